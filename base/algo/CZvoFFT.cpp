@@ -839,6 +839,8 @@ void SlideFrames(CZvoFFT& engine, const std::deque<float>& in, std::deque<float>
     count = std::min<int64_t>(count, static_cast<int64_t>(std::min(in.size(), out.size())));
     const int64_t hop = n / 5;
     const int64_t frames = count >= n ? (count - n) / hop : 0;
+    if (frames > 0)
+        engine.Plan(n);
     std::vector<double> re(static_cast<size_t>(n) + 10);
     std::vector<double> im(static_cast<size_t>(n) + 10);
     std::vector<double> window(static_cast<size_t>(n) + 10);
