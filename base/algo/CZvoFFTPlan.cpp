@@ -268,14 +268,10 @@ void CZvoFFTPlan::Run(double* re, double* im, int64_t stride)
     double* const work_i[2] = {m_work[1].data(), m_work[3].data()};
     if (stride != 1)
     {
-        for (int64_t k = 0; k < m_n; ++k)
-            work_r[0][k] = re[k * stride], work_i[0][k] = im[k * stride];
+        Gather(re, im, stride, work_r[0], work_i[0]);
         for (size_t p = 0; p < passes; ++p)
             RunPass(m_passes[p], work_r[p % 2], work_i[p % 2], work_r[1 - p % 2], work_i[1 - p % 2]);
-        const double* out_r = work_r[passes % 2];
-        const double* out_i = work_i[passes % 2];
-        for (int64_t k = 0; k < m_n; ++k)
-            re[k * stride] = out_r[k], im[k * stride] = out_i[k];
+        Scatter(work_r[passes % 2], work_i[passes % 2], re, im, stride);
         return;
     }
     if (passes == 1)
@@ -303,4 +299,27 @@ void CZvoFFTPlan::Run(double* re, double* im, int64_t stride)
         RunPass(m_passes[p], from_r, from_i, to_r, to_i);
         from_r = to_r, from_i = to_i;
     }
+}
+
+ZVO_PLAN_CLONES void CZvoFFTPlan::Gather(const double* re, const double* im, int64_t stride, double* __restrict to_r,
+                                         double* __restrict to_i) const
+{
+    // One interleaved array (the common spacing) in a loop of constant spacing.
+    if (stride == 2)
+        for (int64_t k = 0; k < m_n; ++k)
+            to_r[k] = re[2 * k], to_i[k] = im[2 * k];
+    else
+        for (int64_t k = 0; k < m_n; ++k)
+            to_r[k] = re[k * stride], to_i[k] = im[k * stride];
+}
+
+ZVO_PLAN_CLONES void CZvoFFTPlan::Scatter(const double* __restrict from_r, const double* __restrict from_i,
+                                          double* re, double* im, int64_t stride) const
+{
+    if (stride == 2)
+        for (int64_t k = 0; k < m_n; ++k)
+            re[2 * k] = from_r[k], im[2 * k] = from_i[k];
+    else
+        for (int64_t k = 0; k < m_n; ++k)
+            re[k * stride] = from_r[k], im[k * stride] = from_i[k];
 }

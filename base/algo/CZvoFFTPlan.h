@@ -31,6 +31,9 @@ public:
 
 private:
     void RunPass(const Pass& pass, const double* xr, const double* xi, double* yr, double* yi) const;
+    // The n values at the given spacing into two arrays of their own, and back.
+    void Gather(const double* re, const double* im, int64_t stride, double* to_r, double* to_i) const;
+    void Scatter(const double* from_r, const double* from_i, double* re, double* im, int64_t stride) const;
 
     int64_t m_n = 0;
     std::vector<Pass> m_passes;
