@@ -201,7 +201,9 @@ CZvoFFTPlan::CZvoFFTPlan(int64_t n) : m_n(n)
 {
     std::vector<int> factors;
     int64_t k = n;
-    for (; k % 8 == 0; k /= 8)
+    // Passes of 8 save passes, but where a pass's eight values lie a multiple of 4 KiB
+    // apart (n a multiple of 4096) they share the cache sets and passes of 4 run faster.
+    for (; n % 4096 != 0 && k % 8 == 0; k /= 8)
         factors.push_back(8);
     for (; k % 4 == 0; k /= 4)
         factors.push_back(4);
