@@ -24,16 +24,11 @@ constexpr int64_t kPlanContiguousFrom = 4;
 constexpr int kPlanLanes = 4;
 typedef double PlanLanes __attribute__((vector_size(kPlanLanes * sizeof(double))));
 
-// Inlined everywhere, so the vector type never crosses a call.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wpsabi"
-#endif
-ZVO_PLAN_INLINE PlanLanes PlanGather(const double* x, int64_t stride)
-{
-    return PlanLanes{x[0], x[stride], x[2 * stride], x[3 * stride]};
-}
+// Four values at the given spacing (written out where it is used: a function that
+// returned the vector type would change its calling convention with the vector units).
+#define ZVO_PLAN_GATHER(x, stride) PlanLanes{(x)[0], (x)[stride], (x)[2 * (stride)], (x)[3 * (stride)]}
 
-// Transform of P values in place (forward, e^-), for P = 2 and 4 by their butterflies
+// Transform of P values in place (forward, e^-), for P = 2, 4 and 8 by their butterflies
 // and for odd P by pairing t with P - t. c and s hold cos and sin of 2 pi k / P.
 template <int P, class T>
 ZVO_PLAN_INLINE void PlanButterfly(T (&r)[P], T (&i)[P], const double* c, const double* s)
@@ -156,8 +151,10 @@ ZVO_PLAN_INLINE void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, co
             PlanLanes lr[P], li[P];
             for (int t = 0; t < P; ++t)
             {
-                lr[t] = PlanGather(xr + q + span * j + t * np, span);
-                li[t] = PlanGather(xi + q + span * j + t * np, span);
+                const double* from_r = xr + q + span * j + t * np;
+                const double* from_i = xi + q + span * j + t * np;
+                lr[t] = ZVO_PLAN_GATHER(from_r, span);
+                li[t] = ZVO_PLAN_GATHER(from_i, span);
             }
             PlanButterfly<P>(lr, li, c, s);
             for (int l = 0; l < kPlanLanes; ++l)
@@ -167,8 +164,10 @@ ZVO_PLAN_INLINE void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, co
             }
             for (int u = 1; u < P; ++u)
             {
-                const PlanLanes wr = PlanGather(twr + (u - 1) * m + j, 1);
-                const PlanLanes wi = PlanGather(twi + (u - 1) * m + j, 1);
+                const double* w_r = twr + (u - 1) * m + j;
+                const double* w_i = twi + (u - 1) * m + j;
+                const PlanLanes wr = ZVO_PLAN_GATHER(w_r, 1);
+                const PlanLanes wi = ZVO_PLAN_GATHER(w_i, 1);
                 const PlanLanes vr = lr[u] * wr - li[u] * wi;
                 const PlanLanes vi = lr[u] * wi + li[u] * wr;
                 for (int l = 0; l < kPlanLanes; ++l)
@@ -325,3 +324,7 @@ ZVO_PLAN_CLONES void CZvoFFTPlan::Scatter(const double* __restrict from_r, const
         for (int64_t k = 0; k < m_n; ++k)
             re[k * stride] = from_r[k], im[k * stride] = from_i[k];
 }
+
+#undef ZVO_PLAN_GATHER
+#undef ZVO_PLAN_CLONES
+#undef ZVO_PLAN_INLINE
