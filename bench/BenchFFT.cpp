@@ -1,10 +1,14 @@
-// The mixed-radix transform against FFTW (estimated plans, one thread), on the same
-// split real and imaginary arrays and on FFTW's interleaved layout.
+// The mixed-radix transform against FFTW (one thread), on the same split real and
+// imaginary arrays and on one interleaved array, with FFTW's quick (estimated) plans
+// and with its measured plans, which a program that repeats one length would make.
+// The engine runs with its length prepared (Plan) and, for reference, without it
+// (the in-place passes every transform).
 #include "CZvoFFT.h"
 
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -20,11 +24,13 @@ std::vector<double> Noise(int n, unsigned seed)
     return v;
 }
 
-void ZvoFFT(benchmark::State& state)
+void ZvoSplit(benchmark::State& state, bool prepared)
 {
     const int n = static_cast<int>(state.range(0));
     std::vector<double> re = Noise(n, 1), im = Noise(n, 2);
     CZvoFFT engine;
+    if (prepared)
+        engine.Plan(n);
     for (auto _ : state)
     {
         engine.sing(re.data(), im.data(), n, n, n, -1);
@@ -34,13 +40,37 @@ void ZvoFFT(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
-void FftwSplit(benchmark::State& state)
+void ZvoFFT(benchmark::State& state) { ZvoSplit(state, true); }
+void ZvoFFTInPlacePasses(benchmark::State& state) { ZvoSplit(state, false); }
+
+void ZvoFFTInterleaved(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    std::vector<double> re = Noise(n, 1), im = Noise(n, 2);
+    const std::vector<double> re = Noise(n, 1), im = Noise(n, 2);
+    std::vector<double> packed(2 * static_cast<size_t>(n));
+    for (size_t k = 0; k < static_cast<size_t>(n); ++k)
+        packed[2 * k] = re[k], packed[2 * k + 1] = im[k];
+    CZvoFFT engine;
+    engine.Plan(n);
+    for (auto _ : state)
+    {
+        engine.sing(packed.data(), packed.data() + 1, n, n, n, -2);
+        benchmark::DoNotOptimize(packed.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void FftwSplit(benchmark::State& state, unsigned flags)
+{
+    const int n = static_cast<int>(state.range(0));
+    std::vector<double> re(static_cast<size_t>(n)), im(static_cast<size_t>(n));
     fftw_iodim dim{n, 1, 1};
-    fftw_plan plan =
-        fftw_plan_guru_split_dft(1, &dim, 0, nullptr, re.data(), im.data(), re.data(), im.data(), FFTW_ESTIMATE);
+    // Planning (measured plans overwrite the arrays) before the data and the timing.
+    fftw_plan plan = fftw_plan_guru_split_dft(1, &dim, 0, nullptr, re.data(), im.data(), re.data(), im.data(), flags);
+    const std::vector<double> x = Noise(n, 1), y = Noise(n, 2);
+    std::copy(x.begin(), x.end(), re.begin());
+    std::copy(y.begin(), y.end(), im.begin());
     for (auto _ : state)
     {
         fftw_execute(plan);
@@ -51,14 +81,14 @@ void FftwSplit(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
-void FftwInterleaved(benchmark::State& state)
+void FftwInterleaved(benchmark::State& state, unsigned flags)
 {
     const int n = static_cast<int>(state.range(0));
     fftw_complex* data = fftw_alloc_complex(static_cast<size_t>(n));
+    fftw_plan plan = fftw_plan_dft_1d(n, data, data, FFTW_FORWARD, flags);
     const std::vector<double> re = Noise(n, 1), im = Noise(n, 2);
     for (int k = 0; k < n; ++k)
         data[k][0] = re[static_cast<size_t>(k)], data[k][1] = im[static_cast<size_t>(k)];
-    fftw_plan plan = fftw_plan_dft_1d(n, data, data, FFTW_FORWARD, FFTW_ESTIMATE);
     for (auto _ : state)
     {
         fftw_execute(plan);
@@ -70,10 +100,25 @@ void FftwInterleaved(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+void FftwSplitEstimate(benchmark::State& state) { FftwSplit(state, FFTW_ESTIMATE); }
+void FftwSplitMeasure(benchmark::State& state) { FftwSplit(state, FFTW_MEASURE); }
+void FftwInterleavedEstimate(benchmark::State& state) { FftwInterleaved(state, FFTW_ESTIMATE); }
+void FftwInterleavedMeasure(benchmark::State& state) { FftwInterleaved(state, FFTW_MEASURE); }
+
+void Lengths(benchmark::internal::Benchmark* b)
+{
+    for (const int n : {1000, 1024, 4096, 65536, 100000})
+        b->Arg(n);
+}
+
 }  // namespace
 
-BENCHMARK(ZvoFFT)->Arg(1000)->Arg(1024)->Arg(4096)->Arg(65536)->Arg(100000);
-BENCHMARK(FftwSplit)->Arg(1000)->Arg(1024)->Arg(4096)->Arg(65536)->Arg(100000);
-BENCHMARK(FftwInterleaved)->Arg(1000)->Arg(1024)->Arg(4096)->Arg(65536)->Arg(100000);
+BENCHMARK(ZvoFFT)->Apply(Lengths);
+BENCHMARK(ZvoFFTInterleaved)->Apply(Lengths);
+BENCHMARK(ZvoFFTInPlacePasses)->Apply(Lengths);
+BENCHMARK(FftwSplitEstimate)->Apply(Lengths);
+BENCHMARK(FftwSplitMeasure)->Apply(Lengths);
+BENCHMARK(FftwInterleavedEstimate)->Apply(Lengths);
+BENCHMARK(FftwInterleavedMeasure)->Apply(Lengths);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 #include "CZvoFFT.h"
 
 #include "CCompChannelSettings.h"
+#include "CZvoFFTPlan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -263,6 +264,15 @@ CZvoFFT::CZvoFFT() = default;
 
 CZvoFFT::~CZvoFFT() = default;
 
+void CZvoFFT::Plan(int64_t n)
+{
+    if (m_plan && m_plan->Length() == n)
+        return;
+    m_plan.reset();
+    if (n >= 2 && CheckLength(n) == 0)
+        m_plan = std::make_unique<CZvoFFTPlan>(n);
+}
+
 // Factors n: square factors first (4 for each 16, then odd squares), the square-free
 // part, then the square factors again in reverse order. 0, or the refusal code.
 int CZvoFFT::fac_des(int64_t n)
@@ -482,6 +492,16 @@ int CZvoFFT::sing(double* a, double* b, int64_t ntot, int64_t n, int64_t nspan, 
     m_last_odd = 0;
     if (n < 2 || isn == 0 || nspan < n || nspan % n != 0 || ntot < nspan || ntot % nspan != 0)
         return 1;
+    // A prepared length was accepted when it was prepared.
+    if (m_plan && m_plan->Length() == n && ntot == n && nspan == n && std::abs(isn) <= 2)
+    {
+        // The backward transform is the forward one of the swapped parts.
+        if (isn < 0)
+            m_plan->Run(a, b, -isn);
+        else
+            m_plan->Run(b, a, isn);
+        return 0;
+    }
     const int code = CheckLength(n);
     if (code == 2)
     {
@@ -819,6 +839,8 @@ void SlideFrames(CZvoFFT& engine, const std::deque<float>& in, std::deque<float>
     count = std::min<int64_t>(count, static_cast<int64_t>(std::min(in.size(), out.size())));
     const int64_t hop = n / 5;
     const int64_t frames = count >= n ? (count - n) / hop : 0;
+    if (frames > 0)
+        engine.Plan(n);
     std::vector<double> re(static_cast<size_t>(n) + 10);
     std::vector<double> im(static_cast<size_t>(n) + 10);
     std::vector<double> window(static_cast<size_t>(n) + 10);

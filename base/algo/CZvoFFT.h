@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 
 class CCompChannelSettings;
+class CZvoFFTPlan;
 
 // One frequency band of a power ratio, as spectrum bins (first and last inclusive).
 struct PowerRange
@@ -19,12 +21,20 @@ struct PowerRange
 // and 5 passes, a general pass for the other odd factors up to 23, digit reversal for
 // the square factors of the length and cycles for its square-free part (whose product
 // may not exceed 210 when it has two or more factors). Fixed tables, no heap; one thread
-// per object; every transform starts from scratch.
+// per object; every transform starts from scratch. A length prepared with Plan runs its
+// one-dimensional transforms through the prepared passes instead.
 class CZvoFFT
 {
 public:
     CZvoFFT();
     virtual ~CZvoFFT();
+
+    // Prepares the transform of length n (twiddles and work buffers, the only heap use
+    // of the engine), so that later one-dimensional transforms of n values (ntot == n ==
+    // nspan, either sign, separate or interleaved arrays) run through it without
+    // allocating; their results agree with the in-place passes to rounding. A length
+    // sing refuses prepares nothing. Another length replaces the prepared one.
+    void Plan(int64_t n);
 
     // Forward transform in place, every entry then scaled by 2 / n. 0, or the failure
     // code of sing() with the arrays unchanged.
@@ -74,6 +84,7 @@ private:
     template <class Butterfly>
     void RunPass(int64_t factor, Butterfly&& butterfly);
 
+    std::unique_ptr<CZvoFFTPlan> m_plan;
     int m_inc = 1;
     double m_c72 = 0.0;
     double m_s72 = 0.0;

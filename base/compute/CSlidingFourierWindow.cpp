@@ -17,6 +17,8 @@ CSlidingFourierWindow::CSlidingFourierWindow(int64_t window_length)
     const int n = static_cast<int>(window_length);
     m_re.assign(static_cast<size_t>(n), 0.0);
     m_im.assign(static_cast<size_t>(n), 0.0);
+    // The transform of every window is prepared here, so that the windows allocate nothing.
+    m_fft.Plan(n);
     // The transform leaves the arrays as they were when it refuses the length.
     if (m_fft.fft(m_re.data(), m_im.data(), n) != 0) {
         std::vector<double>().swap(m_re);

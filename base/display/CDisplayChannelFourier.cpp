@@ -59,6 +59,7 @@ bool CDisplayChannel::CalculateFFT(std::vector<double>& fourier_bins, float reso
     std::vector<double> im(static_cast<size_t>(n));
     std::fill(fourier_bins.begin(), fourier_bins.end(), 0.0);
     CZvoFFT engine;
+    engine.Plan(n);
     // The values past the display buffer's end (a pass that filled fewer points than the
     // display shows) count as 0, as everywhere else.
     const long held = static_cast<long>(m_display_count);

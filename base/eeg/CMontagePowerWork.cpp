@@ -28,6 +28,8 @@ CMontagePowerWork::CMontagePowerWork(float display_speed)
     m_im.resize(n);
     m_active.resize(n);
     m_reference.resize(n);
+    // Every segment has this length: its transform is prepared once.
+    m_fft.Plan(m_n);
 }
 
 void CMontagePowerWork::Read(const CDisplayChannel& channel, int start, std::vector<float>& values) const

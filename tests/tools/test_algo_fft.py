@@ -21,6 +21,43 @@ for n, (code, max_err, max_mag, rms_err, rms_mag) in zip(lengths, answers):
     check.true("length %d: max error %.3g of %.3g" % (n, max_err, max_mag), max_err <= 1e-11 * max_mag)
     check.true("length %d: rms error %.3g of %.3g" % (n, rms_err, rms_mag), rms_err <= 1e-12 * rms_mag)
 
+# A prepared length against FFTW: every accepted length up to 4096 (a refused one stays
+# refused) and the long windows, on separate arrays and on one interleaved array.
+def accepted(n):
+    """The transform's length rule: prime factors up to 23, and a square-free part of two
+    or more factors (after the factors of 16, the odd squares and one 4 are taken out)
+    whose product is at most 210."""
+    k, p, largest = n, 2, 1
+    while p * p <= k:
+        while k % p == 0:
+            k //= p
+            largest = max(largest, p)
+        p += 1
+    if max(largest, k) > 23:
+        return False
+    k = n
+    while k % 16 == 0:
+        k //= 16
+    j = 3
+    while j * j <= k:
+        while k % (j * j) == 0:
+            k //= j * j
+        j += 2
+    if k <= 4:
+        return True
+    if k % 4 == 0:
+        k //= 4
+    return sum(1 for q in (2, 3, 5, 7, 11, 13, 17, 19, 23) if k % q == 0) < 2 or k <= 210
+
+
+prepared = [(n, -1 - n % 2) for n in range(2, 4097) if accepted(n)]
+prepared += [(n, isn) for n in (1000, 1024, 4096, 65536, 100000) for isn in (-1, -2)]
+answers = run(build, ["fftwprepared %d %d %d" % (n, n, isn) for n, isn in prepared])
+for (n, isn), (code, max_err, max_mag, rms_err, rms_mag) in zip(prepared, answers):
+    check.true("prepared %d refused with %d" % (n, code), code == 0)
+    check.true("prepared %d (%d): max error %.3g of %.3g" % (n, isn, max_err, max_mag), max_err <= 1e-12 * max_mag)
+    check.true("prepared %d (%d): rms error %.3g of %.3g" % (n, isn, rms_err, rms_mag), rms_err <= 1e-13 * rms_mag)
+
 # The scaled transform and the backward direction against numpy.fft.
 commands, expected = [], []
 for n in [12, 30, 100, 1000]:

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
+#include <random>
 #include <vector>
 
 namespace {
@@ -33,6 +35,50 @@ std::deque<float> Cosine(int count, double cycles_per_sample, double amplitude)
     for (int i = 0; i < count; ++i)
         v.push_back(static_cast<float>(amplitude * std::cos(2 * M_PI * cycles_per_sample * i)));
     return v;
+}
+
+std::vector<double> Noise(size_t count, uint64_t seed)
+{
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+    std::vector<double> v(count);
+    for (double& x : v)
+        x = uniform(random);
+    return v;
+}
+
+// One way the program hands values to the transform: separate arrays (increment 1) or
+// one interleaved array (increment 2), forward or backward.
+struct Layout
+{
+    int isn;
+};
+constexpr Layout kLayouts[] = {{-1}, {1}, {-2}, {2}};
+
+// The transform of n values of x (split: real parts then imaginary parts; interleaved:
+// pairs) in the given layout; the code of the call in *code.
+std::vector<double> Transformed(CZvoFFT& engine, std::vector<double> x, int64_t n, int isn, int* code)
+{
+    double* a = x.data();
+    double* b = std::abs(isn) == 1 ? x.data() + n : x.data() + 1;
+    *code = engine.sing(a, b, n, n, n, isn);
+    return x;
+}
+
+double LargestMagnitude(const std::vector<double>& x)
+{
+    double largest = 0.0;
+    for (const double v : x)
+        largest = std::max(largest, std::abs(v));
+    return largest;
+}
+
+double LargestDifference(const std::vector<double>& x, const std::vector<double>& y)
+{
+    double largest = 0.0;
+    for (size_t i = 0; i < x.size(); ++i)
+        largest = std::max(largest, std::abs(x[i] - y[i]));
+    return largest;
 }
 
 }  // namespace
@@ -240,4 +286,115 @@ TEST(CZvoFFT, BandPowerRatioSeries)
     s.m_parameters[2] = 0.5;  // no denominator band
     engine.GetPowerRatio(in, untouched, 200, s);
     EXPECT_EQ(untouched, std::deque<float>(200, -1.0f));
+}
+
+// A prepared length gives the in-place passes' results to rounding, for every length up
+// to 4096 that the transform accepts (each in one of the layouts, in turn) and for the
+// long windows in every layout; the refused lengths stay refused with the arrays unchanged.
+TEST(CZvoFFT, PreparedLengthsAgreeWithTheInPlacePasses)
+{
+    struct Case
+    {
+        int64_t n;
+        size_t first_layout, layouts;
+    };
+    std::vector<Case> cases;
+    for (int64_t n = 1; n <= 4096; ++n)
+        cases.push_back({n, static_cast<size_t>(n % 4), 1});
+    for (const int64_t n : {1000, 1024, 4096, 10000, 65536, 100000})
+        cases.push_back({n, 0, 4});
+    for (const Case& c : cases)
+    {
+        const int64_t n = c.n;
+        CZvoFFT passes, prepared;
+        prepared.Plan(n);
+        for (size_t l = c.first_layout; l < c.first_layout + c.layouts; ++l)
+        {
+            const Layout& layout = kLayouts[l];
+            const std::vector<double> x = Noise(2 * static_cast<size_t>(n), static_cast<uint64_t>(n * 8 + layout.isn));
+            int expected_code = 0, code = 0;
+            testing::internal::CaptureStdout();
+            const std::vector<double> want = Transformed(passes, x, n, layout.isn, &expected_code);
+            const std::vector<double> got = Transformed(prepared, x, n, layout.isn, &code);
+            testing::internal::GetCapturedStdout();
+            ASSERT_EQ(code, expected_code) << n;
+            if (code != 0)
+            {
+                ASSERT_EQ(got, x) << n;
+                continue;
+            }
+            ASSERT_LE(LargestDifference(got, want), 1e-12 * LargestMagnitude(want)) << n << " isn " << layout.isn;
+        }
+    }
+}
+
+// The prepared transform against the direct sum of its definition (long double), for
+// lengths that take each kind of pass: 4, 2, 3, 5 and the general odd factors.
+TEST(CZvoFFT, PreparedLengthsMatchTheDirectSum)
+{
+    for (const int n : {2, 3, 4, 5, 7, 8, 11, 13, 17, 19, 23, 46, 60, 77, 98, 210, 529, 539})
+    {
+        const std::vector<double> x = Noise(2 * static_cast<size_t>(n), static_cast<uint64_t>(n));
+        CZvoFFT engine;
+        engine.Plan(n);
+        for (const int isn : {-1, 1})
+        {
+            int code = 0;
+            const std::vector<double> got = Transformed(engine, x, n, isn, &code);
+            ASSERT_EQ(code, 0) << n;
+            double largest = 0.0, error = 0.0;
+            for (int k = 0; k < n; ++k)
+            {
+                long double sr = 0.0L, si = 0.0L;
+                for (int j = 0; j < n; ++j)
+                {
+                    const long double angle = isn * 2.0L * static_cast<long double>(M_PI) *
+                                              static_cast<long double>((int64_t(j) * k) % n) / n;
+                    const long double c = std::cos(angle), s = std::sin(angle);
+                    const long double xr = x[size_t(j)], xi = x[size_t(n + j)];
+                    sr += xr * c - xi * s;
+                    si += xr * s + xi * c;
+                }
+                largest = std::max({largest, std::abs(double(sr)), std::abs(double(si))});
+                error = std::max({error, std::abs(got[size_t(k)] - double(sr)), std::abs(got[size_t(n + k)] - double(si))});
+            }
+            EXPECT_LE(error, 1e-13 * largest) << n << " isn " << isn;
+        }
+    }
+}
+
+// Calls the prepared transform does not cover (another length, several dimensions) run
+// the in-place passes exactly as an engine without a prepared length; a second transform
+// of the prepared length repeats the first bit for bit; a refused length prepares
+// nothing and stays refused.
+TEST(CZvoFFT, PreparedEngineKeepsOtherCallsAndRepeats)
+{
+    const int n1 = 6, n2 = 10, n = n1 * n2;
+    const std::vector<double> x = Noise(2 * n, 5);
+    CZvoFFT plain, prepared;
+    prepared.Plan(n1);
+    std::vector<double> a = x, b = x;
+    ASSERT_EQ(plain.sing(a.data(), a.data() + n, n, n1, n1, -1), 0);
+    ASSERT_EQ(plain.sing(a.data(), a.data() + n, n, n2, n, -1), 0);
+    ASSERT_EQ(plain.sing(a.data(), a.data() + n, n, n, n, 1), 0);
+    ASSERT_EQ(prepared.sing(b.data(), b.data() + n, n, n1, n1, -1), 0);
+    ASSERT_EQ(prepared.sing(b.data(), b.data() + n, n, n2, n, -1), 0);
+    ASSERT_EQ(prepared.sing(b.data(), b.data() + n, n, n, n, 1), 0);
+    EXPECT_EQ(a, b);
+
+    std::vector<double> y = x, z = x;
+    ASSERT_EQ(prepared.fft(y.data(), y.data() + n1, n1), 0);
+    ASSERT_EQ(prepared.fft(z.data(), z.data() + n1, n1), 0);
+    EXPECT_EQ(y, z);
+
+    for (const int refused : {29, 286})
+    {
+        prepared.Plan(refused);
+        std::vector<double> w = Noise(2 * static_cast<size_t>(refused), 9);
+        const std::vector<double> before = w;
+        testing::internal::CaptureStdout();
+        EXPECT_NE(prepared.fft(w.data(), w.data() + refused, refused), 0) << refused;
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(w, before) << refused;
+    }
 }

@@ -14,6 +14,8 @@
 //   fft n re.. im.. | sing n isn re.. im..          code, re0 im0 ..
 //   realtr n isn a0..an b0..bn        a0..an b0..bn
 //   fftw n seed                       against FFTW: maxerr maxmag rmserr rmsmag
+//   fftwprepared n seed isn           the same with the length prepared, isn -1 (separate
+//                                     arrays) or -2 (one interleaved array)
 //   power fs p2 p3 p4 count x..       GetPower
 //   powerratio fs c d p4 k e1..ek count x..   GetPowerRatio
 //   erf n x..                         CUtilityFunctions::erf
@@ -96,10 +98,11 @@ struct Probe
             out << re[static_cast<size_t>(k)] << im[static_cast<size_t>(k)];
     }
 
-    void CompareFftw(Line& in)
+    void CompareFftw(Line& in, bool prepared)
     {
         const int n = in.Int();
         const int seed = in.Int();
+        const int isn = prepared ? in.Int() : -1;
 #ifdef ZVO_HAVE_FFTW3
         std::mt19937_64 random(static_cast<uint64_t>(seed));
         std::uniform_real_distribution<double> uniform(-1.0, 1.0);
@@ -112,7 +115,23 @@ struct Probe
                                                   FFTW_ESTIMATE);
         fftw_execute(plan);
         fftw_destroy_plan(plan);
-        const int code = engine.sing(re.data(), im.data(), n, n, n, -1);
+        int code = 0;
+        if (prepared)
+        {
+            CZvoFFT planned;
+            planned.Plan(n);
+            std::vector<double> packed(2 * static_cast<size_t>(n));
+            for (size_t k = 0; k < static_cast<size_t>(n); ++k)
+                packed[2 * k] = re[k], packed[2 * k + 1] = im[k];
+            if (isn == -2)
+                code = planned.sing(packed.data(), packed.data() + 1, n, n, n, -2);
+            else
+                code = planned.sing(re.data(), im.data(), n, n, n, -1);
+            for (size_t k = 0; isn == -2 && k < static_cast<size_t>(n); ++k)
+                re[k] = packed[2 * k], im[k] = packed[2 * k + 1];
+        }
+        else
+            code = engine.sing(re.data(), im.data(), n, n, n, -1);
         double max_err = 0.0, max_mag = 0.0, sum_err = 0.0, sum_mag = 0.0;
         for (int k = 0; k < n; ++k)
         {
@@ -126,7 +145,7 @@ struct Probe
         }
         Out() << code << max_err << max_mag << std::sqrt(sum_err / n) << std::sqrt(sum_mag / n);
 #else
-        (void)n, (void)seed;
+        (void)n, (void)seed, (void)isn;
         Out() << -1;
 #endif
     }
@@ -411,8 +430,8 @@ struct Probe
             engine.realtr(a.data(), b.data(), n, isn);
             Out().All(a).All(b);
         }
-        else if (cmd == "fftw")
-            CompareFftw(in);
+        else if (cmd == "fftw" || cmd == "fftwprepared")
+            CompareFftw(in, cmd == "fftwprepared");
         else if (cmd == "power" || cmd == "powerratio")
         {
             const double fs = in.Number(), p2 = in.Number(), p3 = in.Number(), p4 = in.Number();

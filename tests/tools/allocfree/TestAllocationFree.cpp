@@ -155,6 +155,25 @@ TEST(AllocationFree, Transform)
     }
 }
 
+// A prepared length allocates when it is prepared, never in its transforms.
+TEST(AllocationFree, PreparedTransform)
+{
+    for (int n : {16, 210, 1000, 1024, 5929, 6000, 65536, 100000}) {
+        std::vector<double> re(static_cast<size_t>(n)), im(static_cast<size_t>(n)), packed(2 * static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            re[static_cast<size_t>(i)] = Sample(i), im[static_cast<size_t>(i)] = Sample(-i);
+        CZvoFFT engine;
+        engine.Plan(n);
+        EXPECT_EQ(AllocationsOf([&] {
+                      engine.fft(re.data(), im.data(), n);
+                      engine.sing(re.data(), im.data(), n, n, n, 1);
+                      engine.sing(packed.data(), packed.data() + 1, n, n, n, -2);
+                  }),
+                  0)
+            << n;
+    }
+}
+
 // Every online evaluator, set up through the channel's factory, over 100 000 frames of a
 // square wave in ch2 and a varying ch1, with absolute and with percent thresholds.
 TEST(AllocationFree, OnlineEvaluators)
