@@ -17,7 +17,8 @@ P - Tc within one sample, the amplitude within 1 %. Held under a little noise: t
 period within one sample and the amplitude within 1 %, since the peak is a corner of the trace
 that noise far below one sample's rise cannot move and the baseline is a mean over many
 samples; the begin is not held there, because on the nearly flat rest the smoothed noise
-decides the sign of the slope and the lowest point, and moves it by tens of samples.slope and moves it by tens of samples."""
+decides the sign of the slope and where the lowest point lies, and moves the begin up to
+about twenty samples early.slope and moves it by tens of samples."""
 import math
 import sys
 
