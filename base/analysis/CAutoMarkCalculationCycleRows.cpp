@@ -220,6 +220,17 @@ int64_t LcContractionStart(const Series& f, const Series& d, int64_t peak, int64
     return fallback;
 }
 
+// The start of the contraction whose peak is at peak, searched from from: above its trough,
+// the lowest force from there up to the peak (first occurrence, the peak's own value first).
+int64_t LcStartAfter(const Series& f, const Series& d, int64_t from, int64_t peak)
+{
+    CFirstExtreme lowest(CycleSample(f, peak), peak);
+    for (int64_t k = from; k < peak; ++k)
+        lowest.TakeSmaller(CycleSample(f, k), k);
+    const double level = (CycleSample(f, peak) - lowest.Value()) / 10;
+    return LcContractionStart(f, d, peak, lowest.Index(), lowest.Value(), level, lowest.Index());
+}
+
 } // namespace
 
 std::vector<double> CAutoMarkCalculation::CalculateLCParameters(const COfflineCalcData& settings,
@@ -228,19 +239,17 @@ std::vector<double> CAutoMarkCalculation::CalculateLCParameters(const COfflineCa
                                                                 int64_t next)
 {
     std::vector<double> row(LC_ROW_SIZE, 0.0);
-    // The next peak is read (the next start falls back to it), so it lies inside the series.
+    // The next peak is read, so it lies inside the series.
     if (previous < 0 || next - previous < 2 || peak < previous || peak >= next || next >= CycleSamples(f) ||
         CycleSamples(d) < next)
         return row;
-    CFirstExtreme lowest(CycleSample(f, peak), peak);
-    for (int64_t k = previous; k < peak; ++k)
-        lowest.TakeSmaller(CycleSample(f, k), k);
-    const double h = lowest.Value();
-    const int64_t trough = lowest.Index();
     const double top = CycleSample(f, peak);
-    const double level = (top - h) / 10;
-    const int64_t begin = LcContractionStart(f, d, peak, trough, h, level, trough);
-    const int64_t next_begin = LcContractionStart(f, d, next, peak, h, level, next);
+    const int64_t begin = LcStartAfter(f, d, previous, peak);
+    // The next start is the one the next contraction's own row finds, over its own trough: the
+    // period runs from start to start. Sought over this contraction's trough, a smoothed
+    // derivative turned it as many points early as the smoothing reaches, while this start
+    // stopped at its trough.
+    const int64_t next_begin = LcStartAfter(f, d, peak, next);
 
     CFirstExtreme rise(std::numeric_limits<double>::lowest(), begin);
     CFirstExtreme fall(std::numeric_limits<double>::max(), begin);

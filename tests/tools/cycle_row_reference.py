@@ -501,6 +501,16 @@ def lc_start(f, d, peak, trough, h, level, fallback):
     return fallback
 
 
+def lc_start_after(f, d, previous, peak):
+    """The start of the contraction peaking at peak over the lowest force from previous on."""
+    fv = f.astype(float)
+    h, trough = fv[peak], peak
+    if peak > previous and fv[previous:peak].min() < h:
+        trough = previous + int(np.argmin(fv[previous:peak]))
+        h = fv[trough]
+    return lc_start(f, d, peak, trough, h, (fv[peak] - h) / 10, trough)
+
+
 def lc_row(s, f, d, rate, previous, peak, nxt):
     """The contraction whose peak is peak, searched from previous to the next peak; durations
     and areas in seconds."""
@@ -508,14 +518,10 @@ def lc_row(s, f, d, rate, previous, peak, nxt):
     if previous < 0 or nxt - previous < 2 or peak < previous or peak >= nxt or nxt >= len(f) or len(d) < nxt:
         return row
     fv = f.astype(float)
-    h, trough = fv[peak], peak
-    if peak > previous and fv[previous:peak].min() < h:
-        trough = previous + int(np.argmin(fv[previous:peak]))
-        h = fv[trough]
     top = fv[peak]
-    level = (top - h) / 10
-    begin = lc_start(f, d, peak, trough, h, level, trough)
-    next_begin = lc_start(f, d, nxt, peak, h, level, nxt)
+    begin = lc_start_after(f, d, previous, peak)
+    # The next contraction's own start, over its own trough.
+    next_begin = lc_start_after(f, d, peak, nxt)
     seg = d[begin:next_begin].astype(float)
     rise = (float(seg.max()), begin + int(np.argmax(seg))) if len(seg) else (np.finfo(float).min, begin)
     fall = (float(seg.min()), begin + int(np.argmin(seg))) if len(seg) else (np.finfo(float).max, begin)

@@ -162,23 +162,24 @@ for g, (what, x, indices, fitted) in zip(probe(commands), expected):
 def lc_row(s, f, d, rate, previous, peak, nxt):
     row = np.zeros(19)
     r = f32(rate)
-    trough, h = peak, float(f[peak])
-    for k in range(previous, peak):
-        if f[k] < h:
-            h, trough = float(f[k]), k
     top = float(f[peak])
-    level = (top - h) / 10
 
-    def begin(p, bound, fallback):
+    def begin(p, start):
+        # Over the lowest force from start up to the peak at p, the contraction's own trough.
+        trough, h = p, float(f[p])
+        for k in range(start, p):
+            if f[k] < h:
+                h, trough = float(f[k]), k
+        level = (float(f[p]) - h) / 10
         k = p - 1
-        while k > bound and float(f[k]) - h > level:
+        while k > trough and float(f[k]) - h > level:
             k -= 1
-        for j in range(k - 1, bound, -1):
+        for j in range(k - 1, trough, -1):
             if d[j] < 0:
                 return j
-        return fallback
+        return trough
 
-    cs, ns = begin(peak, trough, trough), begin(nxt, peak, nxt)
+    cs, ns = begin(peak, previous), begin(nxt, peak)
     dseg = d[cs:ns].astype(float)
     samples = max(int(float(r) * setting(s, 2)), 0)
     first = max(0, cs - min(samples, cs))

@@ -46,7 +46,12 @@ void CAPcalculationsdialog::CalculateAPParametersForSelection()
     CAPSelectionPass pass;
     pass.Run(m_calc_data, m_series, CDisplayChannel::m_current_display_speed, m_upper_threshold, m_lower_threshold,
              selection.start, selection.end, m_document->GetMarkContainer());
-    // A selection without a whole potential keeps what it had.
+    // A selection without a whole potential keeps what it had and says so.
+    if (m_status_text)
+        m_status_text->SetLabel(
+            pass.NumCycles() < 1
+                ? NoCyclesText(m_series.m_values, selection, _("No action potentials found in the analysed range"))
+                : wxString());
     TakePassCycles(pass, pass.m_boundaries);
 }
 
@@ -64,8 +69,11 @@ void CAPcalculationsdialog::CalculateAPParameters()
     if (start.IsValid())
         m_start_date_time = start.GetValue().GetValue();
     m_num_cycles = int(m_cycle_values.size());
-    if (m_num_cycles < 1)
+    if (m_num_cycles < 1) {
+        if (m_status_text)
+            m_status_text->SetLabel(_("No action potentials found in the analysed range"));
         return;
+    }
     ListCycles(m_num_cycles);
     CalculateMeanSd();
     m_update_graph = true;

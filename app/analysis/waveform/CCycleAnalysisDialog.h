@@ -161,6 +161,10 @@ protected:
     // The cycles a selection pass found, starting at `starts` (one of the pass's series),
     // with its rows, mark texts and window. A pass that found none leaves the rows, the list
     // and the table as they were, and the count that goes with them.
+    // What the status line says when a pass found no cycle between the selection's start and
+    // end in values: that the channel is flat there, else `none_found`.
+    static wxString NoCyclesText(const std::deque<float>& values, const CycleSelection& selection,
+                                 const wxString& none_found);
     template <class Pass> void TakePassCycles(Pass& pass, std::vector<int>& starts)
     {
         if (pass.NumCycles() < 1)

@@ -35,6 +35,20 @@ void CCycleAnalysisDialog::TakeCycles(int n, std::vector<int> starts, std::vecto
     m_update_graph = true;
 }
 
+wxString CCycleAnalysisDialog::NoCyclesText(const std::deque<float>& values, const CycleSelection& selection,
+                                            const wxString& none_found)
+{
+    const int64_t size = static_cast<int64_t>(values.size());
+    const int64_t from = std::clamp<int64_t>(selection.start, 0, size);
+    const int64_t to = selection.end < 0 ? size : std::clamp<int64_t>(selection.end, from, size);
+    if (to > from) {
+        const auto [low, high] = std::minmax_element(values.begin() + from, values.begin() + to);
+        if (*low == *high)
+            return _("No cycles to analyse: the channel is flat in the analysed range");
+    }
+    return none_found;
+}
+
 void CCycleAnalysisDialog::ListCycles(int n)
 {
     m_cycle_list->Freeze();

@@ -53,7 +53,11 @@ void CLymphContractionsCalcDialog::CalculateLCParametersForSelection()
     CLCSelectionPass pass;
     pass.Run(m_calc_data, m_series, CDisplayChannel::m_current_display_speed, m_upper_threshold, m_lower_threshold,
              selection.start, selection.end, m_document->GetMarkContainer());
-    // A selection without a whole contraction keeps what it had.
+    // A selection without a whole contraction keeps what it had and says so.
+    if (m_status_text)
+        m_status_text->SetLabel(pass.NumCycles() < 1 ? NoCyclesText(m_series.m_values, selection,
+                                                                    _("No contractions found in the analysed range"))
+                                                     : wxString());
     TakePassCycles(pass, pass.m_peaks);
 }
 

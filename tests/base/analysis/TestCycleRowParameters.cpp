@@ -385,29 +385,30 @@ TEST(LCCycleParameters, TheRowMeasuresTheContraction)
     const std::vector<double> row = LcCall().Run();
     ASSERT_EQ(row.size(), static_cast<size_t>(C::LC_ROW_SIZE));
     // No falling derivative between the trough (300) and the 10 % point: the contraction
-    // starts at the trough. The next start is the last falling sample before the next
-    // peak's 10 % point, the end of this contraction's fall (699).
-    const double period = static_cast<double>(0.399f);
+    // starts at the trough. The next contraction starts where its own row puts it, at its
+    // trough, the end of this contraction's fall (700), and not on the last falling sample
+    // before it (699).
+    const double period = static_cast<double>(0.4f);
     ExpectColumns(row,
                   {{0, 0},
                    {C::LC_ROW_TIME, 0.3f},
                    {C::LC_ROW_PERIOD, period},
                    {C::LC_ROW_INST_FREQ, 60 / period},
                    {C::LC_ROW_SYSTOLE, 0.2},
-                   {C::LC_ROW_DIASTOLE, 0.199},
+                   {C::LC_ROW_DIASTOLE, 0.2},
                    {C::LC_ROW_CYCLE_DURATION, period},
                    {C::LC_ROW_AMP, 35}, // the baseline is the mean of 50 ms before the start: 15
                    {C::LC_ROW_MAX_DFDT, 400},
                    {C::LC_ROW_MIN_DFDT, -200},
                    {C::LC_ROW_AMP_FREQ, 35 * 60 / period},
                    {C::LC_ROW_SYSTOLIC_AREA, 4.0},
-                   {C::LC_ROW_DIASTOLIC_AREA, 5.9899},
+                   {C::LC_ROW_DIASTOLIC_AREA, 6.0},
                    {13, 0},
                    {C::LC_ROW_MAX_DFDT_INDEX, 400},
                    {C::LC_ROW_PEAK, 500},
                    {C::LC_ROW_MIN_DFDT_INDEX, 500},
                    {C::LC_ROW_START, 300},
-                   {C::LC_ROW_NEXT_START, 699}},
+                   {C::LC_ROW_NEXT_START, 700}},
                   1e-5);
 }
 

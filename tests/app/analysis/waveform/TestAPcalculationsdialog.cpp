@@ -412,6 +412,23 @@ TEST_F(APDialogTest, AFlatChannelDrawsItsSlopeAtTheBottomAndFindsNothing)
     EXPECT_EQ(d->m_series.m_derivative_max, 0.0f);
     EXPECT_EQ(d->m_series.m_derivative_min, 0.0f);
     EXPECT_EQ(d->m_num_cycles, 0);
+    EXPECT_EQ(d->m_status_text->GetLabel(), "No cycles to analyse: the channel is flat in the analysed range");
+    EXPECT_TRUE(d->m_cycle_values.empty());
+}
+
+// Over the whole file a flat channel gives no potential, and the status line says so in
+// place of the last block's number.
+TEST_F(APDialogTest, TheFileWithoutAPotentialSaysSo)
+{
+    Record();
+    Store({}, {1});
+    APDialog* d = Open();
+    zvotest::Settle();
+    Select(d->m_data_range_combo, APDialog::RANGE_FILE);
+    Click(d, APDialog::ID_CALCULATE);
+    EXPECT_EQ(d->m_num_cycles, 0);
+    EXPECT_TRUE(d->m_cycle_values.empty());
+    EXPECT_EQ(d->m_status_text->GetLabel(), "No action potentials found in the analysed range");
 }
 
 TEST_F(APDialogTest, AutoScaleWithoutAChannelChangesNothing)

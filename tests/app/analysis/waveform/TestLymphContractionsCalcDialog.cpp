@@ -361,6 +361,26 @@ TEST_F(LCDialogTest, AFlatChannelDrawsItsDerivativeAtTheBottomAndFindsNothing)
     EXPECT_EQ(d->m_series.m_derivative_max, 0.0f);
     EXPECT_EQ(d->m_series.m_derivative_min, 0.0f);
     EXPECT_EQ(d->m_num_cycles, 0);
+    EXPECT_EQ(d->m_status_text->GetLabel(), "No cycles to analyse: the channel is flat in the analysed range");
+    EXPECT_TRUE(d->m_cycle_values.empty());
+}
+
+// Cursors between two peaks hold no whole contraction: the status line says so and no row
+// is made; a Calculate that finds contractions clears it.
+TEST_F(LCDialogTest, AStretchWithoutAContractionSaysSo)
+{
+    Record();
+    LCDialog* d = Open();
+    MoveCursors(d, 1300.0f, 1600.0f);
+    Click(d, LCDialog::ID_CALCULATE);
+    EXPECT_EQ(d->m_status_text->GetLabel(), "No contractions found in the analysed range");
+    EXPECT_EQ(d->m_num_cycles, 0);
+    EXPECT_TRUE(d->m_cycle_values.empty());
+    EXPECT_EQ(d->m_cycle_list->GetCount(), 0u);
+    MoveCursors(d, 900.0f, 3800.0f);
+    Click(d, LCDialog::ID_CALCULATE);
+    EXPECT_EQ(d->m_num_cycles, 5);
+    EXPECT_EQ(d->m_status_text->GetLabel(), "");
 }
 
 TEST_F(LCDialogTest, ClosingStoresTheRecordOfTypeTwelve)

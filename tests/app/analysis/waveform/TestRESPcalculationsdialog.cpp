@@ -242,6 +242,9 @@ TEST_F(RESPDialogTest, AFlatVolumeDrawsItsFlowAtTheBottomAndFindsNothing)
     zvotest::Settle();
     ASSERT_NO_FATAL_FAILURE(ExpectSecondTraceAtTheBottom(d));
     EXPECT_EQ(d->m_num_cycles, 0);
+    Click(d, RESPDialog::ID_CALCULATE);
+    EXPECT_EQ(d->m_status_text->GetLabel(), "No cycles to analyse: the channel is flat in the analysed range");
+    EXPECT_TRUE(d->m_cycle_values.empty());
 }
 
 TEST_F(RESPDialogTest, WithoutAVolumeChannelTheSummarySaysNotSelectedAndAutoScaleChangesNothing)
