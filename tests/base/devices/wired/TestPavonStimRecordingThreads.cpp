@@ -185,18 +185,19 @@ TEST_F(PavonStimRecordingThreads, ListedUnitRecordsAndSwitchesOutputsFromTheRead
     EXPECT_EQ(output.back(), 0.0);
 }
 
-// S2 on a train that starts with the recording: its monitor O2 shows the pulses at their
-// programmed times (the unit's own sub-samples, which O1 counts) and their 5 V on the
-// monitor's volt scale, 0 V between them and after the last train.
-TEST_F(PavonStimRecordingThreads, TheMonitorShowsTheProgrammedTrain)
+// S2 on a voltage train and S3 on a current train, both starting with the recording: their
+// monitors O2 and O3 show the pulses at their programmed times (the unit's own sub-samples,
+// which O1 counts) and amplitudes, 5 V on the monitor's volt scale and 10 mA on its
+// milliampere scale, 0 between them and after the last train.
+TEST_F(PavonStimRecordingThreads, TheMonitorsShowTheProgrammedTrains)
 {
     CAcquisitionModule module;
     zvotest::RecordingRun run(module, m_dir.File("blk0"));
     FindListed(module);
     zvotest::RecordingRun::Options options;
     options.speed = 1000;
-    options.start_stimulator = 0x02;
-    // 10 ms, then 5 V pulses of 2 ms every 50 ms, 4 to a train, two trains 100 ms apart.
+    options.start_stimulator = 0x06;
+    // 10 ms, then pulses of 2 ms every 50 ms, 4 to a train, two trains 100 ms apart.
     CDacChannelSettings train;
     train.m_protocol = CDacChannelSettings::PROTOCOL_TRAIN;
     train.m_time_flags.reset();
@@ -207,26 +208,40 @@ TEST_F(PavonStimRecordingThreads, TheMonitorShowsTheProgrammedTrain)
     train.m_num_pulses = 4;
     train.m_num_trains = 2;
     train.m_intertrain_duration = 0.1f;
-    options.protocols = {CDacChannelSettings(), train};
+    CDacChannelSettings current = train;
+    current.m_protocol = CDacChannelSettings::PROTOCOL_HV_TRAIN;
+    current.m_amplitude = 10.0f;
+    options.protocols = {CDacChannelSettings(), train, current};
     ASSERT_EQ(run.Prepare(options), 0);
     ASSERT_EQ(run.Start(), 0);
     ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= 800; }, 10000));
     run.Stop();
 
     const wxString folder = m_dir.File("blk0");
-    const std::vector<double> counter =
-        zvotest::FileValues(zvotest::FileBytes(CDataChannel::GetBufferFileName(folder, 0)));
-    const std::vector<double> monitor =
-        zvotest::FileValues(zvotest::FileBytes(CDataChannel::GetBufferFileName(folder, 1)));
-    ASSERT_EQ(monitor.size(), counter.size());
-    ASSERT_GE(monitor.size(), 800u);
+    const auto values = [&](int input) {
+        return zvotest::FileValues(zvotest::FileBytes(CDataChannel::GetBufferFileName(folder, input)));
+    };
+    const std::vector<double> counter = values(0);
+    ASSERT_GE(counter.size(), 800u);
     EXPECT_EQ(counter[0], 0.0);
-    // Raw counts: 2048 is 0 V, 2048 counts 20 V.
-    const double pulse = 2048.0 + 5.0 * 2048.0 / 20.0;
-    for (size_t k = 0; k < monitor.size(); ++k) {
-        const long t = static_cast<long>(counter[k]) - 10; // ms after the delay
-        const bool in_pulse = t >= 0 && t < 600 && t % 300 < 200 && t % 50 < 2;
-        ASSERT_EQ(monitor[k], in_pulse ? pulse : 2048.0) << k << " at " << counter[k];
+    // Raw counts: 2048 is 0; 4096 is 20 V on the volt scale, 111 mA on the milliampere one.
+    struct Monitor
+    {
+        int input;
+        double full_scale;
+        double amplitude;
+    };
+    for (const Monitor& m : {Monitor{1, 20.0, 5.0}, Monitor{2, 111.0, 10.0}}) {
+        const std::vector<double> monitor = values(m.input);
+        ASSERT_EQ(monitor.size(), counter.size());
+        const double half_count = 0.5 * m.full_scale / 2048.0;
+        for (size_t k = 0; k < monitor.size(); ++k) {
+            const long t = static_cast<long>(counter[k]) - 10; // ms after the delay
+            const bool in_pulse = t >= 0 && t < 600 && t % 300 < 200 && t % 50 < 2;
+            const double reading = (monitor[k] - 2048.0) * m.full_scale / 2048.0;
+            ASSERT_NEAR(reading, in_pulse ? m.amplitude : 0.0, half_count)
+                << "O" << m.input + 1 << " sample " << k << " at " << counter[k];
+        }
     }
 }
 
