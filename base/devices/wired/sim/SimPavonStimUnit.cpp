@@ -4,10 +4,23 @@
 #include "PavonStimRequests.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
 using namespace pavonstim;
+
+namespace {
+
+// The unit's time step: 50 µs.
+constexpr double TICKS_PER_SECOND = 20000.0;
+// The monitors' 12-bit samples are offset by 2048; a monitor reads ±20 V or ±111 mA over
+// the 4096 counts.
+constexpr double MONITOR_ZERO = 2048.0;
+constexpr double MONITOR_COUNTS_PER_VOLT = 2048.0 / 20.0;
+constexpr double MONITOR_COUNTS_PER_MILLIAMPERE = 2048.0 / 111.0;
+
+} // namespace
 
 // The unit: its dispatcher, its default words and what it was told.
 struct SimPavonStimUnit::CorePavon : SimWiredUnit::Core
@@ -22,12 +35,30 @@ struct SimPavonStimUnit::CorePavon : SimWiredUnit::Core
         return common;
     }
 
+    // An output's train as its record and pulse list describe it, from the sub-sample it was
+    // started at.
+    struct Train : Playback
+    {
+        bool loaded = false; // a record and a pulse list
+        CPavonStimEncoder::Record record{};
+        CPavonStimEncoder::PulseList list{};
+        uint32_t entries = 0;
+    };
+
     bool Dispatch(const UsbSetupPacket& setup, uint8_t* data) override;
     uint32_t DefaultWord(const Slot& slot, uint64_t sub_sample) const override;
     bool Answer(const UsbSetupPacket& setup, uint8_t* data);
     bool Take(const UsbSetupPacket& setup, const uint8_t* data);
     bool StartMonitors(uint16_t value);
+    // Starts (or stops) the outputs of a mask from the sub-sample reached.
+    void SwitchOutputs(uint16_t outputs, bool start);
+    // Under the lock: the signed amplitude code an output delivers at a sub-sample (the
+    // positive code in a pulse's first phase, the negative one in its second, 0 in a pause
+    // and outside the train), and the monitor's word of it.
+    int32_t OutputCode(const Train& train, uint64_t sub_sample) const;
+    uint32_t MonitorWord(const Train& train, uint64_t sub_sample) const;
 
+    std::array<Train, NUM_OUTPUTS> trains;
     std::array<uint16_t, NUM_OUTPUTS> impedance{};
     std::array<uint8_t, SELF_CHECK_BYTES> self_check{};
     State told;
@@ -37,6 +68,8 @@ bool SimPavonStimUnit::CorePavon::Dispatch(const UsbSetupPacket& setup, uint8_t*
 {
     if (setup.IsDeviceToHost())
         return Answer(setup, data);
+    if (setup.request == REQ_START_OUTPUTS || setup.request == REQ_STOP_OUTPUTS)
+        SwitchOutputs(setup.index, setup.request == REQ_START_OUTPUTS);
     switch (setup.request) {
     case REQ_START:
         return StartMonitors(setup.value);
@@ -120,18 +153,26 @@ bool SimPavonStimUnit::CorePavon::Take(const UsbSetupPacket& setup, const uint8_
         if (!output_block)
             return false;
         std::copy(data, data + BLOCK_LENGTH, told.records[index].begin());
+        for (size_t k = 0; k < RECORD_WORDS; ++k)
+            trains[index].record[k] = CPavonStimEncoder::ReadWord(data + 4 * k);
         return true;
     case REQ_LOAD_PULSES:
         if (!output_block)
             return false;
         std::copy(data, data + BLOCK_LENGTH, told.pulse_lists[index].begin());
         told.pulse_bytes[index] = setup.value;
+        for (size_t k = 0; k < PULSE_ENTRIES; ++k)
+            trains[index].list[k] = CPavonStimEncoder::ReadWord(data + 4 * k);
+        trains[index].entries = std::min<uint32_t>(setup.value / 4u, PULSE_ENTRIES);
+        trains[index].loaded = true;
         return true;
     case REQ_AMPLITUDE:
         if (index >= NUM_OUTPUTS || !data || setup.length < 4)
             return false;
         told.positive_codes[index] = static_cast<uint16_t>(data[0] | (data[1] << 8));
         told.negative_codes[index] = static_cast<uint16_t>(data[2] | (data[3] << 8));
+        trains[index].record[CPavonStimEncoder::WORD_POSITIVE] = told.positive_codes[index];
+        trains[index].record[CPavonStimEncoder::WORD_NEGATIVE] = told.negative_codes[index];
         return true;
     case REQ_MEASURE_IMPEDANCE:
         ++told.impedance_measurements;
@@ -157,13 +198,74 @@ bool SimPavonStimUnit::CorePavon::StartMonitors(uint16_t value)
         }
         rate = told.divider > 0 ? static_cast<double>(UNIT_CLOCK) / told.divider : 0.0;
     }
-    return StartSampling(std::move(words), rate);
+    if (!StartSampling(std::move(words), rate))
+        return false;
+    std::lock_guard<std::mutex> guard(lock);
+    for (Train& train : trains)
+        train.OnStart();
+    return true;
+}
+
+void SimPavonStimUnit::CorePavon::SwitchOutputs(uint16_t outputs, bool start)
+{
+    bool sampling_now = false;
+    const uint64_t now = CurrentSubSample(sampling_now);
+    std::lock_guard<std::mutex> guard(lock);
+    for (int output = 0; output < NUM_OUTPUTS; ++output) {
+        if (outputs & (1u << output))
+            trains[static_cast<size_t>(output)].Begin(start, now, sampling_now);
+    }
+}
+
+// The delay, then the pulse list's entries in turn, the list played once per train.
+int32_t SimPavonStimUnit::CorePavon::OutputCode(const Train& train, uint64_t sub_sample) const
+{
+    if (!train.loaded || !train.playing || train.Before(sub_sample) || !(sub_samples_per_second > 0))
+        return 0;
+    const double ticks = static_cast<double>(sub_sample - train.start) * TICKS_PER_SECOND / sub_samples_per_second;
+    double t = std::floor(ticks + 1e-9) - train.record[CPavonStimEncoder::WORD_DELAY];
+    if (t < 0)
+        return 0;
+    double list_ticks = 0;
+    for (uint32_t k = 0; k < train.entries; ++k)
+        list_ticks += train.list[k] & CPavonStimEncoder::TICK_MASK;
+    if (!(list_ticks > 0) || std::floor(t / list_ticks) >= train.record[CPavonStimEncoder::WORD_TRAINS])
+        return 0;
+    t = std::fmod(t, list_ticks);
+    const int32_t amplitude = static_cast<int32_t>(train.record[CPavonStimEncoder::WORD_POSITIVE]) -
+                              static_cast<int32_t>(train.record[CPavonStimEncoder::WORD_NEGATIVE]);
+    for (uint32_t k = 0; k < train.entries; ++k) {
+        const uint32_t entry = train.list[k];
+        const double length = entry & CPavonStimEncoder::TICK_MASK;
+        if (t < length) {
+            if ((entry & CPavonStimEncoder::FIRST_PHASE) == CPavonStimEncoder::FIRST_PHASE)
+                return amplitude;
+            return (entry & CPavonStimEncoder::SECOND_PHASE) ? -amplitude : 0;
+        }
+        t -= length;
+    }
+    return 0;
+}
+
+// The monitor of a running output reads what it delivers: a train's codes are volts × 102 or
+// milliamperes × 37.
+uint32_t SimPavonStimUnit::CorePavon::MonitorWord(const Train& train, uint64_t sub_sample) const
+{
+    const bool current = train.record[CPavonStimEncoder::WORD_MODE] == CPavonStimEncoder::MODE_CURRENT_TRAIN;
+    const double value = OutputCode(train, sub_sample) / (current ? CPavonStimEncoder::CODES_PER_MILLIAMPERE
+                                                                  : CPavonStimEncoder::CODES_PER_VOLT);
+    const double counts = MONITOR_ZERO + value * (current ? MONITOR_COUNTS_PER_MILLIAMPERE : MONITOR_COUNTS_PER_VOLT);
+    return static_cast<uint32_t>(std::clamp(std::lround(counts), 0L, 4095L));
 }
 
 uint32_t SimPavonStimUnit::CorePavon::DefaultWord(const Slot& slot, uint64_t sub_sample) const
 {
     if (slot.kind != Kind::Analog)
         return 0;
+    const Train* train = slot.channel >= 0 && slot.channel < NUM_OUTPUTS ? &trains[static_cast<size_t>(slot.channel)]
+                                                                       : nullptr;
+    if (train && train->loaded && train->playing)
+        return MonitorWord(*train, sub_sample);
     if (slot.channel == 0)
         return FrameCounter(sub_sample) & 0xFFFF;
     return MONITOR_BASE_WORD + static_cast<uint32_t>(slot.channel) * MONITOR_STEP;

@@ -11,7 +11,14 @@
 // records and pulse lists loaded and the outputs running, and streams one unsigned 16-bit
 // word per monitor input of the set-up's mask from the start request on, at 400000 / divider
 // sub-samples per second: O1 the frame counter, O2 to O6 the words 2048 + 256 × (i - 1) for
-// input i (0 V, then 2.5 V steps on the volt scale, so that a swapped input shows). Impedance and
+// input i (0 V, then 2.5 V steps on the volt scale, so that a swapped input shows), except
+// that monitor i reads output i while that output runs a record and pulse list it was loaded
+// with: after the record's delay, the list's entries in turn once per train (a pulse's first
+// phase at the amplitude, its second phase at the opposite one, a pause at 0), 0 outside the
+// trains; the amplitude codes as volts × 102 or milliamperes × 37 by the record's mode, on
+// the monitor's ±20 V or ±111 mA over its 4096 counts. An output started before the monitors
+// plays from their first sub-sample, one started while they sample from the sub-sample
+// reached. Impedance and
 // self-check reads answer with the values a test sets; the channel information answers part
 // p (wIndex 2p) with bytes 50p, 50p + 1, ... so that the assembled block is byte j = j.
 class SimPavonStimUnit : public SimWiredUnit

@@ -182,6 +182,26 @@ void SimWiredUnit::Core::SetRate(double rate)
         ApplyStream();
 }
 
+uint32_t SimWiredUnit::Core::BlockField(const uint8_t* data, size_t at, size_t bytes)
+{
+    uint32_t value = 0;
+    for (size_t k = 0; k < bytes; ++k)
+        value |= static_cast<uint32_t>(data[at + k]) << (8 * k);
+    return value;
+}
+
+uint64_t SimWiredUnit::Core::CurrentSubSample(bool& sampling_now)
+{
+    const std::shared_ptr<SimUsbUnit> unit = usb.lock();
+    const uint64_t streamed = unit ? unit->GetBytesStreamed() : 0;
+    std::lock_guard<std::mutex> guard(lock);
+    sampling_now = sampling;
+    const uint64_t bytes = static_cast<uint64_t>(word_bytes) * slots.size();
+    if (!sampling || bytes == 0 || streamed <= stream_base)
+        return 0;
+    return (streamed - stream_base) / bytes;
+}
+
 uint32_t SimWiredUnit::Core::PulseOrCounterWord(Kind kind, uint64_t sub_sample, uint16_t pulse, uint16_t idle) const
 {
     switch (kind) {

@@ -148,6 +148,33 @@ protected:
         int sync_setup = -1;         // Sync Out from wValue
     };
 
+    // Where a stimulator program the unit runs by itself stands in its stream: playing or
+    // not, from which sub-sample, or waiting for the next start of sampling.
+    struct Playback
+    {
+        bool playing = false;
+        bool from_next_start = false;
+        uint64_t start = 0; // sub-sample
+        // Plays (or not) from the sub-sample reached, or from the next start when the unit
+        // does not sample.
+        void Begin(bool play, uint64_t now, bool sampling_now)
+        {
+            playing = play;
+            start = now;
+            from_next_start = !sampling_now;
+        }
+        // Sampling starts: a program waiting for it plays from its first sub-sample.
+        void OnStart()
+        {
+            if (from_next_start) {
+                from_next_start = false;
+                start = 0;
+            }
+        }
+        // Whether a sub-sample comes before the program plays.
+        bool Before(uint64_t sub_sample) const { return from_next_start || sub_sample < start; }
+    };
+
     // The unit itself, shared by the handle and by the handlers of its USB unit. A family
     // derives its own with the numbers of its common requests, its dispatcher for the others,
     // its default words and its state.
@@ -188,6 +215,11 @@ protected:
         bool StartSampling(std::vector<Slot> slots, double rate);
         // A new rate of the sampling under way (or of the next one).
         void SetRate(double rate);
+        // A little-endian field of a stimulator block: `bytes` bytes from byte `at` on.
+        static uint32_t BlockField(const uint8_t* data, size_t at, size_t bytes);
+        // The sub-sample the stream has reached (0 while not sampling), and whether it
+        // samples; without the lock.
+        uint64_t CurrentSubSample(bool& sampling_now);
         void Halt();
         // Rate and limit of the USB unit's stream from the set-up; called without the lock.
         void ApplyStream();

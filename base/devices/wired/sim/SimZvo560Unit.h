@@ -16,8 +16,13 @@ class SimUsbHost;
 // While sampling (from a channel set-up to a stop or halt) it streams 16-bit words, what its
 // set-up asked for: per sub-sample one word for the analog input, one for the stimulator
 // output, one for the digital input, at the rate its inter-sample delay gives. The digital
-// word is the frame counter; the analog word is 40000 and the output shows a 3 V pulse in the
-// first sub-sample of every frame, unless a test sets sources.
+// word is the frame counter and the analog word 40000, unless a test sets sources. Until the
+// unit takes its first parameter block the output's read-back marks every frame with a 3 V
+// pulse in its first sub-sample; from then on it is the output's level: a fired block (or a
+// fire request) plays its delay, trains of pulses at their levels and off level, and
+// intertrain times from the sub-sample it arrived at (the first one of the next sampling
+// when the unit was not sampling), the holding level outside them, and 0 V after a
+// stimulator-off request. A waveform block does not play.
 class SimZvo560Unit : public SimWiredUnit
 {
 public:

@@ -16,25 +16,14 @@ namespace {
 constexpr double TRAIN_STEPS_PER_SECOND_648 = 50000.0;
 constexpr size_t TRAIN_BLOCK_BYTES_648 = 19;
 
-uint32_t Field648(const uint8_t* data, size_t at, size_t bytes)
-{
-    uint32_t value = 0;
-    for (size_t k = 0; k < bytes; ++k)
-        value |= static_cast<uint32_t>(data[at + k]) << (8 * k);
-    return value;
-}
-
 } // namespace
 
 // The model-16 unit: its dispatcher, its default and status words, its trims and its train.
 struct SimZvo648Unit::Core648 : SimWiredUnit::Core
 {
     // The current output's train as its block describes it, in 20 µs steps.
-    struct Train
+    struct Train : Playback
     {
-        bool playing = false;
-        bool from_next_start = false;
-        uint64_t start = 0; // sub-sample
         uint32_t pulses = 0;
         uint32_t trains = 0;
         uint32_t delay = 0;
@@ -66,8 +55,6 @@ struct SimZvo648Unit::Core648 : SimWiredUnit::Core
     bool StartStreaming(uint16_t role);
     bool Told(const UsbSetupPacket& setup, uint8_t* data);
     void TakeBlock(const uint8_t* data, uint32_t length);
-    // The sub-sample the stream has reached; no lock held.
-    uint64_t CurrentSubSample(bool& sampling_now);
     void RestartTrain();
     // Under the lock.
     uint32_t StatusWord(uint64_t sub_sample) const;
@@ -219,10 +206,7 @@ bool SimZvo648Unit::Core648::StartStreaming(uint16_t role)
         armed = true;
         words = pending_slots;
         rate = RateOfDelayWord();
-        if (train.from_next_start) {
-            train.from_next_start = false;
-            train.start = 0;
-        }
+        train.OnStart();
     }
     if (!StartSampling(std::move(words), rate))
         return false;
@@ -235,18 +219,6 @@ bool SimZvo648Unit::Core648::StartStreaming(uint16_t role)
     return true;
 }
 
-uint64_t SimZvo648Unit::Core648::CurrentSubSample(bool& sampling_now)
-{
-    const std::shared_ptr<SimUsbUnit> unit = usb.lock();
-    const uint64_t streamed = unit ? unit->GetBytesStreamed() : 0;
-    std::lock_guard<std::mutex> guard(lock);
-    sampling_now = sampling;
-    const uint64_t bytes = static_cast<uint64_t>(word_bytes) * slots.size();
-    if (!sampling || bytes == 0 || streamed <= stream_base)
-        return 0;
-    return (streamed - stream_base) / bytes;
-}
-
 void SimZvo648Unit::Core648::TakeBlock(const uint8_t* data, uint32_t length)
 {
     if (!data || length < TRAIN_BLOCK_BYTES_648 || data[0] != 1)
@@ -254,16 +226,14 @@ void SimZvo648Unit::Core648::TakeBlock(const uint8_t* data, uint32_t length)
     bool sampling_now = false;
     const uint64_t now = CurrentSubSample(sampling_now);
     std::lock_guard<std::mutex> guard(lock);
-    told.train_amplitude = static_cast<uint16_t>(Field648(data, 5, 2));
-    train.pulses = Field648(data, 1, 2);
-    train.trains = Field648(data, 3, 2);
-    train.delay = Field648(data, 7, 3);
-    train.gap = Field648(data, 10, 3);
-    train.on = std::max<uint32_t>(Field648(data, 13, 3), 1);
-    train.off = std::max<uint32_t>(Field648(data, 16, 3), 1);
-    train.playing = told.train_amplitude > 0;
-    train.start = now;
-    train.from_next_start = !sampling_now;
+    told.train_amplitude = static_cast<uint16_t>(BlockField(data, 5, 2));
+    train.pulses = BlockField(data, 1, 2);
+    train.trains = BlockField(data, 3, 2);
+    train.delay = BlockField(data, 7, 3);
+    train.gap = BlockField(data, 10, 3);
+    train.on = std::max<uint32_t>(BlockField(data, 13, 3), 1);
+    train.off = std::max<uint32_t>(BlockField(data, 16, 3), 1);
+    train.Begin(told.train_amplitude > 0, now, sampling_now);
 }
 
 void SimZvo648Unit::Core648::RestartTrain()
@@ -272,14 +242,12 @@ void SimZvo648Unit::Core648::RestartTrain()
     const uint64_t now = CurrentSubSample(sampling_now);
     std::lock_guard<std::mutex> guard(lock);
     ++told.train_fires;
-    train.playing = told.train_amplitude > 0;
-    train.start = now;
-    train.from_next_start = !sampling_now;
+    train.Begin(told.train_amplitude > 0, now, sampling_now);
 }
 
 bool SimZvo648Unit::Core648::PulseAt(uint64_t sub_sample) const
 {
-    if (!train.playing || train.from_next_start || sub_sample < train.start || !(sub_samples_per_second > 0) ||
+    if (!train.playing || train.Before(sub_sample) || !(sub_samples_per_second > 0) ||
         train.pulses == 0)
         return false;
     const double steps =

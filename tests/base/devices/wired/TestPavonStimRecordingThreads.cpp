@@ -185,6 +185,66 @@ TEST_F(PavonStimRecordingThreads, ListedUnitRecordsAndSwitchesOutputsFromTheRead
     EXPECT_EQ(output.back(), 0.0);
 }
 
+// S2 on a voltage train and S3 on a current train, both starting with the recording: their
+// monitors O2 and O3 show the pulses at their programmed times (the unit's own sub-samples,
+// which O1 counts) and amplitudes, 5 V on the monitor's volt scale and 10 mA on its
+// milliampere scale, 0 between them and after the last train.
+TEST_F(PavonStimRecordingThreads, TheMonitorsShowTheProgrammedTrains)
+{
+    CAcquisitionModule module;
+    zvotest::RecordingRun run(module, m_dir.File("blk0"));
+    FindListed(module);
+    zvotest::RecordingRun::Options options;
+    options.speed = 1000;
+    options.start_stimulator = 0x06;
+    // 10 ms, then pulses of 2 ms every 50 ms, 4 to a train, two trains 100 ms apart.
+    CDacChannelSettings train;
+    train.m_protocol = CDacChannelSettings::PROTOCOL_TRAIN;
+    train.m_time_flags.reset();
+    train.m_delay = 0.01f;
+    train.m_amplitude = 5.0f;
+    train.m_on_time = 0.002f;
+    train.m_off_time = 0.048f;
+    train.m_num_pulses = 4;
+    train.m_num_trains = 2;
+    train.m_intertrain_duration = 0.1f;
+    CDacChannelSettings current = train;
+    current.m_protocol = CDacChannelSettings::PROTOCOL_HV_TRAIN;
+    current.m_amplitude = 10.0f;
+    options.protocols = {CDacChannelSettings(), train, current};
+    ASSERT_EQ(run.Prepare(options), 0);
+    ASSERT_EQ(run.Start(), 0);
+    ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= 800; }, 10000));
+    run.Stop();
+
+    const wxString folder = m_dir.File("blk0");
+    const auto values = [&](int input) {
+        return zvotest::FileValues(zvotest::FileBytes(CDataChannel::GetBufferFileName(folder, input)));
+    };
+    const std::vector<double> counter = values(0);
+    ASSERT_GE(counter.size(), 800u);
+    EXPECT_EQ(counter[0], 0.0);
+    // Raw counts: 2048 is 0; 4096 is 20 V on the volt scale, 111 mA on the milliampere one.
+    struct Monitor
+    {
+        int input;
+        double full_scale;
+        double amplitude;
+    };
+    for (const Monitor& m : {Monitor{1, 20.0, 5.0}, Monitor{2, 111.0, 10.0}}) {
+        const std::vector<double> monitor = values(m.input);
+        ASSERT_EQ(monitor.size(), counter.size());
+        const double half_count = 0.5 * m.full_scale / 2048.0;
+        for (size_t k = 0; k < monitor.size(); ++k) {
+            const long t = static_cast<long>(counter[k]) - 10; // ms after the delay
+            const bool in_pulse = t >= 0 && t < 600 && t % 300 < 200 && t % 50 < 2;
+            const double reading = (monitor[k] - 2048.0) * m.full_scale / 2048.0;
+            ASSERT_NEAR(reading, in_pulse ? m.amplitude : 0.0, half_count)
+                << "O" << m.input + 1 << " sample " << k << " at " << counter[k];
+        }
+    }
+}
+
 // A unit lost in mid-recording: the stream ends, and the stop still asks for the supply to be
 // switched off.
 TEST_F(PavonStimRecordingThreads, LostUnitIsStillToldToSwitchTheSupplyOff)
