@@ -23,6 +23,7 @@
 #include "COfflineCalcData.h"
 #include "COutputSequence.h"
 #include "CSettingInfo.h"
+#include "CSimAntStickHost.h"
 #include "CSubject.h"
 #include "DataFileDocument.h"
 #include "ListEntriesFill.h"
@@ -264,6 +265,22 @@ void WriteSetupSeeds(zvotest::TestDocument& test)
     CopySeed("AuditTrail", "audit.txt", dm.GetAuditFilename());
 }
 
+// The pages the simulated sensors broadcast, behind the byte that chooses the decoding
+// device: heart rate, bike power, muscle oxygen.
+void WriteAntPageSeeds()
+{
+    const uint8_t device_types[] = {120, 11, 31};
+    for (uint8_t device = 0; device < 3; ++device) {
+        std::string bytes(1, static_cast<char>(device));
+        for (uint32_t period = 0; period < 24; ++period) {
+            std::array<uint8_t, 8> page{};
+            if (CSimAntStickHost::SensorPage(device_types[device], period, page))
+                bytes.append(page.begin(), page.end());
+        }
+        SeedText("AntSensorPages", wxString::Format("device%d", device), bytes);
+    }
+}
+
 int WriteSeeds(const wxString& corpus)
 {
     g_corpus = corpus;
@@ -274,6 +291,7 @@ int WriteSeeds(const wxString& corpus)
     zvotest::FillLists(test.Module());
     WriteRecordSeeds(test);
     WriteSetupSeeds(test);
+    WriteAntPageSeeds();
     const wxString data = work + "/full.zvodata";
     const wxString settings = work + "/settings.zvoset";
     if (test.doc.SaveFile(data, false, true) != 0 || test.doc.SaveFile(settings, true, false) != 0)
