@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 
 #include <unistd.h>
 
@@ -88,6 +89,30 @@ template <class Record> int ReadRecordsInTurn(const uint8_t* data, size_t size)
         if (!read.ReadHeader(bytes))
             break;
     }
+    return 0;
+}
+
+// Whether a reader took its record: true, or the code 0.
+template <class Result> bool Took(Result result)
+{
+    if constexpr (std::is_same_v<Result, bool>)
+        return result;
+    else
+        return result == 0;
+}
+
+// The input read into a new record, and the record written again when the reader took it,
+// as the program saves what it loaded: the writer must cope with whatever the reader kept.
+template <class Record, class ReadResult, class WriteResult>
+int ReadAndWriteAgain(const uint8_t* data, size_t size, ReadResult (Record::*read)(wxInputStream&),
+                      WriteResult (Record::*write)(wxOutputStream&) const)
+{
+    wxMemoryInputStream in(data, size);
+    Record record;
+    if (!Took((record.*read)(in)))
+        return 0;
+    wxMemoryOutputStream out;
+    (record.*write)(out);
     return 0;
 }
 

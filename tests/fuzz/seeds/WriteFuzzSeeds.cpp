@@ -5,8 +5,10 @@
 #include "../FuzzHarness.h"
 #include "AnalysisSettingsFill.h"
 #include "CCompChannelSettings.h"
+#include "CDacChannelSettings.h"
 #include "CDisplaySettings.h"
 #include "CDoseResponseData.h"
+#include "CFindCalculation.h"
 #include "CFlowCalFile.h"
 #include "PVLoopOcclusionFile.h"
 #include "CGazePointData.h"
@@ -14,9 +16,14 @@
 #include "CMainWinChView.h"
 #include "CMetabolicReport.h"
 #include "CMark.h"
+#include "CPlaybackExerciseSettings.h"
+#include "CStimRespMeasurementSettings.h"
+#include "CVideoCaptureData.h"
+#include "DoseResponseArchive.h"
 #include "COfflineCalcData.h"
 #include "COutputSequence.h"
 #include "CSettingInfo.h"
+#include "CSimAntStickHost.h"
 #include "CSubject.h"
 #include "DataFileDocument.h"
 #include "ListEntriesFill.h"
@@ -197,6 +204,83 @@ void WriteRecordSeeds(zvotest::TestDocument& test)
              "N\xc3\xa9rf^Lab1\\Nerve.zvoset^\nEND_SETTING_GROUP:\n");
 }
 
+// The seeds of the readers of the set-ups' own files and of the entries the data module
+// reads whole.
+void WriteSetupSeeds(zvotest::TestDocument& test)
+{
+    CDataModule& dm = test.Module();
+    Seed("StimulatorSettings", "default", [](wxOutputStream& out) { CDacChannelSettings().WriteHeader(out); });
+    Seed("StimulusResponseTemplate", "default",
+         [](wxOutputStream& out) { CStimRespMeasurementSettings().WriteFile(out); });
+    Seed("StimulusResponseTemplate", "preferences",
+         [&](wxOutputStream& out) { CDataModuleTestPeer::m_stim_resp_settings(dm).WriteFile(out); });
+    Seed("FindSettings", "marks", [](wxOutputStream& out) {
+        CFindCalculation find;
+        find.m_find_cur1_mark = wxT("Drug ^A");
+        find.m_mark_cur2_text = wxString::FromUTF8("\xc3\xbc end");
+        find.m_export_filename = wxT("../results/find.txt");
+        find.WriteFile(out);
+    });
+    for (size_t index = 0; index < dm.GetMacroVector().size() && index < 3; ++index)
+        Seed("MacroImport", wxString::Format("macro%zu", index),
+             [&](wxOutputStream& out) { dm.GetMacroVector()[index].WriteFile(out); });
+    Seed("IMUSettings", "preferences",
+         [&](wxOutputStream& out) { CDataModuleTestPeer::m_imu_settings(dm).WriteFile(out); });
+    Seed("PlaybackList", "two", [](wxOutputStream& out) {
+        CPlaybackExerciseSettings exercise;
+        exercise.m_name = wxString::FromUTF8("Herz \xc3\xbc");
+        exercise.m_block_index = {0, 2, 1};
+        exercise.m_block_loopback = {0, 1, 0};
+        exercise.WriteFile(out);
+        exercise.m_name.clear();
+        exercise.m_block_index.clear();
+        exercise.m_block_loopback.clear();
+        exercise.m_header_value = 7;
+        exercise.WriteFile(out);
+    });
+    Seed("MetabolicGraph", "default", [&](wxOutputStream& out) { dm.GetMetabolicGraphSetup().WriteFile(out); });
+    Seed("VideoRecords", "video", [](wxOutputStream& out) {
+        CVideoCaptureData video;
+        video.m_start_time = wxDateTime(4, wxDateTime::Mar, 2021, 9, 15, 0, 450);
+        video.m_time_offset = -1.5f;
+        video.m_video_file = wxT("Media/clip one.mp4");
+        video.WriteFile(out);
+    });
+    Seed("VideoRecords", "unset", [](wxOutputStream& out) { CVideoCaptureData().WriteFile(out); });
+    CDoseResponseData dose;
+    dose.m_data = {0.5, 1.25};
+    dose.m_concentration = 0.01;
+    dose.m_compound_name = wxT("Atropin");
+    Seed("DoseResponseArchive", "two", [&](wxOutputStream& out) { WriteDoseResponseArchive(out, {dose, dose}); });
+    Seed("UserPreferences", "preferences", [&](wxOutputStream& out) {
+        CDisplaySettings().WriteFile(out);
+        dm.SavePaths(out);
+    });
+    Seed("PreferencesEntry", "preferences",
+         [&](wxOutputStream& out) { CDataModuleTestPeer::SavePreferencesPiece(dm, out); });
+    dm.WriteAuditData(0, wxT("File opened"));
+    dm.WriteAuditData(3, wxString::FromUTF8("Mark \xc3\xbc ^ \"quoted\"\nsecond line"));
+    SeedText("SettingMenuHelp", "help",
+             "Heart\tRecords the ECG and the pulse\n  Nerve \t\xc3\xbc conduction\textra\nalone\n\t\n");
+    CopySeed("AuditTrail", "audit.txt", dm.GetAuditFilename());
+}
+
+// The pages the simulated sensors broadcast, behind the byte that chooses the decoding
+// device: heart rate, bike power, muscle oxygen.
+void WriteAntPageSeeds()
+{
+    const uint8_t device_types[] = {120, 11, 31};
+    for (uint8_t device = 0; device < 3; ++device) {
+        std::string bytes(1, static_cast<char>(device));
+        for (uint32_t period = 0; period < 24; ++period) {
+            std::array<uint8_t, 8> page{};
+            if (CSimAntStickHost::SensorPage(device_types[device], period, page))
+                bytes.append(page.begin(), page.end());
+        }
+        SeedText("AntSensorPages", wxString::Format("device%d", device), bytes);
+    }
+}
+
 int WriteSeeds(const wxString& corpus)
 {
     g_corpus = corpus;
@@ -206,6 +290,8 @@ int WriteSeeds(const wxString& corpus)
     zvotest::FillAnalysisSettings(test.Module());
     zvotest::FillLists(test.Module());
     WriteRecordSeeds(test);
+    WriteSetupSeeds(test);
+    WriteAntPageSeeds();
     const wxString data = work + "/full.zvodata";
     const wxString settings = work + "/settings.zvoset";
     if (test.doc.SaveFile(data, false, true) != 0 || test.doc.SaveFile(settings, true, false) != 0)

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Writes the hostile archives of the data file harness's corpus with python3's zipfile:
 entry names that try to leave the working folder, and an entry whose header claims 4 GB
-from 1 kB of deflated bytes. usage: make_hostile_seeds.py <corpus folder>"""
+from 1 kB of deflated bytes; and, for the text readers of the set-ups' files, their
+writers' seeds cut in half and with every number made extreme.
+usage: make_hostile_seeds.py <corpus folder>"""
 import os
+import re
 import struct
 import sys
 import zipfile
@@ -45,7 +48,29 @@ def write_bomb(path, entry):
     assert len(packed) < 1024
 
 
+TEXT_READERS = ["StimulatorSettings", "StimulusResponseTemplate", "FindSettings", "MacroImport", "IMUSettings",
+                "PlaybackList", "MetabolicGraph", "VideoRecords", "DoseResponseArchive", "UserPreferences",
+                "PreferencesEntry", "SubjectLines", "AuditTrail", "SettingMenuHelp"]
+EXTREMES = [b"4294967296", b"-2147483649", b"1e400", b"nan", b"-0", b"99999999999999999999"]
+
+
+def write_text_hostiles(corpus):
+    """Each writer's seed cut in the middle of a line, and its numbers replaced by values
+    no field holds."""
+    for reader in TEXT_READERS:
+        folder = os.path.join(corpus, reader)
+        for name in sorted(os.listdir(folder)):
+            if name.startswith("hostile-"):
+                continue
+            seed = open(os.path.join(folder, name), "rb").read()
+            open(os.path.join(folder, "hostile-cut-" + name), "wb").write(seed[:len(seed) // 2])
+            for index, extreme in enumerate(EXTREMES):
+                changed = re.sub(rb"-?[0-9]+(\.[0-9]+)?", extreme, seed)
+                open(os.path.join(folder, "hostile-%d-%s" % (index, name)), "wb").write(changed)
+
+
 def main():
+    write_text_hostiles(sys.argv[1])
     folder = os.path.join(sys.argv[1], "DataFile")
     os.makedirs(folder, exist_ok=True)
     write_names(os.path.join(folder, "names.zvodata"))
