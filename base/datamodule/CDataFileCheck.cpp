@@ -1,6 +1,8 @@
 #include "CDataFileCheck.h"
 
+#include "CWholeEntryInflate.h"
 #include "CZipArchiveReader.h"
+#include "ZvoAvailableCores.h"
 
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -177,11 +179,26 @@ bool LocalChecksumDiffers(RawFile& file, const wxZipEntry& entry)
     return static_cast<uint32_t>(file.Field(at + 14, 4)) != entry.GetCrc();
 }
 
-wxString EntryFailure(CZipArchiveReader& archive, RawFile& file, const wxZipEntry& entry, std::mutex& opening)
+// What one thread reads an entry with: the file for its headers, and the entry inflated
+// whole where it comes out so.
+struct EntryReaders
 {
-    const wxString name = ShownName(entry.GetName(wxPATH_UNIX));
+    explicit EntryReaders(const wxString& path) : file(path), whole(path) {}
+
+    RawFile file;
+    CWholeEntryInflate whole;
+};
+
+wxString EntryFailure(CZipArchiveReader& archive, EntryReaders& readers, const wxZipEntry& entry, std::mutex& opening)
+{
     if (entry.IsDir())
         return wxString();
+    // An entry that inflates whole with its checksum is sound; the stream below tells what
+    // is wrong with any other.
+    if (readers.whole.Read(entry))
+        return wxString();
+    RawFile& file = readers.file;
+    const wxString name = ShownName(entry.GetName(wxPATH_UNIX));
     if (LocalChecksumDiffers(file, entry))
         return wxString::Format(_("%s: checksum does not match"), name);
     wxZipInputStream* zip = nullptr;
@@ -248,10 +265,10 @@ wxString CDataFileCheck::EntriesFailure(CZipArchiveReader& archive, const wxStri
                 return;
             own = made.get();
         }
-        RawFile file(path);
+        EntryReaders readers(path);
         for (size_t i = next++; i < count && i < first_failed.load(); i = next++) {
             const wxZipEntry& entry = *own->GetEntries()[i];
-            failures[i] = EntryFailure(*own, file, entry, opening);
+            failures[i] = EntryFailure(*own, readers, entry, opening);
             if (!failures[i].empty()) {
                 size_t seen = first_failed.load();
                 while (i < seen && !first_failed.compare_exchange_weak(seen, i)) {
@@ -259,7 +276,7 @@ wxString CDataFileCheck::EntriesFailure(CZipArchiveReader& archive, const wxStri
             }
         }
     };
-    const size_t wanted = std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+    const size_t wanted = std::min<size_t>(count, ZvoAvailableCores());
     std::vector<std::thread> workers;
     for (size_t t = 1; t < wanted; ++t) {
         try {

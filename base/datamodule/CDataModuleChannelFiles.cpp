@@ -5,7 +5,9 @@
 
 #include "CEntryLimitText.h"
 #include "CStreamCopy.h"
+#include "CWholeEntryInflate.h"
 #include "CZipArchiveReader.h"
+#include "ZvoAvailableCores.h"
 
 #include <wx/filefn.h>
 #include <wx/log.h>
@@ -46,12 +48,39 @@ struct ReadQueue
     std::mutex opening;
 };
 
+// What one thread reads the channel files with: the archive's stream, and the entry
+// inflated whole where it comes out so.
+struct GroupReaders
+{
+    GroupReaders(const wxString& path) : archive(path, wxConvUTF8), whole(path) {}
+
+    CZipArchiveReader archive;
+    CWholeEntryInflate whole;
+};
+
+// An entry no larger than the limit that inflates whole with its checksum is read from
+// memory; 1 when it is not one of those.
+int ReadWholeEntry(GroupReaders& readers, CBlock& block, const wxString& name, const wxZipEntry& entry,
+                   uint64_t limit)
+{
+    if (entry.GetSize() < 0 || static_cast<uint64_t>(entry.GetSize()) > limit ||
+        !readers.whole.Read(entry))
+        return 1;
+    return block.ReadChannelFileBytes(readers.whole.Data(), readers.whole.Size(), name) == 0 ? 0 : -1;
+}
+
 // Every entry of the group to its end, so that its CRC-32 is checked; none unpacks past
 // what its block's points fill.
-bool ReadGroup(CZipArchiveReader& archive, ChannelFiles& group, ReadQueue& queue)
+bool ReadGroup(GroupReaders& readers, ChannelFiles& group, ReadQueue& queue)
 {
+    CZipArchiveReader& archive = readers.archive;
     const uint64_t limit = group.block->ChannelEntryLimit();
     for (auto& entry : group.entries) {
+        const int whole = ReadWholeEntry(readers, *group.block, entry.first, *entry.second, limit);
+        if (whole < 0)
+            return false;
+        if (whole == 0)
+            continue;
         wxZipInputStream* zip = nullptr;
         {
             std::lock_guard<std::mutex> lock(queue.opening);
@@ -81,13 +110,13 @@ void ReadGroups(wxString path, ReadQueue& queue)
 {
     try {
         wxLogNull quiet; // on this thread: the toolkit's messages of a damaged entry stay unshown
-        CZipArchiveReader archive(path, wxConvUTF8);
-        if (!archive.IsOpened()) {
+        GroupReaders readers(path);
+        if (!readers.archive.IsOpened()) {
             queue.failed = true;
             return;
         }
         for (size_t g = queue.next++; g < queue.groups.size() && !queue.failed; g = queue.next++) {
-            if (!ReadGroup(archive, queue.groups[g], queue))
+            if (!ReadGroup(readers, queue.groups[g], queue))
                 queue.failed = true;
         }
     } catch (const std::exception&) {
@@ -129,7 +158,7 @@ int CDataModule::LoadChannelFileEntries(const wxString& path, const std::vector<
         return 0;
 
     ReadQueue queue(groups);
-    const size_t wanted = std::min<size_t>(groups.size(), std::max(1u, std::thread::hardware_concurrency()));
+    const size_t wanted = std::min<size_t>(groups.size(), ZvoAvailableCores());
     std::vector<std::thread> workers;
     for (size_t t = 1; t < wanted; ++t) {
         try {
