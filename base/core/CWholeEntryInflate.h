@@ -39,6 +39,12 @@ public:
     bool Read(const wxZipEntry& entry);
     const unsigned char* Data() const { return m_out.Bytes(); }
     size_t Size() const { return m_size; }
+    // The bytes read last, handed over; the next read makes a buffer of its own.
+    std::unique_ptr<unsigned char[]> TakeData()
+    {
+        m_size = 0;
+        return m_out.Take();
+    }
 
 private:
     // Bytes that are written before they are read: growing it sets none of them.
@@ -54,6 +60,11 @@ private:
             return m_bytes.get();
         }
         unsigned char* Bytes() const { return m_bytes.get(); }
+        std::unique_ptr<unsigned char[]> Take()
+        {
+            m_capacity = 0;
+            return std::move(m_bytes);
+        }
 
     private:
         std::unique_ptr<unsigned char[]> m_bytes;

@@ -1,5 +1,6 @@
 #include "CDataFileCheck.h"
 
+#include "CInflatedEntries.h"
 #include "CWholeEntryInflate.h"
 #include "CZipArchiveReader.h"
 #include "ZvoAvailableCores.h"
@@ -183,10 +184,27 @@ bool LocalChecksumDiffers(RawFile& file, const wxZipEntry& entry)
 // whole where it comes out so.
 struct EntryReaders
 {
-    explicit EntryReaders(const wxString& path) : file(path), whole(path) {}
+    EntryReaders(const wxString& path, const std::function<bool(const wxZipEntry&)>& keep_entry,
+                 CInflatedEntries* kept_entries)
+        : file(path), whole(path), keep(keep_entry), kept(keep_entry ? kept_entries : nullptr)
+    {
+    }
+
+    // The bytes just inflated into kept, when the entry is one to keep and they fit.
+    void KeepInflated(const wxZipEntry& entry)
+    {
+        if (kept && keep(entry) && kept->Reserve(whole.Size())) {
+            CInflatedEntries::Bytes bytes;
+            bytes.size = whole.Size();
+            bytes.data = whole.TakeData();
+            kept->Keep(entry.GetOffset(), std::move(bytes));
+        }
+    }
 
     RawFile file;
     CWholeEntryInflate whole;
+    const std::function<bool(const wxZipEntry&)>& keep;
+    CInflatedEntries* kept;
 };
 
 wxString EntryFailure(CZipArchiveReader& archive, EntryReaders& readers, const wxZipEntry& entry, std::mutex& opening)
@@ -195,8 +213,10 @@ wxString EntryFailure(CZipArchiveReader& archive, EntryReaders& readers, const w
         return wxString();
     // An entry that inflates whole with its checksum is sound; the stream below tells what
     // is wrong with any other.
-    if (readers.whole.Read(entry))
+    if (readers.whole.Read(entry)) {
+        readers.KeepInflated(entry);
         return wxString();
+    }
     RawFile& file = readers.file;
     const wxString name = ShownName(entry.GetName(wxPATH_UNIX));
     if (LocalChecksumDiffers(file, entry))
@@ -243,7 +263,8 @@ wxString CDataFileCheck::DirectoryFailure(const wxString& path)
     return WalkArchive(file);
 }
 
-wxString CDataFileCheck::EntriesFailure(CZipArchiveReader& archive, const wxString& path)
+wxString CDataFileCheck::EntriesFailure(CZipArchiveReader& archive, const wxString& path,
+                                        const std::function<bool(const wxZipEntry&)>& keep, CInflatedEntries* kept)
 {
     const size_t count = archive.GetEntries().size();
     std::vector<wxString> failures(count);
@@ -265,7 +286,7 @@ wxString CDataFileCheck::EntriesFailure(CZipArchiveReader& archive, const wxStri
                 return;
             own = made.get();
         }
-        EntryReaders readers(path);
+        EntryReaders readers(path, keep, kept);
         for (size_t i = next++; i < count && i < first_failed.load(); i = next++) {
             const wxZipEntry& entry = *own->GetEntries()[i];
             failures[i] = EntryFailure(*own, readers, entry, opening);

@@ -4,6 +4,7 @@
 #include "ZvoErrorCodes.h"
 
 #include "CEntryLimitText.h"
+#include "CInflatedEntries.h"
 #include "CStreamCopy.h"
 #include "CWholeEntryInflate.h"
 #include "CZipArchiveReader.h"
@@ -35,9 +36,11 @@ struct ChannelFiles
 // others then stop at their next group).
 struct ReadQueue
 {
-    explicit ReadQueue(std::vector<ChannelFiles>& all) : groups(all) {}
+    ReadQueue(std::vector<ChannelFiles>& all, CInflatedEntries* kept) : groups(all), inflated(kept) {}
 
     std::vector<ChannelFiles>& groups;
+    // The entries the check before the open kept as it inflated them; may be null.
+    CInflatedEntries* inflated;
     std::atomic<size_t> next{0};
     std::atomic<bool> failed{false};
     // Why the first entry that unpacked past its limit was refused; guarded by `opening`.
@@ -58,15 +61,22 @@ struct GroupReaders
     CWholeEntryInflate whole;
 };
 
-// An entry no larger than the limit that inflates whole with its checksum is read from
-// memory; 1 when it is not one of those.
-int ReadWholeEntry(GroupReaders& readers, CBlock& block, const wxString& name, const wxZipEntry& entry,
-                   uint64_t limit)
+// An entry no larger than the limit that was kept inflated, or inflates whole with its
+// checksum, is read from memory; 1 when it is not one of those.
+int ReadWholeEntry(GroupReaders& readers, CInflatedEntries* inflated, CBlock& block, const wxString& name,
+                   const wxZipEntry& entry, uint64_t limit)
 {
-    if (entry.GetSize() < 0 || static_cast<uint64_t>(entry.GetSize()) > limit ||
-        !readers.whole.Read(entry))
+    if (entry.GetSize() < 0 || static_cast<uint64_t>(entry.GetSize()) > limit)
         return 1;
-    return block.ReadChannelFileBytes(readers.whole.Data(), readers.whole.Size(), name) == 0 ? 0 : -1;
+    const CInflatedEntries::Bytes kept = inflated ? inflated->Take(entry.GetOffset()) : CInflatedEntries::Bytes();
+    int read = 0;
+    if (kept.data && kept.size == static_cast<size_t>(entry.GetSize()))
+        read = block.ReadChannelFileBytes(kept.data.get(), kept.size, name);
+    else if (readers.whole.Read(entry))
+        read = block.ReadChannelFileBytes(readers.whole.Data(), readers.whole.Size(), name);
+    else
+        return 1;
+    return read == 0 ? 0 : -1;
 }
 
 // Every entry of the group to its end, so that its CRC-32 is checked; none unpacks past
@@ -76,7 +86,7 @@ bool ReadGroup(GroupReaders& readers, ChannelFiles& group, ReadQueue& queue)
     CZipArchiveReader& archive = readers.archive;
     const uint64_t limit = group.block->ChannelEntryLimit();
     for (auto& entry : group.entries) {
-        const int whole = ReadWholeEntry(readers, *group.block, entry.first, *entry.second, limit);
+        const int whole = ReadWholeEntry(readers, queue.inflated, *group.block, entry.first, *entry.second, limit);
         if (whole < 0)
             return false;
         if (whole == 0)
@@ -128,7 +138,7 @@ void ReadGroups(wxString path, ReadQueue& queue)
 } // namespace
 
 int CDataModule::LoadChannelFileEntries(const wxString& path, const std::vector<const wxZipEntry*>& entries,
-                                        wxString& refusal)
+                                        wxString& refusal, CInflatedEntries* inflated)
 {
     // Blocks and their folders are made here, on this thread, in the order the entries come.
     std::map<std::pair<CBlock*, long>, size_t> group_of;
@@ -157,7 +167,7 @@ int CDataModule::LoadChannelFileEntries(const wxString& path, const std::vector<
     if (groups.empty())
         return 0;
 
-    ReadQueue queue(groups);
+    ReadQueue queue(groups, inflated);
     const size_t wanted = std::min<size_t>(groups.size(), ZvoAvailableCores());
     std::vector<std::thread> workers;
     for (size_t t = 1; t < wanted; ++t) {
