@@ -27,6 +27,15 @@ uint64_t WholeField(const unsigned char* at, int count)
 
 } // namespace
 
+bool CWholeEntryInflate::Available()
+{
+#ifdef ZVO_WITH_LIBDEFLATE
+    return true;
+#else
+    return false;
+#endif
+}
+
 CWholeEntryInflate::CWholeEntryInflate(const wxString& path)
 {
 #ifdef ZVO_WITH_LIBDEFLATE

@@ -30,6 +30,8 @@ public:
     CWholeEntryInflate(const CWholeEntryInflate&) = delete;
     CWholeEntryInflate& operator=(const CWholeEntryInflate&) = delete;
 
+    // The build has libdeflate: without it Read takes no entry.
+    static bool Available();
     // Entries larger than this are read through the stream: a whole copy of each in memory
     // would cost more than it saves.
     static constexpr uint64_t MOST_BYTES = uint64_t(512) << 20;
