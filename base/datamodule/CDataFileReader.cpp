@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 namespace {
 
@@ -242,7 +243,14 @@ bool CDataFileReader::Check()
         m_inflated =
             std::make_unique<CInflatedEntries>(free_memory > 0 ? static_cast<uint64_t>(free_memory.GetValue()) / 2 : 0);
     }
-    auto keep = [](const wxZipEntry& entry) { return IsChannelFileOfBlock(entry); };
+    // The channel files are told here, on this thread: their names are compared with
+    // translated folder names.
+    std::set<wxFileOffset> channel_files;
+    for (const std::unique_ptr<wxZipEntry>& entry : m_archive->GetEntries()) {
+        if (m_inflated && IsChannelFileOfBlock(*entry))
+            channel_files.insert(entry->GetOffset());
+    }
+    auto keep = [&channel_files](const wxZipEntry& entry) { return channel_files.count(entry.GetOffset()) > 0; };
     m_failure = CDataFileCheck::EntriesFailure(*m_archive, m_path, keep, m_inflated.get());
     if (m_failure.empty() && !m_import_settings)
         m_failure = CDataFileCheck::SpaceFailure(*m_archive, m_module.GetCurrentFileFolder());
