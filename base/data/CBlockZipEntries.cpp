@@ -16,6 +16,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/filefn.h>
+#include <wx/ffile.h>
 #include <wx/log.h>
 #include <wx/stopwatch.h>
 #include <wx/wfstream.h>
@@ -284,6 +285,24 @@ int CBlock::ReadChannelFileEntry(wxInputStream& entry, const wxString& entry_nam
     CDataChannel* target = RawChannelNumbered(ChannelNumberOfEntry(entry_name));
     int64_t count = 0;
     return target ? target->ReadChannelDataFromFolder(m_block_folder, count, nullptr) : 0;
+}
+
+int CBlock::ReadChannelFileBytes(const unsigned char* bytes, size_t size, const wxString& entry_name)
+{
+    const wxString name = ChannelFileName(entry_name);
+    if (name.empty())
+        return 0;
+    {
+        wxLogNull quiet;
+        wxFFile copy(FileIn(name), wxT("wb"));
+        const bool written = copy.IsOpened() && (size == 0 || copy.Write(bytes, size) == size);
+        if (!copy.Close() || !written) {
+            wxRemoveFile(FileIn(name));
+            return ERROR_OPENING_FOR_READING;
+        }
+    }
+    CDataChannel* target = RawChannelNumbered(ChannelNumberOfEntry(entry_name));
+    return target ? target->ReadChannelData(bytes, size) : 0;
 }
 
 uint64_t CBlock::ChannelEntryLimit() const

@@ -113,6 +113,9 @@ public:
     // sample count; 16 with the store unchanged when the file cannot be read or its
     // header is damaged. The sink (may be null) hears how far the reading has come.
     int ReadChannelDataFromFolder(const wxString& folder, int64_t& count, CProgressSink* sink);
+    // The same from the bytes of a whole channel file in memory: 0; 16 with the store
+    // unchanged when its header is damaged.
+    int ReadChannelData(const unsigned char* bytes, size_t size);
     int GetSamplesPerValue() const { return m_samples_per_value; }
 
     // ---- The online ring.
@@ -190,6 +193,8 @@ protected:
     void StoreRing(int pos, float value);
     float LoadRing(int pos) const;
     void ReleasePausedSamples();
+    // count stored values (each VALUE_BYTES) into the store, each copies times.
+    void AppendStoredValues(const unsigned char* values, size_t count, int copies);
     void PublishCount()
     {
         m_num_points.store(m_samples.size(), std::memory_order_release);

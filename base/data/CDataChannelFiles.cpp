@@ -153,6 +153,43 @@ int CDataChannel::DownSample(int f, const wxString& folder)
 
 // ---- Reading.
 
+void CDataChannel::AppendStoredValues(const unsigned char* values, size_t count, int copies)
+{
+    constexpr size_t BATCH = 4096;
+    float decoded[BATCH];
+    for (size_t first = 0; first < count; first += BATCH) {
+        const size_t n = std::min(BATCH, count - first);
+        for (size_t v = 0; v < n; ++v) {
+            const double raw = CIeeeExtended::Decode(values + (first + v) * CBufferFileStream::VALUE_BYTES);
+            decoded[v] = static_cast<float>(raw * m_slope + m_offset);
+        }
+        if (copies == 1) {
+            m_samples.insert(m_samples.end(), decoded, decoded + n);
+        } else {
+            for (size_t v = 0; v < n; ++v)
+                m_samples.insert(m_samples.end(), static_cast<size_t>(copies), decoded[v]);
+        }
+    }
+}
+
+int CDataChannel::ReadChannelData(const unsigned char* bytes, size_t size)
+{
+    if (m_recording)
+        return ERROR_RECORDING_NOT_STOPPED;
+    m_samples_per_value = 1;
+    const int32_t repeat = size >= 4 ? static_cast<int32_t>(LittleEndianWord(bytes)) : 1;
+    if (repeat > MAX_SAMPLES_PER_VALUE)
+        return ERROR_OPENING_FOR_READING;
+    m_samples_per_value = repeat;
+    // A value cut short at the end is not stored.
+    if (size >= CBufferFileStream::HEADER_BYTES)
+        AppendStoredValues(bytes + CBufferFileStream::HEADER_BYTES,
+                           (size - CBufferFileStream::HEADER_BYTES) / CBufferFileStream::VALUE_BYTES,
+                           repeat < 2 ? 1 : repeat);
+    PublishCount();
+    return 0;
+}
+
 int CDataChannel::ReadChannelDataFromFolder(const wxString& folder, int64_t& count, CProgressSink* sink)
 {
     count = 0;
@@ -183,21 +220,18 @@ int CDataChannel::ReadChannelDataFromFolder(const wxString& folder, int64_t& cou
         const size_t got = ReadFully(file, chunk.data() + kept, wanted);
         const size_t bytes = kept + got;
         const size_t values = bytes / CBufferFileStream::VALUE_BYTES;
-        for (size_t v = 0; v < values; ++v) {
+        for (size_t v = 0; sink && copies == 1 && v < values; ++v) {
             const double raw = CIeeeExtended::Decode(chunk.data() + v * CBufferFileStream::VALUE_BYTES);
-            const float value = static_cast<float>(raw * m_slope + m_offset);
-            if (copies == 1) {
-                m_samples.push_back(value);
-                if (sink && since_progress >= step) {
-                    sink->Step(++progress);
-                    since_progress = 0;
-                } else {
-                    ++since_progress;
-                }
+            m_samples.push_back(static_cast<float>(raw * m_slope + m_offset));
+            if (since_progress >= step) {
+                sink->Step(++progress);
+                since_progress = 0;
             } else {
-                m_samples.insert(m_samples.end(), static_cast<size_t>(copies), value);
+                ++since_progress;
             }
         }
+        if (!sink || copies != 1)
+            AppendStoredValues(chunk.data(), values, copies);
         kept = bytes - values * CBufferFileStream::VALUE_BYTES;
         std::copy(chunk.begin() + static_cast<long>(values * CBufferFileStream::VALUE_BYTES),
                   chunk.begin() + static_cast<long>(bytes), chunk.begin());

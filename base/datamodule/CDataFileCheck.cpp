@@ -1,6 +1,9 @@
 #include "CDataFileCheck.h"
 
+#include "CInflatedEntries.h"
+#include "CWholeEntryInflate.h"
 #include "CZipArchiveReader.h"
+#include "ZvoAvailableCores.h"
 
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -177,11 +180,45 @@ bool LocalChecksumDiffers(RawFile& file, const wxZipEntry& entry)
     return static_cast<uint32_t>(file.Field(at + 14, 4)) != entry.GetCrc();
 }
 
-wxString EntryFailure(CZipArchiveReader& archive, RawFile& file, const wxZipEntry& entry, std::mutex& opening)
+// What one thread reads an entry with: the file for its headers, and the entry inflated
+// whole where it comes out so.
+struct EntryReaders
 {
-    const wxString name = ShownName(entry.GetName(wxPATH_UNIX));
+    EntryReaders(const wxString& path, const std::function<bool(const wxZipEntry&)>& keep_entry,
+                 CInflatedEntries* kept_entries)
+        : file(path), whole(path), keep(keep_entry), kept(keep_entry ? kept_entries : nullptr)
+    {
+    }
+
+    // The bytes just inflated into kept, when the entry is one to keep and they fit.
+    void KeepInflated(const wxZipEntry& entry)
+    {
+        if (kept && keep(entry) && kept->Reserve(whole.Size())) {
+            CInflatedEntries::Bytes bytes;
+            bytes.size = whole.Size();
+            bytes.data = whole.TakeData();
+            kept->Keep(entry.GetOffset(), std::move(bytes));
+        }
+    }
+
+    RawFile file;
+    CWholeEntryInflate whole;
+    const std::function<bool(const wxZipEntry&)>& keep;
+    CInflatedEntries* kept;
+};
+
+wxString EntryFailure(CZipArchiveReader& archive, EntryReaders& readers, const wxZipEntry& entry, std::mutex& opening)
+{
     if (entry.IsDir())
         return wxString();
+    // An entry that inflates whole with its checksum is sound; the stream below tells what
+    // is wrong with any other.
+    if (readers.whole.Read(entry)) {
+        readers.KeepInflated(entry);
+        return wxString();
+    }
+    RawFile& file = readers.file;
+    const wxString name = ShownName(entry.GetName(wxPATH_UNIX));
     if (LocalChecksumDiffers(file, entry))
         return wxString::Format(_("%s: checksum does not match"), name);
     wxZipInputStream* zip = nullptr;
@@ -226,7 +263,8 @@ wxString CDataFileCheck::DirectoryFailure(const wxString& path)
     return WalkArchive(file);
 }
 
-wxString CDataFileCheck::EntriesFailure(CZipArchiveReader& archive, const wxString& path)
+wxString CDataFileCheck::EntriesFailure(CZipArchiveReader& archive, const wxString& path,
+                                        const std::function<bool(const wxZipEntry&)>& keep, CInflatedEntries* kept)
 {
     const size_t count = archive.GetEntries().size();
     std::vector<wxString> failures(count);
@@ -248,10 +286,10 @@ wxString CDataFileCheck::EntriesFailure(CZipArchiveReader& archive, const wxStri
                 return;
             own = made.get();
         }
-        RawFile file(path);
+        EntryReaders readers(path, keep, kept);
         for (size_t i = next++; i < count && i < first_failed.load(); i = next++) {
             const wxZipEntry& entry = *own->GetEntries()[i];
-            failures[i] = EntryFailure(*own, file, entry, opening);
+            failures[i] = EntryFailure(*own, readers, entry, opening);
             if (!failures[i].empty()) {
                 size_t seen = first_failed.load();
                 while (i < seen && !first_failed.compare_exchange_weak(seen, i)) {
@@ -259,7 +297,7 @@ wxString CDataFileCheck::EntriesFailure(CZipArchiveReader& archive, const wxStri
             }
         }
     };
-    const size_t wanted = std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+    const size_t wanted = std::min<size_t>(count, ZvoAvailableCores());
     std::vector<std::thread> workers;
     for (size_t t = 1; t < wanted; ++t) {
         try {

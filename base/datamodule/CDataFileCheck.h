@@ -3,7 +3,11 @@
 
 #include <wx/string.h>
 
+#include <functional>
+
+class CInflatedEntries;
 class CZipArchiveReader;
+class wxZipEntry;
 
 // Every entry of a data file is read to its end, its CRC-32 checked, before the reader
 // touches the document: a damaged file is refused whole, and the user learns which entry
@@ -19,7 +23,10 @@ public:
     static wxString DirectoryFailure(const wxString& path);
     // Empty when every entry of the archive reads to its end with the checksum and the
     // size its headers give; else the first entry that does not, and how.
-    static wxString EntriesFailure(CZipArchiveReader& archive, const wxString& path);
+    // The entries keep() names are kept in kept as they were inflated, while its budget lasts.
+    static wxString EntriesFailure(CZipArchiveReader& archive, const wxString& path,
+                                   const std::function<bool(const wxZipEntry&)>& keep = nullptr,
+                                   CInflatedEntries* kept = nullptr);
     // Empty when the disk of the working folder has room for the archive's entries once
     // the folder's own files (the open document's working copy) are gone; else that the
     // disk is full, with the room needed and the room there is.

@@ -4,6 +4,7 @@
 
 #include "CDataModule.h"
 #include "CEntryLimitText.h"
+#include "CInflatedEntries.h"
 #include "CSafeFileSave.h"
 #include "CStreamCopy.h"
 #include "CZipArchiveReader.h"
@@ -15,10 +16,12 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/tokenzr.h>
+#include <wx/utils.h>
 #include <wx/zipstrm.h>
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 namespace {
 
@@ -234,7 +237,21 @@ bool CDataFileReader::Check()
 {
     if (!m_archive)
         return false;
-    m_failure = CDataFileCheck::EntriesFailure(*m_archive, m_path);
+    m_inflated.reset();
+    if (!m_import_settings) {
+        const wxMemorySize free_memory = wxGetFreeMemory();
+        m_inflated =
+            std::make_unique<CInflatedEntries>(free_memory > 0 ? static_cast<uint64_t>(free_memory.GetValue()) / 2 : 0);
+    }
+    // The channel files are told here, on this thread: their names are compared with
+    // translated folder names.
+    std::set<wxFileOffset> channel_files;
+    for (const std::unique_ptr<wxZipEntry>& entry : m_archive->GetEntries()) {
+        if (m_inflated && IsChannelFileOfBlock(*entry))
+            channel_files.insert(entry->GetOffset());
+    }
+    auto keep = [&channel_files](const wxZipEntry& entry) { return channel_files.count(entry.GetOffset()) > 0; };
+    m_failure = CDataFileCheck::EntriesFailure(*m_archive, m_path, keep, m_inflated.get());
     if (m_failure.empty() && !m_import_settings)
         m_failure = CDataFileCheck::SpaceFailure(*m_archive, m_module.GetCurrentFileFolder());
     return m_failure.empty();
@@ -324,10 +341,11 @@ int CDataFileReader::Read(CDataFileExtras& extras)
     }
     if (failure == 0) {
         wxString refusal;
-        failure = m_module.LoadChannelFileEntries(m_path, channel_files, refusal);
+        failure = m_module.LoadChannelFileEntries(m_path, channel_files, refusal, m_inflated.get());
         if (!refusal.empty())
             m_messages.push_back(refusal);
     }
+    m_inflated.reset();
     m_module.FinishReadingBlocks();
     // A file opens with its own inputs, whatever unit is connected.
     const CAcquisitionSettings file_settings = m_module.GetAcquisitionSettings();

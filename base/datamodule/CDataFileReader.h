@@ -10,6 +10,7 @@
 #include <vector>
 
 class CDataModule;
+class CInflatedEntries;
 class CZipArchiveReader;
 class wxZipEntry;
 class wxZipInputStream;
@@ -31,6 +32,8 @@ public:
     // Every entry of the opened archive read to its end, before anything of the module
     // changes; false when one is damaged or cut short, or (unless only settings are taken)
     // when the working folder's disk has no room for the file (Failure says which and how).
+    // The channel files are kept as they were inflated, within half the free memory, so
+    // that Read inflates them no second time.
     bool Check();
     // Why Open or Check refused the file, in the user's words; empty while neither did.
     const wxString& Failure() const { return m_failure; }
@@ -70,6 +73,8 @@ private:
     wxString m_path;
     wxString m_failure;
     std::unique_ptr<CZipArchiveReader> m_archive;
+    // The channel files as the check inflated them, for the read to take.
+    std::unique_ptr<CInflatedEntries> m_inflated;
     unsigned int m_received_sum = 0;
     bool m_unknown_reported = false;
     bool m_acquisition_settings_read = false;

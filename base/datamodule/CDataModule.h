@@ -62,6 +62,7 @@
 #include <utility>
 #include <vector>
 
+class CInflatedEntries;
 class CDataModuleThread;
 class CEDFFile;
 class CDocumentPassEngine;
@@ -994,8 +995,9 @@ public:
     // 16 when an entry is damaged or its copy cannot be made or read back (refusal then
     // says why when the entry unpacked past what its block's points fill or its declared
     // size); 45 when a block folder cannot be created (or there is no current-file folder).
+    // An entry whose bytes inflated holds (by its offset) is read from them.
     int LoadChannelFileEntries(const wxString& path, const std::vector<const wxZipEntry*>& entries,
-                               wxString& refusal);
+                               wxString& refusal, CInflatedEntries* inflated = nullptr);
 
     // ---- List entries: macros, preset marks and events, montages, protocols
     // (CDataModuleListEntries.cpp). Each reader replaces its lists; built-in montages and

@@ -4,8 +4,11 @@
 #include "ZvoErrorCodes.h"
 
 #include "CEntryLimitText.h"
+#include "CInflatedEntries.h"
 #include "CStreamCopy.h"
+#include "CWholeEntryInflate.h"
 #include "CZipArchiveReader.h"
+#include "ZvoAvailableCores.h"
 
 #include <wx/filefn.h>
 #include <wx/log.h>
@@ -33,9 +36,11 @@ struct ChannelFiles
 // others then stop at their next group).
 struct ReadQueue
 {
-    explicit ReadQueue(std::vector<ChannelFiles>& all) : groups(all) {}
+    ReadQueue(std::vector<ChannelFiles>& all, CInflatedEntries* kept) : groups(all), inflated(kept) {}
 
     std::vector<ChannelFiles>& groups;
+    // The entries the check before the open kept as it inflated them; may be null.
+    CInflatedEntries* inflated;
     std::atomic<size_t> next{0};
     std::atomic<bool> failed{false};
     // Why the first entry that unpacked past its limit was refused; guarded by `opening`.
@@ -46,12 +51,46 @@ struct ReadQueue
     std::mutex opening;
 };
 
+// What one thread reads the channel files with: the archive's stream, and the entry
+// inflated whole where it comes out so.
+struct GroupReaders
+{
+    GroupReaders(const wxString& path) : archive(path, wxConvUTF8), whole(path) {}
+
+    CZipArchiveReader archive;
+    CWholeEntryInflate whole;
+};
+
+// An entry no larger than the limit that was kept inflated, or inflates whole with its
+// checksum, is read from memory; 1 when it is not one of those.
+int ReadWholeEntry(GroupReaders& readers, CInflatedEntries* inflated, CBlock& block, const wxString& name,
+                   const wxZipEntry& entry, uint64_t limit)
+{
+    if (entry.GetSize() < 0 || static_cast<uint64_t>(entry.GetSize()) > limit)
+        return 1;
+    const CInflatedEntries::Bytes kept = inflated ? inflated->Take(entry.GetOffset()) : CInflatedEntries::Bytes();
+    int read = 0;
+    if (kept.data && kept.size == static_cast<size_t>(entry.GetSize()))
+        read = block.ReadChannelFileBytes(kept.data.get(), kept.size, name);
+    else if (readers.whole.Read(entry))
+        read = block.ReadChannelFileBytes(readers.whole.Data(), readers.whole.Size(), name);
+    else
+        return 1;
+    return read == 0 ? 0 : -1;
+}
+
 // Every entry of the group to its end, so that its CRC-32 is checked; none unpacks past
 // what its block's points fill.
-bool ReadGroup(CZipArchiveReader& archive, ChannelFiles& group, ReadQueue& queue)
+bool ReadGroup(GroupReaders& readers, ChannelFiles& group, ReadQueue& queue)
 {
+    CZipArchiveReader& archive = readers.archive;
     const uint64_t limit = group.block->ChannelEntryLimit();
     for (auto& entry : group.entries) {
+        const int whole = ReadWholeEntry(readers, queue.inflated, *group.block, entry.first, *entry.second, limit);
+        if (whole < 0)
+            return false;
+        if (whole == 0)
+            continue;
         wxZipInputStream* zip = nullptr;
         {
             std::lock_guard<std::mutex> lock(queue.opening);
@@ -81,13 +120,13 @@ void ReadGroups(wxString path, ReadQueue& queue)
 {
     try {
         wxLogNull quiet; // on this thread: the toolkit's messages of a damaged entry stay unshown
-        CZipArchiveReader archive(path, wxConvUTF8);
-        if (!archive.IsOpened()) {
+        GroupReaders readers(path);
+        if (!readers.archive.IsOpened()) {
             queue.failed = true;
             return;
         }
         for (size_t g = queue.next++; g < queue.groups.size() && !queue.failed; g = queue.next++) {
-            if (!ReadGroup(archive, queue.groups[g], queue))
+            if (!ReadGroup(readers, queue.groups[g], queue))
                 queue.failed = true;
         }
     } catch (const std::exception&) {
@@ -99,7 +138,7 @@ void ReadGroups(wxString path, ReadQueue& queue)
 } // namespace
 
 int CDataModule::LoadChannelFileEntries(const wxString& path, const std::vector<const wxZipEntry*>& entries,
-                                        wxString& refusal)
+                                        wxString& refusal, CInflatedEntries* inflated)
 {
     // Blocks and their folders are made here, on this thread, in the order the entries come.
     std::map<std::pair<CBlock*, long>, size_t> group_of;
@@ -128,8 +167,8 @@ int CDataModule::LoadChannelFileEntries(const wxString& path, const std::vector<
     if (groups.empty())
         return 0;
 
-    ReadQueue queue(groups);
-    const size_t wanted = std::min<size_t>(groups.size(), std::max(1u, std::thread::hardware_concurrency()));
+    ReadQueue queue(groups, inflated);
+    const size_t wanted = std::min<size_t>(groups.size(), ZvoAvailableCores());
     std::vector<std::thread> workers;
     for (size_t t = 1; t < wanted; ++t) {
         try {

@@ -1,0 +1,84 @@
+// A zip entry inflated whole into memory, where its sizes are known from the directory.
+#pragma once
+
+#include <wx/ffile.h>
+#include <wx/string.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+class wxZipEntry;
+
+// The archive's directory gives each entry's offset, its sizes and its CRC-32, so an entry
+// can be read as one piece and inflated in one call, several times as fast as through the
+// toolkit's stream. Only an entry that comes out whole is taken: its local header in place,
+// deflated or stored, its data inflating to exactly the size in the directory and ending
+// there, with the directory's checksum. Anything else is left to the stream, which tells
+// what is wrong with it:
+//
+//     CWholeEntryInflate whole(path);
+//     if (whole.Read(entry)) ... use whole.Data(), whole.Size() ...
+//     else ... read the entry through CZipArchiveReader ...
+//
+// One object serves one thread. Without libdeflate in the build it takes no entry.
+class CWholeEntryInflate
+{
+public:
+    explicit CWholeEntryInflate(const wxString& path);
+    ~CWholeEntryInflate();
+    CWholeEntryInflate(const CWholeEntryInflate&) = delete;
+    CWholeEntryInflate& operator=(const CWholeEntryInflate&) = delete;
+
+    // The build has libdeflate: without it Read takes no entry.
+    static bool Available();
+    // Entries larger than this are read through the stream: a whole copy of each in memory
+    // would cost more than it saves.
+    static constexpr uint64_t MOST_BYTES = uint64_t(512) << 20;
+
+    // The entry's bytes, then at Data() until the next call; false when the entry is not
+    // one taken here or does not come out whole.
+    bool Read(const wxZipEntry& entry);
+    const unsigned char* Data() const { return m_out.Bytes(); }
+    size_t Size() const { return m_size; }
+    // The bytes read last, handed over; the next read makes a buffer of its own.
+    std::unique_ptr<unsigned char[]> TakeData()
+    {
+        m_size = 0;
+        return m_out.Take();
+    }
+
+private:
+    // Bytes that are written before they are read: growing it sets none of them.
+    class Buffer
+    {
+    public:
+        unsigned char* Reserve(size_t size)
+        {
+            if (size > m_capacity) {
+                m_bytes.reset(new unsigned char[size]);
+                m_capacity = size;
+            }
+            return m_bytes.get();
+        }
+        unsigned char* Bytes() const { return m_bytes.get(); }
+        std::unique_ptr<unsigned char[]> Take()
+        {
+            m_capacity = 0;
+            return std::move(m_bytes);
+        }
+
+    private:
+        std::unique_ptr<unsigned char[]> m_bytes;
+        size_t m_capacity = 0;
+    };
+
+    bool ReadData(const wxZipEntry& entry, int& method, size_t& packed);
+
+    wxFFile m_file;
+    uint64_t m_length = 0;
+    void* m_decompressor = nullptr;
+    Buffer m_packed;
+    Buffer m_out;
+    size_t m_size = 0;
+};
