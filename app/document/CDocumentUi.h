@@ -24,6 +24,10 @@ public:
     virtual void EndBusyCursor() = 0;
     // An ordinary message of the toolkit's log.
     virtual void LogMessage(const wxString& text) = 0;
+    // Shows the log's messages now rather than when the program is next idle: the
+    // toolkit's window log shows them in a modal box, answered before this returns. A user
+    // interface without windows shows nothing.
+    virtual void ShowLogNow() {}
     // Lets the user pick an existing folder, starting at start; empty when the user
     // cancels. A user interface without windows picks none.
     virtual wxString ChooseFolder(const wxString& message, const wxString& start)

@@ -151,8 +151,13 @@ int CPlxDocument::FindHardware(bool notify, bool show_message)
     if (count > 1)
         OrderFoundUnits(found);
     if (count >= 1) {
-        if (show_message)
+        // An informational message of the log, shown at once: left to the next idle time its
+        // box would come after the main window and could stand over a recording started
+        // meanwhile, where it is to be answered before anything is recorded.
+        if (show_message) {
             m_ui->LogMessage(HardwareFoundMessage(found));
+            m_ui->ShowLogNow();
+        }
     } else {
         EmulateChosenHardware(notify);
     }

@@ -7,6 +7,8 @@
 #include <wx/intl.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 int CPlxDocument::ImportFile(CTextImportParameters parameters)
 {
     wxBusyCursor busy;
@@ -15,6 +17,16 @@ int CPlxDocument::ImportFile(CTextImportParameters parameters)
     CAcquisitionSettings settings = m_data_module.GetAcquisitionSettings();
     settings.m_speed = parameters.m_block_speed;
     settings.m_displayed.reset();
+    if (parameters.m_import_mode != CTextImportParameters::APPEND_CHANNELS) {
+        // The file's columns are the block's inputs, whatever unit is connected: the unit's
+        // inputs and ranges would cut them to its own count, as they would an EDF file's.
+        const size_t columns = static_cast<size_t>(std::max(parameters.m_num_import_channels, 0));
+        if (settings.m_ain_calibration.size() < columns)
+            settings.m_ain_calibration.resize(columns);
+        settings.m_ain_boundaries.reset();
+        settings.m_dac_boundaries.reset();
+        settings.m_din_boundaries.reset();
+    }
     const int inputs = static_cast<int>(settings.m_ain_calibration.size());
     int first = 0;
     if (parameters.m_import_mode == CTextImportParameters::APPEND_CHANNELS) {

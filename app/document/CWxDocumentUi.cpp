@@ -53,6 +53,11 @@ void CWxDocumentUi::LogMessage(const wxString& text)
     wxLogMessage("%s", text);
 }
 
+void CWxDocumentUi::ShowLogNow()
+{
+    wxLog::FlushActive();
+}
+
 wxString CWxDocumentUi::ChooseFolder(const wxString& message, const wxString& start)
 {
     CFileChooser::Request request;

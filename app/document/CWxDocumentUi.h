@@ -10,6 +10,7 @@ public:
     void BeginBusyCursor() override;
     void EndBusyCursor() override;
     void LogMessage(const wxString& text) override;
+    void ShowLogNow() override;
     wxString ChooseFolder(const wxString& message, const wxString& start) override;
     std::unique_ptr<CDocumentProgress> ShowProgress(const wxString& title, const wxString& message, int range) override;
     // The offset dialog and the display-time editor: each answers false on Cancel, which

@@ -8,6 +8,7 @@
 #include "CGasPumpSpeed.h"
 #include "CTevraDev.h"
 #include "CTevraHelper.h"
+#include "CTevraModeRow.h"
 #include "CWiredIdentification.h"
 
 #include <algorithm>
@@ -139,6 +140,15 @@ int CModuleHostDevice::CommonInitialization(int)
     if (m_profile->serves_gas_itself) {
         m_is_gas_analyser = true;
         m_pump_speed = CGasPumpSpeed::DEFAULT_SPEED;
+    }
+    if (m_profile->flow_head_input) {
+        // The spirometer's differential-pressure signal, which its volume channel turns into
+        // flow through the ZV-TA curve (CSpirometerVolumeRules).
+        m_analog_channels.resize(1);
+        const Channel_Mode volts = CTevraModeRow::Linear(FLOW_HEAD_FULL_SCALE_VOLTS, -FLOW_HEAD_FULL_SCALE_VOLTS, 0,
+                                                         FLOW_HEAD_ZERO_WORD, FLOW_HEAD_FULL_SCALE_VOLTS, 65536);
+        CTevraModeRow::Fill(m_analog_channels[0], wxT("A1"), 1,
+                            {{volts, wxTRANSLATE("Volts"), wxTRANSLATE("Flow Head"), -1, -1, 0, 0}});
     }
     wxString name = wxString::FromUTF8(m_profile->unit_name);
     for (CTevraDev* module : m_tevra_devices) {

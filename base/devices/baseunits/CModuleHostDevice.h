@@ -16,10 +16,12 @@ class CTevraDev;
 // start, once the host's own check has passed, every module is prepared in list order; at
 // each stop the modules are stopped after the stream and before the host's own stop request.
 //
-// The hosts' own sensors and outputs are not driven: a host has no channels of its own, and
-// its stream carries one 16-bit word per recorded module channel and scan, in channel order,
-// started and stopped by the program's own requests (ModuleHostRequests.h). The base units
-// read the words as unsigned, the gas analysers as signed.
+// The hosts' own sensors and outputs are not driven, but for one: the ZV-TA's flow head on
+// its input A1 (its spirometer, which the metabolic set-ups connect there and whose curve the
+// spirometer volume channels know), its only channel of its own, ahead of its modules'
+// channels; the other hosts have none. The stream carries one 16-bit word per recorded channel and scan, in channel
+// order, started and stopped by the program's own requests (ModuleHostRequests.h). The base units read the words as
+// unsigned, the gas analysers as signed.
 //
 // Gas requests: the base units pass pump, sampling-port and calibration requests on to their
 // modules, and only while they carry a gas module (m_is_gas_analyser); the gas analysers serve
@@ -46,7 +48,13 @@ public:
         bool adopts_module_pressure;
         bool waits_for_drevo;
         bool serves_gas_itself;
+        // The unit's own flow-head input A1 (the ZV-TA's).
+        bool flow_head_input = false;
     };
+
+    // The flow head's signal: -5 to 5 V, 0 V at word 32768 and 5 V at 65536.
+    static constexpr float FLOW_HEAD_ZERO_WORD = 32768;
+    static constexpr float FLOW_HEAD_FULL_SCALE_VOLTS = 5;
 
     // The host gives a gas module's pressure precedence when its own reading is this or less
     // and the module's at least MODULE_PRESSURE_FLOOR.
@@ -81,7 +89,8 @@ public:
     int InitializeDevice() override;
 
     // The host's channel set-up for a model: emulated modules first when the host is
-    // emulated, no channels of its own, then each module's channels and the composed name.
+    // emulated, its flow-head input when it has one, then each module's channels and the
+    // composed name.
     // Returns 0.
     int CommonInitialization(int model) override;
 

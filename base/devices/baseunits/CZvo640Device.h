@@ -3,8 +3,9 @@
 
 #include "CModuleHostDevice.h"
 
-// Two module ports. Before each module is prepared the unit takes over a gas module's
-// barometric pressure while it has no reading of its own; after its modules it gives Drevo
+// Two module ports and a flow head of its own on input A1, channel 0, ahead of its modules'
+// channels. Before each module is prepared the unit takes over a gas module's barometric
+// pressure while it has no reading of its own; after its modules it gives Drevo
 // transmitters 200 ms more. Words are unsigned.
 // Everything else is the hosts' common behaviour (CModuleHostDevice).
 class CZvo640Device : public CModuleHostDevice

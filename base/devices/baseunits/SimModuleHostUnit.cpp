@@ -39,12 +39,14 @@ struct SimModuleHostUnit::HostCore : SimWiredUnit::Core
     // Request 100 to a port: a Drevo port answers its version and battery questions.
     void AnswerModule(const UsbSetupPacket& setup, uint8_t* data);
     bool HasOwnSensor() const { return model == 32 || model == 33; }
+    // The ZV-TA's own input A1, its flow head, comes before its modules' channels.
+    bool HasFlowHead() const { return model == 22; }
     // A gas command carried by a whole frame, answered by the port's sensor.
     void RelayToSensor(const RelayFrame& frame);
 
     std::vector<uint8_t> letters;
-    // The module letter and channel of each word of the stream under way, when it holds
-    // every channel of the modules; empty otherwise.
+    // The module letter (or the flow head's) and channel of each word of the stream under
+    // way, when it holds every channel of the host and its modules; empty otherwise.
     std::vector<std::pair<uint8_t, int>> word_channels;
     std::map<int, std::vector<uint8_t>> module_replies;
     std::vector<RelayFrame> frames;
@@ -151,7 +153,7 @@ bool SimModuleHostUnit::HostCore::StartStream(const UsbSetupPacket& setup)
         words.push_back({Kind::Analog, k});
     {
         std::lock_guard<std::mutex> guard(lock);
-        word_channels = SimModuleSignals::WordChannels(letters, setup.index);
+        word_channels = SimModuleSignals::WordChannels(letters, setup.index, HasFlowHead());
     }
     return StartSampling(std::move(words), setup.value);
 }

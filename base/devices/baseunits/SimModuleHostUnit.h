@@ -27,7 +27,9 @@
 //
 // While streaming it sends, per scan, the words the start asked for (16 bits each, at the
 // scans per second of the start): channel k holds 32768 + 256 × (k + 1) unless a test sets a
-// source. Any request can be refused (SimWiredUnit::Refuse).
+// source, or, while the start asks for every channel of the unit (the ZV-TA's own flow-head
+// input first, then its modules'), the breathing gas module, the beating pulse oximeter and
+// the flow head of SimModuleSignals. Any request can be refused (SimWiredUnit::Refuse).
 class SimModuleHostUnit : public SimWiredUnit
 {
 public:

@@ -1,5 +1,7 @@
 #include "SimModuleSignals.h"
 
+#include "CSpirometerVolumeRules.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,8 +15,7 @@ constexpr double O2_STEP = 0.05;
 constexpr double CO2_STEP = 0.001;
 constexpr double PRESSURE_STEP = 75.006157 / 100;
 constexpr double INNER_TEMPERATURE_STEP = 0.01;
-// The share of a breath the expired gas takes to reach its end-tidal values.
-constexpr double RISE_SHARE = 0.2;
+constexpr double RISE_SHARE = SimModuleSignals::RISE_SHARE;
 
 enum GasChannel
 {
@@ -26,11 +27,16 @@ enum GasChannel
     GAS_INNER_TEMPERATURE,
 };
 
+// The phase of the breath at seconds, 0 to 1.
+double BreathPhase(double seconds)
+{
+    return seconds / SimModuleSignals::BREATH_SECONDS - std::floor(seconds / SimModuleSignals::BREATH_SECONDS);
+}
+
 // 0 in room air, 1 at the end-tidal values.
 double Expired(double seconds)
 {
-    const double phase =
-        seconds / SimModuleSignals::BREATH_SECONDS - std::floor(seconds / SimModuleSignals::BREATH_SECONDS);
+    const double phase = BreathPhase(seconds);
     if (phase < 0.5)
         return 0;
     return std::min(1.0, (phase - 0.5) / RISE_SHARE);
@@ -62,6 +68,21 @@ bool GasWord(int channel, double seconds, uint16_t& word)
     default:
         return false;
     }
+}
+
+// The signal d >= 0 that the curve reads as the flow q >= 0: the curve rises over the
+// flows a breath reaches, so bisection finds it to well below a count.
+double InverseCurve(const CSpirometerVolumeRules::Quartic& curve, double q)
+{
+    double low = 0;
+    double high = 1;
+    while (curve(high) < q && high < 5)
+        high *= 2;
+    for (int k = 0; k < 60; ++k) {
+        const double middle = (low + high) / 2;
+        (curve(middle) < q ? low : high) = middle;
+    }
+    return (low + high) / 2;
 }
 
 bool PulseOximeterWord(int channel, double seconds, uint16_t& word)
@@ -107,8 +128,28 @@ double SimModuleSignals::CO2Percent(double seconds)
     return ROOM_CO2 + (END_TIDAL_CO2 - ROOM_CO2) * Expired(seconds);
 }
 
+double SimModuleSignals::ExpiredFlow(double seconds)
+{
+    const double phase = BreathPhase(seconds);
+    if (phase < 0.5)
+        return 0;
+    // A half-sine over the expiration, T = half a breath: its integral is peak * T * 2 / pi.
+    const double expiration = BREATH_SECONDS / 2;
+    const double peak = TIDAL_VOLUME * PI / (2 * expiration);
+    return peak * std::sin(PI * (phase - 0.5) / 0.5);
+}
+
+double SimModuleSignals::FlowHeadVolts(double seconds)
+{
+    return InverseCurve(CSpirometerVolumeRules::ZV_TA_CURVE, ExpiredFlow(seconds));
+}
+
 bool SimModuleSignals::Word(uint8_t letter, int channel, double seconds, uint16_t& word)
 {
+    if (letter == FLOW_HEAD && channel == 0) {
+        word = Rounded(FLOW_HEAD_ZERO + FlowHeadVolts(seconds) / FLOW_HEAD_VOLTS_PER_COUNT);
+        return true;
+    }
     if (letter == 'i')
         return GasWord(channel, seconds, word);
     if (letter == 'h')
@@ -116,9 +157,12 @@ bool SimModuleSignals::Word(uint8_t letter, int channel, double seconds, uint16_
     return false;
 }
 
-std::vector<std::pair<uint8_t, int>> SimModuleSignals::WordChannels(const std::vector<uint8_t>& letters, int words)
+std::vector<std::pair<uint8_t, int>> SimModuleSignals::WordChannels(const std::vector<uint8_t>& letters, int words,
+                                                                    bool flow_head)
 {
     std::vector<std::pair<uint8_t, int>> channels;
+    if (flow_head)
+        channels.emplace_back(FLOW_HEAD, 0);
     for (uint8_t letter : letters) {
         if (letter == 0)
             continue;

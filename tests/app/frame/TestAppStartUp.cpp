@@ -2,10 +2,15 @@
 // dialogs answered by the tests.
 #include "FrameTestSupport.h"
 
+#include "CAcquisitionSettings.h"
+#include "CDataModule.h"
+#include "CDisplayChannel.h"
 #include "CKeyStateQuery.h"
 #include "CMainWinChView.h"
 #include "CPlxDocument.h"
+#include "CUsbHostProvider.h"
 #include "MainFrameIds.h"
+#include "SimUsbHost.h"
 
 #include <wx/checkbox.h>
 #include <wx/cshelp.h>
@@ -624,6 +629,75 @@ TEST_F(AppStartUp, JournalStylesChangeOnlyTheirOwnAttributes)
     EXPECT_EQ(normal.GetFontSize(), 12);
     EXPECT_EQ(normal.GetFontFaceName(), face);
     EXPECT_EQ(normal.GetTabs().size(), 100u);
+}
+
+// A unit on the bus: the start-up names it in the log's "Hardware Found" box, which comes
+// over the main window (the start-up creates the frame before it looks for hardware) and is
+// answered before the start-up goes on, so that no recording can start behind it; nothing
+// is left to show later, when a recording runs.
+TEST_F(AppStartUp, TheHardwareFoundBoxIsAnsweredBeforeARecordingCanStart)
+{
+    ChooseLanguage(58);
+    CDataModule& module = document().m_data_module;
+    const CAcquisitionSettings saved_settings = module.GetAcquisitionSettings();
+    const std::vector<CMainWinChView> saved_views = document().m_main_window_view;
+    const double saved_display_time = document().m_display_time;
+    CUsbHostProvider::Set(CUsbHostProvider::MakeHost(wxT("sim")));
+    // The toolkit's window log, as the program has it.
+    wxLog* const recording_log = wxLog::SetActiveTarget(new wxLogGui);
+    bool started = false;
+    bool frame_shown = false;
+    bool was_recording = true;
+    DialogRecord found;
+    wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})),
+                  ExpectDriven<wxMessageDialog>([&](wxMessageDialog& box) {
+                      found.messages.push_back(box.GetMessage());
+                      frame_shown = m_frame && m_frame->IsShown();
+                      was_recording = (module.GetRecordFlags() & CDataModule::RECORD_LIVE) != 0;
+                      return wxID_OK;
+                  }).Describe("Hardware Found"));
+    ASSERT_TRUE(started);
+    ASSERT_EQ(found.messages.size(), 1u);
+    EXPECT_TRUE(found.messages[0].StartsWith(wxT("Hardware Found : ZVO560"))) << found.messages[0];
+    EXPECT_TRUE(frame_shown);
+    EXPECT_FALSE(was_recording);
+
+    // The Record tool starts the recording with no box waiting to come over it.
+    DialogRecord late;
+    const auto pump_until = [](const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            wxTheApp->ProcessPendingEvents();
+            wxYield();
+            wxTheApp->ProcessIdle();
+            wxMilliSleep(2);
+        }
+        return done();
+    };
+    const auto live = [&module] { return (module.GetRecordFlags() & CDataModule::RECORD_LIVE) != 0; };
+    wxCommandEvent record(wxEVT_TOOL, ID_START);
+    wxTEST_DIALOG(
+        {
+            m_frame->ProcessWindowEvent(record);
+            EXPECT_TRUE(pump_until(live));
+            m_frame->ProcessWindowEvent(record);
+            EXPECT_TRUE(pump_until([&] { return !live(); }));
+            wxLog::FlushActive();
+        },
+        ExpectBox(&late, wxOK).Optional());
+    EXPECT_TRUE(late.messages.empty()) << late.messages.front();
+    delete wxLog::SetActiveTarget(recording_log);
+    // The block recorded here and the unit's settings go, so that a later test starts as
+    // the others leave it.
+    zvotest::Settle();
+    EXPECT_EQ(module.OnNewFile(), 0);
+    module.GetAcquisitionSettings() = saved_settings;
+    module.OnAcquisitionSettingsChanged(false);
+    document().m_main_window_view = saved_views;
+    document().m_display_time = saved_display_time;
+    document().OnAcquisitionSettingsChanged();
+    CDisplayChannel::m_block_separator_vector.clear();
+    CUsbHostProvider::Set(nullptr);
 }
 
 } // namespace

@@ -89,6 +89,57 @@ protected:
                       ExpectBox(&boxes, wxOK).Optional());
     }
 
+    // The first two seconds of MIT-BIH record 100 imported from text and exported as EDF+:
+    // EDFlib reads the charts' titles and every sample within half a step.
+    void ImportAndExportTheEcg()
+    {
+        // The first two seconds of MIT-BIH record 100.
+        zvotest::CsvTable recording;
+        ASSERT_TRUE(recording.Load(std::string(ZVO_TEST_SOURCE_DIR) + "/data/ecg/mitbih-100-0-10min.csv"));
+        const size_t rows = 720;
+        ASSERT_GE(recording.Rows(), rows);
+        const std::vector<std::string> names = {"time_s", "MLII_mV", "V5_mV"};
+        std::string text = "time_s,MLII_mV,V5_mV\n";
+        for (size_t i = 0; i < rows; ++i) {
+            for (const std::string& name : names)
+                text += recording.Text(name)[i] + (name == names.back() ? "\n" : ",");
+        }
+        const std::vector<std::vector<double>> values = {recording.Numbers("MLII_mV"), recording.Numbers("V5_mV")};
+        wxFFile(environment.Cwd() + "/ecg.csv", "wb").Write(text.data(), text.size());
+        Import("ecg.csv");
+
+        std::vector<wxString> shown;
+        for (const Dspl_Channel_info& entry : document().GetCurrentView().m_chart_channels) {
+            if (CDisplayChannel* channel = document().m_data_module.FindDsplChannelByMappedIndex(entry.m_ch_index))
+                shown.push_back(channel->GetTitle());
+        }
+        ASSERT_EQ(shown, (std::vector<wxString>{"MLII_mV", "V5_mV"}));
+
+        wxString path = environment.Cwd() + "/ecg.edf";
+        int count = 0;
+        CExportParameters params;
+        ASSERT_EQ(document().Export(path, count, 0, params), 0);
+        edf_hdr_struct header;
+        const wxString written = environment.Cwd() + "/ecg1.edf";
+        const int handle = edfopen_file_readonly(written.utf8_str().data(), &header, EDFLIB_DO_NOT_READ_ANNOTATIONS);
+        ASSERT_GE(handle, 0) << "EDFlib error " << header.filetype;
+        ASSERT_EQ(header.edfsignals, 2);
+        for (int s = 0; s < 2; ++s) {
+            SCOPED_TRACE(s);
+            const edf_param_struct& signal = header.signalparam[s];
+            EXPECT_EQ(wxString(signal.label).Trim(), shown[static_cast<size_t>(s)]);
+            std::vector<double> samples(rows);
+            ASSERT_EQ(edfread_physical_samples(handle, s, static_cast<int>(rows), samples.data()),
+                      static_cast<int>(rows));
+            const double step = (signal.phys_max - signal.phys_min) / (signal.dig_max - signal.dig_min);
+            for (size_t i = 0; i < rows; ++i) {
+                const double recorded = static_cast<float>(values[static_cast<size_t>(s)][i]);
+                ASSERT_LE(std::abs(samples[i] - recorded), 0.5 * step * (1 + 1e-9)) << i;
+            }
+        }
+        edfclose_file(handle);
+    }
+
     AppEnvironment environment;
     zvotest::FrameDocumentFolder folder{environment.UserFolder()};
     DialogRecord boxes;
@@ -96,50 +147,21 @@ protected:
 
 TEST_F(MainFrameEdfExport, LabelsAreTheChartsTitlesAndSamplesTheNearestSteps)
 {
-    // The first two seconds of MIT-BIH record 100.
-    zvotest::CsvTable recording;
-    ASSERT_TRUE(recording.Load(std::string(ZVO_TEST_SOURCE_DIR) + "/data/ecg/mitbih-100-0-10min.csv"));
-    const size_t rows = 720;
-    ASSERT_GE(recording.Rows(), rows);
-    const std::vector<std::string> names = {"time_s", "MLII_mV", "V5_mV"};
-    std::string text = "time_s,MLII_mV,V5_mV\n";
-    for (size_t i = 0; i < rows; ++i) {
-        for (const std::string& name : names)
-            text += recording.Text(name)[i] + (name == names.back() ? "\n" : ",");
-    }
-    const std::vector<std::vector<double>> values = {recording.Numbers("MLII_mV"), recording.Numbers("V5_mV")};
-    wxFFile(environment.Cwd() + "/ecg.csv", "wb").Write(text.data(), text.size());
-    Import("ecg.csv");
+    ImportAndExportTheEcg();
+}
 
-    std::vector<wxString> shown;
-    for (const Dspl_Channel_info& entry : document().GetCurrentView().m_chart_channels) {
-        if (CDisplayChannel* channel = document().m_data_module.FindDsplChannelByMappedIndex(entry.m_ch_index))
-            shown.push_back(channel->GetTitle());
-    }
-    ASSERT_EQ(shown, (std::vector<wxString>{"MLII_mV", "V5_mV"}));
-
-    wxString path = environment.Cwd() + "/ecg.edf";
-    int count = 0;
-    CExportParameters params;
-    ASSERT_EQ(document().Export(path, count, 0, params), 0);
-    edf_hdr_struct header;
-    const wxString written = environment.Cwd() + "/ecg1.edf";
-    const int handle = edfopen_file_readonly(written.utf8_str().data(), &header, EDFLIB_DO_NOT_READ_ANNOTATIONS);
-    ASSERT_GE(handle, 0) << "EDFlib error " << header.filetype;
-    ASSERT_EQ(header.edfsignals, 2);
-    for (int s = 0; s < 2; ++s) {
-        SCOPED_TRACE(s);
-        const edf_param_struct& signal = header.signalparam[s];
-        EXPECT_EQ(wxString(signal.label).Trim(), shown[static_cast<size_t>(s)]);
-        std::vector<double> samples(rows);
-        ASSERT_EQ(edfread_physical_samples(handle, s, static_cast<int>(rows), samples.data()), static_cast<int>(rows));
-        const double step = (signal.phys_max - signal.phys_min) / (signal.dig_max - signal.dig_min);
-        for (size_t i = 0; i < rows; ++i) {
-            const double recorded = static_cast<float>(values[static_cast<size_t>(s)][i]);
-            ASSERT_LE(std::abs(samples[i] - recorded), 0.5 * step * (1 + 1e-9)) << i;
-        }
-    }
-    edfclose_file(handle);
+// A unit of one input connected (the emulated ZVO560 a start-up may leave): the file's two
+// columns still become two channels, where its input and range cut the import to one.
+TEST_F(MainFrameEdfExport, AOneInputUnitConnectedDoesNotCutTheImportedColumns)
+{
+    std::vector<int> models{17};
+    wxString file;
+    ASSERT_EQ(document().m_data_module.CreateDummyDevice(models, file, false), 0);
+    ASSERT_EQ(document().m_data_module.GetAcquisitionSettings().m_num_ain_available, 1);
+    ImportAndExportTheEcg();
+    // The emulated unit goes: a later test's document has none.
+    int count = -1;
+    document().m_data_module.FindDevices(count, false);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // Recordings from a simulated host unit of the host selection's list form: two module doubles
 // in the ports of a ZV-RA recorded through the data module, their words arriving in their
 // channels (unsigned on the base units, signed on the gas analysers), a unit lost in the
-// middle of a recording, and the modules a ZV-RA finds in its own ports, configured,
-// recorded and lost.
+// middle of a recording, the modules a ZV-RA finds in its own ports, configured, recorded
+// and lost, and a ZV-TA's flow head and gas module recorded into the mixing-chamber
+// calculation of the metabolic-cart panel.
 #include "../../data/BufferFileBytes.h"
 #include "../../datamodule/RecordingTestBench.h"
 #include "../../usb/UsbTestBus.h"
@@ -13,14 +14,20 @@
 #include "CDeviceSleep.h"
 #include "CMetabolicChannelRoles.h"
 #include "CModuleHostDevice.h"
+#include "COnlineMCDisplayMath.h"
+#include "CPlurimondConstants.h"
+#include "CSpirometerVolumeRules.h"
 #include "CTevraDev.h"
 #include "CUsbHostProvider.h"
+#include "CZvoOnlineCalcData.h"
 #include "SimModuleHostUnit.h"
+#include "SimModuleSignals.h"
 #include "ZvoRecordingRun.h"
 
 #include <wx/app.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -324,12 +331,12 @@ TEST_F(ModuleHostRecordingThreads, TheMetabolicSetUpFindsTheGasModulesChannelsBy
 TEST_F(ModuleHostRecordingThreads, TheGasModuleBreathes)
 {
     zvotest::TempDir dir;
-    // 4 bio-amplifier inputs, then the gas module's O2, CO2, PHR, probe temperature,
-    // pressure and inner temperature.
-    ASSERT_EQ(RecordOwnModules(22, 2000, dir.File("blk0")), 10u);
-    const std::vector<double> o2 = Saved(dir.File("blk0"), 4);
-    const std::vector<double> co2 = Saved(dir.File("blk0"), 5);
-    const std::vector<double> pressure = Saved(dir.File("blk0"), 8);
+    // The unit's flow head, 4 bio-amplifier inputs, then the gas module's O2, CO2, PHR,
+    // probe temperature, pressure and inner temperature.
+    ASSERT_EQ(RecordOwnModules(22, 2000, dir.File("blk0")), 11u);
+    const std::vector<double> o2 = Saved(dir.File("blk0"), 5);
+    const std::vector<double> co2 = Saved(dir.File("blk0"), 6);
+    const std::vector<double> pressure = Saved(dir.File("blk0"), 9);
     ASSERT_GE(co2.size(), 2000u);
     ASSERT_EQ(o2.size(), co2.size());
     // The first breath is left out: the inputs' filter ("O2 Filtered", "CO2 Filtered") starts
@@ -381,6 +388,177 @@ TEST_F(ModuleHostRecordingThreads, ThePulseOximeterBeats)
     ASSERT_GE(beats.size(), 10u);
     const double mean = static_cast<double>(beats.back() - beats.front()) / static_cast<double>(beats.size() - 1);
     EXPECT_NEAR(mean, 100.0 * 60 / 72, 0.5);
+}
+
+// A ZV-TA's flow head, every input recorded at 100 samples per second: its signal, read
+// through the ZV-TA spirometer's curve, is the expired flow of the gas module's
+// breaths: none while the gas reads room air, then one litre a breath while it is expired.
+TEST_F(ModuleHostRecordingThreads, TheFlowHeadBreathesWithTheGasModule)
+{
+    zvotest::TempDir dir;
+    ASSERT_EQ(RecordOwnModules(22, 2000, dir.File("blk0")), 11u);
+    const std::vector<double> volts = Saved(dir.File("blk0"), 0);
+    const std::vector<double> co2 = Saved(dir.File("blk0"), 6);
+    ASSERT_GE(volts.size(), 2000u);
+    ASSERT_EQ(co2.size(), volts.size());
+    const double fs = 100;
+    const size_t breath = static_cast<size_t>(SimModuleSignals::BREATH_SECONDS * fs);
+    // The breaths' expirations start where the flow starts, each a whole breath after the
+    // last.
+    std::vector<size_t> starts;
+    for (size_t n = 1; n < volts.size(); ++n) {
+        ASSERT_GE(volts[n], 0) << n;
+        if (volts[n - 1] == 0 && volts[n] > 0)
+            starts.push_back(n);
+    }
+    ASSERT_GE(starts.size(), 4u);
+    for (size_t b = 1; b < starts.size(); ++b)
+        EXPECT_EQ(starts[b] - starts[b - 1], breath);
+    for (size_t b = 1; b + 1 < starts.size(); ++b) {
+        SCOPED_TRACE(b);
+        // Room air before the expiration, expired gas at its end (the filtered input lags
+        // the gas by about a second).
+        EXPECT_LT(co2[starts[b] - 10], 0.5);
+        EXPECT_GT(co2[starts[b] + breath / 2 - 10], 4.0);
+        // The litre of each breath, by the rectangle rule of the spirometer's volume.
+        double litres = 0;
+        for (size_t n = starts[b]; n < starts[b + 1]; ++n)
+            litres += CSpirometerVolumeRules::ZV_TA_CURVE(volts[n]) / fs;
+        EXPECT_NEAR(litres, SimModuleSignals::TIDAL_VOLUME, 0.002);
+        // No flow while room air is inhaled: the first half of the breath before the next.
+        for (size_t n = starts[b + 1] - breath / 2; n < starts[b + 1]; ++n)
+            ASSERT_EQ(volts[n], 0) << n;
+    }
+}
+
+// A ZV-TA's flow head and gas module recorded as a user sets up a mixing-chamber test (the
+// cart panel's equipment set-up, the spirometer set-up and the subject set-up): every input on, a "STPD Vol. Mixing
+// Chamber" channel on the flow head with the ZV-TA spirometer, its baseline 0 and the chamber at 29 degC, the channel
+// roles taken as the set-up takes them and an average of 8 s. The cart panel's rows (as it reads them) give VO2 and
+// VCO2 within 5 % of what the simulated breaths imply by the mixing-chamber calculator's formulas.
+TEST_F(ModuleHostRecordingThreads, TheCartPanelGivesTheGasExchangeOfTheSimulatedBreaths)
+{
+    zvotest::TempDir dir;
+    rectest::EventApp app;
+    ListBus(22, true);
+    m_listed->SetPaced(false);
+    m_module = std::make_unique<CDataModule>();
+    P::m_current_file_folder(*m_module) = dir.File("cur_file");
+    int count = 0;
+    m_module->FindDevices(count, false);
+    ASSERT_EQ(count, 1);
+    CAcquisitionSettings& settings = m_module->GetAcquisitionSettings();
+    ASSERT_EQ(m_module->GetAcquisitionModule().GetDeviceAcquisitionSettings(settings), 0);
+    ASSERT_EQ(settings.m_num_ain_available, 11);
+    settings.m_speed = 100;
+    settings.m_acquisition_mode = 0;
+    for (int k = 0; k < settings.m_num_ain_available; ++k)
+        settings.SetInputMode(k, 1);
+
+    // The volume channel on the flow head (input A1), as the channel menu makes it and the
+    // spirometer set-up stores it: flow head "630", spirometer "ZV-TA", the
+    // entered pressure of 760 mmHg, "Baseline = " 0, the chamber at 29 degC with its
+    // saturation pressure of 30.0 mmHg.
+    const double chamber = 29;
+    const double chamber_vapour = 30.0;
+    const double pressure = 760;
+    CChannelUnitsSettings volume_units;
+    volume_units.m_default_title = wxT("Comp Ch 1");
+    const int stpd_mixing_chamber = CPlurimondConstants::m_Comp_fn_MENU_ID_START[4] + 8;
+    CCompChannelSettings volume = settings.GetCompChannelSettings(stpd_mixing_chamber, 0, &volume_units);
+    ASSERT_EQ(volume.m_function_type, 4);
+    ASSERT_EQ(volume.m_subtype, 8);
+    volume.m_parameters[2] = 0;
+    volume.m_parameters[3] = 0;
+    volume.m_extra_parameters = {pressure, chamber, chamber_vapour, 0, chamber, 50, 1, 1, 1, 1, 1, 0, 1};
+    volume_units.m_hardware_label = wxT("C1");
+    settings.m_comp_settings = {volume};
+    settings.m_comp_calibration = {volume_units};
+    m_module->OnAcquisitionSettingsChanged(false);
+
+    // The roles as the set-up finds them: the gas module's O2 and CO2 by their units, the
+    // volume channel by its litres.
+    std::map<int, wxString> titles;
+    std::map<int, wxString> units;
+    m_module->GetChTitlesMap(titles);
+    m_module->GetChUnitsMap(units);
+    const CMetabolicChannelRoles roles = CMetabolicChannelRoles::FromTitles(titles, units);
+    ASSERT_EQ(roles.m_o2, 5);
+    ASSERT_EQ(roles.m_co2, 6);
+    ASSERT_EQ(roles.m_volume, CAcquisitionSettings::FIRST_COMPUTED_INDEX);
+    ASSERT_EQ(roles.Missing(), wxString());
+
+    // What the subject set-up writes, with its inhaled-air defaults.
+    const double average = 8;
+    const double inhaled_o2 = 20.9;
+    const double inhaled_co2 = 0.04;
+    m_module->GetAdvAnalysisTableSettings(4).m_channels = {roles.m_o2, roles.m_co2, roles.m_volume, -1, -1, 0, 0, 0, -1,
+                                                           0};
+    CZvoOnlineCalcData& record = m_module->GetOnlineData(CZvoOnlineCalcData::TYPE_MIXING_CHAMBER);
+    record.m_params = {average, inhaled_o2, inhaled_co2, 70, 0};
+    record.m_type = CZvoOnlineCalcData::TYPE_MIXING_CHAMBER;
+    record.m_units1 = settings.GetChannelUnitsSettings(roles.m_co2);
+    // The cart panel turned on.
+    record.m_enabled = 1;
+
+    double time = 1.0;
+    ASSERT_EQ(m_module->Start(65, time, false), 0);
+    EXPECT_EQ(m_listed->GetState().words, 11) << "every input, so the unit streams its breaths";
+    std::vector<double> latest;
+    std::vector<std::vector<double>> rows;
+    float last_period = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (rows.size() < 6 && std::chrono::steady_clock::now() < end) {
+        app.ProcessPendingEvents();
+        COnlineMCDisplayMath::TakeRow(record, latest, rows, last_period);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(m_module->Stop(true), 0);
+    app.ProcessPendingEvents();
+    COnlineMCDisplayMath::TakeRow(record, latest, rows, last_period);
+    ASSERT_GE(rows.size(), 4u) << m_module->GetRecordedPointCount() << " frames";
+
+    // What the breaths imply. Over a whole breath the gas reads room air for half of it,
+    // rises to its end-tidal values over a fifth (half of the step on the mean) and holds
+    // them for the rest: the mixing chamber's period means (rows 12 and 13).
+    const double expired_share = SimModuleSignals::RISE_SHARE / 2 + (0.5 - SimModuleSignals::RISE_SHARE);
+    const double fe_o2 =
+        SimModuleSignals::ROOM_O2 - (SimModuleSignals::ROOM_O2 - SimModuleSignals::END_TIDAL_O2) * expired_share;
+    const double fe_co2 =
+        SimModuleSignals::ROOM_CO2 + (SimModuleSignals::END_TIDAL_CO2 - SimModuleSignals::ROOM_CO2) * expired_share;
+    // The expired volume a minute, STPD as the mixing-chamber volume channel gives it: the
+    // tidal volume at the breaths' rate times 273 / (T + 273) x (P - Pw) / 760.
+    const double breaths_a_minute = 60 / SimModuleSignals::BREATH_SECONDS;
+    const double stpd = 273 / (chamber + 273) * ((pressure - chamber_vapour) / 760);
+    const double ve = SimModuleSignals::TIDAL_VOLUME * breaths_a_minute * stpd;
+    // The Haldane transformation of the mixing-chamber calculator.
+    const double inhaled_n2 = 100 - (inhaled_o2 + inhaled_co2);
+    const double expired_n2 = 100 - (fe_o2 + fe_co2);
+    const double vo2 = (expired_n2 * inhaled_o2 / inhaled_n2 - fe_o2) * ve / 100;
+    const double vco2 = (fe_co2 - inhaled_co2 * expired_n2 / inhaled_n2) * ve / 100;
+    ASSERT_GT(vo2, 0.1);
+    ASSERT_GT(vco2, 0.1);
+
+    // The first row holds the gas inputs' filter starting from 0; every later one holds
+    // whole breaths.
+    for (size_t r = 1; r < rows.size(); ++r) {
+        SCOPED_TRACE(r);
+        const std::vector<double>& row = rows[r];
+        ASSERT_GE(row.size(), 15u);
+        EXPECT_NEAR(row[12], fe_o2, 0.05) << "FeO2";
+        EXPECT_NEAR(row[13], fe_co2, 0.05) << "FeCO2";
+        EXPECT_NEAR(row[2], vo2, 0.05 * vo2) << "VO2, L/min";
+        EXPECT_NEAR(row[3], vco2, 0.05 * vco2) << "VCO2, L/min";
+        // The VE shown is corrected by Pb / (Pb - 47).
+        EXPECT_NEAR(row[14], ve * 760.0 / 713.0, 0.05 * ve) << "VE, L/min";
+        // The cart panel's cells, with two decimals.
+        for (const auto& [output, truth] : {std::pair<int, double>{2, vo2}, {3, vco2}}) {
+            double shown = 0;
+            ASSERT_TRUE(COnlineMCDisplayMath::CellText(row, output).ToCDouble(&shown));
+            EXPECT_NEAR(shown, truth, 0.05 * truth + 0.005) << output;
+        }
+    }
+    m_module.reset();
 }
 
 } // namespace

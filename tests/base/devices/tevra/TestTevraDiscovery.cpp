@@ -281,7 +281,9 @@ TEST_F(TevraDiscovery, EmulatedHostsConfigureTheirModules)
         auto& host = dynamic_cast<CModuleHostDevice&>(*made);
         EXPECT_EQ(host.GetDeviceName(), c.name);
         EXPECT_EQ(host.m_is_gas_analyser, c.gas_analyser);
-        int channels = 0;
+        // The ZV-TA's own flow head comes first.
+        int channels = host.GetProfile().flow_head_input ? 1 : 0;
+        EXPECT_EQ(channels, c.model == 22 ? 1 : 0);
         for (const CTevraDev* module : host.m_tevra_devices) {
             EXPECT_EQ(module->m_first_channel, channels);
             channels += module->m_num_channels;
