@@ -19,12 +19,16 @@
 # - build-tsan/ with clang and ThreadSanitizer: the tests that run threads (their names hold
 #   "Threads").
 # Prints how long each stage took.
-# ZVO_JOBS sets the number of parallel jobs (default: every core this process may run on).
+# ZVO_JOBS sets the number of parallel jobs (default: every core this process may run on); the
+# test stages run half as many again, since the GUI tests and the recording tests spend a good
+# part of their time waiting for timers, the display and their threads (on 2 cores 3 at a time
+# take the tests stage from 397 s to 340 s).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/stages.sh
 
 jobs=${ZVO_JOBS:-$(nproc)}
+test_jobs=$((jobs + (jobs + 1) / 2))
 
 stage install bash tools/install-deps.sh
 
@@ -33,7 +37,7 @@ stage configure cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -
   -DZVO_HEADER_CHECK=OFF "-DZVO_TEST_COMPILE_OPTIONS=-O0;-g0" "-DZVO_BENCH_COMPILE_OPTIONS=-O0;-g0" \
   -DZVO_BENCH_BUILD_ONLY=ON -DZVO_PROBES_ONE_PROGRAM=ON
 stage build cmake --build build -j "$jobs"
-stage tests ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600
+stage tests ctest --test-dir build -j "$test_jobs" --output-on-failure --timeout 600
 
 # The sanitized engine, unoptimised (the sanitizers' instrumentation is costly to optimise)
 # with line tables for the reports, and what the fuzz harnesses link.
@@ -42,7 +46,7 @@ stage asan-configure cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug 
   "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O0 -g1"
 stage asan-build cmake --build build-asan -j "$jobs" --target zvobase_tests zvo_fuzz zvo_header_checks
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  stage asan-tests ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600 --no-tests=error -L engine
+  stage asan-tests ctest --test-dir build-asan -j "$test_jobs" --output-on-failure --timeout 600 --no-tests=error -L engine
 stage fuzz-tests ctest --test-dir build-asan -j "$jobs" --output-on-failure --no-tests=error -L fuzz
 
 # ThreadSanitizer with clang, unoptimised with line tables for its reports: the threaded tests
@@ -54,4 +58,4 @@ stage tsan-configure cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug 
   "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O0 -g1"
 stage tsan-build cmake --build build-tsan -j "$jobs" --target zvobase_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-  stage tsan-tests ctest --test-dir build-tsan -j "$jobs" --output-on-failure --timeout 600 --no-tests=error -L engine -R Threads
+  stage tsan-tests ctest --test-dir build-tsan -j "$test_jobs" --output-on-failure --timeout 600 --no-tests=error -L engine -R Threads
