@@ -51,7 +51,12 @@ def records_through_the_start_script(build):
     try:
         main = binary.answer_first_start(process)
         binary.answer_unit_announcement(process.pid)
-        title = binary.xdotool("getwindowname", main).stdout.strip()
+        # The title names the unit once the start-up that the announcement held goes on.
+        deadline = time.monotonic() + 20
+        title = ""
+        while "ZVO560" not in title and time.monotonic() < deadline:
+            title = binary.xdotool("getwindowname", main).stdout.strip()
+            time.sleep(0.2)
         assert "ZVO560" in title, "the main window names no simulated unit: %r" % title
         with open(out) as said:
             lines = said.read().splitlines()
