@@ -49,17 +49,17 @@ void KeepInside(StepRange& range, int64_t start, int64_t step, int64_t end)
 
 } // namespace
 
-void WriteLinePixels(const std::vector<LinePixel>& vertices, uint32_t colour, const TracePixels& pixels)
+namespace {
+
+// Walks the line through the vertices by 1-pixel steps, calling put(x, y) for every pixel of
+// it inside a picture of width × height (and only those); a break mark breaks the line.
+template <class Put>
+void WalkLinePixels(const std::vector<LinePixel>& vertices, uint32_t width, uint32_t height, Put put)
 {
-    if (!pixels.data || pixels.width <= 0 || pixels.height <= 0)
-        return;
-    const uint32_t value = colour | LINE_OPAQUE;
-    const auto width = uint32_t(pixels.width);
-    const auto height = uint32_t(pixels.height);
-    auto put = [&](int32_t x, int32_t y) {
+    auto inside = [&](int32_t x, int32_t y) {
         // Negative coordinates wrap to large unsigned ones: one test per side.
         if (uint32_t(x) < width && uint32_t(y) < height)
-            pixels.Row(y)[x] = value;
+            put(x, y);
     };
     bool joined = false;
     LinePixel last{0, 0};
@@ -69,7 +69,7 @@ void WriteLinePixels(const std::vector<LinePixel>& vertices, uint32_t colour, co
             continue;
         }
         if (!joined) {
-            put(v.x, v.y);
+            inside(v.x, v.y);
             last = v;
             joined = true;
             continue;
@@ -80,7 +80,7 @@ void WriteLinePixels(const std::vector<LinePixel>& vertices, uint32_t colour, co
         if (steps == 0)
             continue;
         if (steps == 1) {
-            put(v.x, v.y);
+            inside(v.x, v.y);
         } else {
             // Fixed point with 16 fraction bits, from the pixel centre (multiplied, not
             // shifted: the coordinates and steps can be negative).
@@ -96,11 +96,93 @@ void WriteLinePixels(const std::vector<LinePixel>& vertices, uint32_t colour, co
             KeepInside(range, fx, sx, int64_t(width) << 16);
             KeepInside(range, fy, sy, int64_t(height) << 16);
             for (int64_t s = range.first; s <= range.last; ++s)
-                put(int32_t((fx + s * sx) >> 16), int32_t((fy + s * sy) >> 16));
-            put(v.x, v.y);
+                inside(int32_t((fx + s * sx) >> 16), int32_t((fy + s * sy) >> 16));
+            inside(v.x, v.y);
         }
         last = v;
     }
+}
+
+} // namespace
+
+void WriteLinePixels(const std::vector<LinePixel>& vertices, uint32_t colour, const TracePixels& pixels)
+{
+    if (!pixels.data || pixels.width <= 0 || pixels.height <= 0)
+        return;
+    const uint32_t value = colour | LINE_OPAQUE;
+    WalkLinePixels(vertices, uint32_t(pixels.width), uint32_t(pixels.height),
+                   [&](int32_t x, int32_t y) { pixels.Row(y)[x] = value; });
+}
+
+namespace {
+
+void CollectMask(const std::vector<unsigned char>& mask, int width, int height, std::vector<LinePixel>& covered)
+{
+    const auto w = size_t(width);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = mask.data() + size_t(y) * w;
+        for (int x = 0; x < width; ++x)
+            if (row[x])
+                covered.push_back({x, y});
+    }
+}
+
+} // namespace
+
+void CoveredLinePixels(const std::vector<LinePixel>& vertices, int width, int height, std::vector<LinePixel>& covered)
+{
+    covered.clear();
+    if (width <= 0 || height <= 0)
+        return;
+    const auto w = size_t(width);
+    std::vector<unsigned char> mask(w * size_t(height), 0);
+    WalkLinePixels(vertices, uint32_t(width), uint32_t(height),
+                   [&](int32_t x, int32_t y) { mask[size_t(y) * w + size_t(x)] = 1; });
+    CollectMask(mask, width, height, covered);
+}
+
+void CoveredDotPixels(const std::vector<wxPoint2DDouble>& points, double scale_x, double scale_y, double reach,
+                      int width, int height, std::vector<LinePixel>& covered)
+{
+    covered.clear();
+    if (width <= 0 || height <= 0 || !(reach > 0.0))
+        return;
+    const auto w = size_t(width);
+    std::vector<unsigned char> mask(w * size_t(height), 0);
+    const double reach2 = reach * reach;
+    for (const wxPoint2DDouble& p : points) {
+        const double cx = p.m_x * scale_x;
+        const double cy = (1.0 - p.m_y) * scale_y;
+        if (!(cx > -reach && cx < width + reach && cy > -reach && cy < height + reach))
+            continue;
+        // The pixels whose centres (x + ½, y + ½) can lie within reach.
+        const int x0 = std::max(0, PixelIndex(cx - reach - 0.5) + 1);
+        const int x1 = std::min(width - 1, PixelIndex(cx + reach - 0.5));
+        const int y0 = std::max(0, PixelIndex(cy - reach - 0.5) + 1);
+        const int y1 = std::min(height - 1, PixelIndex(cy + reach - 0.5));
+        for (int y = y0; y <= y1; ++y) {
+            const double dy = y + 0.5 - cy;
+            unsigned char* row = mask.data() + size_t(y) * w;
+            for (int x = x0; x <= x1; ++x) {
+                const double dx = x + 0.5 - cx;
+                if (dx * dx + dy * dy < reach2)
+                    row[x] = 1;
+            }
+        }
+    }
+    CollectMask(mask, width, height, covered);
+}
+
+void WriteCoveredPixels(const std::vector<LinePixel>& covered, uint32_t colour, const TracePixels& pixels)
+{
+    if (!pixels.data)
+        return;
+    const uint32_t value = colour | LINE_OPAQUE;
+    const auto width = uint32_t(pixels.width);
+    const auto height = uint32_t(pixels.height);
+    for (const LinePixel& p : covered)
+        if (uint32_t(p.x) < width && uint32_t(p.y) < height)
+            pixels.Row(p.y)[p.x] = value;
 }
 
 } // namespace zvochart
