@@ -226,15 +226,9 @@ bool CXYDataChart::AddLoopLine(size_t k, double shift, const wxColour& colour)
     line.width = m_width;
     line.height = m_height;
     line.shift = shift;
-    std::vector<zvochart::LinePixel>& vertices = m_loop_vertices;
-    vertices.clear();
-    vertices.reserve(points.size());
     // The pixel that holds the 1-pixel pen's centre.
-    const double centre = shift + 0.5;
-    for (const wxPoint2DDouble& p : points)
-        vertices.push_back(zvochart::PixelOf(p.m_x * m_width + centre, (1.0 - p.m_y) * m_height + centre));
-    zvochart::CoveredLinePixels(vertices, static_cast<int>(std::ceil(m_width)), static_cast<int>(std::ceil(m_height)),
-                                line.covered);
+    zvochart::CoveredPointLinePixels(points, m_width, m_height, shift + 0.5, static_cast<int>(std::ceil(m_width)),
+                                     static_cast<int>(std::ceil(m_height)), line.covered);
     line.colour = zvochart::ChartRgb(colour);
     m_num_points = static_cast<int64_t>(points.size());
     return true;

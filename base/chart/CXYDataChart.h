@@ -100,6 +100,5 @@ private:
     size_t m_dense_count = 0;
     uint64_t m_paint_count = 0;
     std::vector<wxPoint2DDouble> m_vertices;
-    std::vector<zvochart::LinePixel> m_loop_vertices;
     CChartPicture m_picture;
 };

@@ -49,6 +49,11 @@ void WriteLinePixels(const std::vector<LinePixel>& vertices, uint32_t colour, co
 // vertices, each once, row by row: the line reduced to what it covers, which a chart keeps
 // from paint to paint where millions of vertices land on a few thousand pixels.
 void CoveredLinePixels(const std::vector<LinePixel>& vertices, int width, int height, std::vector<LinePixel>& covered);
+// The same for the line through the points as fractions of the scale (x from the left, y
+// from the bottom), vertex (u, v) = (x × scale_x + centre, (1 − y) × scale_y + centre)
+// taken as PixelOf(u, v): the vertices are made and walked at once, never held.
+void CoveredPointLinePixels(const std::vector<wxPoint2DDouble>& points, double scale_x, double scale_y, double centre,
+                            int width, int height, std::vector<LinePixel>& covered);
 // The pixels of a picture of width × height whose centres lie within `reach` pixels of a dot
 // centre, each once, row by row; the centres are the points as fractions of the scale (x
 // from the left, y from the bottom) times scale_x and scale_y. A point that is not a number

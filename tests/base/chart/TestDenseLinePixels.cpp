@@ -173,3 +173,29 @@ TEST(DenseLinePixels, ALinesCoveredPixelsAreTheOnesItsWriterWrites)
     EXPECT_EQ(kept.data, written.data);
     EXPECT_EQ(size_t(written.Count()), covered.size());
 }
+
+// Made from points at once, the line covers the pixels its vertices cover, through ends inside
+// and outside the picture and breaks.
+TEST(DenseLinePixels, ALineOfPointsCoversWhatItsVerticesCover)
+{
+    std::vector<wxPoint2DDouble> points;
+    uint32_t state = 12345u;
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return double(state >> 8) / double(1u << 24);
+    };
+    for (int i = 0; i < 400; ++i)
+        points.emplace_back(i % 97 == 0 ? NAN : 1.6 * next() - 0.3, 1.6 * next() - 0.3);
+    std::vector<zvochart::LinePixel> vertices;
+    for (const wxPoint2DDouble& p : points)
+        vertices.push_back(zvochart::PixelOf(p.m_x * Picture::W + 0.5, (1.0 - p.m_y) * Picture::H + 0.5));
+    std::vector<zvochart::LinePixel> expected;
+    zvochart::CoveredLinePixels(vertices, Picture::W, Picture::H, expected);
+    std::vector<zvochart::LinePixel> covered;
+    zvochart::CoveredPointLinePixels(points, Picture::W, Picture::H, 0.5, Picture::W, Picture::H, covered);
+    ASSERT_EQ(covered.size(), expected.size());
+    for (size_t i = 0; i < covered.size(); ++i) {
+        EXPECT_EQ(covered[i].x, expected[i].x) << i;
+        EXPECT_EQ(covered[i].y, expected[i].y) << i;
+    }
+}
