@@ -17,6 +17,7 @@
 #include <wx/geometry.h>
 #include <wx/intl.h>
 
+#include <cstdint>
 #include <deque>
 #include <vector>
 

@@ -7,6 +7,8 @@
 #include <wx/string.h>
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <vector>
 
