@@ -16,6 +16,7 @@
 #include <wx/init.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -48,7 +49,8 @@ struct SpikeShapes
         for (size_t k = 0; k < 3; ++k)
             for (int64_t j = 0; j < PERIOD; ++j) {
                 const double t_ms = double(j - PERIOD / 2) * 1000.0 / RATE;
-                table[k][size_t(j)] = float(heights[k] * std::exp(-0.5 * (t_ms / sigmas_ms[k]) * (t_ms / sigmas_ms[k])));
+                table[k][size_t(j)] =
+                    float(heights[k] * std::exp(-0.5 * (t_ms / sigmas_ms[k]) * (t_ms / sigmas_ms[k])));
             }
     }
     float At(size_t channel, int64_t i) const
@@ -179,11 +181,43 @@ void FindSpikesEnginePass(benchmark::State& state)
     if (waveforms.size() != world.dialog->m_spike_waveforms.size())
         state.SkipWithError("the pass found other spikes than the dialog");
 }
+// The two back to back in each iteration, so that both see the same load: the counters give
+// each one's milliseconds and their ratio (the time is both together).
+void FindSpikesDialogOverEngine(benchmark::State& state)
+{
+    FindSpikesWorld& world = World(int(state.range(0)));
+    world.FindFromTheDialog();
+    std::vector<double> settings = world.dialog->m_calc_data.m_parameters;
+    std::vector<int> positions;
+    std::vector<CSpikeClassifierData> spikes;
+    std::vector<std::deque<float>> waveforms;
+    double dialog_ms = 0;
+    double engine_ms = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        wxDateTime first = CDisplayChannel::m_data_start_time;
+        world.document.m_data_module.FindSpike_Location(first, world.dialog->m_channel_index, positions, spikes,
+                                                        waveforms, -2, -2, settings, nullptr, 0.0);
+        const Clock::time_point between = Clock::now();
+        world.FindFromTheDialog();
+        const Clock::time_point end = Clock::now();
+        engine_ms += std::chrono::duration<double, std::milli>(between - start).count();
+        dialog_ms += std::chrono::duration<double, std::milli>(end - between).count();
+    }
+    const double n = double(state.iterations());
+    state.counters["dialog_ms"] = dialog_ms / n;
+    state.counters["engine_ms"] = engine_ms / n;
+    state.counters["ratio"] = engine_ms > 0 ? dialog_ms / engine_ms : 0.0;
+}
+
 // Each length's pair one after the other, on one world.
 BENCHMARK(FindSpikesFromTheDialog)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(FindSpikesEnginePass)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindSpikesDialogOverEngine)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(FindSpikesFromTheDialog)->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(FindSpikesEnginePass)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindSpikesDialogOverEngine)->Arg(60)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
