@@ -18,14 +18,14 @@
 
 namespace {
 
-const int ROWS = 10000;
-const int COLUMNS = 26;
+const int TABLE_ROWS = 10000;
+const int TABLE_COLUMNS = 26;
 
-wxString TableText()
+wxString JournalTableText()
 {
     wxString text;
-    for (int row = 0; row < ROWS; ++row) {
-        for (int column = 0; column < COLUMNS; ++column) {
+    for (int row = 0; row < TABLE_ROWS; ++row) {
+        for (int column = 0; column < TABLE_COLUMNS; ++column) {
             if (column > 0)
                 text += wxT('\t');
             text += wxString::Format(wxT("%d.%03d"), row, column);
@@ -47,8 +47,8 @@ struct Table
         frame = new wxFrame(nullptr, wxID_ANY, wxT("Journal"));
         panel = new CJournalPanel(frame, wxID_ANY, nullptr, nullptr, nullptr);
         panel->LoadJournalTableFile(wxString());
-        panel->SetNumberCols(COLUMNS);
-        panel->AddToJournal(TableText());
+        panel->SetNumberCols(TABLE_COLUMNS);
+        panel->AddToJournal(JournalTableText());
     }
     ~Table() { frame->Destroy(); }
     wxFrame* frame = nullptr;
@@ -77,7 +77,7 @@ void BM_SaveJournalTable(benchmark::State& state)
     for (auto _ : state)
         if (table.panel->SaveJournalTable(path) != 0)
             state.SkipWithError("the table file could not be written");
-    state.SetItemsProcessed(state.iterations() * ROWS);
+    state.SetItemsProcessed(state.iterations() * TABLE_ROWS);
     wxRemoveFile(path);
 }
 BENCHMARK(BM_SaveJournalTable)->Unit(benchmark::kMillisecond);
@@ -94,7 +94,7 @@ void BM_PlainFwrite(benchmark::State& state)
         if (file)
             fclose(file);
     }
-    state.SetItemsProcessed(state.iterations() * ROWS);
+    state.SetItemsProcessed(state.iterations() * TABLE_ROWS);
     wxRemoveFile(path);
 }
 BENCHMARK(BM_PlainFwrite)->Unit(benchmark::kMillisecond);
@@ -109,14 +109,14 @@ void BM_PlainDurableWrite(benchmark::State& state)
     const std::string temporary = target + ".tmp";
     for (auto _ : state) {
         FILE* file = fopen(temporary.c_str(), "wb");
-        const bool written = file && fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-                             fflush(file) == 0 && fsync(fileno(file)) == 0;
+        const bool written = file && fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && fflush(file) == 0 &&
+                             fsync(fileno(file)) == 0;
         if (file)
             fclose(file);
         if (!written || rename(temporary.c_str(), target.c_str()) != 0)
             state.SkipWithError("the file could not be written");
     }
-    state.SetItemsProcessed(state.iterations() * ROWS);
+    state.SetItemsProcessed(state.iterations() * TABLE_ROWS);
     wxRemoveFile(path);
 }
 BENCHMARK(BM_PlainDurableWrite)->Unit(benchmark::kMillisecond);
@@ -128,9 +128,9 @@ void BM_LoadJournalTableFile(benchmark::State& state)
     table.panel->SaveJournalTable(path);
     for (auto _ : state)
         table.panel->LoadJournalTableFile(path);
-    if (table.panel->m_sheet->GetNumberRows() != ROWS)
+    if (table.panel->m_sheet->GetNumberRows() != TABLE_ROWS)
         state.SkipWithError("the table did not come back whole");
-    state.SetItemsProcessed(state.iterations() * ROWS);
+    state.SetItemsProcessed(state.iterations() * TABLE_ROWS);
     wxRemoveFile(path);
 }
 BENCHMARK(BM_LoadJournalTableFile)->Unit(benchmark::kMillisecond);
@@ -157,9 +157,9 @@ void BM_PlainGetlineSplit(benchmark::State& state)
         cells = rows.size() * (rows.empty() ? 0 : rows[0].size());
         benchmark::DoNotOptimize(rows.data());
     }
-    if (cells != static_cast<size_t>(ROWS) * COLUMNS)
+    if (cells != static_cast<size_t>(TABLE_ROWS) * TABLE_COLUMNS)
         state.SkipWithError("the file did not split into the table");
-    state.SetItemsProcessed(state.iterations() * ROWS);
+    state.SetItemsProcessed(state.iterations() * TABLE_ROWS);
     wxRemoveFile(path);
 }
 BENCHMARK(BM_PlainGetlineSplit)->Unit(benchmark::kMillisecond);

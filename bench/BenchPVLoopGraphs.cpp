@@ -1,8 +1,9 @@
 // The pressure-volume loop dialog's loop view over one hour of loops at 1000 points per second
 // (a beat every 0.9 s, about 4,000 loops, every one checked: 3.6 M points in the loop list):
 // handing the view to the chart and the chart's picture of it, which must fit in one 60 Hz
-// frame (16.7 ms); and saving those loops as an occlusion file against a plain snprintf loop
-// writing the same lines. Milliseconds per run. Needs a display: run under xvfb-run -a.
+// frame (16.7 ms), with nothing changed and after a real change of the loops, beside a stroked
+// polyline of the same point count and a plain blit; and saving those loops as an occlusion file against a plain
+// snprintf loop writing the same lines. Milliseconds per run. Needs a display: run under xvfb-run -a.
 #include "CXYDataChart.h"
 #include "PVLoopBenchWindow.h"
 #include "PVLoopOcclusionFile.h"
@@ -12,9 +13,12 @@
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/init.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/wfstream.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -64,6 +68,84 @@ void PVLoopViewRedraw(benchmark::State& state)
     Close(d);
 }
 BENCHMARK(PVLoopViewRedraw)->Unit(benchmark::kMillisecond);
+
+// A real change of the loop list (one point moved, as after a loop checked or unchecked): the
+// dialog copies the list again and the chart reduces its 3.6 M vertices to the pixels they
+// cover, then paints.
+void PVLoopViewNewLoops(benchmark::State& state)
+{
+    CPVLoopCalculationsDialog* d = OpenAnalysed();
+    d->DrawPVLoopGraph();
+    benchmark::DoNotOptimize(d->m_xy_chart->GetBitmap());
+    std::vector<CycleGraphPoint>& loops = d->m_analysis.m_loop_pts;
+    for (auto _ : state) {
+        loops[loops.size() / 2].y += 1e-3;
+        ++d->m_analysis.m_loop_pts_epoch;
+        d->DrawPVLoopGraph();
+        benchmark::DoNotOptimize(d->m_xy_chart->GetBitmap());
+    }
+    state.counters["points"] = double(loops.size());
+    Close(d);
+}
+BENCHMARK(PVLoopViewNewLoops)->Unit(benchmark::kMillisecond);
+
+// A whole analysis pass that gives the same loops (a display item toggled), then the paint.
+void PVLoopViewPassAndPaint(benchmark::State& state)
+{
+    CPVLoopCalculationsDialog* d = OpenAnalysed();
+    for (auto _ : state) {
+        d->UpdateGraph();
+        benchmark::DoNotOptimize(d->m_xy_chart->GetBitmap());
+    }
+    Close(d);
+}
+BENCHMARK(PVLoopViewPassAndPaint)->Unit(benchmark::kMillisecond);
+
+// Reference: the loop list stroked by the toolkit as one 1-pixel polyline of the same point
+// count into a picture of the chart's size, without antialiasing.
+void PVLoopStrokedPolyline(benchmark::State& state)
+{
+    CPVLoopCalculationsDialog* d = OpenAnalysed();
+    const int w = 900, h = 700;
+    const std::vector<CycleGraphPoint>& loops = d->m_analysis.m_loop_pts;
+    for (auto _ : state) {
+        wxBitmap bitmap(w, h, 24);
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+        gc->SetAntialiasMode(wxANTIALIAS_NONE);
+        wxGraphicsPath path = gc->CreatePath();
+        path.MoveToPoint(loops[0].x * w, (1.0 - loops[0].y) * h);
+        for (size_t i = 1; i < loops.size(); ++i)
+            path.AddLineToPoint(loops[i].x * w, (1.0 - loops[i].y) * h);
+        gc->SetPen(wxPen(*wxBLUE, 1));
+        gc->StrokePath(path);
+    }
+    state.counters["points"] = double(loops.size());
+    Close(d);
+}
+BENCHMARK(PVLoopStrokedPolyline)->Unit(benchmark::kMillisecond);
+
+// Reference: a plain blit of a picture of the chart's size.
+void PVLoopPlainBlit(benchmark::State& state)
+{
+    const int w = 900, h = 700;
+    wxBitmap source(w, h, 24);
+    {
+        wxMemoryDC dc(source);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+    }
+    for (auto _ : state) {
+        wxBitmap target(w, h, 24);
+        wxMemoryDC to(target);
+        wxMemoryDC from(source);
+        to.Blit(0, 0, w, h, &from, 0, 0);
+        benchmark::DoNotOptimize(target);
+    }
+}
+BENCHMARK(PVLoopPlainBlit)->Unit(benchmark::kMillisecond);
 
 void PVLoopOcclusionFileSave(benchmark::State& state)
 {

@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
+#include <wx/dcmemory.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -145,6 +146,79 @@ void BM_ScopeDrawGraphOneSweep(benchmark::State& state)
         world.Redraw();
 }
 BENCHMARK(BM_ScopeDrawGraphOneSweep)->Unit(benchmark::kMillisecond);
+
+// The redraws after a real change, each step undone by the next: a sweep selected and
+// unselected (21 and 20 sweeps with their average), the window scrolled by a quarter of a
+// sweep and back (a window of half a sweep), the average shown and hidden.
+void BM_ScopeRedrawAfterSelection(benchmark::State& state)
+{
+    ScopeBenchWorld& world = World();
+    world.Select(19);
+    world.Redraw();
+    const int extra = SWEEPS - 1;
+    for (auto _ : state) {
+        world.window->SelectSweep(extra);
+        world.Redraw();
+    }
+    world.Select(19);
+}
+BENCHMARK(BM_ScopeRedrawAfterSelection)->Unit(benchmark::kMillisecond);
+
+void BM_ScopeRedrawAfterScroll(benchmark::State& state)
+{
+    ScopeBenchWorld& world = World();
+    world.Select(19);
+    const double sweep = SWEEP_POINTS / SPEED;
+    world.doc->m_display_time = sweep / 2;
+    world.Redraw();
+    bool moved = false;
+    for (auto _ : state) {
+        moved = !moved;
+        world.doc->m_sweep_time_offset = moved ? sweep / 4 : 0.0;
+        world.doc->m_display_start = world.doc->m_sweep_time_offset + world.doc->m_sweep_display_start;
+        world.Redraw();
+    }
+    world.doc->m_sweep_time_offset = 0;
+    world.doc->m_display_start = world.doc->m_sweep_display_start;
+    world.doc->m_display_time = sweep;
+    world.Redraw();
+}
+BENCHMARK(BM_ScopeRedrawAfterScroll)->Unit(benchmark::kMillisecond);
+
+void BM_ScopeRedrawAfterAverageToggle(benchmark::State& state)
+{
+    ScopeBenchWorld& world = World();
+    world.Select(19);
+    world.Redraw();
+    bool shown = true;
+    for (auto _ : state) {
+        shown = !shown;
+        world.window->m_chart_panel->ShowAverageSweep(shown);
+        world.Redraw();
+    }
+    world.window->m_chart_panel->ShowAverageSweep(true);
+}
+BENCHMARK(BM_ScopeRedrawAfterAverageToggle)->Unit(benchmark::kMillisecond);
+
+// Reference: a plain blit of a picture of the window's size.
+void BM_ScopePlainBlit(benchmark::State& state)
+{
+    const int w = 2000, h = 1000;
+    wxBitmap source(w, h, 24);
+    {
+        wxMemoryDC dc(source);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+    }
+    for (auto _ : state) {
+        wxBitmap target(w, h, 24);
+        wxMemoryDC to(target);
+        wxMemoryDC from(source);
+        to.Blit(0, 0, w, h, &from, 0, 0);
+        benchmark::DoNotOptimize(target);
+    }
+}
+BENCHMARK(BM_ScopePlainBlit)->Unit(benchmark::kMillisecond);
 
 // The grid's rebuild over 5000 sweep names, the names standing in for the blocks.
 void BM_ScopeInitializeSweepGrid5000(benchmark::State& state)

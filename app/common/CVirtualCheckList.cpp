@@ -55,7 +55,20 @@ wxSize CVirtualCheckList::BoxSize() const
 
 wxCoord CVirtualCheckList::OnMeasureItem(size_t) const
 {
-    return std::max(GetCharHeight(), BoxSize().y) + 2 * ROW_MARGIN;
+    return RowHeight();
+}
+
+wxCoord CVirtualCheckList::RowHeight() const
+{
+    if (m_row_height <= 0)
+        m_row_height = std::max(GetCharHeight(), BoxSize().y) + 2 * ROW_MARGIN;
+    return m_row_height;
+}
+
+bool CVirtualCheckList::SetFont(const wxFont& font)
+{
+    m_row_height = 0;
+    return wxVListBox::SetFont(font);
 }
 
 void CVirtualCheckList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const

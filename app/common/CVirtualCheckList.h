@@ -25,6 +25,8 @@ public:
     wxString GetString(unsigned row) const;
     bool IsChecked(unsigned row) const;
     void Check(unsigned row, bool check = true);
+    // A new font measures the rows again.
+    bool SetFont(const wxFont& font) override;
 
 protected:
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;
@@ -36,6 +38,10 @@ private:
     // Selects the row as a click would, flips its mark and tells the owner.
     void ToggleByUser(int row);
     wxSize BoxSize() const;
+    // Every row's height, the text's or the box's: asked once, not for every row the list
+    // measures (a theme look-up each).
+    wxCoord RowHeight() const;
+    mutable wxCoord m_row_height = 0;
 
     std::vector<int> m_numbers;
     std::vector<bool> m_checked;

@@ -25,14 +25,21 @@ CXYDataChart::CXYDataChart(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
 CXYDataChart::~CXYDataChart() = default;
 
 void CXYDataChart::UpdateData(std::vector<std::vector<wxPoint2DDouble>*>& series, std::vector<wxColour>& colours,
-                              std::vector<int> styles)
+                              std::vector<int> styles, std::vector<uint64_t> versions)
 {
     m_dspl_channel = nullptr;
     m_num_traces = 0;
     m_num_points = 0;
     m_data = nullptr;
+    // The generation moves unless every series is one the owner says is unchanged.
+    bool same = !versions.empty() && versions.size() == series.size() && series.size() == m_xy_series.size() &&
+                versions.size() == m_series_versions.size();
+    for (size_t k = 0; same && k < series.size(); ++k)
+        same = series[k] == m_xy_series[k] && (!series[k] || (versions[k] != 0 && versions[k] == m_series_versions[k]));
     m_xy_series = series;
-    ++m_series_generation;
+    m_series_versions = std::move(versions);
+    if (!same)
+        ++m_series_generation;
     m_trace_list.clear();
     m_series_colours = colours;
     m_series_styles = std::move(styles);
@@ -78,18 +85,23 @@ void CXYDataChart::DrawDataGraph(wxGraphicsContext* gc)
     // Dense lines are laid down before the next stroked series and at the end, so that the
     // series stay in their order.
     m_dense_count = 0;
+    ++m_paint_count;
     for (size_t k = 0; k < m_xy_series.size(); ++k) {
         // A series without an entry of its own: no style draws nothing, no colour is the
         // second line colour.
         if (!m_xy_series[k] || k >= m_series_styles.size())
             continue;
         const wxColour colour = k < m_series_colours.size() ? m_series_colours[k] : m_second_line_colour;
-        if (AddDenseLine(k, m_series_styles[k], colour, gc))
+        if (AddDenseDots(k, m_series_styles[k], colour) || AddDenseLine(k, m_series_styles[k], colour, gc))
             continue;
         DrawDenseLines(gc);
         zvochart::DrawXYSeries(*this, gc, k, colour, m_series_styles[k], zvochart::XYDotStyle{1.0, 2});
     }
     DrawDenseLines(gc);
+    // What this paint did not use is not kept.
+    m_dense_lines.erase(std::remove_if(m_dense_lines.begin(), m_dense_lines.end(),
+                                       [this](const DenseLine& line) { return line.paint != m_paint_count; }),
+                        m_dense_lines.end());
 }
 
 void CXYDataChart::PaintInto(wxDC& dc)
@@ -97,7 +109,7 @@ void CXYDataChart::PaintInto(wxDC& dc)
     // Only a picture with dense lines gains from the picture of its own (one more copy).
     bool dense = false;
     for (size_t k = 0; k < m_xy_series.size() && k < m_series_styles.size() && !dense; ++k)
-        dense = m_xy_series[k] && (m_series_styles[k] == 2 || m_series_styles[k] == 3) &&
+        dense = m_xy_series[k] && (m_series_styles[k] == 0 || m_series_styles[k] == 2 || m_series_styles[k] == 3) &&
                 static_cast<double>(m_xy_series[k]->size()) > m_width;
     if (dense && zvochart::PaintThroughPicture(*this, m_picture, dc))
         return;
@@ -115,11 +127,11 @@ bool CXYDataChart::AddDenseLine(size_t k, int style, const wxColour& colour, wxG
     // The 1-pixel line through x lands in pixel column x where the context offsets thin
     // lines, half a pixel to the left of it otherwise.
     const double shift = gc->OffsetEnabled() ? 0.0 : -0.5;
-    if (ReuseLoopLine(points, shift, colour))
+    if (ReuseLoopLine(k, shift, colour))
         return true;
     for (size_t i = 1; i < points.size(); ++i)
         if (!(points[i].m_x >= points[i - 1].m_x))
-            return AddLoopLine(points, shift, colour);
+            return AddLoopLine(k, shift, colour);
     std::vector<wxPoint2DDouble>& vertices = m_vertices;
     vertices.clear();
     const auto add = [&](const wxPoint2DDouble& p) {
@@ -133,10 +145,9 @@ bool CXYDataChart::AddDenseLine(size_t k, int style, const wxColour& colour, wxG
         for (const wxPoint2DDouble& p : points)
             add(p);
     }
-    if (m_dense_count == m_dense_lines.size())
-        m_dense_lines.emplace_back();
-    DenseLine& line = m_dense_lines[m_dense_count++];
+    DenseLine& line = NextDenseLine();
     line.loops = false;
+    line.dots = false;
     line.source = nullptr;
     zvochart::ColumnsOfVertices(vertices, shift, static_cast<int>(std::ceil(m_width)) + 1, line.columns);
     line.colour = zvochart::ChartRgb(colour);
@@ -144,37 +155,80 @@ bool CXYDataChart::AddDenseLine(size_t k, int style, const wxColour& colour, wxG
     return true;
 }
 
-bool CXYDataChart::ReuseLoopLine(const std::vector<wxPoint2DDouble>& points, double shift, const wxColour& colour)
+CXYDataChart::DenseLine& CXYDataChart::NextDenseLine()
 {
-    if (m_dense_count >= m_dense_lines.size())
+    if (m_dense_count == m_dense_lines.size()) {
+        m_dense_lines.emplace_back();
+    } else if (m_dense_lines[m_dense_count].loops) {
+        // A kept loop line in the place moves to the end of the list, for a series further on.
+        m_dense_lines.emplace_back();
+        std::swap(m_dense_lines[m_dense_count], m_dense_lines.back());
+    }
+    DenseLine& line = m_dense_lines[m_dense_count++];
+    line.paint = m_paint_count;
+    return line;
+}
+
+// More dots than the chart has pixel columns (the markers of thousands of loops) are written
+// as the pixels within the circle's outer edge (radius and half the pen), where the toolkit
+// would stroke every circle of the path.
+bool CXYDataChart::AddDenseDots(size_t k, int style, const wxColour& colour)
+{
+    const std::vector<wxPoint2DDouble>& points = *m_xy_series[k];
+    if (style != 0 || !(static_cast<double>(points.size()) > m_width))
         return false;
-    DenseLine& line = m_dense_lines[m_dense_count];
-    if (!line.loops || line.source != &points || line.generation != m_series_generation || line.width != m_width ||
-        line.height != m_height || line.shift != shift)
-        return false;
-    ++m_dense_count;
+    DenseLine& line = NextDenseLine();
+    line.loops = false;
+    line.dots = true;
+    line.source = nullptr;
+    constexpr double DOT_REACH = 1.0 + 2 / 2.0;
+    zvochart::CoveredDotPixels(points, m_width, m_height, DOT_REACH, static_cast<int>(std::ceil(m_width)),
+                               static_cast<int>(std::ceil(m_height)), line.covered);
     line.colour = zvochart::ChartRgb(colour);
     m_num_points = static_cast<int64_t>(points.size());
     return true;
 }
 
-bool CXYDataChart::AddLoopLine(const std::vector<wxPoint2DDouble>& points, double shift, const wxColour& colour)
+bool CXYDataChart::ReuseLoopLine(size_t k, double shift, const wxColour& colour)
 {
-    if (m_dense_count == m_dense_lines.size())
-        m_dense_lines.emplace_back();
+    const uint64_t version = SeriesVersion(k);
+    auto kept = [&](const DenseLine& line) {
+        const bool same_series = line.generation == m_series_generation || (version != 0 && line.version == version);
+        return line.loops && line.source == m_xy_series[k] && same_series && line.width == m_width &&
+               line.height == m_height && line.shift == shift;
+    };
+    // The line kept for this series may sit further down the list when the lines before it
+    // changed: it moves up into this paint's place.
+    size_t j = m_dense_count;
+    while (j < m_dense_lines.size() && !kept(m_dense_lines[j]))
+        ++j;
+    if (j == m_dense_lines.size())
+        return false;
+    if (j != m_dense_count)
+        std::swap(m_dense_lines[j], m_dense_lines[m_dense_count]);
     DenseLine& line = m_dense_lines[m_dense_count++];
+    line.paint = m_paint_count;
+    line.generation = m_series_generation;
+    line.colour = zvochart::ChartRgb(colour);
+    m_num_points = static_cast<int64_t>(m_xy_series[k]->size());
+    return true;
+}
+
+bool CXYDataChart::AddLoopLine(size_t k, double shift, const wxColour& colour)
+{
+    const std::vector<wxPoint2DDouble>& points = *m_xy_series[k];
+    DenseLine& line = NextDenseLine();
     line.loops = true;
+    line.dots = false;
     line.source = &points;
     line.generation = m_series_generation;
+    line.version = SeriesVersion(k);
     line.width = m_width;
     line.height = m_height;
     line.shift = shift;
-    line.loop_vertices.clear();
-    line.loop_vertices.reserve(points.size());
     // The pixel that holds the 1-pixel pen's centre.
-    const double centre = shift + 0.5;
-    for (const wxPoint2DDouble& p : points)
-        line.loop_vertices.push_back(zvochart::PixelOf(p.m_x * m_width + centre, (1.0 - p.m_y) * m_height + centre));
+    zvochart::CoveredPointLinePixels(points, m_width, m_height, shift + 0.5, static_cast<int>(std::ceil(m_width)),
+                                     static_cast<int>(std::ceil(m_height)), line.covered);
     line.colour = zvochart::ChartRgb(colour);
     m_num_points = static_cast<int64_t>(points.size());
     return true;
@@ -190,13 +244,13 @@ void CXYDataChart::DrawDenseLines(wxGraphicsContext* gc)
                                  renderer.Begin(pixels, 0, pixels.width);
                                  for (size_t i = 0; i < m_dense_count; ++i) {
                                      const DenseLine& line = m_dense_lines[i];
-                                     if (!line.loops) {
+                                     if (!line.loops && !line.dots) {
                                          renderer.Add(line.columns, TraceRowMapping{1.0, 0.0}, line.colour, 1);
                                          continue;
                                      }
                                      // The runs of the lines before go down first, so that the order holds.
                                      renderer.Finish();
-                                     zvochart::WriteLinePixels(line.loop_vertices, line.colour, pixels);
+                                     zvochart::WriteCoveredPixels(line.covered, line.colour, pixels);
                                      renderer.Begin(pixels, 0, pixels.width);
                                  }
                                  renderer.Finish();

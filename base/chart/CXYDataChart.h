@@ -43,9 +43,11 @@ public:
     // Shows the series (not owned) in their colours and styles; a missing first colour is
     // m_line_colour and further ones m_second_line_colour; without styles the first two
     // are dots and pairs, further ones lines of the settings' line width. Forgets the
-    // display channel, the float array and the trace list; repaints.
+    // display channel, the float array and the trace list; repaints. A series given a
+    // version (not 0) at the same address as at the call before, with the same version, is
+    // taken as unchanged: what the chart keeps of it (a loop line's covered pixels) serves on.
     void UpdateData(std::vector<std::vector<wxPoint2DDouble>*>& series, std::vector<wxColour>& colours,
-                    std::vector<int> styles);
+                    std::vector<int> styles, std::vector<uint64_t> versions = {});
 
     // Where the chart paints through cairo and shows dense lines, the picture is drawn
     // into a picture of the chart's own (CChartPicture), kept from paint to paint, into
@@ -58,33 +60,45 @@ private:
     // columns (TraceColumn) wait here for the next stroked series or the end, and are then
     // written as their runs of rows (CDenseTraceRenderer) into the pixels the context
     // draws on, or laid over them.
-    // A line whose points go back and forth in x (a loop) keeps its vertices instead, and is
-    // written pixel step by pixel step (WriteLinePixels).
+    // A line whose points go back and forth in x (a loop) is reduced instead to the pixels
+    // its 1-pixel steps cover (CoveredLinePixels), which are written at each paint.
     struct DenseLine
     {
         std::vector<TraceColumn> columns;
-        std::vector<zvochart::LinePixel> loop_vertices;
+        std::vector<zvochart::LinePixel> covered;
         bool loops = false;
+        // Dots written as the pixels they cover, made anew at each paint.
+        bool dots = false;
         uint32_t colour;
-        // What a loop line's vertices were made of: they serve the next paint while the series
-        // (unchanged by the owner until UpdateData) and the size stay.
+        // What a loop line's pixels were made of: they serve the next paint while the series
+        // (unchanged by the owner until UpdateData, or given the same version) and the size stay.
         const void* source = nullptr;
         uint64_t generation = 0;
+        uint64_t version = 0;
+        // The paint that last used the line.
+        uint64_t paint = 0;
         double width = 0.0;
         double height = 0.0;
         double shift = 0.0;
     };
+    // The list's next place for a line built at this paint.
+    DenseLine& NextDenseLine();
     bool AddDenseLine(size_t k, int style, const wxColour& colour, wxGraphicsContext* gc);
-    bool AddLoopLine(const std::vector<wxPoint2DDouble>& points, double shift, const wxColour& colour);
+    bool AddDenseDots(size_t k, int style, const wxColour& colour);
+    bool AddLoopLine(size_t k, double shift, const wxColour& colour);
     // The loop line this paint would build, kept from the last paint: true when reused.
-    bool ReuseLoopLine(const std::vector<wxPoint2DDouble>& points, double shift, const wxColour& colour);
-    // Counts the UpdateData calls, so that kept loop lines know their series.
+    bool ReuseLoopLine(size_t k, double shift, const wxColour& colour);
+    uint64_t SeriesVersion(size_t k) const { return k < m_series_versions.size() ? m_series_versions[k] : 0; }
+    // Counts the UpdateData calls that changed a series, so that kept loop lines know their
+    // series; the owner's versions of the series.
     uint64_t m_series_generation = 0;
+    std::vector<uint64_t> m_series_versions;
     void DrawDenseLines(wxGraphicsContext* gc);
     // The lines waiting, the first m_dense_count of the list; the list and a vertex list
     // keep their memory from paint to paint.
     std::vector<DenseLine> m_dense_lines;
     size_t m_dense_count = 0;
+    uint64_t m_paint_count = 0;
     std::vector<wxPoint2DDouble> m_vertices;
     CChartPicture m_picture;
 };

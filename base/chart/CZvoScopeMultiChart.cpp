@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -70,28 +71,59 @@ CZvoScopeMultiChart::SweepKey CZvoScopeMultiChart::CurrentSweepKey(bool offset) 
     return key;
 }
 
+bool CZvoScopeMultiChart::KeepPicture(CChartPicture& picture, SweepKey& kept, bool& valid, const SweepKey& key,
+                                      const std::function<void(wxGraphicsContext*)>& draw)
+{
+    if (valid && key == kept)
+        return true;
+    valid = false;
+    // Wide pens reach past the chart's edges, where a larger target shows them.
+    const int margin = 2 * std::max(key.pen, 1) + 2;
+    if (!picture.Ensure(key.width + margin, key.height + margin))
+        return false;
+    picture.Clear();
+    if (!picture.Draw(draw, key.offset))
+        return false;
+    kept = key;
+    valid = true;
+    return true;
+}
+
 bool CZvoScopeMultiChart::PaintKeptSweeps(wxGraphicsContext* gc)
 {
     if (gc->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() || !gc->GetNativeContext() ||
         gc->GetContentScaleFactor() > 1.0)
         return false;
-    const SweepKey key = CurrentSweepKey(gc->OffsetEnabled());
-    if (!m_sweeps_valid || !(key == m_sweep_key)) {
-        m_sweeps_valid = false;
-        // Wide pens reach past the chart's edges, where a larger target shows them.
-        const int margin = 2 * std::max(key.pen, 1) + 2;
-        if (!m_sweeps.Ensure(key.width + margin, key.height + margin))
-            return false;
-        m_sweeps.Clear();
-        if (!m_sweeps.Draw([this](wxGraphicsContext* into) { DrawSweeps(into); }, key.offset))
-            return false;
-        m_sweep_key = key;
-        m_sweeps_valid = true;
-    }
-    return m_sweeps.PaintOnto(gc);
+    // The sweeps and the average are kept apart, so that showing or hiding the average
+    // draws no sweep again; their lines are not antialiased, so laying the average's picture
+    // over the sweeps' gives the pixels of drawing it over them.
+    SweepKey key = CurrentSweepKey(gc->OffsetEnabled());
+    key.average = false;
+    if (!KeepPicture(m_sweeps, m_sweep_key, m_sweeps_valid, key,
+                     [this](wxGraphicsContext* into) { DrawSweepLines(into); }) ||
+        !m_sweeps.PaintOnto(gc))
+        return false;
+    if (!ShowsAverage())
+        return true;
+    key.average = true;
+    return KeepPicture(m_average, m_average_key, m_average_valid, key,
+                       [this](wxGraphicsContext* into) { DrawAverage(into); }) &&
+           m_average.PaintOnto(gc);
+}
+
+bool CZvoScopeMultiChart::ShowsAverage() const
+{
+    return m_show_average_sweep && !m_dspl_channel->m_average_data.empty();
 }
 
 void CZvoScopeMultiChart::DrawSweeps(wxGraphicsContext* gc)
+{
+    DrawSweepLines(gc);
+    if (ShowsAverage())
+        DrawAverage(gc);
+}
+
+void CZvoScopeMultiChart::DrawSweepLines(wxGraphicsContext* gc)
 {
     const int n = CDisplayChannel::m_num_data_points;
     const CDisplayChannel& channel = *m_dspl_channel;
@@ -101,21 +133,29 @@ void CZvoScopeMultiChart::DrawSweeps(wxGraphicsContext* gc)
     // Point j of every sweep, and of the average, lies at j × w / (n - 1).
     const double dx = n > 1 ? w / (n - 1) : 0.0;
     const std::vector<SweepSpan> overlaid = OverlaidSweeps(n, dx, w, width);
-    CTraceVertexPicker picker;
-    if (!WriteSweepColumns(gc, n, overlaid, width)) {
-        const auto scaled = [&channel](int64_t position) { return zvochart::ScaledAt(channel, position); };
-        zvochart::DrawTraces(gc, {zvochart::ChannelTrace(channel, picker, n, w, h)}, m_line_colour, width, w, h);
-        std::vector<zvochart::ChartTraceVertices> traces;
-        for (const SweepSpan& sweep : overlaid)
-            traces.push_back(
-                zvochart::BufferTrace(channel.GetDisplayData(), sweep.first, sweep.count, dx, picker, h, scaled));
-        if (!traces.empty())
-            zvochart::DrawTraces(gc, traces, OVERLAID_SWEEP_GREY, width, w, h);
-    }
-
-    const std::deque<float>& average = channel.m_average_data;
-    if (!m_show_average_sweep || average.empty())
+    if (WriteSweepColumns(gc, n, overlaid, width))
         return;
+    CTraceVertexPicker picker;
+    const auto scaled = [&channel](int64_t position) { return zvochart::ScaledAt(channel, position); };
+    zvochart::DrawTraces(gc, {zvochart::ChannelTrace(channel, picker, n, w, h)}, m_line_colour, width, w, h);
+    std::vector<zvochart::ChartTraceVertices> traces;
+    for (const SweepSpan& sweep : overlaid)
+        traces.push_back(
+            zvochart::BufferTrace(channel.GetDisplayData(), sweep.first, sweep.count, dx, picker, h, scaled));
+    if (!traces.empty())
+        zvochart::DrawTraces(gc, traces, OVERLAID_SWEEP_GREY, width, w, h);
+}
+
+void CZvoScopeMultiChart::DrawAverage(wxGraphicsContext* gc)
+{
+    const int n = CDisplayChannel::m_num_data_points;
+    const CDisplayChannel& channel = *m_dspl_channel;
+    const double w = m_width;
+    const double h = m_height;
+    const int width = zvochart::LiveDisplaySettings().m_graph_line_width;
+    const double dx = n > 1 ? w / (n - 1) : 0.0;
+    const std::deque<float>& average = channel.m_average_data;
+    CTraceVertexPicker picker;
     const int64_t shown = zvochart::VisiblePoints(static_cast<int64_t>(average.size()), dx, w, 2 * width);
     zvochart::DrawTraces(gc,
                          {zvochart::BufferTrace(average, 0, shown, dx, picker, h,
@@ -125,7 +165,8 @@ void CZvoScopeMultiChart::DrawSweeps(wxGraphicsContext* gc)
                          *wxRED, 2 * width, w, h);
 }
 
-std::vector<CZvoScopeMultiChart::SweepSpan> CZvoScopeMultiChart::OverlaidSweeps(int64_t n, double dx, double w, int width)
+std::vector<CZvoScopeMultiChart::SweepSpan> CZvoScopeMultiChart::OverlaidSweeps(int64_t n, double dx, double w,
+                                                                                int width)
 {
     const std::vector<long>& separators = CDisplayChannel::m_block_separator_vector;
     const int64_t sweeps = std::min<int64_t>(CDisplayChannel::m_num_sweeps, static_cast<int64_t>(separators.size()));

@@ -6,15 +6,17 @@
 #include "CZvoBaseChart.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Draws the strip's display channel from its display buffer: the current sweep (its
 // first points) in the channel's colour, the other displayed sweeps after it in grey over
 // it, and the average sweep in red at twice the width last, with the display channels'
 // shared cursors. Dense sweeps are read once into their pixel columns and written as the
-// columns' runs of rows. The sweeps are drawn into a transparent picture of the chart's own
-// and laid over the grid at each paint; they are drawn anew only when the display values
-// (their stamp), the sweeps' layout, the range, the size, the colour or the pen change.
+// columns' runs of rows. The sweeps, and apart from them the average, are drawn into
+// transparent pictures of the chart's own and laid over the grid at each paint; they are
+// drawn anew only when the display values (their stamp), the sweeps' layout, the range, the
+// size, the colour or the pen change (showing or hiding the average draws no sweep again).
 // The second channel is not drawn. GUI thread only.
 class CZvoScopeMultiChart : public CZvoBaseChart
 {
@@ -58,8 +60,16 @@ private:
     // context; false (nothing drawn) where the context is not a cairo one of one unit to a
     // pixel or no picture can be had.
     bool PaintKeptSweeps(wxGraphicsContext* gc);
-    // The current, overlaid and average sweeps drawn into the context.
+    // The picture drawn anew by `draw` unless it shows what the key says; false where no
+    // picture can be had or drawn into.
+    static bool KeepPicture(CChartPicture& picture, SweepKey& kept, bool& valid, const SweepKey& key,
+                            const std::function<void(wxGraphicsContext*)>& draw);
+    // The current, overlaid and average sweeps drawn into the context: the sweeps' lines,
+    // then the average where it is shown and there.
     void DrawSweeps(wxGraphicsContext* gc);
+    void DrawSweepLines(wxGraphicsContext* gc);
+    void DrawAverage(wxGraphicsContext* gc);
+    bool ShowsAverage() const;
 
     // The display-buffer values of an overlaid sweep that the chart shows.
     struct SweepSpan
@@ -79,4 +89,8 @@ private:
     CChartPicture m_sweeps{true};
     SweepKey m_sweep_key;
     bool m_sweeps_valid = false;
+    // The average's picture, laid over the sweeps' where it is shown.
+    CChartPicture m_average{true};
+    SweepKey m_average_key;
+    bool m_average_valid = false;
 };

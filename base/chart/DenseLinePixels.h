@@ -45,4 +45,23 @@ inline LinePixel PixelOf(double u, double v)
 // write per vertex, where the toolkit's stroker joins and scans every segment.
 void WriteLinePixels(const std::vector<LinePixel>& vertices, uint32_t colour, const TracePixels& pixels);
 
+// The pixels of a picture of width × height that WriteLinePixels would write for the
+// vertices, each once, row by row: the line reduced to what it covers, which a chart keeps
+// from paint to paint where millions of vertices land on a few thousand pixels.
+void CoveredLinePixels(const std::vector<LinePixel>& vertices, int width, int height, std::vector<LinePixel>& covered);
+// The same for the line through the points as fractions of the scale (x from the left, y
+// from the bottom), vertex (u, v) = (x × scale_x + centre, (1 − y) × scale_y + centre)
+// taken as PixelOf(u, v): the vertices are made and walked at once, never held.
+void CoveredPointLinePixels(const std::vector<wxPoint2DDouble>& points, double scale_x, double scale_y, double centre,
+                            int width, int height, std::vector<LinePixel>& covered);
+// The pixels of a picture of width × height whose centres lie within `reach` pixels of a dot
+// centre, each once, row by row; the centres are the points as fractions of the scale (x
+// from the left, y from the bottom) times scale_x and scale_y. A point that is not a number
+// covers nothing. Thousands of dots are written so, where the toolkit strokes each circle.
+void CoveredDotPixels(const std::vector<wxPoint2DDouble>& points, double scale_x, double scale_y, double reach,
+                      int width, int height, std::vector<LinePixel>& covered);
+// Writes the pixels (from CoveredLinePixels or CoveredDotPixels) in the colour, opaque, as WriteLinePixels would
+// have written the line; those outside the picture are left out.
+void WriteCoveredPixels(const std::vector<LinePixel>& covered, uint32_t colour, const TracePixels& pixels);
+
 } // namespace zvochart

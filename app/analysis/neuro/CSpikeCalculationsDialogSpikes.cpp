@@ -52,9 +52,11 @@ void CSpikeCalculationsDialog::OnCalculateButtonClick(wxCommandEvent&)
     if (!m_display_channel || m_trace_buffer.empty())
         return;
     SaveParameterData();
+    // A detection sorts what it found; without one the types may have changed since.
     if (m_detect_needed)
         UpdateClassifierData();
-    SortSpikesIntoTypes();
+    else
+        SortSpikesIntoTypes();
     if (!m_cycle_list->IsEmpty()) {
         m_cycle_list->SetSelection(0);
         ShowCyclesInCurrentGroup();

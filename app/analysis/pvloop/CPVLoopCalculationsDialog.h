@@ -17,6 +17,7 @@
 #include <wx/geometry.h>
 #include <wx/intl.h>
 
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -236,6 +237,13 @@ public:
     // The chart's copies of the shown point lists and the occlusion sets' curves, rebuilt by
     // every drawing; they live until the next one (a deque: appending moves no copy).
     std::deque<std::vector<wxPoint2DDouble>> m_chart_points;
+    // The chart's copy of the loop list, kept while the analysis' epoch of it stays, with
+    // that epoch and the copy's own version; each shown series' version for the chart (0:
+    // new at every drawing).
+    std::vector<wxPoint2DDouble> m_kept_loop_points;
+    uint64_t m_kept_loop_epoch = 0;
+    uint64_t m_kept_loop_version = 0;
+    std::vector<uint64_t> m_graph_versions;
     std::vector<std::vector<CycleGraphPoint>> m_occlusion_curves;
     std::vector<CycleGraphPoint> m_emax_curve_pts;
     // The chosen channels' display channels; null when none (not owned).
@@ -270,6 +278,8 @@ private:
     void ForgetLoops();
     // The chart's copy of a point list, or an empty slot; the series, colour and style appended.
     void AddSeries(const std::vector<CycleGraphPoint>* points, const wxColour& colour, int style = -1);
+    void AddKeptSeries(const std::vector<CycleGraphPoint>& points, uint64_t epoch, const wxColour& colour, int style);
+    void ClearSeries();
     // The series to the chart, then both axes titled and scaled.
     void ShowSeries(bool with_styles, const wxString& y_title, double y_max, double y_min, const wxString& x_title,
                     double x_max, double x_min, const wxString& format = wxT("%g"));

@@ -72,6 +72,34 @@ wxString CPVLoopCalculationsDialog::VolumeTitle() const
 
 // ---- The common frame of the views.
 
+void CPVLoopCalculationsDialog::ClearSeries()
+{
+    m_graph_series.clear();
+    m_graph_colours.clear();
+    m_graph_markers.clear();
+    m_graph_versions.clear();
+    m_chart_points.clear();
+}
+
+void CPVLoopCalculationsDialog::AddKeptSeries(const std::vector<CycleGraphPoint>& points, uint64_t epoch,
+                                              const wxColour& colour, int style)
+{
+    // The loop list of a pass that gave the same points keeps its copy, and the chart what it
+    // made of it.
+    if (m_kept_loop_version == 0 || epoch != m_kept_loop_epoch || m_kept_loop_points.size() != points.size()) {
+        m_kept_loop_points.clear();
+        m_kept_loop_points.reserve(points.size());
+        for (const CycleGraphPoint& p : points)
+            m_kept_loop_points.emplace_back(p.x, p.y);
+        m_kept_loop_epoch = epoch;
+        ++m_kept_loop_version;
+    }
+    m_graph_series.push_back(&m_kept_loop_points);
+    m_graph_versions.push_back(m_kept_loop_version);
+    m_graph_colours.push_back(colour);
+    m_graph_markers.push_back(style);
+}
+
 void CPVLoopCalculationsDialog::AddSeries(const std::vector<CycleGraphPoint>* points, const wxColour& colour, int style)
 {
     std::vector<wxPoint2DDouble>* copy = nullptr;
@@ -82,6 +110,7 @@ void CPVLoopCalculationsDialog::AddSeries(const std::vector<CycleGraphPoint>* po
             copy->emplace_back(p.x, p.y);
     }
     m_graph_series.push_back(copy);
+    m_graph_versions.push_back(0);
     m_graph_colours.push_back(colour);
     if (style >= 0)
         m_graph_markers.push_back(style);
@@ -92,7 +121,7 @@ void CPVLoopCalculationsDialog::ShowSeries(bool with_styles, const wxString& y_t
 {
     if (!with_styles)
         m_graph_markers.clear();
-    m_xy_chart->UpdateData(m_graph_series, m_graph_colours, m_graph_markers);
+    m_xy_chart->UpdateData(m_graph_series, m_graph_colours, m_graph_markers, m_graph_versions);
     auto finite = [](double& max, double& min) {
         if (!std::isfinite(max) || !std::isfinite(min)) {
             max = 1.0;
@@ -138,10 +167,7 @@ void CPVLoopCalculationsDialog::DrawGraph()
 
 void CPVLoopCalculationsDialog::DrawPVLoopGraph()
 {
-    m_graph_series.clear();
-    m_graph_colours.clear();
-    m_graph_markers.clear();
-    m_chart_points.clear();
+    ClearSeries();
     auto colour = [this](size_t row) { return row < m_display_colours.size() ? m_display_colours[row] : PV_BLACK; };
     const CPVLoopAnalysis& a = m_analysis;
     AddSeries(&a.m_marker_pts, colour(ROW_MARKERS), STYLE_DOTS);
@@ -168,7 +194,7 @@ void CPVLoopCalculationsDialog::DrawPVLoopGraph()
         return unsigned(item) < m_show_on_graph_checklist->GetCount() && m_show_on_graph_checklist->IsChecked(item);
     };
     if (shown(SHOW_PV_LOOPS)) {
-        AddSeries(&a.m_loop_pts, colour(ROW_PV_LOOPS), STYLE_LINE);
+        AddKeptSeries(a.m_loop_pts, a.m_loop_pts_epoch, colour(ROW_PV_LOOPS), STYLE_LINE);
         AddSeries(&a.m_current_loop_pts, colour(ROW_SELECTED_LOOP), STYLE_LINE);
     }
     if (shown(SHOW_ESPVR))
@@ -185,10 +211,7 @@ void CPVLoopCalculationsDialog::DrawRegressionGraph(const std::vector<CycleGraph
                                                     double y_max, double y_min, const wxString& x_title, double x_max,
                                                     double x_min)
 {
-    m_graph_series.clear();
-    m_graph_colours.clear();
-    m_graph_markers.clear();
-    m_chart_points.clear();
+    ClearSeries();
     AddSeries(&points, PV_BLACK);
     AddSeries(nullptr, PV_GREY);
     AddSeries(&line, PV_BLUE);
@@ -235,10 +258,7 @@ void CPVLoopCalculationsDialog::DrawEmaxGraph()
     m_emax_curve_pts = PVLoopGraphs::EmaxCurve(m_elastance.m_elastance_values, m_emax_ymax, m_emax_ymin);
     const double time_range =
         PVLoopGraphs::EmaxTimeRange(m_elastance.m_emax_steps, double(CDisplayChannel::m_current_display_speed));
-    m_graph_series.clear();
-    m_graph_colours.clear();
-    m_graph_markers.clear();
-    m_chart_points.clear();
+    ClearSeries();
     AddSeries(nullptr, PV_BLACK);
     AddSeries(nullptr, PV_GREY);
     AddSeries(&m_emax_curve_pts, PV_BLUE);
@@ -248,10 +268,7 @@ void CPVLoopCalculationsDialog::DrawEmaxGraph()
 void CPVLoopCalculationsDialog::DrawLocationGraph()
 {
     const CPVLoopAnalysis& a = m_analysis;
-    m_graph_series.clear();
-    m_graph_colours.clear();
-    m_graph_markers.clear();
-    m_chart_points.clear();
+    ClearSeries();
     AddSeries(nullptr, PV_GREY);
     AddSeries(nullptr, PV_GREY);
     AddSeries(&a.m_location_pressure_pts, PV_RED);

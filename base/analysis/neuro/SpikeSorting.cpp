@@ -2,6 +2,7 @@
 #include "SpikeSorting.h"
 
 #include "CSpikeClassifierData.h"
+#include "ZvoDequeRuns.h"
 
 #include <wx/intl.h>
 
@@ -51,16 +52,21 @@ std::vector<std::deque<float>> SpikeTypeAverages(const std::vector<CSpikeClassif
     // Summed in double so that thousands of spikes do not lose the small ones' share.
     std::vector<std::vector<double>> sums(num_types, std::vector<double>(length, 0.0));
     std::vector<size_t> counts(num_types, 0);
+    // Each window is read a contiguous run of its deque at a time.
     for (size_t i = 0; i < n; ++i) {
         const int code = records[i].m_type_code;
         if (code < 0 || static_cast<size_t>(code) >= num_types)
             continue;
-        std::vector<double>& sum = sums[static_cast<size_t>(code)];
+        double* sum = sums[static_cast<size_t>(code)].data();
         const std::deque<float>& waveform = waveforms[i];
         const size_t m = std::min(length, waveform.size());
-        auto value = waveform.begin();
-        for (size_t j = 0; j < m; ++j, ++value)
-            sum[j] += static_cast<double>(*value);
+        for (size_t j = 0; j < m;) {
+            const size_t run = ContiguousDequeRun(waveform, j, m - j);
+            const float* from = &waveform[j];
+            for (size_t r = 0; r < run; ++r)
+                sum[j + r] += static_cast<double>(from[r]);
+            j += run;
+        }
         ++counts[static_cast<size_t>(code)];
     }
     std::vector<std::deque<float>> averages(num_types);

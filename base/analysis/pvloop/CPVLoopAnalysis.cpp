@@ -82,13 +82,32 @@ std::vector<CycleGraphPoint> CPVLoopAnalysis::LinePoints(double slope, double in
 
 void CPVLoopAnalysis::Clear()
 {
+    ClearAllButLoopPoints();
+    m_loop_fill = 0;
+    m_loop_changed = false;
+    EndLoopPoints();
+}
+
+void CPVLoopAnalysis::EndLoopPoints()
+{
+    if (m_loop_fill != m_loop_pts.size()) {
+        m_loop_pts.resize(m_loop_fill);
+        m_loop_changed = true;
+    }
+    if (m_loop_changed)
+        ++m_loop_pts_epoch;
+    m_loop_changed = false;
+}
+
+void CPVLoopAnalysis::ClearAllButLoopPoints()
+{
     for (std::vector<double>* v : {&m_sel_edp, &m_sel_edv, &m_sel_esp, &m_sel_esv, &m_vmax_values, &m_max_dpdt_values,
                                    &m_stroke_work_values, &m_pva_values})
         v->clear();
     for (std::vector<CycleGraphPoint>* p :
-         {&m_loop_pts, &m_current_loop_pts, &m_marker_pts, &m_ees_ea_pts, &m_location_pressure_pts,
-          &m_location_volume_pts, &m_location_ecg_pts, &m_prsw_line_pts, &m_prsw_pts, &m_dpmax_edv_line_pts,
-          &m_dpmax_edv_pts, &m_pva_edv_line_pts, &m_pva_edv_pts, &m_pva_esp_line_pts, &m_pva_esp_pts})
+         {&m_current_loop_pts, &m_marker_pts, &m_ees_ea_pts, &m_location_pressure_pts, &m_location_volume_pts,
+          &m_location_ecg_pts, &m_prsw_line_pts, &m_prsw_pts, &m_dpmax_edv_line_pts, &m_dpmax_edv_pts,
+          &m_pva_edv_line_pts, &m_pva_edv_pts, &m_pva_esp_line_pts, &m_pva_esp_pts})
         p->clear();
     m_cursor_labels.clear();
     m_cursor_positions.clear();
@@ -124,10 +143,14 @@ void CPVLoopAnalysis::SeedRanges(const std::vector<double>& first, int abscissa)
 
 void CPVLoopAnalysis::Collect(const Input& input, int& tau_bound)
 {
-    Clear();
+    ClearAllButLoopPoints();
+    m_loop_fill = 0;
+    m_loop_changed = false;
     std::vector<std::vector<double>>& rows = *input.rows;
-    if (rows.empty() || rows[0].size() < Row::PV_ROW_SIZE)
+    if (rows.empty() || rows[0].size() < Row::PV_ROW_SIZE) {
+        EndLoopPoints();
         return;
+    }
     SeedRanges(rows[0], input.prsw_abscissa);
     bool first_checked = true;
     const size_t loops = std::min(rows.size(), input.starts->size() > 0 ? input.starts->size() - 1 : 0);
@@ -141,6 +164,7 @@ void CPVLoopAnalysis::Collect(const Input& input, int& tau_bound)
         if (int(k) == input.selected)
             AddHighlightedLoop(input, k);
     }
+    EndLoopPoints();
 }
 
 void CPVLoopAnalysis::AddCheckedLoop(const Input& input, size_t k, bool& first_checked, int& tau_bound)
@@ -157,7 +181,7 @@ void CPVLoopAnalysis::AddCheckedLoop(const Input& input, size_t k, bool& first_c
     const int64_t a = (*input.starts)[k];
     const int64_t b = std::min<int64_t>((*input.starts)[k + 1], available);
     for (int64_t s = a; s < b; ++s)
-        m_loop_pts.push_back(normalised(s));
+        PutLoopPoint(normalised(s));
     const double esp = row[Row::PV_ROW_ESP], esv = row[Row::PV_ROW_ESV];
     const double edp = row[Row::PV_ROW_EDP], edv = row[Row::PV_ROW_EDV];
     m_sel_edp.push_back(edp);

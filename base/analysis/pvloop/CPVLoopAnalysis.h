@@ -7,6 +7,8 @@
 #include <wx/string.h>
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -87,6 +89,10 @@ public:
 
     // ---- Point lists, normalised.
     std::vector<CycleGraphPoint> m_loop_pts, m_current_loop_pts, m_marker_pts, m_ees_ea_pts;
+    // Moves whenever a pass or Clear leaves m_loop_pts different from what it was (a pass
+    // that gives the same points leaves it), so that a view of millions of points is rebuilt
+    // only when they changed.
+    uint64_t m_loop_pts_epoch = 1;
     std::vector<CycleGraphPoint> m_location_pressure_pts, m_location_volume_pts, m_location_ecg_pts;
     std::vector<CycleGraphPoint> m_prsw_line_pts, m_prsw_pts, m_dpmax_edv_line_pts, m_dpmax_edv_pts;
     std::vector<CycleGraphPoint> m_pva_edv_line_pts, m_pva_edv_pts, m_pva_esp_line_pts, m_pva_esp_pts;
@@ -136,6 +142,26 @@ private:
     static void ReportRegression(const Regression& g, double* widen_max, double* widen_min, const wxString& format,
                                  wxString& report);
     void SeedRanges(const std::vector<double>& first, int abscissa);
+    // Clear but for the loop points, which a pass rewrites in place (PutLoopPoint from the
+    // first, EndLoopPoints after the last), noting whether they changed.
+    void ClearAllButLoopPoints();
+    void PutLoopPoint(const CycleGraphPoint& p)
+    {
+        if (m_loop_fill < m_loop_pts.size()) {
+            CycleGraphPoint& q = m_loop_pts[m_loop_fill];
+            if (!(q.x == p.x && q.y == p.y)) {
+                q = p;
+                m_loop_changed = true;
+            }
+        } else {
+            m_loop_pts.push_back(p);
+            m_loop_changed = true;
+        }
+        ++m_loop_fill;
+    }
+    void EndLoopPoints();
+    size_t m_loop_fill = 0;
+    bool m_loop_changed = false;
     void AddCheckedLoop(const Input& input, size_t k, bool& first_checked, int& tau_bound);
     void AddHighlightedLoop(const Input& input, size_t k);
 };

@@ -118,3 +118,84 @@ TEST(DenseLinePixels, LinesFromFarOutsideLeaveExactlyTheStepsInsideThePicture)
             << line.from.x << "," << line.from.y << " to " << line.to.x << "," << line.to.y;
     }
 }
+
+// Dots are the pixels whose centres lie within the reach of a dot's centre, each once, row by
+// row: nine round a pixel's centre, twelve round a pixel's corner; a dot outside the picture
+// or not a number covers nothing, and one half outside keeps its inside part.
+TEST(DenseLinePixels, DotsCoverThePixelsWithinTheirReach)
+{
+    const auto fraction = [](double u, double v) { return wxPoint2DDouble(u / Picture::W, 1.0 - v / Picture::H); };
+    struct Case
+    {
+        const char* name;
+        std::vector<wxPoint2DDouble> dots;
+        size_t covered;
+    };
+    const Case cases[] = {
+        {"a pixel's centre", {fraction(5.5, 4.5)}, 9},
+        {"a pixel's corner", {fraction(5.0, 4.0)}, 12},
+        {"twice the same dot", {fraction(5.5, 4.5), fraction(5.5, 4.5)}, 9},
+        {"half outside on the left", {fraction(0.5, 4.5)}, 6},
+        {"outside", {fraction(-5.0, 4.0), fraction(30.0, 4.0)}, 0},
+        {"not a number", {wxPoint2DDouble(NAN, 0.5)}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<zvochart::LinePixel> covered;
+        zvochart::CoveredDotPixels(c.dots, Picture::W, Picture::H, 2.0, Picture::W, Picture::H, covered);
+        EXPECT_EQ(covered.size(), c.covered);
+        for (size_t i = 1; i < covered.size(); ++i)
+            EXPECT_TRUE(covered[i - 1].y < covered[i].y ||
+                        (covered[i - 1].y == covered[i].y && covered[i - 1].x < covered[i].x));
+        for (const zvochart::LinePixel& p : covered) {
+            const wxPoint2DDouble& d = c.dots.front();
+            const double dx = p.x + 0.5 - d.m_x * Picture::W;
+            const double dy = p.y + 0.5 - (1.0 - d.m_y) * Picture::H;
+            EXPECT_LT(dx * dx + dy * dy, 4.0) << p.x << ", " << p.y;
+        }
+        Picture picture;
+        zvochart::WriteCoveredPixels(covered, RED, picture.View());
+        EXPECT_EQ(size_t(picture.Count()), c.covered);
+    }
+}
+
+// The pixels a line covers are the ones its writer writes, so that a kept list paints the line.
+TEST(DenseLinePixels, ALinesCoveredPixelsAreTheOnesItsWriterWrites)
+{
+    const std::vector<zvochart::LinePixel> loop = {{1, 1}, {10, 2}, {6, 7},  {-3, 4}, {1, 1}, {zvochart::LINE_BREAK, 0},
+                                                   {4, 4}, {4, 4},  {20, -9}};
+    Picture written;
+    zvochart::WriteLinePixels(loop, RED, written.View());
+    std::vector<zvochart::LinePixel> covered;
+    zvochart::CoveredLinePixels(loop, Picture::W, Picture::H, covered);
+    Picture kept;
+    zvochart::WriteCoveredPixels(covered, RED, kept.View());
+    EXPECT_EQ(kept.data, written.data);
+    EXPECT_EQ(size_t(written.Count()), covered.size());
+}
+
+// Made from points at once, the line covers the pixels its vertices cover, through ends inside
+// and outside the picture and breaks.
+TEST(DenseLinePixels, ALineOfPointsCoversWhatItsVerticesCover)
+{
+    std::vector<wxPoint2DDouble> points;
+    uint32_t state = 12345u;
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return double(state >> 8) / double(1u << 24);
+    };
+    for (int i = 0; i < 400; ++i)
+        points.emplace_back(i % 97 == 0 ? NAN : 1.6 * next() - 0.3, 1.6 * next() - 0.3);
+    std::vector<zvochart::LinePixel> vertices;
+    for (const wxPoint2DDouble& p : points)
+        vertices.push_back(zvochart::PixelOf(p.m_x * Picture::W + 0.5, (1.0 - p.m_y) * Picture::H + 0.5));
+    std::vector<zvochart::LinePixel> expected;
+    zvochart::CoveredLinePixels(vertices, Picture::W, Picture::H, expected);
+    std::vector<zvochart::LinePixel> covered;
+    zvochart::CoveredPointLinePixels(points, Picture::W, Picture::H, 0.5, Picture::W, Picture::H, covered);
+    ASSERT_EQ(covered.size(), expected.size());
+    for (size_t i = 0; i < covered.size(); ++i) {
+        EXPECT_EQ(covered[i].x, expected[i].x) << i;
+        EXPECT_EQ(covered[i].y, expected[i].y) << i;
+    }
+}

@@ -194,8 +194,8 @@ TEST_F(OverlayCharts, KeptTracesFollowNewValuesRangesAndSizes)
         fresh.SetDsplChannels(&view);
         const wxImage wanted = Picture(fresh);
         ASSERT_EQ(again.GetSize(), wanted.GetSize());
-        EXPECT_EQ(std::memcmp(again.GetData(), wanted.GetData(), static_cast<size_t>(again.GetWidth()) *
-                                                                       static_cast<size_t>(again.GetHeight()) * 3),
+        EXPECT_EQ(std::memcmp(again.GetData(), wanted.GetData(),
+                              static_cast<size_t>(again.GetWidth()) * static_cast<size_t>(again.GetHeight()) * 3),
                   0);
         EXPECT_GT(CountOfColour(again, SECOND_TRACE_COLOUR), 0);
     }
@@ -506,9 +506,27 @@ TEST_F(OverlayCharts, AKeptScopePictureFollowsEveryChangeAsANewChartDraws)
         {"new display values", [&](CZvoScopeMultiChart&) { sweeps(0.2f); }},
         {"one sweep fewer", [](CZvoScopeMultiChart&) { CDisplayChannel::m_num_sweeps = 2; }},
         {"other separators",
-         [](CZvoScopeMultiChart&) { CDisplayChannel::m_block_separator_vector = {1000, 1500, 3000}; }},
+         [](CZvoScopeMultiChart&) {
+             CDisplayChannel::m_block_separator_vector = {1000, 1500, 3000};
+         }},
         {"fewer points shown", [](CZvoScopeMultiChart&) { CDisplayChannel::m_num_data_points = 800; }},
         {"the average hidden", [](CZvoScopeMultiChart&) { CZvoScopeMultiChart::m_show_average_sweep = false; }},
+        // The average's picture is kept apart from the sweeps': each must follow what changed
+        // while the other was shown alone.
+        {"the average hidden, new values, the average shown again",
+         [&](CZvoScopeMultiChart& chart) {
+             CZvoScopeMultiChart::m_show_average_sweep = false;
+             Picture(chart);
+             sweeps(0.2f);
+             Picture(chart);
+             CZvoScopeMultiChart::m_show_average_sweep = true;
+         }},
+        {"new values while the average is hidden",
+         [&](CZvoScopeMultiChart& chart) {
+             CZvoScopeMultiChart::m_show_average_sweep = false;
+             Picture(chart);
+             sweeps(0.2f);
+         }},
         {"another range", [this](CZvoScopeMultiChart&) { SetRange(m_units, m_channel, 2, -0.5); }},
         {"another colour",
          [this](CZvoScopeMultiChart& chart) {

@@ -24,6 +24,8 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <algorithm>
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -260,6 +262,144 @@ TEST_F(PVLoopGraphsTest, EveryViewDrawsAtOnceItsSeriesColoursAndTitles)
     EXPECT_EQ(d->m_x_axis_panel->m_title, "Time");
     EXPECT_DOUBLE_EQ(d->m_x_axis_panel->m_max, d->m_analysis.m_location_xmax);
     EXPECT_TRUE(GraphShows(d, red));
+}
+
+namespace {
+
+// The chart's picture of what the dialog shows, as a chart with nothing kept draws it: a new
+// chart of the same size given fresh copies of the series, the loop list's taken from the
+// analysis.
+wxImage FreshPicture(const CPVLoopCalculationsDialog& d)
+{
+    const CXYDataChart& kept = *d.m_xy_chart;
+    auto* fresh = new CXYDataChart(kept.GetParent(), wxID_ANY, wxDefaultPosition, kept.GetSize());
+    fresh->SetSize(kept.GetSize());
+    wxSizeEvent sized(fresh->GetSize(), fresh->GetId());
+    sized.SetEventObject(fresh);
+    fresh->GetEventHandler()->ProcessEvent(sized);
+    fresh->SetNumCursors(0, false, 1, false);
+    fresh->m_graph_style = 6;
+    // The grid follows the axes' ticks.
+    fresh->m_x_axis_panel = kept.m_x_axis_panel;
+    fresh->m_y_axis_panel = kept.m_y_axis_panel;
+    std::deque<std::vector<wxPoint2DDouble>> copies;
+    std::vector<std::vector<wxPoint2DDouble>*> series;
+    for (const std::vector<wxPoint2DDouble>* s : kept.m_xy_series) {
+        if (s != &d.m_kept_loop_points) {
+            series.push_back(s ? &copies.emplace_back(*s) : nullptr);
+            continue;
+        }
+        std::vector<wxPoint2DDouble>& loops = copies.emplace_back();
+        for (const CycleGraphPoint& p : d.m_analysis.m_loop_pts)
+            loops.emplace_back(p.x, p.y);
+        series.push_back(&loops);
+    }
+    std::vector<wxColour> colours = kept.m_series_colours;
+    fresh->UpdateData(series, colours, kept.m_series_styles);
+    const wxImage image = fresh->GetBitmap().ConvertToImage();
+    fresh->Destroy();
+    return image;
+}
+
+bool SamePixels(const wxImage& a, const wxImage& b)
+{
+    return a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + 3 * size_t(a.GetWidth()) * size_t(a.GetHeight()), b.GetData());
+}
+
+} // namespace
+
+// The loop view keeps its copy of the loop list and the chart the pixels the loops cover:
+// after every kind of step the kept picture is the one a chart with nothing kept draws, and
+// the steps that change what shows change it.
+TEST_F(PVLoopGraphsTest, TheKeptLoopViewShowsWhatAChartWithNothingKeptDraws)
+{
+    Dialog* d = OpenOcclusion();
+    View(d, Dialog::VIEW_PV_LOOPS);
+    CXYDataChart& chart = *d->m_xy_chart;
+    chart.SetSize(240, 180);
+    wxSizeEvent sized(chart.GetSize(), chart.GetId());
+    sized.SetEventObject(&chart);
+    chart.GetEventHandler()->ProcessEvent(sized);
+    d->UpdateGraph();
+    ASSERT_GT(d->m_analysis.m_loop_pts.size(), size_t(chart.m_width));
+    struct Step
+    {
+        const char* name;
+        std::function<void()> take;
+        bool changes;
+    };
+    const Step steps[] = {
+        {"painted again", [] {}, false},
+        {"a pass giving the same loops", [d] { d->UpdateGraph(); }, false},
+        {"a loop unchecked",
+         [d] {
+             d->m_cycle_list->Check(2, false);
+             d->UpdateGraph();
+         },
+         true},
+        {"checked again",
+         [d] {
+             d->m_cycle_list->Check(2, true);
+             d->UpdateGraph();
+         },
+         true},
+        {"another loop selected",
+         [d] {
+             d->m_cycle_list->SetSelection(4);
+             d->UpdateGraph();
+         },
+         true},
+        // Row 1 of the display sheet colours the loops.
+        {"the loops' colour",
+         [d] {
+             d->m_display_colours[1] = wxColour(255, 0, 255);
+             d->DrawPVLoopGraph();
+         },
+         true},
+        {"ES markers hidden",
+         [d] {
+             d->m_show_on_graph_checklist->Check(Dialog::SHOW_ES, false);
+             d->UpdateGraph();
+         },
+         true},
+        {"the loops hidden",
+         [d] {
+             d->m_show_on_graph_checklist->Check(Dialog::SHOW_PV_LOOPS, false);
+             d->UpdateGraph();
+         },
+         true},
+        {"the loops shown",
+         [d] {
+             d->m_show_on_graph_checklist->Check(Dialog::SHOW_PV_LOOPS, true);
+             d->UpdateGraph();
+         },
+         true},
+        {"a smaller chart",
+         [&chart] {
+             chart.SetSize(200, 150);
+             wxSizeEvent smaller(chart.GetSize(), chart.GetId());
+             smaller.SetEventObject(&chart);
+             chart.GetEventHandler()->ProcessEvent(smaller);
+         },
+         true},
+        {"another view and back",
+         [d] {
+             View(d, Dialog::VIEW_PRSW);
+             View(d, Dialog::VIEW_PV_LOOPS);
+         },
+         false},
+    };
+    wxImage before = chart.GetBitmap().ConvertToImage();
+    ASSERT_TRUE(SamePixels(before, FreshPicture(*d)));
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.take();
+        const wxImage kept = chart.GetBitmap().ConvertToImage();
+        EXPECT_TRUE(SamePixels(kept, FreshPicture(*d)));
+        EXPECT_EQ(!SamePixels(kept, before), step.changes);
+        before = kept;
+    }
 }
 
 TEST_F(PVLoopGraphsTest, AViewWithoutItsChannelsHasEmptyTitlesAndNothingInfinite)
