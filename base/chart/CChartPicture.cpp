@@ -250,12 +250,12 @@ bool CChartPicture::UpdateDisplayCopy(cairo_surface_t* target)
         std::fill(m_changed.begin(), m_changed.end(), 1);
     }
     m_moved = 0;
-    // The changed columns, one rectangle per run of them.
+    // The changed columns, one fill per run of them: a fill sends the pixels of its
+    // extents, so that runs at both ends filled together would send every column between.
     cairo_surface_flush(m_surface.get());
     cairo_t* cr = cairo_create(m_display_copy.get());
     cairo_set_source_surface(cr, m_surface.get(), 0, 0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    bool any = false;
     for (int x = 0; x < m_width;) {
         if (!m_changed[static_cast<size_t>(x)]) {
             ++x;
@@ -265,12 +265,10 @@ bool CChartPicture::UpdateDisplayCopy(cairo_surface_t* target)
         while (end < m_width && m_changed[static_cast<size_t>(end)])
             ++end;
         cairo_rectangle(cr, x, 0, end - x, m_height);
+        cairo_fill(cr);
         g_columns_sent += end - x;
-        any = true;
         x = end;
     }
-    if (any)
-        cairo_fill(cr);
     cairo_destroy(cr);
     std::fill(m_changed.begin(), m_changed.end(), 0);
     return true;

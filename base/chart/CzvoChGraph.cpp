@@ -12,13 +12,16 @@
 
 #include <wx/bitmap.h>
 #include <wx/cursor.h>
+#include <wx/dcclient.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -110,6 +113,16 @@ std::vector<std::pair<int, int>> MergedRanges(std::vector<std::pair<int, int>> r
     return merged;
 }
 
+// Whether a window can be drawn on outside its paints: on an X display, not on Wayland.
+bool DrawsOutsidePaints()
+{
+#if defined(__WXGTK__)
+    return wxGetDisplayInfo().type == wxDisplayX11;
+#else
+    return false;
+#endif
+}
+
 } // namespace
 
 bool CzvoChGraph::GridKey::operator==(const GridKey& other) const
@@ -139,7 +152,13 @@ CzvoChGraph::~CzvoChGraph() = default;
 
 void CzvoChGraph::Draw(wxGraphicsContext* gc)
 {
-    gc->SetFont(GetFont(), *wxBLACK);
+    const wxFont font = GetFont();
+    if (m_graphics_font.IsNull() || m_graphics_font_renderer != gc->GetRenderer() || !(font == m_graphics_font_of)) {
+        m_graphics_font = gc->CreateFont(font, *wxBLACK);
+        m_graphics_font_of = font;
+        m_graphics_font_renderer = gc->GetRenderer();
+    }
+    gc->SetFont(m_graphics_font);
     m_offset = gc->OffsetEnabled();
     if (UpdatePicture() && !m_trace_picture.PaintOnto(gc))
         gc->DrawBitmap(wxBitmap(m_trace_picture.ToImage()), 0, 0, m_trace_picture.Width(), m_trace_picture.Height());
@@ -147,6 +166,29 @@ void CzvoChGraph::Draw(wxGraphicsContext* gc)
         DrawTitle(gc);
     DrawMarks(gc);
     DrawCursors(gc);
+}
+
+bool CzvoChGraph::PaintOnScreen()
+{
+    const wxSize size = GetClientSize();
+    // The picture covers the whole window, so that nothing is cleared first (the window
+    // would show the clear for a moment: it has no buffer outside a paint).
+    const bool covered = size.x == static_cast<int>(m_width) && size.y == static_cast<int>(m_height) &&
+                         m_width == std::floor(m_width) && m_height == std::floor(m_height);
+    if (!covered || !IsShownOnScreen() || IsFrozen() || !DrawsOutsidePaints()) {
+        Refresh(false);
+        return false;
+    }
+    wxClientDC dc(this);
+    const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
+    if (!gc) {
+        Refresh(false);
+        return false;
+    }
+    gc->SetAntialiasMode(wxANTIALIAS_NONE);
+    gc->SetInterpolationQuality(wxINTERPOLATION_FAST);
+    Draw(gc.get());
+    return true;
 }
 
 bool CzvoChGraph::UpdatePicture()
