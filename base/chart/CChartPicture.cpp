@@ -228,7 +228,11 @@ bool CChartPicture::UpdateDisplayCopy(cairo_surface_t* target)
     if (m_transparent || type == CAIRO_SURFACE_TYPE_IMAGE)
         return false;
     cairo_device_t* device = cairo_surface_get_device(target);
-    if (!m_display_copy || device != m_device || static_cast<int>(type) != m_display_type) {
+    // A window's own surface, drawn on outside a paint, names no device: it lies on the
+    // display of the paints' buffers, and takes the copy made for them (and they the one
+    // made for it).
+    const bool other_device = device && m_device && device != m_device;
+    if (!m_display_copy || other_device || static_cast<int>(type) != m_display_type) {
         DropDisplayCopy();
         m_display_copy = KeptSurface(cairo_surface_create_similar(target, CAIRO_CONTENT_COLOR, m_width, m_height));
         m_display_spare = KeptSurface(cairo_surface_create_similar(target, CAIRO_CONTENT_COLOR, m_width, m_height));
@@ -237,11 +241,12 @@ bool CChartPicture::UpdateDisplayCopy(cairo_surface_t* target)
             DropDisplayCopy();
             return false;
         }
-        m_device = device;
         m_display_type = static_cast<int>(type);
         m_changed.assign(static_cast<size_t>(m_width), 1);
         m_moved = 0;
     }
+    if (device)
+        m_device = device;
     if (m_moved > 0 && m_moved < m_width) {
         // Moved on the display's side: into the spare, which becomes the copy.
         CopyArea(m_display_spare.get(), m_display_copy.get(), m_moved, m_moved, m_width - m_moved, m_height);

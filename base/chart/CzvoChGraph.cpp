@@ -15,6 +15,7 @@
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
+#include <wx/region.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -113,6 +114,10 @@ std::vector<std::pair<int, int>> MergedRanges(std::vector<std::pair<int, int>> r
     return merged;
 }
 
+// The square at each corner of a bordered chart that a paint outside the toolkit's leaves to
+// it: more than the rounding of a themed frame reaches into the chart.
+constexpr int CORNER_PIXELS = 8;
+
 // Whether a window can be drawn on outside its paints: on an X display, not on Wayland.
 bool DrawsOutsidePaints()
 {
@@ -187,7 +192,22 @@ bool CzvoChGraph::PaintOnScreen()
     }
     gc->SetAntialiasMode(wxANTIALIAS_NONE);
     gc->SetInterpolationQuality(wxINTERPOLATION_FAST);
+    // A themed border's rounded corners reach over the chart's own corner pixels, and the
+    // toolkit draws them after the chart's paint: the corners are left to a paint of the
+    // toolkit, of a few pixels each.
+    std::vector<wxRect> corners;
+    if (GetBorder() != wxBORDER_NONE) {
+        const int c = std::min({CORNER_PIXELS, size.x / 2, size.y / 2});
+        corners = {wxRect(0, 0, c, c), wxRect(size.x - c, 0, c, c), wxRect(0, size.y - c, c, c),
+                   wxRect(size.x - c, size.y - c, c, c)};
+        wxRegion inside(0, 0, size.x, size.y);
+        for (const wxRect& corner : corners)
+            inside.Subtract(corner);
+        gc->Clip(inside);
+    }
     Draw(gc.get());
+    for (const wxRect& corner : corners)
+        RefreshRect(corner, false);
     return true;
 }
 
