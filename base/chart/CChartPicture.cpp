@@ -255,11 +255,12 @@ bool CChartPicture::UpdateDisplayCopy(cairo_surface_t* target)
         std::fill(m_changed.begin(), m_changed.end(), 1);
     }
     m_moved = 0;
-    // The changed columns, one fill per run of them: a fill sends the pixels of its
-    // extents, so that runs at both ends filled together would send every column between.
-    cairo_surface_flush(m_surface.get());
+    // The changed columns, one fill per run of them, each from a picture of the run's
+    // columns alone over the picture's pixels: a fill from the whole picture would have it
+    // converted whole after every change.
+    const TracePixels pixels = Pixels();
+    const cairo_format_t format = cairo_image_surface_get_format(m_surface.get());
     cairo_t* cr = cairo_create(m_display_copy.get());
-    cairo_set_source_surface(cr, m_surface.get(), 0, 0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     for (int x = 0; x < m_width;) {
         if (!m_changed[static_cast<size_t>(x)]) {
@@ -269,8 +270,15 @@ bool CChartPicture::UpdateDisplayCopy(cairo_surface_t* target)
         int end = x;
         while (end < m_width && m_changed[static_cast<size_t>(end)])
             ++end;
+        cairo_surface_t* run = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.Row(0) + x),
+                                                                   format, end - x, m_height,
+                                                                   static_cast<int>(pixels.stride));
+        cairo_set_source_surface(cr, run, x, 0);
         cairo_rectangle(cr, x, 0, end - x, m_height);
         cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_surface_finish(run);
+        cairo_surface_destroy(run);
         g_columns_sent += end - x;
         x = end;
     }
