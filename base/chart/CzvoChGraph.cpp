@@ -225,6 +225,19 @@ bool CzvoChGraph::UpdatePicture()
     }
     const bool grid_changed = UpdateGrid();
     const TraceKey key = CurrentTraceKey();
+    // The stored traces drawn ahead of this paint (PrepareStoredColumns), for what it shows.
+    const bool drawn_ahead = m_picture_drawn_ahead && !m_is_recording && !grid_changed && key == m_trace_key &&
+                             m_ahead_width == m_width && m_ahead_height == m_height && StoredColumnsCurrent();
+    m_picture_drawn_ahead = false;
+    if (drawn_ahead) {
+        m_redraw_background = 0;
+        m_redraw_data = 0;
+        m_traces_valid = true;
+        m_traces_live = false;
+        m_dense = true;
+        m_num_points = CDisplayChannel::m_num_data_points;
+        return true;
+    }
     const bool restyled = grid_changed || !m_traces_valid || !(key == m_trace_key) || m_redraw_background ||
                           m_traces_live != static_cast<bool>(m_is_recording);
     m_redraw_background = 0;
@@ -442,6 +455,45 @@ void CzvoChGraph::PrepareStoredColumns()
         StoredColumnsOf(*channels[0], m_stored, m_trace_summary, n);
     if (channels.size() > 1)
         StoredColumnsOf(*channels[1], m_second_stored, m_second_trace_summary, n);
+    // As RedrawTraces draws them: the grid's columns, then the dense traces written.
+    if (m_picture_ahead && !channels.empty()) {
+        m_trace_picture.CopyColumns(m_grid_picture, 0, m_trace_picture.Width());
+        WriteTraces(0, m_trace_picture.Width());
+        m_picture_drawn_ahead = true;
+    }
+    m_picture_ahead = false;
+}
+
+void CzvoChGraph::BeginStoredPicture()
+{
+    m_picture_ahead = false;
+    m_picture_drawn_ahead = false;
+    const int w = static_cast<int>(m_width);
+    const int h = static_cast<int>(m_height);
+    if (m_is_recording || StoredTraceChannels().empty() || !m_grid_picture.Ensure(w, h) ||
+        !m_trace_picture.Ensure(w, h))
+        return;
+    const bool grid_changed = UpdateGrid();
+    const TraceKey key = CurrentTraceKey();
+    const bool restyled =
+        grid_changed || !m_traces_valid || !(key == m_trace_key) || m_redraw_background || m_traces_live;
+    if (!restyled && !m_redraw_data)
+        return;
+    // The picture is drawn with this key ahead; a paint that finds another draws anew.
+    m_trace_key = key;
+    m_ahead_width = m_width;
+    m_ahead_height = m_height;
+    m_picture_ahead = true;
+}
+
+bool CzvoChGraph::StoredColumnsCurrent() const
+{
+    const int n = CDisplayChannel::m_num_data_points;
+    const auto current = [&](const StoredColumns& kept, const CDisplayChannel* channel) {
+        return channel && kept.channel == channel && kept.stamp == channel->GetDisplayStamp() && kept.count == n &&
+               kept.width == m_width;
+    };
+    return current(m_stored, m_dspl_channel) && (!m_trace_key.has_second || current(m_second_stored, m_dspl_channel2));
 }
 
 void CzvoChGraph::DrawOfflineData(wxGraphicsContext* gc)
