@@ -1,22 +1,27 @@
 // The redraw of a main-window chart panel: a host-0 panel 2,000 pixels wide with sixteen
 // strips, each showing 1,000,000 points. Offline: every strip's stored picture drawn anew
-// and the panel painted, over the values the strips showed before (PanelOfflineRedraw) and
-// over values no strip has reduced yet, as after a scroll by one window or on opening a
-// file (PanelOfflineRedrawNewSamples, its refill untimed). Live: one pass of the main window while 16 channels record at
-// 100,000 samples per second with a 10 s window (the published window applied,
-// UpdateOnlineGraphData, the paint). Both should stay well inside one 60 Hz frame (8 ms).
-// Beside them the reference: sixteen polylines of 2,000 vertices stroked through a
-// graphics context into a bitmap of the panel's size. The counter "paints" is the strip
-// paints per pass (16 when every strip painted); the "IntoBitmaps" cases draw the same
-// charts into bitmaps, without the screen's round trip; the on-screen cases wait until the
-// X server has done what the paints sent it, and PanelRepaintUnchanged paints every strip
-// with nothing changed: the toolkit's way to the screen alone. The "Stage" cases time the steps of one
-// offline redraw of the sixteen strips alone: the summaries made (once per new display
-// values), the columns read from them, the runs written into the pictures, the pictures
-// copied into bitmaps, and their way to the X server: whole, as the offline redraw sends
-// them, after a live pass's shift (the display's copy moved and the new columns sent), and
-// the whole image pushed as a paint did before the pictures kept a display copy. Needs a
-// display at least 2,100 by 1,800 pixels: run under xvfb-run -a -s "-screen 0 2200x1800x24".
+// and the panel's strips put on the screen, over the values the strips showed before
+// (PanelOfflineRedraw) and over values no strip has reduced yet, as after a scroll by one
+// window or on opening a file (PanelOfflineRedrawNewSamples, its refill untimed). Live: one
+// pass of the main window while the channels record at 100,000 samples per second with a
+// 10 s window (the published window applied, UpdateOnlineGraphData, the strips on the
+// screen). Unchanged: the panel's pass after a cursor moved, the kept pictures with the
+// cursors over them (PanelRepaintUnchanged), and the toolkit's repaint of every strip, as
+// when the window is uncovered (PanelExposeUnchanged). The on-screen cases of the user's
+// waits run at 1, 4 and 16 strips 2,000 pixels wide and at 16 strips 3,840 wide (arguments
+// strips and width). Beside them the reference: sixteen polylines of 2,000 vertices stroked
+// through a graphics context into a bitmap of the 16-strip panel's size. The counter
+// "paints" is the strip charts put on the screen per pass (by the toolkit's paints or by
+// the panel itself), "columns_sent" the pixel columns of the pictures sent to the display
+// per pass; the "IntoBitmaps" cases draw the same charts into bitmaps, without the screen;
+// the on-screen cases wait until the X server has done what they sent it. The "Stage"
+// cases time the steps of one offline redraw of the sixteen strips alone: the summaries
+// made (once per new display values), the columns read from them, the runs written into
+// the pictures, the pictures copied into bitmaps, and their way to the X server: whole, as
+// the offline redraw sends them, after a live pass's shift (the display's copy moved and
+// the new columns sent), and the whole image pushed as a paint did before the pictures
+// kept a display copy. Needs a display at least 3,900 by 1,800 pixels: run under
+// xvfb-run -a -s "-screen 0 4000x1800x24" (a smaller one skips the runs that do not fit).
 #include "CChannelChart.h"
 #include "CChannelUnitsSettings.h"
 #include "CChartPicture.h"
@@ -54,6 +59,7 @@
 #include <deque>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,6 +67,8 @@ namespace {
 constexpr int PANEL_STRIPS = 16;
 constexpr int PANEL_WIDTH = 2000;
 constexpr int PANEL_HEIGHT = 1600;
+// The height of one strip; a panel of n strips is n times as high.
+constexpr int PANEL_STRIP_HEIGHT = PANEL_HEIGHT / PANEL_STRIPS;
 constexpr int PANEL_POINTS = 1000000;
 // Ten seconds at 100,000 samples per second, in a ring of twelve seconds.
 constexpr int PANEL_LIVE_WINDOW = 1000000;
@@ -87,12 +95,13 @@ wxAppConsole* CreatePanelBenchApp()
 class CPanelBench
 {
 public:
-    CPanelBench() : m_units(PANEL_STRIPS), m_rings(PANEL_STRIPS), m_sources(PANEL_STRIPS)
+    CPanelBench(int strips, int width)
+        : m_strips(strips), m_width(width), m_units(strips), m_rings(strips), m_sources(strips)
     {
         std::mt19937 random(11);
         std::normal_distribution<float> noise(0.0f, 0.15f);
         CMainWinChView view;
-        for (int i = 0; i < PANEL_STRIPS; ++i) {
+        for (int i = 0; i < m_strips; ++i) {
             m_units[i].m_display_max = 1;
             m_units[i].m_display_min = -1;
             m_units[i].m_units = "mV";
@@ -118,12 +127,13 @@ public:
         doc.m_current_view = 0;
 
         m_frame = new wxFrame(nullptr, wxID_ANY, "panel", wxPoint(0, 0), wxDefaultSize);
+        const int height = m_strips * PANEL_STRIP_HEIGHT;
         m_panel = new CMainChartPanel(0, &doc, m_frame, CMainChartPanel::ID_MAIN_RECORDING_PANEL, wxDefaultPosition,
-                                      wxSize(PANEL_WIDTH, PANEL_HEIGHT));
+                                      wxSize(m_width, height));
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(m_panel, 1, wxEXPAND);
         m_frame->SetSizer(sizer);
-        m_frame->SetClientSize(PANEL_WIDTH, PANEL_HEIGHT);
+        m_frame->SetClientSize(m_width, height);
         m_frame->Show();
         m_frame->Layout();
         m_panel->ChangeView();
@@ -136,6 +146,9 @@ public:
         m_panel->UpdateOfflineGraphData();
         m_panel->Update();
     }
+    int Strips() const { return m_strips; }
+    int Width() const { return m_width; }
+
     ~CPanelBench()
     {
         CPlxDocument& doc = *wxGetApp().GetDocument();
@@ -165,7 +178,7 @@ public:
     {
         m_source_window = (m_source_window + 1) % PANEL_SOURCE_WINDOWS;
         const size_t from = static_cast<size_t>(m_source_window) * PANEL_POINTS;
-        for (int i = 0; i < PANEL_STRIPS; ++i) {
+        for (int i = 0; i < m_strips; ++i) {
             m_channels[i]->BeginRefill(PANEL_POINTS, 1);
             m_channels[i]->AddData(m_sources[i], from, PANEL_POINTS);
             m_channels[i]->EndRefill();
@@ -181,7 +194,7 @@ public:
 
     void StartLive()
     {
-        for (int i = 0; i < PANEL_STRIPS; ++i)
+        for (int i = 0; i < m_strips; ++i)
             m_channels[i]->SetOnlineData(&m_rings[i], PANEL_LIVE_WINDOW, PANEL_LIVE_RING, nullptr);
         CDisplayChannel::SetNumPoints(PANEL_LIVE_WINDOW, PANEL_LIVE_WINDOW);
         m_panel->OnRecordingStarted();
@@ -210,9 +223,17 @@ public:
         DrawChartsIntoBitmaps();
     }
 
-    // Every strip's chart painted again with nothing changed: the toolkit's way to the
-    // screen alone.
+    // Every strip's chart painted again from its kept picture, with nothing changed but
+    // the cursors drawn over it: the panel's pass after a cursor moved.
     bool RepaintUnchanged()
+    {
+        m_panel->OnCursorsChange();
+        return AwaitPaints();
+    }
+
+    // Every strip's chart repainted by the toolkit with nothing changed, as when the
+    // window is uncovered: the toolkit's way to the screen alone.
+    bool ExposeUnchanged()
     {
         for (int i = 0; i < m_panel->GetNumChannels(); ++i)
             Strip(i)->Refresh(false);
@@ -222,21 +243,24 @@ public:
     void StopLive()
     {
         m_panel->OnRecordingStopped();
-        for (int i = 0; i < PANEL_STRIPS; ++i)
+        for (int i = 0; i < m_strips; ++i)
             m_channels[i]->SetOnlineData(nullptr, 0, 0, nullptr);
         CDisplayChannel::SetNumPoints(PANEL_POINTS, PANEL_POINTS);
     }
+
+    // The strips' charts painted by the toolkit or put on the screen by the panel itself.
+    int64_t Paints() const { return m_paints + m_panel->StripsPutOnScreen(); }
 
     bool AwaitPaints()
     {
         m_panel->Update();
         const wxLongLong deadline = wxGetLocalTimeMillis() + 1000;
-        while (m_paints < m_awaited + PANEL_STRIPS) {
+        while (Paints() < m_awaited + m_strips) {
             if (wxGetLocalTimeMillis() > deadline)
                 return false;
             wxTheApp->Yield(true);
         }
-        m_awaited = m_paints;
+        m_awaited = Paints();
         SyncDisplay();
         return true;
     }
@@ -285,15 +309,17 @@ public:
         }
     }
 
-    int TakePaints()
+    int64_t TakePaints()
     {
-        const int paints = m_paints;
-        m_paints = 0;
-        m_awaited = 0;
+        const int64_t paints = Paints() - m_taken;
+        m_taken = Paints();
+        m_awaited = m_taken;
         return paints;
     }
 
 private:
+    int m_strips;
+    int m_width;
     std::vector<CChannelUnitsSettings> m_units;
     std::vector<std::deque<float>> m_rings;
     std::vector<std::deque<float>> m_sources;
@@ -301,8 +327,9 @@ private:
     std::vector<std::unique_ptr<CDisplayChannel>> m_channels;
     wxFrame* m_frame = nullptr;
     CMainChartPanel* m_panel = nullptr;
-    int m_paints = 0;
-    int m_awaited = 0;
+    int64_t m_paints = 0;
+    int64_t m_awaited = 0;
+    int64_t m_taken = 0;
     int m_live_start = 0;
 #if defined(ZVO_BENCH_WITH_XLIB)
     Display* m_display = nullptr;
@@ -310,6 +337,32 @@ private:
 };
 
 CPanelBench* g_panel_bench = nullptr;
+
+// The panel of the strips and width asked for, made anew when another one is asked for.
+CPanelBench& PanelOf(int strips, int width)
+{
+    if (!g_panel_bench || g_panel_bench->Strips() != strips || g_panel_bench->Width() != width) {
+        delete g_panel_bench;
+        g_panel_bench = nullptr;
+        wxTheApp->ProcessIdle();
+        g_panel_bench = new CPanelBench(strips, width);
+    }
+    return *g_panel_bench;
+}
+
+// The panel of the run's arguments: strips, width.
+CPanelBench& PanelOf(const benchmark::State& state)
+{
+    return PanelOf(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+
+// The sizes of the scaling runs: 1, 4 and 16 strips 2,000 pixels wide, 16 strips 3,840 wide.
+void PanelSizes(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgNames({"strips", "width"});
+    for (const auto& [strips, width] : {std::pair{16, 2000}, {1, 2000}, {4, 2000}, {16, 3840}})
+        bench->Args({strips, width});
+}
 
 // Every run reports the same counters (0 where a case has none to count), so that the
 // reporters that write one table, CSV among them, take every run.
@@ -320,40 +373,49 @@ void ReportCounters(benchmark::State& state, double paints, double columns_sent)
     state.counters["columns_sent"] = benchmark::Counter(columns_sent / iterations);
 }
 
-void ReportPaints(benchmark::State& state)
+void ReportPaints(benchmark::State& state, CPanelBench& panel, int64_t columns_before)
 {
-    ReportCounters(state, static_cast<double>(g_panel_bench->TakePaints()), 0.0);
+    ReportCounters(state, static_cast<double>(panel.TakePaints()),
+                   static_cast<double>(CChartPicture::ColumnsSent() - columns_before));
+}
+
+bool SkipUnlessFits(benchmark::State& state, const CPanelBench& panel)
+{
+    if (panel.Fits())
+        return false;
+    state.SkipWithError("the screen is smaller than the panel");
+    ReportCounters(state, 0.0, 0.0);
+    return true;
 }
 
 // Offline redraws on the screen, each after new_values(), untimed, when one is given.
 void OfflineRedrawsOnScreen(benchmark::State& state, void (CPanelBench::*new_values)())
 {
-    if (!g_panel_bench->Fits()) {
-        state.SkipWithError("the screen is smaller than the panel");
-        ReportCounters(state, 0.0, 0.0);
+    CPanelBench& panel = PanelOf(state);
+    if (SkipUnlessFits(state, panel))
         return;
-    }
-    g_panel_bench->TakePaints();
+    panel.TakePaints();
+    const int64_t columns = CChartPicture::ColumnsSent();
     for (auto _ : state) {
         if (new_values) {
             state.PauseTiming();
-            (g_panel_bench->*new_values)();
+            (panel.*new_values)();
             state.ResumeTiming();
         }
-        if (!g_panel_bench->OfflineRedraw()) {
+        if (!panel.OfflineRedraw()) {
             state.SkipWithError("the strips did not paint");
             break;
         }
     }
-    ReportPaints(state);
-    state.SetItemsProcessed(state.iterations() * PANEL_STRIPS * int64_t{PANEL_POINTS});
+    ReportPaints(state, panel, columns);
+    state.SetItemsProcessed(state.iterations() * panel.Strips() * int64_t{PANEL_POINTS});
 }
 
 void PanelOfflineRedraw(benchmark::State& state)
 {
     OfflineRedrawsOnScreen(state, nullptr);
 }
-BENCHMARK(PanelOfflineRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(PanelOfflineRedraw)->Unit(benchmark::kMillisecond)->ArgNames({"strips", "width"})->Args({PANEL_STRIPS, PANEL_WIDTH});
 
 // The redraw a user waits for after a scroll or on opening a file: every strip shows
 // values it has not reduced before (the refill is not timed).
@@ -361,15 +423,16 @@ void PanelOfflineRedrawNewSamples(benchmark::State& state)
 {
     OfflineRedrawsOnScreen(state, &CPanelBench::ShowNextWindow);
 }
-BENCHMARK(PanelOfflineRedrawNewSamples)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(PanelOfflineRedrawNewSamples)->Unit(benchmark::kMillisecond)->Iterations(20)->Apply(PanelSizes);
 
 void PanelOfflineNewSamplesIntoBitmaps(benchmark::State& state)
 {
+    CPanelBench& panel = PanelOf(PANEL_STRIPS, PANEL_WIDTH);
     for (auto _ : state) {
         state.PauseTiming();
-        g_panel_bench->ShowNextWindow();
+        panel.ShowNextWindow();
         state.ResumeTiming();
-        g_panel_bench->OfflineIntoBitmaps();
+        panel.OfflineIntoBitmaps();
     }
     ReportCounters(state, 0.0, 0.0);
     state.SetItemsProcessed(state.iterations() * PANEL_STRIPS * int64_t{PANEL_POINTS});
@@ -378,8 +441,9 @@ BENCHMARK(PanelOfflineNewSamplesIntoBitmaps)->Unit(benchmark::kMillisecond)->Ite
 
 void PanelOfflineIntoBitmaps(benchmark::State& state)
 {
+    CPanelBench& panel = PanelOf(PANEL_STRIPS, PANEL_WIDTH);
     for (auto _ : state)
-        g_panel_bench->OfflineIntoBitmaps();
+        panel.OfflineIntoBitmaps();
     state.SetItemsProcessed(state.iterations() * PANEL_STRIPS * int64_t{PANEL_POINTS});
     ReportCounters(state, 0.0, 0.0);
 }
@@ -387,54 +451,64 @@ BENCHMARK(PanelOfflineIntoBitmaps)->Unit(benchmark::kMillisecond);
 
 void PanelLivePass(benchmark::State& state)
 {
-    if (!g_panel_bench->Fits()) {
-        state.SkipWithError("the screen is smaller than the panel");
-        ReportCounters(state, 0.0, 0.0);
+    CPanelBench& panel = PanelOf(state);
+    if (SkipUnlessFits(state, panel))
         return;
-    }
-    g_panel_bench->StartLive();
-    g_panel_bench->TakePaints();
+    panel.StartLive();
+    panel.TakePaints();
+    const int64_t columns = CChartPicture::ColumnsSent();
     for (auto _ : state) {
-        if (!g_panel_bench->LiveRedraw()) {
+        if (!panel.LiveRedraw()) {
             state.SkipWithError("the strips did not paint");
             break;
         }
     }
-    ReportPaints(state);
-    g_panel_bench->StopLive();
-    state.SetItemsProcessed(state.iterations() * PANEL_STRIPS * int64_t{PANEL_LIVE_WINDOW});
+    ReportPaints(state, panel, columns);
+    panel.StopLive();
+    state.SetItemsProcessed(state.iterations() * panel.Strips() * int64_t{PANEL_LIVE_WINDOW});
 }
-BENCHMARK(PanelLivePass)->Unit(benchmark::kMillisecond);
+BENCHMARK(PanelLivePass)->Unit(benchmark::kMillisecond)->Apply(PanelSizes);
 
-// The floor of an on-screen pass: the strips painted with their kept pictures unchanged.
+// Unchanged strips repainted: by the panel's own pass (PanelRepaintUnchanged, after a
+// cursor moved: the kept pictures with the cursors over them), or by the toolkit
+// (PanelExposeUnchanged, as when the window is uncovered).
+void RepaintsUnchanged(benchmark::State& state, bool (CPanelBench::*repaint)())
+{
+    CPanelBench& panel = PanelOf(state);
+    if (SkipUnlessFits(state, panel))
+        return;
+    panel.OfflineRedraw();
+    panel.TakePaints();
+    const int64_t columns = CChartPicture::ColumnsSent();
+    for (auto _ : state) {
+        if (!(panel.*repaint)()) {
+            state.SkipWithError("the strips did not paint");
+            break;
+        }
+    }
+    ReportPaints(state, panel, columns);
+    state.SetItemsProcessed(state.iterations() * panel.Strips());
+}
+
 void PanelRepaintUnchanged(benchmark::State& state)
 {
-    if (!g_panel_bench->Fits()) {
-        state.SkipWithError("the screen is smaller than the panel");
-        ReportCounters(state, 0.0, 0.0);
-        return;
-    }
-    g_panel_bench->StartLive();
-    g_panel_bench->LiveRedraw();
-    g_panel_bench->TakePaints();
-    for (auto _ : state) {
-        if (!g_panel_bench->RepaintUnchanged()) {
-            state.SkipWithError("the strips did not paint");
-            break;
-        }
-    }
-    ReportPaints(state);
-    g_panel_bench->StopLive();
-    state.SetItemsProcessed(state.iterations() * PANEL_STRIPS);
+    RepaintsUnchanged(state, &CPanelBench::RepaintUnchanged);
 }
-BENCHMARK(PanelRepaintUnchanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(PanelRepaintUnchanged)->Unit(benchmark::kMillisecond)->Apply(PanelSizes);
+
+void PanelExposeUnchanged(benchmark::State& state)
+{
+    RepaintsUnchanged(state, &CPanelBench::ExposeUnchanged);
+}
+BENCHMARK(PanelExposeUnchanged)->Unit(benchmark::kMillisecond)->ArgNames({"strips", "width"})->Args({PANEL_STRIPS, PANEL_WIDTH});
 
 void PanelLivePassIntoBitmaps(benchmark::State& state)
 {
-    g_panel_bench->StartLive();
+    CPanelBench& panel = PanelOf(PANEL_STRIPS, PANEL_WIDTH);
+    panel.StartLive();
     for (auto _ : state)
-        g_panel_bench->LiveIntoBitmaps();
-    g_panel_bench->StopLive();
+        panel.LiveIntoBitmaps();
+    panel.StopLive();
     state.SetItemsProcessed(state.iterations() * PANEL_STRIPS * int64_t{PANEL_LIVE_WINDOW});
     ReportCounters(state, 0.0, 0.0);
 }
@@ -614,7 +688,7 @@ void StageWholePicturesToTheXServer(benchmark::State& state)
     CStripStages& stages = Stages();
     const int64_t before = CChartPicture::ColumnsSent();
     for (auto _ : state)
-        stages.ToDisplay(*g_panel_bench, false);
+        stages.ToDisplay(PanelOf(PANEL_STRIPS, PANEL_WIDTH), false);
     ReportColumnsSent(state, before);
     state.SetItemsProcessed(state.iterations() * PANEL_STRIPS);
 }
@@ -625,7 +699,7 @@ void StageLivePassToTheXServer(benchmark::State& state)
     CStripStages& stages = Stages();
     const int64_t before = CChartPicture::ColumnsSent();
     for (auto _ : state)
-        stages.ToDisplay(*g_panel_bench, true);
+        stages.ToDisplay(PanelOf(PANEL_STRIPS, PANEL_WIDTH), true);
     ReportColumnsSent(state, before);
     state.SetItemsProcessed(state.iterations() * PANEL_STRIPS);
 }
@@ -635,7 +709,7 @@ void StageWholeImagesPushedToTheXServer(benchmark::State& state)
 {
     CStripStages& stages = Stages();
     for (auto _ : state) {
-        if (!stages.WholeImagesToDisplay(*g_panel_bench)) {
+        if (!stages.WholeImagesToDisplay(PanelOf(PANEL_STRIPS, PANEL_WIDTH))) {
             state.SkipWithError("no picture could be painted");
             break;
         }
@@ -681,12 +755,11 @@ int main(int argc, char** argv)
         return 1;
     if (!wxTheApp || !wxTheApp->CallOnInit())
         return 1;
-    g_panel_bench = new CPanelBench;
     // With ZVO_PANEL_SCREENSHOT set to a path prefix, the panel's stored and live pictures
     // stay on the screen for 3 s each, their paths printed (for a screenshot of the
     // display, as import -window root takes it), and no benchmark runs.
     if (const char* shot = std::getenv("ZVO_PANEL_SCREENSHOT")) {
-        g_panel_bench->OfflineRedraw();
+        PanelOf(PANEL_STRIPS, PANEL_WIDTH).OfflineRedraw();
         g_panel_bench->Screenshot(wxString::FromUTF8(shot) + "_stored.png");
         g_panel_bench->StartLive();
         for (int pass = 0; pass < 30; ++pass)

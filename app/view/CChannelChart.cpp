@@ -310,6 +310,27 @@ void CChannelChart::UpdateFnGrid(int first)
 
 void CChannelChart::OnCursorsChange()
 {
+    UpdateCursorValues(false);
+}
+
+void CChannelChart::RepaintChart(bool panel_paints)
+{
+    if (panel_paints && m_ch_graph)
+        m_chart_kept = true;
+    else
+        m_chart->Refresh();
+}
+
+bool CChannelChart::PaintKeptChart()
+{
+    if (!m_chart_kept)
+        return false;
+    m_chart_kept = false;
+    return m_ch_graph->PaintOnScreen();
+}
+
+void CChannelChart::UpdateCursorValues(bool panel_paints)
+{
     if (!m_p_display_channel)
         return;
     if (m_host_type != 0) {
@@ -332,12 +353,12 @@ void CChannelChart::OnCursorsChange()
         // The grid takes a new label without showing it.
         if (changed)
             m_fn_grid->GetGridColLabelWindow()->Refresh();
-        m_chart->Refresh();
+        RepaintChart(panel_paints);
         return;
     }
     if (m_ch_graph->m_num_cursors >= 1) {
         m_units_text->SetLabelText(m_p_display_channel->GetValueUnitsString(false));
-        m_chart->Refresh();
+        RepaintChart(panel_paints);
     }
 }
 
@@ -362,15 +383,20 @@ void CChannelChart::ShowAverageSweep(bool show)
         CZvoScopeMultiChart::m_show_average_sweep = show;
 }
 
-void CChannelChart::UpdateOfflineGraphData()
+void CChannelChart::UpdateOfflineGraphData(bool panel_paints)
 {
     if (!m_p_display_channel)
         return;
-    m_chart->UpdateGraphData();
-    OnCursorsChange();
+    if (panel_paints && m_ch_graph) {
+        m_chart->InvalidateDrawing();
+        m_chart_kept = true;
+    } else {
+        m_chart->UpdateGraphData();
+    }
+    UpdateCursorValues(panel_paints);
 }
 
-void CChannelChart::UpdateOnlineGraphData()
+void CChannelChart::UpdateOnlineGraphData(bool panel_paints)
 {
     if (m_host_type != 0 || !m_p_display_channel)
         return;
@@ -379,7 +405,10 @@ void CChannelChart::UpdateOnlineGraphData()
     if (text != m_units_text->GetLabelText())
         m_units_text->SetLabelText(text);
     m_chart->m_redraw_data = 1;
-    m_chart->Refresh(false);
+    if (panel_paints && m_ch_graph)
+        m_chart_kept = true;
+    else
+        m_chart->Refresh(false);
 }
 
 void CChannelChart::OnRecordingStarted()

@@ -73,10 +73,18 @@ public:
     void MoveCursor(int step);
     void ShowMediaCursor(bool show);
     void ShowAverageSweep(bool show);
-    void UpdateOfflineGraphData();
+    // With panel_paints the chart's repaint is kept for the panel, which puts the charts
+    // of all its strips on the screen in one pass (PaintKeptChart); otherwise, and for a
+    // chart that is no trace graph, it is asked of the toolkit at once.
+    void UpdateOfflineGraphData(bool panel_paints = false);
     // The recording path: only the read-out text, the chart's data flag and the chart's
     // repaint; no layout.
-    void UpdateOnlineGraphData();
+    void UpdateOnlineGraphData(bool panel_paints = false);
+    // The cursor read-outs, the chart's repaint kept for the panel as above.
+    void UpdateCursorValues(bool panel_paints);
+    // The chart put straight onto the screen when an update kept its repaint for the
+    // panel; true when it was drawn so (not only asked of the toolkit).
+    bool PaintKeptChart();
     void OnRecordingStarted();
     void OnRecordingStopped();
     void OnFileChanged();
@@ -147,6 +155,10 @@ private:
     static void AppendJournalItems(wxMenu& menu);
     // Draws the bar's controls, the axis and the chart into the DC at their places.
     void DrawParts(wxDC& dc);
+    // The chart's repaint: kept for the panel (a trace graph only) or asked for at once.
+    void RepaintChart(bool panel_paints);
+
+    bool m_chart_kept = false;
 
     wxDECLARE_DYNAMIC_CLASS(CChannelChart);
     wxDECLARE_EVENT_TABLE();

@@ -8,6 +8,7 @@
 #include <wx/panel.h>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 class CChannelChart;
@@ -68,7 +69,11 @@ public:
     void GetCursorPosition(long& first, long& second);
     bool IsChannelBarShown() const;
 
-    // ---- News passed on to every created strip, hidden ones included.
+    // ---- News passed on to every created strip, hidden ones included. The news that
+    // change what the charts show (cursors, offline and online data) put the shown strips'
+    // charts on the screen in one pass, each straight from its kept picture, where the
+    // display allows drawing outside a paint; elsewhere each chart repaints from the event
+    // loop.
     void OnCursorsChange();
     void MoveCursor(int step);
     void SetNumCursors(int count, bool unused, bool online);
@@ -117,6 +122,9 @@ public:
     void OnRemoveAllArtifacts(wxCommandEvent& event);
 
     int GetHostType() const { return m_host_type; }
+    // How many strip charts the panel's passes have put on the screen straight (not through
+    // a paint of the toolkit) since the panel was made.
+    int64_t StripsPutOnScreen() const { return m_strips_put_on_screen; }
     int GetNumChannels() const { return m_num_channels; }
     CChannelChart* GetChannelChart(int i) const;
     wxSashLayoutWindow* GetSashWindow(int i) const;
@@ -145,6 +153,8 @@ private:
     // The display channels were rebuilt since the strips were attached: attach again.
     void AttachIfChannelsRebuilt();
     void OnStripPaint(wxPaintEvent& event);
+    // The charts whose repaint the strips kept, put on the screen one after the other.
+    void PutStripsOnScreen();
     void BindPaintCheck(wxWindow* window);
     // Calls the strip operation on every created strip, after attaching again when the
     // display channels were rebuilt.
@@ -165,4 +175,5 @@ private:
     int m_host_type = 0;
     // The data module's rebuild count when the strips were last attached.
     unsigned m_attached_rebuilds = 0;
+    int64_t m_strips_put_on_screen = 0;
 };

@@ -10,7 +10,15 @@
 
 void CMainChartPanel::OnCursorsChange()
 {
-    ForEachStrip([](CChannelChart& strip) { strip.OnCursorsChange(); });
+    ForEachStrip([](CChannelChart& strip) { strip.UpdateCursorValues(true); });
+    PutStripsOnScreen();
+}
+
+void CMainChartPanel::PutStripsOnScreen()
+{
+    for (int i = 0; i < m_num_channels; ++i)
+        if (m_channel_charts[static_cast<size_t>(i)]->PaintKeptChart())
+            ++m_strips_put_on_screen;
 }
 
 void CMainChartPanel::MoveCursor(int step)
@@ -41,22 +49,24 @@ void CMainChartPanel::UpdateFnGrid(int first)
     Refresh();
 }
 
-// Each strip repaints its own chart (and a label whose text changed): the bars, axes and
+// Each strip's chart drawn anew (and a label whose text changed): the bars, axes and
 // sashes around them show what they showed.
 void CMainChartPanel::UpdateOfflineGraphData()
 {
     std::vector<CzvoChGraph*> graphs;
     ForEachStrip([&graphs](CChannelChart& strip) {
-        strip.UpdateOfflineGraphData();
+        strip.UpdateOfflineGraphData(true);
         graphs.push_back(dynamic_cast<CzvoChGraph*>(strip.m_chart));
     });
-    // The strips paint later, from the event loop; their new values are read now, together.
+    // Their new values read together, then every strip put on the screen in one pass.
     zvochart::PrepareStoredColumns(graphs);
+    PutStripsOnScreen();
 }
 
 void CMainChartPanel::UpdateOnlineGraphData()
 {
-    ForEachStrip([](CChannelChart& strip) { strip.UpdateOnlineGraphData(); });
+    ForEachStrip([](CChannelChart& strip) { strip.UpdateOnlineGraphData(true); });
+    PutStripsOnScreen();
 }
 
 void CMainChartPanel::OnRecordingStarted()

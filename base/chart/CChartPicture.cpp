@@ -228,7 +228,11 @@ bool CChartPicture::UpdateDisplayCopy(cairo_surface_t* target)
     if (m_transparent || type == CAIRO_SURFACE_TYPE_IMAGE)
         return false;
     cairo_device_t* device = cairo_surface_get_device(target);
-    if (!m_display_copy || device != m_device || static_cast<int>(type) != m_display_type) {
+    // A window's own surface, drawn on outside a paint, names no device: it lies on the
+    // display of the paints' buffers, and takes the copy made for them (and they the one
+    // made for it).
+    const bool other_device = device && m_device && device != m_device;
+    if (!m_display_copy || other_device || static_cast<int>(type) != m_display_type) {
         DropDisplayCopy();
         m_display_copy = KeptSurface(cairo_surface_create_similar(target, CAIRO_CONTENT_COLOR, m_width, m_height));
         m_display_spare = KeptSurface(cairo_surface_create_similar(target, CAIRO_CONTENT_COLOR, m_width, m_height));
@@ -237,11 +241,12 @@ bool CChartPicture::UpdateDisplayCopy(cairo_surface_t* target)
             DropDisplayCopy();
             return false;
         }
-        m_device = device;
         m_display_type = static_cast<int>(type);
         m_changed.assign(static_cast<size_t>(m_width), 1);
         m_moved = 0;
     }
+    if (device)
+        m_device = device;
     if (m_moved > 0 && m_moved < m_width) {
         // Moved on the display's side: into the spare, which becomes the copy.
         CopyArea(m_display_spare.get(), m_display_copy.get(), m_moved, m_moved, m_width - m_moved, m_height);
@@ -250,12 +255,13 @@ bool CChartPicture::UpdateDisplayCopy(cairo_surface_t* target)
         std::fill(m_changed.begin(), m_changed.end(), 1);
     }
     m_moved = 0;
-    // The changed columns, one rectangle per run of them.
-    cairo_surface_flush(m_surface.get());
+    // The changed columns, one fill per run of them, each from a picture of the run's
+    // columns alone over the picture's pixels: a fill from the whole picture would have it
+    // converted whole after every change.
+    const TracePixels pixels = Pixels();
+    const cairo_format_t format = cairo_image_surface_get_format(m_surface.get());
     cairo_t* cr = cairo_create(m_display_copy.get());
-    cairo_set_source_surface(cr, m_surface.get(), 0, 0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    bool any = false;
     for (int x = 0; x < m_width;) {
         if (!m_changed[static_cast<size_t>(x)]) {
             ++x;
@@ -264,13 +270,18 @@ bool CChartPicture::UpdateDisplayCopy(cairo_surface_t* target)
         int end = x;
         while (end < m_width && m_changed[static_cast<size_t>(end)])
             ++end;
+        cairo_surface_t* run = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.Row(0) + x),
+                                                                   format, end - x, m_height,
+                                                                   static_cast<int>(pixels.stride));
+        cairo_set_source_surface(cr, run, x, 0);
         cairo_rectangle(cr, x, 0, end - x, m_height);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_surface_finish(run);
+        cairo_surface_destroy(run);
         g_columns_sent += end - x;
-        any = true;
         x = end;
     }
-    if (any)
-        cairo_fill(cr);
     cairo_destroy(cr);
     std::fill(m_changed.begin(), m_changed.end(), 0);
     return true;

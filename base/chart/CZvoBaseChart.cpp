@@ -184,6 +184,15 @@ void CZvoBaseChart::PaintInto(wxDC& dc)
         Draw(gc.get());
 }
 
+wxVisualAttributes CZvoBaseChart::GetDefaultAttributes() const
+{
+    if (!m_default_attributes_known) {
+        m_default_attributes = wxControl::GetDefaultAttributes();
+        m_default_attributes_known = true;
+    }
+    return m_default_attributes;
+}
+
 void CZvoBaseChart::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);

@@ -94,6 +94,14 @@ public:
     // A graphics context on the DC with the chart's settings, and Draw into it.
     virtual void PaintInto(wxDC& dc);
 
+    // The toolkit's default font and colours, asked of it once: the toolkit makes a widget
+    // to answer, and every paint asks (the font of the paint's context, the title's and the
+    // marks' text).
+    wxVisualAttributes GetDefaultAttributes() const override;
+    // Raises the redraw flags without asking for a repaint, for an owner that puts the
+    // chart on the screen itself.
+    void InvalidateDrawing() { SetRedrawFlags(true); }
+
     // ---- Loading data. Each forgets the sources its comment names.
     // A display channel with the owner's marker list (forgets the float array).
     void SetDsplChannelAndMarker(CDisplayChannel* channel, std::vector<int>* markers);
@@ -199,6 +207,9 @@ private:
     // divide in double or in single precision.
     void TakeSharedCursors(bool double_precision);
     void SetRedrawFlags(bool background);
+
+    mutable wxVisualAttributes m_default_attributes;
+    mutable bool m_default_attributes_known = false;
 
     wxDECLARE_EVENT_TABLE();
 };

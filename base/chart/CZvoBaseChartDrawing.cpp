@@ -324,7 +324,10 @@ void CZvoBaseChart::DrawMarks(wxGraphicsContext* gc)
     const ChartMarksOnScreen shown = CollectMarks(*m_dspl_channel, n);
     double text_w = 0;
     double text_h = 0;
-    gc->GetTextExtent(wxT("Text"), &text_w, &text_h);
+    // Measured only where a mark is drawn: a layout of the text at every paint costs more
+    // than the paint of the kept picture.
+    if (!shown.drawn.empty())
+        gc->GetTextExtent(wxT("Text"), &text_w, &text_h);
     wxGraphicsPath lines = gc->CreatePath();
     for (const ChartMarkCopy& mark : shown.drawn) {
         const double x = static_cast<float>(MarkX(mark.index, n));

@@ -12,13 +12,17 @@
 
 #include <wx/bitmap.h>
 #include <wx/cursor.h>
+#include <wx/dcclient.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
+#include <wx/region.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -110,6 +114,20 @@ std::vector<std::pair<int, int>> MergedRanges(std::vector<std::pair<int, int>> r
     return merged;
 }
 
+// The square at each corner of a bordered chart that a paint outside the toolkit's leaves to
+// it: more than the rounding of a themed frame reaches into the chart.
+constexpr int CORNER_PIXELS = 8;
+
+// Whether a window can be drawn on outside its paints: on an X display, not on Wayland.
+bool DrawsOutsidePaints()
+{
+#if defined(__WXGTK__)
+    return wxGetDisplayInfo().type == wxDisplayX11;
+#else
+    return false;
+#endif
+}
+
 } // namespace
 
 bool CzvoChGraph::GridKey::operator==(const GridKey& other) const
@@ -139,7 +157,13 @@ CzvoChGraph::~CzvoChGraph() = default;
 
 void CzvoChGraph::Draw(wxGraphicsContext* gc)
 {
-    gc->SetFont(GetFont(), *wxBLACK);
+    const wxFont font = GetFont();
+    if (m_graphics_font.IsNull() || m_graphics_font_renderer != gc->GetRenderer() || !(font == m_graphics_font_of)) {
+        m_graphics_font = gc->CreateFont(font, *wxBLACK);
+        m_graphics_font_of = font;
+        m_graphics_font_renderer = gc->GetRenderer();
+    }
+    gc->SetFont(m_graphics_font);
     m_offset = gc->OffsetEnabled();
     if (UpdatePicture() && !m_trace_picture.PaintOnto(gc))
         gc->DrawBitmap(wxBitmap(m_trace_picture.ToImage()), 0, 0, m_trace_picture.Width(), m_trace_picture.Height());
@@ -147,6 +171,44 @@ void CzvoChGraph::Draw(wxGraphicsContext* gc)
         DrawTitle(gc);
     DrawMarks(gc);
     DrawCursors(gc);
+}
+
+bool CzvoChGraph::PaintOnScreen()
+{
+    const wxSize size = GetClientSize();
+    // The picture covers the whole window, so that nothing is cleared first (the window
+    // would show the clear for a moment: it has no buffer outside a paint).
+    const bool covered = size.x == static_cast<int>(m_width) && size.y == static_cast<int>(m_height) &&
+                         m_width == std::floor(m_width) && m_height == std::floor(m_height);
+    if (!covered || !IsShownOnScreen() || IsFrozen() || !DrawsOutsidePaints()) {
+        Refresh(false);
+        return false;
+    }
+    wxClientDC dc(this);
+    const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
+    if (!gc) {
+        Refresh(false);
+        return false;
+    }
+    gc->SetAntialiasMode(wxANTIALIAS_NONE);
+    gc->SetInterpolationQuality(wxINTERPOLATION_FAST);
+    // A themed border's rounded corners reach over the chart's own corner pixels, and the
+    // toolkit draws them after the chart's paint: the corners are left to a paint of the
+    // toolkit, of a few pixels each.
+    std::vector<wxRect> corners;
+    if (GetBorder() != wxBORDER_NONE) {
+        const int c = std::min({CORNER_PIXELS, size.x / 2, size.y / 2});
+        corners = {wxRect(0, 0, c, c), wxRect(size.x - c, 0, c, c), wxRect(0, size.y - c, c, c),
+                   wxRect(size.x - c, size.y - c, c, c)};
+        wxRegion inside(0, 0, size.x, size.y);
+        for (const wxRect& corner : corners)
+            inside.Subtract(corner);
+        gc->Clip(inside);
+    }
+    Draw(gc.get());
+    for (const wxRect& corner : corners)
+        RefreshRect(corner, false);
+    return true;
 }
 
 bool CzvoChGraph::UpdatePicture()
@@ -163,6 +225,19 @@ bool CzvoChGraph::UpdatePicture()
     }
     const bool grid_changed = UpdateGrid();
     const TraceKey key = CurrentTraceKey();
+    // The stored traces drawn ahead of this paint (PrepareStoredColumns), for what it shows.
+    const bool drawn_ahead = m_picture_drawn_ahead && !m_is_recording && !grid_changed && key == m_trace_key &&
+                             m_ahead_width == m_width && m_ahead_height == m_height && StoredColumnsCurrent();
+    m_picture_drawn_ahead = false;
+    if (drawn_ahead) {
+        m_redraw_background = 0;
+        m_redraw_data = 0;
+        m_traces_valid = true;
+        m_traces_live = false;
+        m_dense = true;
+        m_num_points = CDisplayChannel::m_num_data_points;
+        return true;
+    }
     const bool restyled = grid_changed || !m_traces_valid || !(key == m_trace_key) || m_redraw_background ||
                           m_traces_live != static_cast<bool>(m_is_recording);
     m_redraw_background = 0;
@@ -380,6 +455,45 @@ void CzvoChGraph::PrepareStoredColumns()
         StoredColumnsOf(*channels[0], m_stored, m_trace_summary, n);
     if (channels.size() > 1)
         StoredColumnsOf(*channels[1], m_second_stored, m_second_trace_summary, n);
+    // As RedrawTraces draws them: the grid's columns, then the dense traces written.
+    if (m_picture_ahead && !channels.empty()) {
+        m_trace_picture.CopyColumns(m_grid_picture, 0, m_trace_picture.Width());
+        WriteTraces(0, m_trace_picture.Width());
+        m_picture_drawn_ahead = true;
+    }
+    m_picture_ahead = false;
+}
+
+void CzvoChGraph::BeginStoredPicture()
+{
+    m_picture_ahead = false;
+    m_picture_drawn_ahead = false;
+    const int w = static_cast<int>(m_width);
+    const int h = static_cast<int>(m_height);
+    if (m_is_recording || StoredTraceChannels().empty() || !m_grid_picture.Ensure(w, h) ||
+        !m_trace_picture.Ensure(w, h))
+        return;
+    const bool grid_changed = UpdateGrid();
+    const TraceKey key = CurrentTraceKey();
+    const bool restyled =
+        grid_changed || !m_traces_valid || !(key == m_trace_key) || m_redraw_background || m_traces_live;
+    if (!restyled && !m_redraw_data)
+        return;
+    // The picture is drawn with this key ahead; a paint that finds another draws anew.
+    m_trace_key = key;
+    m_ahead_width = m_width;
+    m_ahead_height = m_height;
+    m_picture_ahead = true;
+}
+
+bool CzvoChGraph::StoredColumnsCurrent() const
+{
+    const int n = CDisplayChannel::m_num_data_points;
+    const auto current = [&](const StoredColumns& kept, const CDisplayChannel* channel) {
+        return channel && kept.channel == channel && kept.stamp == channel->GetDisplayStamp() && kept.count == n &&
+               kept.width == m_width;
+    };
+    return current(m_stored, m_dspl_channel) && (!m_trace_key.has_second || current(m_second_stored, m_dspl_channel2));
 }
 
 void CzvoChGraph::DrawOfflineData(wxGraphicsContext* gc)

@@ -6,6 +6,9 @@
 #include "CTraceColumns.h"
 #include "CZvoBaseChart.h"
 
+#include <wx/font.h>
+#include <wx/graphics.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -71,6 +74,20 @@ public:
     void PrepareStoredColumns();
     // The channels whose display values PrepareStoredColumns reads.
     std::vector<const CDisplayChannel*> StoredTraceChannels() const;
+    // Ahead of PrepareStoredColumns, on the GUI thread: the grid brought up to date and,
+    // where the next paint would draw the stored traces anew, PrepareStoredColumns told to
+    // write them into the kept picture too (on its thread), so that the paint finds the
+    // picture drawn when nothing it shows changed meanwhile.
+    void BeginStoredPicture();
+
+    // The kept picture brought up to date and put, with marks, title and cursors over it,
+    // straight onto the chart's window, outside a paint: the way a chart panel shows its
+    // strips in one pass, without a paint of its own for each (the toolkit's buffer filled,
+    // cleared and copied) and with only the picture's changed columns sent to the display.
+    // False, and a repaint asked for instead, where the display takes no drawing outside a
+    // paint (a Wayland one), the chart is not on the screen or frozen, or no picture can
+    // be made.
+    bool PaintOnScreen();
 
     // Brings the kept picture of grid and traces up to date (while recording with the online
     // auto offset, the main channel's range recentred first); false where none can be
@@ -168,4 +185,16 @@ private:
     CLiveTraceColumns m_second_live;
     // The traces in the picture are dense: drawn from the columns above.
     bool m_dense = false;
+    // PrepareStoredColumns is to draw the stored traces into the picture; it did, at the
+    // chart's size then.
+    bool m_picture_ahead = false;
+    bool m_picture_drawn_ahead = false;
+    double m_ahead_width = 0.0;
+    double m_ahead_height = 0.0;
+    // The kept columns are those of the channels' present values at the chart's width.
+    bool StoredColumnsCurrent() const;
+    // The chart's font for the graphics contexts, made once per font and renderer.
+    wxGraphicsFont m_graphics_font;
+    wxFont m_graphics_font_of;
+    const wxGraphicsRenderer* m_graphics_font_renderer = nullptr;
 };

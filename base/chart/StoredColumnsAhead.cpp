@@ -18,8 +18,10 @@ void PrepareStoredColumns(const std::vector<CzvoChGraph*>& charts)
                                                                    : std::vector<const CDisplayChannel*>();
         for (const CDisplayChannel* channel : channels)
             channel->GetDisplayStamp();
-        if (!channels.empty())
+        if (!channels.empty()) {
+            chart->BeginStoredPicture();
             busy.push_back(chart);
+        }
     }
     const size_t threads = std::min<size_t>(busy.size(), ZvoAvailableCores());
     if (threads <= 1) {

@@ -7,7 +7,9 @@ class CzvoChGraph;
 
 namespace zvochart {
 
-// Each chart's stored columns made (CzvoChGraph::PrepareStoredColumns), the charts shared
+// Each chart's stored columns made (CzvoChGraph::PrepareStoredColumns), and where its next
+// paint would draw its stored traces anew, the traces written into its kept picture
+// (CzvoChGraph::BeginStoredPicture first, on this thread), the charts shared
 // out over up to one thread per core while the calling GUI thread waits: after a scroll or
 // on a new file every strip reads all its new values, a million each in a long window.
 // The display channels' stamps are fixed first, on this thread, and nothing writes the

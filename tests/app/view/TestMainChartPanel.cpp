@@ -1,6 +1,7 @@
 // The main chart panel: the stack it builds for a view, the strips it keeps, hides and
 // detaches, its sash drags, points, image, and the news it passes on to every strip.
 #include "../frame/FrameTestSupport.h"
+#include "../windows/ScreenParts.h"
 #include "ChannelStripTestSupport.h"
 
 #include "CAcquisitionSettings.h"
@@ -11,13 +12,18 @@
 #include "PlurimondApp.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/laywin.h>
+#include <wx/region.h>
 
 #include <cmath>
 #include <cstring>
+#include <deque>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -414,5 +420,179 @@ TEST_F(MainChartPanel, StripsReadTogetherPaintAsEachAlone)
     compare("a new size");
     view.m_chart_channels[2].m_p_dspl_channel->m_y_span = 4;
     compare("a new scale");
+    CDisplayChannel::m_num_data_points = saved_points;
+}
+
+// The panel puts its strips' charts on the screen itself, each straight from its kept
+// picture (only the columns that changed sent; after a live pass the kept picture moved
+// on the display's side): after every kind of step its strips look as those of a second
+// panel over the same channels look after a repaint of the whole panel by the toolkit,
+// every picture drawn anew.
+TEST_F(MainChartPanel, ItsPassesShowWhatARepaintOfTheWholePanelShows)
+{
+    const int saved_points = CDisplayChannel::m_num_data_points;
+    const int points = 20000;
+    CDisplayChannel::m_num_data_points = points;
+    m_panel->Hide();
+    wxPanel* both = new wxPanel(m_frame);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    both->SetSizer(column);
+    const auto new_panel = [&] {
+        auto* panel = new CMainChartPanel(0, m_doc, both, CMainChartPanel::ID_MAIN_RECORDING_PANEL, wxDefaultPosition,
+                                          wxSize(880, 290), wxTAB_TRAVERSAL | wxWANTS_CHARS);
+        column->Add(panel, 1, wxEXPAND);
+        return panel;
+    };
+    CMainChartPanel* panel = new_panel();
+    CMainChartPanel* reference = new_panel();
+    zvotest::ScreenParts screen(m_frame, both);
+    // One row under the panels for the screen's marker: both panels of one height.
+    m_frame->SetClientSize(900, 621);
+    CMainWinChView& view = AddView(3);
+    const auto show_window = [&](int window) {
+        for (size_t k = 0; k < view.m_chart_channels.size(); ++k)
+            FillWindow(*view.m_chart_channels[k].m_p_dspl_channel, points, window, static_cast<int>(k));
+    };
+    // Live: a window of the points over a ring of 1.2 times as many, moved on by a pass's
+    // samples, or by more than the ring holds when the writer lapped it.
+    const int ring_size = points * 6 / 5;
+    std::vector<std::deque<float>> rings(view.m_chart_channels.size());
+    for (size_t k = 0; k < rings.size(); ++k)
+        for (int p = 0; p < ring_size; ++p)
+            rings[k].push_back(5.0f * std::cos(0.0007f * static_cast<float>(p) + static_cast<float>(k)) +
+                               static_cast<float>((p * 37 + static_cast<int>(k) * 11) % 23) / 8.0f);
+    int live_start = ring_size - points / 2;
+    const auto advance = [&](int samples) {
+        live_start += samples;
+        CDisplayChannel::PublishOnlineWindow(live_start, points, live_start);
+        CDisplayChannel::ApplyPublishedOnlineWindow();
+    };
+    const auto start_recording = [&] {
+        for (size_t k = 0; k < rings.size(); ++k)
+            view.m_chart_channels[k].m_p_dspl_channel->SetOnlineData(&rings[k], points, ring_size, nullptr);
+        CDisplayChannel::SetNumPoints(points, points);
+        panel->OnRecordingStarted();
+        reference->OnRecordingStarted();
+    };
+    const auto places = [&] { return std::vector<wxRect>{panel->GetRect(), reference->GetRect()}; };
+    // The shown charts' places in the panel.
+    const auto chart_places = [&] {
+        std::vector<wxRect> charts;
+        for (int i = 0; i < panel->GetNumChannels(); ++i) {
+            const CChannelChart* strip = panel->GetChannelChart(i);
+            if (strip->m_p_display_channel)
+                charts.emplace_back(panel->ScreenToClient(strip->m_chart->GetScreenPosition()),
+                                    strip->m_chart->GetClientSize());
+        }
+        return charts;
+    };
+    // The screen at these places of the panel as it is now, read back without letting the
+    // toolkit paint first.
+    const auto screen_now = [&](const std::vector<wxRect>& charts) {
+        wxClientDC client(panel);
+        std::vector<wxImage> parts;
+        for (const wxRect& rect : charts) {
+            wxBitmap bitmap(rect.GetWidth(), rect.GetHeight(), 24);
+            wxMemoryDC memory(bitmap);
+            memory.Blit(0, 0, rect.GetWidth(), rect.GetHeight(), &client, rect.GetX(), rect.GetY());
+            memory.SelectObject(wxNullBitmap);
+            parts.push_back(bitmap.ConvertToImage());
+        }
+        return parts;
+    };
+    // The pixels of a chart's picture that differ from the panel's at its place, but for
+    // the corners that its frame rounds (the toolkit paints those).
+    const auto differing_outside_corners = [](const wxImage& part, const wxImage& whole, const wxRect& at) {
+        const int c = 8;
+        int differing = 0;
+        for (int y = 0; y < part.GetHeight(); ++y)
+            for (int x = 0; x < part.GetWidth(); ++x) {
+                if ((x < c || x >= part.GetWidth() - c) && (y < c || y >= part.GetHeight() - c))
+                    continue;
+                const int px = at.x + x;
+                const int py = at.y + y;
+                if (part.GetRed(x, y) != whole.GetRed(px, py) || part.GetGreen(x, y) != whole.GetGreen(px, py) ||
+                    part.GetBlue(x, y) != whole.GetBlue(px, py))
+                    ++differing;
+            }
+        return differing;
+    };
+    const auto same = [](const wxImage& a, const wxImage& b) {
+        return zvotest::ScreenParts::Same(std::vector<wxImage>{a}, std::vector<wxImage>{b});
+    };
+
+    struct Step
+    {
+        const char* name;
+        // The change, settled before the panels' passes.
+        std::function<void()> change;
+        std::function<void(CMainChartPanel&)> pass;
+    };
+    const auto offline = [](CMainChartPanel& p) { p.UpdateOfflineGraphData(); };
+    const auto live = [](CMainChartPanel& p) { p.UpdateOnlineGraphData(); };
+    const std::vector<Step> steps = {
+        {"a new file",
+         [&] {
+             show_window(0);
+             panel->ChangeView();
+             reference->ChangeView();
+         },
+         offline},
+        {"a scroll by one window", [&] { show_window(1); }, offline},
+        {"the cursors moved", [&] { CDisplayChannel::SetBothCursorsPointIndex(points / 5, points / 2, false); },
+         [](CMainChartPanel& p) { p.OnCursorsChange(); }},
+        {"a new size", [&] { m_frame->SetClientSize(760, 581); }, offline},
+        {"a new scale", [&] { view.m_chart_channels[1].m_p_dspl_channel->m_y_span = 4; }, offline},
+        {"a channel hidden",
+         [&] {
+             view.m_chart_channels.erase(view.m_chart_channels.begin() + 1);
+             rings.erase(rings.begin() + 1);
+             panel->ChangeView();
+             reference->ChangeView();
+         },
+         offline},
+        {"the recording started",
+         [&] {
+             start_recording();
+             advance(1667);
+         },
+         live},
+        {"a live pass", [&] { advance(1667); }, live},
+        {"another live pass", [&] { advance(977); }, live},
+        {"a live pass with a lapped ring", [&] { advance(ring_size + 1234); }, live},
+        {"a live pass after it", [&] { advance(1667); }, live},
+    };
+    std::vector<wxImage> before = screen.Capture(places());
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        screen.Capture(places());
+        const int64_t put = panel->StripsPutOnScreen();
+        step.pass(*panel);
+        const std::vector<wxRect> charts = chart_places();
+        const std::vector<wxImage> drawn = screen_now(charts);
+        // The reference: the same pass, then every strip's picture drawn anew and the whole
+        // panel repainted by the toolkit.
+        step.pass(*reference);
+        for (int i = 0; i < reference->GetNumChannels(); ++i)
+            reference->GetChannelChart(i)->m_chart->UpdateGraphData();
+        reference->Refresh();
+        const std::vector<wxImage> seen = screen.Capture(places());
+        // On an X display the pass drew every shown strip itself.
+        if (wxGetDisplayInfo().type == wxDisplayX11) {
+            EXPECT_EQ(panel->StripsPutOnScreen() - put, static_cast<int64_t>(charts.size()));
+            // Each chart as the pass drew it, before the toolkit's paint of its corners.
+            for (size_t i = 0; i < charts.size(); ++i)
+                EXPECT_EQ(differing_outside_corners(drawn[i], seen[1], charts[i]), 0) << "strip " << i;
+        }
+        EXPECT_FALSE(same(before[0], seen[0]));
+        EXPECT_TRUE(same(seen[0], seen[1]));
+        before = seen;
+    }
+    panel->OnRecordingStopped();
+    reference->OnRecordingStopped();
+    for (const Dspl_Channel_info& entry : view.m_chart_channels)
+        entry.m_p_dspl_channel->SetOnlineData(nullptr, 0, 0, nullptr);
+    CDisplayChannel::SetNumPoints(saved_points, saved_points);
     CDisplayChannel::m_num_data_points = saved_points;
 }
