@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -75,6 +76,10 @@ void CXYDataChart::GetOnlyCursorLocations(std::vector<float>& fractions)
 
 void CXYDataChart::DrawDataGraph(wxGraphicsContext* gc)
 {
+    if (ReducesSeries()) {
+        DrawReducedSeries(gc);
+        return;
+    }
     // Dense lines are laid down before the next stroked series and at the end, so that the
     // series stay in their order.
     m_dense_count = 0;
@@ -99,6 +104,7 @@ void CXYDataChart::PaintInto(wxDC& dc)
     for (size_t k = 0; k < m_xy_series.size() && k < m_series_styles.size() && !dense; ++k)
         dense = m_xy_series[k] && (m_series_styles[k] == 2 || m_series_styles[k] == 3) &&
                 static_cast<double>(m_xy_series[k]->size()) > m_width;
+    dense = dense || ReducesSeries();
     if (dense && zvochart::PaintThroughPicture(*this, m_picture, dc))
         return;
     CZvoBaseChart::PaintInto(dc);
@@ -202,6 +208,159 @@ void CXYDataChart::DrawDenseLines(wxGraphicsContext* gc)
                                  renderer.Finish();
                              });
     m_dense_count = 0;
+}
+
+namespace {
+
+// The styles the reduced drawing lays in: dots and the 1-pixel lines.
+bool IsReducedStyle(int style)
+{
+    return style == 0 || style == 2 || style == 3;
+}
+
+// A style that draws something of a series of n points (DrawXYSeries).
+bool DrawsPoints(int style, size_t n)
+{
+    if (style == 0)
+        return n > 0;
+    if (style == 1)
+        return n > 1;
+    return n > 1 && ((style >= 2 && style <= 14) || style == 16);
+}
+
+// A fingerprint of 64-bit words, four lanes apart so that the multiplications overlap.
+class WordFingerprint
+{
+public:
+    void Add(uint64_t word)
+    {
+        uint64_t& lane = m_lanes[m_next++ & 3];
+        lane = (lane ^ word) * 0x9e3779b97f4a7c15ull;
+        lane ^= lane >> 29;
+    }
+    void AddPoints(const std::vector<wxPoint2DDouble>& points)
+    {
+        static_assert(sizeof(wxPoint2DDouble) == 2 * sizeof(double), "points are two doubles");
+        // A point's two words folded into one (an odd multiplier keeps every bit of x), four
+        // points at a time in the four lanes: the read of the points is the cost.
+        const size_t n = points.size();
+        const auto* bytes = reinterpret_cast<const unsigned char*>(points.data());
+        const auto folded = [bytes](size_t i) {
+            uint64_t w[2];
+            std::memcpy(w, bytes + i * 16, sizeof w);
+            return static_cast<uint64_t>(w[0] * 0xff51afd7ed558ccdull + w[1]);
+        };
+        size_t i = 0;
+        for (; i + 4 <= n; i += 4) {
+            for (int l = 0; l < 4; ++l) {
+                m_lanes[l] = (m_lanes[l] ^ folded(i + static_cast<size_t>(l))) * 0x9e3779b97f4a7c15ull;
+                m_lanes[l] ^= m_lanes[l] >> 29;
+            }
+        }
+        for (; i < n; ++i)
+            Add(static_cast<uint64_t>(folded(i)));
+    }
+    void AddNumber(double value)
+    {
+        uint64_t w;
+        std::memcpy(&w, &value, sizeof w);
+        Add(w);
+    }
+    uint64_t Value() const
+    {
+        uint64_t h = 0xcbf29ce484222325ull;
+        for (const uint64_t lane : m_lanes)
+            h = (h ^ lane) * 0x100000001b3ull ^ (h >> 31);
+        return h;
+    }
+
+private:
+    uint64_t m_lanes[4] = {1, 2, 3, 4};
+    unsigned m_next = 0;
+};
+
+} // namespace
+
+bool CXYDataChart::ReducesSeries() const
+{
+    size_t reduced = 0;
+    for (size_t k = 0; k < m_xy_series.size() && k < m_series_styles.size(); ++k) {
+        if (!m_xy_series[k])
+            continue;
+        const int style = m_series_styles[k];
+        const size_t n = m_xy_series[k]->size();
+        if (!DrawsPoints(style, n))
+            continue;
+        const wxColour colour = k < m_series_colours.size() ? m_series_colours[k] : m_second_line_colour;
+        if (!IsReducedStyle(style) || (colour.IsOk() && colour.Alpha() != wxALPHA_OPAQUE))
+            return false;
+        reduced += n;
+    }
+    return reduced >= REDUCED_POINTS;
+}
+
+uint64_t CXYDataChart::SeriesFingerprint(double line_centre) const
+{
+    WordFingerprint print;
+    print.AddNumber(m_width);
+    print.AddNumber(m_height);
+    print.AddNumber(line_centre);
+    for (size_t k = 0; k < m_xy_series.size() && k < m_series_styles.size(); ++k) {
+        const std::vector<wxPoint2DDouble>* points = m_xy_series[k];
+        const int style = m_series_styles[k];
+        if (!points || !DrawsPoints(style, points->size()))
+            continue;
+        print.Add(static_cast<uint64_t>(k));
+        print.Add(static_cast<uint64_t>(style == 0 ? 0 : 1));
+        print.Add(static_cast<uint64_t>(points->size()));
+        print.AddPoints(*points);
+    }
+    return print.Value();
+}
+
+void CXYDataChart::LayInSeries(double line_centre)
+{
+    m_cover.Reset(static_cast<int>(std::ceil(m_width)), static_cast<int>(std::ceil(m_height)));
+    std::vector<CSeriesCoverMap::Series> laid;
+    for (size_t k = 0; k < m_xy_series.size() && k < m_series_styles.size(); ++k) {
+        const std::vector<wxPoint2DDouble>* points = m_xy_series[k];
+        const int style = m_series_styles[k];
+        if (points && DrawsPoints(style, points->size()))
+            laid.push_back({points, static_cast<uint32_t>(k + 1), style == 0});
+    }
+    // A few of the processor's threads, each on bands of its own.
+    const int workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    m_cover.Lay(laid, m_width, m_height, line_centre, workers);
+    ++m_cover_builds;
+}
+
+void CXYDataChart::DrawReducedSeries(wxGraphicsContext* gc)
+{
+    const double line_centre = gc->OffsetEnabled() ? CSeriesCoverMap::OFFSET_CENTRE : CSeriesCoverMap::CENTRE;
+    // Between two UpdateData calls the owner keeps the series unchanged: only the size and
+    // the offset are compared; after one, the fingerprint tells whether any point moved.
+    const int columns = static_cast<int>(std::ceil(m_width));
+    const int rows = static_cast<int>(std::ceil(m_height));
+    if (!m_cover_valid || m_cover_generation != m_series_generation || m_cover.Width() != columns ||
+        m_cover.Height() != rows || m_cover_centre != line_centre) {
+        const uint64_t print = SeriesFingerprint(line_centre);
+        if (!m_cover_valid || print != m_cover_fingerprint)
+            LayInSeries(line_centre);
+        m_cover_valid = true;
+        m_cover_generation = m_series_generation;
+        m_cover_fingerprint = print;
+        m_cover_centre = line_centre;
+    }
+    m_cover_colours.assign(m_xy_series.size() + 1, 0u);
+    for (size_t k = 0; k < m_xy_series.size() && k < m_series_styles.size(); ++k) {
+        if (!m_xy_series[k])
+            continue;
+        m_cover_colours[k + 1] =
+            zvochart::ChartRgb(k < m_series_colours.size() ? m_series_colours[k] : m_second_line_colour);
+        m_num_points = static_cast<int64_t>(m_xy_series[k]->size());
+    }
+    CChartPicture::WriteOnto(gc, columns, rows,
+                             [this](const TracePixels& pixels) { m_cover.WriteOnto(pixels, m_cover_colours); });
 }
 
 void CXYDataChart::MouseEvent(wxMouseEvent& event)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CChartPicture.h"
+#include "CSeriesCoverMap.h"
 #include "CTraceColumns.h"
 #include "CZvoBaseChart.h"
 #include "DenseLinePixels.h"
@@ -47,6 +48,18 @@ public:
     void UpdateData(std::vector<std::vector<wxPoint2DDouble>*>& series, std::vector<wxColour>& colours,
                     std::vector<int> styles);
 
+    // Whether the series are drawn by reduction: at least REDUCED_POINTS points in dots
+    // (style 0) and 1-pixel lines (styles 2 and 3) of opaque colours, and no other series
+    // that draws anything. They are then laid into a picture of series numbers
+    // (CSeriesCoverMap), kept from paint to paint while the series, the size and the
+    // thin-line offset stay, and coloured at every paint: a paint after new colours or
+    // moved cursors lays in no series again. A new UpdateData lays them in again only where
+    // their points changed.
+    static constexpr size_t REDUCED_POINTS = 20000;
+    bool ReducesSeries() const;
+    // How many times the series were laid in (for tests and benchmarks).
+    uint64_t CoverBuilds() const { return m_cover_builds; }
+
     // Where the chart paints through cairo and shows dense lines, the picture is drawn
     // into a picture of the chart's own (CChartPicture), kept from paint to paint, into
     // whose pixels the dense lines are written; then it is painted onto the DC. Otherwise
@@ -87,4 +100,18 @@ private:
     size_t m_dense_count = 0;
     std::vector<wxPoint2DDouble> m_vertices;
     CChartPicture m_picture;
+
+    // The reduced drawing: the series laid in, what they were laid in from (the
+    // UpdateData call, a fingerprint of the points, sizes and styles with the plot's size
+    // and the thin-line offset) and the colour of every series number.
+    void DrawReducedSeries(wxGraphicsContext* gc);
+    uint64_t SeriesFingerprint(double line_centre) const;
+    void LayInSeries(double line_centre);
+    CSeriesCoverMap m_cover;
+    bool m_cover_valid = false;
+    uint64_t m_cover_generation = 0;
+    uint64_t m_cover_fingerprint = 0;
+    double m_cover_centre = 0.0;
+    uint64_t m_cover_builds = 0;
+    std::vector<uint32_t> m_cover_colours;
 };
