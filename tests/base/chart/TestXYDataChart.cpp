@@ -594,22 +594,6 @@ std::vector<XYSeries> Bumps(size_t count, int points, double lift = 0.0)
     return curves;
 }
 
-bool SamePixels(const wxImage& a, const wxImage& b)
-{
-    return a.GetSize() == b.GetSize() &&
-           std::equal(a.GetData(), a.GetData() + size_t(a.GetWidth()) * size_t(a.GetHeight()) * 3, b.GetData());
-}
-
-// The pixels where two pictures differ.
-int PixelsApart(const wxImage& a, const wxImage& b)
-{
-    int apart = 0;
-    for (int y = 0; y < a.GetHeight(); ++y)
-        for (int x = 0; x < a.GetWidth(); ++x)
-            apart += PixelAt(a, x, y) == PixelAt(b, x, y) ? 0 : 1;
-    return apart;
-}
-
 } // namespace
 
 // Thousands of points in thin lines and dots are laid into a picture of series numbers and
@@ -779,10 +763,10 @@ TEST_F(XYDataChartTest, AReducedPictureAfterEachStepEqualsAFullRepaint)
         hand_over(fresh, state);
         const wxImage full = Picture(fresh);
         EXPECT_EQ(fresh.CoverBuilds(), 1u);
-        EXPECT_TRUE(SamePixels(after, full)) << PixelsApart(after, full) << " pixels apart";
+        EXPECT_EQ(PixelsApart(after, full), 0);
         fresh.Destroy();
         // A repaint of the unchanged chart is the same picture and lays nothing in.
-        EXPECT_TRUE(SamePixels(Picture(chart), after));
+        EXPECT_EQ(PixelsApart(Picture(chart), after), 0);
         EXPECT_EQ(chart.CoverBuilds() - builds, step.lays_in ? 1u : 0u);
     }
     chart.Destroy();
