@@ -299,38 +299,71 @@ bool CXYDataChart::ReducesSeries() const
     return reduced >= REDUCED_POINTS;
 }
 
-uint64_t CXYDataChart::SeriesFingerprint(double line_centre) const
+std::vector<uint64_t> CXYDataChart::SeriesFingerprints(double line_centre) const
 {
-    WordFingerprint print;
-    print.AddNumber(m_width);
-    print.AddNumber(m_height);
-    print.AddNumber(line_centre);
+    std::vector<uint64_t> prints;
+    WordFingerprint plot;
+    plot.AddNumber(m_width);
+    plot.AddNumber(m_height);
+    plot.AddNumber(line_centre);
+    prints.push_back(plot.Value());
     for (size_t k = 0; k < m_xy_series.size() && k < m_series_styles.size(); ++k) {
         const std::vector<wxPoint2DDouble>* points = m_xy_series[k];
         const int style = m_series_styles[k];
-        if (!points || !DrawsPoints(style, points->size()))
-            continue;
-        print.Add(static_cast<uint64_t>(k));
-        print.Add(static_cast<uint64_t>(style == 0 ? 0 : 1));
-        print.Add(static_cast<uint64_t>(points->size()));
-        print.AddPoints(*points);
+        WordFingerprint print;
+        if (points && DrawsPoints(style, points->size())) {
+            print.Add(static_cast<uint64_t>(style == 0 ? 1 : 2));
+            print.Add(static_cast<uint64_t>(points->size()));
+            print.AddPoints(*points);
+        }
+        prints.push_back(print.Value());
     }
-    return print.Value();
+    return prints;
 }
 
-void CXYDataChart::LayInSeries(double line_centre)
+void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, double line_centre)
 {
-    m_cover.Reset(static_cast<int>(std::ceil(m_width)), static_cast<int>(std::ceil(m_height)));
     std::vector<CSeriesCoverMap::Series> laid;
-    for (size_t k = 0; k < m_xy_series.size() && k < m_series_styles.size(); ++k) {
+    for (size_t k = from; k < to && k < m_xy_series.size() && k < m_series_styles.size(); ++k) {
         const std::vector<wxPoint2DDouble>* points = m_xy_series[k];
         const int style = m_series_styles[k];
         if (points && DrawsPoints(style, points->size()))
             laid.push_back({points, static_cast<uint32_t>(k + 1), style == 0});
     }
-    // A few of the processor's threads, each on bands of its own.
+    if (laid.empty())
+        return;
+    // A few of the processor's threads, each on a band of columns of its own.
     const int workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-    m_cover.Lay(laid, m_width, m_height, line_centre, workers);
+    map.Lay(laid, m_width, m_height, line_centre, workers);
+    m_series_laid += laid.size();
+}
+
+void CXYDataChart::UpdateCover(double line_centre)
+{
+    const std::vector<uint64_t> prints = SeriesFingerprints(line_centre);
+    if (m_cover_valid && prints == m_cover_prints)
+        return;
+    // The first series that changed (all of them where the plot did); the ones before it
+    // lie in the kept prefix, laid in as far as they reach up to it.
+    size_t first = 0;
+    if (m_cover_valid && prints[0] == m_cover_prints[0]) {
+        while (first + 1 < prints.size() && first + 1 < m_cover_prints.size() &&
+               prints[first + 1] == m_cover_prints[first + 1])
+            ++first;
+    }
+    const int columns = static_cast<int>(std::ceil(m_width));
+    const int rows = static_cast<int>(std::ceil(m_height));
+    if (!m_cover_valid || first < m_prefix_count || m_prefix.Width() != columns || m_prefix.Height() != rows ||
+        prints[0] != m_cover_prints[0]) {
+        m_prefix.Reset(columns, rows);
+        m_prefix_count = 0;
+    }
+    LayInSeries(m_prefix, m_prefix_count, first, line_centre);
+    m_prefix_count = std::max(m_prefix_count, first);
+    m_cover = m_prefix;
+    LayInSeries(m_cover, first, m_xy_series.size(), line_centre);
+    m_cover_prints = prints;
+    m_cover_valid = true;
     ++m_cover_builds;
 }
 
@@ -338,17 +371,13 @@ void CXYDataChart::DrawReducedSeries(wxGraphicsContext* gc)
 {
     const double line_centre = gc->OffsetEnabled() ? CSeriesCoverMap::OFFSET_CENTRE : CSeriesCoverMap::CENTRE;
     // Between two UpdateData calls the owner keeps the series unchanged: only the size and
-    // the offset are compared; after one, the fingerprint tells whether any point moved.
+    // the offset are compared; after one, the fingerprints tell which series changed.
     const int columns = static_cast<int>(std::ceil(m_width));
     const int rows = static_cast<int>(std::ceil(m_height));
     if (!m_cover_valid || m_cover_generation != m_series_generation || m_cover.Width() != columns ||
         m_cover.Height() != rows || m_cover_centre != line_centre) {
-        const uint64_t print = SeriesFingerprint(line_centre);
-        if (!m_cover_valid || print != m_cover_fingerprint)
-            LayInSeries(line_centre);
-        m_cover_valid = true;
+        UpdateCover(line_centre);
         m_cover_generation = m_series_generation;
-        m_cover_fingerprint = print;
         m_cover_centre = line_centre;
     }
     m_cover_colours.assign(m_xy_series.size() + 1, 0u);

@@ -57,8 +57,10 @@ public:
     // their points changed.
     static constexpr size_t REDUCED_POINTS = 20000;
     bool ReducesSeries() const;
-    // How many times the series were laid in (for tests and benchmarks).
+    // How many times series were laid in, and how many series in all (for tests and
+    // benchmarks).
     uint64_t CoverBuilds() const { return m_cover_builds; }
+    uint64_t SeriesLaidIn() const { return m_series_laid; }
 
     // Where the chart paints through cairo and shows dense lines, the picture is drawn
     // into a picture of the chart's own (CChartPicture), kept from paint to paint, into
@@ -102,16 +104,24 @@ private:
     CChartPicture m_picture;
 
     // The reduced drawing: the series laid in, what they were laid in from (the
-    // UpdateData call, a fingerprint of the points, sizes and styles with the plot's size
-    // and the thin-line offset) and the colour of every series number.
+    // UpdateData call, a fingerprint of the plot's size and thin-line offset, then one of
+    // each series' style, size and points) and the colour of every series number. The map
+    // of the series before the first one that changed at the last lay-in is kept as well
+    // (the prefix): when only later series change (a selected curve, an average drawn last),
+    // they alone are laid in anew over a copy of it.
     void DrawReducedSeries(wxGraphicsContext* gc);
-    uint64_t SeriesFingerprint(double line_centre) const;
-    void LayInSeries(double line_centre);
+    std::vector<uint64_t> SeriesFingerprints(double line_centre) const;
+    void UpdateCover(double line_centre);
+    // Series from ... to − 1 laid into the map.
+    void LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, double line_centre);
     CSeriesCoverMap m_cover;
+    CSeriesCoverMap m_prefix;
+    size_t m_prefix_count = 0;
     bool m_cover_valid = false;
     uint64_t m_cover_generation = 0;
-    uint64_t m_cover_fingerprint = 0;
+    std::vector<uint64_t> m_cover_prints;
     double m_cover_centre = 0.0;
     uint64_t m_cover_builds = 0;
+    uint64_t m_series_laid = 0;
     std::vector<uint32_t> m_cover_colours;
 };

@@ -730,6 +730,8 @@ TEST_F(XYDataChartTest, AReducedPictureAfterEachStepEqualsAFullRepaint)
         const char* name;
         std::function<void()> change;
         bool lays_in;
+        // At most this many series laid in anew (0: any number).
+        uint64_t at_most = 0;
     };
     const std::vector<Step> steps = {
         {"another curve highlighted", [&] { state.highlighted = 200; }, false},
@@ -741,6 +743,10 @@ TEST_F(XYDataChartTest, AReducedPictureAfterEachStepEqualsAFullRepaint)
          false},
         {"the cursors moved", [&] { state.cursors = {0.35f, 0.9f}; }, false},
         {"one curve's points moved", [&] { copies[40][45].m_y += 0.2; }, true},
+        // The curves before the first that changed are kept: once the average alone changes,
+        // it alone is laid in.
+        {"the average moved", [&] { average[30].m_y += 0.1; }, true},
+        {"the average moved again", [&] { average[31].m_y -= 0.15; }, true, 1},
         {"curves hidden", [&] { state.shown = 235; }, true},
         {"every curve zoomed", [&] {
              for (XYSeries& c : copies)
@@ -756,9 +762,12 @@ TEST_F(XYDataChartTest, AReducedPictureAfterEachStepEqualsAFullRepaint)
         if (chart.m_width != state.width)
             SizeChart(chart, state.width, h);
         const uint64_t builds = chart.CoverBuilds();
+        const uint64_t laid = chart.SeriesLaidIn();
         hand_over(chart, state);
         const wxImage after = Picture(chart);
         EXPECT_EQ(chart.CoverBuilds() - builds, step.lays_in ? 1u : 0u);
+        if (step.at_most > 0)
+            EXPECT_LE(chart.SeriesLaidIn() - laid, step.at_most);
         CXYDataChart& fresh = NewXY(state.width, h);
         hand_over(fresh, state);
         const wxImage full = Picture(fresh);

@@ -465,6 +465,10 @@ TEST_F(ERPDialog, TheStimulusViewAfterEachStepEqualsAFullRepaint)
         const char* name;
         std::function<void()> act;
         bool lays_in;
+        // At most this many series laid in anew (0: any number), after the step before was
+        // drawn (a full repaint draws every series anew).
+        uint64_t at_most = 0;
+        std::function<void()> before = nullptr;
     };
     const std::vector<Step> steps = {
         {"the stimulus view", [&] { d.m_raw_data_changed = true; }, true},
@@ -474,6 +478,17 @@ TEST_F(ERPDialog, TheStimulusViewAfterEachStepEqualsAFullRepaint)
              d.m_raw_data_changed = true;
          },
          true},
+        // The segments before the selected curve are kept: it and the average are laid in.
+        {"a fourth segment selected",
+         [&] {
+             d.m_segment_list->SetSelection(11);
+             d.m_raw_data_changed = true;
+         },
+         true, 3,
+         [&] {
+             d.m_segment_list->SetSelection(9);
+             d.m_raw_data_changed = true;
+         }},
         {"a cursor dragged",
          [&] {
              std::vector<float> fractions{0.5f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f};
@@ -505,12 +520,20 @@ TEST_F(ERPDialog, TheStimulusViewAfterEachStepEqualsAFullRepaint)
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
+        if (step.before) {
+            step.before();
+            Idle();
+            chart.GetBitmap();
+        }
         const uint64_t builds = chart.CoverBuilds();
+        const uint64_t laid = chart.SeriesLaidIn();
         step.act();
         Idle();
         ASSERT_TRUE(chart.ReducesSeries());
         const wxImage after = chart.GetBitmap().ConvertToImage();
         EXPECT_EQ(chart.CoverBuilds() > builds, step.lays_in);
+        if (step.at_most > 0)
+            EXPECT_LE(chart.SeriesLaidIn() - laid, step.at_most);
         EXPECT_EQ(charttest::PixelsApart(after, charttest::FullRepaint(chart)), 0);
     }
     // Grey segments, the black selected one, the red average and the blue cursors.
