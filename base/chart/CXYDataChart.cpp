@@ -294,7 +294,7 @@ bool CXYDataChart::ReducesSeries() const
         const wxColour colour = k < m_series_colours.size() ? m_series_colours[k] : m_second_line_colour;
         if (!IsReducedStyle(style) || (colour.IsOk() && colour.Alpha() != wxALPHA_OPAQUE))
             return false;
-        reduced += n;
+        reduced += style == 0 ? DOT_POINTS * n : n;
     }
     return reduced >= REDUCED_POINTS;
 }

@@ -49,13 +49,15 @@ public:
                     std::vector<int> styles);
 
     // Whether the series are drawn by reduction: at least REDUCED_POINTS points in dots
-    // (style 0) and 1-pixel lines (styles 2 and 3) of opaque colours, and no other series
-    // that draws anything. They are then laid into a picture of series numbers
+    // (style 0, each counting DOT_POINTS: its circle costs the stroker about as much) and
+    // 1-pixel lines (styles 2 and 3) of opaque colours, and no other series that draws
+    // anything. They are then laid into a picture of series numbers
     // (CSeriesCoverMap), kept from paint to paint while the series, the size and the
     // thin-line offset stay, and coloured at every paint: a paint after new colours or
     // moved cursors lays in no series again. A new UpdateData lays them in again only where
     // their points changed.
     static constexpr size_t REDUCED_POINTS = 20000;
+    static constexpr size_t DOT_POINTS = 10;
     bool ReducesSeries() const;
     // How many times series were laid in, and how many series in all (for tests and
     // benchmarks).
