@@ -301,23 +301,39 @@ bool CXYDataChart::ReducesSeries() const
 
 std::vector<uint64_t> CXYDataChart::SeriesFingerprints(double line_centre) const
 {
-    std::vector<uint64_t> prints;
+    const size_t count = std::min(m_xy_series.size(), m_series_styles.size());
+    std::vector<uint64_t> prints(count + 1, 0);
     WordFingerprint plot;
     plot.AddNumber(m_width);
     plot.AddNumber(m_height);
     plot.AddNumber(line_centre);
-    prints.push_back(plot.Value());
-    for (size_t k = 0; k < m_xy_series.size() && k < m_series_styles.size(); ++k) {
-        const std::vector<wxPoint2DDouble>* points = m_xy_series[k];
-        const int style = m_series_styles[k];
-        WordFingerprint print;
-        if (points && DrawsPoints(style, points->size())) {
-            print.Add(static_cast<uint64_t>(style == 0 ? 1 : 2));
-            print.Add(static_cast<uint64_t>(points->size()));
-            print.AddPoints(*points);
+    prints[0] = plot.Value();
+    size_t points = 0;
+    for (size_t k = 0; k < count; ++k)
+        points += m_xy_series[k] ? m_xy_series[k]->size() : 0;
+    const auto print_range = [&](size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k) {
+            const std::vector<wxPoint2DDouble>* series = m_xy_series[k];
+            const int style = m_series_styles[k];
+            WordFingerprint print;
+            if (series && DrawsPoints(style, series->size())) {
+                print.Add(static_cast<uint64_t>(style == 0 ? 1 : 2));
+                print.Add(static_cast<uint64_t>(series->size()));
+                print.AddPoints(*series);
+            }
+            prints[k + 1] = print.Value();
         }
-        prints.push_back(print.Value());
-    }
+    };
+    // Millions of points are read on a few threads, each a run of series of its own.
+    constexpr size_t POINTS_PER_THREAD = 500000;
+    const size_t threads =
+        std::clamp<size_t>(points / POINTS_PER_THREAD, 1, std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(print_range, count * t / threads, count * (t + 1) / threads);
+    print_range(0, count / threads);
+    for (std::thread& helper : helpers)
+        helper.join();
     return prints;
 }
 
