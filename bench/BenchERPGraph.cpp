@@ -1,6 +1,7 @@
 // The event-related potential dialog's stimulus view with 3,600 segments of 1,100 samples:
 // the graph data rebuilt and the picture drawn through the chart (light grey segments, the
-// selected one, the red average), the picture alone, and the averaging with the lists. Milliseconds per run; one 60 Hz
+// selected one, the red average), the picture alone, a repaint, another segment selected, the
+// y axis zoomed, and the averaging with the lists; a plain blit as the anchor. Milliseconds per run; one 60 Hz
 // frame is 16.7 ms. Needs a display: run under xvfb-run -a.
 #include "CDisplayChannel.h"
 #include "CERPCalculationDialog.h"
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/checklst.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/init.h>
 #include <wx/spinctrl.h>
@@ -105,6 +107,72 @@ void ERPStimulusViewPictureOnly(benchmark::State& state)
     }
 }
 BENCHMARK(ERPStimulusViewPictureOnly)->Unit(benchmark::kMillisecond);
+
+// A repaint of the unchanged view (an expose, a cursor moved on the chart): the kept picture
+// of series numbers coloured.
+void ERPStimulusViewRepaint(benchmark::State& state)
+{
+    CERPCalculationDialog& d = *g_erp_graph_bench->dialog;
+    d.OnRawDataChanged();
+    d.UpdateGraph();
+    benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
+}
+BENCHMARK(ERPStimulusViewRepaint)->Unit(benchmark::kMillisecond);
+
+// Another segment selected in the Segments list, as the list's event does it: the curves
+// rebuilt, the selected one (drawn after the segments) laid in anew over the kept segments.
+void ERPStimulusViewNewSelection(benchmark::State& state)
+{
+    CERPCalculationDialog& d = *g_erp_graph_bench->dialog;
+    int step = 0;
+    const uint64_t laid = d.m_xy_chart->SeriesLaidIn();
+    for (auto _ : state) {
+        d.m_segment_list->SetSelection(1 + (++step % 7));
+        d.OnRawDataChanged();
+        d.UpdateGraph();
+        benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
+    }
+    state.counters["series laid"] = double(d.m_xy_chart->SeriesLaidIn() - laid) / double(state.iterations());
+    d.m_segment_list->SetSelection(1);
+}
+BENCHMARK(ERPStimulusViewNewSelection)->Unit(benchmark::kMillisecond);
+
+// The y axis zoomed in and out: every segment laid in anew.
+void ERPStimulusViewZoom(benchmark::State& state)
+{
+    CERPCalculationDialog& d = *g_erp_graph_bench->dialog;
+    int step = 0;
+    for (auto _ : state) {
+        d.m_graph.m_y_auto = false;
+        d.m_graph.m_segment_y_max = (++step % 2) ? 10.0 : 12.0;
+        d.m_graph.m_segment_y_min = -1.0;
+        d.OnRawDataChanged();
+        d.UpdateGraph();
+        benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
+    }
+    d.m_graph.m_y_auto = true;
+}
+BENCHMARK(ERPStimulusViewZoom)->Unit(benchmark::kMillisecond);
+
+// The anchor: a plain blit of a bitmap of the chart's size.
+void ERPGraphAnchorBlit(benchmark::State& state)
+{
+    wxBitmap picture(700, 500, 24);
+    wxBitmap target(700, 500, 24);
+    {
+        wxMemoryDC dc(picture);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+    }
+    for (auto _ : state) {
+        wxMemoryDC from(picture);
+        wxMemoryDC to(target);
+        to.Blit(0, 0, 700, 500, &from, 0, 0);
+    }
+}
+BENCHMARK(ERPGraphAnchorBlit)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -11,8 +11,14 @@
 
 #include <benchmark/benchmark.h>
 #include <wx/bitmap.h>
+#include "CVirtualCheckList.h"
 
+#include <wx/checklst.h>
+#include <wx/dcmemory.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <vector>
@@ -146,21 +152,130 @@ struct ChartBench
     CSpikeCalculationsDialog* dialog = nullptr;
 };
 
+// count curves of 200 points (a bump whose height goes with k % 7, moved up by lift), one
+// spike per curve.
+void FillSpikeCurves(CSpikeCalculationsDialog& d, size_t count, double lift = 0.0)
+{
+    d.m_spike_curves.assign(count, {});
+    for (size_t k = 0; k < d.m_spike_curves.size(); ++k)
+        for (int j = 0; j < 200; ++j)
+            d.m_spike_curves[k].emplace_back(
+                j / 199.0, lift + 0.5 + 0.4 * std::exp(-0.01 * (j - 100) * (j - 100)) * double(1 + k % 7) / 8);
+    d.m_spike_curve_spikes.resize(count);
+    for (size_t k = 0; k < count; ++k)
+        d.m_spike_curve_spikes[k] = k;
+}
+
+// A repaint of the unchanged graph (an expose, a cursor drag): the kept picture coloured.
 void SpikeGraph10kCurves(benchmark::State& state)
 {
     ChartBench bench;
     CSpikeCalculationsDialog& d = *bench.dialog;
-    d.m_spike_curves.assign(10000, {});
-    for (size_t k = 0; k < d.m_spike_curves.size(); ++k)
-        for (int j = 0; j < 200; ++j)
-            d.m_spike_curves[k].emplace_back(j / 199.0,
-                                             0.5 + 0.4 * std::exp(-0.01 * (j - 100) * (j - 100)) * (1 + k % 7) / 8);
-    d.m_spike_curve_spikes.assign(10000, 0);
+    FillSpikeCurves(d, 10000);
     d.DrawSPIKEGraph();
+    benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
     for (auto _ : state)
         benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
 }
 BENCHMARK(SpikeGraph10kCurves)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The graph after each kind of change, drawn: the series handed over again with the same
+// points and another highlighted spike (a new selection); new points (a zoom of the y axis:
+// every curve moves); another size (a resize); state.range(0) curves.
+enum SpikeGraphChange
+{
+    NEW_SELECTION,
+    ZOOM,
+    RESIZE,
+};
+
+void SpikeGraphAfterChange(benchmark::State& state, SpikeGraphChange change)
+{
+    ChartBench bench;
+    CSpikeCalculationsDialog& d = *bench.dialog;
+    const size_t count = size_t(state.range(0));
+    FillSpikeCurves(d, count);
+    d.DrawSPIKEGraph();
+    benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
+    const uint64_t builds = d.m_xy_chart->CoverBuilds();
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        if (change == NEW_SELECTION) {
+            d.m_cycles_list->SetRows({step % int(count)}, {true});
+            d.m_cycles_list->SetSelection(0);
+        } else if (change == ZOOM) {
+            state.PauseTiming();
+            FillSpikeCurves(d, count, step % 2 ? 0.05 : 0.0);
+            state.ResumeTiming();
+        } else {
+            d.m_xy_chart->SetSize(800 + step % 2, 500);
+        }
+        d.DrawSPIKEGraph();
+        benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
+    }
+    state.counters["lay-ins"] = double(d.m_xy_chart->CoverBuilds() - builds) / double(state.iterations());
+    state.counters["points"] = double(count * 200);
+}
+BENCHMARK_CAPTURE(SpikeGraphAfterChange, new_selection, NEW_SELECTION)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(10000);
+BENCHMARK_CAPTURE(SpikeGraphAfterChange, zoom, ZOOM)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(1667)
+    ->Arg(10000)
+    ->Arg(40000);
+BENCHMARK_CAPTURE(SpikeGraphAfterChange, resize, RESIZE)->Unit(benchmark::kMillisecond)->Arg(10000);
+
+// The anchors of a paint: the same picture's bitmap blitted onto another (the least a
+// paint of the chart costs), and one pixel written for each of the 2,000,000 points (the
+// least a lay-in of every point costs).
+void SpikeGraphAnchorBlit(benchmark::State& state)
+{
+    wxBitmap picture(800, 500, 24);
+    wxBitmap target(800, 500, 24);
+    {
+        wxMemoryDC dc(picture);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+    }
+    for (auto _ : state) {
+        wxMemoryDC from(picture);
+        wxMemoryDC to(target);
+        to.Blit(0, 0, 800, 500, &from, 0, 0);
+    }
+}
+BENCHMARK(SpikeGraphAnchorBlit)->Unit(benchmark::kMillisecond);
+
+void SpikeGraphAnchorPointPixels(benchmark::State& state)
+{
+    ChartBench bench;
+    CSpikeCalculationsDialog& d = *bench.dialog;
+    FillSpikeCurves(d, size_t(state.range(0)));
+    std::vector<uint32_t> pixels(800 * 500);
+    for (auto _ : state) {
+        for (const auto& curve : d.m_spike_curves)
+            for (const wxPoint2DDouble& p : curve) {
+                const int x = std::clamp(int(p.m_x * 800), 0, 799);
+                const int y = std::clamp(int((1 - p.m_y) * 500), 0, 499);
+                pixels[size_t(y) * 800 + size_t(x)] = 0xc0c0c0;
+            }
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+BENCHMARK(SpikeGraphAnchorPointPixels)->Unit(benchmark::kMillisecond)->Arg(1667)->Arg(10000)->Arg(40000);
+
+// The sorting graph: 100,000 dots in two types (state.range(0) dots in all), repainted
+// unchanged, and after each kind of change: a type's new colour, the dots sorted anew (a
+// type's window moved: every dot laid in again), a resize.
+void SortingDots(CSpikeCalculationsDialog& d, size_t count, size_t salt)
+{
+    d.m_sorting_points.assign(2, {});
+    for (size_t i = 0; i < count; ++i)
+        d.m_sorting_points[(i + salt) % 2].emplace_back(double((i * 7919) % 1000) / 1000.0,
+                                                      double((i * 104729) % 1000) / 1000.0);
+    d.m_graph_series = {&d.m_sorting_points[0], &d.m_sorting_points[1]};
+}
 
 void SortingGraph100kDots(benchmark::State& state)
 {
@@ -168,17 +283,56 @@ void SortingGraph100kDots(benchmark::State& state)
     CSpikeCalculationsDialog& d = *bench.dialog;
     d.m_spike_types = spiketypes::LoadSpikeTypes({}, 0);
     spiketypes::AddSpikeType(d.m_spike_types);
-    d.m_sorting_points.assign(2, {});
-    for (size_t i = 0; i < kSpikes; ++i)
-        d.m_sorting_points[i % 2].emplace_back(double((i * 7919) % 1000) / 1000.0,
-                                               double((i * 104729) % 1000) / 1000.0);
-    d.m_graph_series = {&d.m_sorting_points[0], &d.m_sorting_points[1]};
+    SortingDots(d, kSpikes, 0);
     d.m_graph_colours = {wxColour(192, 192, 192), wxColour(255, 0, 0)};
     d.m_xy_chart->UpdateData(d.m_graph_series, d.m_graph_colours, {0, 0});
+    benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
     for (auto _ : state)
         benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
 }
 BENCHMARK(SortingGraph100kDots)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+enum SortingChange
+{
+    TYPE_COLOUR,
+    RESORTED,
+    SORTING_RESIZE,
+};
+
+void SortingGraphAfterChange(benchmark::State& state, SortingChange change)
+{
+    ChartBench bench;
+    CSpikeCalculationsDialog& d = *bench.dialog;
+    const size_t count = size_t(state.range(0));
+    SortingDots(d, count, 0);
+    d.m_graph_colours = {wxColour(192, 192, 192), wxColour(255, 0, 0)};
+    d.m_xy_chart->UpdateData(d.m_graph_series, d.m_graph_colours, {0, 0});
+    benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
+    const uint64_t builds = d.m_xy_chart->CoverBuilds();
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        if (change == TYPE_COLOUR) {
+            d.m_graph_colours[1] = step % 2 ? wxColour(0, 0, 255) : wxColour(255, 0, 0);
+        } else if (change == RESORTED) {
+            state.PauseTiming();
+            SortingDots(d, count, size_t(step));
+            state.ResumeTiming();
+        } else {
+            d.m_xy_chart->SetSize(800 + step % 2, 500);
+        }
+        d.m_xy_chart->UpdateData(d.m_graph_series, d.m_graph_colours, {0, 0});
+        benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
+    }
+    state.counters["lay-ins"] = double(d.m_xy_chart->CoverBuilds() - builds) / double(state.iterations());
+}
+BENCHMARK_CAPTURE(SortingGraphAfterChange, type_colour, TYPE_COLOUR)->Unit(benchmark::kMillisecond)->Arg(100000);
+BENCHMARK_CAPTURE(SortingGraphAfterChange, resorted, RESORTED)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(16667)
+    ->Arg(100000)
+    ->Arg(400000);
+BENCHMARK_CAPTURE(SortingGraphAfterChange, resize, SORTING_RESIZE)->Unit(benchmark::kMillisecond)->Arg(100000);
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -82,6 +83,10 @@ void CXYDataChart::GetOnlyCursorLocations(std::vector<float>& fractions)
 
 void CXYDataChart::DrawDataGraph(wxGraphicsContext* gc)
 {
+    if (ReducesSeries()) {
+        DrawReducedSeries(gc);
+        return;
+    }
     // Dense lines are laid down before the next stroked series and at the end, so that the
     // series stay in their order.
     m_dense_count = 0;
@@ -111,6 +116,7 @@ void CXYDataChart::PaintInto(wxDC& dc)
     for (size_t k = 0; k < m_xy_series.size() && k < m_series_styles.size() && !dense; ++k)
         dense = m_xy_series[k] && (m_series_styles[k] == 0 || m_series_styles[k] == 2 || m_series_styles[k] == 3) &&
                 static_cast<double>(m_xy_series[k]->size()) > m_width;
+    dense = dense || ReducesSeries();
     if (dense && zvochart::PaintThroughPicture(*this, m_picture, dc))
         return;
     CZvoBaseChart::PaintInto(dc);
@@ -256,6 +262,204 @@ void CXYDataChart::DrawDenseLines(wxGraphicsContext* gc)
                                  renderer.Finish();
                              });
     m_dense_count = 0;
+}
+
+namespace {
+
+// The styles the reduced drawing lays in: dots and the 1-pixel lines.
+bool IsReducedStyle(int style)
+{
+    return style == 0 || style == 2 || style == 3;
+}
+
+// A style that draws something of a series of n points (DrawXYSeries).
+bool DrawsPoints(int style, size_t n)
+{
+    if (style == 0)
+        return n > 0;
+    if (style == 1)
+        return n > 1;
+    return n > 1 && ((style >= 2 && style <= 14) || style == 16);
+}
+
+// A fingerprint of 64-bit words, four lanes apart so that the multiplications overlap.
+class WordFingerprint
+{
+public:
+    void Add(uint64_t word)
+    {
+        uint64_t& lane = m_lanes[m_next++ & 3];
+        lane = (lane ^ word) * 0x9e3779b97f4a7c15ull;
+        lane ^= lane >> 29;
+    }
+    void AddPoints(const std::vector<wxPoint2DDouble>& points)
+    {
+        static_assert(sizeof(wxPoint2DDouble) == 2 * sizeof(double), "points are two doubles");
+        // A point's two words folded into one (an odd multiplier keeps every bit of x), four
+        // points at a time in the four lanes: the read of the points is the cost.
+        const size_t n = points.size();
+        const auto* bytes = reinterpret_cast<const unsigned char*>(points.data());
+        const auto folded = [bytes](size_t i) {
+            uint64_t w[2];
+            std::memcpy(w, bytes + i * 16, sizeof w);
+            return static_cast<uint64_t>(w[0] * 0xff51afd7ed558ccdull + w[1]);
+        };
+        size_t i = 0;
+        for (; i + 4 <= n; i += 4) {
+            for (int l = 0; l < 4; ++l) {
+                m_lanes[l] = (m_lanes[l] ^ folded(i + static_cast<size_t>(l))) * 0x9e3779b97f4a7c15ull;
+                m_lanes[l] ^= m_lanes[l] >> 29;
+            }
+        }
+        for (; i < n; ++i)
+            Add(static_cast<uint64_t>(folded(i)));
+    }
+    void AddNumber(double value)
+    {
+        uint64_t w;
+        std::memcpy(&w, &value, sizeof w);
+        Add(w);
+    }
+    uint64_t Value() const
+    {
+        uint64_t h = 0xcbf29ce484222325ull;
+        for (const uint64_t lane : m_lanes)
+            h = (h ^ lane) * 0x100000001b3ull ^ (h >> 31);
+        return h;
+    }
+
+private:
+    uint64_t m_lanes[4] = {1, 2, 3, 4};
+    unsigned m_next = 0;
+};
+
+} // namespace
+
+bool CXYDataChart::ReducesSeries() const
+{
+    size_t reduced = 0;
+    for (size_t k = 0; k < m_xy_series.size() && k < m_series_styles.size(); ++k) {
+        if (!m_xy_series[k])
+            continue;
+        const int style = m_series_styles[k];
+        const size_t n = m_xy_series[k]->size();
+        if (!DrawsPoints(style, n))
+            continue;
+        const wxColour colour = k < m_series_colours.size() ? m_series_colours[k] : m_second_line_colour;
+        if (!IsReducedStyle(style) || (colour.IsOk() && colour.Alpha() != wxALPHA_OPAQUE))
+            return false;
+        reduced += style == 0 ? DOT_POINTS * n : n;
+    }
+    return reduced >= REDUCED_POINTS;
+}
+
+std::vector<uint64_t> CXYDataChart::SeriesFingerprints(double line_centre) const
+{
+    const size_t count = std::min(m_xy_series.size(), m_series_styles.size());
+    std::vector<uint64_t> prints(count + 1, 0);
+    WordFingerprint plot;
+    plot.AddNumber(m_width);
+    plot.AddNumber(m_height);
+    plot.AddNumber(line_centre);
+    prints[0] = plot.Value();
+    size_t points = 0;
+    for (size_t k = 0; k < count; ++k)
+        points += m_xy_series[k] ? m_xy_series[k]->size() : 0;
+    const auto print_range = [&](size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k) {
+            const std::vector<wxPoint2DDouble>* series = m_xy_series[k];
+            const int style = m_series_styles[k];
+            WordFingerprint print;
+            if (series && DrawsPoints(style, series->size())) {
+                print.Add(static_cast<uint64_t>(style == 0 ? 1 : 2));
+                print.Add(static_cast<uint64_t>(series->size()));
+                print.AddPoints(*series);
+            }
+            prints[k + 1] = print.Value();
+        }
+    };
+    // Millions of points are read on a few threads, each a run of series of its own.
+    constexpr size_t POINTS_PER_THREAD = 500000;
+    const size_t threads =
+        std::clamp<size_t>(points / POINTS_PER_THREAD, 1, std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(print_range, count * t / threads, count * (t + 1) / threads);
+    print_range(0, count / threads);
+    for (std::thread& helper : helpers)
+        helper.join();
+    return prints;
+}
+
+void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, double line_centre)
+{
+    std::vector<CSeriesCoverMap::Series> laid;
+    for (size_t k = from; k < to && k < m_xy_series.size() && k < m_series_styles.size(); ++k) {
+        const std::vector<wxPoint2DDouble>* points = m_xy_series[k];
+        const int style = m_series_styles[k];
+        if (points && DrawsPoints(style, points->size()))
+            laid.push_back({points, static_cast<uint32_t>(k + 1), style == 0});
+    }
+    if (laid.empty())
+        return;
+    // A few of the processor's threads, each on a band of columns of its own.
+    const int workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    map.Lay(laid, m_width, m_height, line_centre, workers);
+    m_series_laid += laid.size();
+}
+
+void CXYDataChart::UpdateCover(double line_centre)
+{
+    const std::vector<uint64_t> prints = SeriesFingerprints(line_centre);
+    if (m_cover_valid && prints == m_cover_prints)
+        return;
+    // The first series that changed (all of them where the plot did); the ones before it
+    // lie in the kept prefix, laid in as far as they reach up to it.
+    size_t first = 0;
+    if (m_cover_valid && prints[0] == m_cover_prints[0]) {
+        while (first + 1 < prints.size() && first + 1 < m_cover_prints.size() &&
+               prints[first + 1] == m_cover_prints[first + 1])
+            ++first;
+    }
+    const int columns = static_cast<int>(std::ceil(m_width));
+    const int rows = static_cast<int>(std::ceil(m_height));
+    if (!m_cover_valid || first < m_prefix_count || m_prefix.Width() != columns || m_prefix.Height() != rows ||
+        prints[0] != m_cover_prints[0]) {
+        m_prefix.Reset(columns, rows);
+        m_prefix_count = 0;
+    }
+    LayInSeries(m_prefix, m_prefix_count, first, line_centre);
+    m_prefix_count = std::max(m_prefix_count, first);
+    m_cover = m_prefix;
+    LayInSeries(m_cover, first, m_xy_series.size(), line_centre);
+    m_cover_prints = prints;
+    m_cover_valid = true;
+    ++m_cover_builds;
+}
+
+void CXYDataChart::DrawReducedSeries(wxGraphicsContext* gc)
+{
+    const double line_centre = gc->OffsetEnabled() ? CSeriesCoverMap::OFFSET_CENTRE : CSeriesCoverMap::CENTRE;
+    // Between two UpdateData calls the owner keeps the series unchanged: only the size and
+    // the offset are compared; after one, the fingerprints tell which series changed.
+    const int columns = static_cast<int>(std::ceil(m_width));
+    const int rows = static_cast<int>(std::ceil(m_height));
+    if (!m_cover_valid || m_cover_generation != m_series_generation || m_cover.Width() != columns ||
+        m_cover.Height() != rows || m_cover_centre != line_centre) {
+        UpdateCover(line_centre);
+        m_cover_generation = m_series_generation;
+        m_cover_centre = line_centre;
+    }
+    m_cover_colours.assign(m_xy_series.size() + 1, 0u);
+    for (size_t k = 0; k < m_xy_series.size() && k < m_series_styles.size(); ++k) {
+        if (!m_xy_series[k])
+            continue;
+        m_cover_colours[k + 1] =
+            zvochart::ChartRgb(k < m_series_colours.size() ? m_series_colours[k] : m_second_line_colour);
+        m_num_points = static_cast<int64_t>(m_xy_series[k]->size());
+    }
+    CChartPicture::WriteOnto(gc, columns, rows,
+                             [this](const TracePixels& pixels) { m_cover.WriteOnto(pixels, m_cover_colours); });
 }
 
 void CXYDataChart::MouseEvent(wxMouseEvent& event)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CChartPicture.h"
+#include "CSeriesCoverMap.h"
 #include "CTraceColumns.h"
 #include "CZvoBaseChart.h"
 #include "DenseLinePixels.h"
@@ -48,6 +49,22 @@ public:
     // taken as unchanged: what the chart keeps of it (a loop line's covered pixels) serves on.
     void UpdateData(std::vector<std::vector<wxPoint2DDouble>*>& series, std::vector<wxColour>& colours,
                     std::vector<int> styles, std::vector<uint64_t> versions = {});
+
+    // Whether the series are drawn by reduction: at least REDUCED_POINTS points in dots
+    // (style 0, each counting DOT_POINTS: its circle costs the stroker about as much) and
+    // 1-pixel lines (styles 2 and 3) of opaque colours, and no other series that draws
+    // anything. They are then laid into a picture of series numbers
+    // (CSeriesCoverMap), kept from paint to paint while the series, the size and the
+    // thin-line offset stay, and coloured at every paint: a paint after new colours or
+    // moved cursors lays in no series again. A new UpdateData lays them in again only where
+    // their points changed.
+    static constexpr size_t REDUCED_POINTS = 20000;
+    static constexpr size_t DOT_POINTS = 10;
+    bool ReducesSeries() const;
+    // How many times series were laid in, and how many series in all (for tests and
+    // benchmarks).
+    uint64_t CoverBuilds() const { return m_cover_builds; }
+    uint64_t SeriesLaidIn() const { return m_series_laid; }
 
     // Where the chart paints through cairo and shows dense lines, the picture is drawn
     // into a picture of the chart's own (CChartPicture), kept from paint to paint, into
@@ -101,4 +118,26 @@ private:
     uint64_t m_paint_count = 0;
     std::vector<wxPoint2DDouble> m_vertices;
     CChartPicture m_picture;
+
+    // The reduced drawing: the series laid in, what they were laid in from (the
+    // UpdateData call, a fingerprint of the plot's size and thin-line offset, then one of
+    // each series' style, size and points) and the colour of every series number. The map
+    // of the series before the first one that changed at the last lay-in is kept as well
+    // (the prefix): when only later series change (a selected curve, an average drawn last),
+    // they alone are laid in anew over a copy of it.
+    void DrawReducedSeries(wxGraphicsContext* gc);
+    std::vector<uint64_t> SeriesFingerprints(double line_centre) const;
+    void UpdateCover(double line_centre);
+    // Series from ... to − 1 laid into the map.
+    void LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, double line_centre);
+    CSeriesCoverMap m_cover;
+    CSeriesCoverMap m_prefix;
+    size_t m_prefix_count = 0;
+    bool m_cover_valid = false;
+    uint64_t m_cover_generation = 0;
+    std::vector<uint64_t> m_cover_prints;
+    double m_cover_centre = 0.0;
+    uint64_t m_cover_builds = 0;
+    uint64_t m_series_laid = 0;
+    std::vector<uint32_t> m_cover_colours;
 };

@@ -99,6 +99,20 @@ inline wxImage PaintOnWhite(int width, int height, const std::function<void(wxGr
     return bitmap.ConvertToImage();
 }
 
+// Whether two pictures hold the same pixels, and how many pixels differ.
+inline int PixelsApart(const wxImage& a, const wxImage& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return a.GetWidth() * a.GetHeight() + b.GetWidth() * b.GetHeight();
+    int apart = 0;
+    const unsigned char* p = a.GetData();
+    const unsigned char* q = b.GetData();
+    const size_t count = static_cast<size_t>(a.GetWidth()) * static_cast<size_t>(a.GetHeight());
+    for (size_t i = 0; i < count; ++i, p += 3, q += 3)
+        apart += p[0] == q[0] && p[1] == q[1] && p[2] == q[2] ? 0 : 1;
+    return apart;
+}
+
 // Consecutive positions as runs (first, last).
 inline std::vector<std::pair<int, int>> Runs(const std::vector<int>& positions)
 {

@@ -9,6 +9,7 @@
 #include <wx/graphics.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -570,4 +571,212 @@ TEST_F(XYDataChartTest, ADoubleClickIsReportedAsFractions)
     EXPECT_EQ(clicks.Count(), 0);
     Deliver(chart);
     EXPECT_EQ(clicks.Count(), 3);
+}
+
+// ---- Many thin series, drawn by reduction.
+
+namespace {
+
+// count curves of points each, a bump of its own height and place across a plot, as the
+// spike and segment graphs show them.
+std::vector<XYSeries> Bumps(size_t count, int points, double lift = 0.0)
+{
+    std::vector<XYSeries> curves(count);
+    for (size_t k = 0; k < count; ++k) {
+        for (int j = 0; j < points; ++j) {
+            const double t = double(j) / (points - 1);
+            const double centre = 0.3 + 0.4 * double(k % 11) / 10;
+            curves[k].emplace_back(t, lift + 0.2 + 0.6 * double(1 + k % 5) / 5 *
+                                                   std::exp(-60 * (t - centre) * (t - centre)) +
+                                          0.01 * double(k % 3));
+        }
+    }
+    return curves;
+}
+
+} // namespace
+
+// Thousands of points in thin lines and dots are laid into a picture of series numbers and
+// coloured from it: each series' pixels where stroking every series in its turn sets them
+// (but for a few on the pen's reach), a later one over the ones before, the highlighted
+// curve black where no later curve covers it, the dots filled discs.
+TEST_F(XYDataChartTest, ManyThinSeriesAreDrawnWhereEachIsStroked)
+{
+    const int w = 300;
+    const int h = 200;
+    std::vector<XYSeries> curves = Bumps(300, 80);
+    XYSeries dots;
+    for (int i = 0; i < 400; ++i)
+        dots.emplace_back(double((i * 7919) % 1000) / 1000.0, double((i * 104729) % 1000) / 1000.0);
+    const wxColour grey(192, 192, 192);
+    std::vector<XYSeries*> series;
+    std::vector<wxColour> colours;
+    std::vector<int> styles;
+    for (size_t k = 0; k < curves.size(); ++k) {
+        series.push_back(&curves[k]);
+        colours.push_back(k == 150 ? *wxBLACK : grey);
+        styles.push_back(k % 2 ? 3 : 2);
+    }
+    series.push_back(&dots);
+    colours.push_back(TRACE_COLOUR);
+    styles.push_back(0);
+    CXYDataChart& chart = NewXY(w, h);
+    chart.UpdateData(series, colours, styles);
+    EXPECT_TRUE(chart.ReducesSeries());
+    const wxImage image = Picture(chart);
+    EXPECT_EQ(chart.CoverBuilds(), 1u);
+    EXPECT_EQ(chart.m_num_points, 400);
+    KeepPicture(image, "xy_reduced_series");
+
+    // The same series stroked one after the other.
+    bool offset = false;
+    const wxImage stroked = PaintOnWhite(w, h, [&](wxGraphicsContext* gc) {
+        offset = gc->OffsetEnabled();
+        const auto pixel = [&](const wxPoint2DDouble& p) { return wxPoint2DDouble(p.m_x * w, (1 - p.m_y) * h); };
+        for (size_t k = 0; k < series.size(); ++k) {
+            wxGraphicsPath path = gc->CreatePath();
+            const XYSeries& points = *series[k];
+            if (styles[k] == 0) {
+                for (const wxPoint2DDouble& p : points)
+                    path.AddCircle(pixel(p).m_x, pixel(p).m_y, 1.0);
+            } else {
+                path.MoveToPoint(pixel(points[0]));
+                for (size_t i = 1; i < points.size(); ++i)
+                    path.AddLineToPoint(pixel(points[i]));
+            }
+            gc->SetPen(*wxThePenList->FindOrCreatePen(colours[k], styles[k] == 0 ? 2 : 1, wxPENSTYLE_SOLID));
+            gc->StrokePath(path);
+        }
+    });
+    const int inked = w * h - CountOfColour(stroked, *wxWHITE);
+    ASSERT_GT(inked, w * h / 10);
+    EXPECT_LE(PixelsApart(image, stroked), inked / 50);
+    for (const wxColour& c : {grey, *wxBLACK, TRACE_COLOUR}) {
+        const int a = CountOfColour(image, c);
+        const int b = CountOfColour(stroked, c);
+        EXPECT_GT(a, 0);
+        EXPECT_NEAR(a, b, b / 25 + 2);
+    }
+    (void)offset;
+
+    // Below the threshold the series are stroked as before.
+    std::vector<XYSeries*> few(series.begin(), series.begin() + 10);
+    std::vector<wxColour> few_colours(colours.begin(), colours.begin() + 10);
+    CXYDataChart& small = NewXY(w, h);
+    small.UpdateData(few, few_colours, {2, 3, 2, 3, 2, 3, 2, 3, 2, 3});
+    EXPECT_FALSE(small.ReducesSeries());
+    Picture(small);
+    EXPECT_EQ(small.CoverBuilds(), 0u);
+    // A series the reduction does not draw (a wide line, an area, see-through colours) draws
+    // them all as before.
+    CXYDataChart& other = NewXY(w, h);
+    std::vector<int> wide = styles;
+    wide[5] = 4;
+    other.UpdateData(series, colours, wide);
+    EXPECT_FALSE(other.ReducesSeries());
+    std::vector<wxColour> seen_through = colours;
+    seen_through[7] = wxColour(10, 10, 10, 100);
+    other.UpdateData(series, seen_through, styles);
+    EXPECT_FALSE(other.ReducesSeries());
+    chart.Destroy();
+    small.Destroy();
+    other.Destroy();
+}
+
+// After each kind of step the reduced picture is the one a new chart paints of the same
+// series, pixel for pixel; new colours, moved cursors and the same points handed over again
+// lay no series in anew, new points and another size do.
+TEST_F(XYDataChartTest, AReducedPictureAfterEachStepEqualsAFullRepaint)
+{
+    const int w = 260;
+    const int h = 180;
+    std::vector<XYSeries> curves = Bumps(260, 90);
+    XYSeries average = Bumps(1, 90, 0.05)[0];
+    struct State
+    {
+        std::vector<XYSeries>* curves;
+        size_t highlighted;
+        size_t shown;
+        std::vector<float> cursors;
+        int width;
+    };
+    State state{&curves, 10, curves.size(), {0.2f, 0.6f}, w};
+    std::vector<XYSeries*> series;
+    std::vector<wxColour> colours;
+    // Two empty series first, drawn as dots and pairs, as the dialogs hand them over.
+    XYSeries none;
+    const auto hand_over = [&](CXYDataChart& chart, const State& s) {
+        series = {&none, &none};
+        colours = {wxColour(192, 192, 192), wxColour(192, 192, 192)};
+        for (size_t k = 0; k < s.shown; ++k) {
+            series.push_back(&(*s.curves)[k]);
+            colours.push_back(k == s.highlighted ? *wxBLACK : wxColour(192, 192, 192));
+        }
+        series.push_back(&average);
+        colours.push_back(*wxRED);
+        chart.UpdateData(series, colours, {});
+        std::vector<wxString> labels;
+        chart.SetMultipleCursors(1, s.cursors, 1, labels, true, {}, *wxBLUE);
+    };
+    // The settings' line width 1: every curve a 1-pixel line (style 3).
+    m_document.GetDisplaySettings().m_graph_line_width = 1;
+    CXYDataChart& chart = NewXY(w, h);
+    hand_over(chart, state);
+    ASSERT_TRUE(chart.ReducesSeries());
+    Picture(chart);
+    std::vector<XYSeries> copies;
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+        bool lays_in;
+        // At most this many series laid in anew (0: any number).
+        uint64_t at_most = 0;
+    };
+    const std::vector<Step> steps = {
+        {"another curve highlighted", [&] { state.highlighted = 200; }, false},
+        {"the same points in new curves",
+         [&] {
+             copies = curves;
+             state.curves = &copies;
+         },
+         false},
+        {"the cursors moved", [&] { state.cursors = {0.35f, 0.9f}; }, false},
+        {"one curve's points moved", [&] { copies[40][45].m_y += 0.2; }, true},
+        // The curves before the first that changed are kept: once the average alone changes,
+        // it alone is laid in.
+        {"the average moved", [&] { average[30].m_y += 0.1; }, true},
+        {"the average moved again", [&] { average[31].m_y -= 0.15; }, true, 1},
+        {"curves hidden", [&] { state.shown = 235; }, true},
+        {"every curve zoomed", [&] {
+             for (XYSeries& c : copies)
+                 for (wxPoint2DDouble& p : c)
+                     p.m_y = 0.5 + (p.m_y - 0.5) * 1.7;
+         },
+         true},
+        {"a resize", [&] { state.width = w + 37; }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        if (chart.m_width != state.width)
+            SizeChart(chart, state.width, h);
+        const uint64_t builds = chart.CoverBuilds();
+        const uint64_t laid = chart.SeriesLaidIn();
+        hand_over(chart, state);
+        const wxImage after = Picture(chart);
+        EXPECT_EQ(chart.CoverBuilds() - builds, step.lays_in ? 1u : 0u);
+        if (step.at_most > 0)
+            EXPECT_LE(chart.SeriesLaidIn() - laid, step.at_most);
+        CXYDataChart& fresh = NewXY(state.width, h);
+        hand_over(fresh, state);
+        const wxImage full = Picture(fresh);
+        EXPECT_EQ(fresh.CoverBuilds(), 1u);
+        EXPECT_EQ(PixelsApart(after, full), 0);
+        fresh.Destroy();
+        // A repaint of the unchanged chart is the same picture and lays nothing in.
+        EXPECT_EQ(PixelsApart(Picture(chart), after), 0);
+        EXPECT_EQ(chart.CoverBuilds() - builds, step.lays_in ? 1u : 0u);
+    }
+    chart.Destroy();
 }

@@ -5,6 +5,8 @@
 #include "../../document/DataFileDocument.h"
 #include "../../frame/FrameTestSupport.h"
 #include "../LabelHooks.h"
+#include "../../../base/chart/BaseChartPixels.h"
+#include "../../../base/chart/XYChartRepaint.h"
 
 #include "CDisplayChannel.h"
 #include "CERPCalculationDialog.h"
@@ -430,6 +432,114 @@ TEST_F(ERPDialog, TheGraphDrawsGreySegmentsAndARedAverage)
         for (int x = 0; x < image.GetWidth(); ++x)
             red += image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 60 && image.GetBlue(x, y) < 60;
     EXPECT_GT(red, 50);
+}
+
+// The stimulus view of 40 segments of 1,100 samples after each kind of step is the picture a
+// full repaint draws, pixel for pixel: another segment selected (its black curve laid in anew),
+// a cursor dragged (the same curves rebuilt: nothing laid in anew), a segment unchecked, the
+// y axis zoomed, the window resized.
+TEST_F(ERPDialog, TheStimulusViewAfterEachStepEqualsAFullRepaint)
+{
+    Dialog& d = OpenConfigured();
+    d.SetSize(1000, 700);
+    Settle();
+    d.m_stimuli.assign(2, CERPStimulusData());
+    for (int s = 0; s < 40; ++s) {
+        d.m_stimuli[0].m_segments.emplace_back();
+        for (int i = 0; i < 1100; ++i)
+            d.m_stimuli[0].m_segments.back().m_samples.push_back(
+                float((4 + s % 5) * std::exp(-std::pow((i - 300 - 7 * s) / 30.0, 2)) + 0.5 * std::sin(i * 0.037 + s)));
+        d.m_stimuli[0].m_included.push_back(s);
+    }
+    d.m_pre_period_spin->SetValue(100);
+    d.m_post_period_spin->SetValue(1000);
+    d.SaveParameterData();
+    CDisplayChannel::m_current_display_speed = 1000.0f;
+    d.CalculateParametersForAllGroups();
+    d.ShowCyclesInCurrentGroup();
+    d.m_segment_list->SetSelection(1);
+    CXYDataChart& chart = *d.m_xy_chart;
+    wxCommandEvent event;
+    struct Step
+    {
+        const char* name;
+        std::function<void()> act;
+        bool lays_in;
+        // At most this many series laid in anew (0: any number), after the step before was
+        // drawn (a full repaint draws every series anew).
+        uint64_t at_most = 0;
+        std::function<void()> before = nullptr;
+    };
+    const std::vector<Step> steps = {
+        {"the stimulus view", [&] { d.m_raw_data_changed = true; }, true},
+        {"another segment selected",
+         [&] {
+             d.m_segment_list->SetSelection(5);
+             d.m_raw_data_changed = true;
+         },
+         true},
+        // The segments before the selected curve are kept: it and the average are laid in.
+        {"a fourth segment selected",
+         [&] {
+             d.m_segment_list->SetSelection(11);
+             d.m_raw_data_changed = true;
+         },
+         true, 3,
+         [&] {
+             d.m_segment_list->SetSelection(9);
+             d.m_raw_data_changed = true;
+         }},
+        {"a cursor dragged",
+         [&] {
+             std::vector<float> fractions{0.5f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f};
+             std::vector<float> heights(6, 0.05f);
+             chart.SetMultipleCursors(1, fractions, 1, d.m_marker_texts, true, heights, *wxBLUE);
+             wxCommandEvent moved(wxEVT_ZVO_CHART_CURSORS_MOVE, CCalculationsDialogBase::ID_XY_CHART);
+             d.ProcessWindowEvent(moved);
+         },
+         false},
+        {"a segment unchecked",
+         [&] {
+             d.m_segment_list->Check(7, false);
+             d.m_raw_data_changed = true;
+         },
+         true},
+        {"the y axis zoomed",
+         [&] {
+             d.m_y_axis_panel->m_max = 6;
+             d.m_y_axis_panel->m_min = -2;
+             d.OnYAxisScaleChanged(event);
+         },
+         true},
+        {"the window resized",
+         [&] {
+             d.SetSize(1080, 760);
+             Settle();
+         },
+         true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.before) {
+            step.before();
+            Idle();
+            chart.GetBitmap();
+        }
+        const uint64_t builds = chart.CoverBuilds();
+        const uint64_t laid = chart.SeriesLaidIn();
+        step.act();
+        Idle();
+        ASSERT_TRUE(chart.ReducesSeries());
+        const wxImage after = chart.GetBitmap().ConvertToImage();
+        EXPECT_EQ(chart.CoverBuilds() > builds, step.lays_in);
+        if (step.at_most > 0)
+            EXPECT_LE(chart.SeriesLaidIn() - laid, step.at_most);
+        EXPECT_EQ(charttest::PixelsApart(after, charttest::FullRepaint(chart)), 0);
+    }
+    // Grey segments, the black selected one, the red average and the blue cursors.
+    const wxImage last = chart.GetBitmap().ConvertToImage();
+    for (const wxColour& c : {wxColour(192, 192, 192), wxColour(0, 0, 0), wxColour(255, 0, 0), wxColour(0, 0, 255)})
+        EXPECT_GT(charttest::CountOfColour(last, c), 20) << c.GetAsString();
 }
 
 TEST_F(ERPDialog, TheExportWritesEveryAverageAndReportsAFolderItCannotWrite)

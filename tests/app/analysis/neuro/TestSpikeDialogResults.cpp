@@ -3,6 +3,7 @@
 #include "SpikeDialogFixture.h"
 
 #include "../../../base/chart/BaseChartPixels.h"
+#include "../../../base/chart/XYChartRepaint.h"
 
 #include "CAxisPanel.h"
 #include "CXYDataChart.h"
@@ -16,6 +17,7 @@
 #include <wx/stattext.h>
 
 #include <cmath>
+#include <functional>
 
 namespace spikeresultstest {
 
@@ -324,6 +326,75 @@ TEST_F(SpikeResultsTest, TheGraphsByTheirPixels)
     EXPECT_EQ(d->m_y_max, 7);
     d->DrawSPIKEGraph();
     EXPECT_EQ(d->m_y_axis_panel->m_title, "");
+}
+
+// The spike graph of a group's thousands of points after each kind of step is the picture a
+// full repaint draws, pixel for pixel: another spike selected in "Cycles in Group" (its curve
+// black, the one before grey again: no curve laid in anew), the average alone and back, the y
+// axis zoomed, the window resized.
+TEST_F(SpikeResultsTest, TheSpikeGraphAfterEachStepEqualsAFullRepaint)
+{
+    RecordSpikes();
+    Dialog* d = Open();
+    d->SetSize(1000, 700);
+    zvotest::Settle();
+    FindAndSortTypeA(d);
+    CXYDataChart& chart = *d->m_xy_chart;
+    wxCommandEvent event;
+    struct Step
+    {
+        const char* name;
+        std::function<void()> act;
+        bool reduced;
+        bool lays_in;
+    };
+    const std::vector<Step> steps = {
+        {"the spike view", [&] { d->OnViewSPIKEGraph(event); }, true, true},
+        {"another spike selected",
+         [&] {
+             d->m_cycles_list->SetSelection(3);
+             d->UpdateGraph();
+         },
+         true, false},
+        {"the next spike selected",
+         [&] {
+             d->m_cycles_list->SetSelection(4);
+             d->UpdateGraph();
+         },
+         true, false},
+        {"the average alone", [&] { d->OnViewAverageSPIKEGraph(event); }, false, false},
+        // The same curves as two steps before: the picture kept from then serves.
+        {"the spikes again", [&] { d->OnViewSPIKEGraph(event); }, true, false},
+        {"the y axis zoomed",
+         [&] {
+             d->m_y_axis_panel->m_max = 2.5;
+             d->m_y_axis_panel->m_min = -0.5;
+             d->OnYAxisScaleChanged(event);
+             d->UpdateGraph();
+         },
+         true, true},
+        {"the window resized",
+         [&] {
+             d->SetSize(1100, 760);
+             zvotest::Settle();
+         },
+         true, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const uint64_t builds = chart.CoverBuilds();
+        step.act();
+        EXPECT_EQ(chart.ReducesSeries(), step.reduced);
+        const wxImage after = chart.GetBitmap().ConvertToImage();
+        EXPECT_EQ(chart.CoverBuilds() > builds, step.lays_in);
+        EXPECT_EQ(charttest::PixelsApart(after, charttest::FullRepaint(chart)), 0);
+    }
+    // The selected spike's curve shows black where no later curve covers it, the others grey,
+    // the average red.
+    const wxImage last = chart.GetBitmap().ConvertToImage();
+    EXPECT_GT(charttest::CountOfColour(last, *wxBLACK), 0);
+    EXPECT_GT(charttest::CountOfColour(last, wxColour(192, 192, 192)), 200);
+    EXPECT_GT(charttest::CountOfColour(last, wxColour(255, 0, 0)), 20);
 }
 
 } // namespace spikeresultstest

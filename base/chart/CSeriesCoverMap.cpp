@@ -1,0 +1,260 @@
+// The series numbers of a chart's pixels.
+#include "CSeriesCoverMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+namespace {
+
+// Coordinates are held within the range the toolkit's fixed-point grid reaches.
+constexpr double FAR_PIXELS = 8.0e6;
+
+double Held(double u)
+{
+    return u < -FAR_PIXELS ? -FAR_PIXELS : (u > FAR_PIXELS ? FAR_PIXELS : u);
+}
+
+bool IsNumber(double u)
+{
+    return u == u;
+}
+
+// The floor of a value held within FAR_PIXELS (the library's floor is a call on the
+// baseline instruction set, and the lay-in asks for millions).
+inline int FloorOf(double v)
+{
+    const int i = static_cast<int>(v);
+    return i - (v < i ? 1 : 0);
+}
+
+inline int CeilOf(double v)
+{
+    return -FloorOf(-v);
+}
+
+} // namespace
+
+void CSeriesCoverMap::Reset(int width, int height)
+{
+    m_width = std::max(width, 0);
+    m_height = std::max(height, 0);
+    m_rows = static_cast<size_t>(m_height);
+    m_top.assign(static_cast<size_t>(m_width) * m_rows, 0u);
+}
+
+inline void CSeriesCoverMap::Cover(int x, double low, double high, double centre, uint32_t number)
+{
+    // Row r's centre stands at r + centre; the bounds are held to the column first, so that
+    // the whole-number conversions stay in range.
+    const double top_limit = -1.0;
+    const double bottom_limit = static_cast<double>(m_height);
+    const int top = std::max(CeilOf(std::max(low - centre, top_limit)), 0);
+    const int bottom = std::min(FloorOf(std::min(high - centre, bottom_limit)), m_height - 1);
+    if (top > bottom)
+        return;
+    uint32_t* column = m_top.data() + static_cast<size_t>(x) * m_rows;
+    std::fill(column + top, column + bottom + 1, number);
+}
+
+void CSeriesCoverMap::AddEnd(double cx, double cy, uint32_t number, double centre, int first, int last)
+{
+    // A disc of half a pixel holds at most the centres of the 2 × 2 pixels around it.
+    constexpr double r = LINE_REACH;
+    const int x0 = FloorOf(std::min(std::max(cx - centre, first - 2.0), last + 2.0));
+    const int y0 = FloorOf(std::min(std::max(cy - centre, -2.0), m_height + 2.0));
+    for (int x = std::max(x0, first); x <= x0 + 1 && x <= last; ++x) {
+        const double tx = x + centre - cx;
+        uint32_t* column = m_top.data() + static_cast<size_t>(x) * m_rows;
+        for (int y = std::max(y0, 0); y <= y0 + 1 && y < m_height; ++y) {
+            const double ty = y + centre - cy;
+            if (tx * tx + ty * ty <= r * r)
+                column[y] = number;
+        }
+    }
+}
+
+void CSeriesCoverMap::AddBand(double ax, double ay, double bx, double by, uint32_t number, double centre, int first,
+                              int last)
+{
+    // The band along the segment: the points within the reach of its line whose foot on
+    // the line lies on the segment. Its round ends are the discs of AddEnd (a pixel's set
+    // of the union of both is the union of their sets).
+    constexpr double r = LINE_REACH;
+    const double dx = bx - ax;
+    const double dy = by - ay;
+    if (dx == 0 && dy == 0)
+        return;
+    const double left = std::min(ax, bx);
+    const double right = std::max(ax, bx);
+    const double length2 = dx * dx + dy * dy;
+    if (dx == 0) {
+        // Upright: the rows between the ends in the columns within the reach.
+        const int from = std::max(CeilOf(std::max(ax - r - centre, first - 1.0)), first);
+        const int to = std::min(FloorOf(std::min(ax + r - centre, last + 1.0)), last);
+        for (int x = from; x <= to; ++x)
+            Cover(x, std::min(ay, by), std::max(ay, by), centre, number);
+        return;
+    }
+    if (dy == 0) {
+        // Level: the rows within the reach in the columns between the ends.
+        const int from = std::max(CeilOf(std::max(left - centre, first - 1.0)), first);
+        const int to = std::min(FloorOf(std::min(right - centre, last + 1.0)), last);
+        for (int x = from; x <= to; ++x)
+            Cover(x, ay - r, ay + r, centre, number);
+        return;
+    }
+    // Over the column's x offset ta from a: the line's centre at ay + ta × slope with half
+    // its upright reach either side, the normals through the ends at ay + ta × normal and
+    // that plus gap.
+    const double length = std::sqrt(length2);
+    const double over_dx = 1.0 / dx;
+    const double over_dy = 1.0 / dy;
+    const double slope = dy * over_dx;
+    const double half = r * length * std::abs(over_dx);
+    const double normal = -dx * over_dy;
+    const double gap = length2 * over_dy;
+    const double gap_low = std::min(gap, 0.0);
+    const double gap_high = std::max(gap, 0.0);
+    // The band's corners reach r × |dy| / length beyond the ends' x.
+    const double beyond = r * std::abs(dy) / length;
+    const int from = std::max(CeilOf(std::max(left - beyond - centre, first - 1.0)), first);
+    const int to = std::min(FloorOf(std::min(right + beyond - centre, last + 1.0)), last);
+    for (int x = from; x <= to; ++x) {
+        const double ta = x + centre - ax;
+        const double middle = ay + ta * slope;
+        const double foot = ay + ta * normal;
+        const double low = std::max(middle - half, foot + gap_low);
+        const double high = std::min(middle + half, foot + gap_high);
+        if (low <= high)
+            Cover(x, low, high, centre, number);
+    }
+}
+
+void CSeriesCoverMap::AddDot(double cx, double cy, uint32_t number, int first, int last)
+{
+    constexpr double r = DOT_REACH;
+    const int from = std::max(CeilOf(std::max(cx - r - CENTRE, first - 1.0)), first);
+    const int to = std::min(FloorOf(std::min(cx + r - CENTRE, last + 1.0)), last);
+    for (int x = from; x <= to; ++x) {
+        const double tx = x + CENTRE - cx;
+        if (tx * tx <= r * r) {
+            const double half = std::sqrt(r * r - tx * tx);
+            Cover(x, cy - half, cy + half, CENTRE, number);
+        }
+    }
+}
+
+void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const std::vector<char>& increasing,
+                              double w, double h, double line_centre, int from, int to)
+{
+    const auto x_of = [w](const wxPoint2DDouble& p) { return Held(p.m_x * w); };
+    const auto y_of = [h](const wxPoint2DDouble& p) { return Held((1.0 - p.m_y) * h); };
+    for (size_t s = 0; s < series.size(); ++s) {
+        const std::vector<wxPoint2DDouble>& points = *series[s].points;
+        const uint32_t number = series[s].number;
+        if (series[s].dots) {
+            // A dot reaches the band from within its reach of the band's columns.
+            const double low = from - DOT_REACH + CENTRE;
+            const double high = to + DOT_REACH + CENTRE;
+            for (const wxPoint2DDouble& p : points) {
+                const double cx = x_of(p);
+                if (cx >= low && cx <= high) {
+                    const double cy = y_of(p);
+                    if (IsNumber(cy))
+                        AddDot(cx, cy, number, from, to);
+                }
+            }
+            continue;
+        }
+        const size_t n = points.size();
+        const double low = from - LINE_REACH + line_centre;
+        const double high = to + LINE_REACH + line_centre;
+        size_t i = 1;
+        if (increasing[s] && n > 1) {
+            // The first segment that ends inside or right of the band.
+            i = static_cast<size_t>(
+                std::partition_point(points.begin() + 1, points.end(),
+                                     [&](const wxPoint2DDouble& p) { return x_of(p) < low; }) -
+                points.begin());
+        }
+        for (; i < n; ++i) {
+            const double ax = x_of(points[i - 1]);
+            const double bx = x_of(points[i]);
+            if (increasing[s] && ax > high)
+                break;
+            if (std::max(ax, bx) < low || std::min(ax, bx) > high)
+                continue;
+            const double ay = y_of(points[i - 1]);
+            const double by = y_of(points[i]);
+            if (!(IsNumber(ax) && IsNumber(ay) && IsNumber(bx) && IsNumber(by)))
+                continue;
+            // Each end's disc once: a segment's start, and its end where no segment goes on.
+            AddBand(ax, ay, bx, by, number, line_centre, from, to);
+            AddEnd(ax, ay, number, line_centre, from, to);
+            const bool goes_on = i + 1 < n && IsNumber(points[i + 1].m_x) && IsNumber(points[i + 1].m_y);
+            if (!goes_on)
+                AddEnd(bx, by, number, line_centre, from, to);
+        }
+    }
+}
+
+void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h, double line_centre, int workers)
+{
+    if (m_top.empty() || series.empty())
+        return;
+    // A line whose x never goes back is searched from where the band before left it.
+    std::vector<char> increasing(series.size(), 0);
+    for (size_t s = 0; s < series.size(); ++s) {
+        const std::vector<wxPoint2DDouble>& points = *series[s].points;
+        bool up = !series[s].dots;
+        for (size_t i = 1; i < points.size() && up; ++i)
+            up = points[i].m_x >= points[i - 1].m_x;
+        increasing[s] = up ? 1 : 0;
+    }
+    // One band of columns for each thread: every thread reads the series' points once.
+    const int threads = std::clamp(workers, 1, std::max(m_width / 64, 1));
+    const int band = (m_width + threads - 1) / threads;
+    const auto lay = [&](int b) {
+        LayBand(series, increasing, w, h, line_centre, b * band, std::min((b + 1) * band, m_width) - 1);
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back(lay, t);
+    lay(0);
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+void CSeriesCoverMap::AddLine(const std::vector<wxPoint2DDouble>& points, uint32_t number, double w, double h,
+                              double line_centre)
+{
+    Lay({{&points, number, false}}, w, h, line_centre);
+}
+
+void CSeriesCoverMap::AddDots(const std::vector<wxPoint2DDouble>& points, uint32_t number, double w, double h)
+{
+    Lay({{&points, number, true}}, w, h, CENTRE);
+}
+
+void CSeriesCoverMap::WriteOnto(const TracePixels& pixels, const std::vector<uint32_t>& colours) const
+{
+    if (!pixels.data)
+        return;
+    const int width = std::min(m_width, pixels.width);
+    const int height = std::min(m_height, pixels.height);
+    const size_t known = colours.size();
+    // Rows in bands, so that the columns read stay in the cache while the band is written.
+    constexpr int BAND = 16;
+    for (int y0 = 0; y0 < height; y0 += BAND) {
+        const int y1 = std::min(y0 + BAND, height);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t* column = m_top.data() + static_cast<size_t>(x) * m_rows;
+            for (int y = y0; y < y1; ++y) {
+                const uint32_t n = column[y];
+                if (n != 0 && n < known)
+                    pixels.Row(y)[x] = 0xff000000u | colours[n];
+            }
+        }
+    }
+}

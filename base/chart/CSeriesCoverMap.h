@@ -1,0 +1,85 @@
+// Which of many thin series shows at each pixel of a chart, kept from paint to paint.
+#pragma once
+
+#include "CDenseTraceRenderer.h"
+
+#include <wx/geometry.h>
+
+#include <cstdint>
+#include <vector>
+
+// A picture of series numbers instead of colours: every pixel holds the number of the last
+// series that covers it (0 where none does). Many series of few points each (thousands of
+// spike or segment curves, a cloud of 100,000 dots) are laid in once, straight as pixel runs,
+// in place of stroking every segment through the toolkit; the picture is then coloured at
+// every paint from a table of the series' colours, so that a new colour (a highlighted curve,
+// a type's colour) costs one pass over the pixels and no series is laid in again.
+//
+// Which pixels a series covers is what the toolkit's stroke without smoothing sets:
+// - a line of the 1-pixel round pen: every pixel whose centre lies within half a pixel of a
+//   segment (the round joins and ends included);
+// - a dot (a circle of radius 1 stroked with the 2-pixel pen, filled to its centre): every
+//   pixel whose centre lies within 2 pixels of the dot's centre.
+// Points are fractions of the plot (x from the left, y from the bottom) as the XY chart holds
+// them; a segment with an end that is not a number is left out. GUI thread, or one owner.
+class CSeriesCoverMap
+{
+public:
+    // Where pixel centres stand from the pixel's number: 0.5 as a pixel covers x to x + 1;
+    // 0 where the context moves thin lines by half a pixel (their pixel's centre is then at
+    // the whole number).
+    static constexpr double CENTRE = 0.5;
+    static constexpr double OFFSET_CENTRE = 0.0;
+    // The reach of the 1-pixel pen and of a dot.
+    static constexpr double LINE_REACH = 0.5;
+    static constexpr double DOT_REACH = 2.0;
+
+    // An empty map of the size: no pixel covered.
+    void Reset(int width, int height);
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+
+    // One series to lay in: its points, its number (1 upward; a later series lies over the
+    // ones before it where they meet, so numbers go up along the list) and whether it is
+    // drawn as dots or as a line.
+    struct Series
+    {
+        const std::vector<wxPoint2DDouble>* points;
+        uint32_t number;
+        bool dots;
+    };
+    // Lays the series into the map (over what it holds) for a plot w × h pixels, the lines'
+    // pixel centres at line_centre (CENTRE or OFFSET_CENTRE). The map is laid in bands of
+    // columns that stay in the processor's cache, on up to workers threads at once (each
+    // band on one thread; the result does not depend on the count).
+    void Lay(const std::vector<Series>& series, double w, double h, double line_centre, int workers = 1);
+    // The lay-in of one series (as Lay of that series alone).
+    void AddLine(const std::vector<wxPoint2DDouble>& points, uint32_t number, double w, double h, double line_centre);
+    void AddDots(const std::vector<wxPoint2DDouble>& points, uint32_t number, double w, double h);
+
+    // The series number at a pixel (0 where none); the pixel must lie inside.
+    uint32_t At(int x, int y) const { return m_top[static_cast<size_t>(x) * m_rows + static_cast<size_t>(y)]; }
+
+    // Writes every covered pixel in its series' colour (colours[number], 0xRRGGBB, opaque)
+    // into the pixels' top left, over what they held; numbers beyond the table write nothing.
+    void WriteOnto(const TracePixels& pixels, const std::vector<uint32_t>& colours) const;
+
+private:
+    // The rows whose centres lie between low and high in pixel column x.
+    void Cover(int x, double low, double high, double centre, uint32_t number);
+    // A segment's band (AddBand) and an end's disc (AddEnd) in the columns from ... to.
+    void AddBand(double ax, double ay, double bx, double by, uint32_t number, double centre, int from, int to);
+    void AddEnd(double cx, double cy, uint32_t number, double centre, int from, int to);
+    void AddDot(double cx, double cy, uint32_t number, int from, int to);
+    // The series' pixels in the columns from ... to; a line whose x never goes back
+    // (increasing) is read from its first segment that reaches them.
+    void LayBand(const std::vector<Series>& series, const std::vector<char>& increasing, double w, double h,
+                 double line_centre, int from, int to);
+
+    int m_width = 0;
+    int m_height = 0;
+    size_t m_rows = 0;
+    // Column by column (a column's rows one after the other), as the series are laid in
+    // column runs.
+    std::vector<uint32_t> m_top;
+};
