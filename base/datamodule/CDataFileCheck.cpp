@@ -190,12 +190,24 @@ struct EntryReaders
     {
     }
 
-    // The bytes just inflated into kept, when the entry is one to keep and they fit.
+    // The bytes just inflated into kept, when the entry is one to keep: in an unnamed file
+    // where kept has a folder for them and the file can be written, else in memory when
+    // they fit.
     void KeepInflated(const wxZipEntry& entry)
     {
-        if (kept && keep(entry) && kept->Reserve(whole.Size())) {
-            CInflatedEntries::Bytes bytes;
-            bytes.size = whole.Size();
+        if (!kept || !keep(entry))
+            return;
+        CInflatedEntries::Bytes bytes;
+        bytes.size = whole.Size();
+        if (!kept->FileFolder().empty()) {
+            auto file = std::make_unique<CUnnamedFile>(kept->FileFolder());
+            if (file->Write(whole.Data(), whole.Size())) {
+                bytes.file = std::move(file);
+                kept->Keep(entry.GetOffset(), std::move(bytes));
+                return;
+            }
+        }
+        if (kept->Reserve(whole.Size())) {
             bytes.data = whole.TakeData();
             kept->Keep(entry.GetOffset(), std::move(bytes));
         }
@@ -314,26 +326,4 @@ wxString CDataFileCheck::EntriesFailure(CZipArchiveReader& archive, const wxStri
             return failure;
     }
     return wxString();
-}
-
-wxString CDataFileCheck::SpaceFailure(CZipArchiveReader& archive, const wxString& working_folder)
-{
-    wxLogNull quiet;
-    // The disk the folder is on, the folder itself made only later.
-    wxString existing = working_folder;
-    while (!existing.empty() && !wxDirExists(existing))
-        existing = wxFileName(existing).GetPath();
-    wxLongLong free_bytes = 0;
-    if (existing.empty() || !wxGetDiskSpace(existing, nullptr, &free_bytes))
-        return wxString();
-    uint64_t needed = 0;
-    for (const std::unique_ptr<wxZipEntry>& entry : archive.GetEntries())
-        needed += entry->IsDir() ? 0 : static_cast<uint64_t>(std::max<wxFileOffset>(entry->GetSize(), 0));
-    const wxULongLong freed = wxDirExists(working_folder) ? wxDir::GetTotalSize(working_folder) : wxULongLong(0);
-    const uint64_t room = static_cast<uint64_t>(free_bytes.GetValue()) + freed.GetValue();
-    if (needed <= room)
-        return wxString();
-    constexpr double MEGABYTE = 1024.0 * 1024.0;
-    return wxString::Format(_("the disk is full: the file needs %.1f MB in the working folder, %.1f MB are free"),
-                            static_cast<double>(needed) / MEGABYTE, static_cast<double>(room) / MEGABYTE);
 }
