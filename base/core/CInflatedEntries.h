@@ -37,6 +37,18 @@ public:
 
     // Where the unnamed files go; empty when the entries are kept in memory only.
     const wxString& FileFolder() const { return m_file_folder; }
+    // No more files than this are kept open, so that the read always has descriptors for
+    // its own files: the entries past them are kept in memory.
+    static constexpr int MOST_FILES = 256;
+    // Whether one more unnamed file may be kept; when it may, it is counted as kept.
+    bool ReserveFile()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_file_folder.empty() || m_files == MOST_FILES)
+            return false;
+        ++m_files;
+        return true;
+    }
 
     void SetBudget(uint64_t budget)
     {
@@ -77,4 +89,5 @@ private:
     std::map<wxFileOffset, Bytes> m_kept;
     uint64_t m_left;
     const wxString m_file_folder;
+    int m_files = 0;
 };

@@ -199,7 +199,7 @@ struct EntryReaders
             return;
         CInflatedEntries::Bytes bytes;
         bytes.size = whole.Size();
-        if (!kept->FileFolder().empty()) {
+        if (kept->ReserveFile()) {
             auto file = std::make_unique<CUnnamedFile>(kept->FileFolder());
             if (file->Write(whole.Data(), whole.Size())) {
                 bytes.file = std::move(file);
