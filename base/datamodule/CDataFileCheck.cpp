@@ -5,13 +5,9 @@
 #include "CZipArchiveReader.h"
 #include "ZvoAvailableCores.h"
 
-#include <wx/dir.h>
 #include <wx/ffile.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/utils.h>
 #include <wx/zipstrm.h>
 
 #include <zlib.h>
