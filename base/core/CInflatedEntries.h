@@ -35,8 +35,10 @@ public:
     {
     }
 
-    // Where the unnamed files go; empty when the entries are kept in memory only.
-    const wxString& FileFolder() const { return m_file_folder; }
+    // Where the unnamed files go; empty when the entries are kept in memory only. A copy
+    // of the caller's own: a string keeps the narrow form it is converted to, so threads
+    // converting one string would write into it side by side.
+    wxString FileFolder() const { return wxString(m_file_folder.wc_str()); }
     // No more files than this are kept open, so that the read always has descriptors for
     // its own files: the entries past them are kept in memory.
     static constexpr int MOST_FILES = 256;

@@ -286,15 +286,18 @@ wxString CDataFileCheck::EntriesFailure(CZipArchiveReader& archive, const wxStri
     // failed is not read: the first failure in the file's order is the one reported.
     auto check = [&](CZipArchiveReader* own) {
         wxLogNull quiet;
+        // The thread's own copy of the path: a string keeps the narrow form it is converted
+        // to, so threads converting one string would write into it side by side.
+        const wxString own_path(path.wc_str());
         std::unique_ptr<CZipArchiveReader> made;
         if (!own) {
             std::lock_guard<std::mutex> lock(opening);
-            made = std::make_unique<CZipArchiveReader>(path, wxConvLocal);
+            made = std::make_unique<CZipArchiveReader>(own_path, wxConvLocal);
             if (!made->IsOpened() || !made->ReadDirectory() || made->GetEntries().size() != count)
                 return;
             own = made.get();
         }
-        EntryReaders readers(path, keep, kept);
+        EntryReaders readers(own_path, keep, kept);
         for (size_t i = next++; i < count && i < first_failed.load(); i = next++) {
             const wxZipEntry& entry = *own->GetEntries()[i];
             failures[i] = EntryFailure(*own, readers, entry, opening);
