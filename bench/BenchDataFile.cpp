@@ -178,7 +178,8 @@ void OpenDataFile(benchmark::State& state)
         state.SkipWithError("the samples did not come back");
     state.SetBytesProcessed(static_cast<int64_t>(CHANNEL_BYTES) * state.iterations());
 }
-BENCHMARK(OpenDataFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+// Its CPU column is the whole process's, every reading thread's time: what the open costs a loaded machine.
+BENCHMARK(OpenDataFile)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime()->UseRealTime();
 
 wxArrayString ChannelFiles()
 {

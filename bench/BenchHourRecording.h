@@ -1,6 +1,7 @@
 // The recording the file benchmarks work on: one hour of 16 channels at 1000 samples per
-// second (57.6 million samples, 576 MB of channel files), written as a recording leaves
-// its block folder, and a user interface that shows nothing.
+// second (57.6 million samples, 576 MB of channel files; another length through
+// ZVO_BENCH_MINUTES), written as a recording leaves its block folder, and a user interface
+// that shows nothing.
 #pragma once
 
 #include "CBufferFileStream.h"
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
@@ -24,9 +26,17 @@ namespace benchhour {
 
 constexpr int CHANNELS = 16;
 constexpr double SPEED = 1000;
-constexpr int64_t SAMPLES = 3600 * 1000;
+// The recording's minutes: 60, or ZVO_BENCH_MINUTES (1 to 1440), to see how a measure grows
+// with the length of a recording.
+inline int64_t RecordingMinutes()
+{
+    const char* text = std::getenv("ZVO_BENCH_MINUTES");
+    const long minutes = text ? std::strtol(text, nullptr, 10) : 60;
+    return minutes >= 1 && minutes <= 1440 ? minutes : 60;
+}
+inline const int64_t SAMPLES = RecordingMinutes() * 60 * 1000;
 // The bytes of the block's channel files.
-constexpr double CHANNEL_BYTES = static_cast<double>(CHANNELS) * (SAMPLES * 10.0 + 128);
+inline const double CHANNEL_BYTES = static_cast<double>(CHANNELS) * (static_cast<double>(SAMPLES) * 10.0 + 128);
 
 // Answers every question with `answer` and shows nothing.
 class QuietUi : public CDocumentUi

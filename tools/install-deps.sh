@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   libwxgtk3.2-dev libwxgtk-media3.2-dev libcairo2-dev
-  zlib1g-dev libdeflate-dev libexpat1-dev
+  zlib1g-dev libdeflate-dev libisal-dev libexpat1-dev
   libedf-dev libcminpack-dev libusb-1.0-0-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick locales gettext python3 unzip libxml2-utils

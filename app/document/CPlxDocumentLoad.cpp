@@ -28,7 +28,8 @@ int CPlxDocument::LoadFile(wxString path, bool& checksum_mismatch, bool load_jou
     if (!reader.Open(path) || !reader.Check()) {
         m_ui->LogMessage(LoadFailureMessage(path, reader.Failure()));
         m_ui->EndBusyCursor();
-        return ERROR_OPENING_FOR_READING;
+        // 15 when the working folder has no room for the file, as a plain read gives.
+        return reader.Failure().empty() ? ERROR_OPENING_FOR_READING : reader.FailureCode();
     }
     if (!import_settings) {
         m_data_module.DeleteTempFileFolder();

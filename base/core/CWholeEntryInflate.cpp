@@ -5,7 +5,10 @@
 
 #include <algorithm>
 
-#ifdef ZVO_WITH_LIBDEFLATE
+#ifdef ZVO_WITH_ISAL
+#include <isa-l/crc.h>
+#include <isa-l/igzip_lib.h>
+#elif defined(ZVO_WITH_LIBDEFLATE)
 #include <libdeflate.h>
 #endif
 
@@ -25,11 +28,85 @@ uint64_t WholeField(const unsigned char* at, int count)
     return value;
 }
 
+#ifdef ZVO_WITH_ISAL
+// ISA-L's inflate, about half again as fast as libdeflate's on channel files, with the
+// CRC-32 of the output taken while it is in the cache.
+struct Decompressor
+{
+    inflate_state state;
+};
+
+Decompressor* NewDecompressor()
+{
+    return new Decompressor;
+}
+
+void FreeDecompressor(void* decompressor)
+{
+    delete static_cast<Decompressor*>(decompressor);
+}
+
+// The stream inflated into out, ending exactly at the end of in with exactly size bytes;
+// its CRC-32 in crc.
+bool InflateExactly(void* decompressor, const unsigned char* in, size_t packed, unsigned char* out, size_t size,
+                    uint32_t& crc)
+{
+    if (packed > UINT32_MAX || size >= UINT32_MAX)
+        return false;
+    inflate_state& state = static_cast<Decompressor*>(decompressor)->state;
+    isal_inflate_init(&state);
+    state.next_in = const_cast<unsigned char*>(in);
+    state.avail_in = static_cast<uint32_t>(packed);
+    state.next_out = out;
+    // One byte more than the size, so that a stream that goes on past it is seen.
+    state.avail_out = static_cast<uint32_t>(size + 1);
+    state.crc_flag = ISAL_GZIP_NO_HDR;
+    if (isal_inflate(&state) != ISAL_DECOMP_OK || state.block_state != ISAL_BLOCK_FINISH || state.avail_in != 0 ||
+        state.total_out != size)
+        return false;
+    crc = state.crc;
+    return true;
+}
+
+uint32_t Crc32(const unsigned char* bytes, size_t size)
+{
+    return crc32_gzip_refl(0, bytes, size);
+}
+#elif defined(ZVO_WITH_LIBDEFLATE)
+void* NewDecompressor()
+{
+    return libdeflate_alloc_decompressor();
+}
+
+void FreeDecompressor(void* decompressor)
+{
+    libdeflate_free_decompressor(static_cast<libdeflate_decompressor*>(decompressor));
+}
+
+uint32_t Crc32(const unsigned char* bytes, size_t size)
+{
+    return static_cast<uint32_t>(libdeflate_crc32(0, bytes, size));
+}
+
+bool InflateExactly(void* decompressor, const unsigned char* in, size_t packed, unsigned char* out, size_t size,
+                    uint32_t& crc)
+{
+    size_t used = 0;
+    size_t made = 0;
+    const libdeflate_result result = libdeflate_deflate_decompress_ex(
+        static_cast<libdeflate_decompressor*>(decompressor), in, packed, out, size, &used, &made);
+    if (result != LIBDEFLATE_SUCCESS || used != packed || made != size)
+        return false;
+    crc = Crc32(out, size);
+    return true;
+}
+#endif
+
 } // namespace
 
 bool CWholeEntryInflate::Available()
 {
-#ifdef ZVO_WITH_LIBDEFLATE
+#if defined(ZVO_WITH_ISAL) || defined(ZVO_WITH_LIBDEFLATE)
     return true;
 #else
     return false;
@@ -38,11 +115,11 @@ bool CWholeEntryInflate::Available()
 
 CWholeEntryInflate::CWholeEntryInflate(const wxString& path)
 {
-#ifdef ZVO_WITH_LIBDEFLATE
+#if defined(ZVO_WITH_ISAL) || defined(ZVO_WITH_LIBDEFLATE)
     wxLogNull quiet;
     if (m_file.Open(path, wxT("rb")))
         m_length = static_cast<uint64_t>(std::max<wxFileOffset>(m_file.Length(), 0));
-    m_decompressor = libdeflate_alloc_decompressor();
+    m_decompressor = NewDecompressor();
 #else
     (void)path;
 #endif
@@ -50,8 +127,8 @@ CWholeEntryInflate::CWholeEntryInflate(const wxString& path)
 
 CWholeEntryInflate::~CWholeEntryInflate()
 {
-#ifdef ZVO_WITH_LIBDEFLATE
-    libdeflate_free_decompressor(static_cast<libdeflate_decompressor*>(m_decompressor));
+#if defined(ZVO_WITH_ISAL) || defined(ZVO_WITH_LIBDEFLATE)
+    FreeDecompressor(m_decompressor);
 #endif
 }
 
@@ -84,7 +161,7 @@ bool CWholeEntryInflate::ReadData(const wxZipEntry& entry, int& method, size_t& 
 bool CWholeEntryInflate::Read(const wxZipEntry& entry)
 {
     m_size = 0;
-#ifdef ZVO_WITH_LIBDEFLATE
+#if defined(ZVO_WITH_ISAL) || defined(ZVO_WITH_LIBDEFLATE)
     const wxFileOffset size = entry.GetSize();
     if (!m_decompressor || !m_file.IsOpened() || entry.IsDir() || size < 0 ||
         static_cast<uint64_t>(size) > MOST_BYTES)
@@ -95,21 +172,17 @@ bool CWholeEntryInflate::Read(const wxZipEntry& entry)
         return false;
     const auto wanted = static_cast<size_t>(size);
     unsigned char* out = m_out.Reserve(wanted + 1);
+    uint32_t crc = 0;
     if (method == WHOLE_METHOD_STORED) {
         if (packed != wanted)
             return false;
         std::copy(m_packed.Bytes(), m_packed.Bytes() + packed, out);
-    } else {
-        size_t used = 0;
-        size_t made = 0;
+        crc = Crc32(out, wanted);
+    } else if (!InflateExactly(m_decompressor, m_packed.Bytes(), packed, out, wanted, crc)) {
         // The stream must end at the end of its data, with exactly the declared bytes.
-        const libdeflate_result result =
-            libdeflate_deflate_decompress_ex(static_cast<libdeflate_decompressor*>(m_decompressor), m_packed.Bytes(),
-                                             packed, out, wanted, &used, &made);
-        if (result != LIBDEFLATE_SUCCESS || used != packed || made != wanted)
-            return false;
+        return false;
     }
-    if (static_cast<uint32_t>(libdeflate_crc32(0, out, wanted)) != entry.GetCrc())
+    if (crc != entry.GetCrc())
         return false;
     m_size = wanted;
     return true;

@@ -21,7 +21,8 @@ class wxZipEntry;
 //     if (whole.Read(entry)) ... use whole.Data(), whole.Size() ...
 //     else ... read the entry through CZipArchiveReader ...
 //
-// One object serves one thread. Without libdeflate in the build it takes no entry.
+// One object serves one thread. The inflate is ISA-L's where the build has it, else
+// libdeflate's; without either it takes no entry.
 class CWholeEntryInflate
 {
 public:
@@ -30,7 +31,7 @@ public:
     CWholeEntryInflate(const CWholeEntryInflate&) = delete;
     CWholeEntryInflate& operator=(const CWholeEntryInflate&) = delete;
 
-    // The build has libdeflate: without it Read takes no entry.
+    // The build has ISA-L or libdeflate: without them Read takes no entry.
     static bool Available();
     // Entries larger than this are read through the stream: a whole copy of each in memory
     // would cost more than it saves.

@@ -26,6 +26,7 @@
 class CAutoMarkData;
 class CChannelUnitsSettings;
 class CDisplayChannel;
+class CUnnamedFile;
 class CDisplaySettings;
 class CDocumentPassEngine;
 class CDoseResponseData;
@@ -319,9 +320,11 @@ public:
     // same time on separate threads. 0; 16 when the copy cannot be made (a damaged entry
     // included) or read back.
     int ReadChannelFileEntry(wxInputStream& entry, const wxString& entry_name);
-    // The same from the entry's bytes, inflated whole and checked: written out as the copy,
-    // and the channel's samples taken from them instead of read back.
-    int ReadChannelFileBytes(const unsigned char* bytes, size_t size, const wxString& entry_name);
+    // The same from the entry's bytes, inflated whole and checked: written out as the copy
+    // (or, given the unnamed file that holds them, that file named as the copy), and the
+    // channel's samples taken from them instead of read back.
+    int ReadChannelFileBytes(const unsigned char* bytes, size_t size, const wxString& entry_name,
+                             CUnnamedFile* copy = nullptr);
     // The most bytes a channel file of this block can hold: its header and a value for each
     // of the block's points, with room for a quarter more and 64 Ki values besides (the
     // channels of a block end a transfer apart); no limit while the block's settings name

@@ -4,6 +4,7 @@
 
 #include "CBufferFileStream.h"
 #include "CStreamCopy.h"
+#include "CUnnamedFile.h"
 #include "CZipArchiveOutput.h"
 #include "CZipEntryOutput.h"
 #include "CProgressSink.h"
@@ -287,12 +288,14 @@ int CBlock::ReadChannelFileEntry(wxInputStream& entry, const wxString& entry_nam
     return target ? target->ReadChannelDataFromFolder(m_block_folder, count, nullptr) : 0;
 }
 
-int CBlock::ReadChannelFileBytes(const unsigned char* bytes, size_t size, const wxString& entry_name)
+int CBlock::ReadChannelFileBytes(const unsigned char* bytes, size_t size, const wxString& entry_name,
+                                 CUnnamedFile* copy)
 {
     const wxString name = ChannelFileName(entry_name);
     if (name.empty())
         return 0;
-    {
+    // A file of the same name already there (an entry given twice) is written over.
+    if (!copy || !copy->LinkAs(FileIn(name))) {
         wxLogNull quiet;
         wxFFile copy(FileIn(name), wxT("wb"));
         const bool written = copy.IsOpened() && (size == 0 || copy.Write(bytes, size) == size);

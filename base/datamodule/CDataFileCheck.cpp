@@ -5,13 +5,9 @@
 #include "CZipArchiveReader.h"
 #include "ZvoAvailableCores.h"
 
-#include <wx/dir.h>
 #include <wx/ffile.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/utils.h>
 #include <wx/zipstrm.h>
 
 #include <zlib.h>
@@ -190,12 +186,24 @@ struct EntryReaders
     {
     }
 
-    // The bytes just inflated into kept, when the entry is one to keep and they fit.
+    // The bytes just inflated into kept, when the entry is one to keep: in an unnamed file
+    // where kept has a folder for them and the file can be written, else in memory when
+    // they fit.
     void KeepInflated(const wxZipEntry& entry)
     {
-        if (kept && keep(entry) && kept->Reserve(whole.Size())) {
-            CInflatedEntries::Bytes bytes;
-            bytes.size = whole.Size();
+        if (!kept || !keep(entry))
+            return;
+        CInflatedEntries::Bytes bytes;
+        bytes.size = whole.Size();
+        if (kept->ReserveFile()) {
+            auto file = std::make_unique<CUnnamedFile>(kept->FileFolder());
+            if (file->Write(whole.Data(), whole.Size())) {
+                bytes.file = std::move(file);
+                kept->Keep(entry.GetOffset(), std::move(bytes));
+                return;
+            }
+        }
+        if (kept->Reserve(whole.Size())) {
             bytes.data = whole.TakeData();
             kept->Keep(entry.GetOffset(), std::move(bytes));
         }
@@ -278,15 +286,18 @@ wxString CDataFileCheck::EntriesFailure(CZipArchiveReader& archive, const wxStri
     // failed is not read: the first failure in the file's order is the one reported.
     auto check = [&](CZipArchiveReader* own) {
         wxLogNull quiet;
+        // The thread's own copy of the path: a string keeps the narrow form it is converted
+        // to, so threads converting one string would write into it side by side.
+        const wxString own_path(path.wc_str());
         std::unique_ptr<CZipArchiveReader> made;
         if (!own) {
             std::lock_guard<std::mutex> lock(opening);
-            made = std::make_unique<CZipArchiveReader>(path, wxConvLocal);
+            made = std::make_unique<CZipArchiveReader>(own_path, wxConvLocal);
             if (!made->IsOpened() || !made->ReadDirectory() || made->GetEntries().size() != count)
                 return;
             own = made.get();
         }
-        EntryReaders readers(path, keep, kept);
+        EntryReaders readers(own_path, keep, kept);
         for (size_t i = next++; i < count && i < first_failed.load(); i = next++) {
             const wxZipEntry& entry = *own->GetEntries()[i];
             failures[i] = EntryFailure(*own, readers, entry, opening);
@@ -314,26 +325,4 @@ wxString CDataFileCheck::EntriesFailure(CZipArchiveReader& archive, const wxStri
             return failure;
     }
     return wxString();
-}
-
-wxString CDataFileCheck::SpaceFailure(CZipArchiveReader& archive, const wxString& working_folder)
-{
-    wxLogNull quiet;
-    // The disk the folder is on, the folder itself made only later.
-    wxString existing = working_folder;
-    while (!existing.empty() && !wxDirExists(existing))
-        existing = wxFileName(existing).GetPath();
-    wxLongLong free_bytes = 0;
-    if (existing.empty() || !wxGetDiskSpace(existing, nullptr, &free_bytes))
-        return wxString();
-    uint64_t needed = 0;
-    for (const std::unique_ptr<wxZipEntry>& entry : archive.GetEntries())
-        needed += entry->IsDir() ? 0 : static_cast<uint64_t>(std::max<wxFileOffset>(entry->GetSize(), 0));
-    const wxULongLong freed = wxDirExists(working_folder) ? wxDir::GetTotalSize(working_folder) : wxULongLong(0);
-    const uint64_t room = static_cast<uint64_t>(free_bytes.GetValue()) + freed.GetValue();
-    if (needed <= room)
-        return wxString();
-    constexpr double MEGABYTE = 1024.0 * 1024.0;
-    return wxString::Format(_("the disk is full: the file needs %.1f MB in the working folder, %.1f MB are free"),
-                            static_cast<double>(needed) / MEGABYTE, static_cast<double>(room) / MEGABYTE);
 }

@@ -27,8 +27,4 @@ public:
     static wxString EntriesFailure(CZipArchiveReader& archive, const wxString& path,
                                    const std::function<bool(const wxZipEntry&)>& keep = nullptr,
                                    CInflatedEntries* kept = nullptr);
-    // Empty when the disk of the working folder has room for the archive's entries once
-    // the folder's own files (the open document's working copy) are gone; else that the
-    // disk is full, with the room needed and the room there is.
-    static wxString SpaceFailure(CZipArchiveReader& archive, const wxString& working_folder);
 };

@@ -12,6 +12,7 @@
 #include "ZvoErrorCodes.h"
 #include "wxCLocaleTextInputStream.h"
 
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -212,6 +213,14 @@ wxString Megabytes(uint64_t bytes)
 CDataFileReader::CDataFileReader(CDataModule& module, bool load_journal, bool import_settings)
     : m_module(module), m_load_journal(load_journal), m_import_settings(import_settings)
 {
+    m_free_space = [](const wxString& folder, uint64_t& free_bytes) {
+        wxLogNull quiet;
+        wxLongLong bytes = 0;
+        if (!wxGetDiskSpace(folder, nullptr, &bytes) || bytes < 0)
+            return false;
+        free_bytes = static_cast<uint64_t>(bytes.GetValue());
+        return true;
+    };
 }
 
 CDataFileReader::~CDataFileReader() = default;
@@ -238,10 +247,16 @@ bool CDataFileReader::Check()
     if (!m_archive)
         return false;
     m_inflated.reset();
+    m_failure_code = ERROR_OPENING_FOR_READING;
+    m_room_checked = false;
     if (!m_import_settings) {
         const wxMemorySize free_memory = wxGetFreeMemory();
-        m_inflated =
-            std::make_unique<CInflatedEntries>(free_memory > 0 ? static_cast<uint64_t>(free_memory.GetValue()) / 2 : 0);
+        // The channel files wait for the read as unnamed files on the working folder's disk
+        // when it has room for them beside the working copy that is still there.
+        const wxString file_folder =
+            RoomFailure(0).empty() ? ExistingFolderOf(m_module.GetCurrentFileFolder()) : wxString();
+        m_inflated = std::make_unique<CInflatedEntries>(
+            free_memory > 0 ? static_cast<uint64_t>(free_memory.GetValue()) / 2 : 0, file_folder);
     }
     // The channel files are told here, on this thread: their names are compared with
     // translated folder names.
@@ -252,8 +267,18 @@ bool CDataFileReader::Check()
     }
     auto keep = [&channel_files](const wxZipEntry& entry) { return channel_files.count(entry.GetOffset()) > 0; };
     m_failure = CDataFileCheck::EntriesFailure(*m_archive, m_path, keep, m_inflated.get());
-    if (m_failure.empty() && !m_import_settings)
-        m_failure = CDataFileCheck::SpaceFailure(*m_archive, m_module.GetCurrentFileFolder());
+    if (m_failure.empty() && !m_import_settings) {
+        // The open empties the working folder before it reads: the old working copy's
+        // bytes count as free. The read makes no second check (the channel files kept on
+        // the disk fill some of that room already).
+        const wxString working = m_module.GetCurrentFileFolder();
+        wxLogNull quiet;
+        const wxULongLong freed = wxDirExists(working) ? wxDir::GetTotalSize(working) : wxULongLong(0);
+        m_failure = RoomFailure(freed == wxInvalidSize ? 0 : freed.GetValue());
+        if (!m_failure.empty())
+            m_failure_code = ERROR_OPENING_FOR_WRITING;
+        m_room_checked = true;
+    }
     return m_failure.empty();
 }
 
@@ -270,28 +295,24 @@ bool CDataFileReader::ChecksumMatches() const
     return m_archive->GetComment().ToULongLong(&stored, 10) && stored == m_received_sum;
 }
 
-bool CDataFileReader::WorkingFolderHasRoom()
+wxString CDataFileReader::RoomFailure(uint64_t freed) const
 {
     uint64_t needed = FREE_SPACE_SPARE;
     for (const std::unique_ptr<wxZipEntry>& entry : m_archive->GetEntries()) {
-        if (entry->GetSize() > 0)
+        if (!entry->IsDir() && entry->GetSize() > 0)
             needed += static_cast<uint64_t>(entry->GetSize());
     }
     const wxString folder = ExistingFolderOf(m_module.GetCurrentFileFolder());
-    wxLongLong free_bytes = 0;
-    {
-        wxLogNull quiet;
-        // A folder whose free space cannot be told is left to the copies' own checks.
-        if (folder.empty() || !wxGetDiskSpace(folder, nullptr, &free_bytes) || free_bytes < 0)
-            return true;
-    }
-    const auto free_space = static_cast<uint64_t>(free_bytes.GetValue());
+    uint64_t free_bytes = 0;
+    // A folder whose free space cannot be told is left to the copies' own checks.
+    if (folder.empty() || !m_free_space(folder, free_bytes))
+        return wxString();
+    const uint64_t free_space = free_bytes + freed;
     if (free_space >= needed)
-        return true;
-    m_messages.push_back(wxString::Format(_("This file unpacks to %s MB, but the working folder %s has only %s MB "
-                                            "free: the file was not opened."),
-                                          Megabytes(needed), folder, Megabytes(free_space)));
-    return false;
+        return wxString();
+    return wxString::Format(_("This file unpacks to %s MB, but the working folder %s has only %s MB "
+                              "free: the file was not opened."),
+                            Megabytes(needed), folder, Megabytes(free_space));
 }
 
 void CDataFileReader::ReportLimit(const wxZipEntry& entry, uint64_t limit)
@@ -309,8 +330,16 @@ int CDataFileReader::Read(CDataFileExtras& extras)
 {
     if (!m_archive)
         return ERROR_OPENING_FOR_READING;
-    // Checked first, so that a file that cannot fit leaves the working folder as it was.
-    int failure = !m_import_settings && !WorkingFolderHasRoom() ? ERROR_OPENING_FOR_WRITING : 0;
+    // Checked first, so that a file that cannot fit leaves the working folder as it was;
+    // after Check, which counted the working copy the open empties, not again.
+    int failure = 0;
+    if (!m_import_settings && !m_room_checked) {
+        const wxString room = RoomFailure(0);
+        if (!room.empty()) {
+            m_messages.push_back(room);
+            failure = ERROR_OPENING_FOR_WRITING;
+        }
+    }
     // The channel files, by far the largest entries, are read after the others, several at
     // a time; their blocks' settings have come by then, wherever they stand in the file.
     std::vector<const wxZipEntry*> channel_files;

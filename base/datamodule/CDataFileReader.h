@@ -2,10 +2,12 @@
 #pragma once
 
 #include "CDataFileExtras.h"
+#include "ZvoErrorCodes.h"
 
 #include <wx/string.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,20 +33,30 @@ public:
     bool Open(const wxString& path);
     // Every entry of the opened archive read to its end, before anything of the module
     // changes; false when one is damaged or cut short, or (unless only settings are taken)
-    // when the working folder's disk has no room for the file (Failure says which and how).
-    // The channel files are kept as they were inflated, within half the free memory, so
-    // that Read inflates them no second time.
+    // when the working folder's disk has no room for the file once the module's working
+    // copy is gone, as an open into the module empties it (Failure says which and how).
+    // The channel files are kept as they were inflated, as unnamed files on the working
+    // folder's disk where it has room for them beside the working copy, else within half
+    // the free memory, so that Read inflates them no second time.
     bool Check();
     // Why Open or Check refused the file, in the user's words; empty while neither did.
     const wxString& Failure() const { return m_failure; }
+    // The code of that refusal: 15 when the working folder has no room, else 16.
+    int FailureCode() const { return m_failure_code; }
     // Every entry of the opened archive, then the module brought into one consistent
     // state. The extras keep the values the file does not set. 0; 15, before anything is
-    // read, when the working folder has no room for the file's entries; 16 when an entry
+    // read, when the working folder has no room for the file's entries (checked here unless
+    // Check checked it); 16 when an entry
     // cannot be read to its end (also one that unpacks past its size in the directory, a
     // settings or list entry past 256 MiB, a channel file past what its block's points fill: Messages()
     // then says which); or the code of a block that could not be read into the current-file
     // folder.
     int Read(CDataFileExtras& extras);
+
+    // Tells the free bytes of the disk a folder is on; false when they cannot be told.
+    using FreeSpaceQuery = std::function<bool(const wxString& folder, uint64_t& free_bytes)>;
+    // The room checks ask query instead of the system (tests give the disk a size).
+    void SetFreeSpaceQuery(FreeSpaceQuery query) { m_free_space = std::move(query); }
 
     // The archive holds a checksum comment, and it matches the sum of the entries' CRC-32.
     bool HasChecksum() const;
@@ -57,9 +69,10 @@ public:
     const std::vector<wxString>& Messages() const { return m_messages; }
 
 private:
-    // The working folder has room for every entry of the file, as their sizes in the
-    // directory give them; otherwise the message why not.
-    bool WorkingFolderHasRoom();
+    // Empty when the working folder's disk, with freed bytes more, has room for every entry
+    // of the file as their sizes in the directory give them and 16 MiB besides; otherwise
+    // the message why not.
+    wxString RoomFailure(uint64_t freed) const;
     // The message of an entry that unpacked past its limit (past its size in the directory,
     // or past the text limit).
     void ReportLimit(const wxZipEntry& entry, uint64_t limit);
@@ -75,6 +88,10 @@ private:
     std::unique_ptr<CZipArchiveReader> m_archive;
     // The channel files as the check inflated them, for the read to take.
     std::unique_ptr<CInflatedEntries> m_inflated;
+    FreeSpaceQuery m_free_space;
+    int m_failure_code = ERROR_OPENING_FOR_READING;
+    // Check found room for the file, counting the working copy the open empties.
+    bool m_room_checked = false;
     unsigned int m_received_sum = 0;
     bool m_unknown_reported = false;
     bool m_acquisition_settings_read = false;

@@ -69,9 +69,13 @@ int ReadWholeEntry(GroupReaders& readers, CInflatedEntries* inflated, CBlock& bl
     if (entry.GetSize() < 0 || static_cast<uint64_t>(entry.GetSize()) > limit)
         return 1;
     const CInflatedEntries::Bytes kept = inflated ? inflated->Take(entry.GetOffset()) : CInflatedEntries::Bytes();
+    const bool kept_whole = kept.size == static_cast<size_t>(entry.GetSize());
+    const unsigned char* kept_file_bytes = kept.file && kept_whole ? kept.file->Map() : nullptr;
     int read = 0;
-    if (kept.data && kept.size == static_cast<size_t>(entry.GetSize()))
+    if (kept.data && kept_whole)
         read = block.ReadChannelFileBytes(kept.data.get(), kept.size, name);
+    else if (kept.file && kept_whole && (kept_file_bytes || kept.size == 0))
+        read = block.ReadChannelFileBytes(kept_file_bytes, kept.size, name, kept.file.get());
     else if (readers.whole.Read(entry))
         read = block.ReadChannelFileBytes(readers.whole.Data(), readers.whole.Size(), name);
     else

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -183,16 +184,16 @@ TEST_F(DataFileReaderLimits, AnEntryPastTheTextLimitIsRefused)
     EXPECT_TRUE(messages.Contains(wxT("268435456"))) << messages;
 }
 
-// Entries whose directory sizes add up to more than any disk holds: refused before any
-// entry is read, with a message that names the working folder, which stays as it was.
-TEST_F(DataFileReaderLimits, AFileThatCannotFitTheWorkingFolderIsRefusedFirst)
+namespace {
+
+// The real file with 5,000 entries more, each saying it unpacks to almost 4 GiB: 20 TB in
+// all, more than any disk holds.
+void WriteHugeArchive(const zvotest::Archive& real, const wxString& path)
 {
-    const wxString path = dir.File("huge.zvodata");
     zvotest::ZipEntries entries = zvotest::EntriesOf(real);
     for (int n = 0; n < 5000; ++n)
         entries.emplace_back(wxString::Format(wxT("Media/pad%d.png"), n), "x");
     zvotest::WriteArchive(path, entries);
-    // Each pad says it unpacks to almost 4 GiB: 20 TB in all.
     std::string bytes = zvotest::FileBytes(path);
     const std::string signature("PK\x01\x02", 4);
     int patched = 0;
@@ -207,6 +208,16 @@ TEST_F(DataFileReaderLimits, AFileThatCannotFitTheWorkingFolderIsRefusedFirst)
     }
     ASSERT_EQ(patched, 5000);
     std::ofstream(path.ToStdString(), std::ios::binary | std::ios::trunc) << bytes;
+}
+
+} // namespace
+
+// Entries whose directory sizes add up to more than any disk holds: refused before any
+// entry is read, with a message that names the working folder, which stays as it was.
+TEST_F(DataFileReaderLimits, AFileThatCannotFitTheWorkingFolderIsRefusedFirst)
+{
+    const wxString path = dir.File("huge.zvodata");
+    WriteHugeArchive(real, path);
 
     CDataModule again;
     zvotest::UseUserFolder(again, dir.File("user-huge"));
@@ -222,4 +233,76 @@ TEST_F(DataFileReaderLimits, AFileThatCannotFitTheWorkingFolderIsRefusedFirst)
     wxArrayString left;
     wxDir::GetAllFiles(again.GetCurrentFileFolder(), &left, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
     EXPECT_EQ(left.size(), 1u) << Joined(std::vector<wxString>(left.begin(), left.end()));
+}
+
+// The check before an open makes the one room check of an open into the module, counting
+// the working copy that the open empties first: a disk without room for the file even then
+// gets the read's own code and message, before the module changes; a disk that has room
+// only once the old copy is gone opens the file, and the read that follows the check makes
+// no second check (the channel files the check kept on the disk already fill some of it).
+TEST_F(DataFileReaderLimits, TheCheckBeforeAnOpenCountsTheWorkingCopyItEmptiesAndIsTheOnlyRoomCheck)
+{
+    const wxString path = dir.File("real.zvodata");
+    const uint64_t unpacked = [&] {
+        uint64_t bytes = 0;
+        for (const zvotest::ArchiveEntry& entry : real.entries)
+            bytes += entry.bytes.size();
+        return bytes;
+    }();
+    const uint64_t spare = uint64_t(16) << 20;
+    // The working copy of a file read before: as large as this file's entries.
+    CDataModule again;
+    zvotest::UseUserFolder(again, dir.File("user-again"));
+    {
+        CDataFileReader first(again, true, false);
+        ASSERT_TRUE(first.Open(path));
+        CDataFileExtras read;
+        ASSERT_EQ(first.Read(read), 0) << Joined(first.Messages());
+    }
+    const uint64_t old_copy = BytesBelow(again.GetCurrentFileFolder());
+    uint64_t channel_files = 0;
+    for (const zvotest::ArchiveEntry& entry : real.entries)
+        channel_files += CBlock::IsChannelFileEntry(entry.name) ? entry.bytes.size() : 0;
+    ASSERT_GT(channel_files, 0u);
+    ASSERT_GT(old_copy, channel_files);
+    struct Disk
+    {
+        const char* what;
+        uint64_t free;
+        bool opens;
+    };
+    for (const Disk& disk : {Disk{"room only once the old copy is gone", unpacked + spare - old_copy / 2, true},
+                             Disk{"no room even then", spare / 2, false}}) {
+        SCOPED_TRACE(disk.what);
+        CDataFileReader reader(again, true, false);
+        // The disk frees what leaves the working folder, and after a check that passed holds
+        // the channel files it kept (at most: some may be kept in memory).
+        const uint64_t before = BytesBelow(again.GetCurrentFileFolder());
+        bool checked = false;
+        reader.SetFreeSpaceQuery([&](const wxString&, uint64_t& free_bytes) {
+            const uint64_t now = BytesBelow(again.GetCurrentFileFolder());
+            free_bytes = disk.free + before - std::min(before, now) - (checked ? channel_files : 0);
+            return true;
+        });
+        ASSERT_TRUE(reader.Open(path));
+        EXPECT_EQ(reader.Check(), disk.opens);
+        checked = disk.opens;
+        if (!disk.opens) {
+            EXPECT_EQ(reader.FailureCode(), ERROR_OPENING_FOR_WRITING);
+            const wxString failure = reader.Failure();
+            EXPECT_TRUE(failure.StartsWith(wxT("This file unpacks to "))) << failure;
+            EXPECT_TRUE(failure.Contains(wxT(" MB, but the working folder ") + again.GetCurrentFileFolder() +
+                                         wxT(" has only ")))
+                << failure;
+            EXPECT_TRUE(failure.EndsWith(wxT(" MB free: the file was not opened."))) << failure;
+            EXPECT_EQ(BytesBelow(again.GetCurrentFileFolder()), old_copy);
+            continue;
+        }
+        ASSERT_EQ(again.DeleteTempFileFolder(), 0);
+        CDataFileExtras read;
+        EXPECT_EQ(reader.Read(read), 0) << Joined(reader.Messages());
+        EXPECT_EQ(BytesBelow(again.GetCurrentFileFolder()), old_copy);
+        EXPECT_EQ(zvotest::Samples(*CDataModuleTestPeer::m_block_list(again).front()->m_all_channels[1]),
+                  zvotest::Samples(*CDataModuleTestPeer::m_block_list(module).front()->m_all_channels[1]));
+    }
 }

@@ -2,12 +2,17 @@
 // through a stream of its own.
 #include "DataModuleTestPeer.h"
 #include "CToolkitZipOutput.h"
+#include "CDataFileCheck.h"
+#include "CInflatedEntries.h"
+#include "CUnnamedFile.h"
+#include "CZipArchiveReader.h"
 #include "RecordedBlocks.h"
 
 #include "PlurimondDefines.h"
 #include "ZvoTestSupport.h"
 #include "ZvoZipTestSupport.h"
 
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
@@ -34,7 +39,7 @@ void SaveBlocks(CDataModule& module, const wxString& path)
 
 // As the document reads a file: every other entry through its piece, in order, then the
 // channel files all together.
-int LoadBlocks(CDataModule& module, const wxString& path)
+int LoadBlocks(CDataModule& module, const wxString& path, CInflatedEntries* inflated = nullptr)
 {
     std::vector<std::unique_ptr<wxZipEntry>> directory;
     {
@@ -54,9 +59,33 @@ int LoadBlocks(CDataModule& module, const wxString& path)
             channel_files.push_back(entry.get());
     }
     wxString refusal;
-    const int result = module.LoadChannelFileEntries(path, channel_files, refusal);
+    const int result = module.LoadChannelFileEntries(path, channel_files, refusal, inflated);
     module.FinishReadingBlocks();
     return result;
+}
+
+// Every channel of every block of loaded has the samples and the copy of its counterpart
+// in saved; the number of channels compared.
+size_t ExpectSameChannelsAndCopies(CDataModule& saved, CDataModule& loaded)
+{
+    auto& before = P::m_block_list(saved);
+    auto& after = P::m_block_list(loaded);
+    EXPECT_EQ(after.size(), before.size());
+    size_t compared = 0;
+    for (auto b = before.begin(), a = after.begin(); b != before.end() && a != after.end(); ++b, ++a) {
+        SCOPED_TRACE((*b)->m_block_number);
+        EXPECT_EQ((*a)->m_block_number, (*b)->m_block_number);
+        EXPECT_EQ((*a)->m_block_folder, zvotest::BlockFolder(loaded, (*b)->m_block_number));
+        EXPECT_EQ((*a)->m_all_channels.size(), (*b)->m_all_channels.size());
+        for (size_t c = 0; c < (*b)->m_all_channels.size() && c < (*a)->m_all_channels.size(); ++c) {
+            const int index = (*b)->m_all_channels[c]->GetChannelIndex();
+            EXPECT_EQ(zvotest::Samples(*(*a)->m_all_channels[c]), zvotest::Samples(*(*b)->m_all_channels[c]));
+            EXPECT_EQ(zvotest::FileBytes(CDataChannel::GetBufferFileName((*a)->m_block_folder, index)),
+                      zvotest::FileBytes(CDataChannel::GetBufferFileName((*b)->m_block_folder, index)));
+            ++compared;
+        }
+    }
+    return compared;
 }
 
 struct DataModuleChannelFilesThreads : public ::testing::Test
@@ -79,21 +108,8 @@ TEST_F(DataModuleChannelFilesThreads, EveryChannelOfEveryBlockComesBackWithItsCo
     const wxString path = dir.File("run.zip");
     SaveBlocks(saved, path);
     ASSERT_EQ(LoadBlocks(loaded, path), 0);
-    auto& before = P::m_block_list(saved);
-    auto& after = P::m_block_list(loaded);
-    ASSERT_EQ(after.size(), 2u);
-    for (auto b = before.begin(), a = after.begin(); b != before.end(); ++b, ++a) {
-        SCOPED_TRACE((*b)->m_block_number);
-        EXPECT_EQ((*a)->m_block_number, (*b)->m_block_number);
-        EXPECT_EQ((*a)->m_block_folder, zvotest::BlockFolder(loaded, (*b)->m_block_number));
-        ASSERT_EQ((*a)->m_all_channels.size(), (*b)->m_all_channels.size());
-        for (size_t c = 0; c < (*b)->m_all_channels.size(); ++c) {
-            const int index = (*b)->m_all_channels[c]->GetChannelIndex();
-            EXPECT_EQ(zvotest::Samples(*(*a)->m_all_channels[c]), zvotest::Samples(*(*b)->m_all_channels[c]));
-            EXPECT_EQ(zvotest::FileBytes(CDataChannel::GetBufferFileName((*a)->m_block_folder, index)),
-                      zvotest::FileBytes(CDataChannel::GetBufferFileName((*b)->m_block_folder, index)));
-        }
-    }
+    ASSERT_EQ(P::m_block_list(loaded).size(), 2u);
+    EXPECT_EQ(ExpectSameChannelsAndCopies(saved, loaded), 15u);
     wxString refusal;
     EXPECT_EQ(loaded.LoadChannelFileEntries(path, {}, refusal), 0) << "no channel files: nothing to do";
 }
@@ -112,6 +128,49 @@ TEST_F(DataModuleChannelFilesThreads, ADamagedChannelEntryGives16)
         file.Write(bytes.data(), bytes.size());
     }
     EXPECT_EQ(LoadBlocks(loaded, path), 16);
+}
+
+// The channel files the check before an open kept, in memory, as unnamed files on the
+// working folder's disk, or not at all (a budget too small for any): the same samples and
+// the same copies, and nothing else left in the working folder, also when it held the copies
+// of another file before.
+TEST_F(DataModuleChannelFilesThreads, EveryWayOfKeepingTheCheckedEntriesGivesTheSameSamplesAndCopies)
+{
+    const wxString path = dir.File("run.zip");
+    SaveBlocks(saved, path);
+    ASSERT_EQ(LoadBlocks(loaded, path), 0);
+    const bool unnamed_files = CUnnamedFile(loaded.GetCurrentFileFolder()).IsOk();
+    struct Way
+    {
+        const char* name;
+        uint64_t budget;
+        bool files;
+    };
+    for (const Way& way : {Way{"in memory", UINT64_MAX, false}, Way{"as unnamed files", 0, true},
+                           Way{"past the budget", 1000, false}, Way{"files or memory", 200000, true}}) {
+        SCOPED_TRACE(way.name);
+        if (way.files && !unnamed_files)
+            continue;
+        CDataModule module;
+        zvotest::UseUserFolder(module, loaded.GetUserFolder());
+        CInflatedEntries kept(way.budget, way.files ? loaded.GetCurrentFileFolder() : wxString());
+        CZipArchiveReader archive(path, wxConvUTF8);
+        ASSERT_TRUE(archive.ReadDirectory());
+        const auto channel_file = [](const wxZipEntry& entry) { return CBlock::IsChannelFileEntry(entry.GetName()); };
+        ASSERT_EQ(CDataFileCheck::EntriesFailure(archive, path, channel_file, &kept), wxString());
+        ASSERT_EQ(module.DeleteTempFileFolder(), 0);
+        ASSERT_EQ(LoadBlocks(module, path, &kept), 0);
+        const size_t files = ExpectSameChannelsAndCopies(saved, module);
+        // The copies and the blocks' text files, nothing more.
+        wxArrayString left;
+        wxDir::GetAllFiles(module.GetCurrentFileFolder(), &left, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+        size_t copies = 0;
+        for (const wxString& file : left) {
+            copies += file.EndsWith(wxT(".dat")) ? 1 : 0;
+            EXPECT_TRUE(file.EndsWith(wxT(".dat")) || file.EndsWith(wxT(".txt"))) << file;
+        }
+        EXPECT_EQ(copies, files);
+    }
 }
 
 } // namespace
