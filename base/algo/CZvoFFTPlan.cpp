@@ -180,6 +180,26 @@ ZVO_PLAN_INLINE void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, co
         }
         return;
     }
+    if (span == 1)
+    {
+        // The first pass: the inner loop along the groups, whose values and twiddles lie
+        // side by side and whose P results are written side by side.
+#pragma GCC ivdep
+        for (int64_t j = 0; j < m; ++j)
+        {
+            for (int t = 0; t < P; ++t)
+                r[t] = *PlanRe<IN>(xr, xi, j + t * np), i[t] = *PlanIm<IN>(xr, xi, j + t * np);
+            PlanButterfly<P>(r, i, c, s);
+            *PlanRe<OUT>(yr, yi, P * j) = r[0], *PlanIm<OUT>(yr, yi, P * j) = i[0];
+            for (int u = 1; u < P; ++u)
+            {
+                const double wr = twr[(u - 1) * m + j], wi = twi[(u - 1) * m + j];
+                *PlanRe<OUT>(yr, yi, P * j + u) = r[u] * wr - i[u] * wi;
+                *PlanIm<OUT>(yr, yi, P * j + u) = r[u] * wi + i[u] * wr;
+            }
+        }
+        return;
+    }
     // Groups four at a time in the lanes of one vector, the rest one by one.
     constexpr int64_t in_step = kPlanStep<IN>;
     for (int64_t q = 0; q < span; ++q)
