@@ -23,7 +23,8 @@ struct PowerRange
 // the square factors of the length and cycles for its square-free part (whose product
 // may not exceed 210 when it has two or more factors). Fixed tables, no heap; one thread
 // per object; every transform starts from scratch. A length prepared with Plan runs its
-// one-dimensional transforms through the prepared passes instead.
+// one-dimensional transforms through the prepared passes instead, and one prepared with
+// PlanReal its transforms of real values (RealFft) through the complex one of half length.
 class CZvoFFT
 {
 public:
