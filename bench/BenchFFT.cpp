@@ -1,6 +1,8 @@
 // The mixed-radix transform against FFTW (one thread), on the same split real and
-// imaginary arrays and on one interleaved array, with FFTW's quick (estimated) plans
-// and with its measured plans, which a program that repeats one length would make.
+// imaginary arrays, on one interleaved array and on real input (the windows of the
+// program's spectra, against FFTW's real-to-complex transform), with FFTW's quick
+// (estimated) plans and with its measured plans, which a program that repeats one length
+// would make.
 // The engine runs with its length prepared (Plan) and, for reference, without it
 // (the in-place passes every transform).
 #include "CZvoFFT.h"
@@ -61,6 +63,26 @@ void ZvoFFTInterleaved(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// The program's windowed spectra: the window's values put into the real array, then the
+// scaled transform of real input (the whole spectrum).
+void ZvoFFTReal(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<double> x = Noise(n, 1);
+    std::vector<double> re(static_cast<size_t>(n)), im(static_cast<size_t>(n));
+    CZvoFFT engine;
+    engine.PlanReal(n);
+    for (auto _ : state)
+    {
+        std::copy(x.begin(), x.end(), re.begin());
+        engine.RealFft(re.data(), im.data(), n);
+        benchmark::DoNotOptimize(re.data());
+        benchmark::DoNotOptimize(im.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
 void FftwSplit(benchmark::State& state, unsigned flags)
 {
     const int n = static_cast<int>(state.range(0));
@@ -100,10 +122,33 @@ void FftwInterleaved(benchmark::State& state, unsigned flags)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// The same values put into the input array each time, transformed to the n / 2 + 1 bins.
+void FftwReal(benchmark::State& state, unsigned flags)
+{
+    const int n = static_cast<int>(state.range(0));
+    double* in = fftw_alloc_real(static_cast<size_t>(n));
+    fftw_complex* out = fftw_alloc_complex(static_cast<size_t>(n / 2 + 1));
+    fftw_plan plan = fftw_plan_dft_r2c_1d(n, in, out, flags);
+    const std::vector<double> x = Noise(n, 1);
+    for (auto _ : state)
+    {
+        std::copy(x.begin(), x.end(), in);
+        fftw_execute(plan);
+        benchmark::DoNotOptimize(out);
+        benchmark::ClobberMemory();
+    }
+    fftw_destroy_plan(plan);
+    fftw_free(out);
+    fftw_free(in);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
 void FftwSplitEstimate(benchmark::State& state) { FftwSplit(state, FFTW_ESTIMATE); }
 void FftwSplitMeasure(benchmark::State& state) { FftwSplit(state, FFTW_MEASURE); }
 void FftwInterleavedEstimate(benchmark::State& state) { FftwInterleaved(state, FFTW_ESTIMATE); }
 void FftwInterleavedMeasure(benchmark::State& state) { FftwInterleaved(state, FFTW_MEASURE); }
+void FftwRealEstimate(benchmark::State& state) { FftwReal(state, FFTW_ESTIMATE); }
+void FftwRealMeasure(benchmark::State& state) { FftwReal(state, FFTW_MEASURE); }
 
 void Lengths(benchmark::internal::Benchmark* b)
 {
@@ -115,10 +160,13 @@ void Lengths(benchmark::internal::Benchmark* b)
 
 BENCHMARK(ZvoFFT)->Apply(Lengths);
 BENCHMARK(ZvoFFTInterleaved)->Apply(Lengths);
+BENCHMARK(ZvoFFTReal)->Apply(Lengths);
 BENCHMARK(ZvoFFTInPlacePasses)->Apply(Lengths);
 BENCHMARK(FftwSplitEstimate)->Apply(Lengths);
 BENCHMARK(FftwSplitMeasure)->Apply(Lengths);
 BENCHMARK(FftwInterleavedEstimate)->Apply(Lengths);
 BENCHMARK(FftwInterleavedMeasure)->Apply(Lengths);
+BENCHMARK(FftwRealEstimate)->Apply(Lengths);
+BENCHMARK(FftwRealMeasure)->Apply(Lengths);
 
 BENCHMARK_MAIN();

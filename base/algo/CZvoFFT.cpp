@@ -273,6 +273,21 @@ void CZvoFFT::Plan(int64_t n)
         m_plan = std::make_unique<CZvoFFTPlan>(n);
 }
 
+void CZvoFFT::PlanReal(int64_t n)
+{
+    if (n < 4 || n % 2 != 0)
+    {
+        m_real_plan.reset();
+        Plan(n);
+        return;
+    }
+    if (m_real_plan && m_real_plan->Length() == n)
+        return;
+    m_real_plan.reset();
+    if (CheckLength(n) == 0)
+        m_real_plan = std::make_unique<CZvoRealFFTPlan>(n);
+}
+
 // Factors n: square factors first (4 for each 16, then odd squares), the square-free
 // part, then the square factors again in reverse order. 0, or the refusal code.
 int CZvoFFT::fac_des(int64_t n)
@@ -780,6 +795,17 @@ int CZvoFFT::fft(double* re, double* im, int n)
     return 0;
 }
 
+int CZvoFFT::RealFft(double* re, double* im, int n)
+{
+    if (m_real_plan && m_real_plan->Length() == n)
+    {
+        m_real_plan->Run(re, im, 2.0 / n);
+        return 0;
+    }
+    std::fill(im, im + std::max(n, 0), 0.0);
+    return fft(re, im, n);
+}
+
 void CZvoFFT::Power(double* acc, double* re, double* im, int n, bool squared)
 {
     if (fft(re, im, n) != 0)
@@ -840,7 +866,7 @@ void SlideFrames(CZvoFFT& engine, const std::deque<float>& in, std::deque<float>
     const int64_t hop = n / 5;
     const int64_t frames = count >= n ? (count - n) / hop : 0;
     if (frames > 0)
-        engine.Plan(n);
+        engine.PlanReal(n);
     std::vector<double> re(static_cast<size_t>(n) + 10);
     std::vector<double> im(static_cast<size_t>(n) + 10);
     std::vector<double> window(static_cast<size_t>(n) + 10);
@@ -852,11 +878,8 @@ void SlideFrames(CZvoFFT& engine, const std::deque<float>& in, std::deque<float>
     {
         const int64_t start = f * hop;
         for (int k = 0; k < n; ++k)
-        {
             re[static_cast<size_t>(k)] = in[static_cast<size_t>(start + k)] * window[static_cast<size_t>(k)];
-            im[static_cast<size_t>(k)] = 0.0;
-        }
-        engine.fft(re.data(), im.data(), n);
+        engine.RealFft(re.data(), im.data(), n);
         last = static_cast<float>(value(re.data(), im.data()));
         for (int64_t i = start; i < start + hop && i < count; ++i)
             out[static_cast<size_t>(i)] = last;

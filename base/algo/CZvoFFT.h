@@ -8,6 +8,7 @@
 
 class CCompChannelSettings;
 class CZvoFFTPlan;
+class CZvoRealFFTPlan;
 
 // One frequency band of a power ratio, as spectrum bins (first and last inclusive).
 struct PowerRange
@@ -22,7 +23,8 @@ struct PowerRange
 // the square factors of the length and cycles for its square-free part (whose product
 // may not exceed 210 when it has two or more factors). Fixed tables, no heap; one thread
 // per object; every transform starts from scratch. A length prepared with Plan runs its
-// one-dimensional transforms through the prepared passes instead.
+// one-dimensional transforms through the prepared passes instead, and one prepared with
+// PlanReal its transforms of real values (RealFft) through the complex one of half length.
 class CZvoFFT
 {
 public:
@@ -35,10 +37,19 @@ public:
     // allocating; their results agree with the in-place passes to rounding. A length
     // sing refuses prepares nothing. Another length replaces the prepared one.
     void Plan(int64_t n);
+    // Prepares the transform of n real values for RealFft: for even n from 4 on the complex
+    // transform of n / 2 values and a pass that completes it, for other n as Plan(n). A
+    // length sing refuses prepares nothing; another length replaces the prepared one.
+    void PlanReal(int64_t n);
 
     // Forward transform in place, every entry then scaled by 2 / n. 0, or the failure
     // code of sing() with the arrays unchanged.
     int fft(double* re, double* im, int n);
+    // fft of the n real values re with an imaginary part of zero (im's values are not
+    // read): the whole scaled spectrum into re and im. A length prepared with PlanReal runs
+    // without allocating; any other sets im to zero and calls fft. 0, or the code of fft,
+    // re then unchanged.
+    int RealFft(double* re, double* im, int n);
     // Unscaled transform of one dimension of length n and span nspan of ntot complex
     // values; isn < 0 forward (e^-), > 0 backward; |isn| is the index increment (2 for
     // an interleaved array passed as a and a + 1). 0, 1 for n < 2 (or spans that do
@@ -85,6 +96,7 @@ private:
     void RunPass(int64_t factor, Butterfly&& butterfly);
 
     std::unique_ptr<CZvoFFTPlan> m_plan;
+    std::unique_ptr<CZvoRealFFTPlan> m_real_plan;
     int m_inc = 1;
     double m_c72 = 0.0;
     double m_s72 = 0.0;

@@ -28,6 +28,45 @@ typedef double PlanLanes __attribute__((vector_size(kPlanLanes * sizeof(double))
 // returned the vector type would change its calling convention with the vector units).
 #define ZVO_PLAN_GATHER(x, stride) PlanLanes{(x)[0], (x)[stride], (x)[2 * (stride)], (x)[3 * (stride)]}
 
+// How a pass reads or writes its values: separate real and imaginary arrays (x_r[k],
+// x_i[k]), or one interleaved array x_r whose pairs hold the real part first (kInterleaved)
+// or second (kInterleavedSwapped, the backward transform's view of an interleaved array).
+enum PlanLayout
+{
+    kSplit,
+    kInterleaved,
+    kInterleavedSwapped
+};
+
+template <int L>
+constexpr int64_t kPlanStep = L == kSplit ? 1 : 2;
+
+template <int L>
+ZVO_PLAN_INLINE const double* PlanRe(const double* x_r, const double* x_i, int64_t k)
+{
+    (void)x_i;
+    return L == kSplit ? x_r + k : x_r + 2 * k + (L == kInterleavedSwapped);
+}
+
+template <int L>
+ZVO_PLAN_INLINE const double* PlanIm(const double* x_r, const double* x_i, int64_t k)
+{
+    return L == kSplit ? x_i + k : x_r + 2 * k + (L == kInterleaved);
+}
+
+template <int L>
+ZVO_PLAN_INLINE double* PlanRe(double* x_r, double* x_i, int64_t k)
+{
+    (void)x_i;
+    return L == kSplit ? x_r + k : x_r + 2 * k + (L == kInterleavedSwapped);
+}
+
+template <int L>
+ZVO_PLAN_INLINE double* PlanIm(double* x_r, double* x_i, int64_t k)
+{
+    return L == kSplit ? x_i + k : x_r + 2 * k + (L == kInterleaved);
+}
+
 // Transform of P values in place (forward, e^-), for P = 2, 4 and 8 by their butterflies
 // and for odd P by pairing t with P - t. c and s hold cos and sin of 2 pi k / P.
 template <int P, class T>
@@ -103,10 +142,11 @@ ZVO_PLAN_INLINE void PlanButterfly(T (&r)[P], T (&i)[P], const double* c, const 
     }
 }
 
-// One pass of factor P from (xr, xi) to (yr, yi): group j of spacing s holds the values
-// j + t m (t < P) of each sequence; its P-point transforms, rotated by the twiddles,
-// go to the positions P j + u of sequences s times as many.
-template <int P>
+// One pass of factor P from (xr, xi) to (yr, yi), read in layout IN and written in layout
+// OUT: group j of spacing s holds the values j + t m (t < P) of each sequence; its P-point
+// transforms, rotated by the twiddles, go to the positions P j + u of sequences s times as
+// many. An interleaved side passes its array as the real pointer (the other is unused).
+template <int P, int IN, int OUT>
 ZVO_PLAN_INLINE void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, const double* s, int64_t n,
             const double* __restrict xr, const double* __restrict xi, double* __restrict yr,
             double* __restrict yi)
@@ -122,27 +162,46 @@ ZVO_PLAN_INLINE void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, co
             double wr[P], wi[P];
             for (int u = 1; u < P; ++u)
                 wr[u] = twr[(u - 1) * m + j], wi[u] = twi[(u - 1) * m + j];
-            const double* xr0 = xr + span * j;
-            const double* xi0 = xi + span * j;
-            double* yr0 = yr + span * P * j;
-            double* yi0 = yi + span * P * j;
+            const int64_t from = span * j;
+            const int64_t to = span * P * j;
 #pragma GCC ivdep
             for (int64_t q = 0; q < span; ++q)
             {
                 for (int t = 0; t < P; ++t)
-                    r[t] = xr0[q + t * np], i[t] = xi0[q + t * np];
+                    r[t] = *PlanRe<IN>(xr, xi, from + q + t * np), i[t] = *PlanIm<IN>(xr, xi, from + q + t * np);
                 PlanButterfly<P>(r, i, c, s);
-                yr0[q] = r[0], yi0[q] = i[0];
+                *PlanRe<OUT>(yr, yi, to + q) = r[0], *PlanIm<OUT>(yr, yi, to + q) = i[0];
                 for (int u = 1; u < P; ++u)
                 {
-                    yr0[q + span * u] = r[u] * wr[u] - i[u] * wi[u];
-                    yi0[q + span * u] = r[u] * wi[u] + i[u] * wr[u];
+                    *PlanRe<OUT>(yr, yi, to + q + span * u) = r[u] * wr[u] - i[u] * wi[u];
+                    *PlanIm<OUT>(yr, yi, to + q + span * u) = r[u] * wi[u] + i[u] * wr[u];
                 }
             }
         }
         return;
     }
+    if (span == 1)
+    {
+        // The first pass: the inner loop along the groups, whose values and twiddles lie
+        // side by side and whose P results are written side by side.
+#pragma GCC ivdep
+        for (int64_t j = 0; j < m; ++j)
+        {
+            for (int t = 0; t < P; ++t)
+                r[t] = *PlanRe<IN>(xr, xi, j + t * np), i[t] = *PlanIm<IN>(xr, xi, j + t * np);
+            PlanButterfly<P>(r, i, c, s);
+            *PlanRe<OUT>(yr, yi, P * j) = r[0], *PlanIm<OUT>(yr, yi, P * j) = i[0];
+            for (int u = 1; u < P; ++u)
+            {
+                const double wr = twr[(u - 1) * m + j], wi = twi[(u - 1) * m + j];
+                *PlanRe<OUT>(yr, yi, P * j + u) = r[u] * wr - i[u] * wi;
+                *PlanIm<OUT>(yr, yi, P * j + u) = r[u] * wi + i[u] * wr;
+            }
+        }
+        return;
+    }
     // Groups four at a time in the lanes of one vector, the rest one by one.
+    constexpr int64_t in_step = kPlanStep<IN>;
     for (int64_t q = 0; q < span; ++q)
     {
         int64_t j = 0;
@@ -151,16 +210,16 @@ ZVO_PLAN_INLINE void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, co
             PlanLanes lr[P], li[P];
             for (int t = 0; t < P; ++t)
             {
-                const double* from_r = xr + q + span * j + t * np;
-                const double* from_i = xi + q + span * j + t * np;
-                lr[t] = ZVO_PLAN_GATHER(from_r, span);
-                li[t] = ZVO_PLAN_GATHER(from_i, span);
+                const double* from_r = PlanRe<IN>(xr, xi, q + span * j + t * np);
+                const double* from_i = PlanIm<IN>(xr, xi, q + span * j + t * np);
+                lr[t] = ZVO_PLAN_GATHER(from_r, in_step * span);
+                li[t] = ZVO_PLAN_GATHER(from_i, in_step * span);
             }
             PlanButterfly<P>(lr, li, c, s);
             for (int l = 0; l < kPlanLanes; ++l)
             {
                 const int64_t out = q + span * P * (j + l);
-                yr[out] = lr[0][l], yi[out] = li[0][l];
+                *PlanRe<OUT>(yr, yi, out) = lr[0][l], *PlanIm<OUT>(yr, yi, out) = li[0][l];
             }
             for (int u = 1; u < P; ++u)
             {
@@ -173,27 +232,48 @@ ZVO_PLAN_INLINE void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, co
                 for (int l = 0; l < kPlanLanes; ++l)
                 {
                     const int64_t out = q + span * (P * (j + l) + u);
-                    yr[out] = vr[l], yi[out] = vi[l];
+                    *PlanRe<OUT>(yr, yi, out) = vr[l], *PlanIm<OUT>(yr, yi, out) = vi[l];
                 }
             }
         }
         for (; j < m; ++j)
         {
             for (int t = 0; t < P; ++t)
-                r[t] = xr[q + span * j + t * np], i[t] = xi[q + span * j + t * np];
+                r[t] = *PlanRe<IN>(xr, xi, q + span * j + t * np), i[t] = *PlanIm<IN>(xr, xi, q + span * j + t * np);
             PlanButterfly<P>(r, i, c, s);
             const int64_t out = q + span * P * j;
-            yr[out] = r[0], yi[out] = i[0];
+            *PlanRe<OUT>(yr, yi, out) = r[0], *PlanIm<OUT>(yr, yi, out) = i[0];
             for (int u = 1; u < P; ++u)
             {
                 const double wr = twr[(u - 1) * m + j], wi = twi[(u - 1) * m + j];
-                yr[out + span * u] = r[u] * wr - i[u] * wi;
-                yi[out + span * u] = r[u] * wi + i[u] * wr;
+                *PlanRe<OUT>(yr, yi, out + span * u) = r[u] * wr - i[u] * wi;
+                *PlanIm<OUT>(yr, yi, out + span * u) = r[u] * wi + i[u] * wr;
             }
         }
     }
 }
 
+// The pass of factor p with the given layouts.
+template <int IN, int OUT>
+ZVO_PLAN_INLINE void PlanPassOf(const CZvoFFTPlan::Pass& pass, const double* c, const double* s, int64_t n,
+                                const double* xr, const double* xi, double* yr, double* yi)
+{
+    switch (pass.p)
+    {
+    case 2: PlanPass<2, IN, OUT>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 4: PlanPass<4, IN, OUT>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 8: PlanPass<8, IN, OUT>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 3: PlanPass<3, IN, OUT>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 5: PlanPass<5, IN, OUT>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 7: PlanPass<7, IN, OUT>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 11: PlanPass<11, IN, OUT>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 13: PlanPass<13, IN, OUT>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 17: PlanPass<17, IN, OUT>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 19: PlanPass<19, IN, OUT>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 23: PlanPass<23, IN, OUT>(pass, c, s, n, xr, xi, yr, yi); break;
+    default: break;
+    }
+}
 }  // namespace
 
 CZvoFFTPlan::CZvoFFTPlan(int64_t n) : m_n(n)
@@ -241,25 +321,21 @@ CZvoFFTPlan::CZvoFFTPlan(int64_t n) : m_n(n)
         work.resize(static_cast<size_t>(n));
 }
 
-ZVO_PLAN_CLONES void CZvoFFTPlan::RunPass(const Pass& pass, const double* xr, const double* xi, double* yr, double* yi) const
+ZVO_PLAN_CLONES void CZvoFFTPlan::RunPass(const Pass& pass, int in, int out, const double* xr, const double* xi,
+                                          double* yr, double* yi) const
 {
     const double* c = m_cos[pass.p].data();
     const double* s = m_sin[pass.p].data();
-    switch (pass.p)
-    {
-    case 2: PlanPass<2>(pass, c, s, m_n, xr, xi, yr, yi); break;
-    case 4: PlanPass<4>(pass, c, s, m_n, xr, xi, yr, yi); break;
-    case 8: PlanPass<8>(pass, c, s, m_n, xr, xi, yr, yi); break;
-    case 3: PlanPass<3>(pass, c, s, m_n, xr, xi, yr, yi); break;
-    case 5: PlanPass<5>(pass, c, s, m_n, xr, xi, yr, yi); break;
-    case 7: PlanPass<7>(pass, c, s, m_n, xr, xi, yr, yi); break;
-    case 11: PlanPass<11>(pass, c, s, m_n, xr, xi, yr, yi); break;
-    case 13: PlanPass<13>(pass, c, s, m_n, xr, xi, yr, yi); break;
-    case 17: PlanPass<17>(pass, c, s, m_n, xr, xi, yr, yi); break;
-    case 19: PlanPass<19>(pass, c, s, m_n, xr, xi, yr, yi); break;
-    case 23: PlanPass<23>(pass, c, s, m_n, xr, xi, yr, yi); break;
-    default: break;
-    }
+    if (in == kSplit && out == kSplit)
+        PlanPassOf<kSplit, kSplit>(pass, c, s, m_n, xr, xi, yr, yi);
+    else if (in == kInterleaved)
+        PlanPassOf<kInterleaved, kSplit>(pass, c, s, m_n, xr, xi, yr, yi);
+    else if (in == kInterleavedSwapped)
+        PlanPassOf<kInterleavedSwapped, kSplit>(pass, c, s, m_n, xr, xi, yr, yi);
+    else if (out == kInterleaved)
+        PlanPassOf<kSplit, kInterleaved>(pass, c, s, m_n, xr, xi, yr, yi);
+    else
+        PlanPassOf<kSplit, kInterleavedSwapped>(pass, c, s, m_n, xr, xi, yr, yi);
 }
 
 void CZvoFFTPlan::Run(double* re, double* im, int64_t stride)
@@ -267,17 +343,28 @@ void CZvoFFTPlan::Run(double* re, double* im, int64_t stride)
     const size_t passes = m_passes.size();
     double* const work_r[2] = {m_work[0].data(), m_work[2].data()};
     double* const work_i[2] = {m_work[1].data(), m_work[3].data()};
+    // One interleaved array, read by the first pass and written by the last.
+    if (stride == 2 && passes >= 2 && (im == re + 1 || re == im + 1))
+    {
+        const int layout = im == re + 1 ? kInterleaved : kInterleavedSwapped;
+        double* const x = std::min(re, im);
+        RunPass(m_passes[0], layout, kSplit, x, nullptr, work_r[0], work_i[0]);
+        for (size_t p = 1; p + 1 < passes; ++p)
+            RunPass(m_passes[p], kSplit, kSplit, work_r[(p - 1) % 2], work_i[(p - 1) % 2], work_r[p % 2], work_i[p % 2]);
+        RunPass(m_passes[passes - 1], kSplit, layout, work_r[(passes - 2) % 2], work_i[(passes - 2) % 2], x, nullptr);
+        return;
+    }
     if (stride != 1)
     {
         Gather(re, im, stride, work_r[0], work_i[0]);
         for (size_t p = 0; p < passes; ++p)
-            RunPass(m_passes[p], work_r[p % 2], work_i[p % 2], work_r[1 - p % 2], work_i[1 - p % 2]);
+            RunPass(m_passes[p], kSplit, kSplit, work_r[p % 2], work_i[p % 2], work_r[1 - p % 2], work_i[1 - p % 2]);
         Scatter(work_r[passes % 2], work_i[passes % 2], re, im, stride);
         return;
     }
     if (passes == 1)
     {
-        RunPass(m_passes[0], re, im, work_r[0], work_i[0]);
+        RunPass(m_passes[0], kSplit, kSplit, re, im, work_r[0], work_i[0]);
         std::copy(work_r[0], work_r[0] + m_n, re);
         std::copy(work_i[0], work_i[0] + m_n, im);
         return;
@@ -297,8 +384,77 @@ void CZvoFFTPlan::Run(double* re, double* im, int64_t stride)
             to_r = work_r[1], to_i = work_i[1];
         else if (step % 2 == 1 && step != passes)
             to_r = work_r[0], to_i = work_i[0];
-        RunPass(m_passes[p], from_r, from_i, to_r, to_i);
+        RunPass(m_passes[p], kSplit, kSplit, from_r, from_i, to_r, to_i);
         from_r = to_r, from_i = to_i;
+    }
+}
+
+void CZvoFFTPlan::RunToSplit(const double* x, double* out_r, double* out_i)
+{
+    const size_t passes = m_passes.size();
+    double* const work_r[2] = {m_work[0].data(), m_work[2].data()};
+    double* const work_i[2] = {m_work[1].data(), m_work[3].data()};
+    const double* from_r = x;
+    const double* from_i = nullptr;
+    for (size_t p = 0; p < passes; ++p)
+    {
+        double* to_r = p + 1 == passes ? out_r : work_r[p % 2];
+        double* to_i = p + 1 == passes ? out_i : work_i[p % 2];
+        RunPass(m_passes[p], p == 0 ? kInterleaved : kSplit, kSplit, from_r, from_i, to_r, to_i);
+        from_r = to_r, from_i = to_i;
+    }
+}
+
+CZvoRealFFTPlan::CZvoRealFFTPlan(int64_t n) : m_half(n / 2)
+{
+    const int64_t quarter = n / 4;
+    m_wr.resize(static_cast<size_t>(quarter + 1));
+    m_wi.resize(m_wr.size());
+    for (int64_t k = 0; k <= quarter; ++k)
+    {
+        const double angle = kPlanTwoPi * static_cast<double>(k) / static_cast<double>(n);
+        m_wr[static_cast<size_t>(k)] = std::cos(angle);
+        m_wi[static_cast<size_t>(k)] = -std::sin(angle);
+    }
+}
+
+// The even values x[2k] and the odd ones x[2k + 1] are the real and imaginary parts of the
+// half-length sequence z, whose transform Z the passes leave in im (real parts in the first
+// half). With E = Z[k] + conj(Z[h - k]) and O = -i (Z[k] - conj(Z[h - k])), twice the
+// transform is X[k] = E + w^k O and X[h - k] = conj(E - w^k O), w = e^(-2 pi i / n); the
+// bins above h are the conjugates. Bins k and h - k read and write the same four entries
+// of im, so the pairs go in place.
+ZVO_PLAN_CLONES void CZvoRealFFTPlan::Run(double* re, double* im, double scale)
+{
+    const int64_t h = m_half.Length(), n = 2 * h;
+    m_half.RunToSplit(re, im, im + h);
+    const double half = 0.5 * scale;
+    const double* wr = m_wr.data();
+    const double* wi = m_wi.data();
+    {
+        const double a = im[0], b = im[h];
+        re[0] = scale * (a + b), im[0] = 0.0;
+        re[h] = scale * (a - b), im[h] = 0.0;
+    }
+    for (int64_t k = 1; 2 * k < h; ++k)
+    {
+        const int64_t m = h - k;
+        const double a = im[k], b = im[h + k], c = im[m], d = im[h + m];
+        const double er = a + c, ei = b - d, or_ = b + d, oi = c - a;
+        const double tr = wr[k] * or_ - wi[k] * oi, ti = wr[k] * oi + wi[k] * or_;
+        const double xr = half * (er + tr), xi = half * (ei + ti);
+        const double yr = half * (er - tr), yi = half * (ti - ei);
+        re[k] = xr, im[k] = xi;
+        re[n - k] = xr, im[n - k] = -xi;
+        re[m] = yr, im[m] = yi;
+        re[h + k] = yr, im[h + k] = -yi;
+    }
+    if (h % 2 == 0)
+    {
+        const int64_t k = h / 2;
+        const double a = im[k], b = im[h + k];
+        re[k] = scale * a, im[k] = -scale * b;
+        re[h + k] = scale * a, im[h + k] = scale * b;
     }
 }
 

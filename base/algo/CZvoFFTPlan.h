@@ -1,5 +1,6 @@
 // A prepared transform of one length: self-sorting passes out of place between the
-// caller's arrays and two work buffers, with every twiddle computed once.
+// caller's arrays and two work buffers, with every twiddle computed once; and the
+// transform of real values by the complex one of half their length.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +16,12 @@ public:
 
     int64_t Length() const { return m_n; }
     // Forward transform of the n complex values re[k * stride] + i im[k * stride], in
-    // place. With re and im swapped it gives the backward transform.
+    // place. With re and im swapped it gives the backward transform. One interleaved array
+    // (stride 2, im == re + 1 or re == im + 1) is read and written by the passes themselves.
     void Run(double* re, double* im, int64_t stride);
+    // Forward transform of the n complex values x[2k] + i x[2k + 1] into out_r and out_i
+    // (n values each, apart from x), x unchanged.
+    void RunToSplit(const double* x, double* out_r, double* out_i);
 
     struct Pass
     {
@@ -30,7 +35,9 @@ public:
     };
 
 private:
-    void RunPass(const Pass& pass, const double* xr, const double* xi, double* yr, double* yi) const;
+    // A pass from values in layout in to layout out (split, interleaved, interleaved with
+    // the imaginary part first); an interleaved side is its real pointer alone.
+    void RunPass(const Pass& pass, int in, int out, const double* xr, const double* xi, double* yr, double* yi) const;
     // The n values at the given spacing into two arrays of their own, and back.
     void Gather(const double* re, const double* im, int64_t stride, double* to_r, double* to_i) const;
     void Scatter(const double* from_r, const double* from_i, double* re, double* im, int64_t stride) const;
@@ -40,4 +47,23 @@ private:
     // Cosines and sines of 2 pi k / p for the odd factors, k < p, indexed by p.
     std::vector<double> m_cos[24], m_sin[24];
     std::vector<double> m_work[4];
+};
+
+// Forward transform (e^-) of n real values, n even and at least 4 with prime factors up to
+// 23, by the complex transform of n / 2 values and one pass of pairs. Made once per length;
+// Run allocates nothing.
+class CZvoRealFFTPlan
+{
+public:
+    explicit CZvoRealFFTPlan(int64_t n);
+
+    int64_t Length() const { return 2 * m_half.Length(); }
+    // The transform of re[0 .. n-1] times scale, the whole spectrum (bins above n / 2 the
+    // conjugates of those below) into re and im; im's values are not read.
+    void Run(double* re, double* im, double scale);
+
+private:
+    CZvoFFTPlan m_half;
+    // e^(-2 pi i k / n) for k = 0 .. n / 4.
+    std::vector<double> m_wr, m_wi;
 };

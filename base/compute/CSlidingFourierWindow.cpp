@@ -18,9 +18,8 @@ CSlidingFourierWindow::CSlidingFourierWindow(int64_t window_length)
     m_re.assign(static_cast<size_t>(n), 0.0);
     m_im.assign(static_cast<size_t>(n), 0.0);
     // The transform of every window is prepared here, so that the windows allocate nothing.
-    m_fft.Plan(n);
-    // The transform leaves the arrays as they were when it refuses the length.
-    if (m_fft.fft(m_re.data(), m_im.data(), n) != 0) {
+    m_fft.PlanReal(n);
+    if (m_fft.RealFft(m_re.data(), m_im.data(), n) != 0) {
         std::vector<double>().swap(m_re);
         std::vector<double>().swap(m_im);
         return;
@@ -49,15 +48,11 @@ void CSlidingFourierWindow::Transform()
     double* im = m_im.data();
     // The window wraps at most once around the ring.
     const int first = m_capacity - m_read < m_length ? m_capacity - m_read : m_length;
-    for (int k = 0; k < first; ++k) {
+    for (int k = 0; k < first; ++k)
         re[k] = ring[m_read + k] * window[k];
-        im[k] = 0;
-    }
-    for (int k = first; k < m_length; ++k) {
+    for (int k = first; k < m_length; ++k)
         re[k] = ring[m_read + k - m_capacity] * window[k];
-        im[k] = 0;
-    }
-    m_fft.fft(re, im, m_length);
+    m_fft.RealFft(re, im, m_length);
     m_read += m_hop;
     if (m_read >= m_capacity)
         m_read -= m_capacity;

@@ -10,8 +10,8 @@
 // first spectrum comes at the (N + hop)-th sample, from the oldest N samples, and then one
 // every hop = N / 5 samples (at least 1) from the window moved on by hop. So a spectrum
 // lags the newest sample by hop samples plus the window. Each window is weighted by the
-// Blackman window of period N and transformed by CZvoFFT::fft (scaled by 2 / N); bin m is
-// the frequency m * fs / N.
+// Blackman window of period N and transformed by CZvoFFT::RealFft (fft of real values,
+// scaled by 2 / N); bin m is the frequency m * fs / N.
 //
 // All storage is allocated at construction; Push allocates nothing. A window of fewer than
 // two samples, or one whose length the transform refuses, gives no spectrum.

@@ -59,7 +59,7 @@ bool CDisplayChannel::CalculateFFT(std::vector<double>& fourier_bins, float reso
     std::vector<double> im(static_cast<size_t>(n));
     std::fill(fourier_bins.begin(), fourier_bins.end(), 0.0);
     CZvoFFT engine;
-    engine.Plan(n);
+    engine.PlanReal(n);
     // The values past the display buffer's end (a pass that filled fewer points than the
     // display shows) count as 0, as everywhere else.
     const long held = static_cast<long>(m_display_count);
@@ -71,10 +71,9 @@ bool CDisplayChannel::CalculateFFT(std::vector<double>& fourier_bins, float reso
         for (long k = 0; k < filled; ++k, ++value)
             re[static_cast<size_t>(k)] = *value * window[static_cast<size_t>(k)];
         std::fill(re.begin() + filled, re.end(), 0.0);
-        std::fill(im.begin(), im.end(), 0.0);
         // A length with a prime factor the transform has no pass for leaves the segment
         // untransformed: its values are no transform.
-        if (engine.fft(re.data(), im.data(), n) != 0) {
+        if (engine.RealFft(re.data(), im.data(), n) != 0) {
             std::fill(fourier_bins.begin(), fourier_bins.end(), 0.0);
             return false;
         }

@@ -28,8 +28,8 @@ CMontagePowerWork::CMontagePowerWork(float display_speed)
     m_im.resize(n);
     m_active.resize(n);
     m_reference.resize(n);
-    // Every segment has this length: its transform is prepared once.
-    m_fft.Plan(m_n);
+    // Every segment has this length: its transform (of real values) is prepared once.
+    m_fft.PlanReal(m_n);
 }
 
 void CMontagePowerWork::Read(const CDisplayChannel& channel, int start, std::vector<float>& values) const
@@ -60,12 +60,10 @@ bool CMontagePowerWork::Transform(const CDisplayChannel& active, const CDisplayC
     // The segment's mean is taken off before the window: windowed, a constant offset would
     // leak into the lowest bins and count as delta power that the signal does not have.
     mean /= static_cast<double>(m_n);
-    for (size_t i = 0; i < m_active.size(); ++i) {
+    for (size_t i = 0; i < m_active.size(); ++i)
         m_re[i] = (m_re[i] - mean) * m_window[i];
-        m_im[i] = 0;
-    }
     // A segment of one point holds no frequency but 0 Hz, so every band is empty.
-    return m_n <= 1 || m_fft.fft(m_re.data(), m_im.data(), m_n) == 0;
+    return m_n <= 1 || m_fft.RealFft(m_re.data(), m_im.data(), m_n) == 0;
 }
 
 bool CMontagePowerWork::Segment(const CDisplayChannel& active, const CDisplayChannel* reference, int start,

@@ -22,7 +22,8 @@ for n, (code, max_err, max_mag, rms_err, rms_mag) in zip(lengths, answers):
     check.true("length %d: rms error %.3g of %.3g" % (n, rms_err, rms_mag), rms_err <= 1e-12 * rms_mag)
 
 # A prepared length against FFTW: every accepted length up to 4096 (a refused one stays
-# refused) and the long windows, on separate arrays and on one interleaved array.
+# refused) and the long windows, on separate arrays, on one interleaved array and on real
+# input (against FFTW's real-to-complex transform).
 def accepted(n):
     """The transform's length rule: prime factors up to 23, and a square-free part of two
     or more factors (after the factors of 16, the odd squares and one 4 are taken out)
@@ -50,8 +51,8 @@ def accepted(n):
     return sum(1 for q in (2, 3, 5, 7, 11, 13, 17, 19, 23) if k % q == 0) < 2 or k <= 210
 
 
-prepared = [(n, -1 - n % 2) for n in range(2, 4097) if accepted(n)]
-prepared += [(n, isn) for n in (1000, 1024, 4096, 65536, 100000) for isn in (-1, -2)]
+prepared = [(n, isn) for n in range(2, 4097) if accepted(n) for isn in (-1 - n % 2, 0)]
+prepared += [(n, isn) for n in (1000, 1024, 4096, 65536, 100000) for isn in (-1, -2, 0)]
 answers = run(build, ["fftwprepared %d %d %d" % (n, n, isn) for n, isn in prepared])
 for (n, isn), (code, max_err, max_mag, rms_err, rms_mag) in zip(prepared, answers):
     check.true("prepared %d refused with %d" % (n, code), code == 0)

@@ -48,20 +48,32 @@ std::vector<double> Noise(size_t count, uint64_t seed)
 }
 
 // One way the program hands values to the transform: separate arrays (increment 1) or
-// one interleaved array (increment 2), forward or backward.
+// one interleaved array (increment 2), forward or backward, or real values to RealFft.
 struct Layout
 {
     int isn;
+    bool real;
 };
-constexpr Layout kLayouts[] = {{-1}, {1}, {-2}, {2}};
+constexpr Layout kLayouts[] = {{-1, false}, {1, false}, {-2, false}, {2, false}, {-1, true}};
+constexpr size_t kRealLayout = 4;
 
 // The transform of n values of x (split: real parts then imaginary parts; interleaved:
-// pairs) in the given layout; the code of the call in *code.
-std::vector<double> Transformed(CZvoFFT& engine, std::vector<double> x, int64_t n, int isn, int* code)
+// pairs) in the given layout; the code of the call in *code. Real input goes to RealFft
+// with the imaginary half as it is, and as the real parts of fft with it cleared.
+std::vector<double> Transformed(CZvoFFT& engine, std::vector<double> x, int64_t n, const Layout& layout, int* code,
+                                bool prepared = false)
 {
     double* a = x.data();
-    double* b = std::abs(isn) == 1 ? x.data() + n : x.data() + 1;
-    *code = engine.sing(a, b, n, n, n, isn);
+    double* b = std::abs(layout.isn) == 1 ? x.data() + n : x.data() + 1;
+    if (!layout.real)
+        *code = engine.sing(a, b, n, n, n, layout.isn);
+    else if (prepared)
+        *code = engine.RealFft(a, b, static_cast<int>(n));
+    else
+    {
+        std::fill(b, b + n, 0.0);
+        *code = engine.fft(a, b, static_cast<int>(n));
+    }
     return x;
 }
 
@@ -289,41 +301,46 @@ TEST(CZvoFFT, BandPowerRatioSeries)
 }
 
 // A prepared length gives the in-place passes' results to rounding, for every length up
-// to 4096 that the transform accepts (each in one of the layouts, in turn) and for the
-// long windows in every layout; the refused lengths stay refused with the arrays unchanged.
+// to 4096 that the transform accepts (each in one of the complex layouts, in turn, and as
+// real input) and for the long windows in every layout; the refused lengths stay refused
+// with the arrays unchanged (real input: its values unchanged).
 TEST(CZvoFFT, PreparedLengthsAgreeWithTheInPlacePasses)
 {
     struct Case
     {
         int64_t n;
-        size_t first_layout, layouts;
+        std::vector<size_t> layouts;
     };
     std::vector<Case> cases;
     for (int64_t n = 1; n <= 4096; ++n)
-        cases.push_back({n, static_cast<size_t>(n % 4), 1});
+        cases.push_back({n, {static_cast<size_t>(n % 4), kRealLayout}});
     for (const int64_t n : {1000, 1024, 4096, 10000, 65536, 100000})
-        cases.push_back({n, 0, 4});
+        cases.push_back({n, {0, 1, 2, 3, kRealLayout}});
     for (const Case& c : cases)
     {
         const int64_t n = c.n;
         CZvoFFT passes, prepared;
         prepared.Plan(n);
-        for (size_t l = c.first_layout; l < c.first_layout + c.layouts; ++l)
+        prepared.PlanReal(n);
+        for (const size_t l : c.layouts)
         {
             const Layout& layout = kLayouts[l];
-            const std::vector<double> x = Noise(2 * static_cast<size_t>(n), static_cast<uint64_t>(n * 8 + layout.isn));
+            const std::vector<double> x =
+                Noise(2 * static_cast<size_t>(n), static_cast<uint64_t>(n * 8 + layout.isn + 4 * layout.real));
             int expected_code = 0, code = 0;
             testing::internal::CaptureStdout();
-            const std::vector<double> want = Transformed(passes, x, n, layout.isn, &expected_code);
-            const std::vector<double> got = Transformed(prepared, x, n, layout.isn, &code);
+            const std::vector<double> want = Transformed(passes, x, n, layout, &expected_code);
+            const std::vector<double> got = Transformed(prepared, x, n, layout, &code, true);
             testing::internal::GetCapturedStdout();
             ASSERT_EQ(code, expected_code) << n;
             if (code != 0)
             {
-                ASSERT_EQ(got, x) << n;
+                const size_t kept = layout.real ? static_cast<size_t>(std::max<int64_t>(n, 0)) : x.size();
+                ASSERT_TRUE(std::equal(x.begin(), x.begin() + static_cast<long>(kept), got.begin())) << n;
                 continue;
             }
-            ASSERT_LE(LargestDifference(got, want), 1e-12 * LargestMagnitude(want)) << n << " isn " << layout.isn;
+            ASSERT_LE(LargestDifference(got, want), 1e-12 * LargestMagnitude(want))
+                << n << " isn " << layout.isn << (layout.real ? " real" : "");
         }
     }
 }
@@ -332,16 +349,21 @@ TEST(CZvoFFT, PreparedLengthsAgreeWithTheInPlacePasses)
 // lengths that take each kind of pass: 4, 2, 3, 5 and the general odd factors.
 TEST(CZvoFFT, PreparedLengthsMatchTheDirectSum)
 {
-    for (const int n : {2, 3, 4, 5, 7, 8, 11, 13, 17, 19, 23, 46, 60, 77, 98, 210, 529, 539})
+    for (const int n : {2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 17, 19, 22, 23, 46, 60, 77, 98, 210, 529, 539, 1058})
     {
         const std::vector<double> x = Noise(2 * static_cast<size_t>(n), static_cast<uint64_t>(n));
         CZvoFFT engine;
         engine.Plan(n);
-        for (const int isn : {-1, 1})
+        engine.PlanReal(n);
+        // Real input: RealFft's scaled spectrum, times n / 2, of the real parts alone.
+        for (const Layout& layout : {kLayouts[0], kLayouts[1], kLayouts[kRealLayout]})
         {
+            const int isn = layout.isn;
             int code = 0;
-            const std::vector<double> got = Transformed(engine, x, n, isn, &code);
+            std::vector<double> got = Transformed(engine, x, n, layout, &code, true);
             ASSERT_EQ(code, 0) << n;
+            for (double& v : got)
+                v *= layout.real ? 0.5 * n : 1.0;
             double largest = 0.0, error = 0.0;
             for (int k = 0; k < n; ++k)
             {
@@ -351,14 +373,14 @@ TEST(CZvoFFT, PreparedLengthsMatchTheDirectSum)
                     const long double angle = isn * 2.0L * static_cast<long double>(M_PI) *
                                               static_cast<long double>((int64_t(j) * k) % n) / n;
                     const long double c = std::cos(angle), s = std::sin(angle);
-                    const long double xr = x[size_t(j)], xi = x[size_t(n + j)];
+                    const long double xr = x[size_t(j)], xi = layout.real ? 0.0L : x[size_t(n + j)];
                     sr += xr * c - xi * s;
                     si += xr * s + xi * c;
                 }
                 largest = std::max({largest, std::abs(double(sr)), std::abs(double(si))});
                 error = std::max({error, std::abs(got[size_t(k)] - double(sr)), std::abs(got[size_t(n + k)] - double(si))});
             }
-            EXPECT_LE(error, 1e-13 * largest) << n << " isn " << isn;
+            EXPECT_LE(error, 1e-13 * largest) << n << " isn " << isn << (layout.real ? " real" : "");
         }
     }
 }

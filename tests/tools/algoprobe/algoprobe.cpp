@@ -15,7 +15,9 @@
 //   realtr n isn a0..an b0..bn        a0..an b0..bn
 //   fftw n seed                       against FFTW: maxerr maxmag rmserr rmsmag
 //   fftwprepared n seed isn           the same with the length prepared, isn -1 (separate
-//                                     arrays) or -2 (one interleaved array)
+//                                     arrays), -2 (one interleaved array) or 0 (real input:
+//                                     RealFft after PlanReal, times n / 2, against FFTW's
+//                                     real-to-complex transform and its conjugate bins)
 //   power fs p2 p3 p4 count x..       GetPower
 //   powerratio fs c d p4 k e1..ek count x..   GetPowerRatio
 //   erf n x..                         CUtilityFunctions::erf
@@ -110,13 +112,36 @@ struct Probe
         for (int k = 0; k < n; ++k)
             re[static_cast<size_t>(k)] = uniform(random), im[static_cast<size_t>(k)] = uniform(random);
         std::vector<double> rr = re, ri = im;
-        fftw_iodim dim{n, 1, 1};
-        fftw_plan plan = fftw_plan_guru_split_dft(1, &dim, 0, nullptr, rr.data(), ri.data(), rr.data(), ri.data(),
-                                                  FFTW_ESTIMATE);
-        fftw_execute(plan);
-        fftw_destroy_plan(plan);
         int code = 0;
-        if (prepared)
+        if (prepared && isn == 0)
+        {
+            // FFTW's bins 0 .. n / 2 of the real values, the others their conjugates.
+            std::vector<double> half(2 * static_cast<size_t>(n / 2 + 1));
+            fftw_plan plan =
+                fftw_plan_dft_r2c_1d(n, rr.data(), reinterpret_cast<fftw_complex*>(half.data()), FFTW_ESTIMATE);
+            rr = re;
+            fftw_execute(plan);
+            fftw_destroy_plan(plan);
+            for (int k = 0; k < n; ++k)
+            {
+                const size_t i = static_cast<size_t>(k), h = static_cast<size_t>(k <= n / 2 ? k : n - k);
+                rr[i] = half[2 * h], ri[i] = k <= n / 2 ? half[2 * h + 1] : -half[2 * h + 1];
+            }
+            CZvoFFT planned;
+            planned.PlanReal(n);
+            code = planned.RealFft(re.data(), im.data(), n);
+            for (int k = 0; k < n; ++k)
+                re[static_cast<size_t>(k)] *= 0.5 * n, im[static_cast<size_t>(k)] *= 0.5 * n;
+        }
+        else
+        {
+            fftw_iodim dim{n, 1, 1};
+            fftw_plan plan = fftw_plan_guru_split_dft(1, &dim, 0, nullptr, rr.data(), ri.data(), rr.data(),
+                                                      ri.data(), FFTW_ESTIMATE);
+            fftw_execute(plan);
+            fftw_destroy_plan(plan);
+        }
+        if (prepared && isn != 0)
         {
             CZvoFFT planned;
             planned.Plan(n);
@@ -130,7 +155,7 @@ struct Probe
             for (size_t k = 0; isn == -2 && k < static_cast<size_t>(n); ++k)
                 re[k] = packed[2 * k], im[k] = packed[2 * k + 1];
         }
-        else
+        else if (!prepared)
             code = engine.sing(re.data(), im.data(), n, n, n, -1);
         double max_err = 0.0, max_mag = 0.0, sum_err = 0.0, sum_mag = 0.0;
         for (int k = 0; k < n; ++k)

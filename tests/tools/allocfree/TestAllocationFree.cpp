@@ -155,7 +155,8 @@ TEST(AllocationFree, Transform)
     }
 }
 
-// A prepared length allocates when it is prepared, never in its transforms.
+// A prepared length allocates when it is prepared, never in its transforms (complex, on
+// either layout, and of real input).
 TEST(AllocationFree, PreparedTransform)
 {
     for (int n : {16, 210, 1000, 1024, 5929, 6000, 65536, 100000}) {
@@ -164,10 +165,13 @@ TEST(AllocationFree, PreparedTransform)
             re[static_cast<size_t>(i)] = Sample(i), im[static_cast<size_t>(i)] = Sample(-i);
         CZvoFFT engine;
         engine.Plan(n);
+        engine.PlanReal(n);
         EXPECT_EQ(AllocationsOf([&] {
                       engine.fft(re.data(), im.data(), n);
                       engine.sing(re.data(), im.data(), n, n, n, 1);
                       engine.sing(packed.data(), packed.data() + 1, n, n, n, -2);
+                      engine.sing(packed.data(), packed.data() + 1, n, n, n, 2);
+                      engine.RealFft(re.data(), im.data(), n);
                   }),
                   0)
             << n;
