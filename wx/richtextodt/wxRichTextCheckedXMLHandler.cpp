@@ -2,6 +2,7 @@
 
 #include <wx/xml/xml.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -38,6 +39,36 @@ bool TableIsWhole(const wxXmlNode& table)
     return cells == rows * columns;
 }
 
+// The attributes the toolkit's reader casts to one of its enumerations, with the highest
+// value the enumeration can hold: the smallest all-ones number not below its largest
+// member (font families and styles: 70 to 77 and 90 to 95; weights: up to 1000; paragraph
+// alignments: up to 4; the box's border collapse: 1; its white-space modes: up to 5).
+struct EnumeratedAttribute
+{
+    const wchar_t* name;
+    long highest;
+};
+const EnumeratedAttribute ENUMERATED[] = {
+    {L"fontfamily", 127}, {L"fontstyle", 127},      {L"fontweight", 1023},
+    {L"alignment", 7},    {L"collapse-borders", 1}, {L"whitespace-mode", 7},
+};
+
+// The value as the toolkit's reader takes it (atoi) lies in the enumeration: any other
+// value cast to it is undefined, and our writers read it back.
+bool AttributesFitTheirTypes(const wxXmlNode& node)
+{
+    for (const wxXmlAttribute* attribute = node.GetAttributes(); attribute; attribute = attribute->GetNext()) {
+        for (const EnumeratedAttribute& enumerated : ENUMERATED) {
+            if (attribute->GetName() != enumerated.name)
+                continue;
+            const long value = std::strtol(attribute->GetValue().utf8_str(), nullptr, 10);
+            if (value < 0 || value > enumerated.highest)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 wxRichTextCheckedXMLHandler::wxRichTextCheckedXMLHandler(const wxString& name, const wxString& extension, int type)
@@ -45,7 +76,7 @@ wxRichTextCheckedXMLHandler::wxRichTextCheckedXMLHandler(const wxString& name, c
 {
 }
 
-bool wxRichTextCheckedXMLHandler::TablesAreWhole(const wxXmlNode* node)
+bool wxRichTextCheckedXMLHandler::IsSound(const wxXmlNode* node)
 {
     // Walked without recursion: the tree is as deep as the document makes it.
     std::vector<const wxXmlNode*> pending;
@@ -54,7 +85,8 @@ bool wxRichTextCheckedXMLHandler::TablesAreWhole(const wxXmlNode* node)
     while (!pending.empty()) {
         const wxXmlNode* next = pending.back();
         pending.pop_back();
-        if (next->GetType() == wxXML_ELEMENT_NODE && next->GetName() == wxT("table") && !TableIsWhole(*next))
+        if (next->GetType() == wxXML_ELEMENT_NODE &&
+            (!AttributesFitTheirTypes(*next) || (next->GetName() == wxT("table") && !TableIsWhole(*next))))
             return false;
         for (const wxXmlNode* child = next->GetChildren(); child; child = child->GetNext())
             pending.push_back(child);
@@ -76,7 +108,7 @@ bool wxRichTextCheckedXMLHandler::DoLoadFile(wxRichTextBuffer* buffer, wxInputSt
         wxXmlDocument document;
         const wxXmlNode* root = document.Load(stream, wxT("UTF-8")) ? document.GetRoot() : nullptr;
         ok = root && root->GetType() == wxXML_ELEMENT_NODE && root->GetName() == wxT("richtext") &&
-             TablesAreWhole(root);
+             IsSound(root);
         if (ok) {
             for (wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
                 if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() != wxT("richtext-version"))

@@ -1,6 +1,7 @@
 // The journal's XML reader: documents whose tables the toolkit's reader would read past the
-// end of (or allocate for without bound) are refused whole; whole tables are read as the
-// toolkit reads them.
+// end of (or allocate for without bound), or whose numbers it would cast to enumerations
+// that cannot hold them, are refused whole; whole tables and values of the enumerations are
+// read as the toolkit reads them.
 #include "RichTextTestSupport.h"
 #include "ZvoTestSupport.h"
 #include "wxRichTextCheckedXMLHandler.h"
@@ -67,6 +68,30 @@ TEST(RichTextCheckedXMLHandler, RefusesTablesTheToolkitWouldReadPastTheirCells)
         EXPECT_FALSE(Load(wxRichTextCheckedXMLHandler(), Document(row.table), buffer)) << row.name;
         EXPECT_EQ(Utf8(buffer.GetText()), "") << row.name;
     }
+}
+
+TEST(RichTextCheckedXMLHandler, RefusesNumbersOutsideTheEnumerationsTheToolkitCastsThemTo)
+{
+    const char* const runs[] = {
+        // What the fuzzer found: a weight the journal's package writer read back.
+        "<text fontweight=\"400350\">w</text>",
+        "<text fontweight=\"-1\">w</text>",
+        "<text fontstyle=\"128\">s</text>",
+        "<text fontfamily=\"99999999999\">f</text>",
+        "<table rows=\"0\" cols=\"0\" alignment=\"8\"></table>",
+        "<table rows=\"0\" cols=\"0\" collapse-borders=\"2\"></table>",
+        "<table rows=\"0\" cols=\"0\" whitespace-mode=\"-3\"></table>",
+    };
+    for (const char* run : runs) {
+        wxRichTextBuffer buffer;
+        EXPECT_FALSE(Load(wxRichTextCheckedXMLHandler(), Document(run), buffer)) << run;
+    }
+    // Values the toolkit writes, old and new weights among them.
+    const std::string written = Document("<text fontweight=\"92\" fontstyle=\"93\" fontfamily=\"74\">a</text>"
+                                         "<text fontweight=\"700\" alignment=\"2\">b</text>");
+    wxRichTextBuffer buffer;
+    EXPECT_TRUE(Load(wxRichTextCheckedXMLHandler(), written, buffer));
+    EXPECT_EQ(Utf8(buffer.GetText()), "Beforeabafter");
 }
 
 TEST(RichTextCheckedXMLHandler, ReadsWholeTablesAsTheToolkitDoes)
