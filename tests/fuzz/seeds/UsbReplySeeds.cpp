@@ -4,6 +4,7 @@
 
 #include "../ModuleHostSession.h"
 #include "../UsbReplies.h"
+#include "../WiredUnitSession.h"
 #include "SimGasSensor.h"
 #include "SimModuleHostUnit.h"
 
@@ -117,10 +118,44 @@ void WriteSensorSeed(const SensorSeed& seed)
     SeedText("GasSensorReplies", wxString::FromUTF8(seed.name), bytes);
 }
 
+// Each wired model's simulated unit as the bus of the simulated units makes it.
+void WriteWiredSeeds()
+{
+    const std::vector<int>& models = zvofuzz::WiredModels();
+    for (size_t index = 0; index < models.size(); ++index) {
+        auto bus = std::make_shared<SimUsbHost>();
+        int missing = 0;
+        if (!SimWiredUnit::BuildBus(*bus, {{models[index], 1}}, missing))
+            continue;
+        auto recorder = std::make_shared<zvofuzz::RecordingHost>(bus);
+        CDeviceSleep::SetScale(0);
+        CUsbHostProvider::Set(recorder);
+        {
+            const zvofuzz::UserAnswers answers(0);
+            zvofuzz::DriveWiredUnit(models[index]);
+        }
+        CUsbHostProvider::Set(nullptr);
+        std::string bytes(1, static_cast<char>(index));
+        bytes += recorder->Recorded();
+        SeedText("WiredUnitReplies", wxString::Format("model-%d", models[index]), bytes);
+        const auto* replies = reinterpret_cast<const uint8_t*>(recorder->Recorded().data());
+        zvofuzz::ScriptedBus replay(models[index], replies, recorder->Recorded().size());
+        auto again = std::make_shared<zvofuzz::RecordingHost>(replay.Bus());
+        CUsbHostProvider::Set(again);
+        {
+            const zvofuzz::UserAnswers answers(0);
+            zvofuzz::DriveWiredUnit(models[index]);
+        }
+        if (again->Recorded() != recorder->Recorded())
+            std::fprintf(stderr, "The seed of model %d does not replay as recorded.\n", models[index]);
+    }
+}
+
 } // namespace
 
 void WriteUsbReplySeeds()
 {
+    WriteWiredSeeds();
     const SensorSeed sensors[] = {
         {"co2-and-o2", true, ColdSensor(3, false, 1013), 0},
         {"o2-only", false, ColdSensor(2, false, 990), 0},
