@@ -22,16 +22,18 @@ summary() {
     [[ -f $log ]] || continue
     runs=$(sed -n 's/^stat::number_of_executed_units: //p' "$log" | tail -n 1)
     cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
-    secs=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -n 1)
+    secs=$(cat "$folder/seconds" 2>/dev/null)
     faults=$(ls "$folder" | grep -cE '^(crash|leak|timeout|oom)-')
     if [[ -z $runs ]]; then
       reached=running
     elif (( runs >= ${ZVO_FUZZ_RUNS:-10000000} )); then
       reached=runs
-    elif [[ -n $secs ]]; then
+    elif grep -q 'run interrupted' "$log"; then
+      reached=stopped
+    elif grep -q '^Done [0-9]* runs' "$log"; then
       reached=time
     else
-      reached=stopped
+      reached=fault
     fi
     printf '%-26s %12s %7s %8s %9s %s\n' "$reader" "${runs:--}" "${cov:--}" "${secs:--}" "$reached" "$faults"
   done
@@ -70,9 +72,11 @@ run_one() {
               -artifact_prefix="$folder/")
   [[ -f $here/dict/$reader.dict ]] && args+=(-dict="$here/dict/$reader.dict")
   echo "$reader: started $(date -u +%H:%M:%S)"
+  local start=$SECONDS
   TMPDIR=$scratch TMP=$scratch ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} UBSAN_OPTIONS=print_stacktrace=1 \
     nice -n 10 "$harness" "${args[@]}" "$folder/new" "$here/corpus/$reader" > "$folder/log" 2>&1
   local rc=$?
+  echo $((SECONDS - start)) > "$folder/seconds"
   rm -rf "$scratch"
   echo "$reader: ended $(date -u +%H:%M:%S), code $rc"
 }
