@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,25 @@ SimGasSensor::Script ColdSensor(int cold_queries, bool no_progress_figure, uint1
     return script;
 }
 
+// The answers of the bus's unit to what drive asks of it.
+std::string Record(const std::shared_ptr<IUsbHost>& bus, const std::function<void()>& drive)
+{
+    auto recorder = std::make_shared<zvofuzz::RecordingHost>(bus);
+    CDeviceSleep::SetScale(0);
+    CUsbHostProvider::Set(recorder);
+    drive();
+    CUsbHostProvider::Set(nullptr);
+    return recorder->Recorded();
+}
+
+// The harness given the answers must ask the same requests and get the same answers.
+void CheckReplay(int model, const std::string& answers, const std::function<void()>& drive, const wxString& seed)
+{
+    zvofuzz::ScriptedBus replay(model, reinterpret_cast<const uint8_t*>(answers.data()), answers.size());
+    if (Record(replay.Bus(), drive) != answers)
+        std::fprintf(stderr, "The seed %s does not replay as recorded.\n", static_cast<const char*>(seed.utf8_str()));
+}
+
 void WriteHostSeed(const HostSeed& seed)
 {
     const int model = zvofuzz::MODULE_HOST_MODELS[seed.model_index];
@@ -55,24 +75,14 @@ void WriteHostSeed(const HostSeed& seed)
     unit->SetGasScript(seed.gas_port, seed.gas);
     auto bus = std::make_shared<SimUsbHost>();
     bus->AddUnit(unit->GetUsbUnit());
-    auto recorder = std::make_shared<zvofuzz::RecordingHost>(bus);
-    CDeviceSleep::SetScale(0);
-    CUsbHostProvider::Set(recorder);
-    zvofuzz::DriveModuleHost(model, seed.choices);
-    CUsbHostProvider::Set(nullptr);
+    const auto drive = [&] { zvofuzz::DriveModuleHost(model, seed.choices); };
+    const std::string answers = Record(bus, drive);
     std::string bytes;
     bytes += static_cast<char>(seed.model_index);
     bytes += static_cast<char>(seed.choices);
-    bytes += recorder->Recorded();
+    bytes += answers;
     SeedText("ModuleHostReplies", wxString::FromUTF8(seed.name), bytes);
-    // The harness given the seed must ask the same requests and get the same answers.
-    const auto* replies = reinterpret_cast<const uint8_t*>(recorder->Recorded().data());
-    zvofuzz::ScriptedBus replay(model, replies, recorder->Recorded().size());
-    auto again = std::make_shared<zvofuzz::RecordingHost>(replay.Bus());
-    CUsbHostProvider::Set(again);
-    zvofuzz::DriveModuleHost(model, seed.choices);
-    if (again->Recorded() != recorder->Recorded())
-        std::fprintf(stderr, "The seed %s does not replay as recorded.\n", seed.name);
+    CheckReplay(model, answers, drive, wxString::FromUTF8(seed.name));
 }
 
 // A simulated gas sensor behind the calibration's sender, its answers kept in the form of
@@ -127,27 +137,15 @@ void WriteWiredSeeds()
         int missing = 0;
         if (!SimWiredUnit::BuildBus(*bus, {{models[index], 1}}, missing))
             continue;
-        auto recorder = std::make_shared<zvofuzz::RecordingHost>(bus);
-        CDeviceSleep::SetScale(0);
-        CUsbHostProvider::Set(recorder);
-        {
+        const int model = models[index];
+        const auto drive = [model] {
             const zvofuzz::UserAnswers answers(0);
-            zvofuzz::DriveWiredUnit(models[index]);
-        }
-        CUsbHostProvider::Set(nullptr);
-        std::string bytes(1, static_cast<char>(index));
-        bytes += recorder->Recorded();
-        SeedText("WiredUnitReplies", wxString::Format("model-%d", models[index]), bytes);
-        const auto* replies = reinterpret_cast<const uint8_t*>(recorder->Recorded().data());
-        zvofuzz::ScriptedBus replay(models[index], replies, recorder->Recorded().size());
-        auto again = std::make_shared<zvofuzz::RecordingHost>(replay.Bus());
-        CUsbHostProvider::Set(again);
-        {
-            const zvofuzz::UserAnswers answers(0);
-            zvofuzz::DriveWiredUnit(models[index]);
-        }
-        if (again->Recorded() != recorder->Recorded())
-            std::fprintf(stderr, "The seed of model %d does not replay as recorded.\n", models[index]);
+            zvofuzz::DriveWiredUnit(model);
+        };
+        const std::string answers = Record(bus, drive);
+        const wxString name = wxString::Format("model-%d", model);
+        SeedText("WiredUnitReplies", name, std::string(1, static_cast<char>(index)) + answers);
+        CheckReplay(model, answers, drive, name);
     }
 }
 
