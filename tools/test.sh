@@ -15,7 +15,8 @@
 #   readers instrumented for the fuzz harnesses too, and the check that every header compiles
 #   on its own (clang parses faster and loads a precompiled header lazily); the engine tests
 #   run against it, then each fuzz harness of a reader of outside input over its seed corpus
-#   plus a few seconds of new inputs (tests/fuzz).
+#   (every input that once made a reader fail is in it) plus one second of new inputs
+#   (tests/fuzz); the long runs are made by hand (tests/fuzz/run-long.sh).
 # - build-tsan/ with clang and ThreadSanitizer: the tests that run threads (their names hold
 #   "Threads").
 # Prints how long each stage took.
@@ -41,7 +42,7 @@ stage tests ctest --test-dir build -j "$test_jobs" --output-on-failure --timeout
 
 # The sanitized engine, unoptimised (the sanitizers' instrumentation is costly to optimise)
 # with line tables for the reports, and what the fuzz harnesses link.
-stage asan-configure cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZVO_FUZZ=ON \
+stage asan-configure cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZVO_FUZZ=ON -DZVO_FUZZ_SECONDS=1 \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZVO_BUILD_BENCH=OFF \
   "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O0 -g1"
 stage asan-build cmake --build build-asan -j "$jobs" --target zvobase_tests zvo_fuzz zvo_header_checks

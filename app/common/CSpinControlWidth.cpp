@@ -24,7 +24,7 @@ void CSpinControlWidth::Widen(wxWindow* top)
 {
     if (!top)
         return;
-    if (wxDynamicCast(top, wxSpinCtrl) || wxDynamicCast(top, wxSpinCtrlDouble))
+    if (dynamic_cast<wxSpinCtrl*>(top) || dynamic_cast<wxSpinCtrlDouble*>(top))
         WidenOne(top);
     for (wxWindow* child : top->GetChildren())
         Widen(child);

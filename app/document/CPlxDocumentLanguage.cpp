@@ -70,7 +70,7 @@ void ShowEveryEntry(wxSingleChoiceDialog& dialog, size_t entries)
 {
     constexpr size_t MOST_ROWS = 12;
     for (wxWindow* child : dialog.GetChildren()) {
-        auto* list = wxDynamicCast(child, wxListBox);
+        auto* list = dynamic_cast<wxListBox*>(child);
         if (!list)
             continue;
         const int rows = static_cast<int>(std::min(entries, MOST_ROWS));

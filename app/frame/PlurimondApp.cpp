@@ -12,6 +12,7 @@
 #include "CDummyTevraDevicesDialog.h"
 #include "CIMUSetupDialog.h"
 #include "CInstanceLock.h"
+#include "CJournalStyles.h"
 #include "CKeyStateQuery.h"
 #include "CMacroObject.h"
 #include "CMainFrame.h"
@@ -31,6 +32,7 @@
 #include "ZvoDataModuleEvents.h"
 #include "ZvoIndependentDeviceEvents.h"
 #include "ZvoPlaybackEvents.h"
+#include "wxRichTextCheckedXMLHandler.h"
 #include "wxRichTextODTHandler.h"
 #include "zvoRichTextHTMLHandler.h"
 
@@ -307,55 +309,7 @@ void PlurimondApp::CreateJournalPrinting()
 
 void PlurimondApp::CreateStyles()
 {
-    const wxFont base(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxString());
-    const wxString face = base.GetFaceName();
-    auto attributes = [&face]() {
-        wxRichTextAttr attr;
-        attr.SetFontFaceName(face);
-        attr.SetFontSize(12);
-        return attr;
-    };
-
-    wxRichTextAttr normal = attributes();
-    wxArrayInt tabs;
-    for (int i = 0; i < 100; ++i)
-        tabs.Add(i * 254);
-    normal.SetTabs(tabs);
-    normal.SetFlags(wxTEXT_ATTR_FONT | wxTEXT_ATTR_TEXT_COLOUR | wxTEXT_ATTR_BACKGROUND_COLOUR | wxTEXT_ATTR_ALIGNMENT |
-                    wxTEXT_ATTR_LEFT_INDENT | wxTEXT_ATTR_RIGHT_INDENT | wxTEXT_ATTR_TABS |
-                    wxTEXT_ATTR_PARA_SPACING_BEFORE | wxTEXT_ATTR_PARA_SPACING_AFTER | wxTEXT_ATTR_LINE_SPACING |
-                    wxTEXT_ATTR_BULLET_STYLE | wxTEXT_ATTR_BULLET_NUMBER);
-    auto* normal_style = new wxRichTextParagraphStyleDefinition(wxT("Normal"));
-    normal_style->SetStyle(normal);
-    m_style_sheet->AddParagraphStyle(normal_style);
-
-    auto add_indented = [&](const wxString& name, int sub_indent) {
-        wxRichTextAttr attr = attributes();
-        attr.SetLeftIndent(100, sub_indent);
-        attr.SetFlags(wxTEXT_ATTR_LEFT_INDENT | wxTEXT_ATTR_RIGHT_INDENT);
-        auto* style = new wxRichTextParagraphStyleDefinition(name);
-        style->SetStyle(attr);
-        m_style_sheet->AddParagraphStyle(style);
-    };
-    add_indented(wxT("Indented"), 0);
-    add_indented(wxT("First Line Indented"), -100);
-
-    auto add_character = [&](const wxString& name, wxRichTextAttr attr, long flags) {
-        attr.SetFlags(flags);
-        auto* style = new wxRichTextCharacterStyleDefinition(name);
-        style->SetStyle(attr);
-        m_style_sheet->AddCharacterStyle(style);
-    };
-    wxRichTextAttr bold = attributes();
-    bold.SetFontWeight(wxFONTWEIGHT_BOLD);
-    add_character(wxT("Bold"), bold, wxTEXT_ATTR_FONT_WEIGHT);
-    wxRichTextAttr italic = attributes();
-    italic.SetFontStyle(wxFONTSTYLE_ITALIC);
-    add_character(wxT("Italic"), italic, wxTEXT_ATTR_FONT_ITALIC);
-    wxRichTextAttr red_bold = attributes();
-    red_bold.SetFontWeight(wxFONTWEIGHT_BOLD);
-    red_bold.SetTextColour(*wxRED);
-    add_character(wxT("Red Bold"), red_bold, wxTEXT_ATTR_TEXT_COLOUR | wxTEXT_ATTR_FONT_FACE | wxTEXT_ATTR_FONT_WEIGHT);
+    CJournalStyles::AddTo(*m_style_sheet);
 }
 
 // The handlers are registered once per process: the toolkit keeps them in lists of its
@@ -363,7 +317,7 @@ void PlurimondApp::CreateStyles()
 void PlurimondApp::RegisterFileHandlers()
 {
     if (!wxRichTextBuffer::FindHandler(wxT("XML")))
-        wxRichTextBuffer::AddHandler(new wxRichTextXMLHandler(wxT("XML"), wxT("xml"), wxRICHTEXT_TYPE_XML));
+        wxRichTextBuffer::AddHandler(new wxRichTextCheckedXMLHandler(wxT("XML"), wxT("xml"), wxRICHTEXT_TYPE_XML));
     if (!wxRichTextBuffer::FindHandler(wxT("HTML")))
         wxRichTextBuffer::AddHandler(new zvoRichTextHTMLHandler(wxT("HTML"), wxT("html"), wxRICHTEXT_TYPE_HTML));
     if (!wxRichTextBuffer::FindHandler(wxT("ODT")))

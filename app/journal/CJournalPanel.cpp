@@ -13,6 +13,7 @@
 #include "CSafeFileSave.h"
 #include "ZvoErrorCodes.h"
 #include "wxFontToolBar.h"
+#include "wxRichTextCheckedXMLHandler.h"
 #include "wxRichTextEnhancedDrawingHandler.h"
 #include "wxRichTextODTHandler.h"
 #include "zvoRichTextHTMLHandler.h"
@@ -232,7 +233,7 @@ int CJournalPanel::SaveJournal(wxString path)
     if (extension.Contains(wxT("html"))) {
         result = SaveJournalAsWebPage(path);
     } else if (extension.Contains(wxT("xml"))) {
-        wxRichTextXMLHandler handler(wxT("XML"), wxT("xml"), wxRICHTEXT_TYPE_XML);
+        wxRichTextCheckedXMLHandler handler(wxT("XML"), wxT("xml"), wxRICHTEXT_TYPE_XML);
         result = WriteBuffer(path, handler) ? 0 : ERROR_INVALID_JOURNAL_FILE;
     } else {
         m_journal_filename = path;
@@ -296,7 +297,7 @@ bool CJournalPanel::WriteBuffer(const wxString& path, wxRichTextFileHandler& han
 {
     // An OpenDocument package is put together by its writer, which replaces the file only
     // once the whole package is written.
-    if (auto* package = wxDynamicCast(&handler, wxRichTextODTHandler)) {
+    if (auto* package = dynamic_cast<wxRichTextODTHandler*>(&handler)) {
         if (!package->SaveFile(&m_editor->GetBuffer(), path))
             return false;
         m_editor->DiscardEdits();
@@ -318,7 +319,7 @@ bool CJournalPanel::WriteBuffer(const wxString& path, wxRichTextFileHandler& han
 int CJournalPanel::CopyJournal(CJournalBytes& bytes)
 {
     wxBusyCursor busy;
-    wxRichTextXMLHandler handler(wxT("XML"), wxT("xml"), wxRICHTEXT_TYPE_XML);
+    wxRichTextCheckedXMLHandler handler(wxT("XML"), wxT("xml"), wxRICHTEXT_TYPE_XML);
     if (!BufferBytes(handler, bytes.journal))
         return ERROR_INVALID_JOURNAL_FILE;
     m_editor->DiscardEdits();
@@ -360,7 +361,7 @@ bool CJournalPanel::LoadEditor(const wxString& path)
     wxLogNull quiet;
     if (!wxFileName(path).GetExt().Contains(wxT("xml")))
         return m_editor->LoadFile(path, wxRICHTEXT_TYPE_ANY);
-    wxRichTextXMLHandler handler(wxT("XML"), wxT("xml"), wxRICHTEXT_TYPE_XML);
+    wxRichTextCheckedXMLHandler handler(wxT("XML"), wxT("xml"), wxRICHTEXT_TYPE_XML);
     m_editor->Clear();
     if (!handler.LoadFile(&m_editor->GetBuffer(), path))
         return false;

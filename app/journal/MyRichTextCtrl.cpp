@@ -28,7 +28,7 @@ wxRichTextObject* LeafAt(const wxRichTextParagraphLayoutBox& container, long pos
     for (wxRichTextObject* child : container.GetChildren()) {
         if (!child->GetRange().Contains(position))
             continue;
-        auto* paragraph = wxDynamicCast(child, wxRichTextParagraph);
+        auto* paragraph = dynamic_cast<wxRichTextParagraph*>(child);
         if (!paragraph)
             continue;
         const wxRichTextObjectList& objects = paragraph->GetChildren();
@@ -60,7 +60,7 @@ void MyRichTextCtrl::PrepareContent(wxRichTextParagraphLayoutBox& container)
     if (!m_locking)
         return;
     for (wxRichTextObject* child : container.GetChildren()) {
-        auto* paragraph = wxDynamicCast(child, wxRichTextParagraph);
+        auto* paragraph = dynamic_cast<wxRichTextParagraph*>(child);
         if (!paragraph)
             continue;
         for (wxRichTextObject* object : paragraph->GetChildren())
@@ -82,7 +82,7 @@ bool MyRichTextCtrl::CanDeleteRange(wxRichTextParagraphLayoutBox& container, con
             break;
         if (!Overlaps(paragraph_range, first, last))
             continue;
-        auto* paragraph = wxDynamicCast(child, wxRichTextParagraph);
+        auto* paragraph = dynamic_cast<wxRichTextParagraph*>(child);
         if (!paragraph)
             continue;
         const wxRichTextObjectList& objects = paragraph->GetChildren();
@@ -124,7 +124,7 @@ wxRichTextObject* MyRichTextCtrl::FindCurrentPosition() const
 wxRichTextTable* MyRichTextCtrl::FindTable() const
 {
     for (wxRichTextObject* object = FindCurrentPosition(); object; object = object->GetParent())
-        if (auto* table = wxDynamicCast(object, wxRichTextTable))
+        if (auto* table = dynamic_cast<wxRichTextTable*>(object))
             return table;
     return nullptr;
 }

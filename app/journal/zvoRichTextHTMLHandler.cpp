@@ -185,7 +185,7 @@ bool zvoRichTextHTMLHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStream
 
     for (wxRichTextObjectList::compatibility_iterator node = buffer->GetChildren().GetFirst(); node;
          node = node->GetNext()) {
-        auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        auto* paragraph = dynamic_cast<wxRichTextParagraph*>(node->GetData());
         if (!paragraph)
             continue;
         const wxRichTextAttr paraStyle(paragraph->GetCombinedAttributes());
@@ -193,11 +193,11 @@ bool zvoRichTextHTMLHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStream
         for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
              child = child->GetNext()) {
             wxRichTextObject* object = child->GetData();
-            if (auto* table = wxDynamicCast(object, wxRichTextTable)) {
+            if (auto* table = dynamic_cast<wxRichTextTable*>(object)) {
                 OutputTable(buffer, table, text);
-            } else if (auto* run = wxDynamicCast(object, wxRichTextPlainText)) {
+            } else if (auto* run = dynamic_cast<wxRichTextPlainText*>(object)) {
                 WriteRun(paragraph, run, currentCharStyle, paraStyle, text);
-            } else if (auto* image = wxDynamicCast(object, wxRichTextImage)) {
+            } else if (auto* image = dynamic_cast<wxRichTextImage*>(object)) {
                 if (!image->IsEmpty() || image->GetImageBlock().GetData())
                     WriteImage(image, stream);
             }

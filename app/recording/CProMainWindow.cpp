@@ -647,7 +647,7 @@ void CProMainWindow::UpdateYAxisLabels()
 
 void CProMainWindow::SetFrameStatusText(const wxString& text, int field)
 {
-    auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame);
+    auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this));
     wxStatusBar* bar = frame ? frame->GetStatusBar() : nullptr;
     if (bar && bar->GetFieldsCount() > field)
         bar->SetStatusText(text, field);

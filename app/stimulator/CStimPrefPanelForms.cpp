@@ -65,7 +65,7 @@ void CStimPrefPanel::HideRows(std::initializer_list<const Row*> rows)
 
 void CStimPrefPanel::SetUnit(const Row& row, const wxString& text)
 {
-    if (auto* unit = wxDynamicCast(row.unit, wxStaticText))
+    if (auto* unit = dynamic_cast<wxStaticText*>(row.unit))
         unit->SetLabel(text);
 }
 

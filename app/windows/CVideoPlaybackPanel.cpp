@@ -152,7 +152,7 @@ void CVideoPlaybackPanel::Redraw()
         m_redraw();
         return;
     }
-    if (auto* frame = wxDynamicCast(GetParent(), CMainFrame))
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetParent()))
         frame->UpdateGraph(true);
 }
 

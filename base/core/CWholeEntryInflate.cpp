@@ -171,11 +171,14 @@ bool CWholeEntryInflate::Read(const wxZipEntry& entry)
     if (!ReadData(entry, method, packed))
         return false;
     const auto wanted = static_cast<size_t>(size);
+    // The declared size is believed only as far as the packed bytes can give it: deflate
+    // makes at most 1032 bytes of one, so a directory that claims more is not met with a
+    // buffer of its size.
+    if (method == WHOLE_METHOD_STORED ? packed != wanted : wanted / MOST_INFLATED_PER_BYTE > packed + 1)
+        return false;
     unsigned char* out = m_out.Reserve(wanted + 1);
     uint32_t crc = 0;
     if (method == WHOLE_METHOD_STORED) {
-        if (packed != wanted)
-            return false;
         std::copy(m_packed.Bytes(), m_packed.Bytes() + packed, out);
         crc = Crc32(out, wanted);
     } else if (!InflateExactly(m_decompressor, m_packed.Bytes(), packed, out, wanted, crc)) {

@@ -36,6 +36,8 @@ public:
     // Entries larger than this are read through the stream: a whole copy of each in memory
     // would cost more than it saves.
     static constexpr uint64_t MOST_BYTES = uint64_t(512) << 20;
+    // The most bytes one byte of a deflate stream inflates to.
+    static constexpr size_t MOST_INFLATED_PER_BYTE = 1032;
 
     // The entry's bytes, then at Data() until the next call; false when the entry is not
     // one taken here or does not come out whole.

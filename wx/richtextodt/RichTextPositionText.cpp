@@ -24,7 +24,7 @@ RichTextPositionText::Text RichTextPositionText::At(long pos)
 
 RichTextPositionText::Text RichTextPositionText::InParagraph(long pos)
 {
-    auto* paragraph = wxDynamicCast(m_paragraph->GetData(), wxRichTextParagraph);
+    auto* paragraph = dynamic_cast<wxRichTextParagraph*>(m_paragraph->GetData());
     if (!paragraph)
         return Slow(pos);
     // The paragraph's last position is its line end: the buffer gives a line feed there
@@ -48,7 +48,7 @@ bool RichTextPositionText::LocateParagraph(long pos)
 
 bool RichTextPositionText::LocateChild(long pos)
 {
-    auto* paragraph = wxDynamicCast(m_paragraph->GetData(), wxRichTextParagraph);
+    auto* paragraph = dynamic_cast<wxRichTextParagraph*>(m_paragraph->GetData());
     Node start =
         m_child && m_childRange.GetEnd() < pos ? Node(m_child->GetNext()) : Node(paragraph->GetChildren().GetFirst());
     m_child = Node();
@@ -56,7 +56,7 @@ bool RichTextPositionText::LocateChild(long pos)
         const wxRichTextRange range = node->GetData()->GetRange();
         if (!Holds(range, pos))
             continue;
-        auto* plain = wxDynamicCast(node->GetData(), wxRichTextPlainText);
+        auto* plain = dynamic_cast<wxRichTextPlainText*>(node->GetData());
         if (!plain)
             return false;
         m_child = node;

@@ -1,5 +1,7 @@
 #include "RichTextXMLStrings.h"
 
+#include "wxRichTextCheckedXMLHandler.h"
+
 #include <wx/mstream.h>
 #include <wx/richtext/richtextbuffer.h>
 #include <wx/richtext/richtextxml.h>
@@ -9,10 +11,10 @@
 
 namespace {
 
-class XMLHandler : public wxRichTextXMLHandler
+class XMLHandler : public wxRichTextCheckedXMLHandler
 {
 public:
-    XMLHandler() : wxRichTextXMLHandler("XML", "xml", wxRICHTEXT_TYPE_XML) {}
+    XMLHandler() : wxRichTextCheckedXMLHandler("XML", "xml", wxRICHTEXT_TYPE_XML) {}
 };
 
 bool SaveToString(wxRichTextBuffer& buffer, wxString& xml)

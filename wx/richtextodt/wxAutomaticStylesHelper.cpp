@@ -290,7 +290,7 @@ bool wxAutomaticStylesHelper::EnsureStylesAreNamed(int flags)
     bool created = false;
     // Only the top-level paragraphs and their direct children are named.
     for (auto node = m_buffer->GetChildren().GetFirst(); node; node = node->GetNext()) {
-        auto* original = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        auto* original = dynamic_cast<wxRichTextParagraph*>(node->GetData());
         if (!original || original->GetChildCount() == 0)
             continue;
         wxRichTextParagraph* paragraph = Editable(action, original);
@@ -356,7 +356,7 @@ bool wxAutomaticStylesHelper::RemoveUnusedStyles(wxRichTextBuffer* buffer, wxRic
     std::set<wxString> usedParagraph;
     std::set<wxString> usedCharacter;
     for (auto node = buffer->GetChildren().GetFirst(); node; node = node->GetNext()) {
-        auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        auto* paragraph = dynamic_cast<wxRichTextParagraph*>(node->GetData());
         if (!paragraph)
             continue;
         if (NamesParagraphStyle(paragraph->GetAttributes()))
@@ -397,7 +397,7 @@ void wxAutoStyleLists::GetAutoStyles(wxRichTextCtrl* control)
     if (!control)
         return;
     for (auto node = control->GetBuffer().GetChildren().GetFirst(); node; node = node->GetNext()) {
-        auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        auto* paragraph = dynamic_cast<wxRichTextParagraph*>(node->GetData());
         if (!paragraph || paragraph->GetChildCount() == 0)
             continue;
         const wxRichTextAttr& attr = paragraph->GetAttributes();

@@ -18,7 +18,7 @@ namespace {
 template <typename Visit> void ForEachParagraph(wxRichTextBuffer& buffer, long start, long last, const Visit& visit)
 {
     for (auto node = buffer.GetChildren().GetFirst(); node; node = node->GetNext()) {
-        auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        auto* paragraph = dynamic_cast<wxRichTextParagraph*>(node->GetData());
         if (!paragraph || paragraph->GetChildCount() == 0)
             continue;
         if (paragraph->GetRange().GetStart() > last)
@@ -235,7 +235,7 @@ wxRichTextRange wxAutomaticStylesHelper::FindRangeForList(long position, bool& i
     auto farthest = [&](wxRichTextObjectList::compatibility_iterator node, bool forward) {
         wxRichTextParagraph* last = found;
         for (; node; node = forward ? node->GetNext() : node->GetPrevious()) {
-            auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+            auto* paragraph = dynamic_cast<wxRichTextParagraph*>(node->GetData());
             if (!paragraph)
                 continue;
             if (!sameList(paragraph))

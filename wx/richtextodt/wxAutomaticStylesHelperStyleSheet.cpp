@@ -142,7 +142,7 @@ bool wxAutomaticStylesHelper::ApplyStyleSheet(wxRichTextStyleSheet* styleSheet)
     StyleSheetPass pass(styleSheet);
     int found = pass.BasicStyle(*m_buffer);
     for (auto node = m_buffer->GetChildren().GetFirst(); node; node = node->GetNext()) {
-        if (auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph))
+        if (auto* paragraph = dynamic_cast<wxRichTextParagraph*>(node->GetData()))
             found += pass.Paragraph(*paragraph) ? 1 : 0;
     }
     m_buffer->Invalidate(wxRICHTEXT_ALL);

@@ -418,7 +418,7 @@ bool wxAutomaticStylesHelper::SetStyle(const wxRichTextRange& range, const wxRic
     const bool characters = pass.RunsCharacterStep();
     wxRichTextAction* action = NewAction(_("Change Style"), inner, flags);
     for (auto node = m_buffer->GetChildren().GetFirst(); node; node = node->GetNext()) {
-        auto* original = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        auto* original = dynamic_cast<wxRichTextParagraph*>(node->GetData());
         if (!original || original->GetChildCount() == 0)
             continue;
         if (original->GetRange().GetStart() > inner.GetEnd())

@@ -115,9 +115,9 @@ bool wxRichTextFastStyleSheet::AddStyle(wxRichTextStyleDefinition* def)
     if (!m_sheet || !def)
         return false;
     // A list style definition is also a paragraph style definition: it is tested first.
-    if (wxDynamicCast(def, wxRichTextListStyleDefinition))
+    if (dynamic_cast<wxRichTextListStyleDefinition*>(def))
         Index(ListKey(def->GetName()), def);
-    else if (wxDynamicCast(def, wxRichTextCharacterStyleDefinition))
+    else if (dynamic_cast<wxRichTextCharacterStyleDefinition*>(def))
         Index(CharacterKey(def->GetName()), def);
     else
         Index(ParagraphKey(def->GetName()), def);
@@ -150,17 +150,17 @@ bool wxRichTextFastStyleSheet::RemoveListStyle(wxRichTextStyleDefinition* def, b
 
 wxRichTextCharacterStyleDefinition* wxRichTextFastStyleSheet::FindCharacterStyle(const wxString& name, bool) const
 {
-    return wxDynamicCast(Lookup(CharacterKey(name)), wxRichTextCharacterStyleDefinition);
+    return dynamic_cast<wxRichTextCharacterStyleDefinition*>(Lookup(CharacterKey(name)));
 }
 
 wxRichTextParagraphStyleDefinition* wxRichTextFastStyleSheet::FindParagraphStyle(const wxString& name, bool) const
 {
-    return wxDynamicCast(Lookup(ParagraphKey(name)), wxRichTextParagraphStyleDefinition);
+    return dynamic_cast<wxRichTextParagraphStyleDefinition*>(Lookup(ParagraphKey(name)));
 }
 
 wxRichTextListStyleDefinition* wxRichTextFastStyleSheet::FindListStyle(const wxString& name, bool) const
 {
-    return wxDynamicCast(Lookup(ListKey(name)), wxRichTextListStyleDefinition);
+    return dynamic_cast<wxRichTextListStyleDefinition*>(Lookup(ListKey(name)));
 }
 
 wxRichTextStyleDefinition* wxRichTextFastStyleSheet::FindStyle(const wxString& name, bool) const

@@ -66,12 +66,12 @@ bool wxRichTextIterator::SetObjectPosition(Node node)
 
 wxRichTextParagraph* wxRichTextIterator::GetCurrentParagraph() const
 {
-    return m_paragraph ? wxDynamicCast(m_paragraph->GetData(), wxRichTextParagraph) : nullptr;
+    return m_paragraph ? dynamic_cast<wxRichTextParagraph*>(m_paragraph->GetData()) : nullptr;
 }
 
 wxRichTextObject* wxRichTextIterator::GetCurrentObject() const
 {
-    return m_object ? wxDynamicCast(m_object->GetData(), wxRichTextObject) : nullptr;
+    return m_object ? dynamic_cast<wxRichTextObject*>(m_object->GetData()) : nullptr;
 }
 
 bool wxRichTextIterator::IsParagraphStart() const
@@ -127,7 +127,7 @@ void wxRichTextIterator::ClearNodes()
 
 wxRichTextIterator::Node wxRichTextIterator::ParagraphFrom(Node node)
 {
-    while (node && !wxDynamicCast(node->GetData(), wxRichTextParagraph))
+    while (node && !dynamic_cast<wxRichTextParagraph*>(node->GetData()))
         node = node->GetNext();
     return node;
 }

@@ -93,7 +93,7 @@ bool wxRichTextODTHandler::OutputBuffer(wxRichTextBuffer* buffer, wxTextOutputSt
     buffer->Defragment(context);
     wxAutomaticStylesHelper(buffer).EnsureStylesAreNamed(0);
     for (auto node = buffer->GetChildren().GetFirst(); node; node = node->GetNext()) {
-        auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        auto* paragraph = dynamic_cast<wxRichTextParagraph*>(node->GetData());
         if (!paragraph || paragraph->GetAttributes().GetParagraphStyleName() == "HTML")
             continue;
         const wxRichTextAttr paragraphStyle = paragraph->GetCombinedAttributes();
@@ -102,12 +102,12 @@ bool wxRichTextODTHandler::OutputBuffer(wxRichTextBuffer* buffer, wxTextOutputSt
             wxRichTextObject* object = child->GetData();
             const wxRichTextAttr runStyle = paragraph->GetCombinedAttributes(object->GetAttributes());
             WriteBookmarks(LinkOf(runStyle), stream);
-            if (auto* table = wxDynamicCast(object, wxRichTextTable)) {
+            if (auto* table = dynamic_cast<wxRichTextTable*>(object)) {
                 OutputTable(buffer, table, stream);
-            } else if (auto* text = wxDynamicCast(object, wxRichTextPlainText)) {
+            } else if (auto* text = dynamic_cast<wxRichTextPlainText*>(object)) {
                 if (!text->GetText().empty() || runStyle.HasURL())
                     ProcessText(text->GetText(), wxRichTextAttr(), runStyle, paragraphStyle, stream);
-            } else if (auto* image = wxDynamicCast(object, wxRichTextImage)) {
+            } else if (auto* image = dynamic_cast<wxRichTextImage*>(object)) {
                 WriteImage(stream, image);
             }
         }

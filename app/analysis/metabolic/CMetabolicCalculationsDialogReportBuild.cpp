@@ -357,7 +357,7 @@ void CMetabolicCalculationsDialog::OnButtonSaveHtmlClick(wxCommandEvent&)
 
 void CMetabolicCalculationsDialog::OnButtonPrintResultsClick(wxCommandEvent&)
 {
-    auto* frame = wxDynamicCast(GetParent(), CMainFrame);
+    auto* frame = dynamic_cast<CMainFrame*>(GetParent());
     if (frame && frame->m_html_printer)
         frame->m_html_printer->PrintText(m_ReportHtml, m_ResultsFolder);
 }

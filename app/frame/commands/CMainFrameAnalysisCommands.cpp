@@ -158,7 +158,7 @@ void CMainFrame::OnSyncMainWindow(wxCommandEvent& event)
 {
     // The button belongs to an analysis window, which shows its region; from anywhere else
     // there is no region to show.
-    for (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow); window; window = window->GetParent()) {
+    for (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject()); window; window = window->GetParent()) {
         if (auto* dialog = dynamic_cast<CCalculationsDialogBase*>(window)) {
             dialog->OnSyncMainWindow(event);
             return;

@@ -318,29 +318,43 @@ TEST_F(JournalPanelFiles, AWebPageIsNotWrittenThroughAFileOrALinkNamedLikeItsFol
 }
 
 // A journal that exists but cannot be read is named once in a warning and kept beside
-// itself, so the next save of the document does not lose it; a missing one is quiet.
+// itself, so the next save of the document does not lose it; a missing one is quiet. A
+// journal whose table has text among its cells is one of them: the toolkit's reader would
+// read past the end of its cells (the rich-text journal's fuzz harness found it).
 TEST_F(JournalPanelFiles, AnUnreadableJournalIsNamedAndKept)
 {
-    auto* log = new zvotest::RecordingLog;
-    wxLog* old_log = wxLog::SetActiveTarget(log);
-    const std::string damaged = "<?xml version=\"1.0\"?><richtext><paragraph><text>Cut off";
-    const wxString path = dir.File(wxT("journal.xml"));
-    WriteJournalFixture(path, damaged);
-    panel->LoadJournalFile(path);
-    wxLog::FlushActive();
-    const std::vector<wxString> warned = log->messages;
-    log->messages.clear();
-    panel->LoadJournalFile(dir.File(wxT("gone.xml")));
-    wxLog::FlushActive();
-    const std::vector<wxString> quiet = log->messages;
-    delete wxLog::SetActiveTarget(old_log);
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+    } journals[] = {
+        {"cut off", "<?xml version=\"1.0\"?><richtext><paragraph><text>Cut off"},
+        {"text among a table's cells",
+         "<?xml version=\"1.0\"?><richtext><paragraphlayout><paragraph><text>Before</text>"
+         "<table rows=\"1\" cols=\"2\"><cell><paragraph><text>a</text></paragraph></cell>rows="
+         "<cell><paragraph><text>b</text></paragraph></cell></table></paragraph></paragraphlayout></richtext>"},
+    };
+    for (const auto& journal : journals) {
+        auto* log = new zvotest::RecordingLog;
+        wxLog* old_log = wxLog::SetActiveTarget(log);
+        const wxString path = dir.File(wxT("journal.xml"));
+        WriteJournalFixture(path, journal.bytes);
+        panel->LoadJournalFile(path);
+        wxLog::FlushActive();
+        const std::vector<wxString> warned = log->messages;
+        log->messages.clear();
+        panel->LoadJournalFile(dir.File(wxT("gone.xml")));
+        wxLog::FlushActive();
+        const std::vector<wxString> quiet = log->messages;
+        delete wxLog::SetActiveTarget(old_log);
 
-    EXPECT_EQ(panel->m_editor->GetValue().Strip(wxString::both), "");
-    ASSERT_EQ(warned.size(), 1u);
-    EXPECT_NE(warned[0].find(path), wxString::npos) << warned[0];
-    EXPECT_EQ(zvotest::FileBytes(path + wxT(".bad")), damaged);
-    EXPECT_TRUE(quiet.empty());
-    EXPECT_FALSE(wxFileExists(dir.File(wxT("gone.xml.bad"))));
+        EXPECT_EQ(panel->m_editor->GetValue().Strip(wxString::both), "") << journal.name;
+        ASSERT_EQ(warned.size(), 1u) << journal.name;
+        EXPECT_NE(warned[0].find(path), wxString::npos) << warned[0];
+        EXPECT_EQ(zvotest::FileBytes(path + wxT(".bad")), journal.bytes) << journal.name;
+        EXPECT_TRUE(quiet.empty()) << journal.name;
+        EXPECT_FALSE(wxFileExists(dir.File(wxT("gone.xml.bad")))) << journal.name;
+    }
 }
 
 // Loading a journal sends data text to the table again and shows that in the choice.

@@ -118,6 +118,9 @@ TEST_F(WholeEntryInflate, AnEntryThatDoesNotComeOutWholeIsNotTaken)
         {"no local header there", [](ChangedEntry& e) { e.SetOffset(e.GetOffset() + 1); }},
         {"stored, not deflated", [](ChangedEntry& e) { e.SetMethod(wxZIP_METHOD_STORE); }},
         {"data past the file's end", [](ChangedEntry& e) { e.SetCompressedSize(e.GetCompressedSize() + (1 << 20)); }},
+        // The data file harness's out-of-memory input: 256 MiB claimed from a few hundred
+        // deflated bytes, which no deflate stream of that length gives.
+        {"more declared than its bytes can inflate to", [](ChangedEntry& e) { e.SetSize(wxFileOffset(256) << 20); }},
     };
     CWholeEntryInflate whole(path);
     for (const Case& c : cases) {

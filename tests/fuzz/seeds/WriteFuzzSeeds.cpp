@@ -3,6 +3,7 @@
 // seeds a writer makes (the hostile archives come from make_hostile_seeds.py). Run by hand
 // when a format changes; the corpus is committed.
 #include "../FuzzHarness.h"
+#include "FuzzSeeds.h"
 #include "AnalysisSettingsFill.h"
 #include "CCompChannelSettings.h"
 #include "CDacChannelSettings.h"
@@ -36,9 +37,13 @@
 #include <functional>
 #include <string>
 
+namespace zvoseeds {
+
 namespace {
 
 wxString g_corpus;
+
+} // namespace
 
 void Seed(const wxString& reader, const wxString& name, const std::function<void(wxOutputStream&)>& write)
 {
@@ -54,6 +59,14 @@ void SeedText(const wxString& reader, const wxString& name, const std::string& t
 {
     zvotest::WriteBytes(g_corpus + "/" + reader + "/" + name, text);
 }
+
+} // namespace zvoseeds
+
+namespace {
+
+using zvoseeds::g_corpus;
+using zvoseeds::Seed;
+using zvoseeds::SeedText;
 
 void CopySeed(const wxString& reader, const wxString& name, const wxString& from)
 {
@@ -292,6 +305,8 @@ int WriteSeeds(const wxString& corpus)
     WriteRecordSeeds(test);
     WriteSetupSeeds(test);
     WriteAntPageSeeds();
+    zvoseeds::WriteJournalSeeds();
+    zvoseeds::WriteUsbReplySeeds();
     const wxString data = work + "/full.zvodata";
     const wxString settings = work + "/settings.zvoset";
     if (test.doc.SaveFile(data, false, true) != 0 || test.doc.SaveFile(settings, true, false) != 0)
