@@ -123,15 +123,17 @@ void CZvoScopeMultiChart::DrawSweeps(wxGraphicsContext* gc)
         DrawAverage(gc);
 }
 
-void CZvoScopeMultiChart::DrawSweepLines(wxGraphicsContext* gc)
+CZvoScopeMultiChart::SweepLayout CZvoScopeMultiChart::CurrentSweepLayout() const
 {
     const int n = CDisplayChannel::m_num_data_points;
-    const CDisplayChannel& channel = *m_dspl_channel;
     const double w = m_width;
-    const double h = m_height;
-    const int width = zvochart::LiveDisplaySettings().m_graph_line_width;
-    // Point j of every sweep, and of the average, lies at j × w / (n - 1).
-    const double dx = n > 1 ? w / (n - 1) : 0.0;
+    return {n, w, m_height, zvochart::LiveDisplaySettings().m_graph_line_width, n > 1 ? w / (n - 1) : 0.0};
+}
+
+void CZvoScopeMultiChart::DrawSweepLines(wxGraphicsContext* gc)
+{
+    const CDisplayChannel& channel = *m_dspl_channel;
+    const auto [n, w, h, width, dx] = CurrentSweepLayout();
     const std::vector<SweepSpan> overlaid = OverlaidSweeps(n, dx, w, width);
     if (WriteSweepColumns(gc, n, overlaid, width))
         return;
@@ -148,12 +150,8 @@ void CZvoScopeMultiChart::DrawSweepLines(wxGraphicsContext* gc)
 
 void CZvoScopeMultiChart::DrawAverage(wxGraphicsContext* gc)
 {
-    const int n = CDisplayChannel::m_num_data_points;
     const CDisplayChannel& channel = *m_dspl_channel;
-    const double w = m_width;
-    const double h = m_height;
-    const int width = zvochart::LiveDisplaySettings().m_graph_line_width;
-    const double dx = n > 1 ? w / (n - 1) : 0.0;
+    const auto [n, w, h, width, dx] = CurrentSweepLayout();
     const std::deque<float>& average = channel.m_average_data;
     CTraceVertexPicker picker;
     const int64_t shown = zvochart::VisiblePoints(static_cast<int64_t>(average.size()), dx, w, 2 * width);

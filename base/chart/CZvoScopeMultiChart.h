@@ -71,6 +71,19 @@ private:
     void DrawAverage(wxGraphicsContext* gc);
     bool ShowsAverage() const;
 
+    // What the sweeps' and the average's drawing share: n points a sweep, the chart's w × h
+    // pixels, the pen's width and the step dx between points (point j of every sweep, and
+    // of the average, lies at j × w / (n - 1)).
+    struct SweepLayout
+    {
+        int n;
+        double w;
+        double h;
+        int width;
+        double dx;
+    };
+    SweepLayout CurrentSweepLayout() const;
+
     // The display-buffer values of an overlaid sweep that the chart shows.
     struct SweepSpan
     {
