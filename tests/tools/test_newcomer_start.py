@@ -131,7 +131,10 @@ def home_that_is_a_file_asks_for_a_folder(build):
     home = os.path.join(root, "plain")
     with open(home, "w") as plain:
         plain.write("not a folder")
-    env = dict(newcomer_env(home, build), PLURIMOND_USB_HOST="sim:0")
+    # Without a usable HOME the program keeps a second one out by a lock in the temporary
+    # folder: a folder of this check's own, so that another program started meanwhile by
+    # another check is not taken for this one's twin.
+    env = dict(newcomer_env(home, build), PLURIMOND_USB_HOST="sim:0", TMPDIR=root)
     binary.xdotool("keyup", "ctrl")
     process = subprocess.Popen([binary.program(build)], cwd=root, env=env)
     try:
