@@ -85,7 +85,17 @@ public:
     void HandedOut(const AntMessage& message)
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        m_handed_out.push_back(message);
+        if (!m_closed)
+            m_handed_out.push_back(message);
+    }
+    // The stick closed: what its message thread took since the last settling, it took or
+    // not as the close overtook it, so none of it is kept (none of it changes what the
+    // program holds: responses and events other than broadcasts).
+    void Closing()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_closed = true;
+        m_handed_out.clear();
     }
     void Write(const std::string& record)
     {
@@ -122,6 +132,7 @@ private:
     std::string m_log;
     std::vector<AntMessage> m_handed_out;
     bool m_lost = false;
+    bool m_closed = false;
 };
 
 class RecordingAntStick : public IAntStick
@@ -145,7 +156,11 @@ public:
         m_host.HandedOut(message);
         return true;
     }
-    void Interrupt() override { m_stick->Interrupt(); }
+    void Interrupt() override
+    {
+        m_host.Closing();
+        m_stick->Interrupt();
+    }
 
 private:
     std::unique_ptr<IAntStick> m_stick;
@@ -160,6 +175,7 @@ std::unique_ptr<IAntStick> RecordingAntHost::Open(int usb_device_number, unsigne
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_lost = false;
+        m_closed = false;
     }
     return std::make_unique<RecordingAntStick>(std::move(stick), *this);
 }
