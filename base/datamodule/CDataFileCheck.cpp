@@ -1,6 +1,7 @@
 #include "CDataFileCheck.h"
 
 #include "CInflatedEntries.h"
+#include "CToolkitThread.h"
 #include "CWholeEntryInflate.h"
 #include "CZipArchiveReader.h"
 #include "ZvoAvailableCores.h"
@@ -15,10 +16,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <exception>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -308,18 +307,11 @@ wxString CDataFileCheck::EntriesFailure(CZipArchiveReader& archive, const wxStri
             }
         }
     };
+    // The toolkit's threads: the toolkit logs on them (quietly), which on a plain thread
+    // would leave its state for the thread behind.
     const size_t wanted = std::min<size_t>(count, ZvoAvailableCores());
-    std::vector<std::thread> workers;
-    for (size_t t = 1; t < wanted; ++t) {
-        try {
-            workers.emplace_back(check, nullptr);
-        } catch (const std::exception&) {
-            break; // fewer threads: those running and this one share the entries
-        }
-    }
-    check(&archive);
-    for (std::thread& worker : workers)
-        worker.join();
+    CToolkitThread::RunBeside(
+        wanted > 0 ? wanted - 1 : 0, [&check] { check(nullptr); }, [&check, &archive] { check(&archive); });
     for (const wxString& failure : failures) {
         if (!failure.empty())
             return failure;

@@ -6,6 +6,7 @@
 #include "CEntryLimitText.h"
 #include "CInflatedEntries.h"
 #include "CStreamCopy.h"
+#include "CToolkitThread.h"
 #include "CWholeEntryInflate.h"
 #include "CZipArchiveReader.h"
 #include "ZvoAvailableCores.h"
@@ -20,7 +21,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -172,18 +172,11 @@ int CDataModule::LoadChannelFileEntries(const wxString& path, const std::vector<
         return 0;
 
     ReadQueue queue(groups, inflated);
+    // The toolkit's threads: the toolkit logs on them (quietly), which on a plain thread
+    // would leave its state for the thread behind.
     const size_t wanted = std::min<size_t>(groups.size(), ZvoAvailableCores());
-    std::vector<std::thread> workers;
-    for (size_t t = 1; t < wanted; ++t) {
-        try {
-            workers.emplace_back(ReadGroups, wxString(path.wc_str()), std::ref(queue));
-        } catch (const std::exception&) {
-            break; // fewer threads: those running and this one share the groups
-        }
-    }
-    ReadGroups(wxString(path.wc_str()), queue);
-    for (std::thread& worker : workers)
-        worker.join();
+    const auto read = [&path, &queue] { ReadGroups(wxString(path.wc_str()), queue); };
+    CToolkitThread::RunBeside(wanted - 1, read, read);
     refusal = queue.refusal;
     return queue.failed ? ERROR_OPENING_FOR_READING : 0;
 }

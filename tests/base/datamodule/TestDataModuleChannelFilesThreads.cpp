@@ -4,11 +4,13 @@
 #include "CToolkitZipOutput.h"
 #include "CDataFileCheck.h"
 #include "CInflatedEntries.h"
+#include "CToolkitThread.h"
 #include "CUnnamedFile.h"
 #include "CZipArchiveReader.h"
 #include "RecordedBlocks.h"
 
 #include "PlurimondDefines.h"
+#include "ZvoHeapInUse.h"
 #include "ZvoTestSupport.h"
 #include "ZvoZipTestSupport.h"
 
@@ -130,6 +132,35 @@ TEST_F(DataModuleChannelFilesThreads, ADamagedChannelEntryGives16)
     EXPECT_EQ(LoadBlocks(loaded, path), 16);
 }
 
+// The check and the reading run on several threads, on which the toolkit logs: opening the
+// file again and again keeps nothing of them (a plain thread left about 1.7 kB of the
+// toolkit's state behind for good, two for every core at each open).
+TEST_F(DataModuleChannelFilesThreads, OpeningAgainAndAgainKeepsNothingOfTheReadingThreads)
+{
+    const wxString path = dir.File("run.zip");
+    SaveBlocks(saved, path);
+    const auto open = [&] {
+        CDataModule module;
+        zvotest::UseUserFolder(module, loaded.GetUserFolder());
+        CZipArchiveReader archive(path, wxConvUTF8);
+        ASSERT_TRUE(archive.ReadDirectory());
+        ASSERT_EQ(CDataFileCheck::EntriesFailure(archive, path, nullptr, nullptr), wxString());
+        ASSERT_EQ(LoadBlocks(module, path), 0);
+        ASSERT_EQ(module.DeleteTempFileFolder(), 0);
+    };
+    // Each open on a thread of its own, so that the C library's cache of the blocks a thread
+    // freed goes with it; the first opens fill the toolkit's and the library's caches.
+    const auto open_on_a_thread = [&open] { CToolkitThread thread(open); };
+    for (int n = 0; n < 5; ++n)
+        open_on_a_thread();
+    constexpr size_t OPENS = 30;
+    const size_t before = zvotest::HeapInUse();
+    for (size_t n = 0; n < OPENS; ++n)
+        open_on_a_thread();
+    const size_t after = zvotest::HeapInUse();
+    EXPECT_LT(after, before + OPENS * 256) << (after - before) / OPENS << " bytes kept an open";
+}
+
 // The channel files the check before an open kept, in memory, as unnamed files on the
 // working folder's disk, or not at all (a budget too small for any): the same samples and
 // the same copies, and nothing else left in the working folder, also when it held the copies
@@ -163,7 +194,8 @@ TEST_F(DataModuleChannelFilesThreads, EveryWayOfKeepingTheCheckedEntriesGivesThe
         const size_t files = ExpectSameChannelsAndCopies(saved, module);
         // The copies and the blocks' text files, nothing more.
         wxArrayString left;
-        wxDir::GetAllFiles(module.GetCurrentFileFolder(), &left, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+        wxDir::GetAllFiles(module.GetCurrentFileFolder(), &left, wxEmptyString,
+                           wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
         size_t copies = 0;
         for (const wxString& file : left) {
             copies += file.EndsWith(wxT(".dat")) ? 1 : 0;

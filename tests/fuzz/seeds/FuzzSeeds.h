@@ -18,5 +18,7 @@ void WriteJournalSeeds();
 // The replies of the simulated module hosts, their modules and gas sensors, in the order the
 // program asks for them.
 void WriteUsbReplySeeds();
+// The messages of the simulated ANT stick as the program's side of it draws them.
+void WriteAntStickSeeds();
 
 } // namespace zvoseeds

@@ -307,6 +307,7 @@ int WriteSeeds(const wxString& corpus)
     WriteAntPageSeeds();
     zvoseeds::WriteJournalSeeds();
     zvoseeds::WriteUsbReplySeeds();
+    zvoseeds::WriteAntStickSeeds();
     const wxString data = work + "/full.zvodata";
     const wxString settings = work + "/settings.zvoset";
     if (test.doc.SaveFile(data, false, true) != 0 || test.doc.SaveFile(settings, true, false) != 0)
