@@ -3,8 +3,9 @@ each entry's CRC-32), zlib's raw deflate at the default level over the same byte
 on as many threads as the cores this process may run on (the entries as files), the
 measures BenchDataFile's open and save are held against. Run it under the same taskset as
 the benchmark. Usage:
-    python3 bench/bench_datafile_python.py [archive] [repetitions]
-The archive defaults to the one BenchDataFile leaves in the temporary folder."""
+    python3 bench/bench_datafile_python.py [archive] [repetitions] [read]
+The archive defaults to the one BenchDataFile leaves in the temporary folder; with "read"
+only the zipfile read is timed (the open's measure), not the deflates."""
 import os
 import shutil
 import subprocess
@@ -55,6 +56,9 @@ def main():
     repetitions = int(sys.argv[2]) if len(sys.argv) > 2 else 3
     size = read_all(path)
     read_seconds = best_of(repetitions, lambda: read_all(path))
+    if len(sys.argv) > 3 and sys.argv[3] == "read":
+        print("zipfile read of every entry: %.1f ms (%d bytes)" % (read_seconds * 1e3, size))
+        return
     with zipfile.ZipFile(path) as archive:
         entries = [archive.read(info) for info in archive.infolist()]
     compressed = deflate_all(entries)
