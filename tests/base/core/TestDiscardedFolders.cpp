@@ -48,7 +48,7 @@ bool Exists(const wxString& path)
     return wxFileName::Exists(path, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW);
 }
 
-struct DiscardedFolders : public ::testing::Test
+struct DiscardedFoldersThreads : public ::testing::Test
 {
     zvotest::TempDir dir;
     const wxString working = dir.File("cur_file");
@@ -58,7 +58,7 @@ struct DiscardedFolders : public ::testing::Test
 // The folder's path is free when Discard returns; the thread deletes it whole, links
 // inside it go as links (the folder a link points to keeps its files), and the aside
 // folder goes once empty.
-TEST_F(DiscardedFolders, MovesTheFolderAtOnceAndDeletesItWholeButNotWhatLinksPointTo)
+TEST_F(DiscardedFoldersThreads, MovesTheFolderAtOnceAndDeletesItWholeButNotWhatLinksPointTo)
 {
     MakeTree(working);
     const wxString outside = dir.File("outside");
@@ -79,7 +79,7 @@ TEST_F(DiscardedFolders, MovesTheFolderAtOnceAndDeletesItWholeButNotWhatLinksPoi
 }
 
 // What cannot be moved stays as it was, and nothing is left in the aside folder.
-TEST_F(DiscardedFolders, LeavesAFolderItCannotMoveAsItWas)
+TEST_F(DiscardedFoldersThreads, LeavesAFolderItCannotMoveAsItWas)
 {
     MakeTree(working);
     const wxString link = dir.File("link_to_working");
@@ -110,7 +110,7 @@ TEST_F(DiscardedFolders, LeavesAFolderItCannotMoveAsItWas)
 
 // A run that stopped while deleting left folders in the aside folder: the next run's first
 // discard deletes them with its own, and its own takes a name none of them has.
-TEST_F(DiscardedFolders, TheNextRunDeletesWhatAnEarlierOneLeftAndTakesAFreeName)
+TEST_F(DiscardedFoldersThreads, TheNextRunDeletesWhatAnEarlierOneLeftAndTakesAFreeName)
 {
     MakeTree(aside + "/old1");
     MakeTree(aside + "/old2");
@@ -133,7 +133,7 @@ TEST_F(DiscardedFolders, TheNextRunDeletesWhatAnEarlierOneLeftAndTakesAFreeName)
 
 // Opens in a row: the working folder is made and discarded again while the thread is
 // still deleting the ones before; every one goes, none is taken for another.
-TEST_F(DiscardedFolders, DiscardsInARowDoNotCollide)
+TEST_F(DiscardedFoldersThreads, DiscardsInARowDoNotCollide)
 {
     CDiscardedFolders discarded;
     for (int round = 0; round < 20; ++round) {

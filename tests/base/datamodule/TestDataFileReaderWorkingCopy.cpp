@@ -42,9 +42,9 @@ void WaitForTheDeleting(CDataModule& module)
         P::m_discarded_folders(module)->Wait();
 }
 
-struct DataFileReaderWorkingCopy : public ::testing::Test
+struct DataFileReaderWorkingCopyThreads : public ::testing::Test
 {
-    DataFileReaderWorkingCopy()
+    DataFileReaderWorkingCopyThreads()
     {
         zvotest::UseUserFolder(saved, dir.File("saved"));
         zvotest::AddRecordedBlock(saved, 0, 1000, 3000, 4, {500});
@@ -98,7 +98,7 @@ struct DataFileReaderWorkingCopy : public ::testing::Test
 // Opens in a row, each while the old copies may still be going: every open finds a whole
 // working copy of its own, the same files each time, and once the deleting ends nothing
 // of the old copies is left.
-TEST_F(DataFileReaderWorkingCopy, OpensInARowEachLeaveAWholeCopyAndTheOldOnesGo)
+TEST_F(DataFileReaderWorkingCopyThreads, OpensInARowEachLeaveAWholeCopyAndTheOldOnesGo)
 {
     ASSERT_EQ(Open(path), 0);
     const std::map<wxString, std::string> first = FilesBelow(module.GetCurrentFileFolder());
@@ -116,7 +116,7 @@ TEST_F(DataFileReaderWorkingCopy, OpensInARowEachLeaveAWholeCopyAndTheOldOnesGo)
 
 // A run killed while deleting left old copies aside: the next open deletes them too, and
 // its own working copy is untouched.
-TEST_F(DataFileReaderWorkingCopy, WhatACrashedRunLeftAsideGoesWithTheNextOpen)
+TEST_F(DataFileReaderWorkingCopyThreads, WhatACrashedRunLeftAsideGoesWithTheNextOpen)
 {
     for (const wxString& left : {wxT("old1/blk0"), wxT("old4/blk3/Media")}) {
         ASSERT_TRUE(wxFileName::Mkdir(Aside() + wxT("/") + left, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
@@ -129,7 +129,7 @@ TEST_F(DataFileReaderWorkingCopy, WhatACrashedRunLeftAsideGoesWithTheNextOpen)
 }
 
 // A file refused by the check leaves the working copy as it was and nothing aside.
-TEST_F(DataFileReaderWorkingCopy, ARefusedFileMovesNothingAside)
+TEST_F(DataFileReaderWorkingCopyThreads, ARefusedFileMovesNothingAside)
 {
     ASSERT_EQ(Open(path), 0);
     WaitForTheDeleting(module);
