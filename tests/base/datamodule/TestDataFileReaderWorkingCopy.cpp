@@ -11,6 +11,7 @@
 #include "PlurimondDefines.h"
 #include "ZvoTestFiles.h"
 #include "ZvoTestSupport.h"
+#include "ZvoZipTestSupport.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>
