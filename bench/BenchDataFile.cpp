@@ -148,7 +148,8 @@ void SaveDataFile(benchmark::State& state)
     state.counters["RSS_before_MB"] = resident_before;
     state.counters["peak_RSS_MB"] = ProcStatusMB("VmHWM:");
 }
-BENCHMARK(SaveDataFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+// Its CPU column is the whole process's, every deflating thread's time.
+BENCHMARK(SaveDataFile)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime()->UseRealTime();
 
 // Run alone, a benchmark that opens the archive has it saved first (untimed).
 bool ArchiveSaved()

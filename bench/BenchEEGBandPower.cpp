@@ -23,7 +23,7 @@ namespace {
 
 constexpr int SPEED = 1000;
 constexpr int SECONDS = 600;
-constexpr int NUM_POINTS = SPEED * SECONDS;
+constexpr int BAND_POWER_POINTS = SPEED * SECONDS;
 
 const char* const INPUTS[] = {"FP1", "FP2", "F7", "F3", "Fz", "F4", "F8", "T3", "C3", "Cz",
                               "C4",  "T4",  "T5", "P3", "Pz", "P4", "T6", "O1", "O2"};
@@ -42,12 +42,12 @@ struct Recording
         }
         for (size_t c = 0; c < channels.size(); ++c) {
             CDisplayChannel& channel = channels[c];
-            channel.ReserveDataSize(NUM_POINTS, 1);
+            channel.ReserveDataSize(BAND_POWER_POINTS, 1);
             const double hz = 3.0 + static_cast<double>(c);
-            for (int i = 0; i < NUM_POINTS; ++i)
+            for (int i = 0; i < BAND_POWER_POINTS; ++i)
                 channel.AddData(static_cast<float>(20 * std::sin(2 * M_PI * hz * i / SPEED)) + noise(random));
         }
-        CDisplayChannel::m_num_data_points = NUM_POINTS;
+        CDisplayChannel::m_num_data_points = BAND_POWER_POINTS;
         CDisplayChannel::m_current_display_speed = SPEED;
         montage.CreateMontage_LB_18_1();
         montage.UpdateEEGMontageChannels(&channels);
@@ -58,7 +58,7 @@ struct Recording
     static void Artifacts(std::vector<CMark>& marks, int channel)
     {
         for (int r = 0; r < 500; ++r) {
-            const long begin = static_cast<long>(r) * (NUM_POINTS / 500) + 137;
+            const long begin = static_cast<long>(r) * (BAND_POWER_POINTS / 500) + 137;
             marks.emplace_back(wxT(""), 0, begin, channel, false, MARK_ARTIFACT_BEGIN);
             marks.back().SetDisplayIndex(begin);
             marks.emplace_back(wxT(""), 0, begin + 300, channel, false, MARK_ARTIFACT_END);

@@ -3,8 +3,10 @@ each entry's CRC-32), zlib's raw deflate at the default level over the same byte
 on as many threads as the cores this process may run on (the entries as files), the
 measures BenchDataFile's open and save are held against. Run it under the same taskset as
 the benchmark. Usage:
-    python3 bench/bench_datafile_python.py [archive] [repetitions]
-The archive defaults to the one BenchDataFile leaves in the temporary folder."""
+    python3 bench/bench_datafile_python.py [archive] [repetitions] [read|pigz]
+The archive defaults to the one BenchDataFile leaves in the temporary folder; with "read"
+only the zipfile read is timed (the open's measure), with "pigz" only pigz (the save's second
+measure, beside BenchDataFile's own zlib deflate)."""
 import os
 import shutil
 import subprocess
@@ -53,15 +55,20 @@ def best_of(repetitions, work):
 def main():
     path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(tempfile.gettempdir(), "zvobench_datafile.zvodata")
     repetitions = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    only = sys.argv[3] if len(sys.argv) > 3 else ""
     size = read_all(path)
-    read_seconds = best_of(repetitions, lambda: read_all(path))
+    read_seconds = best_of(repetitions, lambda: read_all(path)) if only != "pigz" else 0
+    if only == "read":
+        print("zipfile read of every entry: %.1f ms (%d bytes)" % (read_seconds * 1e3, size))
+        return
     with zipfile.ZipFile(path) as archive:
         entries = [archive.read(info) for info in archive.infolist()]
-    compressed = deflate_all(entries)
-    deflate_seconds = best_of(repetitions, lambda: deflate_all(entries))
-    print("uncompressed bytes: %d, deflated: %d" % (size, compressed))
-    print("zipfile read of every entry: %.1f ms" % (read_seconds * 1e3))
-    print("zlib raw deflate at the default level: %.1f ms" % (deflate_seconds * 1e3))
+    if only != "pigz":
+        compressed = deflate_all(entries)
+        deflate_seconds = best_of(repetitions, lambda: deflate_all(entries))
+        print("uncompressed bytes: %d, deflated: %d" % (size, compressed))
+        print("zipfile read of every entry: %.1f ms" % (read_seconds * 1e3))
+        print("zlib raw deflate at the default level: %.1f ms" % (deflate_seconds * 1e3))
     if shutil.which("pigz") is None:
         print("pigz: not installed")
         return

@@ -32,7 +32,8 @@ int CPlxDocument::LoadFile(wxString path, bool& checksum_mismatch, bool load_jou
         return reader.Failure().empty() ? ERROR_OPENING_FOR_READING : reader.FailureCode();
     }
     if (!import_settings) {
-        m_data_module.DeleteTempFileFolder();
+        // The old working copy is deleted in the background where the new one fits beside it.
+        m_data_module.DeleteTempFileFolder(reader.RoomBesideWorkingCopy());
         m_data_module.SetCurrentFilename(path);
         Reset();
         m_load_replaced_document = true;

@@ -7,9 +7,8 @@
 namespace deflatejoin {
 namespace {
 
-// Codes are looked up by the next 15 bits of the stream, the longest a code may be.
-constexpr unsigned CODE_BITS = 15;
-constexpr size_t TABLE_SIZE = size_t{1} << CODE_BITS;
+// The longest code the format allows.
+constexpr unsigned MAX_CODE_BITS = 15;
 constexpr unsigned LITLEN_SYMBOLS = 288;
 constexpr unsigned DISTANCE_SYMBOLS = 32;
 constexpr unsigned END_OF_BLOCK = 256;
@@ -22,89 +21,141 @@ constexpr std::array<uint8_t, 30> DISTANCE_EXTRA_BITS = {0, 0, 0, 0, 1, 1, 2, 2,
 constexpr std::array<uint8_t, 19> CODE_LENGTH_ORDER = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5,
                                                        11, 4,  12, 3, 13, 2, 14, 1, 15};
 
-// The stream's bits, lowest first; reads past the end see zeros, which the walk then
-// refuses by its position.
+// The stream's bits, lowest first, through a buffer of up to 63 of them refilled a word at
+// a time; reads past the end see zeros, which the walk then refuses by its position.
 class BitReader
 {
 public:
     BitReader(const unsigned char* data, size_t size) : m_data(data), m_size(size) {}
 
-    // At least 57 bits from the current position.
-    uint64_t Peek() const
+    // At least 56 bits from the current position.
+    uint64_t Peek()
     {
-        const size_t byte = static_cast<size_t>(m_position >> 3);
-        uint64_t word = 0;
-        if (byte + 8 <= m_size) {
-            unsigned char bytes[8];
-            std::memcpy(bytes, m_data + byte, 8);
-            for (int k = 7; k >= 0; --k)
-                word = (word << 8) | bytes[k];
-        } else {
-            for (size_t k = m_size; k-- > byte;)
-                word = (word << 8) | m_data[k];
-        }
-        return word >> (m_position & 7);
+        if (m_count < 56)
+            Refill();
+        return m_buffer;
     }
     uint32_t Take(unsigned bits)
     {
         const uint32_t value = static_cast<uint32_t>(Peek() & ((uint64_t{1} << bits) - 1));
-        m_position += bits;
+        Skip(bits);
         return value;
     }
-    void Skip(uint64_t bits) { m_position += bits; }
-    void AlignToByte() { m_position = (m_position + 7) & ~uint64_t{7}; }
-    uint64_t Position() const { return m_position; }
-    bool Overrun() const { return m_position > uint64_t{m_size} * 8; }
+    void Skip(uint64_t bits)
+    {
+        if (bits <= m_count) {
+            m_buffer >>= bits;
+            m_count -= static_cast<unsigned>(bits);
+            return;
+        }
+        const uint64_t position = Position() + bits;
+        m_next = position >> 3;
+        m_buffer = 0;
+        m_count = 0;
+        Refill();
+        Skip(position & 7);
+    }
+    // The bits to the next byte boundary dropped: the bytes loaded start on one.
+    void AlignToByte() { Skip(m_count & 7u); }
+    uint64_t Position() const { return m_next * 8 - m_count; }
+    bool Overrun() const { return Position() > uint64_t{m_size} * 8; }
 
 private:
+    void Refill()
+    {
+        if (m_next + 8 <= m_size) {
+            uint64_t word = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+            std::memcpy(&word, m_data + m_next, 8);
+#else
+            for (int k = 7; k >= 0; --k)
+                word = (word << 8) | m_data[m_next + static_cast<size_t>(k)];
+#endif
+            m_buffer |= word << m_count;
+            m_next += (63 - m_count) >> 3;
+            m_count |= 56;
+            return;
+        }
+        for (; m_count <= 56; m_count += 8, ++m_next)
+            m_buffer |= uint64_t{m_next < m_size ? m_data[m_next] : 0u} << m_count;
+    }
+
     const unsigned char* m_data;
     size_t m_size;
-    uint64_t m_position = 0;
+    // The next byte to load, and the bits loaded not taken yet.
+    uint64_t m_next = 0;
+    uint64_t m_buffer = 0;
+    unsigned m_count = 0;
 };
 
-// A canonical Huffman code as a table over the next 15 bits: symbol << 4 | code length,
-// 0 where no code starts with those bits.
+// What a code stands for, as far as the walk needs it: the bits it takes with the extra
+// bits that follow it, and its kind.
+enum CodeKind : uint16_t
+{
+    KIND_INVALID = 0, // no code, or a symbol the format does not use
+    KIND_LITERAL = 1,
+    KIND_MATCH = 2, // a length or a distance
+    KIND_END = 3,
+    KIND_LONG = 4, // longer than the table's bits: decoded by the lengths
+};
+
+// A canonical Huffman code: a table over the next few bits for the short codes, nearly all
+// of those a stream uses, each entry the kind << 8 | the bits to skip; the longer codes are
+// decoded from the counts of each length.
+template <unsigned TableBits>
 class DecodeTable
 {
 public:
+    // The kind and the extra bits of a symbol.
+    using Describe = uint16_t (*)(unsigned symbol);
+
     // False for lengths that over-subscribe the code.
-    bool Build(const uint8_t* lengths, unsigned count)
+    bool Build(const uint8_t* lengths, unsigned count, Describe describe)
     {
-        std::array<uint16_t, CODE_BITS + 1> per_length{};
+        m_count.fill(0);
         for (unsigned s = 0; s < count; ++s)
-            ++per_length[lengths[s]];
-        per_length[0] = 0;
-        std::array<uint32_t, CODE_BITS + 2> next{};
+            ++m_count[lengths[s]];
+        m_count[0] = 0;
+        std::array<uint16_t, MAX_CODE_BITS + 2> offset{};
+        std::array<uint32_t, MAX_CODE_BITS + 2> next{};
         uint32_t code = 0;
-        for (unsigned bits = 1; bits <= CODE_BITS; ++bits) {
-            code = (code + per_length[bits - 1]) << 1;
+        for (unsigned bits = 1; bits <= MAX_CODE_BITS; ++bits) {
+            code = (code + m_count[bits - 1]) << 1;
             next[bits] = code;
-            if (code + per_length[bits] > (uint32_t{1} << bits))
+            offset[bits + 1] = static_cast<uint16_t>(offset[bits] + m_count[bits]);
+            if (code + m_count[bits] > (uint32_t{1} << bits))
                 return false;
         }
-        m_table.fill(0);
+        m_table.fill(KIND_INVALID);
         for (unsigned s = 0; s < count; ++s) {
             const unsigned bits = lengths[s];
             if (bits == 0)
                 continue;
+            m_sorted[offset[bits]++] = static_cast<uint16_t>(s);
             const uint32_t reversed = Reverse(next[bits]++, bits);
-            const uint16_t entry = static_cast<uint16_t>(s << 4 | bits);
+            if (bits > TableBits) {
+                m_table[reversed & (TABLE_SIZE - 1)] = static_cast<uint16_t>(KIND_LONG << 8);
+                continue;
+            }
+            const uint16_t entry = static_cast<uint16_t>(describe(s) + bits);
             for (uint32_t k = reversed; k < TABLE_SIZE; k += uint32_t{1} << bits)
                 m_table[k] = entry;
         }
+        m_describe = describe;
         return true;
     }
-    // The symbol the next bits start with, or -1.
-    int Decode(BitReader& bits) const
+    // The table's entry for the bits: that of a short code, or one of kind KIND_LONG.
+    uint16_t Short(uint64_t bits) const { return m_table[bits & (TABLE_SIZE - 1)]; }
+    // The entry of the code the bits start with.
+    uint16_t Entry(uint64_t bits) const
     {
-        const uint16_t entry = m_table[bits.Peek() & (TABLE_SIZE - 1)];
-        if (entry == 0)
-            return -1;
-        bits.Skip(entry & 15u);
-        return entry >> 4;
+        const uint16_t entry = m_table[bits & (TABLE_SIZE - 1)];
+        return (entry >> 8) == KIND_LONG ? Long(bits) : entry;
     }
 
 private:
+    static constexpr size_t TABLE_SIZE = size_t{1} << TableBits;
+
     static uint32_t Reverse(uint32_t code, unsigned bits)
     {
         uint32_t reversed = 0;
@@ -112,13 +163,53 @@ private:
             reversed = (reversed << 1) | (code & 1u);
         return reversed;
     }
+    // A code longer than the table's bits, one bit at a time by the count of each length.
+    uint16_t Long(uint64_t bits) const
+    {
+        uint32_t code = 0;
+        uint32_t first = 0;
+        uint32_t index = 0;
+        for (unsigned length = 1; length <= MAX_CODE_BITS; ++length, bits >>= 1) {
+            code |= static_cast<uint32_t>(bits & 1u);
+            const uint32_t count = m_count[length];
+            if (code - first < count)
+                return static_cast<uint16_t>(m_describe(m_sorted[index + code - first]) + length);
+            index += count;
+            first = (first + count) << 1;
+            code <<= 1;
+        }
+        return KIND_INVALID;
+    }
+
     std::array<uint16_t, TABLE_SIZE> m_table{};
+    std::array<uint16_t, MAX_CODE_BITS + 1> m_count{};
+    std::array<uint16_t, LITLEN_SYMBOLS> m_sorted{};
+    Describe m_describe = nullptr;
 };
+
+uint16_t DescribeLitLen(unsigned symbol)
+{
+    if (symbol < END_OF_BLOCK)
+        return KIND_LITERAL << 8;
+    if (symbol == END_OF_BLOCK)
+        return KIND_END << 8;
+    const unsigned length = symbol - 257;
+    if (length >= LENGTH_EXTRA_BITS.size())
+        return KIND_INVALID << 8;
+    return static_cast<uint16_t>(KIND_MATCH << 8 | LENGTH_EXTRA_BITS[length]);
+}
+
+uint16_t DescribeDistance(unsigned symbol)
+{
+    if (symbol >= DISTANCE_EXTRA_BITS.size())
+        return KIND_INVALID << 8;
+    return static_cast<uint16_t>(KIND_MATCH << 8 | DISTANCE_EXTRA_BITS[symbol]);
+}
 
 struct BlockCodes
 {
-    DecodeTable litlen;
-    DecodeTable distance;
+    DecodeTable<11> litlen;
+    DecodeTable<8> distance;
 };
 
 bool BuildFixedCodes(BlockCodes& codes)
@@ -128,7 +219,53 @@ bool BuildFixedCodes(BlockCodes& codes)
         litlen[s] = s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8;
     std::array<uint8_t, DISTANCE_SYMBOLS> distance;
     distance.fill(5);
-    return codes.litlen.Build(litlen.data(), LITLEN_SYMBOLS) && codes.distance.Build(distance.data(), DISTANCE_SYMBOLS);
+    return codes.litlen.Build(litlen.data(), LITLEN_SYMBOLS, DescribeLitLen) &&
+           codes.distance.Build(distance.data(), DISTANCE_SYMBOLS, DescribeDistance);
+}
+
+// The symbol of the code-length code the next bits start with, or -1. The code is at most
+// 7 bits long: decoded from its lengths directly.
+int DecodeCodeLength(BitReader& bits, const uint8_t* lengths)
+{
+    std::array<uint16_t, 8> count{};
+    for (unsigned s = 0; s < 19; ++s)
+        ++count[lengths[s]];
+    count[0] = 0;
+    uint64_t word = bits.Peek();
+    uint32_t code = 0;
+    uint32_t first = 0;
+    for (unsigned length = 1; length <= 7; ++length, word >>= 1) {
+        code |= static_cast<uint32_t>(word & 1u);
+        if (code - first < count[length]) {
+            // The (code - first)-th symbol of this length, in symbol order.
+            uint32_t wanted = code - first;
+            for (unsigned s = 0; s < 19; ++s) {
+                if (lengths[s] == length && wanted-- == 0) {
+                    bits.Skip(length);
+                    return static_cast<int>(s);
+                }
+            }
+        }
+        first = (first + count[length]) << 1;
+        code <<= 1;
+    }
+    return -1;
+}
+
+// False for lengths that over-subscribe the code-length code.
+bool CodeLengthsFit(const uint8_t* lengths)
+{
+    std::array<uint16_t, 8> count{};
+    for (unsigned s = 0; s < 19; ++s)
+        ++count[lengths[s]];
+    count[0] = 0;
+    uint32_t code = 0;
+    for (unsigned bits = 1; bits <= 7; ++bits) {
+        code = (code + count[bits - 1]) << 1;
+        if (code + count[bits] > (uint32_t{1} << bits))
+            return false;
+    }
+    return true;
 }
 
 bool ReadDynamicCodes(BitReader& bits, BlockCodes& codes)
@@ -139,13 +276,12 @@ bool ReadDynamicCodes(BitReader& bits, BlockCodes& codes)
     std::array<uint8_t, 19> length_code_lengths{};
     for (unsigned k = 0; k < length_code_count; ++k)
         length_code_lengths[CODE_LENGTH_ORDER[k]] = static_cast<uint8_t>(bits.Take(3));
-    DecodeTable length_code;
-    if (litlen_count > 286 || distance_count > 30 || !length_code.Build(length_code_lengths.data(), 19))
+    if (litlen_count > 286 || distance_count > 30 || !CodeLengthsFit(length_code_lengths.data()))
         return false;
     std::array<uint8_t, LITLEN_SYMBOLS + DISTANCE_SYMBOLS> lengths{};
     const unsigned total = litlen_count + distance_count;
     for (unsigned filled = 0; filled < total;) {
-        const int symbol = length_code.Decode(bits);
+        const int symbol = DecodeCodeLength(bits, length_code_lengths.data());
         unsigned repeat = 1;
         uint8_t value = 0;
         if (symbol < 0) {
@@ -167,29 +303,41 @@ bool ReadDynamicCodes(BitReader& bits, BlockCodes& codes)
     }
     if (lengths[END_OF_BLOCK] == 0)
         return false;
-    return codes.litlen.Build(lengths.data(), litlen_count) &&
-           codes.distance.Build(lengths.data() + litlen_count, distance_count);
+    return codes.litlen.Build(lengths.data(), litlen_count, DescribeLitLen) &&
+           codes.distance.Build(lengths.data() + litlen_count, distance_count, DescribeDistance);
 }
 
-// Past the symbols of one Huffman-coded block, through its end-of-block code.
-bool SkipHuffmanData(BitReader& bits, const BlockCodes& codes)
+// Past the symbols of one Huffman-coded block, through its end-of-block code. A length and
+// its distance come from one look at the stream: the longest pair with its extra bits takes
+// 48 bits, within the 56 a look gives.
+bool SkipHuffmanData(BitReader& stream, const BlockCodes& codes)
 {
+    // The reader's state in registers while the symbols go by.
+    BitReader bits = stream;
     for (;;) {
-        const int symbol = codes.litlen.Decode(bits);
-        if (symbol < 0 || bits.Overrun())
+        if (bits.Overrun())
             return false;
-        if (symbol < static_cast<int>(END_OF_BLOCK))
-            continue;
-        if (symbol == static_cast<int>(END_OF_BLOCK))
-            return true;
-        const unsigned length = static_cast<unsigned>(symbol) - 257;
-        if (length >= LENGTH_EXTRA_BITS.size())
+        const uint64_t word = bits.Peek();
+        const uint16_t entry = codes.litlen.Entry(word);
+        const unsigned kind = entry >> 8;
+        const unsigned taken = entry & 0xFFu;
+        if (kind == KIND_END) {
+            bits.Skip(taken);
+            stream = bits;
+            return !bits.Overrun();
+        }
+        if (kind == KIND_INVALID)
             return false;
-        bits.Skip(LENGTH_EXTRA_BITS[length]);
-        const int distance = codes.distance.Decode(bits);
-        if (distance < 0 || static_cast<size_t>(distance) >= DISTANCE_EXTRA_BITS.size())
-            return false;
-        bits.Skip(DISTANCE_EXTRA_BITS[static_cast<size_t>(distance)]);
+        // Literals and matches mix without a pattern: the distance is looked up either way
+        // and counts for a match only, so that no branch depends on which came.
+        const bool match = kind == KIND_MATCH;
+        uint16_t distance = codes.distance.Short(word >> taken);
+        if (match && (distance >> 8) != KIND_MATCH) {
+            distance = codes.distance.Entry(word >> taken);
+            if ((distance >> 8) != KIND_MATCH)
+                return false;
+        }
+        bits.Skip(taken + (match ? (distance & 0xFFu) : 0u));
     }
 }
 

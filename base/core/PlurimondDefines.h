@@ -33,6 +33,8 @@ inline const wxString PLAYBACK_FILE = wxT("playback.txt");
 
 // Folders of the working folder and of the data file.
 inline const wxString CURRENT_TEMP_FILE_FOLDER = wxT("cur_file");
+// Beside it in the user folder: old working copies moved out of its way, being deleted.
+inline const wxString DISCARDED_FILE_FOLDER = wxT("cur_file_old");
 inline const wxString MEDIA = wxT("Media");
 inline const wxString MACROFILE = wxT("MacroFile");
 

@@ -249,12 +249,13 @@ bool CDataFileReader::Check()
     m_inflated.reset();
     m_failure_code = ERROR_OPENING_FOR_READING;
     m_room_checked = false;
+    m_room_beside = false;
     if (!m_import_settings) {
         const wxMemorySize free_memory = wxGetFreeMemory();
         // The channel files wait for the read as unnamed files on the working folder's disk
         // when it has room for them beside the working copy that is still there.
-        const wxString file_folder =
-            RoomFailure(0).empty() ? ExistingFolderOf(m_module.GetCurrentFileFolder()) : wxString();
+        m_room_beside = RoomFailure(0).empty();
+        const wxString file_folder = m_room_beside ? ExistingFolderOf(m_module.GetCurrentFileFolder()) : wxString();
         m_inflated = std::make_unique<CInflatedEntries>(
             free_memory > 0 ? static_cast<uint64_t>(free_memory.GetValue()) / 2 : 0, file_folder);
     }

@@ -43,6 +43,9 @@ public:
     const wxString& Failure() const { return m_failure; }
     // The code of that refusal: 15 when the working folder has no room, else 16.
     int FailureCode() const { return m_failure_code; }
+    // Check found room for the file beside the working copy still there (or could not tell
+    // the free space): the open need not wait for the old copy's bytes to be freed.
+    bool RoomBesideWorkingCopy() const { return m_room_beside; }
     // Every entry of the opened archive, then the module brought into one consistent
     // state. The extras keep the values the file does not set. 0; 15, before anything is
     // read, when the working folder has no room for the file's entries (checked here unless
@@ -92,6 +95,7 @@ private:
     int m_failure_code = ERROR_OPENING_FOR_READING;
     // Check found room for the file, counting the working copy the open empties.
     bool m_room_checked = false;
+    bool m_room_beside = false;
     unsigned int m_received_sum = 0;
     bool m_unknown_reported = false;
     bool m_acquisition_settings_read = false;

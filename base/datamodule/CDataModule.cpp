@@ -1,6 +1,7 @@
 #include "CDataModule.h"
 
 #include "CDataModuleThread.h"
+#include "CDiscardedFolders.h"
 #include "CSafeFileSave.h"
 #include "PlurimondDefines.h"
 #include "ZvoDataModuleEvents.h"

@@ -62,6 +62,7 @@
 #include <utility>
 #include <vector>
 
+class CDiscardedFolders;
 class CInflatedEntries;
 class CDataModuleThread;
 class CEDFFile;
@@ -1037,8 +1038,10 @@ public:
     // ---- The working folder around a load (CDataModuleFileFolders.cpp).
     // Empties the current-file folder (created when missing) and deletes the user folder's
     // live journal files. 0, or 44 when the folder cannot be created (or there is no user
-    // folder); the journal files then stay.
-    int DeleteTempFileFolder();
+    // folder); the journal files then stay. The old working copy is moved out of the way
+    // and deleted in the background, unless the disk needs its room for the next one
+    // (room_beside false): it is then deleted before this returns.
+    int DeleteTempFileFolder(bool room_beside = true);
     // The audit file becomes the current-file folder's "audit.txt".
     void UpdateAuditFilename();
     // A file opened from outside the user folder makes its folder the last settings folder.
@@ -1538,6 +1541,12 @@ private:
     // Held from a successful start-up on: a second program on the same user folder sees
     // it and leaves the folder's "cur_file" alone.
     std::unique_ptr<CUserFolderLock> m_folder_lock;
+    // Old working copies being deleted in the background (made when first needed).
+    std::unique_ptr<CDiscardedFolders> m_discarded_folders;
+    CDiscardedFolders& DiscardedFolders();
+    // The current-file folder emptied: moved aside (the user folder's DISCARDED_FILE_FOLDER)
+    // when room_beside, else, or when it cannot be moved, deleted in place.
+    void DiscardWorkingFolder(bool room_beside);
 
     // ---- File pieces.
     int SaveAcquisitionSettingsPiece(CZipArchiveOutput& zip, bool default_cursors);

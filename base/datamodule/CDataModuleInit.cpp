@@ -3,6 +3,7 @@
 #include "CDataModule.h"
 #include "DataModulePath.h"
 
+#include "CDiscardedFolders.h"
 #include "CTraceLog.h"
 #include "PlurimondDefines.h"
 
@@ -40,6 +41,7 @@ const wxString OWN_USER_FOLDER_ENTRIES[] = {
     JOURNAL_FILE,
     JOURNAL_TABLE_FILE,
     CURRENT_TEMP_FILE_FOLDER,
+    DISCARDED_FILE_FOLDER,
     wxT("Analysis"),
     wxT("stim_settings"),
 };
@@ -127,8 +129,8 @@ int CDataModule::Initialize(wxString folder)
         return FOLDER_NOT_CREATED;
     }
     m_current_file_folder = Join(folder, CURRENT_TEMP_FILE_FOLDER);
-    if (wxFileName::DirExists(m_current_file_folder))
-        DeleteDirectory(m_current_file_folder);
+    // The working copy of a run that crashed goes, as does what it was still deleting.
+    DiscardWorkingFolder(true);
     if (!MakeFolder(m_current_file_folder)) {
         LogMessage(wxGetTranslation("Error: Creating Directory:") + m_current_file_folder);
         return FOLDER_NOT_CREATED;
@@ -257,6 +259,9 @@ int CDataModule::DeleteUserPreferences(wxString folder)
         if (!probe)
             return FOLDER_NOT_DELETED;
     }
+    // The thread deleting old working copies there is done first.
+    if (m_discarded_folders && folder == m_user_folder)
+        m_discarded_folders->Wait();
     int result = 0;
     wxLogNull quiet;
     for (const wxString& name : OWN_USER_FOLDER_ENTRIES) {

@@ -1,4 +1,5 @@
-// A raw deflate stream inflated whole by zlib, for the tests of what the archive writers deflate.
+// A raw deflate stream inflated whole by zlib, for the tests of what the archive writers deflate,
+// and bytes deflated whole by zlib, to hold them against.
 #pragma once
 
 #include <zlib.h>
@@ -27,6 +28,25 @@ inline std::vector<unsigned char> InflateRaw(const std::vector<unsigned char>& d
     inflateEnd(&z);
     if (!ok)
         out.clear();
+    return out;
+}
+
+// The bytes as one complete raw stream of zlib's at a level and strategy (which pick the
+// kinds of block); empty when zlib fails.
+inline std::vector<unsigned char> DeflateRaw(const std::vector<unsigned char>& input, int level = Z_DEFAULT_COMPRESSION,
+                                             int strategy = Z_DEFAULT_STRATEGY)
+{
+    z_stream z{};
+    if (deflateInit2(&z, level, Z_DEFLATED, -15, 8, strategy) != Z_OK)
+        return {};
+    std::vector<unsigned char> out(deflateBound(&z, static_cast<uLong>(input.size())) + 64);
+    z.next_in = const_cast<unsigned char*>(input.data());
+    z.avail_in = static_cast<uInt>(input.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    const bool finished = deflate(&z, Z_FINISH) == Z_STREAM_END;
+    out.resize(finished ? out.size() - z.avail_out : 0);
+    deflateEnd(&z);
     return out;
 }
 

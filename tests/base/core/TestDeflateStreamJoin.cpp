@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -29,6 +30,17 @@ Bytes Signal(size_t count, unsigned seed)
     return bytes;
 }
 
+// Bytes of very unequal frequencies: their codes take up to the format's 15 bits.
+Bytes Skewed(size_t count, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::geometric_distribution<int> rank(0.35);
+    Bytes bytes(count);
+    for (unsigned char& byte : bytes)
+        byte = static_cast<unsigned char>(std::min(rank(random), 255) * 37);
+    return bytes;
+}
+
 Bytes Random(size_t count, unsigned seed)
 {
     std::mt19937 random(seed);
@@ -41,16 +53,8 @@ Bytes Random(size_t count, unsigned seed)
 // A complete raw stream made by zlib with a level and a strategy that pick the kind of blocks.
 Bytes Deflate(const Bytes& input, int level, int strategy)
 {
-    z_stream z{};
-    deflateInit2(&z, level, Z_DEFLATED, -15, 8, strategy);
-    Bytes out(deflateBound(&z, static_cast<uLong>(input.size())) + 64);
-    z.next_in = const_cast<unsigned char*>(input.data());
-    z.avail_in = static_cast<uInt>(input.size());
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
-    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
-    out.resize(out.size() - z.avail_out);
-    deflateEnd(&z);
+    const Bytes out = zvotest::DeflateRaw(input, level, strategy);
+    EXPECT_FALSE(out.empty());
     return out;
 }
 
@@ -71,7 +75,7 @@ constexpr StreamKind KINDS[] = {
 TEST(DeflateStreamJoin, StreamsOfEveryBlockKindJoinIntoOne)
 {
     const std::vector<Bytes> inputs = {Bytes{}, Bytes{42}, Signal(3, 1), Signal(40000, 2), Random(70000, 3),
-                                       Bytes(100000, 0)};
+                                       Bytes(100000, 0), Skewed(300000, 8)};
     for (const StreamKind& kind : KINDS) {
         for (size_t a = 0; a < inputs.size(); ++a) {
             SCOPED_TRACE(kind.name);

@@ -65,17 +65,7 @@ Bytes DeflateWith(unsigned threads, size_t segment, const Bytes& input, CParalle
 // zlib's raw deflate of the whole input in one pass at the default level.
 size_t OnePassSize(const Bytes& input)
 {
-    z_stream z{};
-    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-    Bytes out(deflateBound(&z, static_cast<uLong>(input.size())));
-    z.next_in = const_cast<unsigned char*>(input.data());
-    z.avail_in = static_cast<uInt>(input.size());
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
-    deflate(&z, Z_FINISH);
-    const size_t size = out.size() - z.avail_out;
-    deflateEnd(&z);
-    return size;
+    return zvotest::DeflateRaw(input).size();
 }
 
 constexpr size_t SMALL_SEGMENT = 65536;

@@ -42,6 +42,7 @@ struct CDataModuleTestPeer
     ZVO_DATA_MODULE_MEMBER(m_record_request)
     ZVO_DATA_MODULE_MEMBER(m_time_mode)
     ZVO_DATA_MODULE_MEMBER(m_current_file_folder)
+    ZVO_DATA_MODULE_MEMBER(m_discarded_folders)
     ZVO_DATA_MODULE_MEMBER(m_display_points)
     ZVO_DATA_MODULE_MEMBER(m_display_paused)
     ZVO_DATA_MODULE_MEMBER(m_preset_marks)

@@ -298,7 +298,12 @@ TEST_F(DataFileReaderLimits, TheCheckBeforeAnOpenCountsTheWorkingCopyItEmptiesAn
             EXPECT_EQ(BytesBelow(again.GetCurrentFileFolder()), old_copy);
             continue;
         }
-        ASSERT_EQ(again.DeleteTempFileFolder(), 0);
+        // The disk needs the old copy's room: it is gone before the read, not left to the
+        // background.
+        EXPECT_FALSE(reader.RoomBesideWorkingCopy());
+        ASSERT_EQ(again.DeleteTempFileFolder(reader.RoomBesideWorkingCopy()), 0);
+        EXPECT_FALSE(wxDirExists(again.GetUserFolder() + wxT("/") + DISCARDED_FILE_FOLDER));
+        EXPECT_EQ(BytesBelow(again.GetCurrentFileFolder()), 0u);
         CDataFileExtras read;
         EXPECT_EQ(reader.Read(read), 0) << Joined(reader.Messages());
         EXPECT_EQ(BytesBelow(again.GetCurrentFileFolder()), old_copy);
