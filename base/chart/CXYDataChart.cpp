@@ -364,9 +364,13 @@ std::vector<uint64_t> CXYDataChart::SeriesFingerprints(double line_centre) const
     prints[0] = plot.Value();
     size_t points = 0;
     for (size_t k = 0; k < count; ++k)
-        points += m_xy_series[k] ? m_xy_series[k]->size() : 0;
+        points += m_xy_series[k] && !PrintKept(k) ? m_xy_series[k]->size() : 0;
     const auto print_range = [&](size_t from, size_t to) {
         for (size_t k = from; k < to; ++k) {
+            if (PrintKept(k)) {
+                prints[k + 1] = m_cover_prints[k + 1];
+                continue;
+            }
             const std::vector<wxPoint2DDouble>* series = m_xy_series[k];
             const int style = m_series_styles[k];
             WordFingerprint print;
@@ -391,6 +395,14 @@ std::vector<uint64_t> CXYDataChart::SeriesFingerprints(double line_centre) const
     return prints;
 }
 
+bool CXYDataChart::PrintKept(size_t k) const
+{
+    const uint64_t version = SeriesVersion(k);
+    return m_cover_valid && version != 0 && k < m_cover_sources.size() && k + 1 < m_cover_prints.size() &&
+           m_cover_sources[k].points == m_xy_series[k] && m_cover_sources[k].version == version &&
+           m_cover_sources[k].style == m_series_styles[k];
+}
+
 void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, double line_centre)
 {
     std::vector<CSeriesCoverMap::Series> laid;
@@ -410,7 +422,12 @@ void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, dou
 
 void CXYDataChart::UpdateCover(double line_centre)
 {
+    for (size_t k = 0; k < m_xy_series.size() && k < m_series_styles.size(); ++k)
+        m_series_read += m_xy_series[k] && !PrintKept(k) ? 1 : 0;
     const std::vector<uint64_t> prints = SeriesFingerprints(line_centre);
+    m_cover_sources.clear();
+    for (size_t k = 0; k + 1 < prints.size(); ++k)
+        m_cover_sources.push_back({m_xy_series[k], SeriesVersion(k), m_series_styles[k]});
     if (m_cover_valid && prints == m_cover_prints)
         return;
     // The first series that changed (all of them where the plot did); the ones before it

@@ -46,7 +46,8 @@ public:
     // are dots and pairs, further ones lines of the settings' line width. Forgets the
     // display channel, the float array and the trace list; repaints. A series given a
     // version (not 0) at the same address as at the call before, with the same version, is
-    // taken as unchanged: what the chart keeps of it (a loop line's covered pixels) serves on.
+    // taken as unchanged: what the chart keeps of it (a loop line's covered pixels, a reduced
+    // series' fingerprint) serves on, and its points are not read again.
     void UpdateData(std::vector<std::vector<wxPoint2DDouble>*>& series, std::vector<wxColour>& colours,
                     std::vector<int> styles, std::vector<uint64_t> versions = {});
 
@@ -61,10 +62,11 @@ public:
     static constexpr size_t REDUCED_POINTS = 20000;
     static constexpr size_t DOT_POINTS = 10;
     bool ReducesSeries() const;
-    // How many times series were laid in, and how many series in all (for tests and
-    // benchmarks).
+    // How many times series were laid in, how many series in all, and how many series'
+    // points were read to find the ones that changed (for tests and benchmarks).
     uint64_t CoverBuilds() const { return m_cover_builds; }
     uint64_t SeriesLaidIn() const { return m_series_laid; }
+    uint64_t SeriesRead() const { return m_series_read; }
 
     // Where the chart paints through cairo and shows dense lines, the picture is drawn
     // into a picture of the chart's own (CChartPicture), kept from paint to paint, into
@@ -127,6 +129,15 @@ private:
     // they alone are laid in anew over a copy of it.
     void DrawReducedSeries(wxGraphicsContext* gc);
     std::vector<uint64_t> SeriesFingerprints(double line_centre) const;
+    // Whether series k's fingerprint at the last lay-in serves unread: the same address,
+    // version (not 0) and style.
+    bool PrintKept(size_t k) const;
+    struct PrintSource
+    {
+        const void* points;
+        uint64_t version;
+        int style;
+    };
     void UpdateCover(double line_centre);
     // Series from ... to − 1 laid into the map.
     void LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, double line_centre);
@@ -136,8 +147,10 @@ private:
     bool m_cover_valid = false;
     uint64_t m_cover_generation = 0;
     std::vector<uint64_t> m_cover_prints;
+    std::vector<PrintSource> m_cover_sources;
     double m_cover_centre = 0.0;
     uint64_t m_cover_builds = 0;
     uint64_t m_series_laid = 0;
+    uint64_t m_series_read = 0;
     std::vector<uint32_t> m_cover_colours;
 };

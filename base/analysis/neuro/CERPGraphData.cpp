@@ -23,6 +23,25 @@ bool ErpChecked(const std::vector<bool>& checked, size_t k)
 
 } // namespace
 
+template <class Point>
+void CERPGraphData::WriteCurve(Curve& curve, uint64_t& version, size_t n, Point&& point)
+{
+    version = m_versions.After(version, curverewrite::Rewrite(curve, n, point));
+}
+
+void CERPGraphData::EmptyCurve(Curve& curve, uint64_t& version)
+{
+    if (!curve.empty() || version == 0)
+        version = m_versions.Next();
+    curve.clear();
+}
+
+void CERPGraphData::CopySelected(const Curve& curve)
+{
+    m_selected_written = true;
+    WriteCurve(m_selected_curve, m_selected_version, curve.size(), [&curve](size_t i) { return curve[i]; });
+}
+
 bool CERPGraphData::Build(const std::vector<CERPStimulusData>& stimuli, View& view)
 {
     const int n = static_cast<int>(stimuli.size());
@@ -31,10 +50,10 @@ bool CERPGraphData::Build(const std::vector<CERPStimulusData>& stimuli, View& vi
     if (view.current_stimulus >= n || view.current_stimulus < 0)
         view.current_stimulus = 0;
     // The curves keep their storage from rebuild to rebuild: a redraw of thousands of
-    // segments allocates nothing.
+    // segments allocates nothing, and writes only the points that changed.
     m_used_curves = 0;
-    m_selected_curve.clear();
-    m_average_curve.clear();
+    m_selected_written = false;
+    m_average_written = false;
     if (m_x_auto) {
         m_x_min = view.window_start_ms;
         m_x_max = view.window_end_ms;
@@ -46,7 +65,12 @@ bool CERPGraphData::Build(const std::vector<CERPStimulusData>& stimuli, View& vi
         BuildAverages(stimuli, view, first, last);
     else
         last = BuildStimulus(stimuli[static_cast<size_t>(view.current_stimulus)], view, first, last);
+    if (!m_selected_written)
+        EmptyCurve(m_selected_curve, m_selected_version);
+    if (!m_average_written)
+        EmptyCurve(m_average_curve, m_average_version);
     m_segment_curves.resize(m_used_curves);
+    m_segment_versions.resize(m_used_curves);
     m_segment_y_max = m_y_max;
     m_segment_y_min = m_y_min;
     m_first_sample = first;
@@ -76,15 +100,15 @@ void CERPGraphData::BuildAverages(const std::vector<CERPStimulusData>& stimuli, 
         const bool selected = static_cast<int>(s) == view.selected;
         if (!checked && !selected)
             continue;
-        Curve& curve = checked ? NextCurve() : m_selected_curve;
-        curve.clear();
-        double i = 0;
-        for (float v : stimuli[s].m_average) {
-            curve.emplace_back((i - first) / x_span, (v - m_y_min) / y_span);
-            ++i;
-        }
+        uint64_t* version = &m_selected_version;
+        Curve& curve = checked ? NextCurve(version) : m_selected_curve;
+        m_selected_written = m_selected_written || !checked;
+        const auto& average = stimuli[s].m_average;
+        WriteCurve(curve, *version, average.size(), [&](size_t i) {
+            return wxPoint2DDouble((static_cast<double>(i) - first) / x_span, (average[i] - m_y_min) / y_span);
+        });
         if (selected && checked)
-            m_selected_curve = curve;
+            CopySelected(curve);
     }
 }
 
@@ -110,34 +134,36 @@ int CERPGraphData::BuildStimulus(const CERPStimulusData& entry, const View& view
         const double x_scale = 1.0 / ErpSpan(end, first);
         const double y_scale = 1.0 / y_span;
         const double y_offset = b + m_y_min;
-        Curve& curve = checked ? NextCurve() : m_selected_curve;
+        uint64_t* version = &m_selected_version;
+        Curve& curve = checked ? NextCurve(version) : m_selected_curve;
+        m_selected_written = m_selected_written || !checked;
         const int from = std::max(first, 0);
-        curve.resize(static_cast<size_t>(std::max(end - from, 0)));
         auto sample = samples.begin() + std::min<ptrdiff_t>(from, static_cast<ptrdiff_t>(samples.size()));
-        wxPoint2DDouble* point = curve.data();
-        for (int j = from; j < end; ++j, ++sample, ++point) {
-            point->m_x = (j - first) * x_scale;
-            point->m_y = (*sample - y_offset) * y_scale;
-        }
+        WriteCurve(curve, *version, static_cast<size_t>(std::max(end - from, 0)), [&](size_t i) {
+            const int j = from + static_cast<int>(i);
+            return wxPoint2DDouble((j - first) * x_scale, (*sample++ - y_offset) * y_scale);
+        });
         if (selected && checked)
-            m_selected_curve = curve;
+            CopySelected(curve);
     }
     const double x_span = ErpSpan(end, first);
-    m_average_curve.reserve(entry.m_average.size());
-    double i = 0;
-    for (float v : entry.m_average) {
-        m_average_curve.emplace_back((i - first) / x_span, (v - m_y_min) / y_span);
-        ++i;
-    }
+    const auto& average = entry.m_average;
+    m_average_written = true;
+    WriteCurve(m_average_curve, m_average_version, average.size(), [&](size_t i) {
+        return wxPoint2DDouble((static_cast<double>(i) - first) / x_span, (average[i] - m_y_min) / y_span);
+    });
     return end;
 }
 
-CERPGraphData::Curve& CERPGraphData::NextCurve()
+CERPGraphData::Curve& CERPGraphData::NextCurve(uint64_t*& version)
 {
     if (m_used_curves == m_segment_curves.size())
         m_segment_curves.emplace_back();
+    m_segment_versions.resize(m_segment_curves.size(), 0);
+    version = &m_segment_versions[m_used_curves];
     return m_segment_curves[m_used_curves++];
 }
+
 
 bool CERPGraphData::PlaceDefaultCursors(int first, int last, std::array<int, MAX_CURSORS>& cursors)
 {
