@@ -1,9 +1,10 @@
 // The series numbers of a chart's pixels.
 #include "CSeriesCoverMap.h"
 
+#include "ZvoRunOnThreads.h"
+
 #include <algorithm>
 #include <cmath>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -284,17 +285,11 @@ void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h,
     const int bands = std::max(threads, static_cast<int>(std::min<size_t>(band_bytes / CACHED_BAND_BYTES,
                                                                           static_cast<size_t>(m_width / 16))));
     const int band = (m_width + bands - 1) / bands;
-    const auto lay = [&](int t) {
-        for (int b = bands * t / threads; b < bands * (t + 1) / threads; ++b)
+    ZvoRunOnThreads(static_cast<size_t>(bands), static_cast<unsigned>(threads), [&](size_t first, size_t end) {
+        for (auto b = static_cast<int>(first); b < static_cast<int>(end); ++b)
             if (b * band < m_width)
                 LayBand(series, increasing, w, h, line_centre, b * band, std::min((b + 1) * band, m_width) - 1);
-    };
-    std::vector<std::thread> helpers;
-    for (int t = 1; t < threads; ++t)
-        helpers.emplace_back(lay, t);
-    lay(0);
-    for (std::thread& helper : helpers)
-        helper.join();
+    });
 }
 
 void CSeriesCoverMap::AddLine(const std::vector<wxPoint2DDouble>& points, uint32_t number, double w, double h,

@@ -3,6 +3,7 @@
 #include "CDisplaySettings.h"
 #include "ZvoChartDrawing.h"
 #include "ZvoChartMouse.h"
+#include "ZvoRunOnThreads.h"
 
 #include <wx/bitmap.h>
 #include <wx/cursor.h>
@@ -384,14 +385,7 @@ std::vector<uint64_t> CXYDataChart::SeriesFingerprints(double line_centre) const
     };
     // Millions of points are read on a few threads, each a run of series of its own.
     constexpr size_t POINTS_PER_THREAD = 500000;
-    const size_t threads =
-        std::clamp<size_t>(points / POINTS_PER_THREAD, 1, std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-    std::vector<std::thread> helpers;
-    for (size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(print_range, count * t / threads, count * (t + 1) / threads);
-    print_range(0, count / threads);
-    for (std::thread& helper : helpers)
-        helper.join();
+    ZvoRunOnThreads(count, static_cast<unsigned>(std::clamp<size_t>(points / POINTS_PER_THREAD, 1, 4)), print_range);
     return prints;
 }
 
@@ -415,7 +409,7 @@ void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, dou
     if (laid.empty())
         return;
     // A few of the processor's threads, each on a band of columns of its own.
-    const int workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    const int workers = static_cast<int>(std::min(ZvoAvailableCores(), 4u));
     map.Lay(laid, m_width, m_height, line_centre, workers);
     m_series_laid += laid.size();
 }

@@ -2,10 +2,13 @@
 #include "CERPGraphData.h"
 
 #include "CERPStimulusData.h"
+#include "ZvoRunOnThreads.h"
 #include "ZvoSaturatingCast.h"
 
 #include <algorithm>
 #include <cfloat>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -100,11 +103,12 @@ void CERPGraphData::BuildAverages(const std::vector<CERPStimulusData>& stimuli, 
         const bool selected = static_cast<int>(s) == view.selected;
         if (!checked && !selected)
             continue;
-        uint64_t* version = &m_selected_version;
-        Curve& curve = checked ? NextCurve(version) : m_selected_curve;
+        const size_t k = checked ? NextCurve() : 0;
+        Curve& curve = checked ? m_segment_curves[k] : m_selected_curve;
+        uint64_t& version = checked ? m_segment_versions[k] : m_selected_version;
         m_selected_written = m_selected_written || !checked;
         const auto& average = stimuli[s].m_average;
-        WriteCurve(curve, *version, average.size(), [&](size_t i) {
+        WriteCurve(curve, version, average.size(), [&](size_t i) {
             return wxPoint2DDouble((static_cast<double>(i) - first) / x_span, (average[i] - m_y_min) / y_span);
         });
         if (selected && checked)
@@ -122,7 +126,20 @@ int CERPGraphData::BuildStimulus(const CERPStimulusData& entry, const View& view
         m_y_min = m_segment_y_min;
     }
     const double y_span = ErpSpan(m_y_max, m_y_min);
+    // Which curve each drawn segment becomes (the selected one's place is NO_CURVE) and where
+    // it ends; then the curves are rewritten, thousands of them on a few threads.
+    struct Drawn
+    {
+        size_t segment;
+        size_t curve;
+        int end;
+        bool selected;
+    };
+    constexpr size_t NO_CURVE = SIZE_MAX;
+    std::vector<Drawn> drawn;
+    size_t points = 0;
     int end = last;
+    const int from = std::max(first, 0);
     for (size_t c = 0; c < entry.m_segments.size(); ++c) {
         const auto& samples = entry.m_segments[c].m_samples;
         end = std::min(end, static_cast<int>(std::min<size_t>(samples.size(), INT32_MAX)));
@@ -130,21 +147,36 @@ int CERPGraphData::BuildStimulus(const CERPStimulusData& entry, const View& view
         const bool selected = static_cast<int>(c) == view.selected && end > first;
         if (!checked && !selected)
             continue;
-        const double b = entry.m_segments[c].m_baseline;
-        const double x_scale = 1.0 / ErpSpan(end, first);
-        const double y_scale = 1.0 / y_span;
-        const double y_offset = b + m_y_min;
-        uint64_t* version = &m_selected_version;
-        Curve& curve = checked ? NextCurve(version) : m_selected_curve;
-        m_selected_written = m_selected_written || !checked;
-        const int from = std::max(first, 0);
-        auto sample = samples.begin() + std::min<ptrdiff_t>(from, static_cast<ptrdiff_t>(samples.size()));
-        WriteCurve(curve, *version, static_cast<size_t>(std::max(end - from, 0)), [&](size_t i) {
-            const int j = from + static_cast<int>(i);
-            return wxPoint2DDouble((j - first) * x_scale, (*sample++ - y_offset) * y_scale);
-        });
-        if (selected && checked)
-            CopySelected(curve);
+        drawn.push_back({c, checked ? NextCurve() : NO_CURVE, end, selected});
+        points += static_cast<size_t>(std::max(end - from, 0));
+    }
+    std::vector<char> changed(drawn.size(), 0);
+    const auto rewrite = [&](size_t begin, size_t stop) {
+        for (size_t k = begin; k < stop; ++k) {
+            const CERPSegmentData& segment = entry.m_segments[drawn[k].segment];
+            const double x_scale = 1.0 / ErpSpan(drawn[k].end, first);
+            const double y_scale = 1.0 / y_span;
+            const double y_offset = segment.m_baseline + m_y_min;
+            Curve& curve = drawn[k].curve == NO_CURVE ? m_selected_curve : m_segment_curves[drawn[k].curve];
+            auto sample = segment.m_samples.begin() +
+                          std::min<ptrdiff_t>(from, static_cast<ptrdiff_t>(segment.m_samples.size()));
+            changed[k] = curverewrite::Rewrite(curve, static_cast<size_t>(std::max(drawn[k].end - from, 0)),
+                                               [&](size_t i) {
+                                                   const int j = from + static_cast<int>(i);
+                                                   return wxPoint2DDouble((j - first) * x_scale,
+                                                                          (*sample++ - y_offset) * y_scale);
+                                               });
+        }
+    };
+    constexpr size_t POINTS_PER_THREAD = 500000;
+    ZvoRunOnThreads(drawn.size(), points > POINTS_PER_THREAD ? 4 : 1, rewrite);
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        const bool own = drawn[k].curve == NO_CURVE;
+        uint64_t& version = own ? m_selected_version : m_segment_versions[drawn[k].curve];
+        version = m_versions.After(version, changed[k] != 0);
+        m_selected_written = m_selected_written || own;
+        if (drawn[k].selected && !own)
+            CopySelected(m_segment_curves[drawn[k].curve]);
     }
     const double x_span = ErpSpan(end, first);
     const auto& average = entry.m_average;
@@ -155,13 +187,12 @@ int CERPGraphData::BuildStimulus(const CERPStimulusData& entry, const View& view
     return end;
 }
 
-CERPGraphData::Curve& CERPGraphData::NextCurve(uint64_t*& version)
+size_t CERPGraphData::NextCurve()
 {
     if (m_used_curves == m_segment_curves.size())
         m_segment_curves.emplace_back();
     m_segment_versions.resize(m_segment_curves.size(), 0);
-    version = &m_segment_versions[m_used_curves];
-    return m_segment_curves[m_used_curves++];
+    return m_used_curves++;
 }
 
 

@@ -74,9 +74,9 @@ public:
     uint64_t m_average_version = 0;
 
 private:
-    // The next curve of m_segment_curves to fill (its storage and version kept from the last
-    // rebuild) and its version.
-    Curve& NextCurve(uint64_t*& version);
+    // The place in m_segment_curves of the next curve to fill (its storage and version kept
+    // from the last rebuild).
+    size_t NextCurve();
     // Rewrites the curve as n points point(0) ... (CurveRewrite), moving its version if it changed.
     template <class Point>
     void WriteCurve(Curve& curve, uint64_t& version, size_t n, Point&& point);
