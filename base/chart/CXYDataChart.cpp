@@ -354,15 +354,20 @@ bool CXYDataChart::ReducesSeries() const
     return reduced >= REDUCED_POINTS;
 }
 
-std::vector<uint64_t> CXYDataChart::SeriesFingerprints(double line_centre) const
+uint64_t CXYDataChart::PlotFingerprint(double line_centre) const
 {
-    const size_t count = std::min(m_xy_series.size(), m_series_styles.size());
-    std::vector<uint64_t> prints(count + 1, 0);
     WordFingerprint plot;
     plot.AddNumber(m_width);
     plot.AddNumber(m_height);
     plot.AddNumber(line_centre);
-    prints[0] = plot.Value();
+    return plot.Value();
+}
+
+std::vector<uint64_t> CXYDataChart::SeriesFingerprints(double line_centre) const
+{
+    const size_t count = std::min(m_xy_series.size(), m_series_styles.size());
+    std::vector<uint64_t> prints(count + 1, 0);
+    prints[0] = PlotFingerprint(line_centre);
     size_t points = 0;
     for (size_t k = 0; k < count; ++k)
         points += m_xy_series[k] && !PrintKept(k) ? m_xy_series[k]->size() : 0;
@@ -414,14 +419,21 @@ void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, dou
     m_series_laid += laid.size();
 }
 
-void CXYDataChart::UpdateCover(double line_centre)
+void CXYDataChart::UpdateCover(double line_centre, bool series_kept)
 {
-    for (size_t k = 0; k < m_xy_series.size() && k < m_series_styles.size(); ++k)
-        m_series_read += m_xy_series[k] && !PrintKept(k) ? 1 : 0;
-    const std::vector<uint64_t> prints = SeriesFingerprints(line_centre);
-    m_cover_sources.clear();
-    for (size_t k = 0; k + 1 < prints.size(); ++k)
-        m_cover_sources.push_back({m_xy_series[k], SeriesVersion(k), m_series_styles[k]});
+    std::vector<uint64_t> prints;
+    if (series_kept && m_cover_valid) {
+        // Only the plot changed (a resize): the series' fingerprints serve unread.
+        prints = m_cover_prints;
+        prints[0] = PlotFingerprint(line_centre);
+    } else {
+        for (size_t k = 0; k < m_xy_series.size() && k < m_series_styles.size(); ++k)
+            m_series_read += m_xy_series[k] && !PrintKept(k) ? 1 : 0;
+        prints = SeriesFingerprints(line_centre);
+        m_cover_sources.clear();
+        for (size_t k = 0; k + 1 < prints.size(); ++k)
+            m_cover_sources.push_back({m_xy_series[k], SeriesVersion(k), m_series_styles[k]});
+    }
     if (m_cover_valid && prints == m_cover_prints)
         return;
     // The first series that changed (all of them where the plot did); the ones before it
@@ -457,7 +469,7 @@ void CXYDataChart::DrawReducedSeries(wxGraphicsContext* gc)
     const int rows = static_cast<int>(std::ceil(m_height));
     if (!m_cover_valid || m_cover_generation != m_series_generation || m_cover.Width() != columns ||
         m_cover.Height() != rows || m_cover_centre != line_centre) {
-        UpdateCover(line_centre);
+        UpdateCover(line_centre, m_cover_generation == m_series_generation);
         m_cover_generation = m_series_generation;
         m_cover_centre = line_centre;
     }

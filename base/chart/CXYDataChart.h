@@ -128,6 +128,7 @@ private:
     // (the prefix): when only later series change (a selected curve, an average drawn last),
     // they alone are laid in anew over a copy of it.
     void DrawReducedSeries(wxGraphicsContext* gc);
+    uint64_t PlotFingerprint(double line_centre) const;
     std::vector<uint64_t> SeriesFingerprints(double line_centre) const;
     // Whether series k's fingerprint at the last lay-in serves unread: the same address,
     // version (not 0) and style.
@@ -138,7 +139,8 @@ private:
         uint64_t version;
         int style;
     };
-    void UpdateCover(double line_centre);
+    // series_kept: no UpdateData since the last lay-in, only the plot changed.
+    void UpdateCover(double line_centre, bool series_kept);
     // Series from ... to − 1 laid into the map.
     void LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, double line_centre);
     CSeriesCoverMap m_cover;
