@@ -93,10 +93,14 @@ inline void CSeriesCoverMap::Cover(int x, double low, double high, double centre
 {
     // Row r's centre stands at r + centre; the bounds are held to the column first, so that
     // the whole-number conversions stay in range.
+    // Held so, a bound plus one and the far limit less one are whole and positive: their
+    // floors are the conversions' truncations.
     const double top_limit = -1.0;
     const double bottom_limit = static_cast<double>(m_height);
-    const int top = std::max(CeilOf(std::max(low - centre, top_limit)), 0);
-    const int bottom = std::min(FloorOf(std::min(high - centre, bottom_limit)), m_height - 1);
+    const double far = bottom_limit + 2.0;
+    const int top = std::max(static_cast<int>(far) - static_cast<int>(far - std::max(low - centre, top_limit)), 0);
+    const int bottom =
+        std::min(static_cast<int>(std::min(high - centre, bottom_limit) + 2.0) - 2, m_height - 1);
     if (top > bottom)
         return;
     uint32_t* column = m_top.data() + static_cast<size_t>(x) * m_rows;
@@ -153,8 +157,9 @@ void CSeriesCoverMap::Band(double ax, double ay, double bx, double by, double ce
     // its upright reach either side, the normals through the ends at ay + ta × normal and
     // that plus gap.
     const double length = std::sqrt(length2);
-    const double over_dx = 1.0 / dx;
-    const double over_dy = 1.0 / dy;
+    const double over_dxdy = 1.0 / (dx * dy);
+    const double over_dx = dy * over_dxdy;
+    const double over_dy = dx * over_dxdy;
     const double slope = dy * over_dx;
     const double half = r * length * std::abs(over_dx);
     const double normal = -dx * over_dy;
