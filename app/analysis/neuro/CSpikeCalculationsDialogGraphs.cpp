@@ -7,6 +7,7 @@
 #include "CVirtualCheckList.h"
 #include "CXYDataChart.h"
 #include "SpikeSorting.h"
+#include "ZvoRunOnThreads.h"
 #include "ZvoSaturatingCast.h"
 
 #include <wx/checklst.h>
@@ -99,32 +100,34 @@ bool CSpikeCalculationsDialog::BuildSpikeCurves()
     if (!(d > 0) || m_y_max == m_y_min)
         return false;
     const auto first = static_cast<size_t>(m_spike_first_point);
-    const auto write = [&](std::vector<wxPoint2DDouble>& points, uint64_t& version, const std::deque<float>& samples) {
+    const auto rewrite = [&](std::vector<wxPoint2DDouble>& points, const std::deque<float>& samples) {
         const size_t end = std::min({samples.size(), length, static_cast<size_t>(std::max(m_spike_end_point, 0))});
         auto sample = samples.begin() + static_cast<std::ptrdiff_t>(std::min(first, end));
-        const bool changed = curverewrite::Rewrite(points, end > first ? end - first : 0, [&](size_t i) {
+        return curverewrite::Rewrite(points, end > first ? end - first : 0, [&](size_t i) {
             return wxPoint2DDouble(static_cast<double>(i) / d,
                                    (static_cast<double>(*sample++) - m_y_min) / (m_y_max - m_y_min));
         });
-        version = m_curve_versions.After(version, changed);
     };
-    // The curves keep their storage from rebuild to rebuild.
-    size_t used = 0;
+    // The curves keep their storage from rebuild to rebuild; thousands of them are rewritten
+    // on a few threads.
     m_spike_curve_spikes.clear();
-    for (size_t i = 0; i < n && i < m_spike_waveforms.size(); ++i) {
-        if (m_spike_data[i].m_type_code != m_current_type)
-            continue;
-        if (used == m_spike_curves.size())
-            m_spike_curves.emplace_back();
-        m_spike_curve_versions.resize(m_spike_curves.size(), 0);
-        write(m_spike_curves[used], m_spike_curve_versions[used], m_spike_waveforms[i]);
-        m_spike_curve_spikes.push_back(i);
-        ++used;
-    }
+    for (size_t i = 0; i < n && i < m_spike_waveforms.size(); ++i)
+        if (m_spike_data[i].m_type_code == m_current_type)
+            m_spike_curve_spikes.push_back(i);
+    const size_t used = m_spike_curve_spikes.size();
     m_spike_curves.resize(used);
-    m_spike_curve_versions.resize(used);
+    m_spike_curve_versions.resize(used, 0);
+    std::vector<char> changed(used, 0);
+    constexpr size_t POINTS_PER_THREAD = 500000;
+    ZvoRunOnThreads(used, used * length > POINTS_PER_THREAD ? 4 : 1, [&](size_t begin, size_t end) {
+        for (size_t k = begin; k < end; ++k)
+            changed[k] = rewrite(m_spike_curves[k], m_spike_waveforms[m_spike_curve_spikes[k]]) ? 1 : 0;
+    });
+    for (size_t k = 0; k < used; ++k)
+        m_spike_curve_versions[k] = m_curve_versions.After(m_spike_curve_versions[k], changed[k] != 0);
     if (static_cast<size_t>(m_current_type) < m_type_averages.size()) {
-        write(m_average_curve, m_average_version, m_type_averages[static_cast<size_t>(m_current_type)]);
+        const bool moved = rewrite(m_average_curve, m_type_averages[static_cast<size_t>(m_current_type)]);
+        m_average_version = m_curve_versions.After(m_average_version, moved);
     } else if (!m_average_curve.empty()) {
         m_average_curve.clear();
         m_average_version = m_curve_versions.Next();
