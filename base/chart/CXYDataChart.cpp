@@ -370,17 +370,20 @@ std::vector<uint64_t> CXYDataChart::SeriesFingerprints(double line_centre) const
     prints[0] = PlotFingerprint(line_centre);
     size_t points = 0;
     for (size_t k = 0; k < count; ++k)
-        points += m_xy_series[k] && !PrintKept(k) ? m_xy_series[k]->size() : 0;
+        points += m_xy_series[k] && SeriesVersion(k) == 0 ? m_xy_series[k]->size() : 0;
     const auto print_range = [&](size_t from, size_t to) {
         for (size_t k = from; k < to; ++k) {
-            if (PrintKept(k)) {
-                prints[k + 1] = m_cover_prints[k + 1];
-                continue;
-            }
             const std::vector<wxPoint2DDouble>* series = m_xy_series[k];
             const int style = m_series_styles[k];
             WordFingerprint print;
-            if (series && DrawsPoints(style, series->size())) {
+            if (series && SeriesVersion(k) != 0) {
+                // A series with a version is told by its address and version: a version that
+                // moved is a change, and its points are not read.
+                print.Add(static_cast<uint64_t>(style));
+                print.Add(static_cast<uint64_t>(series->size()));
+                print.Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(series)));
+                print.Add(SeriesVersion(k));
+            } else if (series && DrawsPoints(style, series->size())) {
                 print.Add(static_cast<uint64_t>(style == 0 ? 1 : 2));
                 print.Add(static_cast<uint64_t>(series->size()));
                 print.AddPoints(*series);
@@ -392,14 +395,6 @@ std::vector<uint64_t> CXYDataChart::SeriesFingerprints(double line_centre) const
     constexpr size_t POINTS_PER_THREAD = 500000;
     ZvoRunOnThreads(count, static_cast<unsigned>(std::clamp<size_t>(points / POINTS_PER_THREAD, 1, 4)), print_range);
     return prints;
-}
-
-bool CXYDataChart::PrintKept(size_t k) const
-{
-    const uint64_t version = SeriesVersion(k);
-    return m_cover_valid && version != 0 && k < m_cover_sources.size() && k + 1 < m_cover_prints.size() &&
-           m_cover_sources[k].points == m_xy_series[k] && m_cover_sources[k].version == version &&
-           m_cover_sources[k].style == m_series_styles[k];
 }
 
 void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, double line_centre)
@@ -428,11 +423,8 @@ void CXYDataChart::UpdateCover(double line_centre, bool series_kept)
         prints[0] = PlotFingerprint(line_centre);
     } else {
         for (size_t k = 0; k < m_xy_series.size() && k < m_series_styles.size(); ++k)
-            m_series_read += m_xy_series[k] && !PrintKept(k) ? 1 : 0;
+            m_series_read += m_xy_series[k] && SeriesVersion(k) == 0 ? 1 : 0;
         prints = SeriesFingerprints(line_centre);
-        m_cover_sources.clear();
-        for (size_t k = 0; k + 1 < prints.size(); ++k)
-            m_cover_sources.push_back({m_xy_series[k], SeriesVersion(k), m_series_styles[k]});
     }
     if (m_cover_valid && prints == m_cover_prints)
         return;

@@ -47,7 +47,8 @@ public:
     // display channel, the float array and the trace list; repaints. A series given a
     // version (not 0) at the same address as at the call before, with the same version, is
     // taken as unchanged: what the chart keeps of it (a loop line's covered pixels, a reduced
-    // series' fingerprint) serves on, and its points are not read again.
+    // series' pixels) serves on; a reduced series with a version is never read to find
+    // whether it changed (a version that moved is a change).
     void UpdateData(std::vector<std::vector<wxPoint2DDouble>*>& series, std::vector<wxColour>& colours,
                     std::vector<int> styles, std::vector<uint64_t> versions = {});
 
@@ -123,22 +124,14 @@ private:
 
     // The reduced drawing: the series laid in, what they were laid in from (the
     // UpdateData call, a fingerprint of the plot's size and thin-line offset, then one of
-    // each series' style, size and points) and the colour of every series number. The map
+    // each series' style, size and points, or address and version where it has one) and the
+    // colour of every series number. The map
     // of the series before the first one that changed at the last lay-in is kept as well
     // (the prefix): when only later series change (a selected curve, an average drawn last),
     // they alone are laid in anew over a copy of it.
     void DrawReducedSeries(wxGraphicsContext* gc);
     uint64_t PlotFingerprint(double line_centre) const;
     std::vector<uint64_t> SeriesFingerprints(double line_centre) const;
-    // Whether series k's fingerprint at the last lay-in serves unread: the same address,
-    // version (not 0) and style.
-    bool PrintKept(size_t k) const;
-    struct PrintSource
-    {
-        const void* points;
-        uint64_t version;
-        int style;
-    };
     // series_kept: no UpdateData since the last lay-in, only the plot changed.
     void UpdateCover(double line_centre, bool series_kept);
     // Series from ... to − 1 laid into the map.
@@ -149,7 +142,6 @@ private:
     bool m_cover_valid = false;
     uint64_t m_cover_generation = 0;
     std::vector<uint64_t> m_cover_prints;
-    std::vector<PrintSource> m_cover_sources;
     double m_cover_centre = 0.0;
     uint64_t m_cover_builds = 0;
     uint64_t m_series_laid = 0;

@@ -769,22 +769,24 @@ TEST_F(XYDataChartTest, AReducedPictureAfterEachStepEqualsAFullRepaint)
          },
          true},
         {"a resize", [&] { state.width = w + 37; }, true},
-        // With versions the chart reads only the series whose version moved, and a resize
-        // with nothing handed over reads none.
-        {"versions given", [&] { state.versions = true; }, false},
+        // With versions the chart reads no series' points: they are told by their versions
+        // from the first hand-over with them on (which lays every series in again), a series
+        // whose version moved is laid in anew, and a resize with nothing handed over reads
+        // nothing either.
+        {"versions given", [&] { state.versions = true; }, true, 0, 0},
         // The first change after the resize lays the curves before the average in again.
         {"the average moved under a new version",
          [&] {
              average[32].m_y += 0.1;
              ++state.average_version;
          },
-         true, 0, 1},
+         true, 0, 0},
         {"the average moved again under a new version",
          [&] {
              average[33].m_y -= 0.1;
              ++state.average_version;
          },
-         true, 1, 1},
+         true, 1, 0},
         {"a resize alone", [&] { state.width = w + 11; }, true, 0, 0, false},
     };
     for (const Step& step : steps) {
