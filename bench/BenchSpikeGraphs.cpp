@@ -261,14 +261,8 @@ void SpikeGraphAfterChange(benchmark::State& state, SpikeGraphChange change)
 {
     SpikeGraphSteps(state, change, false);
 }
-BENCHMARK_CAPTURE(SpikeGraphAfterChange, new_selection, NEW_SELECTION)
-    ->Unit(benchmark::kMillisecond)
-    ->Arg(10000);
-BENCHMARK_CAPTURE(SpikeGraphAfterChange, zoom, ZOOM)
-    ->Unit(benchmark::kMillisecond)
-    ->Arg(1667)
-    ->Arg(10000)
-    ->Arg(40000);
+BENCHMARK_CAPTURE(SpikeGraphAfterChange, new_selection, NEW_SELECTION)->Unit(benchmark::kMillisecond)->Arg(10000);
+BENCHMARK_CAPTURE(SpikeGraphAfterChange, zoom, ZOOM)->Unit(benchmark::kMillisecond)->Arg(1667)->Arg(10000)->Arg(40000);
 BENCHMARK_CAPTURE(SpikeGraphAfterChange, resize, RESIZE)->Unit(benchmark::kMillisecond)->Arg(10000);
 
 void SpikeGraphFromTheDialog(benchmark::State& state, SpikeGraphChange change)
@@ -328,7 +322,7 @@ void SortingDots(CSpikeCalculationsDialog& d, size_t count, size_t salt)
     d.m_sorting_points.assign(2, {});
     for (size_t i = 0; i < count; ++i)
         d.m_sorting_points[(i + salt) % 2].emplace_back(double((i * 7919) % 1000) / 1000.0,
-                                                      double((i * 104729) % 1000) / 1000.0);
+                                                        double((i * 104729) % 1000) / 1000.0);
     d.m_graph_series = {&d.m_sorting_points[0], &d.m_sorting_points[1]};
 }
 

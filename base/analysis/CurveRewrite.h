@@ -14,8 +14,7 @@ namespace curverewrite {
 // that differ from the ones it holds (a point that is not a number always differs); true
 // when any point or the count changed. A rebuild that leaves a curve as it was writes
 // nothing to it.
-template <class Point>
-bool Rewrite(std::vector<wxPoint2DDouble>& curve, size_t n, Point&& point)
+template <class Point> bool Rewrite(std::vector<wxPoint2DDouble>& curve, size_t n, Point&& point)
 {
     bool changed = curve.size() != n;
     curve.resize(n);

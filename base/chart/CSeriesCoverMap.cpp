@@ -57,8 +57,7 @@ public:
         m_last = std::max(m_last, i + 1);
     }
     // cover(x, low, high) for every column reached; then nothing is gathered.
-    template <class Cover>
-    void Flush(Cover&& cover)
+    template <class Cover> void Flush(Cover&& cover)
     {
         for (size_t i = m_first; i < m_last; ++i) {
             if (m_low[i] <= m_high[i])
@@ -99,8 +98,7 @@ inline void CSeriesCoverMap::Cover(int x, double low, double high, double centre
     const double bottom_limit = static_cast<double>(m_height);
     const double far = bottom_limit + 2.0;
     const int top = std::max(static_cast<int>(far) - static_cast<int>(far - std::max(low - centre, top_limit)), 0);
-    const int bottom =
-        std::min(static_cast<int>(std::min(high - centre, bottom_limit) + 2.0) - 2, m_height - 1);
+    const int bottom = std::min(static_cast<int>(std::min(high - centre, bottom_limit) + 2.0) - 2, m_height - 1);
     if (top > bottom)
         return;
     uint32_t* column = m_top.data() + static_cast<size_t>(x) * m_rows;
@@ -195,8 +193,8 @@ void CSeriesCoverMap::AddDot(double cx, double cy, uint32_t number, int first, i
     }
 }
 
-void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const std::vector<char>& increasing,
-                              double w, double h, double line_centre, int from, int to)
+void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const std::vector<char>& increasing, double w,
+                              double h, double line_centre, int from, int to)
 {
     const auto x_of = [w](const wxPoint2DDouble& p) { return Held(p.m_x * w); };
     const auto y_of = [h](const wxPoint2DDouble& p) { return Held((1.0 - p.m_y) * h); };
@@ -231,10 +229,9 @@ void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const std::vect
         size_t i = 1;
         if (runs && n > 1) {
             // The first segment that ends inside or right of the band.
-            i = static_cast<size_t>(
-                std::partition_point(points.begin() + 1, points.end(),
-                                     [&](const wxPoint2DDouble& p) { return x_of(p) < low; }) -
-                points.begin());
+            i = static_cast<size_t>(std::partition_point(points.begin() + 1, points.end(),
+                                                         [&](const wxPoint2DDouble& p) { return x_of(p) < low; }) -
+                                    points.begin());
         }
         for (; i < n; ++i) {
             const double ax = x_of(points[i - 1]);
@@ -287,8 +284,8 @@ void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h,
     // once in all, from where each band begins.
     const int threads = std::clamp(workers, 1, std::max(m_width / 64, 1));
     const size_t band_bytes = m_rows * sizeof(uint32_t) * static_cast<size_t>(m_width);
-    const int bands = std::max(threads, static_cast<int>(std::min<size_t>(band_bytes / CACHED_BAND_BYTES,
-                                                                          static_cast<size_t>(m_width / 16))));
+    const int bands = std::max(
+        threads, static_cast<int>(std::min<size_t>(band_bytes / CACHED_BAND_BYTES, static_cast<size_t>(m_width / 16))));
     const int band = (m_width + bands - 1) / bands;
     ZvoRunOnThreads(static_cast<size_t>(bands), static_cast<unsigned>(threads), [&](size_t first, size_t end) {
         for (auto b = static_cast<int>(first); b < static_cast<int>(end); ++b)

@@ -71,8 +71,7 @@ private:
     // first ... last: reach(x, low, high) for the rows whose centres lie between low and high.
     template <class Reach>
     static void Band(double ax, double ay, double bx, double by, double centre, int first, int last, Reach&& reach);
-    template <class Reach>
-    static void EndDisc(double cx, double cy, double centre, int first, int last, Reach&& reach);
+    template <class Reach> static void EndDisc(double cx, double cy, double centre, int first, int last, Reach&& reach);
     void AddDot(double cx, double cy, uint32_t number, int from, int to);
     // The series' pixels in the columns from ... to; a line whose x never goes back
     // (increasing) is read from its first segment that reaches them.

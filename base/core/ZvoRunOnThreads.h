@@ -11,8 +11,7 @@
 // Calls run(from, to) for the runs [count × t / n, count × (t + 1) / n) of [0, count), t < n,
 // on n threads at once (the calling one among them): n is at most max_threads, the cores this
 // process may run on and count, at least 1. Returns when every run is done.
-template <class Run>
-void ZvoRunOnThreads(size_t count, unsigned max_threads, Run&& run)
+template <class Run> void ZvoRunOnThreads(size_t count, unsigned max_threads, Run&& run)
 {
     const size_t threads =
         std::clamp<size_t>(std::min<size_t>(max_threads, ZvoAvailableCores()), 1, std::max<size_t>(count, 1));

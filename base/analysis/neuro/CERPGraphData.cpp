@@ -26,8 +26,7 @@ bool ErpChecked(const std::vector<bool>& checked, size_t k)
 
 } // namespace
 
-template <class Point>
-void CERPGraphData::WriteCurve(Curve& curve, uint64_t& version, size_t n, Point&& point)
+template <class Point> void CERPGraphData::WriteCurve(Curve& curve, uint64_t& version, size_t n, Point&& point)
 {
     version = m_versions.After(version, curverewrite::Rewrite(curve, n, point));
 }
@@ -158,14 +157,13 @@ int CERPGraphData::BuildStimulus(const CERPStimulusData& entry, const View& view
             const double y_scale = 1.0 / y_span;
             const double y_offset = segment.m_baseline + m_y_min;
             Curve& curve = drawn[k].curve == NO_CURVE ? m_selected_curve : m_segment_curves[drawn[k].curve];
-            auto sample = segment.m_samples.begin() +
-                          std::min<ptrdiff_t>(from, static_cast<ptrdiff_t>(segment.m_samples.size()));
-            changed[k] = curverewrite::Rewrite(curve, static_cast<size_t>(std::max(drawn[k].end - from, 0)),
-                                               [&](size_t i) {
-                                                   const int j = from + static_cast<int>(i);
-                                                   return wxPoint2DDouble((j - first) * x_scale,
-                                                                          (*sample++ - y_offset) * y_scale);
-                                               });
+            auto sample =
+                segment.m_samples.begin() + std::min<ptrdiff_t>(from, static_cast<ptrdiff_t>(segment.m_samples.size()));
+            changed[k] =
+                curverewrite::Rewrite(curve, static_cast<size_t>(std::max(drawn[k].end - from, 0)), [&](size_t i) {
+                    const int j = from + static_cast<int>(i);
+                    return wxPoint2DDouble((j - first) * x_scale, (*sample++ - y_offset) * y_scale);
+                });
         }
     };
     constexpr size_t POINTS_PER_THREAD = 500000;
@@ -194,7 +192,6 @@ size_t CERPGraphData::NextCurve()
     m_segment_versions.resize(m_segment_curves.size(), 0);
     return m_used_curves++;
 }
-
 
 bool CERPGraphData::PlaceDefaultCursors(int first, int last, std::array<int, MAX_CURSORS>& cursors)
 {

@@ -78,8 +78,7 @@ private:
     // from the last rebuild).
     size_t NextCurve();
     // Rewrites the curve as n points point(0) ... (CurveRewrite), moving its version if it changed.
-    template <class Point>
-    void WriteCurve(Curve& curve, uint64_t& version, size_t n, Point&& point);
+    template <class Point> void WriteCurve(Curve& curve, uint64_t& version, size_t n, Point&& point);
     // Empties the curve, moving its version if it held points.
     void EmptyCurve(Curve& curve, uint64_t& version);
     // The selected curve written as the checked one it is.

@@ -262,7 +262,8 @@ TEST(SeriesCoverMap, TheToolkitsStrokeSetsTheSamePixels)
                 if (inked == laid)
                     continue;
                 ++differ;
-                EXPECT_LT(std::abs(margin), near) << "pixel " << x << ", " << y << (inked ? " stroked only" : " laid in only");
+                EXPECT_LT(std::abs(margin), near)
+                    << "pixel " << x << ", " << y << (inked ? " stroked only" : " laid in only");
             }
         }
         EXPECT_LE(differ, std::max(2, covered / (test.dots ? 15 : 50)));
