@@ -189,21 +189,59 @@ enum SpikeGraphChange
     RESIZE,
 };
 
-void SpikeGraphAfterChange(benchmark::State& state, SpikeGraphChange change)
+// The same changes as the dialog makes them: the spikes' records and waveforms of
+// state.range(0) spikes of 200 samples (the bumps of FillSpikeCurves) in one group, the
+// curves built from them by UpdateSPIKEGraph at every step. A new selection in "Cycles in
+// Group" builds the same curves anew; a zoom of the y axis moves every curve.
+void FillSpikeRecords(CSpikeCalculationsDialog& d, size_t count)
+{
+    d.m_channel_values.assign(10, 0.0f);
+    d.m_detect_needed = false;
+    d.m_sort_needed = false;
+    d.m_spike_data.assign(count + 2, CSpikeClassifierData());
+    d.m_spike_waveforms.assign(count, {});
+    for (size_t k = 0; k < count; ++k)
+        for (int j = 0; j < 200; ++j)
+            d.m_spike_waveforms[k].push_back(
+                float(0.5 + 0.4 * std::exp(-0.01 * (j - 100) * (j - 100)) * double(1 + k % 7) / 8));
+    d.m_type_averages = {d.m_spike_waveforms.front()};
+    d.m_sampling_speed = 1000.0f;
+    d.m_spike_x_min = d.m_x_min = 0.0;
+    d.m_spike_x_max = d.m_x_max = 0.2;
+    d.m_y_auto = false;
+    d.m_y_min = 0.0;
+    d.m_y_max = 1.0;
+    d.m_cycle_list->Clear();
+    d.m_cycle_list->Append(wxT("Type 0"));
+    d.m_cycle_list->SetSelection(0);
+}
+
+// The graph after each change, its curves given straight to the graph (DrawSPIKEGraph) or
+// built by the dialog from the spikes (UpdateSPIKEGraph).
+void SpikeGraphSteps(benchmark::State& state, SpikeGraphChange change, bool from_dialog)
 {
     ChartBench bench;
     CSpikeCalculationsDialog& d = *bench.dialog;
     const size_t count = size_t(state.range(0));
-    FillSpikeCurves(d, count);
-    d.DrawSPIKEGraph();
+    const auto draw = [&] { from_dialog ? d.UpdateSPIKEGraph() : d.DrawSPIKEGraph(); };
+    if (from_dialog)
+        FillSpikeRecords(d, count);
+    else
+        FillSpikeCurves(d, count);
+    draw();
     benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
+    if (d.m_spike_curves.size() != count)
+        state.SkipWithError("the graph drew another number of curves");
     const uint64_t builds = d.m_xy_chart->CoverBuilds();
+    const uint64_t read = d.m_xy_chart->SeriesRead();
     int step = 0;
     for (auto _ : state) {
         ++step;
         if (change == NEW_SELECTION) {
             d.m_cycles_list->SetRows({step % int(count)}, {true});
             d.m_cycles_list->SetSelection(0);
+        } else if (change == ZOOM && from_dialog) {
+            d.m_y_max = step % 2 ? 1.05 : 1.0;
         } else if (change == ZOOM) {
             state.PauseTiming();
             FillSpikeCurves(d, count, step % 2 ? 0.05 : 0.0);
@@ -211,21 +249,32 @@ void SpikeGraphAfterChange(benchmark::State& state, SpikeGraphChange change)
         } else {
             d.m_xy_chart->SetSize(800 + step % 2, 500);
         }
-        d.DrawSPIKEGraph();
+        draw();
         benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
     }
     state.counters["lay-ins"] = double(d.m_xy_chart->CoverBuilds() - builds) / double(state.iterations());
+    state.counters["series read"] = double(d.m_xy_chart->SeriesRead() - read) / double(state.iterations());
     state.counters["points"] = double(count * 200);
 }
-BENCHMARK_CAPTURE(SpikeGraphAfterChange, new_selection, NEW_SELECTION)
-    ->Unit(benchmark::kMillisecond)
-    ->Arg(10000);
-BENCHMARK_CAPTURE(SpikeGraphAfterChange, zoom, ZOOM)
+
+void SpikeGraphAfterChange(benchmark::State& state, SpikeGraphChange change)
+{
+    SpikeGraphSteps(state, change, false);
+}
+BENCHMARK_CAPTURE(SpikeGraphAfterChange, new_selection, NEW_SELECTION)->Unit(benchmark::kMillisecond)->Arg(10000);
+BENCHMARK_CAPTURE(SpikeGraphAfterChange, zoom, ZOOM)->Unit(benchmark::kMillisecond)->Arg(1667)->Arg(10000)->Arg(40000);
+BENCHMARK_CAPTURE(SpikeGraphAfterChange, resize, RESIZE)->Unit(benchmark::kMillisecond)->Arg(10000);
+
+void SpikeGraphFromTheDialog(benchmark::State& state, SpikeGraphChange change)
+{
+    SpikeGraphSteps(state, change, true);
+}
+BENCHMARK_CAPTURE(SpikeGraphFromTheDialog, new_selection, NEW_SELECTION)
     ->Unit(benchmark::kMillisecond)
     ->Arg(1667)
     ->Arg(10000)
     ->Arg(40000);
-BENCHMARK_CAPTURE(SpikeGraphAfterChange, resize, RESIZE)->Unit(benchmark::kMillisecond)->Arg(10000);
+BENCHMARK_CAPTURE(SpikeGraphFromTheDialog, zoom, ZOOM)->Unit(benchmark::kMillisecond)->Arg(10000);
 
 // The anchors of a paint: the same picture's bitmap blitted onto another (the least a
 // paint of the chart costs), and one pixel written for each of the 2,000,000 points (the
@@ -273,7 +322,7 @@ void SortingDots(CSpikeCalculationsDialog& d, size_t count, size_t salt)
     d.m_sorting_points.assign(2, {});
     for (size_t i = 0; i < count; ++i)
         d.m_sorting_points[(i + salt) % 2].emplace_back(double((i * 7919) % 1000) / 1000.0,
-                                                      double((i * 104729) % 1000) / 1000.0);
+                                                        double((i * 104729) % 1000) / 1000.0);
     d.m_graph_series = {&d.m_sorting_points[0], &d.m_sorting_points[1]};
 }
 

@@ -1,11 +1,16 @@
 // The series numbers of a chart's pixels.
 #include "CSeriesCoverMap.h"
 
+#include "ZvoRunOnThreads.h"
+
 #include <algorithm>
 #include <cmath>
-#include <thread>
+#include <vector>
 
 namespace {
+
+// The share of the map a band of columns holds, so that it stays in the processor's cache.
+constexpr size_t CACHED_BAND_BYTES = 256 * 1024;
 
 // Coordinates are held within the range the toolkit's fixed-point grid reaches.
 constexpr double FAR_PIXELS = 8.0e6;
@@ -33,6 +38,46 @@ inline int CeilOf(double v)
     return -FloorOf(-v);
 }
 
+// The rows a piece of a line reaches in each column of a band, gathered as the lowest and
+// highest centre, until they are covered.
+class ColumnReach
+{
+public:
+    ColumnReach(int from, int to)
+        : m_from(from), m_low(static_cast<size_t>(std::max(to - from + 1, 0)), EMPTY_LOW),
+          m_high(m_low.size(), -EMPTY_LOW)
+    {
+    }
+    void Add(int x, double low, double high)
+    {
+        const auto i = static_cast<size_t>(x - m_from);
+        m_low[i] = std::min(m_low[i], low);
+        m_high[i] = std::max(m_high[i], high);
+        m_first = std::min(m_first, i);
+        m_last = std::max(m_last, i + 1);
+    }
+    // cover(x, low, high) for every column reached; then nothing is gathered.
+    template <class Cover> void Flush(Cover&& cover)
+    {
+        for (size_t i = m_first; i < m_last; ++i) {
+            if (m_low[i] <= m_high[i])
+                cover(m_from + static_cast<int>(i), m_low[i], m_high[i]);
+            m_low[i] = EMPTY_LOW;
+            m_high[i] = -EMPTY_LOW;
+        }
+        m_first = m_low.size();
+        m_last = 0;
+    }
+
+private:
+    static constexpr double EMPTY_LOW = 1.0e300;
+    int m_from;
+    std::vector<double> m_low;
+    std::vector<double> m_high;
+    size_t m_first = m_low.size();
+    size_t m_last = 0;
+};
+
 } // namespace
 
 void CSeriesCoverMap::Reset(int width, int height)
@@ -47,38 +92,40 @@ inline void CSeriesCoverMap::Cover(int x, double low, double high, double centre
 {
     // Row r's centre stands at r + centre; the bounds are held to the column first, so that
     // the whole-number conversions stay in range.
+    // Held so, a bound plus one and the far limit less one are whole and positive: their
+    // floors are the conversions' truncations.
     const double top_limit = -1.0;
     const double bottom_limit = static_cast<double>(m_height);
-    const int top = std::max(CeilOf(std::max(low - centre, top_limit)), 0);
-    const int bottom = std::min(FloorOf(std::min(high - centre, bottom_limit)), m_height - 1);
+    const double far = bottom_limit + 2.0;
+    const int top = std::max(static_cast<int>(far) - static_cast<int>(far - std::max(low - centre, top_limit)), 0);
+    const int bottom = std::min(static_cast<int>(std::min(high - centre, bottom_limit) + 2.0) - 2, m_height - 1);
     if (top > bottom)
         return;
     uint32_t* column = m_top.data() + static_cast<size_t>(x) * m_rows;
     std::fill(column + top, column + bottom + 1, number);
 }
 
-void CSeriesCoverMap::AddEnd(double cx, double cy, uint32_t number, double centre, int first, int last)
+template <class Reach>
+void CSeriesCoverMap::EndDisc(double cx, double cy, double centre, int first, int last, Reach&& reach)
 {
-    // A disc of half a pixel holds at most the centres of the 2 × 2 pixels around it.
+    // A disc of half a pixel reaches at most the centres of the two columns around it.
     constexpr double r = LINE_REACH;
     const int x0 = FloorOf(std::min(std::max(cx - centre, first - 2.0), last + 2.0));
-    const int y0 = FloorOf(std::min(std::max(cy - centre, -2.0), m_height + 2.0));
     for (int x = std::max(x0, first); x <= x0 + 1 && x <= last; ++x) {
         const double tx = x + centre - cx;
-        uint32_t* column = m_top.data() + static_cast<size_t>(x) * m_rows;
-        for (int y = std::max(y0, 0); y <= y0 + 1 && y < m_height; ++y) {
-            const double ty = y + centre - cy;
-            if (tx * tx + ty * ty <= r * r)
-                column[y] = number;
+        if (tx * tx <= r * r) {
+            const double half = std::sqrt(r * r - tx * tx);
+            reach(x, cy - half, cy + half);
         }
     }
 }
 
-void CSeriesCoverMap::AddBand(double ax, double ay, double bx, double by, uint32_t number, double centre, int first,
-                              int last)
+template <class Reach>
+void CSeriesCoverMap::Band(double ax, double ay, double bx, double by, double centre, int first, int last,
+                           Reach&& reach)
 {
     // The band along the segment: the points within the reach of its line whose foot on
-    // the line lies on the segment. Its round ends are the discs of AddEnd (a pixel's set
+    // the line lies on the segment. Its round ends are the discs of EndDisc (a pixel's set
     // of the union of both is the union of their sets).
     constexpr double r = LINE_REACH;
     const double dx = bx - ax;
@@ -93,7 +140,7 @@ void CSeriesCoverMap::AddBand(double ax, double ay, double bx, double by, uint32
         const int from = std::max(CeilOf(std::max(ax - r - centre, first - 1.0)), first);
         const int to = std::min(FloorOf(std::min(ax + r - centre, last + 1.0)), last);
         for (int x = from; x <= to; ++x)
-            Cover(x, std::min(ay, by), std::max(ay, by), centre, number);
+            reach(x, std::min(ay, by), std::max(ay, by));
         return;
     }
     if (dy == 0) {
@@ -101,15 +148,16 @@ void CSeriesCoverMap::AddBand(double ax, double ay, double bx, double by, uint32
         const int from = std::max(CeilOf(std::max(left - centre, first - 1.0)), first);
         const int to = std::min(FloorOf(std::min(right - centre, last + 1.0)), last);
         for (int x = from; x <= to; ++x)
-            Cover(x, ay - r, ay + r, centre, number);
+            reach(x, ay - r, ay + r);
         return;
     }
     // Over the column's x offset ta from a: the line's centre at ay + ta × slope with half
     // its upright reach either side, the normals through the ends at ay + ta × normal and
     // that plus gap.
     const double length = std::sqrt(length2);
-    const double over_dx = 1.0 / dx;
-    const double over_dy = 1.0 / dy;
+    const double over_dxdy = 1.0 / (dx * dy);
+    const double over_dx = dy * over_dxdy;
+    const double over_dy = dx * over_dxdy;
     const double slope = dy * over_dx;
     const double half = r * length * std::abs(over_dx);
     const double normal = -dx * over_dy;
@@ -127,7 +175,7 @@ void CSeriesCoverMap::AddBand(double ax, double ay, double bx, double by, uint32
         const double low = std::max(middle - half, foot + gap_low);
         const double high = std::min(middle + half, foot + gap_high);
         if (low <= high)
-            Cover(x, low, high, centre, number);
+            reach(x, low, high);
     }
 }
 
@@ -145,11 +193,12 @@ void CSeriesCoverMap::AddDot(double cx, double cy, uint32_t number, int first, i
     }
 }
 
-void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const std::vector<char>& increasing,
-                              double w, double h, double line_centre, int from, int to)
+void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const std::vector<char>& increasing, double w,
+                              double h, double line_centre, int from, int to)
 {
     const auto x_of = [w](const wxPoint2DDouble& p) { return Held(p.m_x * w); };
     const auto y_of = [h](const wxPoint2DDouble& p) { return Held((1.0 - p.m_y) * h); };
+    ColumnReach gathered(from, to);
     for (size_t s = 0; s < series.size(); ++s) {
         const std::vector<wxPoint2DDouble>& points = *series[s].points;
         const uint32_t number = series[s].number;
@@ -167,35 +216,53 @@ void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const std::vect
             }
             continue;
         }
+        // Where x never goes back, a piece of the line reaches one run of rows in each
+        // column (rows between two it reaches lie within its reach): the runs are gathered
+        // and each column filled once. A line that goes back is laid in segment by segment.
+        const bool runs = increasing[s] != 0;
+        const auto cover = [&](int x, double low, double high) { Cover(x, low, high, line_centre, number); };
+        const auto gather = [&](int x, double low, double high) { gathered.Add(x, low, high); };
+        const auto flush = [&] { gathered.Flush(cover); };
         const size_t n = points.size();
         const double low = from - LINE_REACH + line_centre;
         const double high = to + LINE_REACH + line_centre;
         size_t i = 1;
-        if (increasing[s] && n > 1) {
+        if (runs && n > 1) {
             // The first segment that ends inside or right of the band.
-            i = static_cast<size_t>(
-                std::partition_point(points.begin() + 1, points.end(),
-                                     [&](const wxPoint2DDouble& p) { return x_of(p) < low; }) -
-                points.begin());
+            i = static_cast<size_t>(std::partition_point(points.begin() + 1, points.end(),
+                                                         [&](const wxPoint2DDouble& p) { return x_of(p) < low; }) -
+                                    points.begin());
         }
         for (; i < n; ++i) {
             const double ax = x_of(points[i - 1]);
             const double bx = x_of(points[i]);
-            if (increasing[s] && ax > high)
+            if (runs && ax > high)
                 break;
             if (std::max(ax, bx) < low || std::min(ax, bx) > high)
                 continue;
             const double ay = y_of(points[i - 1]);
             const double by = y_of(points[i]);
-            if (!(IsNumber(ax) && IsNumber(ay) && IsNumber(bx) && IsNumber(by)))
+            if (!(IsNumber(ax) && IsNumber(ay) && IsNumber(bx) && IsNumber(by))) {
+                if (runs)
+                    flush();
                 continue;
+            }
             // Each end's disc once: a segment's start, and its end where no segment goes on.
-            AddBand(ax, ay, bx, by, number, line_centre, from, to);
-            AddEnd(ax, ay, number, line_centre, from, to);
             const bool goes_on = i + 1 < n && IsNumber(points[i + 1].m_x) && IsNumber(points[i + 1].m_y);
-            if (!goes_on)
-                AddEnd(bx, by, number, line_centre, from, to);
+            if (runs) {
+                Band(ax, ay, bx, by, line_centre, from, to, gather);
+                EndDisc(ax, ay, line_centre, from, to, gather);
+                if (!goes_on)
+                    EndDisc(bx, by, line_centre, from, to, gather);
+            } else {
+                Band(ax, ay, bx, by, line_centre, from, to, cover);
+                EndDisc(ax, ay, line_centre, from, to, cover);
+                if (!goes_on)
+                    EndDisc(bx, by, line_centre, from, to, cover);
+            }
         }
+        if (runs)
+            flush();
     }
 }
 
@@ -212,18 +279,19 @@ void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h,
             up = points[i].m_x >= points[i - 1].m_x;
         increasing[s] = up ? 1 : 0;
     }
-    // One band of columns for each thread: every thread reads the series' points once.
+    // Bands of columns small enough to stay in the processor's cache while every series is
+    // laid into them, a run of bands for each thread: a line whose x never goes back is read
+    // once in all, from where each band begins.
     const int threads = std::clamp(workers, 1, std::max(m_width / 64, 1));
-    const int band = (m_width + threads - 1) / threads;
-    const auto lay = [&](int b) {
-        LayBand(series, increasing, w, h, line_centre, b * band, std::min((b + 1) * band, m_width) - 1);
-    };
-    std::vector<std::thread> helpers;
-    for (int t = 1; t < threads; ++t)
-        helpers.emplace_back(lay, t);
-    lay(0);
-    for (std::thread& helper : helpers)
-        helper.join();
+    const size_t band_bytes = m_rows * sizeof(uint32_t) * static_cast<size_t>(m_width);
+    const int bands = std::max(
+        threads, static_cast<int>(std::min<size_t>(band_bytes / CACHED_BAND_BYTES, static_cast<size_t>(m_width / 16))));
+    const int band = (m_width + bands - 1) / bands;
+    ZvoRunOnThreads(static_cast<size_t>(bands), static_cast<unsigned>(threads), [&](size_t first, size_t end) {
+        for (auto b = static_cast<int>(first); b < static_cast<int>(end); ++b)
+            if (b * band < m_width)
+                LayBand(series, increasing, w, h, line_centre, b * band, std::min((b + 1) * band, m_width) - 1);
+    });
 }
 
 void CSeriesCoverMap::AddLine(const std::vector<wxPoint2DDouble>& points, uint32_t number, double w, double h,

@@ -67,9 +67,11 @@ public:
 private:
     // The rows whose centres lie between low and high in pixel column x.
     void Cover(int x, double low, double high, double centre, uint32_t number);
-    // A segment's band (AddBand) and an end's disc (AddEnd) in the columns from ... to.
-    void AddBand(double ax, double ay, double bx, double by, uint32_t number, double centre, int from, int to);
-    void AddEnd(double cx, double cy, uint32_t number, double centre, int from, int to);
+    // What a segment's band (Band) and an end's disc (EndDisc) reach in each of the columns
+    // first ... last: reach(x, low, high) for the rows whose centres lie between low and high.
+    template <class Reach>
+    static void Band(double ax, double ay, double bx, double by, double centre, int first, int last, Reach&& reach);
+    template <class Reach> static void EndDisc(double cx, double cy, double centre, int first, int last, Reach&& reach);
     void AddDot(double cx, double cy, uint32_t number, int from, int to);
     // The series' pixels in the columns from ... to; a line whose x never goes back
     // (increasing) is read from its first segment that reaches them.

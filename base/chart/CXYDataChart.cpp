@@ -3,6 +3,7 @@
 #include "CDisplaySettings.h"
 #include "ZvoChartDrawing.h"
 #include "ZvoChartMouse.h"
+#include "ZvoRunOnThreads.h"
 
 #include <wx/bitmap.h>
 #include <wx/cursor.h>
@@ -353,24 +354,36 @@ bool CXYDataChart::ReducesSeries() const
     return reduced >= REDUCED_POINTS;
 }
 
-std::vector<uint64_t> CXYDataChart::SeriesFingerprints(double line_centre) const
+uint64_t CXYDataChart::PlotFingerprint(double line_centre) const
 {
-    const size_t count = std::min(m_xy_series.size(), m_series_styles.size());
-    std::vector<uint64_t> prints(count + 1, 0);
     WordFingerprint plot;
     plot.AddNumber(m_width);
     plot.AddNumber(m_height);
     plot.AddNumber(line_centre);
-    prints[0] = plot.Value();
+    return plot.Value();
+}
+
+std::vector<uint64_t> CXYDataChart::SeriesFingerprints(double line_centre) const
+{
+    const size_t count = std::min(m_xy_series.size(), m_series_styles.size());
+    std::vector<uint64_t> prints(count + 1, 0);
+    prints[0] = PlotFingerprint(line_centre);
     size_t points = 0;
     for (size_t k = 0; k < count; ++k)
-        points += m_xy_series[k] ? m_xy_series[k]->size() : 0;
+        points += m_xy_series[k] && SeriesVersion(k) == 0 ? m_xy_series[k]->size() : 0;
     const auto print_range = [&](size_t from, size_t to) {
         for (size_t k = from; k < to; ++k) {
             const std::vector<wxPoint2DDouble>* series = m_xy_series[k];
             const int style = m_series_styles[k];
             WordFingerprint print;
-            if (series && DrawsPoints(style, series->size())) {
+            if (series && SeriesVersion(k) != 0) {
+                // A series with a version is told by its address and version: a version that
+                // moved is a change, and its points are not read.
+                print.Add(static_cast<uint64_t>(style));
+                print.Add(static_cast<uint64_t>(series->size()));
+                print.Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(series)));
+                print.Add(SeriesVersion(k));
+            } else if (series && DrawsPoints(style, series->size())) {
                 print.Add(static_cast<uint64_t>(style == 0 ? 1 : 2));
                 print.Add(static_cast<uint64_t>(series->size()));
                 print.AddPoints(*series);
@@ -380,14 +393,7 @@ std::vector<uint64_t> CXYDataChart::SeriesFingerprints(double line_centre) const
     };
     // Millions of points are read on a few threads, each a run of series of its own.
     constexpr size_t POINTS_PER_THREAD = 500000;
-    const size_t threads =
-        std::clamp<size_t>(points / POINTS_PER_THREAD, 1, std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-    std::vector<std::thread> helpers;
-    for (size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(print_range, count * t / threads, count * (t + 1) / threads);
-    print_range(0, count / threads);
-    for (std::thread& helper : helpers)
-        helper.join();
+    ZvoRunOnThreads(count, static_cast<unsigned>(std::clamp<size_t>(points / POINTS_PER_THREAD, 1, 4)), print_range);
     return prints;
 }
 
@@ -403,14 +409,23 @@ void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, dou
     if (laid.empty())
         return;
     // A few of the processor's threads, each on a band of columns of its own.
-    const int workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    const int workers = static_cast<int>(std::min(ZvoAvailableCores(), 4u));
     map.Lay(laid, m_width, m_height, line_centre, workers);
     m_series_laid += laid.size();
 }
 
-void CXYDataChart::UpdateCover(double line_centre)
+void CXYDataChart::UpdateCover(double line_centre, bool series_kept)
 {
-    const std::vector<uint64_t> prints = SeriesFingerprints(line_centre);
+    std::vector<uint64_t> prints;
+    if (series_kept && m_cover_valid) {
+        // Only the plot changed (a resize): the series' fingerprints serve unread.
+        prints = m_cover_prints;
+        prints[0] = PlotFingerprint(line_centre);
+    } else {
+        for (size_t k = 0; k < m_xy_series.size() && k < m_series_styles.size(); ++k)
+            m_series_read += m_xy_series[k] && SeriesVersion(k) == 0 ? 1 : 0;
+        prints = SeriesFingerprints(line_centre);
+    }
     if (m_cover_valid && prints == m_cover_prints)
         return;
     // The first series that changed (all of them where the plot did); the ones before it
@@ -446,7 +461,7 @@ void CXYDataChart::DrawReducedSeries(wxGraphicsContext* gc)
     const int rows = static_cast<int>(std::ceil(m_height));
     if (!m_cover_valid || m_cover_generation != m_series_generation || m_cover.Width() != columns ||
         m_cover.Height() != rows || m_cover_centre != line_centre) {
-        UpdateCover(line_centre);
+        UpdateCover(line_centre, m_cover_generation == m_series_generation);
         m_cover_generation = m_series_generation;
         m_cover_centre = line_centre;
     }

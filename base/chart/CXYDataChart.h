@@ -46,7 +46,9 @@ public:
     // are dots and pairs, further ones lines of the settings' line width. Forgets the
     // display channel, the float array and the trace list; repaints. A series given a
     // version (not 0) at the same address as at the call before, with the same version, is
-    // taken as unchanged: what the chart keeps of it (a loop line's covered pixels) serves on.
+    // taken as unchanged: what the chart keeps of it (a loop line's covered pixels, a reduced
+    // series' pixels) serves on; a reduced series with a version is never read to find
+    // whether it changed (a version that moved is a change).
     void UpdateData(std::vector<std::vector<wxPoint2DDouble>*>& series, std::vector<wxColour>& colours,
                     std::vector<int> styles, std::vector<uint64_t> versions = {});
 
@@ -61,10 +63,11 @@ public:
     static constexpr size_t REDUCED_POINTS = 20000;
     static constexpr size_t DOT_POINTS = 10;
     bool ReducesSeries() const;
-    // How many times series were laid in, and how many series in all (for tests and
-    // benchmarks).
+    // How many times series were laid in, how many series in all, and how many series'
+    // points were read to find the ones that changed (for tests and benchmarks).
     uint64_t CoverBuilds() const { return m_cover_builds; }
     uint64_t SeriesLaidIn() const { return m_series_laid; }
+    uint64_t SeriesRead() const { return m_series_read; }
 
     // Where the chart paints through cairo and shows dense lines, the picture is drawn
     // into a picture of the chart's own (CChartPicture), kept from paint to paint, into
@@ -121,13 +124,16 @@ private:
 
     // The reduced drawing: the series laid in, what they were laid in from (the
     // UpdateData call, a fingerprint of the plot's size and thin-line offset, then one of
-    // each series' style, size and points) and the colour of every series number. The map
+    // each series' style, size and points, or address and version where it has one) and the
+    // colour of every series number. The map
     // of the series before the first one that changed at the last lay-in is kept as well
     // (the prefix): when only later series change (a selected curve, an average drawn last),
     // they alone are laid in anew over a copy of it.
     void DrawReducedSeries(wxGraphicsContext* gc);
+    uint64_t PlotFingerprint(double line_centre) const;
     std::vector<uint64_t> SeriesFingerprints(double line_centre) const;
-    void UpdateCover(double line_centre);
+    // series_kept: no UpdateData since the last lay-in, only the plot changed.
+    void UpdateCover(double line_centre, bool series_kept);
     // Series from ... to − 1 laid into the map.
     void LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, double line_centre);
     CSeriesCoverMap m_cover;
@@ -139,5 +145,6 @@ private:
     double m_cover_centre = 0.0;
     uint64_t m_cover_builds = 0;
     uint64_t m_series_laid = 0;
+    uint64_t m_series_read = 0;
     std::vector<uint32_t> m_cover_colours;
 };

@@ -13,6 +13,9 @@
 #include <wx/menu.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -70,20 +73,28 @@ void CERPCalculationDialog::DrawERPGraph()
 {
     m_graph_view = 0;
     static std::vector<wxPoint2DDouble> nothing;
+    // The curves' versions tell the chart which ones the last rebuild left as they were; the
+    // series that stay empty keep one version.
+    constexpr uint64_t EMPTY_VERSION = 1;
     m_graph_series = {&nothing, &nothing};
     m_graph_colours = {ERP_LIGHT_GREY, ERP_LIGHT_GREY};
-    for (std::vector<wxPoint2DDouble>& curve : m_graph.m_segment_curves) {
-        m_graph_series.push_back(&curve);
+    std::vector<uint64_t> versions = {EMPTY_VERSION, EMPTY_VERSION};
+    for (size_t k = 0; k < m_graph.m_segment_curves.size(); ++k) {
+        m_graph_series.push_back(&m_graph.m_segment_curves[k]);
         m_graph_colours.push_back(ERP_LIGHT_GREY);
+        versions.push_back(k < m_graph.m_segment_versions.size() ? m_graph.m_segment_versions[k] : 0);
     }
     m_graph_series.push_back(&m_graph.m_selected_curve);
     m_graph_colours.push_back(ERP_BLACK);
+    versions.push_back(m_graph.m_selected_version);
     m_graph_series.push_back(&m_graph.m_average_curve);
     m_graph_colours.push_back(ERP_RED);
+    versions.push_back(m_graph.m_average_version);
     m_graph_series.push_back(&m_graph.m_spare_curve);
     m_graph_colours.push_back(ERP_GREEN);
+    versions.push_back(EMPTY_VERSION);
     m_graph_markers.clear();
-    m_xy_chart->UpdateData(m_graph_series, m_graph_colours, m_graph_markers);
+    m_xy_chart->UpdateData(m_graph_series, m_graph_colours, m_graph_markers, std::move(versions));
     // A channel without a display channel gives the axis no title.
     const wxString y_title = m_erp_dspl_ch ? m_erp_dspl_ch->GetTitleandUnits() : wxString();
     m_y_axis_panel->SetTitleAndScaling(y_title, m_y_max, m_y_min, 1, 5, false, wxT("%4.2f"), *wxBLACK);

@@ -4,6 +4,7 @@
 #include "CCycleAnalysisDialog.h"
 #include "CSpikeClassifierData.h"
 #include "CSpikeClassifierParameters.h"
+#include "CurveRewrite.h"
 #include "MarkValueTime.h"
 #include "SpikeMeasurements.h"
 
@@ -262,10 +263,17 @@ public:
     bool m_auto_period_y = true;
     std::vector<std::vector<wxPoint2DDouble>> m_histogram_curves;
     std::vector<std::vector<wxPoint2DDouble>> m_period_curves;
-    // The drawn spikes' curves and, for each, the index of its spike in the spike list.
+    // The drawn spikes' curves and, for each, the index of its spike in the spike list. A
+    // rebuild rewrites them in place and moves a curve's version only when its points
+    // changed (a new selection changes none), so that the chart lays in only what changed.
     std::vector<std::vector<wxPoint2DDouble>> m_spike_curves;
     std::vector<size_t> m_spike_curve_spikes;
     std::vector<wxPoint2DDouble> m_average_curve;
+    std::vector<uint64_t> m_spike_curve_versions;
+    uint64_t m_average_version = 0;
+    curverewrite::CCurveVersions m_curve_versions;
+    // Builds the curves of the current type's spikes and its average; false when there are none.
+    bool BuildSpikeCurves();
     int m_spike_first_point = 0;
     int m_spike_end_point = 0;
 

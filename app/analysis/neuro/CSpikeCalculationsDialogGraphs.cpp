@@ -7,6 +7,7 @@
 #include "CVirtualCheckList.h"
 #include "CXYDataChart.h"
 #include "SpikeSorting.h"
+#include "ZvoRunOnThreads.h"
 #include "ZvoSaturatingCast.h"
 
 #include <wx/checklst.h>
@@ -15,6 +16,10 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -55,11 +60,21 @@ void CSpikeCalculationsDialog::UpdateSPIKEGraph()
             ShowCyclesInCurrentGroup();
         }
     }
-    m_spike_curves.clear();
-    m_spike_curve_spikes.clear();
-    m_average_curve.clear();
+    if (!BuildSpikeCurves()) {
+        m_spike_curves.clear();
+        m_spike_curve_spikes.clear();
+        m_spike_curve_versions.clear();
+        if (!m_average_curve.empty())
+            m_average_version = m_curve_versions.Next();
+        m_average_curve.clear();
+    }
+    DrawSPIKEGraph();
+}
+
+bool CSpikeCalculationsDialog::BuildSpikeCurves()
+{
     if (m_cycle_list->IsEmpty())
-        return DrawSPIKEGraph();
+        return false;
     const int selected = m_cycle_list->GetSelection();
     m_current_type = selected == wxNOT_FOUND ? 0 : selected;
     if (selected == wxNOT_FOUND) {
@@ -69,7 +84,7 @@ void CSpikeCalculationsDialog::UpdateSPIKEGraph()
     }
     const size_t n = spikesorting::SpikeCount(m_spike_data);
     if (n == 0 || m_spike_waveforms.empty())
-        return DrawSPIKEGraph();
+        return false;
     const size_t length = m_spike_waveforms.front().size();
     m_x_max = std::min(m_x_max, m_spike_x_max);
     m_x_min = std::max(m_x_min, m_spike_x_min);
@@ -83,25 +98,42 @@ void CSpikeCalculationsDialog::UpdateSPIKEGraph()
     }
     // A window of no length has no x coordinate: no curve.
     if (!(d > 0) || m_y_max == m_y_min)
-        return DrawSPIKEGraph();
-    auto curve = [&](const std::deque<float>& samples) {
-        std::vector<wxPoint2DDouble> points;
+        return false;
+    const auto first = static_cast<size_t>(m_spike_first_point);
+    const auto rewrite = [&](std::vector<wxPoint2DDouble>& points, const std::deque<float>& samples) {
         const size_t end = std::min({samples.size(), length, static_cast<size_t>(std::max(m_spike_end_point, 0))});
-        for (size_t j = static_cast<size_t>(m_spike_first_point); j < end; ++j)
-            points.emplace_back((static_cast<double>(j) - m_spike_first_point) / d,
-                                (static_cast<double>(samples[j]) - m_y_min) / (m_y_max - m_y_min));
-        return points;
+        auto sample = samples.begin() + static_cast<std::ptrdiff_t>(std::min(first, end));
+        return curverewrite::Rewrite(points, end > first ? end - first : 0, [&](size_t i) {
+            return wxPoint2DDouble(static_cast<double>(i) / d,
+                                   (static_cast<double>(*sample++) - m_y_min) / (m_y_max - m_y_min));
+        });
     };
-    for (size_t i = 0; i < n && i < m_spike_waveforms.size(); ++i) {
-        if (m_spike_data[i].m_type_code != m_current_type)
-            continue;
-        m_spike_curves.push_back(curve(m_spike_waveforms[i]));
-        m_spike_curve_spikes.push_back(i);
+    // The curves keep their storage from rebuild to rebuild; thousands of them are rewritten
+    // on a few threads.
+    m_spike_curve_spikes.clear();
+    for (size_t i = 0; i < n && i < m_spike_waveforms.size(); ++i)
+        if (m_spike_data[i].m_type_code == m_current_type)
+            m_spike_curve_spikes.push_back(i);
+    const size_t used = m_spike_curve_spikes.size();
+    m_spike_curves.resize(used);
+    m_spike_curve_versions.resize(used, 0);
+    std::vector<char> changed(used, 0);
+    constexpr size_t POINTS_PER_THREAD = 500000;
+    ZvoRunOnThreads(used, used * length > POINTS_PER_THREAD ? 4 : 1, [&](size_t begin, size_t end) {
+        for (size_t k = begin; k < end; ++k)
+            changed[k] = rewrite(m_spike_curves[k], m_spike_waveforms[m_spike_curve_spikes[k]]) ? 1 : 0;
+    });
+    for (size_t k = 0; k < used; ++k)
+        m_spike_curve_versions[k] = m_curve_versions.After(m_spike_curve_versions[k], changed[k] != 0);
+    if (static_cast<size_t>(m_current_type) < m_type_averages.size()) {
+        const bool moved = rewrite(m_average_curve, m_type_averages[static_cast<size_t>(m_current_type)]);
+        m_average_version = m_curve_versions.After(m_average_version, moved);
+    } else if (!m_average_curve.empty()) {
+        m_average_curve.clear();
+        m_average_version = m_curve_versions.Next();
     }
-    if (static_cast<size_t>(m_current_type) < m_type_averages.size())
-        m_average_curve = curve(m_type_averages[static_cast<size_t>(m_current_type)]);
     m_marker_x.clear();
-    DrawSPIKEGraph();
+    return true;
 }
 
 void CSpikeCalculationsDialog::DrawSPIKEGraph()
@@ -110,9 +142,14 @@ void CSpikeCalculationsDialog::DrawSPIKEGraph()
     m_graph_series.clear();
     m_graph_colours.clear();
     m_graph_markers.clear();
+    // The curves' versions tell the chart which ones the last rebuild left as they were; the
+    // empty series keep one version.
+    constexpr uint64_t EMPTY_VERSION = 1;
+    std::vector<uint64_t> versions;
     for (auto& empty : m_empty_series) {
         m_graph_series.push_back(&empty);
         m_graph_colours.push_back(LIGHT_GREY);
+        versions.push_back(empty.empty() ? EMPTY_VERSION : 0);
     }
     // The curve of the spike selected in "Cycles in Group" itself, whatever was excluded
     // before it.
@@ -125,11 +162,13 @@ void CSpikeCalculationsDialog::DrawSPIKEGraph()
             m_graph_series.push_back(&m_spike_curves[k]);
             const bool highlighted = selected >= 0 && m_spike_curve_spikes[k] == static_cast<size_t>(selected);
             m_graph_colours.push_back(highlighted ? *wxBLACK : LIGHT_GREY);
+            versions.push_back(k < m_spike_curve_versions.size() ? m_spike_curve_versions[k] : 0);
         }
     }
     m_graph_series.push_back(&m_average_curve);
     m_graph_colours.push_back(wxColour(255, 0, 0));
-    m_xy_chart->UpdateData(m_graph_series, m_graph_colours, m_graph_markers);
+    versions.push_back(m_average_version);
+    m_xy_chart->UpdateData(m_graph_series, m_graph_colours, m_graph_markers, std::move(versions));
     const wxString title = m_display_channel ? m_display_channel->GetTitleandUnits() : wxString();
     m_y_axis_panel->SetTitleAndScaling(title, m_y_max, m_y_min, 1, 5, false, AXIS_FORMAT, *wxBLACK);
     m_x_axis_panel->SetTitleAndScaling(m_display_channel ? _("Time") : wxString(), m_x_max, m_x_min, 0, 5, false,
@@ -224,9 +263,14 @@ void CSpikeCalculationsDialog::DrawIBPGraph()
     m_graph_series.clear();
     m_graph_colours.clear();
     m_graph_markers.clear();
+    // The curves' versions tell the chart which ones the last rebuild left as they were; the
+    // empty series keep one version.
+    constexpr uint64_t EMPTY_VERSION = 1;
+    std::vector<uint64_t> versions;
     for (auto& empty : m_empty_series) {
         m_graph_series.push_back(&empty);
         m_graph_colours.push_back(LIGHT_GREY);
+        versions.push_back(empty.empty() ? EMPTY_VERSION : 0);
     }
     for (size_t k : CheckedGroups()) {
         m_graph_series.push_back(&m_period_curves[k]);

@@ -6,6 +6,7 @@
 #include "CAxisPanel.h"
 #include "CDisplayChannel.h"
 #include "CXYDataChart.h"
+#include "CurveRewrite.h"
 #include "PVLoopGraphs.h"
 #include "ZvoSaturatingCast.h"
 
@@ -86,13 +87,15 @@ void CPVLoopCalculationsDialog::AddKeptSeries(const std::vector<CycleGraphPoint>
 {
     // The loop list of a pass that gave the same points keeps its copy, and the chart what it
     // made of it.
+    // A new list is written over the copy where it differs (no memory taken anew for millions
+    // of points); the same points under a new epoch keep the version as well.
     if (m_kept_loop_version == 0 || epoch != m_kept_loop_epoch || m_kept_loop_points.size() != points.size()) {
-        m_kept_loop_points.clear();
-        m_kept_loop_points.reserve(points.size());
-        for (const CycleGraphPoint& p : points)
-            m_kept_loop_points.emplace_back(p.x, p.y);
+        const bool changed = curverewrite::Rewrite(m_kept_loop_points, points.size(), [&points](size_t i) {
+            return wxPoint2DDouble(points[i].x, points[i].y);
+        });
         m_kept_loop_epoch = epoch;
-        ++m_kept_loop_version;
+        if (changed || m_kept_loop_version == 0)
+            ++m_kept_loop_version;
     }
     m_graph_series.push_back(&m_kept_loop_points);
     m_graph_versions.push_back(m_kept_loop_version);

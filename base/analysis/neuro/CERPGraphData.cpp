@@ -2,10 +2,13 @@
 #include "CERPGraphData.h"
 
 #include "CERPStimulusData.h"
+#include "ZvoRunOnThreads.h"
 #include "ZvoSaturatingCast.h"
 
 #include <algorithm>
 #include <cfloat>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -23,6 +26,24 @@ bool ErpChecked(const std::vector<bool>& checked, size_t k)
 
 } // namespace
 
+template <class Point> void CERPGraphData::WriteCurve(Curve& curve, uint64_t& version, size_t n, Point&& point)
+{
+    version = m_versions.After(version, curverewrite::Rewrite(curve, n, point));
+}
+
+void CERPGraphData::EmptyCurve(Curve& curve, uint64_t& version)
+{
+    if (!curve.empty() || version == 0)
+        version = m_versions.Next();
+    curve.clear();
+}
+
+void CERPGraphData::CopySelected(const Curve& curve)
+{
+    m_selected_written = true;
+    WriteCurve(m_selected_curve, m_selected_version, curve.size(), [&curve](size_t i) { return curve[i]; });
+}
+
 bool CERPGraphData::Build(const std::vector<CERPStimulusData>& stimuli, View& view)
 {
     const int n = static_cast<int>(stimuli.size());
@@ -31,10 +52,10 @@ bool CERPGraphData::Build(const std::vector<CERPStimulusData>& stimuli, View& vi
     if (view.current_stimulus >= n || view.current_stimulus < 0)
         view.current_stimulus = 0;
     // The curves keep their storage from rebuild to rebuild: a redraw of thousands of
-    // segments allocates nothing.
+    // segments allocates nothing, and writes only the points that changed.
     m_used_curves = 0;
-    m_selected_curve.clear();
-    m_average_curve.clear();
+    m_selected_written = false;
+    m_average_written = false;
     if (m_x_auto) {
         m_x_min = view.window_start_ms;
         m_x_max = view.window_end_ms;
@@ -46,7 +67,12 @@ bool CERPGraphData::Build(const std::vector<CERPStimulusData>& stimuli, View& vi
         BuildAverages(stimuli, view, first, last);
     else
         last = BuildStimulus(stimuli[static_cast<size_t>(view.current_stimulus)], view, first, last);
+    if (!m_selected_written)
+        EmptyCurve(m_selected_curve, m_selected_version);
+    if (!m_average_written)
+        EmptyCurve(m_average_curve, m_average_version);
     m_segment_curves.resize(m_used_curves);
+    m_segment_versions.resize(m_used_curves);
     m_segment_y_max = m_y_max;
     m_segment_y_min = m_y_min;
     m_first_sample = first;
@@ -76,15 +102,16 @@ void CERPGraphData::BuildAverages(const std::vector<CERPStimulusData>& stimuli, 
         const bool selected = static_cast<int>(s) == view.selected;
         if (!checked && !selected)
             continue;
-        Curve& curve = checked ? NextCurve() : m_selected_curve;
-        curve.clear();
-        double i = 0;
-        for (float v : stimuli[s].m_average) {
-            curve.emplace_back((i - first) / x_span, (v - m_y_min) / y_span);
-            ++i;
-        }
+        const size_t k = checked ? NextCurve() : 0;
+        Curve& curve = checked ? m_segment_curves[k] : m_selected_curve;
+        uint64_t& version = checked ? m_segment_versions[k] : m_selected_version;
+        m_selected_written = m_selected_written || !checked;
+        const auto& average = stimuli[s].m_average;
+        WriteCurve(curve, version, average.size(), [&](size_t i) {
+            return wxPoint2DDouble((static_cast<double>(i) - first) / x_span, (average[i] - m_y_min) / y_span);
+        });
         if (selected && checked)
-            m_selected_curve = curve;
+            CopySelected(curve);
     }
 }
 
@@ -98,7 +125,20 @@ int CERPGraphData::BuildStimulus(const CERPStimulusData& entry, const View& view
         m_y_min = m_segment_y_min;
     }
     const double y_span = ErpSpan(m_y_max, m_y_min);
+    // Which curve each drawn segment becomes (the selected one's place is NO_CURVE) and where
+    // it ends; then the curves are rewritten, thousands of them on a few threads.
+    struct Drawn
+    {
+        size_t segment;
+        size_t curve;
+        int end;
+        bool selected;
+    };
+    constexpr size_t NO_CURVE = SIZE_MAX;
+    std::vector<Drawn> drawn;
+    size_t points = 0;
     int end = last;
+    const int from = std::max(first, 0);
     for (size_t c = 0; c < entry.m_segments.size(); ++c) {
         const auto& samples = entry.m_segments[c].m_samples;
         end = std::min(end, static_cast<int>(std::min<size_t>(samples.size(), INT32_MAX)));
@@ -106,37 +146,51 @@ int CERPGraphData::BuildStimulus(const CERPStimulusData& entry, const View& view
         const bool selected = static_cast<int>(c) == view.selected && end > first;
         if (!checked && !selected)
             continue;
-        const double b = entry.m_segments[c].m_baseline;
-        const double x_scale = 1.0 / ErpSpan(end, first);
-        const double y_scale = 1.0 / y_span;
-        const double y_offset = b + m_y_min;
-        Curve& curve = checked ? NextCurve() : m_selected_curve;
-        const int from = std::max(first, 0);
-        curve.resize(static_cast<size_t>(std::max(end - from, 0)));
-        auto sample = samples.begin() + std::min<ptrdiff_t>(from, static_cast<ptrdiff_t>(samples.size()));
-        wxPoint2DDouble* point = curve.data();
-        for (int j = from; j < end; ++j, ++sample, ++point) {
-            point->m_x = (j - first) * x_scale;
-            point->m_y = (*sample - y_offset) * y_scale;
+        drawn.push_back({c, checked ? NextCurve() : NO_CURVE, end, selected});
+        points += static_cast<size_t>(std::max(end - from, 0));
+    }
+    std::vector<char> changed(drawn.size(), 0);
+    const auto rewrite = [&](size_t begin, size_t stop) {
+        for (size_t k = begin; k < stop; ++k) {
+            const CERPSegmentData& segment = entry.m_segments[drawn[k].segment];
+            const double x_scale = 1.0 / ErpSpan(drawn[k].end, first);
+            const double y_scale = 1.0 / y_span;
+            const double y_offset = segment.m_baseline + m_y_min;
+            Curve& curve = drawn[k].curve == NO_CURVE ? m_selected_curve : m_segment_curves[drawn[k].curve];
+            auto sample =
+                segment.m_samples.begin() + std::min<ptrdiff_t>(from, static_cast<ptrdiff_t>(segment.m_samples.size()));
+            changed[k] =
+                curverewrite::Rewrite(curve, static_cast<size_t>(std::max(drawn[k].end - from, 0)), [&](size_t i) {
+                    const int j = from + static_cast<int>(i);
+                    return wxPoint2DDouble((j - first) * x_scale, (*sample++ - y_offset) * y_scale);
+                });
         }
-        if (selected && checked)
-            m_selected_curve = curve;
+    };
+    constexpr size_t POINTS_PER_THREAD = 500000;
+    ZvoRunOnThreads(drawn.size(), points > POINTS_PER_THREAD ? 4 : 1, rewrite);
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        const bool own = drawn[k].curve == NO_CURVE;
+        uint64_t& version = own ? m_selected_version : m_segment_versions[drawn[k].curve];
+        version = m_versions.After(version, changed[k] != 0);
+        m_selected_written = m_selected_written || own;
+        if (drawn[k].selected && !own)
+            CopySelected(m_segment_curves[drawn[k].curve]);
     }
     const double x_span = ErpSpan(end, first);
-    m_average_curve.reserve(entry.m_average.size());
-    double i = 0;
-    for (float v : entry.m_average) {
-        m_average_curve.emplace_back((i - first) / x_span, (v - m_y_min) / y_span);
-        ++i;
-    }
+    const auto& average = entry.m_average;
+    m_average_written = true;
+    WriteCurve(m_average_curve, m_average_version, average.size(), [&](size_t i) {
+        return wxPoint2DDouble((static_cast<double>(i) - first) / x_span, (average[i] - m_y_min) / y_span);
+    });
     return end;
 }
 
-CERPGraphData::Curve& CERPGraphData::NextCurve()
+size_t CERPGraphData::NextCurve()
 {
     if (m_used_curves == m_segment_curves.size())
         m_segment_curves.emplace_back();
-    return m_segment_curves[m_used_curves++];
+    m_segment_versions.resize(m_segment_curves.size(), 0);
+    return m_used_curves++;
 }
 
 bool CERPGraphData::PlaceDefaultCursors(int first, int last, std::array<int, MAX_CURSORS>& cursors)

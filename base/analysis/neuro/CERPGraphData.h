@@ -1,10 +1,13 @@
 // The curves of the event-related potential graph, without a window.
 #pragma once
 
+#include "CurveRewrite.h"
+
 #include <wx/geometry.h>
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class CERPStimulusData;
@@ -63,12 +66,28 @@ public:
     Curve m_average_curve;
     // Always empty; drawn green after the average.
     Curve m_spare_curve;
+    // The curves' versions: a rebuild rewrites the curves in place and moves a curve's
+    // version only when its points changed (a new selection leaves the segments as they
+    // were), so that the chart lays in only what changed.
+    std::vector<uint64_t> m_segment_versions;
+    uint64_t m_selected_version = 0;
+    uint64_t m_average_version = 0;
 
 private:
-    // The next curve of m_segment_curves to fill, its storage kept from the last rebuild.
-    Curve& NextCurve();
+    // The place in m_segment_curves of the next curve to fill (its storage and version kept
+    // from the last rebuild).
+    size_t NextCurve();
+    // Rewrites the curve as n points point(0) ... (CurveRewrite), moving its version if it changed.
+    template <class Point> void WriteCurve(Curve& curve, uint64_t& version, size_t n, Point&& point);
+    // Empties the curve, moving its version if it held points.
+    void EmptyCurve(Curve& curve, uint64_t& version);
+    // The selected curve written as the checked one it is.
+    void CopySelected(const Curve& curve);
     void BuildAverages(const std::vector<CERPStimulusData>& stimuli, const View& view, int first, int last);
     int BuildStimulus(const CERPStimulusData& entry, const View& view, int first, int last);
 
     size_t m_used_curves = 0;
+    bool m_selected_written = false;
+    bool m_average_written = false;
+    curverewrite::CCurveVersions m_versions;
 };

@@ -97,6 +97,28 @@ std::vector<CoverCase> CoverCases()
     for (int j = 0; j < 60; ++j)
         spike.pixels.emplace_back(2.1 + j * 2.6, 70.3 - 55.0 * std::exp(-0.02 * (j - 30) * (j - 30)) + 0.37 * (j % 3));
     cases.push_back(spike);
+    // Lines whose x never goes back, laid in column by column: many points in each pixel
+    // column going up and down (a noisy segment curve), upright steps where x stands still,
+    // and a break made by a y that is not a number, whose two pieces meet in one column and
+    // must not be joined there. The
+    // steps' many upright ends are where the toolkit's polygon caps differ from round ones:
+    // only the geometry holds them.
+    std::mt19937 noise(1730);
+    std::normal_distribution<double> jitter(0.0, 6.0);
+    CoverCase noisy{"noisy, many points per column", {}};
+    for (int j = 0; j < 700; ++j)
+        noisy.pixels.emplace_back(-3.3 + j * 0.241, 50.2 + 20.0 * std::sin(j * 0.05) + jitter(noise));
+    cases.push_back(noisy);
+    CoverCase steps{"steps", {}, false, false};
+    for (int j = 0; j < 30; ++j) {
+        steps.pixels.emplace_back(4.3 + j * 5.1, 20.4 + 9.3 * (j % 5));
+        steps.pixels.emplace_back(4.3 + j * 5.1, 25.7 + 11.1 * ((j + 2) % 4));
+    }
+    cases.push_back(steps);
+    cases.push_back({"a break in y",
+                     {{5.3, 30.4}, {40.1, 80.4}, {40.4, std::nan("")}, {40.7, 20.3}, {100.7, 24.4}, {110.2, 90.1}},
+                     false,
+                     false});
     // A loop going back and forth, in and out of the picture.
     CoverCase loop{"loop", {}};
     for (int j = 0; j < 80; ++j)
@@ -240,7 +262,8 @@ TEST(SeriesCoverMap, TheToolkitsStrokeSetsTheSamePixels)
                 if (inked == laid)
                     continue;
                 ++differ;
-                EXPECT_LT(std::abs(margin), near) << "pixel " << x << ", " << y << (inked ? " stroked only" : " laid in only");
+                EXPECT_LT(std::abs(margin), near)
+                    << "pixel " << x << ", " << y << (inked ? " stroked only" : " laid in only");
             }
         }
         EXPECT_LE(differ, std::max(2, covered / (test.dots ? 15 : 50)));

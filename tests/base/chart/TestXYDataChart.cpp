@@ -699,6 +699,11 @@ TEST_F(XYDataChartTest, AReducedPictureAfterEachStepEqualsAFullRepaint)
         size_t shown;
         std::vector<float> cursors;
         int width;
+        // Whether the series are handed over with versions: one for every curve, one for
+        // the average.
+        bool versions = false;
+        uint64_t curves_version = 1;
+        uint64_t average_version = 1;
     };
     State state{&curves, 10, curves.size(), {0.2f, 0.6f}, w};
     std::vector<XYSeries*> series;
@@ -714,7 +719,12 @@ TEST_F(XYDataChartTest, AReducedPictureAfterEachStepEqualsAFullRepaint)
         }
         series.push_back(&average);
         colours.push_back(*wxRED);
-        chart.UpdateData(series, colours, {});
+        std::vector<uint64_t> versions;
+        if (s.versions) {
+            versions.assign(series.size() - 1, s.curves_version);
+            versions.push_back(s.average_version);
+        }
+        chart.UpdateData(series, colours, {}, versions);
         std::vector<wxString> labels;
         chart.SetMultipleCursors(1, s.cursors, 1, labels, true, {}, *wxBLUE);
     };
@@ -732,6 +742,10 @@ TEST_F(XYDataChartTest, AReducedPictureAfterEachStepEqualsAFullRepaint)
         bool lays_in;
         // At most this many series laid in anew (0: any number).
         uint64_t at_most = 0;
+        // At most this many series' points read to find what changed (-1: any number).
+        int reads_at_most = -1;
+        // Whether the series are handed over again after the change.
+        bool hands_over = true;
     };
     const std::vector<Step> steps = {
         {"another curve highlighted", [&] { state.highlighted = 200; }, false},
@@ -755,6 +769,25 @@ TEST_F(XYDataChartTest, AReducedPictureAfterEachStepEqualsAFullRepaint)
          },
          true},
         {"a resize", [&] { state.width = w + 37; }, true},
+        // With versions the chart reads no series' points: they are told by their versions
+        // from the first hand-over with them on (which lays every series in again), a series
+        // whose version moved is laid in anew, and a resize with nothing handed over reads
+        // nothing either.
+        {"versions given", [&] { state.versions = true; }, true, 0, 0},
+        // The first change after the resize lays the curves before the average in again.
+        {"the average moved under a new version",
+         [&] {
+             average[32].m_y += 0.1;
+             ++state.average_version;
+         },
+         true, 0, 0},
+        {"the average moved again under a new version",
+         [&] {
+             average[33].m_y -= 0.1;
+             ++state.average_version;
+         },
+         true, 1, 0},
+        {"a resize alone", [&] { state.width = w + 11; }, true, 0, 0, false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -763,11 +796,15 @@ TEST_F(XYDataChartTest, AReducedPictureAfterEachStepEqualsAFullRepaint)
             SizeChart(chart, state.width, h);
         const uint64_t builds = chart.CoverBuilds();
         const uint64_t laid = chart.SeriesLaidIn();
-        hand_over(chart, state);
+        const uint64_t read = chart.SeriesRead();
+        if (step.hands_over)
+            hand_over(chart, state);
         const wxImage after = Picture(chart);
         EXPECT_EQ(chart.CoverBuilds() - builds, step.lays_in ? 1u : 0u);
         if (step.at_most > 0)
             EXPECT_LE(chart.SeriesLaidIn() - laid, step.at_most);
+        if (step.reads_at_most >= 0)
+            EXPECT_LE(chart.SeriesRead() - read, uint64_t(step.reads_at_most));
         CXYDataChart& fresh = NewXY(state.width, h);
         hand_over(fresh, state);
         const wxImage full = Picture(fresh);

@@ -436,8 +436,10 @@ TEST_F(ERPDialog, TheGraphDrawsGreySegmentsAndARedAverage)
 
 // The stimulus view of 40 segments of 1,100 samples after each kind of step is the picture a
 // full repaint draws, pixel for pixel: another segment selected (its black curve laid in anew),
-// a cursor dragged (the same curves rebuilt: nothing laid in anew), a segment unchecked, the
-// y axis zoomed, the window resized.
+// a cursor dragged (the same curves rebuilt: nothing laid in anew), a segment unchecked and
+// checked again, a segment's samples changed where they lie, the y axis zoomed, the window
+// resized. A new selection reads no segment's points again: the rebuild tells the chart
+// which curves it left as they were.
 TEST_F(ERPDialog, TheStimulusViewAfterEachStepEqualsAFullRepaint)
 {
     Dialog& d = OpenConfigured();
@@ -469,6 +471,8 @@ TEST_F(ERPDialog, TheStimulusViewAfterEachStepEqualsAFullRepaint)
         // drawn (a full repaint draws every series anew).
         uint64_t at_most = 0;
         std::function<void()> before = nullptr;
+        // At most this many series' points read to find what changed (0: any number).
+        uint64_t read_at_most = 0;
     };
     const std::vector<Step> steps = {
         {"the stimulus view", [&] { d.m_raw_data_changed = true; }, true},
@@ -488,7 +492,8 @@ TEST_F(ERPDialog, TheStimulusViewAfterEachStepEqualsAFullRepaint)
          [&] {
              d.m_segment_list->SetSelection(9);
              d.m_raw_data_changed = true;
-         }},
+         },
+         3},
         {"a cursor dragged",
          [&] {
              std::vector<float> fractions{0.5f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f};
@@ -501,6 +506,21 @@ TEST_F(ERPDialog, TheStimulusViewAfterEachStepEqualsAFullRepaint)
         {"a segment unchecked",
          [&] {
              d.m_segment_list->Check(7, false);
+             d.m_raw_data_changed = true;
+         },
+         true},
+        {"the segment checked again",
+         [&] {
+             d.m_segment_list->Check(7, true);
+             d.m_raw_data_changed = true;
+         },
+         true},
+        // New samples in the same place (a search that refills what it held): the curves'
+        // points, not their places, tell what changed.
+        {"a segment's samples changed where they lie",
+         [&] {
+             for (float& v : d.m_stimuli[0].m_segments[20].m_samples)
+                 v = -v;
              d.m_raw_data_changed = true;
          },
          true},
@@ -527,6 +547,7 @@ TEST_F(ERPDialog, TheStimulusViewAfterEachStepEqualsAFullRepaint)
         }
         const uint64_t builds = chart.CoverBuilds();
         const uint64_t laid = chart.SeriesLaidIn();
+        const uint64_t read = chart.SeriesRead();
         step.act();
         Idle();
         ASSERT_TRUE(chart.ReducesSeries());
@@ -534,6 +555,8 @@ TEST_F(ERPDialog, TheStimulusViewAfterEachStepEqualsAFullRepaint)
         EXPECT_EQ(chart.CoverBuilds() > builds, step.lays_in);
         if (step.at_most > 0)
             EXPECT_LE(chart.SeriesLaidIn() - laid, step.at_most);
+        if (step.read_at_most > 0)
+            EXPECT_LE(chart.SeriesRead() - read, step.read_at_most);
         EXPECT_EQ(charttest::PixelsApart(after, charttest::FullRepaint(chart)), 0);
     }
     // Grey segments, the black selected one, the red average and the blue cursors.

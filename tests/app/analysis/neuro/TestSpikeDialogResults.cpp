@@ -330,8 +330,9 @@ TEST_F(SpikeResultsTest, TheGraphsByTheirPixels)
 
 // The spike graph of a group's thousands of points after each kind of step is the picture a
 // full repaint draws, pixel for pixel: another spike selected in "Cycles in Group" (its curve
-// black, the one before grey again: no curve laid in anew), the average alone and back, the y
-// axis zoomed, the window resized.
+// black, the one before grey again: no curve laid in anew, no curve's points read again), the
+// average alone and back, a spike unchecked (the curves after it move up a place) and checked
+// again, the y axis zoomed, the window resized.
 TEST_F(SpikeResultsTest, TheSpikeGraphAfterEachStepEqualsAFullRepaint)
 {
     RecordSpikes();
@@ -347,6 +348,13 @@ TEST_F(SpikeResultsTest, TheSpikeGraphAfterEachStepEqualsAFullRepaint)
         std::function<void()> act;
         bool reduced;
         bool lays_in;
+        // Whether any curve's points are read to find what changed.
+        bool reads = true;
+    };
+    // The spike at a row of "Cycles in Group" checked or not, as a click on its box does it.
+    const auto check = [&](unsigned row, bool checked) {
+        Toggle(d, row, checked);
+        d->UpdateGraph();
     };
     const std::vector<Step> steps = {
         {"the spike view", [&] { d->OnViewSPIKEGraph(event); }, true, true},
@@ -355,16 +363,26 @@ TEST_F(SpikeResultsTest, TheSpikeGraphAfterEachStepEqualsAFullRepaint)
              d->m_cycles_list->SetSelection(3);
              d->UpdateGraph();
          },
-         true, false},
+         true, false, false},
         {"the next spike selected",
          [&] {
              d->m_cycles_list->SetSelection(4);
              d->UpdateGraph();
          },
-         true, false},
+         true, false, false},
         {"the average alone", [&] { d->OnViewAverageSPIKEGraph(event); }, false, false},
         // The same curves as two steps before: the picture kept from then serves.
         {"the spikes again", [&] { d->OnViewSPIKEGraph(event); }, true, false},
+        // Type A's group chosen again: its curves are built anew as they were.
+        {"the group chosen again",
+         [&] {
+             SelectGroup(d, 1);
+             d->UpdateGraph();
+         },
+         true, false, false},
+        {"a spike unchecked", [&] { check(2, false); }, true, true},
+        // Unchecked, it is listed with the type's spikes still, in its place.
+        {"the spike checked again", [&] { check(2, true); }, true, true},
         {"the y axis zoomed",
          [&] {
              d->m_y_axis_panel->m_max = 2.5;
@@ -383,10 +401,13 @@ TEST_F(SpikeResultsTest, TheSpikeGraphAfterEachStepEqualsAFullRepaint)
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         const uint64_t builds = chart.CoverBuilds();
+        const uint64_t read = chart.SeriesRead();
         step.act();
         EXPECT_EQ(chart.ReducesSeries(), step.reduced);
         const wxImage after = chart.GetBitmap().ConvertToImage();
         EXPECT_EQ(chart.CoverBuilds() > builds, step.lays_in);
+        if (!step.reads)
+            EXPECT_EQ(chart.SeriesRead(), read);
         EXPECT_EQ(charttest::PixelsApart(after, charttest::FullRepaint(chart)), 0);
     }
     // The selected spike's curve shows black where no later curve covers it, the others grey,

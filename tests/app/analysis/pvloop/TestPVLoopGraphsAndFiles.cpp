@@ -389,6 +389,22 @@ TEST_F(PVLoopGraphsTest, TheKeptLoopViewShowsWhatAChartWithNothingKeptDraws)
              View(d, Dialog::VIEW_PV_LOOPS);
          },
          false},
+        // The loop list written anew where it lay, one point of it moved a quarter of the
+        // pressure axis: the dialog's copy and the chart's pixels follow it.
+        {"a loop's point moved in place",
+         [d] {
+             std::vector<CycleGraphPoint>& loops = d->m_analysis.m_loop_pts;
+             loops[loops.size() / 2].y += 0.25 * (d->m_y_max - d->m_y_min);
+             ++d->m_analysis.m_loop_pts_epoch;
+             d->DrawPVLoopGraph();
+         },
+         true},
+        {"the same loops under a new epoch",
+         [d] {
+             ++d->m_analysis.m_loop_pts_epoch;
+             d->DrawPVLoopGraph();
+         },
+         false},
     };
     wxImage before = chart.GetBitmap().ConvertToImage();
     ASSERT_TRUE(SamePixels(before, FreshPicture(*d)));
