@@ -29,43 +29,43 @@ double ReadNumber(const wchar_t* text, size_t length)
     double plain = 0.0;
     if (ReadPlainDecimal(text + i, length - i, plain))
         return plain;
-    char digits[64];
-    size_t n = 0;
+    // The number's own characters, however many: a fixed buffer would cut a long number
+    // short and read it as a smaller one.
+    std::string digits;
     auto take = [&](bool (*accept)(wchar_t)) {
-        while (i < length && n + 1 < sizeof digits && accept(text[i]))
-            digits[n++] = static_cast<char>(text[i++]);
+        while (i < length && accept(text[i]))
+            digits += static_cast<char>(text[i++]);
     };
     auto is_digit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
     if (i < length && (text[i] == L'+' || text[i] == L'-')) {
         if (text[i] == L'-')
-            digits[n++] = '-';
+            digits += '-';
         ++i;
     }
     take(is_digit);
     if (i < length && text[i] == L'.') {
-        digits[n++] = '.';
+        digits += '.';
         ++i;
         take(is_digit);
     }
-    if (i < length && (text[i] == L'e' || text[i] == L'E') && n > 0) {
-        const size_t mark = n;
+    if (i < length && (text[i] == L'e' || text[i] == L'E') && !digits.empty()) {
+        const size_t mark = digits.size();
         const size_t at = i;
-        digits[n++] = 'e';
+        digits += 'e';
         ++i;
         if (i < length && (text[i] == L'+' || text[i] == L'-'))
-            digits[n++] = static_cast<char>(text[i++]);
-        const size_t before = n;
+            digits += static_cast<char>(text[i++]);
+        const size_t before = digits.size();
         take(is_digit);
-        if (n == before) {
-            n = mark;
+        if (digits.size() == before) {
+            digits.resize(mark);
             i = at;
         }
     }
     double value = 0.0;
-    const char* first = digits;
-    if (n > 0 && digits[0] == '-' && n == 1)
+    if (digits == "-")
         return 0.0;
-    const auto result = std::from_chars(first, digits + n, value);
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (result.ec != std::errc() || !std::isfinite(value))
         return 0.0;
     return value;

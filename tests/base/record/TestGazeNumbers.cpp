@@ -71,6 +71,20 @@ TEST(GazeNumbers, DecimalsReadAsTheCLibraryReadsThem)
     EXPECT_TRUE(std::signbit(Read(L"-0.0")));
 }
 
+// Numbers longer than any the tracker sends still read whole, whatever follows their digits
+// (the fuzzed file that found this had 80 nines and then "0e-").
+TEST(GazeNumbers, LongNumbersReadWhole)
+{
+    const std::string nines(80, '9');
+    const std::string zeros(70, '0');
+    for (const std::string& text : {nines, nines + ".5", nines + "0e-", nines + "e-3", nines + "e5",
+                                    "-" + nines + ".25e+2", "0." + zeros + "15", "0." + zeros + "1e2",
+                                    zeros + "7." + zeros + "1"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Read(Wide(text)), Strtod(text));
+    }
+}
+
 TEST(GazeNumbers, WhatIsNoFiniteNumberReadsAsZero)
 {
     for (const wchar_t* text :
