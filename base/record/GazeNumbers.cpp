@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -11,7 +12,13 @@ std::string Fixed(double value, int decimals)
 {
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    return std::string(text, result.ptr);
+    if (result.ec == std::errc())
+        return std::string(text, result.ptr);
+    // Above about 1e50 the digits need more room: the largest double has 309 before the point.
+    std::string wide(320 + static_cast<size_t>(std::max(decimals, 0)), '\0');
+    const auto whole = std::to_chars(wide.data(), wide.data() + wide.size(), value, std::chars_format::fixed, decimals);
+    wide.resize(static_cast<size_t>(whole.ptr - wide.data()));
+    return wide;
 }
 
 std::string General(double value)

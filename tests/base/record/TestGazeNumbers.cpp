@@ -11,6 +11,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -69,6 +70,17 @@ TEST(GazeNumbers, DecimalsReadAsTheCLibraryReadsThem)
         EXPECT_EQ(Read(Wide(text)), Strtod(text));
     }
     EXPECT_TRUE(std::signbit(Read(L"-0.0")));
+}
+
+TEST(GazeNumbers, FixedWritesEveryDigitOfLargeValues)
+{
+    for (const auto& [value, decimals] : {std::pair{1.5, 3}, std::pair{-2.25e40, 5}, std::pair{1e60, 3},
+                                          std::pair{-std::numeric_limits<double>::max(), 4},
+                                          std::pair{std::numeric_limits<double>::max(), 0}}) {
+        char expected[400];
+        std::snprintf(expected, sizeof expected, "%.*f", decimals, value);
+        EXPECT_EQ(gaze::Fixed(value, decimals), expected);
+    }
 }
 
 // Numbers longer than any the tracker sends still read whole, whatever follows their digits
