@@ -912,10 +912,11 @@ public:
     // clock time of the first sample searched; with the display start past the last block
     // nothing is searched, start stays and the result is 0.
 
-    // Empties the three outputs first; the final argument is not used. Each block's records
-    // count their place from the total duration of the blocks before it. A block shown at
-    // another rate than its own has from and to scaled by its rate over the display speed
-    // first, as for the R waves.
+    // Empties the positions and the records first; waveforms then holds the window of each
+    // spike record, written over the deques an earlier pass left there; the final argument
+    // is not used. Each block's records count their place from the total duration of the
+    // blocks before it. A block shown at another rate than its own has from and to scaled by
+    // its rate over the display speed first, as for the R waves.
     int FindSpike_Location(wxDateTime& start, int channel, std::vector<int>& positions,
                            std::vector<CSpikeClassifierData>& spikes, std::vector<std::deque<float>>& waveforms,
                            long from, long to, std::vector<double>& parameters, wxStaticText* status, double unused,
