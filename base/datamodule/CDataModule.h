@@ -1180,9 +1180,15 @@ private:
     // The class-wide display state a kept pass left, for one of points display points.
     static void RestorePassState(const CDisplayPassResult& pass, int points);
     // The scope pass of several sweeps (CDataModuleSweeps.cpp): the display buffers filled
-    // and averaged, or the last pass's state taken again.
-    void FillScopePass(const std::vector<COnlineBlock*>& sweeps, double in_sweep, double time, float speed,
-                       int points, int traces, bool average);
+    // from sweep `kept` on (the sweeps before it left as the last pass filled them) and
+    // averaged, or the last pass's state taken again.
+    void FillScopePass(const std::vector<COnlineBlock*>& sweeps, size_t kept, double in_sweep, double time,
+                       float speed, int points, int traces, bool average);
+    // How many leading sweeps of the pass keyed so the last scope pass left as this pass
+    // would fill them: those with the same blocks, stores, counts and speeds in a pass of
+    // the same window, samples and channels that does not replace the sweeps by their
+    // average.
+    size_t KeptScopeSweeps(const CDisplayPassKey& key) const;
     void RepeatScopePass(COnlineBlock& shown, double in_sweep, double time, float speed, int points);
     // Takes block `position` out of the list and destroys it; the sweep groups forget it
     // and count the later sweeps one lower.
