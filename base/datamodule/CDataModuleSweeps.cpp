@@ -250,7 +250,7 @@ void CDataModule::FillScopePass(const std::vector<COnlineBlock*>& sweeps, size_t
     }
     TakeDisplayedMarks(marks);
     for (CDisplayChannel& channel : m_display_channels)
-        channel.AverageSweeps(average);
+        channel.AverageSweeps(average, kept);
     CDisplayChannel::OnDoneAveragingSweeps(average);
     for (CDisplayChannel& channel : m_display_channels)
         channel.NameSweeps(kept);

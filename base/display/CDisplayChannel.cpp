@@ -222,6 +222,13 @@ void CDisplayChannel::ReserveDataSize(int num_points, int num_sweeps)
     m_start_index = 0;
     m_num_sweeps = num_sweeps;
     std::deque<float>().swap(m_average_data);
+    ForgetSweepSums();
+}
+
+void CDisplayChannel::ForgetSweepSums()
+{
+    m_sums = SweepSums();
+    m_sums_before = SweepSums();
 }
 
 void CDisplayChannel::KeepSweepsOf(long points, int num_points, int num_sweeps)
@@ -240,6 +247,7 @@ void CDisplayChannel::BeginRefill(int num_points, int num_sweeps)
     AssertGuiThread();
     m_refilling = true;
     m_display_count = 0;
+    ForgetSweepSums();
     m_num_data_points = num_points;
     m_start_index = 0;
     m_num_sweeps = num_sweeps;

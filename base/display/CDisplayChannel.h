@@ -90,8 +90,9 @@ public:
     // sweeps long enough to reach it); with replace the display buffer becomes that mean.
     // Nothing with fewer than two sweeps or no separator. The class-wide sweep count and
     // separators are left for OnDoneAveragingSweeps, so that every channel of a pass finds
-    // the same sweeps.
-    void AverageSweeps(bool replace);
+    // the same sweeps. The pass that left the buffer's first `kept` sweeps as the last pass
+    // filled them says so, and the sums of those are not made again.
+    void AverageSweeps(bool replace, size_t kept = 0);
     // After the last channel of a pass averaged with replace: one sweep, whose separator is
     // the point count. Nothing without replace or with fewer than two sweeps.
     static void OnDoneAveragingSweeps(bool replace);
@@ -313,6 +314,18 @@ private:
     void StopRefill();
     // 0 while the values changed since the last stamp was taken.
     mutable uint64_t m_display_stamp = 0;
+    // The sums of the first sweeps over the points, as the last averaging made them, and
+    // those it started from.
+    struct SweepSums
+    {
+        std::vector<float> values;
+        size_t sweeps = 0;
+        long points = 0;
+    };
+    SweepSums m_sums;
+    SweepSums m_sums_before;
+    // A pass that fills the buffer anew leaves no sums to take on.
+    void ForgetSweepSums();
     // The sweeps' names and the stamp of the buffer they name.
     std::vector<uint64_t> m_sweep_names;
     uint64_t m_sweep_names_stamp = 0;

@@ -456,14 +456,34 @@ TEST_F(Sweeps, ARepeatedPassShowsEveryChangeAsAFreshPassDoes)
         double time = 1;
         std::vector<int> selection = {1, 1, 1, 0, 1};
     };
+    const auto run = [this](const Pass& p) {
+        int sweep = 1;
+        double in_sweep = p.in_sweep;
+        double time = p.time;
+        double sweep_start = 0;
+        double display_start = 0;
+        Graph(p.average, sweep, in_sweep, time, p.selection, sweep_start, display_start);
+        ScopeShown shown;
+        for (const CDisplayChannel& channel : Displays()) {
+            shown.buffers.emplace_back(channel.GetDisplayData().begin(), channel.GetDisplayData().end());
+            shown.averages.emplace_back(channel.m_average_data.begin(), channel.m_average_data.end());
+        }
+        shown.sweeps = CDisplayChannel::m_num_sweeps;
+        shown.separators = CDisplayChannel::m_block_separator_vector;
+        shown.points = CDisplayChannel::m_num_data_points;
+        for (const CMark& mark : module->GetMarkContainer())
+            shown.marks.emplace_back(mark.m_text, mark.m_display_index);
+        return shown;
+    };
     struct Case
     {
         const char* change;
         std::function<void(Sweeps&, Pass&)> apply;
         // How many leading sweeps (the shown sweep 1, then 0, 2 and 4) keep their names.
         size_t named;
-        // The window of the pass before the change.
+        // The window and the selection of the pass before the change.
         double time = 1;
+        std::vector<int> selection = {1, 1, 1, 0, 1};
     };
     const Case cases[] = {
         {"nothing", [](Sweeps&, Pass&) {}, 4},
@@ -471,6 +491,14 @@ TEST_F(Sweeps, ARepeatedPassShowsEveryChangeAsAFreshPassDoes)
         {"a sweep unselected", [](Sweeps&, Pass& p) { p.selection[2] = 0; }, 2},
         {"the last sweep unselected", [](Sweeps&, Pass& p) { p.selection[4] = 0; }, 3},
         {"the first sweep unselected", [](Sweeps&, Pass& p) { p.selection[0] = 0; }, 1},
+        {"a sweep selected after the others", [](Sweeps&, Pass& p) { p.selection[4] = 1; }, 3, 1, {1, 1, 1, 0, 0}},
+        {"a sweep selected after the others and unselected again",
+         [&run](Sweeps&, Pass& p) {
+             p.selection[4] = 1;
+             run(p);
+             p.selection[4] = 0;
+         },
+         3, 1, {1, 1, 1, 0, 0}},
         {"the average replaces the sweeps", [](Sweeps&, Pass& p) { p.average = true; }, 0},
         {"the window moved in the sweep", [](Sweeps&, Pass& p) { p.in_sweep = 0.125; p.time = 0.5; }, 0},
         {"the window scrolled", [](Sweeps&, Pass& p) { p.in_sweep = 0.25; }, 0, 0.5},
@@ -497,30 +525,12 @@ TEST_F(Sweeps, ARepeatedPassShowsEveryChangeAsAFreshPassDoes)
             all.push_back(channel.GetSweepNames());
         return all;
     };
-    const auto run = [this](const Pass& p) {
-        int sweep = 1;
-        double in_sweep = p.in_sweep;
-        double time = p.time;
-        double sweep_start = 0;
-        double display_start = 0;
-        Graph(p.average, sweep, in_sweep, time, p.selection, sweep_start, display_start);
-        ScopeShown shown;
-        for (const CDisplayChannel& channel : Displays()) {
-            shown.buffers.emplace_back(channel.GetDisplayData().begin(), channel.GetDisplayData().end());
-            shown.averages.emplace_back(channel.m_average_data.begin(), channel.m_average_data.end());
-        }
-        shown.sweeps = CDisplayChannel::m_num_sweeps;
-        shown.separators = CDisplayChannel::m_block_separator_vector;
-        shown.points = CDisplayChannel::m_num_data_points;
-        for (const CMark& mark : module->GetMarkContainer())
-            shown.marks.emplace_back(mark.m_text, mark.m_display_index);
-        return shown;
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         BuildSweeps();
         Pass pass;
         pass.time = c.time;
+        pass.selection = c.selection;
         run(pass);
         const std::vector<std::vector<uint64_t>> before = names();
         c.apply(*this, pass);
@@ -528,7 +538,7 @@ TEST_F(Sweeps, ARepeatedPassShowsEveryChangeAsAFreshPassDoes)
         const std::vector<std::vector<uint64_t>> after = names();
         ASSERT_EQ(after.size(), before.size());
         for (size_t channel = 0; channel < after.size(); ++channel) {
-            ASSERT_EQ(before[channel].size(), 4u);
+            ASSERT_EQ(before[channel].size(), static_cast<size_t>(std::count(c.selection.begin(), c.selection.end(), 1)));
             ASSERT_EQ(after[channel].size(), static_cast<size_t>(CDisplayChannel::m_num_sweeps));
             for (size_t k = 0; k < after[channel].size(); ++k) {
                 const bool old_name = std::find(before[channel].begin(), before[channel].end(),
