@@ -167,8 +167,9 @@ bool CZvoScopeMultiChart::FollowKeptSweeps(const SweepKey& key)
     bool written = false;
     const bool drew = m_sweeps->Draw(
         [&](wxGraphicsContext* into) {
-            written = zvochart::WriteColumnTraces(into, {traced.begin() + static_cast<std::ptrdiff_t>(drawn), traced.end()},
-                                                  rows, OVERLAID_SWEEP_GREY, layout.width, layout.w, layout.h);
+            written =
+                zvochart::WriteColumnTraces(into, {traced.begin() + static_cast<std::ptrdiff_t>(drawn), traced.end()},
+                                            rows, OVERLAID_SWEEP_GREY, layout.width, layout.w, layout.h);
         },
         key.offset);
     if (!drew || !written) {
@@ -190,10 +191,10 @@ std::vector<CKeptSweepColumns::Sweep> CZvoScopeMultiChart::NamedColumnSweeps(boo
         return zvochart::IsDenseTrace(count, dx * static_cast<double>(count - 1)) && first + count <= held;
     };
     const std::vector<uint64_t> names = channel.GetSweepNames();
-    const bool odd_pen = std::max(width, 1) % 2 == 1;
-    if (!offset || !odd_pen || !zvochart::IsDenseTrace(n, w) || n > held || names.empty() ||
-        !std::all_of(overlaid.begin(), overlaid.end(),
-                     [&](const SweepSpan& sweep) { return dense(sweep.first, sweep.count) && sweep.sweep < names.size(); }))
+    if (!zvochart::WritesColumns(offset, width) || !zvochart::IsDenseTrace(n, w) || n > held || names.empty() ||
+        !std::all_of(overlaid.begin(), overlaid.end(), [&](const SweepSpan& sweep) {
+            return dense(sweep.first, sweep.count) && sweep.sweep < names.size();
+        }))
         return {};
     std::vector<CKeptSweepColumns::Sweep> sweeps = {{names[0], 0, n}};
     for (const SweepSpan& sweep : overlaid)

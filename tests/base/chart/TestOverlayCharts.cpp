@@ -575,8 +575,7 @@ TEST_F(OverlayCharts, AKeptScopePictureFollowsEveryChangeAsANewChartDraws)
         // Sweeps of a scope pass: selected after the others, taken away, selected between,
         // scrolled.
         {"a sweep selected after the others", passes({{{0, 1, 2}, 0, 0}, {{0, 1, 2, 3}, 3, 0}})},
-        {"a sweep selected and taken away again",
-         passes({{{0, 1, 2}, 0, 0}, {{0, 1, 2, 3}, 3, 0}, {{0, 1, 2}, 3, 0}})},
+        {"a sweep selected and taken away again", passes({{{0, 1, 2}, 0, 0}, {{0, 1, 2, 3}, 3, 0}, {{0, 1, 2}, 3, 0}})},
         {"selected, taken away, selected again",
          passes({{{0, 1, 2}, 0, 0}, {{0, 1, 2, 3}, 3, 0}, {{0, 1, 2}, 3, 0}, {{0, 1, 2, 5}, 3, 0}})},
         {"two sweeps selected, one at a time",
@@ -586,32 +585,35 @@ TEST_F(OverlayCharts, AKeptScopePictureFollowsEveryChangeAsANewChartDraws)
         {"scrolled", passes({{{0, 1, 2}, 0, 0}, {{0, 1, 2}, 0, 250}})},
         {"another current sweep", passes({{{0, 1, 2}, 0, 0}, {{1, 0, 2}, 0, 0}})},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.change);
-        sweeps(0.0f);
-        SetRange(m_units, m_channel, 1, -1);
-        m_units.m_colour = ToZvoColour(TRACE_COLOUR);
-        m_live.m_graph_line_width = 1;
-        CZvoScopeMultiChart::m_show_average_sweep = true;
-        CZvoScopeMultiChart& kept = New<CZvoScopeMultiChart>();
-        kept.SetDsplChannel(&m_channel, nullptr);
-        kept.m_num_cursors = 0;
-        const wxImage before = Picture(kept);
-        c.apply(kept);
-        const wxImage after = Picture(kept);
-        CZvoScopeMultiChart& fresh = New<CZvoScopeMultiChart>(kept.GetClientSize().x, kept.GetClientSize().y);
-        fresh.SetDsplChannel(&m_channel, nullptr);
-        fresh.m_num_cursors = 0;
-        const wxImage expected = Picture(fresh);
-        ASSERT_EQ(after.GetSize(), expected.GetSize());
-        EXPECT_EQ(CountOfColour(before, AVERAGE_RED) > 0, true);
-        EXPECT_TRUE(std::equal(after.GetData(), after.GetData() + 3 * after.GetWidth() * after.GetHeight(),
-                               expected.GetData()));
-        if (std::string(c.change) != "nothing")
-            EXPECT_FALSE(std::equal(before.GetData(), before.GetData() + 3 * before.GetWidth() * before.GetHeight(),
-                                    after.GetData()) &&
-                         before.GetSize() == after.GetSize());
-        kept.Destroy();
-        fresh.Destroy();
-    }
+    // A pen of odd width and one of even width (which the toolkit does not move by half a
+    // pixel), the average at twice that.
+    for (const int pen : {1, 2})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.change) + ", pen " + std::to_string(pen));
+            sweeps(0.0f);
+            SetRange(m_units, m_channel, 1, -1);
+            m_units.m_colour = ToZvoColour(TRACE_COLOUR);
+            m_live.m_graph_line_width = pen;
+            CZvoScopeMultiChart::m_show_average_sweep = true;
+            CZvoScopeMultiChart& kept = New<CZvoScopeMultiChart>();
+            kept.SetDsplChannel(&m_channel, nullptr);
+            kept.m_num_cursors = 0;
+            const wxImage before = Picture(kept);
+            c.apply(kept);
+            const wxImage after = Picture(kept);
+            CZvoScopeMultiChart& fresh = New<CZvoScopeMultiChart>(kept.GetClientSize().x, kept.GetClientSize().y);
+            fresh.SetDsplChannel(&m_channel, nullptr);
+            fresh.m_num_cursors = 0;
+            const wxImage expected = Picture(fresh);
+            ASSERT_EQ(after.GetSize(), expected.GetSize());
+            EXPECT_EQ(CountOfColour(before, AVERAGE_RED) > 0, true);
+            EXPECT_TRUE(std::equal(after.GetData(), after.GetData() + 3 * after.GetWidth() * after.GetHeight(),
+                                   expected.GetData()));
+            if (std::string(c.change) != "nothing")
+                EXPECT_FALSE(std::equal(before.GetData(), before.GetData() + 3 * before.GetWidth() * before.GetHeight(),
+                                        after.GetData()) &&
+                             before.GetSize() == after.GetSize());
+            kept.Destroy();
+            fresh.Destroy();
+        }
 }
