@@ -245,14 +245,31 @@ void CZvoScopeMultiChart::DrawAverage(wxGraphicsContext* gc)
     const CDisplayChannel& channel = *m_dspl_channel;
     const auto [n, w, h, width, dx] = CurrentSweepLayout();
     const std::deque<float>& average = channel.m_average_data;
-    CTraceVertexPicker picker;
     const int64_t shown = zvochart::VisiblePoints(static_cast<int64_t>(average.size()), dx, w, 2 * width);
+    if (WriteAverageColumns(gc, shown))
+        return;
+    CTraceVertexPicker picker;
     zvochart::DrawTraces(gc,
                          {zvochart::BufferTrace(average, 0, shown, dx, picker, h,
                                                 [&channel](int64_t i) {
                                                     return channel.GetScaledAverageDataForGraph(static_cast<int>(i));
                                                 })},
                          *wxRED, 2 * width, w, h);
+}
+
+bool CZvoScopeMultiChart::WriteAverageColumns(wxGraphicsContext* gc, int64_t shown) const
+{
+    const CDisplayChannel& channel = *m_dspl_channel;
+    const auto [n, w, h, width, dx] = CurrentSweepLayout();
+    if (n < 2 || shown < 2 || !zvochart::IsDenseTrace(shown, dx * static_cast<double>(shown - 1)) ||
+        !zvochart::WritesColumns(gc, 2 * width))
+        return false;
+    std::vector<std::vector<TraceColumn>> traced(1);
+    zvochart::ColumnsOfValues(channel.m_average_data, 0, shown, CTraceColumnGrid(n, w),
+                              static_cast<int>(std::ceil(w)) + 1, traced[0]);
+    const TraceRowMapping rows =
+        zvochart::RowsOfRange(channel.GetYMin(), channel.m_units_settings ? channel.m_y_span : 0.0, h);
+    return zvochart::WriteColumnTraces(gc, traced, rows, *wxRED, 2 * width, w, h);
 }
 
 std::vector<CZvoScopeMultiChart::SweepSpan> CZvoScopeMultiChart::OverlaidSweeps(int64_t n, double dx, double w,

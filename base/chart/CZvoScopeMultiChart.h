@@ -83,6 +83,10 @@ private:
     void DrawSweeps(wxGraphicsContext* gc);
     void DrawSweepLines(wxGraphicsContext* gc);
     void DrawAverage(wxGraphicsContext* gc);
+    // The average's first `shown` points as their columns' runs of rows, read straight from
+    // the values; false, and nothing drawn, where they are sparse or the context's pixels
+    // cannot be written.
+    bool WriteAverageColumns(wxGraphicsContext* gc, int64_t shown) const;
     bool ShowsAverage() const;
 
     // What the sweeps' and the average's drawing share: n points a sweep, the chart's w × h
