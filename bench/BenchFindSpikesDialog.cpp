@@ -19,7 +19,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -135,9 +137,22 @@ struct FindSpikesWorld
         dialog->GetEventHandler()->ProcessEvent(pressed);
     }
 
+    // The engine's pass with the settings the dialog searched with, into the world's own
+    // results: like the dialog's, they are written over by the next pass.
+    void FindWithTheEngine(const std::vector<double>& settings)
+    {
+        wxDateTime start = CDisplayChannel::m_data_start_time;
+        std::vector<double> parameters = settings;
+        document.m_data_module.FindSpike_Location(start, dialog->m_channel_index, positions, spikes, waveforms, -2, -2,
+                                                  parameters, nullptr, 0.0);
+    }
+
     CPlxDocument document;
     wxFrame* frame = nullptr;
     CSpikeCalculationsDialog* dialog = nullptr;
+    std::vector<int> positions;
+    std::vector<CSpikeClassifierData> spikes;
+    std::vector<std::deque<float>> waveforms;
 };
 
 // One world at a time, kept for the next benchmark of the same minutes.
@@ -163,22 +178,18 @@ void FindSpikesFromTheDialog(benchmark::State& state)
 }
 
 // The anchor: the engine's spike pass over the whole file with the settings the dialog
-// searched with, on the same world.
+// searched with, on the same world; a pass before the timed ones, as the dialog's search
+// before its timed ones, so that both write over results of their own.
 void FindSpikesEnginePass(benchmark::State& state)
 {
     FindSpikesWorld& world = World(int(state.range(0)));
     world.FindFromTheDialog();
-    std::vector<double> settings = world.dialog->m_calc_data.m_parameters;
-    std::vector<int> positions;
-    std::vector<CSpikeClassifierData> spikes;
-    std::vector<std::deque<float>> waveforms;
-    for (auto _ : state) {
-        wxDateTime start = CDisplayChannel::m_data_start_time;
-        world.document.m_data_module.FindSpike_Location(start, world.dialog->m_channel_index, positions, spikes,
-                                                        waveforms, -2, -2, settings, nullptr, 0.0);
-    }
-    state.counters["spikes"] = double(waveforms.size());
-    if (waveforms.size() != world.dialog->m_spike_waveforms.size())
+    const std::vector<double> settings = world.dialog->m_calc_data.m_parameters;
+    world.FindWithTheEngine(settings);
+    for (auto _ : state)
+        world.FindWithTheEngine(settings);
+    state.counters["spikes"] = double(world.waveforms.size());
+    if (world.waveforms.size() != world.dialog->m_spike_waveforms.size())
         state.SkipWithError("the pass found other spikes than the dialog");
 }
 // The two back to back in each iteration, so that both see the same load: the counters give
@@ -187,18 +198,14 @@ void FindSpikesDialogOverEngine(benchmark::State& state)
 {
     FindSpikesWorld& world = World(int(state.range(0)));
     world.FindFromTheDialog();
-    std::vector<double> settings = world.dialog->m_calc_data.m_parameters;
-    std::vector<int> positions;
-    std::vector<CSpikeClassifierData> spikes;
-    std::vector<std::deque<float>> waveforms;
+    const std::vector<double> settings = world.dialog->m_calc_data.m_parameters;
+    world.FindWithTheEngine(settings);
     double dialog_ms = 0;
     double engine_ms = 0;
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        wxDateTime first = CDisplayChannel::m_data_start_time;
-        world.document.m_data_module.FindSpike_Location(first, world.dialog->m_channel_index, positions, spikes,
-                                                        waveforms, -2, -2, settings, nullptr, 0.0);
+        world.FindWithTheEngine(settings);
         const Clock::time_point between = Clock::now();
         world.FindFromTheDialog();
         const Clock::time_point end = Clock::now();

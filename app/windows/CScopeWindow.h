@@ -167,6 +167,9 @@ private:
     void SelectGroup(int column);
     void ToggleSweep(int column);
     void RefreshSweepLabels();
+    // The label of one sweep column and the edges of those beside it, which its highlight
+    // reaches, where only its look changed; all labels where the column is not the grid's.
+    void RefreshSweepLabel(int column);
     int NumSweeps();
 
     std::unique_ptr<CAwinFnHeader> m_fn_header;

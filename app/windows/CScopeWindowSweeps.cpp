@@ -146,6 +146,26 @@ void CScopeWindow::RefreshSweepLabels()
         labels->Refresh();
 }
 
+void CScopeWindow::RefreshSweepLabel(int column)
+{
+    wxWindow* labels = m_sweep_grid->GetGridColLabelWindow();
+    if (!labels)
+        return;
+    if (column < 0 || column >= m_sweep_grid->GetNumberCols()) {
+        labels->Refresh();
+        return;
+    }
+    // The grid paints only the labels the refreshed area reaches, scrolled with its cells.
+    int from = 0;
+    for (int at = 0; at < m_sweep_grid->GetColPos(column); ++at)
+        from += m_sweep_grid->GetColSize(m_sweep_grid->GetColAt(at));
+    int left = 0;
+    m_sweep_grid->CalcScrolledPosition(from, 0, &left, nullptr);
+    constexpr int EDGE = 2;
+    labels->RefreshRect(
+        wxRect(left - EDGE, 0, m_sweep_grid->GetColSize(column) + 2 * EDGE, labels->GetClientSize().GetHeight()));
+}
+
 // ---- The sweep choice.
 
 void CScopeWindow::SetChoice(const std::vector<SweepChoiceEntry>& entries, int shown)
@@ -279,7 +299,7 @@ void CScopeWindow::ToggleSweep(int column)
         CScopeSweepRules::SelectedSweepEntries(names, m_sweep_selection, m_show_average);
     m_choice_index = std::max(0, CScopeSweepRules::FindEntry(entries, current));
     SetChoice(entries, m_choice_index);
-    RefreshSweepLabels();
+    RefreshSweepLabel(column);
     m_redraw_needed = true;
 }
 

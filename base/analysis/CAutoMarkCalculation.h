@@ -497,7 +497,8 @@ public:
     // height and half-height width and a copy of its window, peak at the middle; the
     // recording-wide position counts time_offset seconds before the block. Ends the records
     // with the minimum and maximum summaries, continuing those of an earlier call when the
-    // list ends with them. 0.
+    // list ends with them. The window of the k-th spike record is waveforms[k] (a deque
+    // already there is written over); waveforms ends with the last spike's. 0.
     int FindSpike_Location(const std::deque<float>& data, std::vector<int>& peaks,
                            std::vector<CSpikeClassifierData>& records, std::vector<std::deque<float>>& waveforms,
                            float rate, int64_t start, int64_t stop, const std::vector<double>& settings,

@@ -4,6 +4,7 @@
 #include "CPacedProgressLabel.h"
 #include "CSpikeClassifierData.h"
 #include "ClassifierSummaries.h"
+#include "ZvoDequeRuns.h"
 #include "ZvoSaturatingCast.h"
 
 #include <wx/intl.h>
@@ -112,8 +113,14 @@ int CAutoMarkCalculation::FindSpike_Location(const std::deque<float>& data, std:
         const int64_t n = peaks[static_cast<size_t>(i)];
         if (!window.Fits(n, size))
             continue;
-        const auto from = data.begin() + (n - window.half);
-        std::deque<float> samples(from, from + window.Covered());
+        // The window of the spikes' k-th record goes into waveforms[k]: a deque held there
+        // from an earlier pass is written over, which spares the allocator a block per 128
+        // samples of every window.
+        const size_t slot = records.size();
+        if (slot >= waveforms.size())
+            waveforms.emplace_back();
+        std::deque<float>& samples = waveforms[slot];
+        CopyDequeValues(data, static_cast<size_t>(n - window.half), static_cast<size_t>(window.Covered()), samples);
         samples.resize(static_cast<size_t>(window.size), 0.0f);
 
         CSpikeClassifierData spike;
@@ -125,9 +132,9 @@ int CAutoMarkCalculation::FindSpike_Location(const std::deque<float>& data, std:
         maximum.m_height = std::max(maximum.m_height, spike.m_height);
         minimum.m_width = std::min(minimum.m_width, spike.m_width);
         maximum.m_width = std::max(maximum.m_width, spike.m_width);
-        waveforms.push_back(std::move(samples));
         records.push_back(spike);
     }
+    waveforms.resize(records.size());
     records.push_back(minimum);
     records.push_back(maximum);
     progress.Show(wxGetTranslation("Done: Detecting Spikes"));

@@ -126,14 +126,27 @@ void CDenseTraceRenderer::PrepareTrace(const std::vector<TraceColumn>& columns, 
     const int pen = std::max(pen_width, 1);
     m_reach = 0.5 * pen;
     m_margin = static_cast<double>(pen) + 2.0;
-    // A round pen reaches the columns whose centre lies less than half its width away.
-    m_beside = static_cast<int>(std::ceil(m_reach)) - 1;
-    // How far the pen reaches up and down at the centre of the column d beside.
+    // An odd pen's line through x sets pixel column x: a pixel column's centre lies at its
+    // own column's. An even pen's sets the columns either side of x: a pixel column's
+    // centre lies halfway between its own column and the next.
+    m_centre = pen % 2 == 1 ? 0.0 : 0.5;
+    // A round pen reaches the columns whose samples (within half a pixel of their centre)
+    // can lie less than half its width away: those whose centre lies less than that and
+    // half a pixel more away; the joins from a column to the next, which span from half a
+    // pixel before the one to half a pixel after the other, reach a column more.
+    m_beside_before = static_cast<int>(std::ceil(m_reach + 0.5 - m_centre)) - 1;
+    m_beside_after = static_cast<int>(std::ceil(m_reach + 0.5 + m_centre)) - 1;
+    // How far the pen reaches up and down at the centre of each column beside, from one
+    // at its centre.
     m_widen.clear();
-    for (int d = -m_beside; d <= m_beside; ++d)
-        m_widen.push_back(std::sqrt(m_reach * m_reach - static_cast<double>(d) * d));
-    m_first = m_from - m_beside - 1;
-    const int last = m_to + m_beside;
+    for (int d = -m_beside_before; d <= m_beside_after; ++d) {
+        const double apart = static_cast<double>(d) - m_centre;
+        m_widen.push_back(std::sqrt(std::max(m_reach * m_reach - apart * apart, 0.0)));
+    }
+    m_first = m_from - m_beside_before - 1;
+    const int last = m_to + m_beside_after;
+    // The rows' centres lie as far from the values' rows as the columns' from the values'.
+    const TraceRowMapping placed{rows.scale, rows.offset - m_centre};
     const int count = static_cast<int>(columns.size());
     const auto column = [&](int c) -> const TraceColumn* {
         return c >= 0 && c < count && columns[static_cast<size_t>(c)].HasNumber() ? &columns[static_cast<size_t>(c)]
@@ -146,14 +159,14 @@ void CDenseTraceRenderer::PrepareTrace(const std::vector<TraceColumn>& columns, 
         if (!own)
             continue;
         Own& range = m_own[static_cast<size_t>(c - m_first)];
-        const double a = RowOf(rows, own->lowest);
-        const double b = RowOf(rows, own->highest);
+        const double a = RowOf(placed, own->lowest);
+        const double b = RowOf(placed, own->highest);
         range = Own{true, std::min(a, b), std::max(a, b)};
         // The segment from its last sample to the next column's first.
         const TraceColumn* next = column(c + 1);
         if (next)
-            m_joins[static_cast<size_t>(c - m_first)] =
-                MakeJoin(c + own->last_at, RowOf(rows, own->last), c + 1 + next->first_at, RowOf(rows, next->first));
+            m_joins[static_cast<size_t>(c - m_first)] = MakeJoin(c + own->last_at, RowOf(placed, own->last),
+                                                                 c + 1 + next->first_at, RowOf(placed, next->first));
     }
 }
 
@@ -164,15 +177,15 @@ bool CDenseTraceRenderer::ColumnRows(int x, int height, int& top, int& bottom)
     bool any = false;
     // The own samples of the columns within the pen's reach of this column's centre, from
     // their lowest to their highest value; then the joins, where they reach beyond those.
-    for (int d = -m_beside; d <= m_beside; ++d) {
+    for (int d = -m_beside_before; d <= m_beside_after; ++d) {
         const Own& own = m_own[static_cast<size_t>(x + d - m_first)];
         if (own.set) {
-            const double widen = m_widen[static_cast<size_t>(d + m_beside)];
+            const double widen = m_widen[static_cast<size_t>(d + m_beside_before)];
             Widen(own.lowest - widen, own.highest + widen, above, below, any);
         }
     }
-    const double centre = static_cast<double>(x);
-    for (int c = x - m_beside - 1; c <= x + m_beside; ++c)
+    const double centre = static_cast<double>(x) + m_centre;
+    for (int c = x - m_beside_before - 1; c <= x + m_beside_after; ++c)
         WidenByJoin(m_joins[static_cast<size_t>(c - m_first)], centre, m_reach, above, below, any);
     if (!any)
         return false;

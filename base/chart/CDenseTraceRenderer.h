@@ -34,7 +34,8 @@ struct TraceRowMapping
 // stroked through every sample sets them (a wider pen also reaches the columns beside):
 // the joins are worked out on the toolkit's grid of 1/256 pixel, where a steep join that
 // passes a column at nearly half the pen decides many rows. A column without a number
-// breaks the line.
+// breaks the line. An odd pen is taken as the toolkit moves it half a pixel (pixel column
+// x and row r centred on x and r), an even pen as it leaves it (centred on x + ½, r + ½).
 //
 // Traces of one colour added one after another share a column's run where theirs overlap
 // or touch. The runs of all traces are written at Finish, column by column from the last
@@ -131,7 +132,9 @@ private:
     // rows and joins from column m_first on.
     double m_reach = 0.5;
     double m_margin = 3.0;
-    int m_beside = 0;
+    double m_centre = 0.0;
+    int m_beside_before = 0;
+    int m_beside_after = 0;
     std::vector<double> m_widen;
     int m_first = 0;
     std::vector<Own> m_own;

@@ -50,6 +50,13 @@ bool CZvoScopeMultiChart::SweepKey::operator==(const SweepKey& o) const
                                             o.separators, o.average, o.colour, o.pen, o.units, o.ymin, o.span);
 }
 
+bool CZvoScopeMultiChart::SweepKey::SameLayout(const SweepKey& o) const
+{
+    return std::tie(width, height, offset, channel, points, average, colour, pen, units, ymin, span) ==
+           std::tie(o.width, o.height, o.offset, o.channel, o.points, o.average, o.colour, o.pen, o.units, o.ymin,
+                    o.span);
+}
+
 CZvoScopeMultiChart::SweepKey CZvoScopeMultiChart::CurrentSweepKey(bool offset) const
 {
     const CDisplayChannel& channel = *m_dspl_channel;
@@ -99,9 +106,17 @@ bool CZvoScopeMultiChart::PaintKeptSweeps(wxGraphicsContext* gc)
     // over the sweeps' gives the pixels of drawing it over them.
     SweepKey key = CurrentSweepKey(gc->OffsetEnabled());
     key.average = false;
-    if (!KeepPicture(m_sweeps, m_sweep_key, m_sweeps_valid, key,
-                     [this](wxGraphicsContext* into) { DrawSweepLines(into); }) ||
-        !m_sweeps.PaintOnto(gc))
+    if (!(m_sweeps_valid && key == m_sweep_key) && !FollowKeptSweeps(key)) {
+        m_before_valid = false;
+        m_drawn_sweeps.clear();
+        m_wrote_columns = false;
+        if (!KeepPicture(*m_sweeps, m_sweep_key, m_sweeps_valid, key,
+                         [this](wxGraphicsContext* into) { DrawSweepLines(into); }))
+            return false;
+        if (m_wrote_columns)
+            m_drawn_sweeps = NamedColumnSweeps(key.offset);
+    }
+    if (!m_sweeps->PaintOnto(gc))
         return false;
     if (!ShowsAverage())
         return true;
@@ -109,6 +124,82 @@ bool CZvoScopeMultiChart::PaintKeptSweeps(wxGraphicsContext* gc)
     return KeepPicture(m_average, m_average_key, m_average_valid, key,
                        [this](wxGraphicsContext* into) { DrawAverage(into); }) &&
            m_average.PaintOnto(gc);
+}
+
+bool CZvoScopeMultiChart::FollowKeptSweeps(const SweepKey& key)
+{
+    if (!m_sweeps_valid || m_drawn_sweeps.empty() || !key.SameLayout(m_sweep_key))
+        return false;
+    const std::vector<CKeptSweepColumns::Sweep> sweeps = NamedColumnSweeps(key.offset);
+    const auto same = [](const CKeptSweepColumns::Sweep& a, const CKeptSweepColumns::Sweep& b) {
+        return a.name == b.name && a.first == b.first && a.count == b.count;
+    };
+    const auto equal = [&same](const std::vector<CKeptSweepColumns::Sweep>& a,
+                               const std::vector<CKeptSweepColumns::Sweep>& b, size_t count) {
+        return a.size() >= count && b.size() >= count && std::equal(a.begin(), a.begin() + count, b.begin(), same);
+    };
+    if (sweeps.empty())
+        return false;
+    if (m_before_valid && key.SameLayout(m_before_key) && m_before_sweeps.size() == sweeps.size() &&
+        equal(m_before_sweeps, sweeps, sweeps.size())) {
+        std::swap(m_sweeps, m_before);
+        std::swap(m_drawn_sweeps, m_before_sweeps);
+        std::swap(m_sweep_key, m_before_key);
+        m_sweep_key = key;
+        return true;
+    }
+    const size_t drawn = m_drawn_sweeps.size();
+    if (sweeps.size() <= drawn || !equal(m_drawn_sweeps, sweeps, drawn))
+        return false;
+    // The picture before the new sweeps, for a change that takes them away again.
+    m_before_valid = m_before->Ensure(m_sweeps->Width(), m_sweeps->Height());
+    if (m_before_valid) {
+        m_before->CopyColumns(*m_sweeps, 0, m_sweeps->Width());
+        m_before_key = m_sweep_key;
+        m_before_sweeps = m_drawn_sweeps;
+    }
+    const CDisplayChannel& channel = *m_dspl_channel;
+    const SweepLayout layout = CurrentSweepLayout();
+    const std::vector<std::vector<TraceColumn>>& traced = m_sweep_columns.Columns(
+        channel.GetDisplayData(), sweeps, layout.n, layout.w, static_cast<int>(std::ceil(layout.w)) + 1);
+    const TraceRowMapping rows =
+        zvochart::RowsOfRange(channel.GetYMin(), channel.m_units_settings ? channel.m_y_span : 0.0, layout.h);
+    bool written = false;
+    const bool drew = m_sweeps->Draw(
+        [&](wxGraphicsContext* into) {
+            written =
+                zvochart::WriteColumnTraces(into, {traced.begin() + static_cast<std::ptrdiff_t>(drawn), traced.end()},
+                                            rows, OVERLAID_SWEEP_GREY, layout.width, layout.w, layout.h);
+        },
+        key.offset);
+    if (!drew || !written) {
+        m_sweeps_valid = false;
+        return false;
+    }
+    m_drawn_sweeps = sweeps;
+    m_sweep_key = key;
+    return true;
+}
+
+std::vector<CKeptSweepColumns::Sweep> CZvoScopeMultiChart::NamedColumnSweeps(bool offset) const
+{
+    const CDisplayChannel& channel = *m_dspl_channel;
+    const auto [n, w, h, width, dx] = CurrentSweepLayout();
+    const std::vector<SweepSpan> overlaid = OverlaidSweeps(n, dx, w, width);
+    const int64_t held = static_cast<int64_t>(channel.GetDisplayData().size());
+    const auto dense = [&](int64_t first, int64_t count) {
+        return zvochart::IsDenseTrace(count, dx * static_cast<double>(count - 1)) && first + count <= held;
+    };
+    const std::vector<uint64_t> names = channel.GetSweepNames();
+    if (!zvochart::WritesColumns(offset, width) || !zvochart::IsDenseTrace(n, w) || n > held || names.empty() ||
+        !std::all_of(overlaid.begin(), overlaid.end(), [&](const SweepSpan& sweep) {
+            return dense(sweep.first, sweep.count) && sweep.sweep < names.size();
+        }))
+        return {};
+    std::vector<CKeptSweepColumns::Sweep> sweeps = {{names[0], 0, n}};
+    for (const SweepSpan& sweep : overlaid)
+        sweeps.push_back({names[sweep.sweep], sweep.first, sweep.count});
+    return sweeps;
 }
 
 bool CZvoScopeMultiChart::ShowsAverage() const
@@ -135,7 +226,8 @@ void CZvoScopeMultiChart::DrawSweepLines(wxGraphicsContext* gc)
     const CDisplayChannel& channel = *m_dspl_channel;
     const auto [n, w, h, width, dx] = CurrentSweepLayout();
     const std::vector<SweepSpan> overlaid = OverlaidSweeps(n, dx, w, width);
-    if (WriteSweepColumns(gc, n, overlaid, width))
+    m_wrote_columns = WriteSweepColumns(gc, n, overlaid, width);
+    if (m_wrote_columns)
         return;
     CTraceVertexPicker picker;
     const auto scaled = [&channel](int64_t position) { return zvochart::ScaledAt(channel, position); };
@@ -153,14 +245,31 @@ void CZvoScopeMultiChart::DrawAverage(wxGraphicsContext* gc)
     const CDisplayChannel& channel = *m_dspl_channel;
     const auto [n, w, h, width, dx] = CurrentSweepLayout();
     const std::deque<float>& average = channel.m_average_data;
-    CTraceVertexPicker picker;
     const int64_t shown = zvochart::VisiblePoints(static_cast<int64_t>(average.size()), dx, w, 2 * width);
+    if (WriteAverageColumns(gc, shown))
+        return;
+    CTraceVertexPicker picker;
     zvochart::DrawTraces(gc,
                          {zvochart::BufferTrace(average, 0, shown, dx, picker, h,
                                                 [&channel](int64_t i) {
                                                     return channel.GetScaledAverageDataForGraph(static_cast<int>(i));
                                                 })},
                          *wxRED, 2 * width, w, h);
+}
+
+bool CZvoScopeMultiChart::WriteAverageColumns(wxGraphicsContext* gc, int64_t shown) const
+{
+    const CDisplayChannel& channel = *m_dspl_channel;
+    const auto [n, w, h, width, dx] = CurrentSweepLayout();
+    if (n < 2 || shown < 2 || !zvochart::IsDenseTrace(shown, dx * static_cast<double>(shown - 1)) ||
+        !zvochart::WritesColumns(gc, 2 * width))
+        return false;
+    std::vector<std::vector<TraceColumn>> traced(1);
+    zvochart::ColumnsOfValues(channel.m_average_data, 0, shown, CTraceColumnGrid(n, w),
+                              static_cast<int>(std::ceil(w)) + 1, traced[0]);
+    const TraceRowMapping rows =
+        zvochart::RowsOfRange(channel.GetYMin(), channel.m_units_settings ? channel.m_y_span : 0.0, h);
+    return zvochart::WriteColumnTraces(gc, traced, rows, *wxRED, 2 * width, w, h);
 }
 
 std::vector<CZvoScopeMultiChart::SweepSpan> CZvoScopeMultiChart::OverlaidSweeps(int64_t n, double dx, double w,
@@ -174,14 +283,14 @@ std::vector<CZvoScopeMultiChart::SweepSpan> CZvoScopeMultiChart::OverlaidSweeps(
         const int64_t length = static_cast<int64_t>(separators[k]) - separators[k - 1];
         if (length <= 0)
             continue;
-        spans.push_back({start, zvochart::VisiblePoints(length, dx, w, width)});
+        spans.push_back({start, zvochart::VisiblePoints(length, dx, w, width), static_cast<size_t>(k)});
         start += length;
     }
     return spans;
 }
 
 bool CZvoScopeMultiChart::WriteSweepColumns(wxGraphicsContext* gc, int64_t n, const std::vector<SweepSpan>& overlaid,
-                                            int width) const
+                                            int width)
 {
     const CDisplayChannel& channel = *m_dspl_channel;
     const std::deque<float>& values = channel.GetDisplayData();
@@ -197,19 +306,20 @@ bool CZvoScopeMultiChart::WriteSweepColumns(wxGraphicsContext* gc, int64_t n, co
         !std::all_of(overlaid.begin(), overlaid.end(),
                      [&](const SweepSpan& sweep) { return dense(sweep.first, sweep.count); }))
         return false;
-    const CTraceColumnGrid grid(n, w);
     const int columns = static_cast<int>(std::ceil(w)) + 1;
-    std::vector<std::vector<TraceColumn>> current(1);
-    zvochart::ColumnsOfValues(values, 0, n, grid, columns, current[0]);
+    const std::vector<uint64_t> names = channel.GetSweepNames();
+    const auto name = [&names](size_t sweep) { return sweep < names.size() ? names[sweep] : 0; };
+    std::vector<CKeptSweepColumns::Sweep> sweeps = {{name(0), 0, n}};
+    for (const SweepSpan& sweep : overlaid)
+        sweeps.push_back({name(sweep.sweep), sweep.first, sweep.count});
+    const std::vector<std::vector<TraceColumn>>& traced = m_sweep_columns.Columns(values, sweeps, n, w, columns);
     const TraceRowMapping rows =
         zvochart::RowsOfRange(channel.GetYMin(), channel.m_units_settings ? channel.m_y_span : 0.0, m_height);
-    if (!zvochart::WriteColumnTraces(gc, current, rows, m_line_colour, width, w, m_height))
+    if (!zvochart::WriteColumnTraces(gc, {traced.front()}, rows, m_line_colour, width, w, m_height))
         return false;
-    std::vector<std::vector<TraceColumn>> sweeps(overlaid.size());
-    for (size_t i = 0; i < overlaid.size(); ++i)
-        zvochart::ColumnsOfValues(values, overlaid[i].first, overlaid[i].count, grid, columns, sweeps[i]);
-    if (!sweeps.empty())
-        zvochart::WriteColumnTraces(gc, sweeps, rows, OVERLAID_SWEEP_GREY, width, w, m_height);
+    if (traced.size() > 1)
+        zvochart::WriteColumnTraces(gc, {traced.begin() + 1, traced.end()}, rows, OVERLAID_SWEEP_GREY, width, w,
+                                    m_height);
     return true;
 }
 

@@ -3,17 +3,20 @@
 #pragma once
 
 #include "CChartPicture.h"
+#include "CKeptSweepColumns.h"
 #include "CZvoBaseChart.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // Draws the strip's display channel from its display buffer: the current sweep (its
 // first points) in the channel's colour, the other displayed sweeps after it in grey over
 // it, and the average sweep in red at twice the width last, with the display channels'
 // shared cursors. Dense sweeps are read once into their pixel columns and written as the
-// columns' runs of rows. The sweeps, and apart from them the average, are drawn into
+// columns' runs of rows; a sweep's columns are kept while the display channel names it
+// (GetSweepNames) and the grid stays. The sweeps, and apart from them the average, are drawn into
 // transparent pictures of the chart's own and laid over the grid at each paint; they are
 // drawn anew only when the display values (their stamp), the sweeps' layout, the range, the
 // size, the colour or the pen change (showing or hiding the average draws no sweep again).
@@ -54,12 +57,23 @@ private:
         double ymin = 0.0;
         double span = 0.0;
         bool operator==(const SweepKey& other) const;
+        // The same but for the display values and the sweeps' count and separators.
+        bool SameLayout(const SweepKey& other) const;
     };
     SweepKey CurrentSweepKey(bool offset) const;
     // The kept picture of the sweeps, drawn anew when its key changed, laid over the
     // context; false (nothing drawn) where the context is not a cairo one of one unit to a
     // pixel or no picture can be had.
     bool PaintKeptSweeps(wxGraphicsContext* gc);
+    // The kept sweeps' picture brought up to the key without drawing every sweep again:
+    // where the sweeps are those of the picture kept before it, that picture is taken back;
+    // where they are the picture's sweeps followed by others, only those are written over
+    // it (the sweeps after the current one are all grey, so a later one drawn over the
+    // picture sets the pixels drawing them all in turn sets). False where neither holds.
+    bool FollowKeptSweeps(const SweepKey& key);
+    // The sweeps as their columns are written (the current one first), each with its name;
+    // empty where they are not written as columns or not all of them are named.
+    std::vector<CKeptSweepColumns::Sweep> NamedColumnSweeps(bool offset) const;
     // The picture drawn anew by `draw` unless it shows what the key says; false where no
     // picture can be had or drawn into.
     static bool KeepPicture(CChartPicture& picture, SweepKey& kept, bool& valid, const SweepKey& key,
@@ -69,6 +83,10 @@ private:
     void DrawSweeps(wxGraphicsContext* gc);
     void DrawSweepLines(wxGraphicsContext* gc);
     void DrawAverage(wxGraphicsContext* gc);
+    // The average's first `shown` points as their columns' runs of rows, read straight from
+    // the values; false, and nothing drawn, where they are sparse or the context's pixels
+    // cannot be written.
+    bool WriteAverageColumns(wxGraphicsContext* gc, int64_t shown) const;
     bool ShowsAverage() const;
 
     // What the sweeps' and the average's drawing share: n points a sweep, the chart's w × h
@@ -89,6 +107,8 @@ private:
     {
         int64_t first;
         int64_t count;
+        // The sweep's place among the buffer's sweeps (the current one is 0).
+        size_t sweep;
     };
     // Sweep k after the current one (of n points) holds E[k] - E[k - 1] points, right
     // after sweep k - 1; of each, the points a pen of the width reaches in the chart w
@@ -97,11 +117,22 @@ private:
     // The current sweep's n points and the overlaid sweeps as their columns' runs of rows;
     // false, and nothing drawn, where one of them is sparse or reads past the buffer, or the
     // context's pixels cannot be written.
-    bool WriteSweepColumns(wxGraphicsContext* gc, int64_t n, const std::vector<SweepSpan>& overlaid, int width) const;
+    bool WriteSweepColumns(wxGraphicsContext* gc, int64_t n, const std::vector<SweepSpan>& overlaid, int width);
 
-    CChartPicture m_sweeps{true};
+    // The sweeps' columns, kept by their names while the display values name them.
+    CKeptSweepColumns m_sweep_columns;
+    std::unique_ptr<CChartPicture> m_sweeps = std::make_unique<CChartPicture>(true);
     SweepKey m_sweep_key;
     bool m_sweeps_valid = false;
+    // Whether the sweeps' lines drawn last were written as columns.
+    bool m_wrote_columns = false;
+    // The sweeps the kept picture shows as written columns (empty when they were stroked).
+    std::vector<CKeptSweepColumns::Sweep> m_drawn_sweeps;
+    // The sweeps' picture before sweeps were last written over it, with its key and sweeps.
+    std::unique_ptr<CChartPicture> m_before = std::make_unique<CChartPicture>(true);
+    SweepKey m_before_key;
+    bool m_before_valid = false;
+    std::vector<CKeptSweepColumns::Sweep> m_before_sweeps;
     // The average's picture, laid over the sweeps' where it is shown.
     CChartPicture m_average{true};
     SweepKey m_average_key;

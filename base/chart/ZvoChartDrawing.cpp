@@ -96,13 +96,18 @@ void StrokeDefaultGrid(wxGraphicsContext* gc, const CDisplaySettings& settings, 
 
 // ---- Traces.
 
-bool WritesColumns(const wxGraphicsContext* gc, int width)
+bool WritesColumns(bool offset, int width)
 {
     // A pen of odd width puts its line through x into pixel column x where the context
-    // offsets thin lines by half a pixel: the columns the traces' columns hold. Other pens
-    // centre their pixels half a pixel further, where a pixel column takes halves of two
-    // of those columns: those strokes keep the path.
-    return gc->OffsetEnabled() && std::max(width, 1) % 2 == 1;
+    // offsets thin lines by half a pixel, and across two columns otherwise, where the
+    // traces' columns do not say which of them a sample reaches; the toolkit never offsets
+    // an even pen, whose line through x the renderer puts between pixel columns.
+    return offset || std::max(width, 1) % 2 == 0;
+}
+
+bool WritesColumns(const wxGraphicsContext* gc, int width)
+{
+    return WritesColumns(gc->OffsetEnabled(), width);
 }
 
 namespace {
@@ -139,8 +144,7 @@ bool WriteColumnTraces(wxGraphicsContext* gc, const std::vector<std::vector<Trac
     std::vector<const std::vector<TraceColumn>*> columns;
     for (const std::vector<TraceColumn>& trace : traces)
         columns.push_back(&trace);
-    return WriteColouredColumns(gc, columns, std::vector<uint32_t>(traces.size(), ChartRgb(colour)), rows, width, w,
-                                h);
+    return WriteColouredColumns(gc, columns, std::vector<uint32_t>(traces.size(), ChartRgb(colour)), rows, width, w, h);
 }
 
 TraceRowMapping RowsOfRange(double ymin, double span, double h)
@@ -191,8 +195,8 @@ void DrawTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertices>& tr
 
 void DrawColouredTraces(wxGraphicsContext* gc, const std::vector<ColouredTrace>& traces, int width, double w, double h)
 {
-    const bool dense = !traces.empty() && std::all_of(traces.begin(), traces.end(),
-                                                      [](const ColouredTrace& t) { return t.trace->dense; });
+    const bool dense = !traces.empty() &&
+                       std::all_of(traces.begin(), traces.end(), [](const ColouredTrace& t) { return t.trace->dense; });
     if (dense && WritesColumns(gc, width)) {
         std::vector<const std::vector<TraceColumn>*> columns;
         std::vector<uint32_t> colours;

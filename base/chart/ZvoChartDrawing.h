@@ -89,8 +89,10 @@ struct ColouredTrace
 void DrawColouredTraces(wxGraphicsContext* gc, const std::vector<ColouredTrace>& traces, int width, double w, double h);
 
 // Whether dense traces drawn with a pen of the width through the context are written as
-// their columns' runs of rows (WriteColumnTraces) rather than stroked.
+// their columns' runs of rows (WriteColumnTraces) rather than stroked; the same for a
+// context that offsets thin lines or not.
 bool WritesColumns(const wxGraphicsContext* gc, int width);
+bool WritesColumns(bool offset, int width);
 
 // Dense traces of one colour and pen given by their columns (CTraceColumnGrid of the
 // chart's width), their values on the rows: written into the pixels the context draws on

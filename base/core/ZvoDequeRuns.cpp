@@ -1,6 +1,7 @@
 #include "ZvoDequeRuns.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace {
@@ -35,4 +36,20 @@ size_t ContiguousDequeRun(const std::deque<float>& values, size_t k, size_t rema
             bad = middle;
     }
     return good;
+}
+
+void CopyDequeValues(const std::deque<float>& from, size_t first, size_t count, std::deque<float>& into)
+{
+    // Through a plain array: the standard library copies between a deque and an array a
+    // block at a time, between two deques value by value.
+    constexpr size_t CHUNK = 1024;
+    float chunk[CHUNK];
+    into.resize(count);
+    const auto source = from.begin() + static_cast<std::ptrdiff_t>(first);
+    for (size_t j = 0; j < count; j += CHUNK) {
+        const std::ptrdiff_t now = static_cast<std::ptrdiff_t>(std::min(CHUNK, count - j));
+        const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(j);
+        std::copy(source + at, source + at + now, chunk);
+        std::copy(chunk, chunk + now, into.begin() + at);
+    }
 }

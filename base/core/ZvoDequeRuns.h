@@ -8,3 +8,7 @@
 // How many values of the deque from position k on lie one after the other in memory, at
 // most remaining (at least 1; k must be a position of the deque).
 size_t ContiguousDequeRun(const std::deque<float>& values, size_t k, size_t remaining);
+
+// Makes `into` the count values of `from` from position first on (which must all be
+// positions of it), a block at a time; the blocks `into` holds already are written over.
+void CopyDequeValues(const std::deque<float>& from, size_t first, size_t count, std::deque<float>& into);

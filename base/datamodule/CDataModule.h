@@ -913,10 +913,11 @@ public:
     // clock time of the first sample searched; with the display start past the last block
     // nothing is searched, start stays and the result is 0.
 
-    // Empties the three outputs first; the final argument is not used. Each block's records
-    // count their place from the total duration of the blocks before it. A block shown at
-    // another rate than its own has from and to scaled by its rate over the display speed
-    // first, as for the R waves.
+    // Empties the positions and the records first; waveforms then holds the window of each
+    // spike record, written over the deques an earlier pass left there; the final argument
+    // is not used. Each block's records count their place from the total duration of the
+    // blocks before it. A block shown at another rate than its own has from and to scaled by
+    // its rate over the display speed first, as for the R waves.
     int FindSpike_Location(wxDateTime& start, int channel, std::vector<int>& positions,
                            std::vector<CSpikeClassifierData>& spikes, std::vector<std::deque<float>>& waveforms,
                            long from, long to, std::vector<double>& parameters, wxStaticText* status, double unused,
@@ -1182,9 +1183,15 @@ private:
     // The class-wide display state a kept pass left, for one of points display points.
     static void RestorePassState(const CDisplayPassResult& pass, int points);
     // The scope pass of several sweeps (CDataModuleSweeps.cpp): the display buffers filled
-    // and averaged, or the last pass's state taken again.
-    void FillScopePass(const std::vector<COnlineBlock*>& sweeps, double in_sweep, double time, float speed,
-                       int points, int traces, bool average);
+    // from sweep `kept` on (the sweeps before it left as the last pass filled them) and
+    // averaged, or the last pass's state taken again.
+    void FillScopePass(const std::vector<COnlineBlock*>& sweeps, size_t kept, double in_sweep, double time,
+                       float speed, int points, int traces, bool average);
+    // How many leading sweeps of the pass keyed so the last scope pass left as this pass
+    // would fill them: those with the same blocks, stores, counts and speeds in a pass of
+    // the same window, samples and channels that does not replace the sweeps by their
+    // average.
+    size_t KeptScopeSweeps(const CDisplayPassKey& key) const;
     void RepeatScopePass(COnlineBlock& shown, double in_sweep, double time, float speed, int points);
     // Takes block `position` out of the list and destroys it; the sweep groups forget it
     // and count the later sweeps one lower.

@@ -159,7 +159,12 @@ int CDataModule::FindSpike_Location(wxDateTime& start, int channel, std::vector<
 {
     positions.clear();
     spikes.clear();
-    waveforms.clear();
+    // A block's search writes its windows over those of an earlier pass and drops the ones
+    // left over; without a search none stays.
+    const auto drop_unused_windows = [&spikes, &waveforms] {
+        if (spikes.empty())
+            waveforms.clear();
+    };
     double offset = 0;
     if (SearchesEveryBlock(parameters)) {
         if (!m_block_list.empty())
@@ -168,19 +173,24 @@ int CDataModule::FindSpike_Location(wxDateTime& start, int channel, std::vector<
             block.FindSpike_Location(channel, positions, spikes, waveforms, -1, -1, parameters, status, offset, engine);
             offset += BlockDuration(block);
         });
+        drop_unused_windows();
         return 0;
     }
     double d = 0;
     CBlock* block = BlockUnderDisplayStart(d, offset);
-    if (!block)
+    if (!block) {
+        drop_unused_windows();
         return 0;
+    }
     start = block->m_acq_settings.m_start_time;
     // The cursors count display points; a block shown beside a faster one has fewer samples.
     ScaleSpanToBlockRate(*block, DisplaySpeed(), from, to);
     if (ShiftSelectionIntoBlock(*block, d, from, to))
         start = ClockPlusSeconds(start, d);
-    return block->FindSpike_Location(channel, positions, spikes, waveforms, from, to, parameters, status, offset,
-                                     engine);
+    const int result =
+        block->FindSpike_Location(channel, positions, spikes, waveforms, from, to, parameters, status, offset, engine);
+    drop_unused_windows();
+    return result;
 }
 
 int CDataModule::FindECG_R_Location(wxDateTime& start, int channel, std::vector<CECGClassifierData>& cycles,

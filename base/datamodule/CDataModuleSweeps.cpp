@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -204,7 +205,7 @@ double CDataModule::UpdateScopeDisplayGraph(bool average, int& sweep_index, doub
     if (keyed && m_scope_pass.valid && key == m_scope_pass.key)
         RepeatScopePass(*sweeps.front(), in_sweep, time, fastest, points);
     else
-        FillScopePass(sweeps, in_sweep, time, fastest, points, traces, average);
+        FillScopePass(sweeps, keyed ? KeptScopeSweeps(key) : 0, in_sweep, time, fastest, points, traces, average);
     m_scope_pass.sweeps = CDisplayChannel::m_num_sweeps;
     m_scope_pass.separators = CDisplayChannel::m_block_separator_vector;
     KeepPass(m_scope_pass, keyed, key);
@@ -219,19 +220,27 @@ double CDataModule::UpdateScopeDisplayGraph(bool average, int& sweep_index, doub
     return m_max_block_time;
 }
 
-void CDataModule::FillScopePass(const std::vector<COnlineBlock*>& sweeps, double in_sweep, double time, float speed,
-                                int points, int traces, bool average)
+void CDataModule::FillScopePass(const std::vector<COnlineBlock*>& sweeps, size_t kept, double in_sweep, double time,
+                                float speed, int points, int traces, bool average)
 {
-    for (CDisplayChannel& channel : m_display_channels)
-        channel.ReserveDataSize(points, traces);
     std::vector<long>& separators = CDisplayChannel::m_block_separator_vector;
-    separators.clear();
+    separators.assign(m_scope_pass.separators.begin(),
+                      m_scope_pass.separators.begin() + static_cast<std::ptrdiff_t>(kept));
+    const long kept_points = kept > 0 ? separators.back() : 0;
+    for (CDisplayChannel& channel : m_display_channels) {
+        if (kept > 0)
+            channel.KeepSweepsOf(kept_points, points, traces);
+        else
+            channel.ReserveDataSize(points, traces);
+    }
     // Every sweep runs from the same start within it for the same time; only the shown
     // sweep's marks are displayed.
     std::vector<CMark> marks;
+    if (kept > 0)
+        sweeps.front()->GetDisplayMarks(in_sweep, time, speed, marks);
     std::vector<CMark> other_marks;
-    int64_t separator = 0;
-    for (size_t s = 0; s < sweeps.size(); ++s) {
+    int64_t separator = kept_points;
+    for (size_t s = kept; s < sweeps.size(); ++s) {
         double from = in_sweep;
         double remaining = time;
         other_marks.clear();
@@ -241,8 +250,29 @@ void CDataModule::FillScopePass(const std::vector<COnlineBlock*>& sweeps, double
     }
     TakeDisplayedMarks(marks);
     for (CDisplayChannel& channel : m_display_channels)
-        channel.AverageSweeps(average);
+        channel.AverageSweeps(average, kept);
     CDisplayChannel::OnDoneAveragingSweeps(average);
+    for (CDisplayChannel& channel : m_display_channels)
+        channel.NameSweeps(kept);
+}
+
+size_t CDataModule::KeptScopeSweeps(const CDisplayPassKey& key) const
+{
+    const CDisplayPassKey& last = m_scope_pass.key;
+    if (!m_scope_pass.valid || key.average || last.average ||
+        std::tie(key.mapped, key.stamps, key.epoch, key.from, key.time, key.speed, key.points) !=
+            std::tie(last.mapped, last.stamps, last.epoch, last.from, last.time, last.speed, last.points))
+        return 0;
+    const size_t channels = key.mapped.size();
+    const size_t most = std::min({key.blocks.size(), last.blocks.size(), m_scope_pass.separators.size()});
+    const auto stores = [channels](const CDisplayPassKey& of, size_t k) {
+        return of.stores.begin() + static_cast<std::ptrdiff_t>(k * channels);
+    };
+    size_t kept = 0;
+    while (kept < most && key.blocks[kept] == last.blocks[kept] && key.counts[kept] == last.counts[kept] &&
+           key.speeds[kept] == last.speeds[kept] && std::equal(stores(key, kept), stores(key, kept + 1), stores(last, kept)))
+        ++kept;
+    return kept;
 }
 
 // The display buffers and averages hold what this pass would put there: the class-wide

@@ -222,6 +222,24 @@ void CDisplayChannel::ReserveDataSize(int num_points, int num_sweeps)
     m_start_index = 0;
     m_num_sweeps = num_sweeps;
     std::deque<float>().swap(m_average_data);
+    ForgetSweepSums();
+}
+
+void CDisplayChannel::ForgetSweepSums()
+{
+    m_sums = SweepSums();
+    m_sums_before = SweepSums();
+}
+
+void CDisplayChannel::KeepSweepsOf(long points, int num_points, int num_sweeps)
+{
+    AssertGuiThread();
+    m_display_data.resize(std::clamp<size_t>(static_cast<size_t>(std::max(points, 0L)), 0, m_display_data.size()));
+    SyncDisplayCount();
+    m_num_data_points = num_points;
+    m_start_index = 0;
+    m_num_sweeps = num_sweeps;
+    std::deque<float>().swap(m_average_data);
 }
 
 void CDisplayChannel::BeginRefill(int num_points, int num_sweeps)
@@ -229,6 +247,7 @@ void CDisplayChannel::BeginRefill(int num_points, int num_sweeps)
     AssertGuiThread();
     m_refilling = true;
     m_display_count = 0;
+    ForgetSweepSums();
     m_num_data_points = num_points;
     m_start_index = 0;
     m_num_sweeps = num_sweeps;
@@ -352,6 +371,22 @@ uint64_t CDisplayChannel::GetDisplayStamp() const
     if (m_display_stamp == 0)
         m_display_stamp = NextDisplayChannelStamp();
     return m_display_stamp;
+}
+
+void CDisplayChannel::NameSweeps(size_t kept)
+{
+    const size_t sweeps = std::min(m_block_separator_vector.size(), static_cast<size_t>(std::max(m_num_sweeps, 0)));
+    m_sweep_names.resize(std::min({kept, sweeps, m_sweep_names.size()}));
+    while (m_sweep_names.size() < sweeps)
+        m_sweep_names.push_back(NextDisplayChannelStamp());
+    m_sweep_names_stamp = GetDisplayStamp();
+}
+
+std::vector<uint64_t> CDisplayChannel::GetSweepNames() const
+{
+    if (m_sweep_names_stamp != 0 && m_sweep_names_stamp == m_display_stamp)
+        return m_sweep_names;
+    return {};
 }
 
 // ---- Online binding.

@@ -90,11 +90,24 @@ public:
     // sweeps long enough to reach it); with replace the display buffer becomes that mean.
     // Nothing with fewer than two sweeps or no separator. The class-wide sweep count and
     // separators are left for OnDoneAveragingSweeps, so that every channel of a pass finds
-    // the same sweeps.
-    void AverageSweeps(bool replace);
+    // the same sweeps. The pass that left the buffer's first `kept` sweeps as the last pass
+    // filled them says so, and the sums of those are not made again.
+    void AverageSweeps(bool replace, size_t kept = 0);
     // After the last channel of a pass averaged with replace: one sweep, whose separator is
     // the point count. Nothing without replace or with fewer than two sweeps.
     static void OnDoneAveragingSweeps(bool replace);
+    // A scope pass that keeps the buffer's first `points` values (the first sweeps as the
+    // last pass left them) and adds the other sweeps after them; as ReserveDataSize
+    // otherwise.
+    void KeepSweepsOf(long points, int num_points, int num_sweeps);
+    // Names the sweeps the pass left (one per class-wide separator, up to the sweep count):
+    // the first `kept` keep the names the last naming gave them, the others get new ones.
+    void NameSweeps(size_t kept);
+    // The names of the buffer's sweeps: a sweep's values keep their name while later passes
+    // leave them in place, and a name is never given to other values, so that a chart can
+    // keep what it derived from a sweep. Empty once the buffer or the average changed since
+    // the naming, or without one.
+    std::vector<uint64_t> GetSweepNames() const;
 
     // ---- Fourier transform of the selection (CDisplayChannelFourier.cpp). The amplitude
     // (or, with power, half the squared amplitude) of the display values from cursor 1 up
@@ -301,6 +314,21 @@ private:
     void StopRefill();
     // 0 while the values changed since the last stamp was taken.
     mutable uint64_t m_display_stamp = 0;
+    // The sums of the first sweeps over the points, as the last averaging made them, and
+    // those it started from.
+    struct SweepSums
+    {
+        std::vector<float> values;
+        size_t sweeps = 0;
+        long points = 0;
+    };
+    SweepSums m_sums;
+    SweepSums m_sums_before;
+    // A pass that fills the buffer anew leaves no sums to take on.
+    void ForgetSweepSums();
+    // The sweeps' names and the stamp of the buffer they name.
+    std::vector<uint64_t> m_sweep_names;
+    uint64_t m_sweep_names_stamp = 0;
     uint64_t m_online_stamp = 0;
 
     // The online window that the worker published last, guarded by a sequence count

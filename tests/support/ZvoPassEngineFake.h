@@ -222,8 +222,10 @@ public:
         CSpikeClassifierData record;
         record.m_block_index = static_cast<int64_t>(data.size());
         record.m_position = static_cast<int64_t>(time_offset * rate);
+        // The window of record k is waveforms[k], written over one an earlier pass left.
+        waveforms.resize(records.size() + 1);
+        waveforms[records.size()] = std::deque<float>(1, static_cast<float>(data.size()));
         records.push_back(record);
-        waveforms.push_back(std::deque<float>(1, static_cast<float>(data.size())));
         return event_result;
     }
     // An R-wave search appends one record (its R index the series' length) and one waveform.

@@ -104,6 +104,7 @@ void CSpikeCalculationsDialog::Init()
     m_average_only = false;
     m_sampling_speed = 100.0f;
     m_spike_markers.clear();
+    m_marked_peaks.clear();
     m_display_channel = nullptr;
     m_x_auto = true;
     m_y_auto = true;
@@ -467,6 +468,10 @@ void CSpikeCalculationsDialog::OnChChanged()
     m_channel_y_max = m_display_channel->GetYMax();
     m_channel_y_min = m_display_channel->GetYMin();
 
+    // A preview search still reading the display values ends before they are replaced; its
+    // peaks are not this channel's.
+    if (m_preview_search.valid())
+        m_preview_search.get();
     CCycleChannelSeries series;
     series.ReadDisplay(m_display_channel, std::max(CDisplayChannel::m_num_data_points, 0));
     const size_t n = series.m_values.size();
@@ -474,6 +479,7 @@ void CSpikeCalculationsDialog::OnChChanged()
     m_trace_buffer.assign(2 * n, 0.0f);
     std::copy(series.m_scaled.begin(), series.m_scaled.end(), m_trace_buffer.begin());
     m_spike_markers.assign(n, 0.0f);
+    m_marked_peaks.clear();
     m_channel_values = std::move(series.m_values);
     if (m_y_auto) {
         m_y_max = m_channel_y_max;

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <future>
 #include <vector>
 
 class CDisplayChannel;
@@ -223,8 +224,12 @@ public:
     std::deque<float> m_channel_values;
     double m_channel_y_max = 0.0;
     double m_channel_y_min = 0.0;
-    // One per display point: 1 where the display's preview found a peak.
+    // One per display point: 1 where the display's preview found a peak, at the points of
+    // m_marked_peaks.
     std::vector<float> m_spike_markers;
+    std::vector<int> m_marked_peaks;
+    // The preview's search over m_channel_values, while one runs.
+    std::future<std::vector<int>> m_preview_search;
 
     // ---- Spikes and types.
     std::vector<CSpikeClassifierParameters> m_spike_types;
@@ -296,8 +301,11 @@ private:
     void ShowTypeColour();
     // The sorting axes around the spikes' extremes with a margin of 1.02 their span.
     void SetSortingRangesFromExtremes();
-    // The display's peaks between the cursors on the raw-data chart, over the threshold line.
-    void PreviewPeaks(long start, long stop);
+    // The display's peaks between the cursors on the raw-data chart, over the threshold line:
+    // the line set, the search started on a thread of its own (the display values stay as
+    // they are until ShowPreviewPeaks), then its peaks marked.
+    void StartPreviewPeaks(long start, long stop);
+    void ShowPreviewPeaks();
     // The bin size of the histogram's time axis, as a float; 0 when not above 0.
     double BinSize() const;
     // The histogram text into the chosen file; a word on the status line without a histogram.

@@ -12,6 +12,7 @@
 #include "SpikeSettings.h"
 #include "SpikeSorting.h"
 #include "SpikeTypeList.h"
+#include "ZvoAvailableCores.h"
 #include "ZvoSaturatingCast.h"
 
 #include <wx/button.h>
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace {
 
@@ -90,7 +92,9 @@ void CSpikeCalculationsDialog::UpdateClassifierData()
     m_lower_threshold = static_cast<float>(m_channel_y_min / sensitivity);
     s[UPPER_THRESHOLD] = m_upper_threshold;
     s[LOWER_THRESHOLD] = m_lower_threshold;
-    PreviewPeaks(start, stop);
+    // The display's peaks are searched meanwhile on a thread of their own: the pass below
+    // reads the block, not the display values.
+    StartPreviewPeaks(start, stop);
     m_spike_x_max = s[MAX_DURATION];
     m_spike_x_min = 0.0;
 
@@ -105,12 +109,13 @@ void CSpikeCalculationsDialog::UpdateClassifierData()
         first.Add(wxTimeSpan::Milliseconds(wxLongLong(SaturatingCast<int64_t>(ms))));
         m_start_date_time = first.GetValue().GetValue();
     }
+    // The pass writes its windows over the last detection's.
     m_spike_data.clear();
-    m_spike_waveforms.clear();
     m_cycle_starts.clear();
     CDataModule& module = m_document->m_data_module;
     module.FindSpike_Location(first, m_channel_index, m_cycle_starts, m_spike_data, m_spike_waveforms, m_cursor_start,
                               m_cursor_stop, s, m_status_text, 0.0);
+    ShowPreviewPeaks();
     if (first.IsValid())
         m_start_date_time = first.GetValue().GetValue();
     // The spikes' positions and windows count the samples of their blocks.
@@ -128,21 +133,39 @@ void CSpikeCalculationsDialog::UpdateClassifierData()
     m_data_chart->UpdateData(m_trace_buffer.data(), static_cast<int>(n), 2, m_spike_markers.data());
 }
 
-void CSpikeCalculationsDialog::PreviewPeaks(long start, long stop)
+void CSpikeCalculationsDialog::StartPreviewPeaks(long start, long stop)
 {
     const size_t n = m_spike_markers.size();
-    std::fill(m_spike_markers.begin(), m_spike_markers.end(), 0.0f);
     const double span = m_channel_y_max - m_channel_y_min;
     const float line =
         span != 0.0 ? static_cast<float>((static_cast<double>(m_upper_threshold) - m_channel_y_min) / span) : 0.0f;
-    std::fill(m_trace_buffer.begin() + static_cast<std::ptrdiff_t>(n), m_trace_buffer.end(), line);
-    m_cycle_starts.clear();
-    CAutoMarkCalculation::FindMaxVctrIndices(m_channel_values, m_channel_values, m_cycle_starts, static_cast<int>(n),
-                                             m_upper_threshold, m_lower_threshold, static_cast<int>(start),
-                                             static_cast<int>(stop), 0, nullptr);
-    for (int peak : m_cycle_starts)
-        if (peak >= 0 && static_cast<size_t>(peak) < n)
+    // The threshold line's values are all the same: all 0 since the channel was read, or
+    // the last line drawn.
+    if (n > 0 && !(m_trace_buffer[n] == line))
+        std::fill(m_trace_buffer.begin() + static_cast<std::ptrdiff_t>(n), m_trace_buffer.end(), line);
+    const float upper = m_upper_threshold;
+    const float lower = m_lower_threshold;
+    m_preview_search = std::async(std::launch::async, [this, n, upper, lower, start, stop] {
+        std::vector<int> peaks;
+        CAutoMarkCalculation::FindMaxVctrIndices(m_channel_values, m_channel_values, peaks, static_cast<int>(n), upper,
+                                                 lower, static_cast<int>(start), static_cast<int>(stop), 0, nullptr);
+        return peaks;
+    });
+}
+
+void CSpikeCalculationsDialog::ShowPreviewPeaks()
+{
+    if (!m_preview_search.valid())
+        return;
+    const std::vector<int> peaks = m_preview_search.get();
+    for (int peak : m_marked_peaks)
+        m_spike_markers[static_cast<size_t>(peak)] = 0.0f;
+    m_marked_peaks.clear();
+    for (int peak : peaks)
+        if (peak >= 0 && static_cast<size_t>(peak) < m_spike_markers.size()) {
             m_spike_markers[static_cast<size_t>(peak)] = 1.0f;
+            m_marked_peaks.push_back(peak);
+        }
 }
 
 void CSpikeCalculationsDialog::SetSortingRangesFromExtremes()
@@ -164,7 +187,8 @@ void CSpikeCalculationsDialog::SortSpikesIntoTypes()
     spikesorting::SpikeExtremesWindow(m_spike_data, extremes);
     spiketypes::SetWindows(m_spike_types[0], extremes);
     spikesorting::SortSpikesIntoTypes(m_spike_data, spiketypes::SpikeTypeWindows(m_spike_types));
-    m_type_averages = spikesorting::SpikeTypeAverages(m_spike_data, m_spike_waveforms, m_spike_types.size());
+    m_type_averages = spikesorting::SpikeTypeAverages(m_spike_data, m_spike_waveforms, m_spike_types.size(),
+                                                      std::min(ZvoAvailableCores(), 4u));
     m_sort_needed = false;
 }
 

@@ -44,9 +44,11 @@ void SortSpikesIntoTypes(std::vector<CSpikeClassifierData>& records, const std::
 // spike's waveform, the sum of the waveforms of the spikes of that type (a shorter waveform
 // adds what it has, a longer one its first samples) divided by their count; a type without
 // spikes stays all 0. Excluded spikes (negative types) and spikes without a waveform count
-// for no type.
+// for no type. Up to workers threads share the windows' positions: the averages are the
+// same, bit for bit, whatever the threads.
 std::vector<std::deque<float>> SpikeTypeAverages(const std::vector<CSpikeClassifierData>& records,
-                                                 const std::vector<std::deque<float>>& waveforms, size_t num_types);
+                                                 const std::vector<std::deque<float>>& waveforms, size_t num_types,
+                                                 unsigned workers = 1);
 
 // The type code of a spike whose entry in the group's spike list was checked (included) or
 // unchecked (excluded): the code's sign follows the check; an UnSorted spike (0) stays 0.

@@ -237,6 +237,41 @@ TEST(SpikeSearch, SummariesOverTwoBlocks)
     EXPECT_EQ(low.m_position, 0);
 }
 
+// A search into the windows an earlier search left (its records gone, as the document's
+// pass leaves them) gives the windows a search into nothing gives: fewer and shorter
+// windows than before, and more and longer ones.
+TEST(SpikeSearch, WindowsWrittenOverAnEarlierSearchsAreTheNewOnes)
+{
+    const std::deque<float> many =
+        SpikeSeries(400, {{49, {0, 8, 0}}, {99, {0, 12, 3, 0}}, {149, {0, 9, 0}}, {249, {0, 7, 0}}, {349, {0, 6, 0}}});
+    const std::deque<float> few = SpikeSeries(400, {{79, {0, 4, 6, 4, 0}}, {199, {0, 20, 0}}, {299, {0, 9, 0}}});
+    struct Case
+    {
+        const char* name;
+        const std::deque<float>* earlier;
+        double earlier_window;
+        const std::deque<float>* later;
+        double later_window;
+    };
+    const Case cases[] = {
+        {"fewer and shorter", &many, 0.03, &few, 0.01},
+        {"more and longer", &few, 0.01, &many, 0.03},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpikeRun run = FindSpikes(*c.earlier, SpikeSettings(c.earlier_window), 1000);
+        ASSERT_GT(SpikeCount(run), 0u);
+        run.records.clear();
+        CAutoMarkCalculation engine;
+        ASSERT_EQ(engine.FindSpike_Location(*c.later, run.peaks, run.records, run.waveforms, 1000, 0, -1,
+                                            SpikeSettings(c.later_window), nullptr, 0.0),
+                  0);
+        const SpikeRun fresh = FindSpikes(*c.later, SpikeSettings(c.later_window), 1000);
+        EXPECT_EQ(run.waveforms, fresh.waveforms);
+        EXPECT_EQ(run.waveforms.size(), SpikeCount(fresh));
+    }
+}
+
 // The texts in order: the stages, the count of peaks found and of spikes to classify,
 // some of every tenth spike's texts (only those due for a repaint are made), and the end;
 // the window repaints at the first text and then at most every 50 ms, never per spike.

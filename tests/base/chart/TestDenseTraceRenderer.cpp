@@ -18,6 +18,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace charttest;
@@ -243,15 +244,16 @@ TEST(TraceColumns, VerticesStandInTheColumnOfTheirShiftedX)
 }
 
 // Zigzags of 3 to 30 vertices per column at any x: the runs written from their columns hold
-// the rows of the toolkit's strokes of their segments, to one row.
+// the rows of the toolkit's strokes of their segments, to one row, with a pen of odd width
+// (which the toolkit moves half a pixel) and of even width (which it does not).
 TEST(DenseTraceRenderer, ZigzagVerticesFollowTheStrokesOfTheirSegments)
 {
     constexpr int W = 40;
     constexpr int H = 60;
     std::mt19937 random(3);
     std::uniform_real_distribution<double> row(5, 55);
-    for (const int per_column : {3, 8, 30}) {
-        SCOPED_TRACE(per_column);
+    for (const auto& [per_column, pen] : std::vector<std::pair<int, int>>{{3, 1}, {8, 1}, {30, 1}, {3, 2}, {30, 2}}) {
+        SCOPED_TRACE(std::to_string(per_column) + " a column, pen " + std::to_string(pen));
         std::vector<wxPoint2DDouble> vertices;
         const int n = W * per_column;
         for (int k = 0; k < n; ++k)
@@ -261,10 +263,10 @@ TEST(DenseTraceRenderer, ZigzagVerticesFollowTheStrokesOfTheirSegments)
         Pixels pixels(W, H);
         CDenseTraceRenderer renderer;
         renderer.Begin(pixels.View(), 0, W);
-        renderer.Add(columns, TraceRowMapping{1.0, 0.0}, 0x000000u, 1);
+        renderer.Add(columns, TraceRowMapping{1.0, 0.0}, 0x000000u, pen);
         renderer.Finish();
         const wxImage strokes = PaintOnWhite(W, H, [&](wxGraphicsContext* gc) {
-            gc->SetPen(*wxThePenList->FindOrCreatePen(*wxBLACK, 1, wxPENSTYLE_SOLID));
+            gc->SetPen(*wxThePenList->FindOrCreatePen(*wxBLACK, pen, wxPENSTYLE_SOLID));
             for (size_t i = 0; i + 1 < vertices.size(); ++i) {
                 wxGraphicsPath path = gc->CreatePath();
                 path.MoveToPoint(vertices[i]);
@@ -295,7 +297,7 @@ TEST(DenseTraceRenderer, RowsFollowTheStrokeOfTheLineThroughEverySample)
         const bool drawable =
             std::all_of(test.values.begin(), test.values.end(), [](float v) { return std::isfinite(v); });
         for (const bool inverted : {false, true}) {
-            for (const int pen : {1, 3}) {
+            for (const int pen : {1, 2, 3, 4}) {
                 SCOPED_TRACE(test.name + (inverted ? ", inverted" : "") + ", pen " + std::to_string(pen));
                 const int64_t n = static_cast<int64_t>(test.values.size());
                 const TraceRowMapping rows = RangeRows(HEIGHT, 6.0, inverted);
@@ -391,11 +393,14 @@ TEST(DenseTraceRenderer, TracesWrittenTogetherSetThePixelsOfEachTraceWrittenInTu
          {{sine(0.05, 30, 0), 0xff0000u, 1}, {sine(0.11, 33, 2), 0x00ff00u, 1}, {sine(0.02, 25, -3), 0x0000ffu, 1}},
          0,
          W},
-        {"bands apart", {{sine(0.3, 3, -20), 0x112233u, 1}, {sine(0.2, 3, 0), 0x445566u, 1}, {flat(20), 0x778899u, 1}},
+        {"bands apart",
+         {{sine(0.3, 3, -20), 0x112233u, 1}, {sine(0.2, 3, 0), 0x445566u, 1}, {flat(20), 0x778899u, 1}},
          0,
          W},
         {"one colour back after another",
-         {{flat(5), 0xaa0000u, 1}, {sine(0.07, 10, 5), 0x00aa00u, 3}, {flat(4), 0xaa0000u, 1},
+         {{flat(5), 0xaa0000u, 1},
+          {sine(0.07, 10, 5), 0x00aa00u, 3},
+          {flat(4), 0xaa0000u, 1},
           {sine(0.4, 12, 0), 0xaa0000u, 1}},
          0,
          W},

@@ -481,10 +481,46 @@ TEST_F(OverlayCharts, WithoutMainChannelNeitherCursorsNorMouse)
 }
 
 // A scope chart that keeps its sweeps from paint to paint shows after every change what a
-// new chart shows of the same state.
+// new chart shows of the same state: the sweeps named as a scope pass names them, so that
+// the chart keeps what it drew of the sweeps that keep their names.
 TEST_F(OverlayCharts, AKeptScopePictureFollowsEveryChangeAsANewChartDraws)
 {
-    // Three dense sweeps of 1000 points (5 a pixel) and their average.
+    // Dense sweeps of 1000 points (5 a pixel), one of each recorded sweep (its values from
+    // its number and the time moved on by `moved` points), their average; the first `kept`
+    // keep their names, as a pass that leaves them in place names them.
+    const auto recorded = [this](const std::vector<int>& numbers, size_t kept, int moved) {
+        std::vector<float> buffer;
+        std::vector<long> separators;
+        for (const int s : numbers) {
+            for (int j = 0; j < 1000; ++j)
+                buffer.push_back(0.6f * std::sin(0.01f * static_cast<float>((j + moved) * (s % 3 + 1))) +
+                                 0.15f * static_cast<float>(s % 4) - 0.2f);
+            separators.push_back(static_cast<long>(buffer.size()));
+        }
+        Show(m_channel, buffer);
+        CDisplayChannel::m_num_data_points = 1000;
+        CDisplayChannel::m_num_sweeps = static_cast<int>(numbers.size());
+        CDisplayChannel::m_block_separator_vector = separators;
+        m_channel.AverageSweeps(false);
+        m_channel.NameSweeps(kept);
+    };
+    // The states of a scope pass one after another, the chart painted after each but the last.
+    struct PassState
+    {
+        std::vector<int> numbers;
+        size_t kept;
+        int moved;
+    };
+    const auto passes = [&](const std::vector<PassState>& states) {
+        return [&, states](CZvoScopeMultiChart& chart) {
+            for (size_t k = 0; k < states.size(); ++k) {
+                if (k > 0)
+                    Picture(chart);
+                recorded(states[k].numbers, states[k].kept, states[k].moved);
+            }
+        };
+    };
+    // Three sweeps of their own values and their average.
     const auto sweeps = [this](float shift) {
         std::vector<float> buffer;
         for (int s = 0; s < 3; ++s)
@@ -495,6 +531,7 @@ TEST_F(OverlayCharts, AKeptScopePictureFollowsEveryChangeAsANewChartDraws)
         CDisplayChannel::m_num_sweeps = 3;
         CDisplayChannel::m_block_separator_vector = {1000, 2000, 3000};
         m_channel.AverageSweeps(false);
+        m_channel.NameSweeps(0);
     };
     struct Case
     {
@@ -535,33 +572,48 @@ TEST_F(OverlayCharts, AKeptScopePictureFollowsEveryChangeAsANewChartDraws)
          }},
         {"a wider pen", [this](CZvoScopeMultiChart&) { m_live.m_graph_line_width = 3; }},
         {"another size", [this](CZvoScopeMultiChart& chart) { SizeChart(chart, 260, 90); }},
+        // Sweeps of a scope pass: selected after the others, taken away, selected between,
+        // scrolled.
+        {"a sweep selected after the others", passes({{{0, 1, 2}, 0, 0}, {{0, 1, 2, 3}, 3, 0}})},
+        {"a sweep selected and taken away again", passes({{{0, 1, 2}, 0, 0}, {{0, 1, 2, 3}, 3, 0}, {{0, 1, 2}, 3, 0}})},
+        {"selected, taken away, selected again",
+         passes({{{0, 1, 2}, 0, 0}, {{0, 1, 2, 3}, 3, 0}, {{0, 1, 2}, 3, 0}, {{0, 1, 2, 5}, 3, 0}})},
+        {"two sweeps selected, one at a time",
+         passes({{{0, 1, 2}, 0, 0}, {{0, 1, 2, 3}, 3, 0}, {{0, 1, 2, 3, 6}, 4, 0}})},
+        {"a sweep selected between", passes({{{0, 1, 2}, 0, 0}, {{0, 3, 1, 2}, 1, 0}})},
+        {"the last sweep taken away", passes({{{0, 1, 2}, 0, 0}, {{0, 1}, 2, 0}})},
+        {"scrolled", passes({{{0, 1, 2}, 0, 0}, {{0, 1, 2}, 0, 250}})},
+        {"another current sweep", passes({{{0, 1, 2}, 0, 0}, {{1, 0, 2}, 0, 0}})},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.change);
-        sweeps(0.0f);
-        SetRange(m_units, m_channel, 1, -1);
-        m_units.m_colour = ToZvoColour(TRACE_COLOUR);
-        m_live.m_graph_line_width = 1;
-        CZvoScopeMultiChart::m_show_average_sweep = true;
-        CZvoScopeMultiChart& kept = New<CZvoScopeMultiChart>();
-        kept.SetDsplChannel(&m_channel, nullptr);
-        kept.m_num_cursors = 0;
-        const wxImage before = Picture(kept);
-        c.apply(kept);
-        const wxImage after = Picture(kept);
-        CZvoScopeMultiChart& fresh = New<CZvoScopeMultiChart>(kept.GetClientSize().x, kept.GetClientSize().y);
-        fresh.SetDsplChannel(&m_channel, nullptr);
-        fresh.m_num_cursors = 0;
-        const wxImage expected = Picture(fresh);
-        ASSERT_EQ(after.GetSize(), expected.GetSize());
-        EXPECT_EQ(CountOfColour(before, AVERAGE_RED) > 0, true);
-        EXPECT_TRUE(std::equal(after.GetData(), after.GetData() + 3 * after.GetWidth() * after.GetHeight(),
-                               expected.GetData()));
-        if (std::string(c.change) != "nothing")
-            EXPECT_FALSE(std::equal(before.GetData(), before.GetData() + 3 * before.GetWidth() * before.GetHeight(),
-                                    after.GetData()) &&
-                         before.GetSize() == after.GetSize());
-        kept.Destroy();
-        fresh.Destroy();
-    }
+    // A pen of odd width and one of even width (which the toolkit does not move by half a
+    // pixel), the average at twice that.
+    for (const int pen : {1, 2})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.change) + ", pen " + std::to_string(pen));
+            sweeps(0.0f);
+            SetRange(m_units, m_channel, 1, -1);
+            m_units.m_colour = ToZvoColour(TRACE_COLOUR);
+            m_live.m_graph_line_width = pen;
+            CZvoScopeMultiChart::m_show_average_sweep = true;
+            CZvoScopeMultiChart& kept = New<CZvoScopeMultiChart>();
+            kept.SetDsplChannel(&m_channel, nullptr);
+            kept.m_num_cursors = 0;
+            const wxImage before = Picture(kept);
+            c.apply(kept);
+            const wxImage after = Picture(kept);
+            CZvoScopeMultiChart& fresh = New<CZvoScopeMultiChart>(kept.GetClientSize().x, kept.GetClientSize().y);
+            fresh.SetDsplChannel(&m_channel, nullptr);
+            fresh.m_num_cursors = 0;
+            const wxImage expected = Picture(fresh);
+            ASSERT_EQ(after.GetSize(), expected.GetSize());
+            EXPECT_EQ(CountOfColour(before, AVERAGE_RED) > 0, true);
+            EXPECT_TRUE(std::equal(after.GetData(), after.GetData() + 3 * after.GetWidth() * after.GetHeight(),
+                                   expected.GetData()));
+            if (std::string(c.change) != "nothing")
+                EXPECT_FALSE(std::equal(before.GetData(), before.GetData() + 3 * before.GetWidth() * before.GetHeight(),
+                                        after.GetData()) &&
+                             before.GetSize() == after.GetSize());
+            kept.Destroy();
+            fresh.Destroy();
+        }
 }

@@ -206,8 +206,9 @@ bool ColourNear(const wxImage& image, int x, int y, const wxColour& colour)
 // grows faster than the points). With a 1-pixel pen the chart fills the rows within half a
 // pixel of the path through the kept points; the toolkit's stroke of a path with many
 // segments sets a few pixels more at the ends of the runs, so a few per cent of the pixels
-// differ, each next to a pixel of the other picture. With a 2-pixel pen the chart strokes
-// the path through the kept points: nearly the same pixels.
+// differ, each next to a pixel of the other picture. A 2-pixel pen, which the toolkit does
+// not move by half a pixel, fills the rows within a pixel of the path between pixel columns
+// the same way.
 TEST_F(BaseChartDrawingTest, AReducedTraceSetsThePixelsOfTheWholeTrace)
 {
     SetDocumentGrid(0, 0);
@@ -255,7 +256,7 @@ TEST_F(BaseChartDrawingTest, AReducedTraceSetsThePixelsOfTheWholeTrace)
         }
         const int covered = CountOfColour(whole, TRACE_COLOUR);
         EXPECT_EQ(apart, 0);
-        EXPECT_LE(differing, covered / (test.pen == 1 ? 25 : 100)) << "of " << covered;
+        EXPECT_LE(differing, covered / 25) << "of " << covered;
         chart.Destroy();
     }
 }

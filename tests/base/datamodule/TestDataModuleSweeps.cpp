@@ -6,6 +6,7 @@
 
 #include <wx/defs.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -443,7 +444,9 @@ struct ScopeShown
 } // namespace
 
 // A pass repeated after a change shows what a pass after the change shows when nothing of
-// the last pass is kept (its buffers refilled by a one-sweep pass in between).
+// the last pass is kept (its buffers refilled by a one-sweep pass in between); the leading
+// sweeps the change leaves as they were keep their names in every channel, the others get
+// names no sweep had.
 TEST_F(Sweeps, ARepeatedPassShowsEveryChangeAsAFreshPassDoes)
 {
     struct Pass
@@ -452,31 +455,6 @@ TEST_F(Sweeps, ARepeatedPassShowsEveryChangeAsAFreshPassDoes)
         double in_sweep = 0;
         double time = 1;
         std::vector<int> selection = {1, 1, 1, 0, 1};
-    };
-    struct Case
-    {
-        const char* change;
-        std::function<void(Sweeps&, Pass&)> apply;
-    };
-    const Case cases[] = {
-        {"nothing", [](Sweeps&, Pass&) {}},
-        {"another sweep selected", [](Sweeps&, Pass& p) { p.selection[3] = 1; }},
-        {"a sweep unselected", [](Sweeps&, Pass& p) { p.selection[2] = 0; }},
-        {"the average replaces the sweeps", [](Sweeps&, Pass& p) { p.average = true; }},
-        {"the window moved in the sweep", [](Sweeps&, Pass& p) { p.in_sweep = 0.125; p.time = 0.5; }},
-        {"samples appended to a selected sweep",
-         [](Sweeps& t, Pass&) {
-             for (int i = 0; i < 100; ++i)
-                 t.Block(3).m_analog_channels[0].AppendToOfflineDisplayData(-7.0);
-         }},
-        {"a selected sweep recalibrated",
-         [](Sweeps& t, Pass&) {
-             CChannelUnitsSettings units = t.Block(2).m_acq_settings.m_ain_calibration.at(0);
-             units.m_slope *= 2;
-             units.m_offset += 3;
-             t.Block(2).SetCalibrationFunction(units, 0, 0, true);
-         }},
-        {"a mark added to the shown sweep", [](Sweeps& t, Pass&) { t.Block(1).AddMark(wxString("late"), 120L, -1); }},
     };
     const auto run = [this](const Pass& p) {
         int sweep = 1;
@@ -497,13 +475,78 @@ TEST_F(Sweeps, ARepeatedPassShowsEveryChangeAsAFreshPassDoes)
             shown.marks.emplace_back(mark.m_text, mark.m_display_index);
         return shown;
     };
+    struct Case
+    {
+        const char* change;
+        std::function<void(Sweeps&, Pass&)> apply;
+        // How many leading sweeps (the shown sweep 1, then 0, 2 and 4) keep their names.
+        size_t named;
+        // The window and the selection of the pass before the change.
+        double time = 1;
+        std::vector<int> selection = {1, 1, 1, 0, 1};
+    };
+    const Case cases[] = {
+        {"nothing", [](Sweeps&, Pass&) {}, 4},
+        {"another sweep selected", [](Sweeps&, Pass& p) { p.selection[3] = 1; }, 3},
+        {"a sweep unselected", [](Sweeps&, Pass& p) { p.selection[2] = 0; }, 2},
+        {"the last sweep unselected", [](Sweeps&, Pass& p) { p.selection[4] = 0; }, 3},
+        {"the first sweep unselected", [](Sweeps&, Pass& p) { p.selection[0] = 0; }, 1},
+        {"a sweep selected after the others", [](Sweeps&, Pass& p) { p.selection[4] = 1; }, 3, 1, {1, 1, 1, 0, 0}},
+        {"a sweep selected after the others and unselected again",
+         [&run](Sweeps&, Pass& p) {
+             p.selection[4] = 1;
+             run(p);
+             p.selection[4] = 0;
+         },
+         3, 1, {1, 1, 1, 0, 0}},
+        {"the average replaces the sweeps", [](Sweeps&, Pass& p) { p.average = true; }, 0},
+        {"the window moved in the sweep", [](Sweeps&, Pass& p) { p.in_sweep = 0.125; p.time = 0.5; }, 0},
+        {"the window scrolled", [](Sweeps&, Pass& p) { p.in_sweep = 0.25; }, 0, 0.5},
+        {"samples appended to a selected sweep",
+         [](Sweeps& t, Pass&) {
+             for (int i = 0; i < 100; ++i)
+                 t.Block(3).m_analog_channels[0].AppendToOfflineDisplayData(-7.0);
+         },
+         0},
+        {"a selected sweep recalibrated",
+         [](Sweeps& t, Pass&) {
+             CChannelUnitsSettings units = t.Block(2).m_acq_settings.m_ain_calibration.at(0);
+             units.m_slope *= 2;
+             units.m_offset += 3;
+             t.Block(2).SetCalibrationFunction(units, 0, 0, true);
+         },
+         0},
+        {"a mark added to the shown sweep", [](Sweeps& t, Pass&) { t.Block(1).AddMark(wxString("late"), 120L, -1); },
+         4},
+    };
+    const auto names = [this] {
+        std::vector<std::vector<uint64_t>> all;
+        for (const CDisplayChannel& channel : Displays())
+            all.push_back(channel.GetSweepNames());
+        return all;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         BuildSweeps();
         Pass pass;
+        pass.time = c.time;
+        pass.selection = c.selection;
         run(pass);
+        const std::vector<std::vector<uint64_t>> before = names();
         c.apply(*this, pass);
         const ScopeShown kept = run(pass);
+        const std::vector<std::vector<uint64_t>> after = names();
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t channel = 0; channel < after.size(); ++channel) {
+            ASSERT_EQ(before[channel].size(), static_cast<size_t>(std::count(c.selection.begin(), c.selection.end(), 1)));
+            ASSERT_EQ(after[channel].size(), static_cast<size_t>(CDisplayChannel::m_num_sweeps));
+            for (size_t k = 0; k < after[channel].size(); ++k) {
+                const bool old_name = std::find(before[channel].begin(), before[channel].end(),
+                                                after[channel][k]) != before[channel].end();
+                EXPECT_EQ(k < c.named ? after[channel][k] == before[channel][k] : !old_name, true)
+                    << "channel " << channel << " sweep " << k;
+            }
+        }
         int one = 0;
         double start = 0;
         double time = 1;

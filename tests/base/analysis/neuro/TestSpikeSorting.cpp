@@ -113,6 +113,52 @@ TEST(SpikeSorting, EachTypeAveragesTheWaveformsOfItsSpikes)
     EXPECT_TRUE(spikesorting::SpikeTypeAverages(records, {}, 2)[1].empty());
 }
 
+// Enough windows for several threads (each window of 2003 samples, some shorter, in deques
+// that start at different places of their segments): every thread count gives each type the
+// sums the test adds up itself, in the spikes' order, divided by the type's count.
+TEST(SpikeSorting, TypeAveragesAreTheSameWhateverTheThreads)
+{
+    constexpr size_t SPIKES = 2200;
+    constexpr size_t LENGTH = 2003;
+    std::vector<CSpikeClassifierData> spikes;
+    std::vector<std::deque<float>> waveforms;
+    for (size_t i = 0; i < SPIKES; ++i) {
+        spikes.push_back(Spike(1, 1, static_cast<int>(i % 5) - 1));
+        std::deque<float> window;
+        const size_t shift = i % 97;
+        for (size_t k = 0; k < shift; ++k)
+            window.push_front(0.0f);
+        const size_t length = i % 11 == 5 ? LENGTH - 600 : LENGTH;
+        for (size_t j = 0; j < length; ++j)
+            window.push_back(static_cast<float>((i * 7919 + j * 104729) % 1000) / 7.0f - 60.0f);
+        for (size_t k = 0; k < shift; ++k)
+            window.pop_front();
+        waveforms.push_back(std::move(window));
+    }
+    const std::vector<CSpikeClassifierData> records = WithSummaries(spikes);
+    std::vector<std::vector<double>> sums(3, std::vector<double>(LENGTH, 0.0));
+    std::vector<double> counts(3, 0.0);
+    for (size_t i = 0; i < SPIKES; ++i) {
+        const int code = spikes[i].m_type_code;
+        if (code < 0 || code > 2)
+            continue;
+        for (size_t j = 0; j < waveforms[i].size(); ++j)
+            sums[static_cast<size_t>(code)][j] += static_cast<double>(waveforms[i][j]);
+        counts[static_cast<size_t>(code)] += 1.0;
+    }
+    for (unsigned workers : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(workers);
+        const std::vector<std::deque<float>> averages =
+            spikesorting::SpikeTypeAverages(records, waveforms, 3, workers);
+        ASSERT_EQ(averages.size(), 3u);
+        for (size_t k = 0; k < 3; ++k) {
+            ASSERT_EQ(averages[k].size(), LENGTH);
+            for (size_t j = 0; j < LENGTH; ++j)
+                ASSERT_EQ(averages[k][j], static_cast<float>(sums[k][j] / counts[k])) << "type " << k << " at " << j;
+        }
+    }
+}
+
 TEST(SpikeSorting, ACheckMarkGivesTheTypeItsSign)
 {
     EXPECT_EQ(spikesorting::CheckedTypeCode(2, false), -2);
