@@ -4,10 +4,11 @@
 #include <cmath>
 
 // The passes are built for the baseline of the processor family and, on x86-64, once more
-// for AVX2 with fused multiply-add, which a plan takes where the processor has them.
+// for AVX2, which a plan takes where the processor has it. (Products are not fused into
+// additions: in the odd passes' sums fused ones run slower.)
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define ZVO_PLAN_WIDE 1
-#define ZVO_PLAN_WIDE_UNITS __attribute__((target("avx2,fma"), optimize("fp-contract=fast")))
+#define ZVO_PLAN_WIDE_UNITS __attribute__((target("avx2")))
 #define ZVO_PLAN_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
 #define ZVO_PLAN_INLINE inline __attribute__((always_inline))
 #else
@@ -568,8 +569,8 @@ ZvoFFTUnits ZvoFFTBestUnits()
 {
 #if ZVO_PLAN_WIDE
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
-        return ZvoFFTUnits::kAvx2Fma;
+    if (__builtin_cpu_supports("avx2"))
+        return ZvoFFTUnits::kAvx2;
 #endif
     return ZvoFFTUnits::kBaseline;
 }
@@ -626,7 +627,7 @@ void CZvoFFTPlan::RunPass(const Pass& pass, int in, int out, const double* xr, c
     const double* c = m_cos[pass.p].data();
     const double* s = m_sin[pass.p].data();
 #if ZVO_PLAN_WIDE
-    if (m_units == ZvoFFTUnits::kAvx2Fma)
+    if (m_units == ZvoFFTUnits::kAvx2)
     {
         PlanLayoutPassWide(pass, c, s, m_n, in, out, xr, xi, yr, yi);
         return;
@@ -720,7 +721,7 @@ void CZvoRealFFTPlan::Run(double* re, double* im, double scale)
     const int64_t h = m_half.Length();
     m_half.RunToSplit(re, im, im + h);
 #if ZVO_PLAN_WIDE
-    if (m_half.Units() == ZvoFFTUnits::kAvx2Fma)
+    if (m_half.Units() == ZvoFFTUnits::kAvx2)
     {
         PlanRealPairsWide(re, im, h, scale, m_wr.data(), m_wi.data());
         return;

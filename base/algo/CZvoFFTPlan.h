@@ -7,11 +7,11 @@
 #include <vector>
 
 // The vector units the passes are built for: the processor family's baseline (SSE2 on
-// x86-64), or AVX2 with fused multiply-add, which x86-64 processors may add.
+// x86-64), or AVX2, which x86-64 processors may add.
 enum class ZvoFFTUnits
 {
     kBaseline,
-    kAvx2Fma
+    kAvx2
 };
 
 // The units this processor runs, the baseline first; and the fastest of them.
