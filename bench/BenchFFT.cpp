@@ -11,6 +11,7 @@
 #include <fftw3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -24,6 +25,24 @@ std::vector<double> Noise(int n, unsigned seed)
     for (double& x : v)
         x = uniform(random);
     return v;
+}
+
+// The program's windowed spectra fill their input by values times a window, the same
+// loop here for both transforms (a plain copy would make each side's time depend on
+// where the allocator put its arrays: the library copy slows down many times over when
+// destination and source lie a few bytes past a multiple of 4 KiB apart).
+std::vector<double> Window(int n)
+{
+    std::vector<double> w(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k)
+        w[static_cast<size_t>(k)] = 0.5 - 0.5 * std::cos(6.283185307179586 * k / n);
+    return w;
+}
+
+void FillWindowed(const std::vector<double>& x, const std::vector<double>& window, double* to)
+{
+    for (size_t k = 0; k < x.size(); ++k)
+        to[k] = x[k] * window[k];
 }
 
 void ZvoSplit(benchmark::State& state, bool prepared)
@@ -63,18 +82,18 @@ void ZvoFFTInterleaved(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
-// The program's windowed spectra: the window's values put into the real array, then the
+// The program's windowed spectra: the windowed values put into the real array, then the
 // scaled transform of real input (the whole spectrum).
 void ZvoFFTReal(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const std::vector<double> x = Noise(n, 1);
+    const std::vector<double> x = Noise(n, 1), window = Window(n);
     std::vector<double> re(static_cast<size_t>(n)), im(static_cast<size_t>(n));
     CZvoFFT engine;
     engine.PlanReal(n);
     for (auto _ : state)
     {
-        std::copy(x.begin(), x.end(), re.begin());
+        FillWindowed(x, window, re.data());
         engine.RealFft(re.data(), im.data(), n);
         benchmark::DoNotOptimize(re.data());
         benchmark::DoNotOptimize(im.data());
@@ -122,17 +141,18 @@ void FftwInterleaved(benchmark::State& state, unsigned flags)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
-// The same values put into the input array each time, transformed to the n / 2 + 1 bins.
+// The same windowed values put into the input array each time, transformed to the n / 2 + 1
+// bins.
 void FftwReal(benchmark::State& state, unsigned flags)
 {
     const int n = static_cast<int>(state.range(0));
     double* in = fftw_alloc_real(static_cast<size_t>(n));
     fftw_complex* out = fftw_alloc_complex(static_cast<size_t>(n / 2 + 1));
     fftw_plan plan = fftw_plan_dft_r2c_1d(n, in, out, flags);
-    const std::vector<double> x = Noise(n, 1);
+    const std::vector<double> x = Noise(n, 1), window = Window(n);
     for (auto _ : state)
     {
-        std::copy(x.begin(), x.end(), in);
+        FillWindowed(x, window, in);
         fftw_execute(plan);
         benchmark::DoNotOptimize(out);
         benchmark::ClobberMemory();

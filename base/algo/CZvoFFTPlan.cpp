@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-// The passes are built twice on x86-64, for the vector units of current processors
-// (chosen at load time when the processor has them) and for the baseline.
+// The passes are built for the baseline of the processor family and, on x86-64, once more
+// for AVX2, which a plan takes where the processor has it. (Products are not fused into
+// additions: in the odd passes' sums fused ones run slower.)
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define ZVO_PLAN_WIDE 1
+#define ZVO_PLAN_WIDE_UNITS __attribute__((target("avx2")))
 #define ZVO_PLAN_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
 #define ZVO_PLAN_INLINE inline __attribute__((always_inline))
 #else
+#define ZVO_PLAN_WIDE 0
 #define ZVO_PLAN_CLONES
 #define ZVO_PLAN_INLINE inline
 #endif
@@ -19,14 +23,74 @@ constexpr double kPlanTwoPi = 6.283185307179586476925286766559;
 // From this group spacing on, a pass runs its inner loop along the spacing (contiguous
 // values, one twiddle per group); below it along the groups, twiddles from the table.
 constexpr int64_t kPlanContiguousFrom = 4;
-// Four doubles the compiler keeps in one vector register where it has them (two where
-// they are half as wide).
-constexpr int kPlanLanes = 4;
-typedef double PlanLanes __attribute__((vector_size(kPlanLanes * sizeof(double))));
+// Vectors of W doubles: two (the baseline's registers) or four (AVX2's), read or written at
+// any address, and the lane orders of their shuffles.
+template <int W>
+struct PlanVector
+{
+    typedef double Lanes __attribute__((vector_size(W * sizeof(double))));
+    typedef double At __attribute__((vector_size(W * sizeof(double)), aligned(8), may_alias));
+    typedef long long Order __attribute__((vector_size(W * sizeof(long long))));
+};
 
-// Four values at the given spacing (written out where it is used: a function that
-// returned the vector type would change its calling convention with the vector units).
-#define ZVO_PLAN_GATHER(x, stride) PlanLanes{(x)[0], (x)[stride], (x)[2 * (stride)], (x)[3 * (stride)]}
+// Written out where they are used (a function that returned the vector type would change
+// its calling convention with the vector units).
+#define ZVO_PLAN_LOAD(W, p) (*reinterpret_cast<const typename PlanVector<W>::At*>(p))
+#define ZVO_PLAN_STORE(W, p, v) (*reinterpret_cast<typename PlanVector<W>::At*>(p) = (v))
+
+// The lanes of v in reverse order.
+template <int W>
+ZVO_PLAN_INLINE void PlanReverse(typename PlanVector<W>::Lanes& v)
+{
+    typedef typename PlanVector<W>::Order Order;
+    if constexpr (W == 4)
+        v = __builtin_shuffle(v, Order{3, 2, 1, 0});
+    else
+        v = __builtin_shuffle(v, Order{1, 0});
+}
+
+// To pairs: the pairs (a[l], b[l]) in lane order, the first W values into x and the rest
+// into y; from pairs: the even lanes of a and b into x, the odd into y (for two lanes the
+// same shuffle).
+template <int W, bool kToPairs>
+ZVO_PLAN_INLINE void PlanPairs(const typename PlanVector<W>::Lanes& a, const typename PlanVector<W>::Lanes& b,
+                               typename PlanVector<W>::Lanes& x, typename PlanVector<W>::Lanes& y)
+{
+    typedef typename PlanVector<W>::Order Order;
+    if constexpr (W == 4 && kToPairs)
+        x = __builtin_shuffle(a, b, Order{0, 4, 1, 5}), y = __builtin_shuffle(a, b, Order{2, 6, 3, 7});
+    else if constexpr (W == 4)
+        x = __builtin_shuffle(a, b, Order{0, 2, 4, 6}), y = __builtin_shuffle(a, b, Order{1, 3, 5, 7});
+    else
+        x = __builtin_shuffle(a, b, Order{0, 2}), y = __builtin_shuffle(a, b, Order{1, 3});
+}
+
+// The four vectors a, b, c, d of four lanes as the rows of a 4 x 4 block, transposed in
+// place.
+ZVO_PLAN_INLINE void PlanTranspose(PlanVector<4>::Lanes& a, PlanVector<4>::Lanes& b, PlanVector<4>::Lanes& c,
+                                   PlanVector<4>::Lanes& d)
+{
+    typedef PlanVector<4>::Lanes V;
+    typedef PlanVector<4>::Order Order;
+    const V t0 = __builtin_shuffle(a, b, Order{0, 4, 2, 6});
+    const V t1 = __builtin_shuffle(a, b, Order{1, 5, 3, 7});
+    const V t2 = __builtin_shuffle(c, d, Order{0, 4, 2, 6});
+    const V t3 = __builtin_shuffle(c, d, Order{1, 5, 3, 7});
+    a = __builtin_shuffle(t0, t2, Order{0, 1, 4, 5});
+    b = __builtin_shuffle(t1, t3, Order{0, 1, 4, 5});
+    c = __builtin_shuffle(t0, t2, Order{2, 3, 6, 7});
+    d = __builtin_shuffle(t1, t3, Order{2, 3, 6, 7});
+}
+
+// W values at the given spacing.
+template <int W>
+ZVO_PLAN_INLINE void PlanGather(const double* x, int64_t stride, typename PlanVector<W>::Lanes& v)
+{
+    typename PlanVector<W>::Lanes g{};
+    for (int l = 0; l < W; ++l)
+        g[l] = x[l * stride];
+    v = g;
+}
 
 // How a pass reads or writes its values: separate real and imaginary arrays (x_r[k],
 // x_i[k]), or one interleaved array x_r whose pairs hold the real part first (kInterleaved)
@@ -65,6 +129,78 @@ template <int L>
 ZVO_PLAN_INLINE double* PlanIm(double* x_r, double* x_i, int64_t k)
 {
     return L == kSplit ? x_i + k : x_r + 2 * k + (L == kInterleaved);
+}
+
+// W complex values from index k on, in layout L, as a vector of real parts and one of
+// imaginary parts; and back.
+template <int L, int W>
+ZVO_PLAN_INLINE void PlanLoadLanes(const double* x_r, const double* x_i, int64_t k, typename PlanVector<W>::Lanes& r,
+                                   typename PlanVector<W>::Lanes& i)
+{
+    if constexpr (L == kSplit)
+        r = ZVO_PLAN_LOAD(W, x_r + k), i = ZVO_PLAN_LOAD(W, x_i + k);
+    else
+    {
+        // Copied out first: a reference bound to the values in place would take them as aligned.
+        const typename PlanVector<W>::Lanes a = ZVO_PLAN_LOAD(W, x_r + 2 * k), b = ZVO_PLAN_LOAD(W, x_r + 2 * k + W);
+        if constexpr (L == kInterleaved)
+            PlanPairs<W, false>(a, b, r, i);
+        else
+            PlanPairs<W, false>(a, b, i, r);
+    }
+    (void)x_i;
+}
+
+template <int L, int W>
+ZVO_PLAN_INLINE void PlanStoreLanes(double* y_r, double* y_i, int64_t k, const typename PlanVector<W>::Lanes& r,
+                                    const typename PlanVector<W>::Lanes& i)
+{
+    if constexpr (L == kSplit)
+    {
+        ZVO_PLAN_STORE(W, y_r + k, r);
+        ZVO_PLAN_STORE(W, y_i + k, i);
+    }
+    else
+    {
+        typename PlanVector<W>::Lanes lo, hi;
+        if constexpr (L == kInterleaved)
+            PlanPairs<W, true>(r, i, lo, hi);
+        else
+            PlanPairs<W, true>(i, r, lo, hi);
+        ZVO_PLAN_STORE(W, y_r + 2 * k, lo);
+        ZVO_PLAN_STORE(W, y_r + 2 * k + W, hi);
+    }
+    (void)y_i;
+}
+
+// Lane l of v[u] to y[P l + u]: the results of W side-by-side groups of P written in their
+// order, P = 2, 4 or 8.
+template <int P, int W>
+ZVO_PLAN_INLINE void PlanStoreGroups(double* y, typename PlanVector<W>::Lanes (&v)[P])
+{
+    if constexpr (W == 4 && P >= 4)
+    {
+        for (int b = 0; b < P; b += 4)
+            PlanTranspose(v[b], v[b + 1], v[b + 2], v[b + 3]);
+        for (int l = 0; l < W; ++l)
+            for (int b = 0; b < P; b += 4)
+                ZVO_PLAN_STORE(W, y + P * l + b, v[b + l]);
+    }
+    else if constexpr (W == 4)
+    {
+        typename PlanVector<W>::Lanes lo, hi;
+        PlanPairs<W, true>(v[0], v[1], lo, hi);
+        ZVO_PLAN_STORE(W, y, lo);
+        ZVO_PLAN_STORE(W, y + W, hi);
+    }
+    else
+        for (int u = 0; u < P; u += 2)
+        {
+            typename PlanVector<W>::Lanes lo, hi;
+            PlanPairs<W, true>(v[u], v[u + 1], lo, hi);
+            ZVO_PLAN_STORE(W, y + u, lo);
+            ZVO_PLAN_STORE(W, y + P + u, hi);
+        }
 }
 
 // Transform of P values in place (forward, e^-), for P = 2, 4 and 8 by their butterflies
@@ -146,7 +282,7 @@ ZVO_PLAN_INLINE void PlanButterfly(T (&r)[P], T (&i)[P], const double* c, const 
 // OUT: group j of spacing s holds the values j + t m (t < P) of each sequence; its P-point
 // transforms, rotated by the twiddles, go to the positions P j + u of sequences s times as
 // many. An interleaved side passes its array as the real pointer (the other is unused).
-template <int P, int IN, int OUT>
+template <int P, int IN, int OUT, int W>
 ZVO_PLAN_INLINE void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, const double* s, int64_t n,
             const double* __restrict xr, const double* __restrict xi, double* __restrict yr,
             double* __restrict yi)
@@ -154,6 +290,7 @@ ZVO_PLAN_INLINE void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, co
     const int64_t m = pass.m, span = pass.s, np = n / P;
     const double* twr = pass.tw_re.data();
     const double* twi = pass.tw_im.data();
+    typedef typename PlanVector<W>::Lanes V;
     double r[P], i[P];
     if (span >= kPlanContiguousFrom)
     {
@@ -164,8 +301,20 @@ ZVO_PLAN_INLINE void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, co
                 wr[u] = twr[(u - 1) * m + j], wi[u] = twi[(u - 1) * m + j];
             const int64_t from = span * j;
             const int64_t to = span * P * j;
-#pragma GCC ivdep
-            for (int64_t q = 0; q < span; ++q)
+            int64_t q = 0;
+            // W neighbours of each sequence in the lanes of one vector, the rest one by one.
+            for (; q + W <= span; q += W)
+            {
+                V lr[P], li[P];
+                for (int t = 0; t < P; ++t)
+                    PlanLoadLanes<IN, W>(xr, xi, from + q + t * np, lr[t], li[t]);
+                PlanButterfly<P>(lr, li, c, s);
+                PlanStoreLanes<OUT, W>(yr, yi, to + q, lr[0], li[0]);
+                for (int u = 1; u < P; ++u)
+                    PlanStoreLanes<OUT, W>(yr, yi, to + q + span * u, lr[u] * wr[u] - li[u] * wi[u],
+                                        lr[u] * wi[u] + li[u] * wr[u]);
+            }
+            for (; q < span; ++q)
             {
                 for (int t = 0; t < P; ++t)
                     r[t] = *PlanRe<IN>(xr, xi, from + q + t * np), i[t] = *PlanIm<IN>(xr, xi, from + q + t * np);
@@ -182,10 +331,30 @@ ZVO_PLAN_INLINE void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, co
     }
     if (span == 1)
     {
-        // The first pass: the inner loop along the groups, whose values and twiddles lie
-        // side by side and whose P results are written side by side.
+        // The first pass: W side-by-side groups in the lanes of a vector, whose values and
+        // twiddles lie side by side and whose results go out as W rows of P; the rest
+        // (and other factors or layouts) one group at a time.
+        int64_t j = 0;
+        if constexpr (OUT == kSplit && (P == 2 || P == 4 || P == 8))
+            for (; j + W <= m; j += W)
+            {
+                V lr[P], li[P];
+                for (int t = 0; t < P; ++t)
+                    PlanLoadLanes<IN, W>(xr, xi, j + t * np, lr[t], li[t]);
+                PlanButterfly<P>(lr, li, c, s);
+                for (int u = 1; u < P; ++u)
+                {
+                    const V wr = ZVO_PLAN_LOAD(W, twr + (u - 1) * m + j);
+                    const V wi = ZVO_PLAN_LOAD(W, twi + (u - 1) * m + j);
+                    const V vr = lr[u] * wr - li[u] * wi;
+                    li[u] = lr[u] * wi + li[u] * wr;
+                    lr[u] = vr;
+                }
+                PlanStoreGroups<P, W>(yr + P * j, lr);
+                PlanStoreGroups<P, W>(yi + P * j, li);
+            }
 #pragma GCC ivdep
-        for (int64_t j = 0; j < m; ++j)
+        for (; j < m; ++j)
         {
             for (int t = 0; t < P; ++t)
                 r[t] = *PlanRe<IN>(xr, xi, j + t * np), i[t] = *PlanIm<IN>(xr, xi, j + t * np);
@@ -200,23 +369,23 @@ ZVO_PLAN_INLINE void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, co
         }
         return;
     }
-    // Groups four at a time in the lanes of one vector, the rest one by one.
+    // Groups W at a time in the lanes of one vector, the rest one by one.
     constexpr int64_t in_step = kPlanStep<IN>;
     for (int64_t q = 0; q < span; ++q)
     {
         int64_t j = 0;
-        for (; j + kPlanLanes <= m; j += kPlanLanes)
+        for (; j + W <= m; j += W)
         {
-            PlanLanes lr[P], li[P];
+            V lr[P], li[P];
             for (int t = 0; t < P; ++t)
             {
                 const double* from_r = PlanRe<IN>(xr, xi, q + span * j + t * np);
                 const double* from_i = PlanIm<IN>(xr, xi, q + span * j + t * np);
-                lr[t] = ZVO_PLAN_GATHER(from_r, in_step * span);
-                li[t] = ZVO_PLAN_GATHER(from_i, in_step * span);
+                PlanGather<W>(from_r, in_step * span, lr[t]);
+                PlanGather<W>(from_i, in_step * span, li[t]);
             }
             PlanButterfly<P>(lr, li, c, s);
-            for (int l = 0; l < kPlanLanes; ++l)
+            for (int l = 0; l < W; ++l)
             {
                 const int64_t out = q + span * P * (j + l);
                 *PlanRe<OUT>(yr, yi, out) = lr[0][l], *PlanIm<OUT>(yr, yi, out) = li[0][l];
@@ -225,11 +394,11 @@ ZVO_PLAN_INLINE void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, co
             {
                 const double* w_r = twr + (u - 1) * m + j;
                 const double* w_i = twi + (u - 1) * m + j;
-                const PlanLanes wr = ZVO_PLAN_GATHER(w_r, 1);
-                const PlanLanes wi = ZVO_PLAN_GATHER(w_i, 1);
-                const PlanLanes vr = lr[u] * wr - li[u] * wi;
-                const PlanLanes vi = lr[u] * wi + li[u] * wr;
-                for (int l = 0; l < kPlanLanes; ++l)
+                const V wr = ZVO_PLAN_LOAD(W, w_r);
+                const V wi = ZVO_PLAN_LOAD(W, w_i);
+                const V vr = lr[u] * wr - li[u] * wi;
+                const V vi = lr[u] * wi + li[u] * wr;
+                for (int l = 0; l < W; ++l)
                 {
                     const int64_t out = q + span * (P * (j + l) + u);
                     *PlanRe<OUT>(yr, yi, out) = vr[l], *PlanIm<OUT>(yr, yi, out) = vi[l];
@@ -254,30 +423,161 @@ ZVO_PLAN_INLINE void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, co
 }
 
 // The pass of factor p with the given layouts.
-template <int IN, int OUT>
+template <int IN, int OUT, int W>
 ZVO_PLAN_INLINE void PlanPassOf(const CZvoFFTPlan::Pass& pass, const double* c, const double* s, int64_t n,
                                 const double* xr, const double* xi, double* yr, double* yi)
 {
     switch (pass.p)
     {
-    case 2: PlanPass<2, IN, OUT>(pass, c, s, n, xr, xi, yr, yi); break;
-    case 4: PlanPass<4, IN, OUT>(pass, c, s, n, xr, xi, yr, yi); break;
-    case 8: PlanPass<8, IN, OUT>(pass, c, s, n, xr, xi, yr, yi); break;
-    case 3: PlanPass<3, IN, OUT>(pass, c, s, n, xr, xi, yr, yi); break;
-    case 5: PlanPass<5, IN, OUT>(pass, c, s, n, xr, xi, yr, yi); break;
-    case 7: PlanPass<7, IN, OUT>(pass, c, s, n, xr, xi, yr, yi); break;
-    case 11: PlanPass<11, IN, OUT>(pass, c, s, n, xr, xi, yr, yi); break;
-    case 13: PlanPass<13, IN, OUT>(pass, c, s, n, xr, xi, yr, yi); break;
-    case 17: PlanPass<17, IN, OUT>(pass, c, s, n, xr, xi, yr, yi); break;
-    case 19: PlanPass<19, IN, OUT>(pass, c, s, n, xr, xi, yr, yi); break;
-    case 23: PlanPass<23, IN, OUT>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 2: PlanPass<2, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 4: PlanPass<4, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 8: PlanPass<8, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 3: PlanPass<3, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 5: PlanPass<5, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 7: PlanPass<7, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 11: PlanPass<11, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 13: PlanPass<13, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 17: PlanPass<17, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 19: PlanPass<19, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 23: PlanPass<23, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
     default: break;
     }
 }
+// A pass in any pair of layouts, built for the units of the function that takes it in.
+template <int W>
+ZVO_PLAN_INLINE void PlanLayoutPass(const CZvoFFTPlan::Pass& pass, const double* c, const double* s, int64_t n,
+                                    int in, int out, const double* xr, const double* xi, double* yr, double* yi)
+{
+    if (in == kSplit && out == kSplit)
+        PlanPassOf<kSplit, kSplit, W>(pass, c, s, n, xr, xi, yr, yi);
+    else if (in == kInterleaved)
+        PlanPassOf<kInterleaved, kSplit, W>(pass, c, s, n, xr, xi, yr, yi);
+    else if (in == kInterleavedSwapped)
+        PlanPassOf<kInterleavedSwapped, kSplit, W>(pass, c, s, n, xr, xi, yr, yi);
+    else if (out == kInterleaved)
+        PlanPassOf<kSplit, kInterleaved, W>(pass, c, s, n, xr, xi, yr, yi);
+    else
+        PlanPassOf<kSplit, kInterleavedSwapped, W>(pass, c, s, n, xr, xi, yr, yi);
+}
+
+void PlanLayoutPassBaseline(const CZvoFFTPlan::Pass& pass, const double* c, const double* s, int64_t n, int in,
+                            int out, const double* xr, const double* xi, double* yr, double* yi)
+{
+    PlanLayoutPass<2>(pass, c, s, n, in, out, xr, xi, yr, yi);
+}
+
+#if ZVO_PLAN_WIDE
+ZVO_PLAN_WIDE_UNITS void PlanLayoutPassWide(const CZvoFFTPlan::Pass& pass, const double* c, const double* s,
+                                            int64_t n, int in, int out, const double* xr, const double* xi,
+                                            double* yr, double* yi)
+{
+    PlanLayoutPass<4>(pass, c, s, n, in, out, xr, xi, yr, yi);
+}
+#endif
+
+// The even values x[2k] and the odd ones x[2k + 1] are the real and imaginary parts of the
+// half-length sequence z, whose transform Z the passes leave in im (real parts in the first
+// half). With E = Z[k] + conj(Z[h - k]) and O = -i (Z[k] - conj(Z[h - k])), twice the
+// transform is X[k] = E + w^k O and X[h - k] = conj(E - w^k O), w = e^(-2 pi i / n); the
+// bins above h are the conjugates. Bins k and h - k read and write the same four entries
+// of im, so the pairs go in place, W bins k side by side at a time while their mirror
+// bins h - k lie beyond them.
+template <int W>
+ZVO_PLAN_INLINE void PlanRealPairs(double* __restrict re, double* __restrict im, int64_t h, double scale,
+                                   const double* wr, const double* wi)
+{
+    const int64_t n = 2 * h;
+    const double half = 0.5 * scale;
+    {
+        const double a = im[0], b = im[h];
+        re[0] = scale * (a + b), im[0] = 0.0;
+        re[h] = scale * (a - b), im[h] = 0.0;
+    }
+    typedef typename PlanVector<W>::Lanes V;
+    int64_t k = 1;
+    for (; 2 * (k + W - 1) < h; k += W)
+    {
+        const int64_t m = h - k - (W - 1);
+        const V a = ZVO_PLAN_LOAD(W, im + k), b = ZVO_PLAN_LOAD(W, im + h + k);
+        V c = ZVO_PLAN_LOAD(W, im + m), d = ZVO_PLAN_LOAD(W, im + h + m);
+        PlanReverse<W>(c);
+        PlanReverse<W>(d);
+        const V w_r = ZVO_PLAN_LOAD(W, wr + k), w_i = ZVO_PLAN_LOAD(W, wi + k);
+        const V er = a + c, ei = b - d, or_ = b + d, oi = c - a;
+        const V tr = w_r * or_ - w_i * oi, ti = w_r * oi + w_i * or_;
+        V xr = half * (er + tr), xi = half * (ei + ti);
+        V yr = half * (er - tr), yi = half * (ti - ei);
+        ZVO_PLAN_STORE(W, re + k, xr);
+        ZVO_PLAN_STORE(W, im + k, xi);
+        ZVO_PLAN_STORE(W, re + h + k, yr);
+        ZVO_PLAN_STORE(W, im + h + k, -yi);
+        PlanReverse<W>(xr);
+        PlanReverse<W>(xi);
+        PlanReverse<W>(yr);
+        PlanReverse<W>(yi);
+        ZVO_PLAN_STORE(W, re + n - k - (W - 1), xr);
+        ZVO_PLAN_STORE(W, im + n - k - (W - 1), -xi);
+        ZVO_PLAN_STORE(W, re + m, yr);
+        ZVO_PLAN_STORE(W, im + m, yi);
+    }
+    for (; 2 * k < h; ++k)
+    {
+        const int64_t m = h - k;
+        const double a = im[k], b = im[h + k], c = im[m], d = im[h + m];
+        const double er = a + c, ei = b - d, or_ = b + d, oi = c - a;
+        const double tr = wr[k] * or_ - wi[k] * oi, ti = wr[k] * oi + wi[k] * or_;
+        const double xr = half * (er + tr), xi = half * (ei + ti);
+        const double yr = half * (er - tr), yi = half * (ti - ei);
+        re[k] = xr, im[k] = xi;
+        re[n - k] = xr, im[n - k] = -xi;
+        re[m] = yr, im[m] = yi;
+        re[h + k] = yr, im[h + k] = -yi;
+    }
+    if (h % 2 == 0)
+    {
+        const int64_t mid = h / 2;
+        const double a = im[mid], b = im[h + mid];
+        re[mid] = scale * a, im[mid] = -scale * b;
+        re[h + mid] = scale * a, im[h + mid] = scale * b;
+    }
+}
+
+void PlanRealPairsBaseline(double* re, double* im, int64_t h, double scale, const double* wr, const double* wi)
+{
+    PlanRealPairs<2>(re, im, h, scale, wr, wi);
+}
+
+#if ZVO_PLAN_WIDE
+ZVO_PLAN_WIDE_UNITS void PlanRealPairsWide(double* re, double* im, int64_t h, double scale, const double* wr,
+                                           const double* wi)
+{
+    PlanRealPairs<4>(re, im, h, scale, wr, wi);
+}
+#endif
+
 }  // namespace
 
-CZvoFFTPlan::CZvoFFTPlan(int64_t n) : m_n(n)
+std::vector<ZvoFFTUnits> ZvoFFTUnitsOfThisProcessor()
 {
+    std::vector<ZvoFFTUnits> units{ZvoFFTUnits::kBaseline};
+    if (ZvoFFTBestUnits() != ZvoFFTUnits::kBaseline)
+        units.push_back(ZvoFFTBestUnits());
+    return units;
+}
+
+ZvoFFTUnits ZvoFFTBestUnits()
+{
+#if ZVO_PLAN_WIDE
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2"))
+        return ZvoFFTUnits::kAvx2;
+#endif
+    return ZvoFFTUnits::kBaseline;
+}
+
+CZvoFFTPlan::CZvoFFTPlan(int64_t n, ZvoFFTUnits units) : m_n(n)
+{
+    m_units = units == ZvoFFTBestUnits() ? units : ZvoFFTUnits::kBaseline;
     std::vector<int> factors;
     int64_t k = n;
     // Passes of 8 save passes, but where a pass's eight values lie a multiple of 4 KiB
@@ -321,21 +621,19 @@ CZvoFFTPlan::CZvoFFTPlan(int64_t n) : m_n(n)
         work.resize(static_cast<size_t>(n));
 }
 
-ZVO_PLAN_CLONES void CZvoFFTPlan::RunPass(const Pass& pass, int in, int out, const double* xr, const double* xi,
-                                          double* yr, double* yi) const
+void CZvoFFTPlan::RunPass(const Pass& pass, int in, int out, const double* xr, const double* xi, double* yr,
+                          double* yi) const
 {
     const double* c = m_cos[pass.p].data();
     const double* s = m_sin[pass.p].data();
-    if (in == kSplit && out == kSplit)
-        PlanPassOf<kSplit, kSplit>(pass, c, s, m_n, xr, xi, yr, yi);
-    else if (in == kInterleaved)
-        PlanPassOf<kInterleaved, kSplit>(pass, c, s, m_n, xr, xi, yr, yi);
-    else if (in == kInterleavedSwapped)
-        PlanPassOf<kInterleavedSwapped, kSplit>(pass, c, s, m_n, xr, xi, yr, yi);
-    else if (out == kInterleaved)
-        PlanPassOf<kSplit, kInterleaved>(pass, c, s, m_n, xr, xi, yr, yi);
-    else
-        PlanPassOf<kSplit, kInterleavedSwapped>(pass, c, s, m_n, xr, xi, yr, yi);
+#if ZVO_PLAN_WIDE
+    if (m_units == ZvoFFTUnits::kAvx2)
+    {
+        PlanLayoutPassWide(pass, c, s, m_n, in, out, xr, xi, yr, yi);
+        return;
+    }
+#endif
+    PlanLayoutPassBaseline(pass, c, s, m_n, in, out, xr, xi, yr, yi);
 }
 
 void CZvoFFTPlan::Run(double* re, double* im, int64_t stride)
@@ -405,7 +703,7 @@ void CZvoFFTPlan::RunToSplit(const double* x, double* out_r, double* out_i)
     }
 }
 
-CZvoRealFFTPlan::CZvoRealFFTPlan(int64_t n) : m_half(n / 2)
+CZvoRealFFTPlan::CZvoRealFFTPlan(int64_t n, ZvoFFTUnits units) : m_half(n / 2, units)
 {
     const int64_t quarter = n / 4;
     m_wr.resize(static_cast<size_t>(quarter + 1));
@@ -418,44 +716,18 @@ CZvoRealFFTPlan::CZvoRealFFTPlan(int64_t n) : m_half(n / 2)
     }
 }
 
-// The even values x[2k] and the odd ones x[2k + 1] are the real and imaginary parts of the
-// half-length sequence z, whose transform Z the passes leave in im (real parts in the first
-// half). With E = Z[k] + conj(Z[h - k]) and O = -i (Z[k] - conj(Z[h - k])), twice the
-// transform is X[k] = E + w^k O and X[h - k] = conj(E - w^k O), w = e^(-2 pi i / n); the
-// bins above h are the conjugates. Bins k and h - k read and write the same four entries
-// of im, so the pairs go in place.
-ZVO_PLAN_CLONES void CZvoRealFFTPlan::Run(double* re, double* im, double scale)
+void CZvoRealFFTPlan::Run(double* re, double* im, double scale)
 {
-    const int64_t h = m_half.Length(), n = 2 * h;
+    const int64_t h = m_half.Length();
     m_half.RunToSplit(re, im, im + h);
-    const double half = 0.5 * scale;
-    const double* wr = m_wr.data();
-    const double* wi = m_wi.data();
+#if ZVO_PLAN_WIDE
+    if (m_half.Units() == ZvoFFTUnits::kAvx2)
     {
-        const double a = im[0], b = im[h];
-        re[0] = scale * (a + b), im[0] = 0.0;
-        re[h] = scale * (a - b), im[h] = 0.0;
+        PlanRealPairsWide(re, im, h, scale, m_wr.data(), m_wi.data());
+        return;
     }
-    for (int64_t k = 1; 2 * k < h; ++k)
-    {
-        const int64_t m = h - k;
-        const double a = im[k], b = im[h + k], c = im[m], d = im[h + m];
-        const double er = a + c, ei = b - d, or_ = b + d, oi = c - a;
-        const double tr = wr[k] * or_ - wi[k] * oi, ti = wr[k] * oi + wi[k] * or_;
-        const double xr = half * (er + tr), xi = half * (ei + ti);
-        const double yr = half * (er - tr), yi = half * (ti - ei);
-        re[k] = xr, im[k] = xi;
-        re[n - k] = xr, im[n - k] = -xi;
-        re[m] = yr, im[m] = yi;
-        re[h + k] = yr, im[h + k] = -yi;
-    }
-    if (h % 2 == 0)
-    {
-        const int64_t k = h / 2;
-        const double a = im[k], b = im[h + k];
-        re[k] = scale * a, im[k] = -scale * b;
-        re[h + k] = scale * a, im[h + k] = scale * b;
-    }
+#endif
+    PlanRealPairsBaseline(re, im, h, scale, m_wr.data(), m_wi.data());
 }
 
 ZVO_PLAN_CLONES void CZvoFFTPlan::Gather(const double* re, const double* im, int64_t stride, double* __restrict to_r,
@@ -481,6 +753,9 @@ ZVO_PLAN_CLONES void CZvoFFTPlan::Scatter(const double* __restrict from_r, const
             re[k * stride] = from_r[k], im[k * stride] = from_i[k];
 }
 
-#undef ZVO_PLAN_GATHER
+#undef ZVO_PLAN_LOAD
+#undef ZVO_PLAN_STORE
+#undef ZVO_PLAN_WIDE
+#undef ZVO_PLAN_WIDE_UNITS
 #undef ZVO_PLAN_CLONES
 #undef ZVO_PLAN_INLINE

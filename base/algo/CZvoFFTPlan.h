@@ -6,15 +6,29 @@
 #include <cstdint>
 #include <vector>
 
+// The vector units the passes are built for: the processor family's baseline (SSE2 on
+// x86-64), or AVX2, which x86-64 processors may add.
+enum class ZvoFFTUnits
+{
+    kBaseline,
+    kAvx2
+};
+
+// The units this processor runs, the baseline first; and the fastest of them.
+std::vector<ZvoFFTUnits> ZvoFFTUnitsOfThisProcessor();
+ZvoFFTUnits ZvoFFTBestUnits();
+
 // Forward transform (e^-) of a fixed length n >= 2 whose prime factors do not exceed
 // 23, in passes of 8, 4, 2 and the odd primes. Made once per length (the only heap use);
 // Run allocates nothing. One thread per object.
 class CZvoFFTPlan
 {
 public:
-    explicit CZvoFFTPlan(int64_t n);
+    // Passes built for the given units where the processor runs them, else the baseline's.
+    explicit CZvoFFTPlan(int64_t n, ZvoFFTUnits units = ZvoFFTBestUnits());
 
     int64_t Length() const { return m_n; }
+    ZvoFFTUnits Units() const { return m_units; }
     // Forward transform of the n complex values re[k * stride] + i im[k * stride], in
     // place. With re and im swapped it gives the backward transform. One interleaved array
     // (stride 2, im == re + 1 or re == im + 1) is read and written by the passes themselves.
@@ -43,6 +57,7 @@ private:
     void Scatter(const double* from_r, const double* from_i, double* re, double* im, int64_t stride) const;
 
     int64_t m_n = 0;
+    ZvoFFTUnits m_units = ZvoFFTUnits::kBaseline;
     std::vector<Pass> m_passes;
     // Cosines and sines of 2 pi k / p for the odd factors, k < p, indexed by p.
     std::vector<double> m_cos[24], m_sin[24];
@@ -55,7 +70,7 @@ private:
 class CZvoRealFFTPlan
 {
 public:
-    explicit CZvoRealFFTPlan(int64_t n);
+    explicit CZvoRealFFTPlan(int64_t n, ZvoFFTUnits units = ZvoFFTBestUnits());
 
     int64_t Length() const { return 2 * m_half.Length(); }
     // The transform of re[0 .. n-1] times scale, the whole spectrum (bins above n / 2 the

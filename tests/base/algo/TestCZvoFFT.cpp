@@ -1,5 +1,6 @@
 #include "CCompChannelSettings.h"
 #include "CZvoFFT.h"
+#include "CZvoFFTPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -419,4 +420,52 @@ TEST(CZvoFFT, PreparedEngineKeepsOtherCallsAndRepeats)
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(w, before) << refused;
     }
+}
+
+// The passes built for each set of vector units this processor runs give the in-place
+// passes' transforms to rounding: complex values on split arrays and on one interleaved
+// array, either direction, and real values, for every accepted length up to 300 (each
+// first pass, vector loop and leftover) and the long windows.
+TEST(CZvoFFT, EachVectorUnitsOfThisProcessorGiveTheInPlaceResults)
+{
+    std::vector<int64_t> lengths;
+    for (int64_t n = 2; n <= 300; ++n)
+        lengths.push_back(n);
+    for (const int64_t n : {512, 1000, 1024, 4096, 65536, 100000})
+        lengths.push_back(n);
+    for (const ZvoFFTUnits units : ZvoFFTUnitsOfThisProcessor())
+        for (const int64_t n : lengths)
+        {
+            CZvoFFT passes;
+            const std::vector<double> x = Noise(2 * static_cast<size_t>(n), static_cast<uint64_t>(n));
+            int code = 0;
+            testing::internal::CaptureStdout();
+            const std::vector<double> want_real = Transformed(passes, x, n, kLayouts[kRealLayout], &code);
+            testing::internal::GetCapturedStdout();
+            if (code != 0)
+                continue;
+            CZvoFFTPlan plan(n, units);
+            ASSERT_EQ(plan.Units(), units);
+            for (const Layout& layout : {kLayouts[0], kLayouts[1], kLayouts[2], kLayouts[3]})
+            {
+                const std::vector<double> want = Transformed(passes, x, n, layout, &code);
+                std::vector<double> got = x;
+                double* a = got.data();
+                double* b = std::abs(layout.isn) == 1 ? got.data() + n : got.data() + 1;
+                const int64_t stride = std::abs(layout.isn);
+                if (layout.isn < 0)
+                    plan.Run(a, b, stride);
+                else
+                    plan.Run(b, a, stride);
+                ASSERT_LE(LargestDifference(got, want), 1e-12 * LargestMagnitude(want))
+                    << n << " isn " << layout.isn << " units " << static_cast<int>(units);
+            }
+            if (n < 4 || n % 2 != 0)
+                continue;
+            CZvoRealFFTPlan real(n, units);
+            std::vector<double> got = x;
+            real.Run(got.data(), got.data() + n, 2.0 / static_cast<double>(n));
+            ASSERT_LE(LargestDifference(got, want_real), 1e-12 * LargestMagnitude(want_real))
+                << n << " real units " << static_cast<int>(units);
+        }
 }
