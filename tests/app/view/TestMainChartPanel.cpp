@@ -527,6 +527,8 @@ TEST_F(MainChartPanel, ItsPassesShowWhatARepaintOfTheWholePanelShows)
         // The change, settled before the panels' passes.
         std::function<void()> change;
         std::function<void(CMainChartPanel&)> pass;
+        // The passes it makes of the first panel.
+        int passes = 1;
     };
     const auto offline = [](CMainChartPanel& p) { p.UpdateOfflineGraphData(); };
     const auto live = [](CMainChartPanel& p) { p.UpdateOnlineGraphData(); };
@@ -559,6 +561,17 @@ TEST_F(MainChartPanel, ItsPassesShowWhatARepaintOfTheWholePanelShows)
          live},
         {"a live pass", [&] { advance(1667); }, live},
         {"another live pass", [&] { advance(977); }, live},
+        // The kept copies turn once round their rings, each pass sending only the new
+        // columns (the reference is drawn anew at the last window alone).
+        {"passes once round the kept copies", [&] { advance(1667); },
+         [&](CMainChartPanel& p) {
+             for (int k = 0; &p == panel && k < 15; ++k) {
+                 p.UpdateOnlineGraphData();
+                 advance(1667);
+             }
+             p.UpdateOnlineGraphData();
+         },
+         16},
         {"a live pass with a lapped ring", [&] { advance(ring_size + 1234); }, live},
         {"a live pass after it", [&] { advance(1667); }, live},
     };
@@ -580,7 +593,7 @@ TEST_F(MainChartPanel, ItsPassesShowWhatARepaintOfTheWholePanelShows)
         const std::vector<wxImage> seen = screen.Capture(places());
         // On an X display the pass drew every shown strip itself.
         if (wxGetDisplayInfo().type == wxDisplayX11) {
-            EXPECT_EQ(panel->StripsPutOnScreen() - put, static_cast<int64_t>(charts.size()));
+            EXPECT_EQ(panel->StripsPutOnScreen() - put, static_cast<int64_t>(step.passes * charts.size()));
             // Each chart as the pass drew it, before the toolkit's paint of its corners.
             for (size_t i = 0; i < charts.size(); ++i)
                 EXPECT_EQ(differing_outside_corners(drawn[i], seen[1], charts[i]), 0) << "strip " << i;
