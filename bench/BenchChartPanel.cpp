@@ -18,10 +18,11 @@
 // cases time the steps of one offline redraw of the sixteen strips alone: the summaries
 // made (once per new display values), the columns read from them, the runs written into
 // the pictures, the pictures copied into bitmaps, and their way to the X server: whole, as
-// the offline redraw sends them, after a live pass's shift (the display's copy moved and
-// the new columns sent), and the whole image pushed as a paint did before the pictures
-// kept a display copy. Needs a display at least 3,900 by 1,800 pixels: run under
-// xvfb-run -a -s "-screen 0 4000x1800x24" (a smaller one skips the runs that do not fit).
+// the offline redraw sends them, after a live pass's shift (the display's copy shown
+// from further on and the new columns sent), and the whole image pushed as a paint did
+// before the pictures kept a display copy. Needs a display at least 3,900 by 1,800
+// pixels: run under xvfb-run -a -s "-screen 0 4000x1800x24" (a smaller one skips the
+// runs that do not fit).
 #include "CChannelChart.h"
 #include "CChannelUnitsSettings.h"
 #include "CChartPicture.h"
@@ -35,6 +36,7 @@
 #include "CZvoBaseChart.h"
 #include "Dspl_Channel_info.h"
 #include "PlurimondApp.h"
+#include "ZvoAvailableCores.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/bitmap.h>
@@ -366,17 +368,25 @@ void PanelSizes(benchmark::internal::Benchmark* bench)
 
 // Every run reports the same counters (0 where a case has none to count), so that the
 // reporters that write one table, CSV among them, take every run.
-void ReportCounters(benchmark::State& state, double paints, double columns_sent)
+// "threads" is how many threads an offline redraw reads the strips' values on (one per core
+// the process may use, at most one per strip; the GUI thread among them), 0 where none.
+void ReportCounters(benchmark::State& state, double paints, double columns_sent, double threads = 0.0)
 {
     const double iterations = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     state.counters["paints"] = benchmark::Counter(paints / iterations);
     state.counters["columns_sent"] = benchmark::Counter(columns_sent / iterations);
+    state.counters["threads"] = benchmark::Counter(threads);
 }
 
-void ReportPaints(benchmark::State& state, CPanelBench& panel, int64_t columns_before)
+void ReportPaints(benchmark::State& state, CPanelBench& panel, int64_t columns_before, double threads = 0.0)
 {
     ReportCounters(state, static_cast<double>(panel.TakePaints()),
-                   static_cast<double>(CChartPicture::ColumnsSent() - columns_before));
+                   static_cast<double>(CChartPicture::ColumnsSent() - columns_before), threads);
+}
+
+double ReductionThreads(int strips)
+{
+    return static_cast<double>(std::min(static_cast<unsigned>(strips), ZvoAvailableCores()));
 }
 
 bool SkipUnlessFits(benchmark::State& state, const CPanelBench& panel)
@@ -407,7 +417,7 @@ void OfflineRedrawsOnScreen(benchmark::State& state, void (CPanelBench::*new_val
             break;
         }
     }
-    ReportPaints(state, panel, columns);
+    ReportPaints(state, panel, columns, ReductionThreads(panel.Strips()));
     state.SetItemsProcessed(state.iterations() * panel.Strips() * int64_t{PANEL_POINTS});
 }
 
@@ -434,7 +444,7 @@ void PanelOfflineNewSamplesIntoBitmaps(benchmark::State& state)
         state.ResumeTiming();
         panel.OfflineIntoBitmaps();
     }
-    ReportCounters(state, 0.0, 0.0);
+    ReportCounters(state, 0.0, 0.0, ReductionThreads(PANEL_STRIPS));
     state.SetItemsProcessed(state.iterations() * PANEL_STRIPS * int64_t{PANEL_POINTS});
 }
 BENCHMARK(PanelOfflineNewSamplesIntoBitmaps)->Unit(benchmark::kMillisecond)->Iterations(20);
