@@ -10,6 +10,8 @@
 #include "CPlxDocument.h"
 #include "Dspl_Channel_info.h"
 #include "PlurimondApp.h"
+#include "StoredColumnsAhead.h"
+#include "CzvoChGraph.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
@@ -24,6 +26,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -423,9 +426,48 @@ TEST_F(MainChartPanel, StripsReadTogetherPaintAsEachAlone)
     CDisplayChannel::m_num_data_points = saved_points;
 }
 
+// While the other threads read, the GUI thread is handed each chart once as soon as it is
+// done, those without stored traces too: the strips it paints meanwhile are its own.
+TEST_F(MainChartPanel, EachStripIsHandedOnOnceOnTheGuiThreadWhenItsValuesAreRead)
+{
+    const int saved_points = CDisplayChannel::m_num_data_points;
+    const int points = 40000;
+    CDisplayChannel::m_num_data_points = points;
+    m_frame->SetClientSize(900, 700);
+    auto* panel = new CMainChartPanel(0, wxGetApp().GetDocument(), m_panel, CMainChartPanel::ID_MAIN_RECORDING_PANEL,
+                                      wxPoint(0, 0), wxSize(880, 600), wxTAB_TRAVERSAL | wxWANTS_CHARS);
+    CMainWinChView& view = AddView(7);
+    for (size_t k = 0; k < view.m_chart_channels.size(); ++k)
+        FillWindow(*view.m_chart_channels[k].m_p_dspl_channel, points, 0, static_cast<int>(k));
+    panel->ChangeView();
+    m_frame->Update();
+    // The strips' charts with a place without one among them.
+    std::vector<CzvoChGraph*> charts;
+    for (int i = 0; i < panel->GetNumChannels(); ++i)
+        charts.push_back(dynamic_cast<CzvoChGraph*>(panel->GetChannelChart(i)->m_chart));
+    charts.insert(charts.begin() + 3, nullptr);
+    ASSERT_GE(charts.size(), 8u);
+    const std::thread::id gui = std::this_thread::get_id();
+    for (int window = 1; window <= 3; ++window) {
+        SCOPED_TRACE(window);
+        for (size_t k = 0; k < view.m_chart_channels.size(); ++k)
+            FillWindow(*view.m_chart_channels[k].m_p_dspl_channel, points, window, static_cast<int>(k));
+        std::vector<int> handed(charts.size(), 0);
+        bool elsewhere = false;
+        zvochart::PrepareStoredColumns(charts, [&](size_t k) {
+            elsewhere = elsewhere || std::this_thread::get_id() != gui;
+            if (k < handed.size())
+                ++handed[k];
+        });
+        EXPECT_FALSE(elsewhere);
+        EXPECT_EQ(handed, std::vector<int>(charts.size(), 1));
+    }
+    CDisplayChannel::m_num_data_points = saved_points;
+}
+
 // The panel puts its strips' charts on the screen itself, each straight from its kept
-// picture (only the columns that changed sent; after a live pass the kept picture moved
-// on the display's side): after every kind of step its strips look as those of a second
+// picture (only the columns that changed sent; after a live pass the kept copy on the
+// display's side is shown from further on): after every kind of step its strips look as those of a second
 // panel over the same channels look after a repaint of the whole panel by the toolkit,
 // every picture drawn anew.
 TEST_F(MainChartPanel, ItsPassesShowWhatARepaintOfTheWholePanelShows)
