@@ -5,9 +5,9 @@
 // window or on opening a file (PanelOfflineRedrawNewSamples, its refill untimed). Live: one
 // pass of the main window while the channels record at 100,000 samples per second with a
 // 10 s window (the published window applied, UpdateOnlineGraphData, the strips on the
-// screen). Unchanged: the panel's pass after a cursor moved, the kept pictures with the
-// cursors over them (PanelRepaintUnchanged), and the toolkit's repaint of every strip, as
-// when the window is uncovered (PanelExposeUnchanged). The on-screen cases of the user's
+// screen). Unchanged: the panel's pass over the cursors with nothing changed
+// (PanelRepaintUnchanged), after both cursors moved (PanelCursorsMoved), and the toolkit's
+// repaint of every strip, as when the window is uncovered (PanelExposeUnchanged). The on-screen cases of the user's
 // waits run at 1, 4 and 16 strips 2,000 pixels wide and at 16 strips 3,840 wide (arguments
 // strips and width). Beside them the reference: sixteen polylines of 2,000 vertices stroked
 // through a graphics context into a bitmap of the 16-strip panel's size. The counter
@@ -225,10 +225,21 @@ public:
         DrawChartsIntoBitmaps();
     }
 
-    // Every strip's chart painted again from its kept picture, with nothing changed but
-    // the cursors drawn over it: the panel's pass after a cursor moved.
+    // The panel's pass over the cursors with nothing changed: every strip's chart put on
+    // the screen from its kept picture, with the cursors drawn over it.
     bool RepaintUnchanged()
     {
+        m_panel->OnCursorsChange();
+        return AwaitPaints();
+    }
+
+    // Both cursors moved to the other of two places, then the panel's pass after it.
+    bool CursorsMoved()
+    {
+        m_cursors_moved = !m_cursors_moved;
+        const long third = PANEL_POINTS / 3;
+        CDisplayChannel::SetBothCursorsPointIndex(m_cursors_moved ? third : third / 2,
+                                                  m_cursors_moved ? 2 * third : 5 * third / 2, false);
         m_panel->OnCursorsChange();
         return AwaitPaints();
     }
@@ -331,6 +342,7 @@ private:
     CMainChartPanel* m_panel = nullptr;
     int64_t m_paints = 0;
     int64_t m_awaited = 0;
+    bool m_cursors_moved = false;
     int64_t m_taken = 0;
     int m_live_start = 0;
 #if defined(ZVO_BENCH_WITH_XLIB)
@@ -479,8 +491,8 @@ void PanelLivePass(benchmark::State& state)
 }
 BENCHMARK(PanelLivePass)->Unit(benchmark::kMillisecond)->Apply(PanelSizes);
 
-// Unchanged strips repainted: by the panel's own pass (PanelRepaintUnchanged, after a
-// cursor moved: the kept pictures with the cursors over them), or by the toolkit
+// Unchanged strips repainted: by the panel's own pass (PanelRepaintUnchanged over the
+// cursors as they are, PanelCursorsMoved after both moved), or by the toolkit
 // (PanelExposeUnchanged, as when the window is uncovered).
 void RepaintsUnchanged(benchmark::State& state, bool (CPanelBench::*repaint)())
 {
@@ -505,6 +517,12 @@ void PanelRepaintUnchanged(benchmark::State& state)
     RepaintsUnchanged(state, &CPanelBench::RepaintUnchanged);
 }
 BENCHMARK(PanelRepaintUnchanged)->Unit(benchmark::kMillisecond)->Apply(PanelSizes);
+
+void PanelCursorsMoved(benchmark::State& state)
+{
+    RepaintsUnchanged(state, &CPanelBench::CursorsMoved);
+}
+BENCHMARK(PanelCursorsMoved)->Unit(benchmark::kMillisecond)->Apply(PanelSizes);
 
 void PanelExposeUnchanged(benchmark::State& state)
 {

@@ -285,6 +285,11 @@ bool CChartPicture::PaintOnto(wxGraphicsContext* target)
     return true;
 }
 
+bool CChartPicture::ShownAsIs() const
+{
+    return m_display_copy && m_moved == 0 && std::find(m_changed.begin(), m_changed.end(), 1) == m_changed.end();
+}
+
 wxImage CChartPicture::ToImage() const
 {
     if (!m_surface)

@@ -62,6 +62,9 @@ public:
     // The picture as an image (for the contexts that are not cairo's, and for tests); a
     // transparent picture's image has an alpha channel.
     wxImage ToImage() const;
+    // The display's copy holds the picture as it is (nothing written or moved since the
+    // last paint sent it).
+    bool ShownAsIs() const;
 
     // Lays what write puts into pixels (of a picture of the size) over what the target
     // drew so far, at its top left: straight into the target's own pixels where it draws
