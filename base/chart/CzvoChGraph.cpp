@@ -235,14 +235,26 @@ wxRegion CzvoChGraph::OnScreenPart(bool cursors_only, bool updated)
     return part;
 }
 
+bool CzvoChGraph::PictureSizeIsWindow() const
+{
+    const wxSize size = GetClientSize();
+    return size.x == static_cast<int>(m_width) && size.y == static_cast<int>(m_height) &&
+           m_width == std::floor(m_width) && m_height == std::floor(m_height);
+}
+
+bool CzvoChGraph::DrawCoversWindow()
+{
+    const int w = static_cast<int>(m_width);
+    const int h = static_cast<int>(m_height);
+    return PictureSizeIsWindow() && m_grid_picture.Ensure(w, h) && m_trace_picture.Ensure(w, h);
+}
+
 bool CzvoChGraph::PaintOnScreen(bool cursors_only)
 {
     const wxSize size = GetClientSize();
     // The picture covers the whole window, so that nothing is cleared first (the window
     // would show the clear for a moment: it has no buffer outside a paint).
-    const bool covered = size.x == static_cast<int>(m_width) && size.y == static_cast<int>(m_height) &&
-                         m_width == std::floor(m_width) && m_height == std::floor(m_height);
-    if (!covered || !IsShownOnScreen() || IsFrozen() || !DrawsOutsidePaints()) {
+    if (!PictureSizeIsWindow() || !IsShownOnScreen() || IsFrozen() || !DrawsOutsidePaints()) {
         Refresh(false);
         return false;
     }

@@ -56,6 +56,8 @@ public:
     // The kept picture of grid and traces, brought up to date, then marks, the title (the
     // stored picture with the channel bars hidden) and the cursors over it.
     void Draw(wxGraphicsContext* gc) override;
+    // The kept picture covers the whole window and can be had.
+    bool DrawCoversWindow() override;
     // The x of a mark at a display point: while recording, where the live columns put
     // that point's sample.
     double MarkX(int64_t index, int num_points) const override;
@@ -195,6 +197,8 @@ private:
     double m_ahead_height = 0.0;
     // The kept columns are those of the channels' present values at the chart's width.
     bool StoredColumnsCurrent() const;
+    // The chart's whole pixels are its client size.
+    bool PictureSizeIsWindow() const;
     // Draw with the picture brought up to date (updated: whether it could be).
     void DrawUpdated(wxGraphicsContext* gc, bool updated);
     // The columns the cursors cover as the chart would draw them now.
