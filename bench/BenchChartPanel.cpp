@@ -5,9 +5,9 @@
 // window or on opening a file (PanelOfflineRedrawNewSamples, its refill untimed). Live: one
 // pass of the main window while the channels record at 100,000 samples per second with a
 // 10 s window (the published window applied, UpdateOnlineGraphData, the strips on the
-// screen). Unchanged: the panel's pass after a cursor moved, the kept pictures with the
-// cursors over them (PanelRepaintUnchanged), and the toolkit's repaint of every strip, as
-// when the window is uncovered (PanelExposeUnchanged). The on-screen cases of the user's
+// screen). Unchanged: the panel's pass over the cursors with nothing changed
+// (PanelRepaintUnchanged), after both cursors moved (PanelCursorsMoved), and the toolkit's
+// repaint of every strip, as when the window is uncovered (PanelExposeUnchanged). The on-screen cases of the user's
 // waits run at 1, 4 and 16 strips 2,000 pixels wide and at 16 strips 3,840 wide (arguments
 // strips and width). Beside them the reference: sixteen polylines of 2,000 vertices stroked
 // through a graphics context into a bitmap of the 16-strip panel's size. The counter
@@ -18,10 +18,11 @@
 // cases time the steps of one offline redraw of the sixteen strips alone: the summaries
 // made (once per new display values), the columns read from them, the runs written into
 // the pictures, the pictures copied into bitmaps, and their way to the X server: whole, as
-// the offline redraw sends them, after a live pass's shift (the display's copy moved and
-// the new columns sent), and the whole image pushed as a paint did before the pictures
-// kept a display copy. Needs a display at least 3,900 by 1,800 pixels: run under
-// xvfb-run -a -s "-screen 0 4000x1800x24" (a smaller one skips the runs that do not fit).
+// the offline redraw sends them, after a live pass's shift (the display's copy shown
+// from further on and the new columns sent), and the whole image pushed as a paint did
+// before the pictures kept a display copy. Needs a display at least 3,900 by 1,800
+// pixels: run under xvfb-run -a -s "-screen 0 4000x1800x24" (a smaller one skips the
+// runs that do not fit).
 #include "CChannelChart.h"
 #include "CChannelUnitsSettings.h"
 #include "CChartPicture.h"
@@ -35,6 +36,7 @@
 #include "CZvoBaseChart.h"
 #include "Dspl_Channel_info.h"
 #include "PlurimondApp.h"
+#include "ZvoAvailableCores.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/bitmap.h>
@@ -223,10 +225,21 @@ public:
         DrawChartsIntoBitmaps();
     }
 
-    // Every strip's chart painted again from its kept picture, with nothing changed but
-    // the cursors drawn over it: the panel's pass after a cursor moved.
+    // The panel's pass over the cursors with nothing changed: every strip's chart put on
+    // the screen from its kept picture, with the cursors drawn over it.
     bool RepaintUnchanged()
     {
+        m_panel->OnCursorsChange();
+        return AwaitPaints();
+    }
+
+    // Both cursors moved to the other of two places, then the panel's pass after it.
+    bool CursorsMoved()
+    {
+        m_cursors_moved = !m_cursors_moved;
+        const long third = PANEL_POINTS / 3;
+        CDisplayChannel::SetBothCursorsPointIndex(m_cursors_moved ? third : third / 2,
+                                                  m_cursors_moved ? 2 * third : 5 * third / 2, false);
         m_panel->OnCursorsChange();
         return AwaitPaints();
     }
@@ -329,6 +342,7 @@ private:
     CMainChartPanel* m_panel = nullptr;
     int64_t m_paints = 0;
     int64_t m_awaited = 0;
+    bool m_cursors_moved = false;
     int64_t m_taken = 0;
     int m_live_start = 0;
 #if defined(ZVO_BENCH_WITH_XLIB)
@@ -366,17 +380,25 @@ void PanelSizes(benchmark::internal::Benchmark* bench)
 
 // Every run reports the same counters (0 where a case has none to count), so that the
 // reporters that write one table, CSV among them, take every run.
-void ReportCounters(benchmark::State& state, double paints, double columns_sent)
+// "threads" is how many threads an offline redraw reads the strips' values on (one per core
+// the process may use, at most one per strip; the GUI thread among them), 0 where none.
+void ReportCounters(benchmark::State& state, double paints, double columns_sent, double threads = 0.0)
 {
     const double iterations = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     state.counters["paints"] = benchmark::Counter(paints / iterations);
     state.counters["columns_sent"] = benchmark::Counter(columns_sent / iterations);
+    state.counters["threads"] = benchmark::Counter(threads);
 }
 
-void ReportPaints(benchmark::State& state, CPanelBench& panel, int64_t columns_before)
+void ReportPaints(benchmark::State& state, CPanelBench& panel, int64_t columns_before, double threads = 0.0)
 {
     ReportCounters(state, static_cast<double>(panel.TakePaints()),
-                   static_cast<double>(CChartPicture::ColumnsSent() - columns_before));
+                   static_cast<double>(CChartPicture::ColumnsSent() - columns_before), threads);
+}
+
+double ReductionThreads(int strips)
+{
+    return static_cast<double>(std::min(static_cast<unsigned>(strips), ZvoAvailableCores()));
 }
 
 bool SkipUnlessFits(benchmark::State& state, const CPanelBench& panel)
@@ -407,7 +429,7 @@ void OfflineRedrawsOnScreen(benchmark::State& state, void (CPanelBench::*new_val
             break;
         }
     }
-    ReportPaints(state, panel, columns);
+    ReportPaints(state, panel, columns, ReductionThreads(panel.Strips()));
     state.SetItemsProcessed(state.iterations() * panel.Strips() * int64_t{PANEL_POINTS});
 }
 
@@ -434,7 +456,7 @@ void PanelOfflineNewSamplesIntoBitmaps(benchmark::State& state)
         state.ResumeTiming();
         panel.OfflineIntoBitmaps();
     }
-    ReportCounters(state, 0.0, 0.0);
+    ReportCounters(state, 0.0, 0.0, ReductionThreads(PANEL_STRIPS));
     state.SetItemsProcessed(state.iterations() * PANEL_STRIPS * int64_t{PANEL_POINTS});
 }
 BENCHMARK(PanelOfflineNewSamplesIntoBitmaps)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -469,8 +491,8 @@ void PanelLivePass(benchmark::State& state)
 }
 BENCHMARK(PanelLivePass)->Unit(benchmark::kMillisecond)->Apply(PanelSizes);
 
-// Unchanged strips repainted: by the panel's own pass (PanelRepaintUnchanged, after a
-// cursor moved: the kept pictures with the cursors over them), or by the toolkit
+// Unchanged strips repainted: by the panel's own pass (PanelRepaintUnchanged over the
+// cursors as they are, PanelCursorsMoved after both moved), or by the toolkit
 // (PanelExposeUnchanged, as when the window is uncovered).
 void RepaintsUnchanged(benchmark::State& state, bool (CPanelBench::*repaint)())
 {
@@ -495,6 +517,12 @@ void PanelRepaintUnchanged(benchmark::State& state)
     RepaintsUnchanged(state, &CPanelBench::RepaintUnchanged);
 }
 BENCHMARK(PanelRepaintUnchanged)->Unit(benchmark::kMillisecond)->Apply(PanelSizes);
+
+void PanelCursorsMoved(benchmark::State& state)
+{
+    RepaintsUnchanged(state, &CPanelBench::CursorsMoved);
+}
+BENCHMARK(PanelCursorsMoved)->Unit(benchmark::kMillisecond)->Apply(PanelSizes);
 
 void PanelExposeUnchanged(benchmark::State& state)
 {

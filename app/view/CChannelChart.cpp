@@ -325,8 +325,16 @@ bool CChannelChart::PaintKeptChart()
 {
     if (!m_chart_kept)
         return false;
+    const bool cursors_only = !m_chart_kept_whole;
     m_chart_kept = false;
-    return m_ch_graph->PaintOnScreen();
+    m_chart_kept_whole = false;
+    return m_ch_graph->PaintOnScreen(cursors_only);
+}
+
+void CChannelChart::KeepWholeChart()
+{
+    m_chart_kept = true;
+    m_chart_kept_whole = true;
 }
 
 void CChannelChart::UpdateCursorValues(bool panel_paints)
@@ -389,7 +397,7 @@ void CChannelChart::UpdateOfflineGraphData(bool panel_paints)
         return;
     if (panel_paints && m_ch_graph) {
         m_chart->InvalidateDrawing();
-        m_chart_kept = true;
+        KeepWholeChart();
     } else {
         m_chart->UpdateGraphData();
     }
@@ -406,7 +414,7 @@ void CChannelChart::UpdateOnlineGraphData(bool panel_paints)
         m_units_text->SetLabelText(text);
     m_chart->m_redraw_data = 1;
     if (panel_paints && m_ch_graph)
-        m_chart_kept = true;
+        KeepWholeChart();
     else
         m_chart->Refresh(false);
 }

@@ -157,8 +157,12 @@ private:
     void DrawParts(wxDC& dc);
     // The chart's repaint: kept for the panel (a trace graph only) or asked for at once.
     void RepaintChart(bool panel_paints);
+    // The chart's whole repaint kept for the panel.
+    void KeepWholeChart();
 
     bool m_chart_kept = false;
+    // More than the cursors changed since the kept repaint was asked for.
+    bool m_chart_kept_whole = false;
 
     wxDECLARE_DYNAMIC_CLASS(CChannelChart);
     wxDECLARE_EVENT_TABLE();

@@ -155,6 +155,8 @@ private:
     void OnStripPaint(wxPaintEvent& event);
     // The charts whose repaint the strips kept, put on the screen one after the other.
     void PutStripsOnScreen();
+    // That of one strip.
+    void PutStripOnScreen(int strip);
     void BindPaintCheck(wxWindow* window);
     // Calls the strip operation on every created strip, after attaching again when the
     // display channels were rebuilt.

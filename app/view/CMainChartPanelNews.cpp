@@ -17,8 +17,13 @@ void CMainChartPanel::OnCursorsChange()
 void CMainChartPanel::PutStripsOnScreen()
 {
     for (int i = 0; i < m_num_channels; ++i)
-        if (m_channel_charts[static_cast<size_t>(i)]->PaintKeptChart())
-            ++m_strips_put_on_screen;
+        PutStripOnScreen(i);
+}
+
+void CMainChartPanel::PutStripOnScreen(int strip)
+{
+    if (m_channel_charts[static_cast<size_t>(strip)]->PaintKeptChart())
+        ++m_strips_put_on_screen;
 }
 
 void CMainChartPanel::MoveCursor(int step)
@@ -58,9 +63,9 @@ void CMainChartPanel::UpdateOfflineGraphData()
         strip.UpdateOfflineGraphData(true);
         graphs.push_back(dynamic_cast<CzvoChGraph*>(strip.m_chart));
     });
-    // Their new values read together, then every strip put on the screen in one pass.
-    zvochart::PrepareStoredColumns(graphs);
-    PutStripsOnScreen();
+    // Their new values read together, each strip put on the screen as soon as its own are
+    // (the display takes the first strips while the last ones are still read).
+    zvochart::PrepareStoredColumns(graphs, [this](size_t strip) { PutStripOnScreen(static_cast<int>(strip)); });
 }
 
 void CMainChartPanel::UpdateOnlineGraphData()

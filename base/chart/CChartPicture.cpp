@@ -23,17 +23,6 @@ std::shared_ptr<cairo_surface_t> KeptSurface(cairo_surface_t* surface)
     return kept;
 }
 
-// Copies the source's area from x … x + width − 1 onto the target at x − dx, as it is.
-void CopyArea(cairo_surface_t* target, cairo_surface_t* source, int dx, int x, int width, int height)
-{
-    cairo_t* cr = cairo_create(target);
-    cairo_set_source_surface(cr, source, -dx, 0);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_rectangle(cr, x - dx, 0, width, height);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-}
-
 // The target's own pixels where a context draws into an image surface, one unit to a
 // pixel and unclipped over the width and height; none (data null) otherwise.
 TracePixels DirectPixels(cairo_t* cr, int width, int height)
@@ -81,7 +70,10 @@ TracePixels DirectPixels(cairo_t* cr, int width, int height)
 
 } // namespace
 
-CChartPicture::CChartPicture(bool transparent) : m_transparent(transparent) {}
+CChartPicture::CChartPicture(bool transparent, const IDisplayCopies& copies)
+    : m_transparent(transparent), m_copies(copies)
+{
+}
 
 CChartPicture::~CChartPicture() = default;
 
@@ -213,20 +205,19 @@ bool CChartPicture::Draw(const std::function<void(wxGraphicsContext*)>& draw, bo
 void CChartPicture::DropDisplayCopy()
 {
     m_display_copy.reset();
-    m_display_spare.reset();
     m_device = nullptr;
     m_display_type = -1;
+    m_origin = 0;
     m_changed.clear();
     m_moved = 0;
 }
 
 bool CChartPicture::UpdateDisplayCopy(cairo_surface_t* target)
 {
-    const cairo_surface_type_t type = cairo_surface_get_type(target);
-    // An image target takes the picture's pixels as they are; a transparent picture is
-    // laid over the target anew each time.
-    if (m_transparent || type == CAIRO_SURFACE_TYPE_IMAGE)
+    // A transparent picture is laid over the target anew each time.
+    if (m_transparent)
         return false;
+    const cairo_surface_type_t type = cairo_surface_get_type(target);
     cairo_device_t* device = cairo_surface_get_device(target);
     // A window's own surface, drawn on outside a paint, names no device: it lies on the
     // display of the paints' buffers, and takes the copy made for them (and they the one
@@ -234,34 +225,19 @@ bool CChartPicture::UpdateDisplayCopy(cairo_surface_t* target)
     const bool other_device = device && m_device && device != m_device;
     if (!m_display_copy || other_device || static_cast<int>(type) != m_display_type) {
         DropDisplayCopy();
-        m_display_copy = KeptSurface(cairo_surface_create_similar(target, CAIRO_CONTENT_COLOR, m_width, m_height));
-        m_display_spare = KeptSurface(cairo_surface_create_similar(target, CAIRO_CONTENT_COLOR, m_width, m_height));
-        if (!m_display_copy || !m_display_spare ||
-            cairo_surface_get_type(m_display_copy.get()) == CAIRO_SURFACE_TYPE_IMAGE) {
-            DropDisplayCopy();
+        m_display_copy = m_copies.MakeFor(target, m_width, m_height);
+        if (!m_display_copy)
             return false;
-        }
         m_display_type = static_cast<int>(type);
         m_changed.assign(static_cast<size_t>(m_width), 1);
-        m_moved = 0;
     }
     if (device)
         m_device = device;
-    if (m_moved > 0 && m_moved < m_width) {
-        // Moved on the display's side: into the spare, which becomes the copy.
-        CopyArea(m_display_spare.get(), m_display_copy.get(), m_moved, m_moved, m_width - m_moved, m_height);
-        std::swap(m_display_copy, m_display_spare);
-    } else if (m_moved >= m_width) {
-        std::fill(m_changed.begin(), m_changed.end(), 1);
-    }
+    // The picture moved left: its column 0 lies further on in the copy's ring (the columns
+    // that came free were marked changed when it moved).
+    m_origin = static_cast<int>((static_cast<int64_t>(m_origin) + m_moved) % m_width);
     m_moved = 0;
-    // The changed columns, one fill per run of them, each from a picture of the run's
-    // columns alone over the picture's pixels: a fill from the whole picture would have it
-    // converted whole after every change.
     const TracePixels pixels = Pixels();
-    const cairo_format_t format = cairo_image_surface_get_format(m_surface.get());
-    cairo_t* cr = cairo_create(m_display_copy.get());
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     for (int x = 0; x < m_width;) {
         if (!m_changed[static_cast<size_t>(x)]) {
             ++x;
@@ -270,21 +246,22 @@ bool CChartPicture::UpdateDisplayCopy(cairo_surface_t* target)
         int end = x;
         while (end < m_width && m_changed[static_cast<size_t>(end)])
             ++end;
-        cairo_surface_t* run = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.Row(0) + x),
-                                                                   format, end - x, m_height,
-                                                                   static_cast<int>(pixels.stride));
-        cairo_set_source_surface(cr, run, x, 0);
-        cairo_rectangle(cr, x, 0, end - x, m_height);
-        cairo_fill(cr);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_surface_finish(run);
-        cairo_surface_destroy(run);
-        g_columns_sent += end - x;
+        SendColumns(pixels, x, end);
         x = end;
     }
-    cairo_destroy(cr);
     std::fill(m_changed.begin(), m_changed.end(), 0);
     return true;
+}
+
+void CChartPicture::SendColumns(const TracePixels& pixels, int from, int to)
+{
+    g_columns_sent += to - from;
+    // The run goes to its place in the ring, in two parts where it wraps round the end.
+    const int at = (m_origin + from) % m_width;
+    const int before_end = std::min(to - from, m_width - at);
+    m_display_copy->Write(pixels, from, from + before_end, at);
+    if (from + before_end < to)
+        m_display_copy->Write(pixels, from + before_end, to, 0);
 }
 
 bool CChartPicture::PaintOnto(wxGraphicsContext* target)
@@ -295,16 +272,22 @@ bool CChartPicture::PaintOnto(wxGraphicsContext* target)
     if (!out)
         return false;
     target->Flush();
-    cairo_surface_t* source = m_surface.get();
-    if (UpdateDisplayCopy(cairo_get_target(out)))
-        source = m_display_copy.get();
+    if (UpdateDisplayCopy(cairo_get_target(out))) {
+        m_display_copy->Show(out, m_origin);
+        return true;
+    }
     cairo_save(out);
-    cairo_set_source_surface(out, source, 0, 0);
+    cairo_set_source_surface(out, m_surface.get(), 0, 0);
     cairo_set_operator(out, m_transparent ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
     cairo_rectangle(out, 0, 0, m_width, m_height);
     cairo_fill(out);
     cairo_restore(out);
     return true;
+}
+
+bool CChartPicture::ShownAsIs() const
+{
+    return m_display_copy && m_moved == 0 && std::find(m_changed.begin(), m_changed.end(), 1) == m_changed.end();
 }
 
 wxImage CChartPicture::ToImage() const

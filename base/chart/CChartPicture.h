@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CDenseTraceRenderer.h"
+#include "IDisplayCopies.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,14 +18,15 @@ struct _cairo_device;  // cairo_device_t
 // paints from at every paint: the toolkit's vector drawing goes in through a graphics
 // context (Draw), dense traces straight into its pixels (Pixels), and a paint copies it
 // onto the window in one paint (PaintOnto). An opaque picture painted onto a window keeps
-// a copy on the display's side too: a paint sends only the pixel columns that changed
-// since the paint before (and moves that copy where the picture was shifted), instead of
-// the whole picture at every paint. A transparent picture lays what was written over the
-// target. GUI thread.
+// a copy on the display's side too (by default, where the window's display keeps copies): a
+// paint sends only the pixel columns that changed since the paint before, instead of the
+// whole picture at every paint, and a picture shifted left is shown from further on in
+// that copy, whose columns form a ring, so that only the columns that came free are sent.
+// A transparent picture lays what was written over the target. GUI thread.
 class CChartPicture
 {
 public:
-    explicit CChartPicture(bool transparent = false);
+    explicit CChartPicture(bool transparent = false, const IDisplayCopies& copies = zvochart::DisplaySideCopies());
     ~CChartPicture();
     CChartPicture(const CChartPicture&) = delete;
     CChartPicture& operator=(const CChartPicture&) = delete;
@@ -60,6 +62,9 @@ public:
     // The picture as an image (for the contexts that are not cairo's, and for tests); a
     // transparent picture's image has an alpha channel.
     wxImage ToImage() const;
+    // The display's copy holds the picture as it is (nothing written or moved since the
+    // last paint sent it).
+    bool ShownAsIs() const;
 
     // Lays what write puts into pixels (of a picture of the size) over what the target
     // drew so far, at its top left: straight into the target's own pixels where it draws
@@ -73,23 +78,26 @@ public:
     static int64_t ColumnsSent();
 
 private:
-    // The copy on the display's side, brought up to date: moved by the shifts since the
-    // last paint, the changed columns sent. False where the target keeps none (it draws
-    // into an image, or the display gives no copy).
+    // The copy on the display's side, brought up to date: its ring turned by the shifts
+    // since the last paint, the changed columns sent. False where the target keeps none (it
+    // draws into an image, or the display gives no copy).
     bool UpdateDisplayCopy(struct _cairo_surface* target);
+    // The columns from … to − 1 sent to the copy, at their places in its ring.
+    void SendColumns(const TracePixels& pixels, int from, int to);
     void DropDisplayCopy();
 
     bool m_transparent;
     std::shared_ptr<_cairo_surface> m_surface;
     int m_width = 0;
     int m_height = 0;
-    // The display's copy and the spare it is moved into, on the display of m_device; the
-    // columns changed since they were last sent, and the columns the picture moved left
-    // since then.
-    std::shared_ptr<_cairo_surface> m_display_copy;
-    std::shared_ptr<_cairo_surface> m_display_spare;
+    // Where the display's copy is kept; the copy, on the display of m_device, and its column
+    // that holds the picture's column 0; the columns changed since they were last sent, and
+    // the columns the picture moved left since then.
+    const IDisplayCopies& m_copies;
+    std::unique_ptr<IDisplayCopy> m_display_copy;
     _cairo_device* m_device = nullptr;
     int m_display_type = -1;
+    int m_origin = 0;
     std::vector<unsigned char> m_changed;
     int m_moved = 0;
 };

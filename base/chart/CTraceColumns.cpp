@@ -223,6 +223,7 @@ void ColumnsOfValues(const std::deque<float>& values, int64_t first, int64_t cou
             const size_t at = static_cast<size_t>(first + k);
             const int64_t left = std::min(to - k, size - (first + k));
             const size_t run = ContiguousDequeRun(values, at, static_cast<size_t>(left));
+            PrefetchDequeAhead(values, at);
             fill.AddPiece(&values[at], run, k);
             k += static_cast<int64_t>(run);
         }

@@ -196,8 +196,10 @@ wxVisualAttributes CZvoBaseChart::GetDefaultAttributes() const
 void CZvoBaseChart::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    dc.SetBackground(wxBrush(GetBackgroundColour()));
-    dc.Clear();
+    if (!DrawCoversWindow()) {
+        dc.SetBackground(wxBrush(GetBackgroundColour()));
+        dc.Clear();
+    }
     PaintInto(dc);
 }
 

@@ -93,6 +93,8 @@ public:
     virtual void Draw(wxGraphicsContext* gc);
     // A graphics context on the DC with the chart's settings, and Draw into it.
     virtual void PaintInto(wxDC& dc);
+    // Draw will cover every pixel of the window: a paint then clears nothing first.
+    virtual bool DrawCoversWindow() { return false; }
 
     // The toolkit's default font and colours, asked of it once: the toolkit makes a widget
     // to answer, and every paint asks (the font of the paint's context, the title's and the

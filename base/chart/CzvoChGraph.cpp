@@ -157,6 +157,11 @@ CzvoChGraph::~CzvoChGraph() = default;
 
 void CzvoChGraph::Draw(wxGraphicsContext* gc)
 {
+    DrawUpdated(gc, UpdatePicture());
+}
+
+void CzvoChGraph::DrawUpdated(wxGraphicsContext* gc, bool updated)
+{
     const wxFont font = GetFont();
     if (m_graphics_font.IsNull() || m_graphics_font_renderer != gc->GetRenderer() || !(font == m_graphics_font_of)) {
         m_graphics_font = gc->CreateFont(font, *wxBLACK);
@@ -165,47 +170,125 @@ void CzvoChGraph::Draw(wxGraphicsContext* gc)
     }
     gc->SetFont(m_graphics_font);
     m_offset = gc->OffsetEnabled();
-    if (UpdatePicture() && !m_trace_picture.PaintOnto(gc))
+    const bool as_shown = updated && m_trace_picture.ShownAsIs();
+    if (updated && !m_trace_picture.PaintOnto(gc))
         gc->DrawBitmap(wxBitmap(m_trace_picture.ToImage()), 0, 0, m_trace_picture.Width(), m_trace_picture.Height());
     if (!m_is_recording && m_dspl_channel && !m_show_channel_bar && CDisplayChannel::m_num_data_points > 0)
         DrawTitle(gc);
     DrawMarks(gc);
     DrawCursors(gc);
+    NoteShown(as_shown);
 }
 
-bool CzvoChGraph::PaintOnScreen()
+std::vector<wxRect> CzvoChGraph::CursorColumns() const
+{
+    std::vector<wxRect> columns;
+    if (m_is_recording || !m_dspl_channel)
+        return columns;
+    const int h = static_cast<int>(std::ceil(m_height));
+    const auto add = [&](double x, double reach) {
+        const int from = static_cast<int>(std::floor(x - reach));
+        columns.emplace_back(from, 0, static_cast<int>(std::ceil(x + reach)) - from + 1, h);
+    };
+    const int cursors = std::min(CDisplayChannel::m_num_cursors, 2);
+    const float points = static_cast<float>(CDisplayChannel::m_num_data_points);
+    const long indices[2] = {CDisplayChannel::m_cursor1_point_index, CDisplayChannel::m_cursor2_point_index};
+    // The tick either side, the pen's width and its pixel offset.
+    const double reach = zvochart::SHARED_CURSOR_TICK + m_display_settings.m_cursor_width + 2.0;
+    for (int i = 0; i < cursors; ++i)
+        add(zvochart::PointFraction(static_cast<float>(indices[i]), points) * m_width, reach);
+    if (cursors > 0 && m_show_media_cursor)
+        add(CDisplayChannel::m_media_cursor_location * m_width, 3.0);
+    return columns;
+}
+
+void CzvoChGraph::NoteShown(bool picture_as_shown)
+{
+    const ScreenDrawing drawing = m_screen_drawing;
+    m_screen_drawing = ScreenDrawing::toolkit;
+    const std::vector<wxRect> cursors = CursorColumns();
+    // A drawing of the toolkit's keeps what the window shows known only where it drew
+    // the same.
+    if (drawing == ScreenDrawing::toolkit) {
+        if (!picture_as_shown || cursors != m_cursors_shown)
+            m_shown_current = false;
+        return;
+    }
+    m_shown_current = drawing == ScreenDrawing::whole || picture_as_shown;
+    m_cursors_shown = cursors;
+}
+
+wxRegion CzvoChGraph::OnScreenPart(bool cursors_only, bool updated)
+{
+    const wxSize size = GetClientSize();
+    if (!cursors_only || !updated || !m_shown_current || !m_trace_picture.ShownAsIs()) {
+        m_screen_drawing = ScreenDrawing::whole;
+        return wxRegion(0, 0, size.x, size.y);
+    }
+    m_screen_drawing = ScreenDrawing::cursors;
+    wxRegion part;
+    for (const wxRect& column : m_cursors_shown)
+        part.Union(column);
+    for (const wxRect& column : CursorColumns())
+        part.Union(column);
+    part.Intersect(0, 0, size.x, size.y);
+    return part;
+}
+
+bool CzvoChGraph::PictureSizeIsWindow() const
+{
+    const wxSize size = GetClientSize();
+    return size.x == static_cast<int>(m_width) && size.y == static_cast<int>(m_height) &&
+           m_width == std::floor(m_width) && m_height == std::floor(m_height);
+}
+
+bool CzvoChGraph::DrawCoversWindow()
+{
+    const int w = static_cast<int>(m_width);
+    const int h = static_cast<int>(m_height);
+    return PictureSizeIsWindow() && m_grid_picture.Ensure(w, h) && m_trace_picture.Ensure(w, h);
+}
+
+bool CzvoChGraph::PaintOnScreen(bool cursors_only)
 {
     const wxSize size = GetClientSize();
     // The picture covers the whole window, so that nothing is cleared first (the window
     // would show the clear for a moment: it has no buffer outside a paint).
-    const bool covered = size.x == static_cast<int>(m_width) && size.y == static_cast<int>(m_height) &&
-                         m_width == std::floor(m_width) && m_height == std::floor(m_height);
-    if (!covered || !IsShownOnScreen() || IsFrozen() || !DrawsOutsidePaints()) {
+    if (!PictureSizeIsWindow() || !IsShownOnScreen() || IsFrozen() || !DrawsOutsidePaints()) {
         Refresh(false);
         return false;
+    }
+    const bool updated = UpdatePicture();
+    wxRegion part = OnScreenPart(cursors_only, updated);
+    if (part.IsEmpty()) {
+        m_screen_drawing = ScreenDrawing::toolkit;
+        return true;
     }
     wxClientDC dc(this);
     const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
     if (!gc) {
+        m_screen_drawing = ScreenDrawing::toolkit;
+        m_shown_current = false;
         Refresh(false);
         return false;
     }
     gc->SetAntialiasMode(wxANTIALIAS_NONE);
     gc->SetInterpolationQuality(wxINTERPOLATION_FAST);
     // A themed border's rounded corners reach over the chart's own corner pixels, and the
-    // toolkit draws them after the chart's paint: the corners are left to a paint of the
-    // toolkit, of a few pixels each.
+    // toolkit draws them after the chart's paint: the corners the drawing reaches are left
+    // to a paint of the toolkit, of a few pixels each.
     std::vector<wxRect> corners;
     if (GetBorder() != wxBORDER_NONE) {
         const int c = std::min({CORNER_PIXELS, size.x / 2, size.y / 2});
-        corners = {wxRect(0, 0, c, c), wxRect(size.x - c, 0, c, c), wxRect(0, size.y - c, c, c),
-                   wxRect(size.x - c, size.y - c, c, c)};
-        wxRegion inside(0, 0, size.x, size.y);
-        for (const wxRect& corner : corners)
-            inside.Subtract(corner);
-        gc->Clip(inside);
+        for (const wxRect& corner : {wxRect(0, 0, c, c), wxRect(size.x - c, 0, c, c), wxRect(0, size.y - c, c, c),
+                                     wxRect(size.x - c, size.y - c, c, c)})
+            if (part.Contains(corner) != wxOutRegion) {
+                corners.push_back(corner);
+                part.Subtract(corner);
+            }
     }
-    Draw(gc.get());
+    gc->Clip(part);
+    DrawUpdated(gc.get(), updated);
     for (const wxRect& corner : corners)
         RefreshRect(corner, false);
     return true;

@@ -8,6 +8,7 @@
 
 #include <wx/font.h>
 #include <wx/graphics.h>
+#include <wx/region.h>
 
 #include <cstdint>
 #include <vector>
@@ -55,6 +56,8 @@ public:
     // The kept picture of grid and traces, brought up to date, then marks, the title (the
     // stored picture with the channel bars hidden) and the cursors over it.
     void Draw(wxGraphicsContext* gc) override;
+    // The kept picture covers the whole window and can be had.
+    bool DrawCoversWindow() override;
     // The x of a mark at a display point: while recording, where the live columns put
     // that point's sample.
     double MarkX(int64_t index, int num_points) const override;
@@ -86,8 +89,9 @@ public:
     // cleared and copied) and with only the picture's changed columns sent to the display.
     // False, and a repaint asked for instead, where the display takes no drawing outside a
     // paint (a Wayland one), the chart is not on the screen or frozen, or no picture can
-    // be made.
-    bool PaintOnScreen();
+    // be made. With cursors_only, when nothing but the cursors changed since the chart was
+    // last put on the screen whole, only the columns of their old and new places are drawn.
+    bool PaintOnScreen(bool cursors_only = false);
 
     // Brings the kept picture of grid and traces up to date (while recording with the online
     // auto offset, the main channel's range recentred first); false where none can be
@@ -193,6 +197,26 @@ private:
     double m_ahead_height = 0.0;
     // The kept columns are those of the channels' present values at the chart's width.
     bool StoredColumnsCurrent() const;
+    // The chart's whole pixels are its client size.
+    bool PictureSizeIsWindow() const;
+    // Draw with the picture brought up to date (updated: whether it could be).
+    void DrawUpdated(wxGraphicsContext* gc, bool updated);
+    // The columns the cursors cover as the chart would draw them now.
+    std::vector<wxRect> CursorColumns() const;
+    // What the window shows, noted at the end of a drawing (picture_as_shown: the picture
+    // was on the display as it is before the drawing showed it).
+    void NoteShown(bool picture_as_shown);
+    // The part of the window a PaintOnScreen draws: all of it, or for a change of the
+    // cursors alone the columns of their old and new places; empty when nothing changed.
+    wxRegion OnScreenPart(bool cursors_only, bool updated);
+    // How the drawing in progress reaches the screen: by the toolkit's paint (or into a
+    // bitmap), by PaintOnScreen whole, or by PaintOnScreen over the cursors' columns.
+    enum class ScreenDrawing { toolkit, whole, cursors };
+    ScreenDrawing m_screen_drawing = ScreenDrawing::toolkit;
+    // The cursors' columns as last put on the screen; m_shown_current: the rest of the
+    // window shows the chart as it is (nothing but the cursors changed since).
+    std::vector<wxRect> m_cursors_shown;
+    bool m_shown_current = false;
     // The chart's font for the graphics contexts, made once per font and renderer.
     wxGraphicsFont m_graphics_font;
     wxFont m_graphics_font_of;

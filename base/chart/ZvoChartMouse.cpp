@@ -20,9 +20,6 @@ namespace {
 // has no display settings.
 constexpr int DEFAULT_CURSOR_CLICK_WIDTH = 5;
 
-// Half the width of the tick at the trace's level on a shared cursor.
-constexpr double SHARED_CURSOR_TICK = 5.0;
-
 // Both ends of polygon edge i in pixels.
 void PolygonEdgeEnds(const CZvoBaseChart& chart, size_t i, float& ax, float& ay, float& bx, float& by)
 {

@@ -51,6 +51,9 @@ void ReportDoubleClick(CZvoBaseChart& chart, int x, int y);
 
 // ---- The two cursors shared by the display channels.
 
+// Half the width of the tick at the trace's level on a shared cursor.
+constexpr double SHARED_CURSOR_TICK = 5.0;
+
 // The fractions of the shared cursors' point indices over the chart's point count, kept as
 // the chart's first two cursor fractions; then a full-height line through each of the
 // first count cursors (1 or 2) with a tick 10 pixels wide at the main channel's value

@@ -53,3 +53,19 @@ void CopyDequeValues(const std::deque<float>& from, size_t first, size_t count, 
         std::copy(chunk, chunk + now, into.begin() + at);
     }
 }
+
+void PrefetchDequeAhead(const std::deque<float>& values, size_t k)
+{
+    // Whole blocks of the standard library's deque of floats (128 values, 512 bytes) ahead:
+    // a run starts at every block, so a walk's runs ask for every block in turn.
+    // Six blocks ahead: time for the memory to answer while the walk reads the blocks in
+    // between (fewer left it waiting, more fetched what the caches dropped again).
+    constexpr size_t BLOCK = 128;
+    constexpr size_t AHEAD = 6 * BLOCK;
+    constexpr size_t LINE = 64;
+    if (k + AHEAD >= values.size())
+        return;
+    const char* ahead = reinterpret_cast<const char*>(&values[k + AHEAD]);
+    for (size_t byte = 0; byte < BLOCK * sizeof(float); byte += LINE)
+        __builtin_prefetch(ahead + byte);
+}

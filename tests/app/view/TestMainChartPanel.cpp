@@ -10,6 +10,8 @@
 #include "CPlxDocument.h"
 #include "Dspl_Channel_info.h"
 #include "PlurimondApp.h"
+#include "StoredColumnsAhead.h"
+#include "CzvoChGraph.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
@@ -24,6 +26,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -423,9 +426,48 @@ TEST_F(MainChartPanel, StripsReadTogetherPaintAsEachAlone)
     CDisplayChannel::m_num_data_points = saved_points;
 }
 
+// While the other threads read, the GUI thread is handed each chart once as soon as it is
+// done, those without stored traces too: the strips it paints meanwhile are its own.
+TEST_F(MainChartPanel, EachStripIsHandedOnOnceOnTheGuiThreadWhenItsValuesAreRead)
+{
+    const int saved_points = CDisplayChannel::m_num_data_points;
+    const int points = 40000;
+    CDisplayChannel::m_num_data_points = points;
+    m_frame->SetClientSize(900, 700);
+    auto* panel = new CMainChartPanel(0, wxGetApp().GetDocument(), m_panel, CMainChartPanel::ID_MAIN_RECORDING_PANEL,
+                                      wxPoint(0, 0), wxSize(880, 600), wxTAB_TRAVERSAL | wxWANTS_CHARS);
+    CMainWinChView& view = AddView(7);
+    for (size_t k = 0; k < view.m_chart_channels.size(); ++k)
+        FillWindow(*view.m_chart_channels[k].m_p_dspl_channel, points, 0, static_cast<int>(k));
+    panel->ChangeView();
+    m_frame->Update();
+    // The strips' charts with a place without one among them.
+    std::vector<CzvoChGraph*> charts;
+    for (int i = 0; i < panel->GetNumChannels(); ++i)
+        charts.push_back(dynamic_cast<CzvoChGraph*>(panel->GetChannelChart(i)->m_chart));
+    charts.insert(charts.begin() + 3, nullptr);
+    ASSERT_GE(charts.size(), 8u);
+    const std::thread::id gui = std::this_thread::get_id();
+    for (int window = 1; window <= 3; ++window) {
+        SCOPED_TRACE(window);
+        for (size_t k = 0; k < view.m_chart_channels.size(); ++k)
+            FillWindow(*view.m_chart_channels[k].m_p_dspl_channel, points, window, static_cast<int>(k));
+        std::vector<int> handed(charts.size(), 0);
+        bool elsewhere = false;
+        zvochart::PrepareStoredColumns(charts, [&](size_t k) {
+            elsewhere = elsewhere || std::this_thread::get_id() != gui;
+            if (k < handed.size())
+                ++handed[k];
+        });
+        EXPECT_FALSE(elsewhere);
+        EXPECT_EQ(handed, std::vector<int>(charts.size(), 1));
+    }
+    CDisplayChannel::m_num_data_points = saved_points;
+}
+
 // The panel puts its strips' charts on the screen itself, each straight from its kept
-// picture (only the columns that changed sent; after a live pass the kept picture moved
-// on the display's side): after every kind of step its strips look as those of a second
+// picture (only the columns that changed sent; after a live pass the kept copy on the
+// display's side is shown from further on): after every kind of step its strips look as those of a second
 // panel over the same channels look after a repaint of the whole panel by the toolkit,
 // every picture drawn anew.
 TEST_F(MainChartPanel, ItsPassesShowWhatARepaintOfTheWholePanelShows)
@@ -527,6 +569,8 @@ TEST_F(MainChartPanel, ItsPassesShowWhatARepaintOfTheWholePanelShows)
         // The change, settled before the panels' passes.
         std::function<void()> change;
         std::function<void(CMainChartPanel&)> pass;
+        // The passes it makes of the first panel.
+        int passes = 1;
     };
     const auto offline = [](CMainChartPanel& p) { p.UpdateOfflineGraphData(); };
     const auto live = [](CMainChartPanel& p) { p.UpdateOnlineGraphData(); };
@@ -540,6 +584,15 @@ TEST_F(MainChartPanel, ItsPassesShowWhatARepaintOfTheWholePanelShows)
          offline},
         {"a scroll by one window", [&] { show_window(1); }, offline},
         {"the cursors moved", [&] { CDisplayChannel::SetBothCursorsPointIndex(points / 5, points / 2, false); },
+         [](CMainChartPanel& p) { p.OnCursorsChange(); }},
+        // Only the columns of the cursors' old and new places change.
+        {"the cursors moved again",
+         [&] { CDisplayChannel::SetBothCursorsPointIndex(points * 3 / 4, points / 3, false); },
+         [](CMainChartPanel& p) { p.OnCursorsChange(); }},
+        {"the cursors moved to the edges",
+         [&] { CDisplayChannel::SetBothCursorsPointIndex(0, points - 1, false); },
+         [](CMainChartPanel& p) { p.OnCursorsChange(); }},
+        {"the cursors back inside", [&] { CDisplayChannel::SetBothCursorsPointIndex(points / 7, points / 9, false); },
          [](CMainChartPanel& p) { p.OnCursorsChange(); }},
         {"a new size", [&] { m_frame->SetClientSize(760, 581); }, offline},
         {"a new scale", [&] { view.m_chart_channels[1].m_p_dspl_channel->m_y_span = 4; }, offline},
@@ -559,6 +612,17 @@ TEST_F(MainChartPanel, ItsPassesShowWhatARepaintOfTheWholePanelShows)
          live},
         {"a live pass", [&] { advance(1667); }, live},
         {"another live pass", [&] { advance(977); }, live},
+        // The kept copies turn once round their rings, each pass sending only the new
+        // columns (the reference is drawn anew at the last window alone).
+        {"passes once round the kept copies", [&] { advance(1667); },
+         [&](CMainChartPanel& p) {
+             for (int k = 0; &p == panel && k < 15; ++k) {
+                 p.UpdateOnlineGraphData();
+                 advance(1667);
+             }
+             p.UpdateOnlineGraphData();
+         },
+         16},
         {"a live pass with a lapped ring", [&] { advance(ring_size + 1234); }, live},
         {"a live pass after it", [&] { advance(1667); }, live},
     };
@@ -580,7 +644,7 @@ TEST_F(MainChartPanel, ItsPassesShowWhatARepaintOfTheWholePanelShows)
         const std::vector<wxImage> seen = screen.Capture(places());
         // On an X display the pass drew every shown strip itself.
         if (wxGetDisplayInfo().type == wxDisplayX11) {
-            EXPECT_EQ(panel->StripsPutOnScreen() - put, static_cast<int64_t>(charts.size()));
+            EXPECT_EQ(panel->StripsPutOnScreen() - put, static_cast<int64_t>(step.passes * charts.size()));
             // Each chart as the pass drew it, before the toolkit's paint of its corners.
             for (size_t i = 0; i < charts.size(); ++i)
                 EXPECT_EQ(differing_outside_corners(drawn[i], seen[1], charts[i]), 0) << "strip " << i;

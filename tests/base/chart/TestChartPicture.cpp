@@ -22,14 +22,15 @@ using namespace charttest;
 
 namespace {
 
-// A surface that is no image (as a window's is), read back through an image.
+// A surface that is no image (as a window's is), read back through an image; or an image.
 class RecordedTarget
 {
 public:
-    RecordedTarget(int width, int height) : m_width(width), m_height(height)
+    RecordedTarget(int width, int height, bool image = false) : m_width(width), m_height(height)
     {
         const cairo_rectangle_t extents{0, 0, static_cast<double>(width), static_cast<double>(height)};
-        m_surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &extents);
+        m_surface = image ? cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)
+                          : cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &extents);
         m_cr = cairo_create(m_surface);
         cairo_set_source_rgb(m_cr, 1, 1, 1);
         cairo_paint(m_cr);
@@ -94,16 +95,23 @@ std::vector<uint32_t> ImagePixels(const wxImage& image)
 
 } // namespace
 
-// Painted onto a surface that is no image, the picture keeps a copy on that side: after
-// shifts, columns written and columns left alone, each paint shows the picture as it is,
-// and sends only the columns that changed since the paint before.
-TEST(ChartPicture, TheDisplaysCopyShowsThePictureAndOnlyChangedColumnsAreSent)
+// Painted onto a surface that is no image, the picture keeps a copy on that side (and in
+// memory where the copies are kept there, onto a target of any kind): after shifts, columns
+// written and columns left alone, each paint shows the picture as it is, and sends only the
+// columns that changed since the paint before; a shifted picture is shown from further on
+// in the copy, round its end.
+class ChartPictureCopies : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(ChartPictureCopies, TheDisplaysCopyShowsThePictureAndOnlyChangedColumnsAreSent)
 {
     constexpr int W = 60;
     constexpr int H = 12;
+    const bool in_memory = GetParam();
     std::mt19937 random(4);
     std::uniform_int_distribution<uint32_t> colour(0, 0xffffffu);
-    CChartPicture picture;
+    CChartPicture picture(false, in_memory ? zvochart::MemoryCopies() : zvochart::DisplaySideCopies());
     ASSERT_TRUE(picture.Ensure(W, H));
     const auto write = [&](int from, int to) {
         const TracePixels pixels = picture.Pixels();
@@ -130,6 +138,9 @@ TEST(ChartPicture, TheDisplaysCopyShowsThePictureAndOnlyChangedColumnsAreSent)
         {0, {{20, 21}}, 1},
         {W - 1, {{1, W}}, W - 1}, // all but one column moved away
         {2, {}, 2},               // the freed columns are sent though none was written
+        {W - 2, {}, W - 2},       // more than once round the copy's ring since it began
+        {7, {{3, 5}}, 9},
+        {W / 2, {{0, 2}, {W / 2 - 1, W / 2 + 1}}, W / 2 + 3},
     };
     for (size_t i = 0; i < passes.size(); ++i) {
         SCOPED_TRACE("pass " + std::to_string(i));
@@ -137,7 +148,7 @@ TEST(ChartPicture, TheDisplaysCopyShowsThePictureAndOnlyChangedColumnsAreSent)
         picture.ShiftLeft(pass.shift);
         for (const auto& [from, to] : pass.written)
             write(from, to);
-        RecordedTarget target(W, H);
+        RecordedTarget target(W, H, in_memory);
         const int64_t before = CChartPicture::ColumnsSent();
         ASSERT_TRUE(picture.PaintOnto(target.Context()));
         EXPECT_EQ(CChartPicture::ColumnsSent() - before, pass.sent);
@@ -146,12 +157,14 @@ TEST(ChartPicture, TheDisplaysCopyShowsThePictureAndOnlyChangedColumnsAreSent)
     // A new size starts the copy anew.
     ASSERT_TRUE(picture.Ensure(W / 2, H));
     write(0, W / 2);
-    RecordedTarget target(W / 2, H);
+    RecordedTarget target(W / 2, H, in_memory);
     const int64_t before = CChartPicture::ColumnsSent();
     ASSERT_TRUE(picture.PaintOnto(target.Context()));
     EXPECT_EQ(CChartPicture::ColumnsSent() - before, W / 2);
     EXPECT_EQ(target.Pixels(), PicturePixels(picture));
 }
+
+INSTANTIATE_TEST_SUITE_P(OnTheDisplaysSideAndInMemory, ChartPictureCopies, ::testing::Bool());
 
 // Dense traces are written straight into an image the context draws on, and laid over any
 // other target through a transparent picture: the pixels are the same, a clip holds them
