@@ -10,6 +10,7 @@
 #include "../tests/base/datamodule/DataModuleTestPeer.h"
 #include "BenchHourRecording.h"
 #include "CChannelUnitsSettings.h"
+#include "CDiscardedFolders.h"
 #include "CParallelDeflate.h"
 #include "CPlxDocument.h"
 #include "ZvoErrorCodes.h"
@@ -172,6 +173,12 @@ void OpenDataFile(benchmark::State& state)
         bool mismatch = true;
         if (target.LoadFile(ArchivePath(), mismatch, true, false) != 0 || mismatch)
             state.SkipWithError("the file did not open");
+        // The open leaves the last working copy to a deleting thread and returns: nobody
+        // waits for that, so the next open must not share its cores with it either.
+        state.PauseTiming();
+        if (auto& discarded = CDataModuleTestPeer::m_discarded_folders(target.m_data_module))
+            discarded->Wait();
+        state.ResumeTiming();
     }
     const auto& blocks = CDataModuleTestPeer::m_block_list(target.m_data_module);
     if (blocks.size() != 1 || blocks.front()->m_all_channels.size() != CHANNELS ||
@@ -179,7 +186,8 @@ void OpenDataFile(benchmark::State& state)
         state.SkipWithError("the samples did not come back");
     state.SetBytesProcessed(static_cast<int64_t>(CHANNEL_BYTES) * state.iterations());
 }
-// Its CPU column is the whole process's, every reading thread's time: what the open costs a loaded machine.
+// Its CPU column is the whole process's, every reading thread's time: what the open costs a
+// loaded machine (the deleting of the copy it replaced, after it returns, not counted).
 BENCHMARK(OpenDataFile)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime()->UseRealTime();
 
 wxArrayString ChannelFiles()
