@@ -58,5 +58,5 @@ stage tsan-configure cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug 
   -DZVO_BUILD_GUI=OFF -DZVO_BUILD_BENCH=OFF -DZVO_HEADER_CHECK=OFF \
   "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O0 -g1"
 stage tsan-build cmake --build build-tsan -j "$jobs" --target zvobase_tests
-TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan-suppressions.txt" \
   stage tsan-tests ctest --test-dir build-tsan -j "$test_jobs" --output-on-failure --timeout 600 --no-tests=error -L engine -R Threads

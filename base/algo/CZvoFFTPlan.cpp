@@ -24,13 +24,12 @@ constexpr double kPlanTwoPi = 6.283185307179586476925286766559;
 // values, one twiddle per group); below it along the groups, twiddles from the table.
 constexpr int64_t kPlanContiguousFrom = 4;
 // Vectors of W doubles: two (the baseline's registers) or four (AVX2's), read or written at
-// any address, and the lane orders of their shuffles.
+// any address.
 template <int W>
 struct PlanVector
 {
     typedef double Lanes __attribute__((vector_size(W * sizeof(double))));
     typedef double At __attribute__((vector_size(W * sizeof(double)), aligned(8), may_alias));
-    typedef long long Order __attribute__((vector_size(W * sizeof(long long))));
 };
 
 // Written out where they are used (a function that returned the vector type would change
@@ -42,11 +41,10 @@ struct PlanVector
 template <int W>
 ZVO_PLAN_INLINE void PlanReverse(typename PlanVector<W>::Lanes& v)
 {
-    typedef typename PlanVector<W>::Order Order;
     if constexpr (W == 4)
-        v = __builtin_shuffle(v, Order{3, 2, 1, 0});
+        v = __builtin_shufflevector(v, v, 3, 2, 1, 0);
     else
-        v = __builtin_shuffle(v, Order{1, 0});
+        v = __builtin_shufflevector(v, v, 1, 0);
 }
 
 // To pairs: the pairs (a[l], b[l]) in lane order, the first W values into x and the rest
@@ -56,13 +54,12 @@ template <int W, bool kToPairs>
 ZVO_PLAN_INLINE void PlanPairs(const typename PlanVector<W>::Lanes& a, const typename PlanVector<W>::Lanes& b,
                                typename PlanVector<W>::Lanes& x, typename PlanVector<W>::Lanes& y)
 {
-    typedef typename PlanVector<W>::Order Order;
     if constexpr (W == 4 && kToPairs)
-        x = __builtin_shuffle(a, b, Order{0, 4, 1, 5}), y = __builtin_shuffle(a, b, Order{2, 6, 3, 7});
+        x = __builtin_shufflevector(a, b, 0, 4, 1, 5), y = __builtin_shufflevector(a, b, 2, 6, 3, 7);
     else if constexpr (W == 4)
-        x = __builtin_shuffle(a, b, Order{0, 2, 4, 6}), y = __builtin_shuffle(a, b, Order{1, 3, 5, 7});
+        x = __builtin_shufflevector(a, b, 0, 2, 4, 6), y = __builtin_shufflevector(a, b, 1, 3, 5, 7);
     else
-        x = __builtin_shuffle(a, b, Order{0, 2}), y = __builtin_shuffle(a, b, Order{1, 3});
+        x = __builtin_shufflevector(a, b, 0, 2), y = __builtin_shufflevector(a, b, 1, 3);
 }
 
 // The four vectors a, b, c, d of four lanes as the rows of a 4 x 4 block, transposed in
@@ -71,15 +68,14 @@ ZVO_PLAN_INLINE void PlanTranspose(PlanVector<4>::Lanes& a, PlanVector<4>::Lanes
                                    PlanVector<4>::Lanes& d)
 {
     typedef PlanVector<4>::Lanes V;
-    typedef PlanVector<4>::Order Order;
-    const V t0 = __builtin_shuffle(a, b, Order{0, 4, 2, 6});
-    const V t1 = __builtin_shuffle(a, b, Order{1, 5, 3, 7});
-    const V t2 = __builtin_shuffle(c, d, Order{0, 4, 2, 6});
-    const V t3 = __builtin_shuffle(c, d, Order{1, 5, 3, 7});
-    a = __builtin_shuffle(t0, t2, Order{0, 1, 4, 5});
-    b = __builtin_shuffle(t1, t3, Order{0, 1, 4, 5});
-    c = __builtin_shuffle(t0, t2, Order{2, 3, 6, 7});
-    d = __builtin_shuffle(t1, t3, Order{2, 3, 6, 7});
+    const V t0 = __builtin_shufflevector(a, b, 0, 4, 2, 6);
+    const V t1 = __builtin_shufflevector(a, b, 1, 5, 3, 7);
+    const V t2 = __builtin_shufflevector(c, d, 0, 4, 2, 6);
+    const V t3 = __builtin_shufflevector(c, d, 1, 5, 3, 7);
+    a = __builtin_shufflevector(t0, t2, 0, 1, 4, 5);
+    b = __builtin_shufflevector(t1, t3, 0, 1, 4, 5);
+    c = __builtin_shufflevector(t0, t2, 2, 3, 6, 7);
+    d = __builtin_shufflevector(t1, t3, 2, 3, 6, 7);
 }
 
 // W values at the given spacing.

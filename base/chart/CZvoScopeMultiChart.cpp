@@ -187,8 +187,9 @@ std::vector<CKeptSweepColumns::Sweep> CZvoScopeMultiChart::NamedColumnSweeps(boo
     const auto [n, w, h, width, dx] = CurrentSweepLayout();
     const std::vector<SweepSpan> overlaid = OverlaidSweeps(n, dx, w, width);
     const int64_t held = static_cast<int64_t>(channel.GetDisplayData().size());
+    const double step = dx; // a structured binding cannot be taken into a lambda in C++17
     const auto dense = [&](int64_t first, int64_t count) {
-        return zvochart::IsDenseTrace(count, dx * static_cast<double>(count - 1)) && first + count <= held;
+        return zvochart::IsDenseTrace(count, step * static_cast<double>(count - 1)) && first + count <= held;
     };
     const std::vector<uint64_t> names = channel.GetSweepNames();
     if (!zvochart::WritesColumns(offset, width) || !zvochart::IsDenseTrace(n, w) || n > held || names.empty() ||
@@ -299,8 +300,9 @@ bool CZvoScopeMultiChart::WriteSweepColumns(wxGraphicsContext* gc, int64_t n, co
     const double dx = w / static_cast<double>(n - 1);
     // Where a sweep is sparse or reads past the buffer (whose missing points draw at 0),
     // every sweep keeps its stroked line.
+    const double step = dx; // a structured binding cannot be taken into a lambda in C++17
     const auto dense = [&](int64_t first, int64_t count) {
-        return zvochart::IsDenseTrace(count, dx * static_cast<double>(count - 1)) && first + count <= held;
+        return zvochart::IsDenseTrace(count, step * static_cast<double>(count - 1)) && first + count <= held;
     };
     if (!zvochart::IsDenseTrace(n, w) || n > held || !zvochart::WritesColumns(gc, width) ||
         !std::all_of(overlaid.begin(), overlaid.end(),
