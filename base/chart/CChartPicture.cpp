@@ -84,8 +84,11 @@ bool CChartPicture::Ensure(int width, int height)
     if (m_surface && width == m_width && height == m_height)
         return true;
     DropDisplayCopy();
-    m_surface = KeptSurface(
+    DropView();
+    m_offset = 0;
+    m_store = KeptSurface(
         cairo_image_surface_create(m_transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height));
+    m_surface = m_store;
     if (!m_surface) {
         m_width = m_height = 0;
         return false;
@@ -163,11 +166,26 @@ void CChartPicture::ShiftLeft(int columns)
 {
     if (columns <= 0 || columns >= m_width)
         return;
+    if (StoreColumns() == m_width && !WidenStore())
+        return;
     const TracePixels pixels = Pixels();
-    const size_t bytes = 4 * static_cast<size_t>(m_width - columns);
-    for (int y = 0; y < m_height; ++y)
-        std::memmove(pixels.Row(y), pixels.Row(y) + columns, bytes);
-    cairo_surface_mark_dirty(m_surface.get());
+    const size_t freed = 4 * static_cast<size_t>(columns);
+    if (m_offset + m_width + columns <= StoreColumns()) {
+        // The picture starts further on; the columns that come free are given what the
+        // last ones held.
+        for (int y = 0; y < m_height; ++y)
+            std::memcpy(pixels.Row(y) + m_width, pixels.Row(y) + m_width - columns, freed);
+        ShowStoreFrom(m_offset + columns);
+    } else {
+        // At the store's end: the columns kept go back to its start, once in so many shifts.
+        const size_t kept = 4 * static_cast<size_t>(m_width - columns);
+        for (int y = 0; y < m_height; ++y) {
+            uint32_t* row = pixels.Row(y) - m_offset;
+            std::memmove(row, pixels.Row(y) + columns, kept);
+            std::memmove(row + m_width - columns, pixels.Row(y) + m_width - columns, freed);
+        }
+        ShowStoreFrom(0);
+    }
     if (!m_display_copy)
         return;
     // The display's copy moves along at the next paint; what was to be sent moves with
@@ -175,6 +193,50 @@ void CChartPicture::ShiftLeft(int columns)
     m_moved += columns;
     std::copy(m_changed.begin() + columns, m_changed.end(), m_changed.begin());
     std::fill(m_changed.end() - columns, m_changed.end(), 1);
+}
+
+int CChartPicture::StoreColumns() const
+{
+    return m_store ? cairo_image_surface_get_width(m_store.get()) : 0;
+}
+
+bool CChartPicture::WidenStore()
+{
+    const cairo_format_t format = m_transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24;
+    std::shared_ptr<cairo_surface_t> wide = KeptSurface(cairo_image_surface_create(format, 2 * m_width, m_height));
+    if (!wide)
+        return false;
+    const TracePixels from = Pixels();
+    cairo_surface_flush(wide.get());
+    unsigned char* data = cairo_image_surface_get_data(wide.get());
+    const size_t stride = static_cast<size_t>(cairo_image_surface_get_stride(wide.get()));
+    for (int y = 0; y < m_height; ++y)
+        std::memcpy(data + y * stride, from.Row(y), 4 * static_cast<size_t>(m_width));
+    DropView();
+    m_store = std::move(wide);
+    ShowStoreFrom(0);
+    return true;
+}
+
+void CChartPicture::DropView()
+{
+    // A surface over the store's pixels is finished before it goes, so that nothing drawn
+    // from it keeps them.
+    if (m_surface && m_surface != m_store)
+        cairo_surface_finish(m_surface.get());
+    m_surface.reset();
+}
+
+void CChartPicture::ShowStoreFrom(int offset)
+{
+    DropView();
+    m_offset = offset;
+    cairo_surface_t* store = m_store.get();
+    cairo_surface_mark_dirty(store);
+    const int stride = cairo_image_surface_get_stride(store);
+    unsigned char* start = cairo_image_surface_get_data(store) + 4 * static_cast<size_t>(offset);
+    m_surface = KeptSurface(
+        cairo_image_surface_create_for_data(start, cairo_image_surface_get_format(store), m_width, m_height, stride));
 }
 
 bool CChartPicture::Draw(const std::function<void(wxGraphicsContext*)>& draw, bool offset)

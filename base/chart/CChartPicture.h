@@ -50,7 +50,9 @@ public:
     // The pixel columns from … to − 1 of a picture of the same size.
     void CopyColumns(const CChartPicture& from, int first, int end);
     // Moves every row left by the columns; the columns that come free on the right keep
-    // what they held.
+    // what they held. The pixels themselves stay where they are: the picture starts further
+    // on in a store of twice its width, and moves back to the store's start once it reaches
+    // the end (so that Pixels may lie elsewhere after a shift).
     void ShiftLeft(int columns);
 
     // Draws through a graphics context on the picture, without antialiasing and with the
@@ -85,8 +87,19 @@ private:
     // The columns from … to − 1 sent to the copy, at their places in its ring.
     void SendColumns(const TracePixels& pixels, int from, int to);
     void DropDisplayCopy();
+    // The store's pixel columns, and the picture's surface over those from m_offset on.
+    int StoreColumns() const;
+    void ShowStoreFrom(int offset);
+    void DropView();
+    // A store of room to shift into, the picture at its start.
+    bool WidenStore();
 
     bool m_transparent;
+    // The pixels, in a surface of the picture's width or (once it shifted) wider; the
+    // picture is the part from column m_offset on (m_surface, the store itself where it
+    // starts at column 0).
+    std::shared_ptr<_cairo_surface> m_store;
+    int m_offset = 0;
     std::shared_ptr<_cairo_surface> m_surface;
     int m_width = 0;
     int m_height = 0;

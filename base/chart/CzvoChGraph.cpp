@@ -8,6 +8,7 @@
 #include "ZvoChartDrawing.h"
 #include "ZvoChartGeometry.h"
 #include "ZvoChartMouse.h"
+#include "ZvoOwnWindow.h"
 #include "ZvoColourConversion.h"
 
 #include <wx/bitmap.h>
@@ -149,9 +150,22 @@ CzvoChGraph::CzvoChGraph(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
                          const wxString& name, int unused)
     : CZvoBaseChart(parent, id, pos, size, style, name, unused)
 {
+#if defined(__WXGTK3__)
+    // Made in a parent already shown, it was realized before it was a chart.
+    if (GTKGetDrawingWindow())
+        zvochart::ShowAsWindowOfItsOwn(this);
+#endif
 }
 
 CzvoChGraph::~CzvoChGraph() = default;
+
+#if defined(__WXGTK3__)
+void CzvoChGraph::GTKHandleRealized()
+{
+    CZvoBaseChart::GTKHandleRealized();
+    zvochart::ShowAsWindowOfItsOwn(this);
+}
+#endif
 
 // ---- Painting.
 

@@ -58,6 +58,11 @@ public:
     void Draw(wxGraphicsContext* gc) override;
     // The kept picture covers the whole window and can be had.
     bool DrawCoversWindow() override;
+#if defined(__WXGTK3__)
+    // Shown as a window of its own, so that a repaint by the toolkit draws the chart alone
+    // and puts its kept picture on the screen in one copy.
+    void GTKHandleRealized() override;
+#endif
     // The x of a mark at a display point: while recording, where the live columns put
     // that point's sample.
     double MarkX(int64_t index, int num_points) const override;

@@ -528,15 +528,20 @@ TEST_F(MainChartPanel, ItsPassesShowWhatARepaintOfTheWholePanelShows)
         }
         return charts;
     };
-    // The screen at these places of the panel as it is now, read back without letting the
-    // toolkit paint first.
-    const auto screen_now = [&](const std::vector<wxRect>& charts) {
-        wxClientDC client(panel);
+    // The screen at the shown charts as it is now, read back from each chart's own window
+    // without letting the toolkit paint first (read through the panel, a chart that is a
+    // window of its own on the display could show the panel's last picture).
+    const auto screen_now = [&] {
         std::vector<wxImage> parts;
-        for (const wxRect& rect : charts) {
-            wxBitmap bitmap(rect.GetWidth(), rect.GetHeight(), 24);
+        for (int i = 0; i < panel->GetNumChannels(); ++i) {
+            const CChannelChart* strip = panel->GetChannelChart(i);
+            if (!strip->m_p_display_channel)
+                continue;
+            const wxSize size = strip->m_chart->GetClientSize();
+            wxClientDC client(strip->m_chart);
+            wxBitmap bitmap(size.GetWidth(), size.GetHeight(), 24);
             wxMemoryDC memory(bitmap);
-            memory.Blit(0, 0, rect.GetWidth(), rect.GetHeight(), &client, rect.GetX(), rect.GetY());
+            memory.Blit(0, 0, size.GetWidth(), size.GetHeight(), &client, 0, 0);
             memory.SelectObject(wxNullBitmap);
             parts.push_back(bitmap.ConvertToImage());
         }
@@ -634,7 +639,7 @@ TEST_F(MainChartPanel, ItsPassesShowWhatARepaintOfTheWholePanelShows)
         const int64_t put = panel->StripsPutOnScreen();
         step.pass(*panel);
         const std::vector<wxRect> charts = chart_places();
-        const std::vector<wxImage> drawn = screen_now(charts);
+        const std::vector<wxImage> drawn = screen_now();
         // The reference: the same pass, then every strip's picture drawn anew and the whole
         // panel repainted by the toolkit.
         step.pass(*reference);
@@ -658,5 +663,52 @@ TEST_F(MainChartPanel, ItsPassesShowWhatARepaintOfTheWholePanelShows)
     for (const Dspl_Channel_info& entry : view.m_chart_channels)
         entry.m_p_dspl_channel->SetOnlineData(nullptr, 0, 0, nullptr);
     CDisplayChannel::SetNumPoints(saved_points, saved_points);
+    CDisplayChannel::m_num_data_points = saved_points;
+}
+
+// When the window is uncovered, the toolkit repaints each strip's chart alone, straight
+// from its kept picture: the windows under the chart (its strip and the strip's sash) do
+// not paint, and the screen shows what it showed.
+TEST_F(MainChartPanel, AToolkitRepaintOfItsChartsPaintsTheChartsAlone)
+{
+    if (wxGetDisplayInfo().type != wxDisplayX11)
+        GTEST_SKIP() << "charts of their own on the display are made on X11 only";
+    const int saved_points = CDisplayChannel::m_num_data_points;
+    const int points = 20000;
+    CDisplayChannel::m_num_data_points = points;
+    m_panel->Hide();
+    auto* panel = new CMainChartPanel(0, m_doc, m_frame, CMainChartPanel::ID_MAIN_RECORDING_PANEL,
+                                      wxDefaultPosition, wxSize(880, 400), wxTAB_TRAVERSAL | wxWANTS_CHARS);
+    zvotest::ScreenParts screen(m_frame, panel);
+    m_frame->SetClientSize(900, 401);
+    CMainWinChView& view = AddView(3);
+    for (size_t k = 0; k < view.m_chart_channels.size(); ++k)
+        FillWindow(*view.m_chart_channels[k].m_p_dspl_channel, points, 0, static_cast<int>(k));
+    panel->ChangeView();
+    panel->UpdateOfflineGraphData();
+    const std::vector<wxRect> whole{wxRect(panel->GetClientSize())};
+    const std::vector<wxImage> before = screen.Capture(whole);
+
+    int chart_paints = 0;
+    int under_paints = 0;
+    for (int i = 0; i < panel->GetNumChannels(); ++i) {
+        CChannelChart* strip = panel->GetChannelChart(i);
+        strip->m_chart->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+            ++chart_paints;
+            event.Skip();
+        });
+        for (wxWindow* under : std::vector<wxWindow*>{strip, panel->GetSashWindow(i)})
+            under->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+                ++under_paints;
+                event.Skip();
+            });
+    }
+    for (int i = 0; i < panel->GetNumChannels(); ++i)
+        panel->GetChannelChart(i)->m_chart->Refresh(false);
+    const std::vector<wxImage> after = screen.Capture(whole);
+
+    EXPECT_EQ(chart_paints, panel->GetNumChannels());
+    EXPECT_EQ(under_paints, 0);
+    EXPECT_TRUE(zvotest::ScreenParts::Same(before, after));
     CDisplayChannel::m_num_data_points = saved_points;
 }

@@ -47,12 +47,16 @@ public:
             wxBitmap bitmap(rect.GetWidth(), rect.GetHeight(), 24);
             wxMemoryDC memory(bitmap);
             memory.Blit(0, 0, rect.GetWidth(), rect.GetHeight(), &client, rect.GetX(), rect.GetY());
+            // A window of its own on the display (as a chart is) draws past its parents'
+            // surface, which may still hold what it showed before: every window inside is
+            // read from itself too, over its parent's part.
+            for (wxWindow* child : m_window->GetChildren())
+                ReadOver(memory, child, rect);
             memory.SelectObject(wxNullBitmap);
             parts.push_back(bitmap.ConvertToImage());
         }
         return parts;
     }
-
     static bool Same(const std::vector<wxImage>& a, const std::vector<wxImage>& b)
     {
         if (a.size() != b.size())
@@ -68,6 +72,22 @@ public:
     }
 
 private:
+    // The window and those inside it, each from its own surface, into the memory at their
+    // places in the rectangle of m_window's client area.
+    void ReadOver(wxMemoryDC& memory, wxWindow* window, const wxRect& rect) const
+    {
+        if (!window->IsShown() || window->IsTopLevel())
+            return;
+        const wxRect place(m_window->ScreenToClient(window->ClientToScreen(wxPoint(0, 0))), window->GetClientSize());
+        if (!place.Intersects(rect))
+            return;
+        wxClientDC own(window);
+        memory.Blit(place.GetX() - rect.GetX(), place.GetY() - rect.GetY(), place.GetWidth(), place.GetHeight(), &own,
+                    0, 0);
+        for (wxWindow* child : window->GetChildren())
+            ReadOver(memory, child, rect);
+    }
+
     void WaitForPaints()
     {
         for (int i = 0; i < 20; ++i)

@@ -6,7 +6,9 @@
 #include "ZvoChartDrawing.h"
 
 #include <gtest/gtest.h>
+#include <wx/brush.h>
 #include <wx/graphics.h>
+#include <wx/pen.h>
 
 #include <cairo.h>
 
@@ -165,6 +167,68 @@ TEST_P(ChartPictureCopies, TheDisplaysCopyShowsThePictureAndOnlyChangedColumnsAr
 }
 
 INSTANTIATE_TEST_SUITE_P(OnTheDisplaysSideAndInMemory, ChartPictureCopies, ::testing::Bool());
+
+// A picture shifted left starts further on in its pixels instead of moving them, and moves
+// them back once at the end of its room: after shifts of every size, more than twice
+// through that room, it holds what moving every row holds (the columns that came free what
+// they held), draws and takes columns where it now is, and its image and paints show it.
+TEST(ChartPicture, AShiftedPictureHoldsWhatMovingEveryRowHolds)
+{
+    constexpr int W = 40;
+    constexpr int H = 6;
+    std::mt19937 random(9);
+    std::uniform_int_distribution<uint32_t> colour(0, 0xffffffu);
+    CChartPicture picture;
+    ASSERT_TRUE(picture.Ensure(W, H));
+    std::vector<uint32_t> truth(W * H);
+    {
+        const TracePixels pixels = picture.Pixels();
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                pixels.Row(y)[x] = 0xff000000u | (truth[y * W + x] = colour(random));
+        picture.Changed();
+    }
+    CChartPicture grid;
+    ASSERT_TRUE(grid.Ensure(W, H));
+    grid.Fill(0x102030u);
+    const std::vector<int> shifts = {1, 3, 7, 20, 39, 1, 1, 12, 25, 5, 5, 5, 5, 5, 5, 5, 5, 30, 2, 38};
+    for (size_t i = 0; i < shifts.size(); ++i) {
+        SCOPED_TRACE("shift " + std::to_string(i) + " by " + std::to_string(shifts[i]));
+        const int shift = shifts[i];
+        picture.ShiftLeft(shift);
+        for (int y = 0; y < H; ++y)
+            std::copy(truth.begin() + y * W + shift, truth.begin() + (y + 1) * W, truth.begin() + y * W);
+        EXPECT_EQ(PicturePixels(picture), truth);
+        // A column written, a bar drawn and a column taken from another picture, where
+        // the picture now is.
+        const int written = static_cast<int>(i * 7) % W;
+        const uint32_t c = colour(random);
+        const TracePixels pixels = picture.Pixels();
+        for (int y = 0; y < H; ++y)
+            pixels.Row(y)[written] = 0xff000000u | (truth[y * W + written] = c);
+        picture.Changed(written, written + 1);
+        const int bar = static_cast<int>(i * 5) % (W - 3);
+        const uint32_t b = colour(random);
+        ASSERT_TRUE(picture.Draw(
+            [&](wxGraphicsContext* gc) {
+                gc->SetPen(*wxTRANSPARENT_PEN);
+                gc->SetBrush(wxBrush(wxColour(b >> 16, (b >> 8) & 0xff, b & 0xff)));
+                gc->DrawRectangle(bar, 0, 3, H);
+            },
+            false));
+        const int taken = (written + 11) % W;
+        picture.CopyColumns(grid, taken, taken + 1);
+        for (int y = 0; y < H; ++y) {
+            std::fill_n(truth.begin() + y * W + bar, 3, b);
+            truth[y * W + taken] = 0x102030u;
+        }
+        EXPECT_EQ(PicturePixels(picture), truth);
+        EXPECT_EQ(ImagePixels(picture.ToImage()), truth);
+        RecordedTarget image(W, H, true);
+        ASSERT_TRUE(picture.PaintOnto(image.Context()));
+        EXPECT_EQ(image.Pixels(), truth);
+    }
+}
 
 // Dense traces are written straight into an image the context draws on, and laid over any
 // other target through a transparent picture: the pixels are the same, a clip holds them
