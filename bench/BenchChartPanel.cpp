@@ -528,7 +528,7 @@ void PanelExposeUnchanged(benchmark::State& state)
 {
     RepaintsUnchanged(state, &CPanelBench::ExposeUnchanged);
 }
-BENCHMARK(PanelExposeUnchanged)->Unit(benchmark::kMillisecond)->ArgNames({"strips", "width"})->Args({PANEL_STRIPS, PANEL_WIDTH});
+BENCHMARK(PanelExposeUnchanged)->Unit(benchmark::kMillisecond)->Apply(PanelSizes);
 
 void PanelLivePassIntoBitmaps(benchmark::State& state)
 {
