@@ -2,9 +2,15 @@
 // recording samples with the file write on the recording worker's path.
 #include "CChannelUnitsSettings.h"
 #include "CDataChannel.h"
+#include "CIeeeExtended.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/filename.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
 
 #include <unistd.h>
 
@@ -96,6 +102,43 @@ void RecordWithFileWrite(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * BATCH);
 }
 BENCHMARK(RecordWithFileWrite)->Unit(benchmark::kMillisecond);
+
+// The stored values of a signal around zero (signs and zeros in no order) as an open
+// decodes them, against copying the same bytes: the anchor of the same run.
+std::vector<unsigned char> NoisyStoredValues()
+{
+    std::vector<unsigned char> bytes(static_cast<size_t>(VALUES) * CIeeeExtended::BYTES);
+    std::mt19937 random(1);
+    std::normal_distribution<double> noise(0, 30);
+    for (size_t v = 0; v < static_cast<size_t>(VALUES); ++v)
+        CIeeeExtended::Encode(std::round(noise(random)), &bytes[v * CIeeeExtended::BYTES]);
+    return bytes;
+}
+
+void DecodeNoisyValues(benchmark::State& state)
+{
+    const std::vector<unsigned char> bytes = NoisyStoredValues();
+    std::vector<float> samples(static_cast<size_t>(VALUES));
+    for (auto _ : state) {
+        for (size_t v = 0; v < samples.size(); ++v)
+            samples[v] = static_cast<float>(CIeeeExtended::Decode(&bytes[v * CIeeeExtended::BYTES]) * 0.5 + 1.0);
+        benchmark::DoNotOptimize(samples.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(DecodeNoisyValues)->Unit(benchmark::kMillisecond);
+
+void CopyNoisyValuesAnchor(benchmark::State& state)
+{
+    const std::vector<unsigned char> bytes = NoisyStoredValues();
+    std::vector<unsigned char> copy(bytes.size());
+    for (auto _ : state) {
+        std::memcpy(copy.data(), bytes.data(), bytes.size());
+        benchmark::DoNotOptimize(copy.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(CopyNoisyValuesAnchor)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

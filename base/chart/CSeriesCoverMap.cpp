@@ -1,7 +1,7 @@
 // The series numbers of a chart's pixels.
 #include "CSeriesCoverMap.h"
 
-#include "ZvoRunOnThreads.h"
+#include "CToolkitThread.h"
 
 #include <algorithm>
 #include <cmath>
@@ -287,11 +287,12 @@ void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h,
     const int bands = std::max(
         threads, static_cast<int>(std::min<size_t>(band_bytes / CACHED_BAND_BYTES, static_cast<size_t>(m_width / 16))));
     const int band = (m_width + bands - 1) / bands;
-    ZvoRunOnThreads(static_cast<size_t>(bands), static_cast<unsigned>(threads), [&](size_t first, size_t end) {
-        for (auto b = static_cast<int>(first); b < static_cast<int>(end); ++b)
-            if (b * band < m_width)
-                LayBand(series, increasing, w, h, line_centre, b * band, std::min((b + 1) * band, m_width) - 1);
-    });
+    CToolkitThread::RunOnThreads(
+        static_cast<size_t>(bands), static_cast<unsigned>(threads), [&](size_t first, size_t end) {
+            for (auto b = static_cast<int>(first); b < static_cast<int>(end); ++b)
+                if (b * band < m_width)
+                    LayBand(series, increasing, w, h, line_centre, b * band, std::min((b + 1) * band, m_width) - 1);
+        });
 }
 
 void CSeriesCoverMap::AddLine(const std::vector<wxPoint2DDouble>& points, uint32_t number, double w, double h,

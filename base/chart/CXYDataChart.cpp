@@ -3,7 +3,8 @@
 #include "CDisplaySettings.h"
 #include "ZvoChartDrawing.h"
 #include "ZvoChartMouse.h"
-#include "ZvoRunOnThreads.h"
+#include "CToolkitThread.h"
+#include "ZvoAvailableCores.h"
 
 #include <wx/bitmap.h>
 #include <wx/cursor.h>
@@ -393,7 +394,8 @@ std::vector<uint64_t> CXYDataChart::SeriesFingerprints(double line_centre) const
     };
     // Millions of points are read on a few threads, each a run of series of its own.
     constexpr size_t POINTS_PER_THREAD = 500000;
-    ZvoRunOnThreads(count, static_cast<unsigned>(std::clamp<size_t>(points / POINTS_PER_THREAD, 1, 4)), print_range);
+    CToolkitThread::RunOnThreads(count, static_cast<unsigned>(std::clamp<size_t>(points / POINTS_PER_THREAD, 1, 4)),
+                                 print_range);
     return prints;
 }
 

@@ -4,6 +4,7 @@
 #include "CUnnamedFile.h"
 
 #include <wx/defs.h>
+#include <wx/filefn.h>
 #include <wx/string.h>
 
 #include <cstddef>

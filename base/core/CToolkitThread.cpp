@@ -1,7 +1,10 @@
 #include "CToolkitThread.h"
 
+#include "ZvoAvailableCores.h"
+
 #include <wx/thread.h>
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -34,15 +37,22 @@ CToolkitThread::~CToolkitThread()
     m_runner->Wait();
 }
 
-void CToolkitThread::RunBeside(size_t extra, const std::function<void()>& work, const std::function<void()>& here)
+void CToolkitThread::RunOnThreads(size_t count, unsigned max_threads, const std::function<void(size_t, size_t)>& run)
 {
-    std::vector<std::unique_ptr<CToolkitThread>> threads;
-    for (size_t t = 0; t < extra; ++t) {
+    const size_t threads =
+        std::clamp<size_t>(std::min<size_t>(max_threads, ZvoAvailableCores()), 1, std::max<size_t>(count, 1));
+    const auto first_of = [count, threads](size_t t) { return count * t / threads; };
+    std::vector<std::unique_ptr<CToolkitThread>> helpers;
+    size_t started = 1;
+    for (; started < threads; ++started) {
         try {
-            threads.push_back(std::make_unique<CToolkitThread>(work));
+            helpers.push_back(std::make_unique<CToolkitThread>(
+                [&run, &first_of, started] { run(first_of(started), first_of(started + 1)); }));
         } catch (const std::exception&) {
-            break; // fewer threads: those running and this one share the work
+            break; // the runs left are done here
         }
     }
-    here();
+    run(0, first_of(1));
+    for (size_t t = started; t < threads; ++t)
+        run(first_of(t), first_of(t + 1));
 }

@@ -20,9 +20,12 @@ public:
     CToolkitThread(const CToolkitThread&) = delete;
     CToolkitThread& operator=(const CToolkitThread&) = delete;
 
-    // Runs work on up to extra threads of its own (fewer when the system gives fewer) and
-    // here on the calling thread, and returns once all of them have ended.
-    static void RunBeside(size_t extra, const std::function<void()>& work, const std::function<void()>& here);
+    // Calls run(first, end) for the runs [count × t / n, count × (t + 1) / n) of [0, count),
+    // t < n, on n threads at once: the calling thread takes the run that begins at 0, threads
+    // of its own the others. n is at most max_threads, the cores this process may run on and
+    // count, at least 1. A run whose thread the system does not give is done on the calling
+    // thread after its own. Returns once every run is done.
+    static void RunOnThreads(size_t count, unsigned max_threads, const std::function<void(size_t, size_t)>& run);
 
 private:
     class Runner;

@@ -46,26 +46,66 @@ void FreeDecompressor(void* decompressor)
     delete static_cast<Decompressor*>(decompressor);
 }
 
+// The decompressor's state set to inflate the packed bytes, taking their CRC-32; null when
+// the sizes do not fit its fields.
+inflate_state* Started(void* decompressor, const unsigned char* in, size_t packed, size_t size)
+{
+    if (packed > UINT32_MAX || size >= UINT32_MAX)
+        return nullptr;
+    inflate_state& state = static_cast<Decompressor*>(decompressor)->state;
+    isal_inflate_init(&state);
+    state.next_in = const_cast<unsigned char*>(in);
+    state.avail_in = static_cast<uint32_t>(packed);
+    state.crc_flag = ISAL_GZIP_NO_HDR;
+    return &state;
+}
+
+// The stream ended exactly at the end of its data with exactly size bytes; its CRC-32 in crc.
+bool EndedExactly(const inflate_state& state, size_t size, uint32_t& crc)
+{
+    if (state.block_state != ISAL_BLOCK_FINISH || state.avail_in != 0 || state.total_out != size)
+        return false;
+    crc = state.crc;
+    return true;
+}
+
 // The stream inflated into out, ending exactly at the end of in with exactly size bytes;
 // its CRC-32 in crc.
 bool InflateExactly(void* decompressor, const unsigned char* in, size_t packed, unsigned char* out, size_t size,
                     uint32_t& crc)
 {
-    if (packed > UINT32_MAX || size >= UINT32_MAX)
+    inflate_state* state = Started(decompressor, in, packed, size);
+    if (!state)
         return false;
-    inflate_state& state = static_cast<Decompressor*>(decompressor)->state;
-    isal_inflate_init(&state);
-    state.next_in = const_cast<unsigned char*>(in);
-    state.avail_in = static_cast<uint32_t>(packed);
-    state.next_out = out;
+    state->next_out = out;
     // One byte more than the size, so that a stream that goes on past it is seen.
-    state.avail_out = static_cast<uint32_t>(size + 1);
-    state.crc_flag = ISAL_GZIP_NO_HDR;
-    if (isal_inflate(&state) != ISAL_DECOMP_OK || state.block_state != ISAL_BLOCK_FINISH || state.avail_in != 0 ||
-        state.total_out != size)
+    state->avail_out = static_cast<uint32_t>(size + 1);
+    return isal_inflate(state) == ISAL_DECOMP_OK && EndedExactly(*state, size, crc);
+}
+
+// The same, each piece of at most PIECE_BYTES put as it comes out of piece.
+bool InflateInPieces(void* decompressor, const unsigned char* in, size_t packed, size_t size, unsigned char* piece,
+                     const CWholeEntryInflate::Put& put, uint32_t& crc)
+{
+    inflate_state* state = Started(decompressor, in, packed, size);
+    if (!state)
         return false;
-    crc = state.crc;
-    return true;
+    size_t made = 0;
+    while (state->block_state != ISAL_BLOCK_FINISH) {
+        // Never room past one byte more than the size, so that a stream that goes on past it
+        // is seen.
+        const auto room = static_cast<uint32_t>(std::min(CWholeEntryInflate::PIECE_BYTES, size + 1 - made));
+        state->next_out = piece;
+        state->avail_out = room;
+        if (isal_inflate(state) != ISAL_DECOMP_OK)
+            return false;
+        const size_t got = room - state->avail_out;
+        made += got;
+        // Nothing more made: the data end inside the stream.
+        if (made > size || (got == 0 && state->block_state != ISAL_BLOCK_FINISH) || (got > 0 && !put(piece, got)))
+            return false;
+    }
+    return EndedExactly(*state, size, crc);
 }
 
 uint32_t Crc32(const unsigned char* bytes, size_t size)
@@ -147,8 +187,8 @@ bool CWholeEntryInflate::ReadData(const wxZipEntry& entry, int& method, size_t& 
         method != entry.GetMethod() || (method != WHOLE_METHOD_STORED && method != WHOLE_METHOD_DEFLATED) ||
         static_cast<uint32_t>(WholeField(header + 14, 4)) != entry.GetCrc())
         return false;
-    const uint64_t start = static_cast<uint64_t>(offset) + WHOLE_LOCAL_BYTES + WholeField(header + 26, 2) +
-                           WholeField(header + 28, 2);
+    const uint64_t start =
+        static_cast<uint64_t>(offset) + WHOLE_LOCAL_BYTES + WholeField(header + 26, 2) + WholeField(header + 28, 2);
     const auto bytes = static_cast<uint64_t>(packed);
     if (start + bytes > m_length || bytes > MOST_BYTES)
         return false;
@@ -158,23 +198,29 @@ bool CWholeEntryInflate::ReadData(const wxZipEntry& entry, int& method, size_t& 
     return m_file.Seek(static_cast<wxFileOffset>(start)) && m_file.Read(data, packed_bytes) == packed_bytes;
 }
 
+bool CWholeEntryInflate::Takes(const wxZipEntry& entry, int& method, size_t& packed, size_t& size)
+{
+    const wxFileOffset declared = entry.GetSize();
+    if (!m_decompressor || !m_file.IsOpened() || entry.IsDir() || declared < 0 ||
+        static_cast<uint64_t>(declared) > MOST_BYTES)
+        return false;
+    if (!ReadData(entry, method, packed))
+        return false;
+    size = static_cast<size_t>(declared);
+    // The declared size is believed only as far as the packed bytes can give it: deflate
+    // makes at most 1032 bytes of one, so a directory that claims more is not met with a
+    // buffer of its size.
+    return method == WHOLE_METHOD_STORED ? packed == size : size / MOST_INFLATED_PER_BYTE <= packed + 1;
+}
+
 bool CWholeEntryInflate::Read(const wxZipEntry& entry)
 {
     m_size = 0;
 #if defined(ZVO_WITH_ISAL) || defined(ZVO_WITH_LIBDEFLATE)
-    const wxFileOffset size = entry.GetSize();
-    if (!m_decompressor || !m_file.IsOpened() || entry.IsDir() || size < 0 ||
-        static_cast<uint64_t>(size) > MOST_BYTES)
-        return false;
     int method = 0;
     size_t packed = 0;
-    if (!ReadData(entry, method, packed))
-        return false;
-    const auto wanted = static_cast<size_t>(size);
-    // The declared size is believed only as far as the packed bytes can give it: deflate
-    // makes at most 1032 bytes of one, so a directory that claims more is not met with a
-    // buffer of its size.
-    if (method == WHOLE_METHOD_STORED ? packed != wanted : wanted / MOST_INFLATED_PER_BYTE > packed + 1)
+    size_t wanted = 0;
+    if (!Takes(entry, method, packed, wanted))
         return false;
     unsigned char* out = m_out.Reserve(wanted + 1);
     uint32_t crc = 0;
@@ -192,5 +238,34 @@ bool CWholeEntryInflate::Read(const wxZipEntry& entry)
 #else
     (void)entry;
     return false;
+#endif
+}
+
+bool CWholeEntryInflate::ReadInPieces(const wxZipEntry& entry, const Put& put)
+{
+    m_size = 0;
+#ifdef ZVO_WITH_ISAL
+    int method = 0;
+    size_t packed = 0;
+    size_t wanted = 0;
+    if (!Takes(entry, method, packed, wanted))
+        return false;
+    uint32_t crc = 0;
+    if (method == WHOLE_METHOD_STORED) {
+        crc = Crc32(m_packed.Bytes(), packed);
+        if (crc != entry.GetCrc())
+            return false;
+        for (size_t at = 0; at < packed; at += PIECE_BYTES) {
+            if (!put(m_packed.Bytes() + at, std::min(PIECE_BYTES, packed - at)))
+                return false;
+        }
+        return true;
+    }
+    // The pieces are put before the checksum is known: a wrong one makes them no entry's.
+    return InflateInPieces(m_decompressor, m_packed.Bytes(), packed, wanted, m_out.Reserve(PIECE_BYTES), put, crc) &&
+           crc == entry.GetCrc();
+#else
+    // Without a streaming inflate the entry is inflated whole and put as one piece.
+    return Read(entry) && put(Data(), Size());
 #endif
 }

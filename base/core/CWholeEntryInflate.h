@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class wxZipEntry;
@@ -44,6 +45,13 @@ public:
     bool Read(const wxZipEntry& entry);
     const unsigned char* Data() const { return m_out.Bytes(); }
     size_t Size() const { return m_size; }
+    // The bytes Read would take, handed to put piece by piece as they are inflated, through
+    // a buffer of PIECE_BYTES that stays in the processor's cache; false when the entry is
+    // not taken, does not come out whole or put refuses a piece (a full disk): the pieces
+    // put until then are no entry's bytes.
+    using Put = std::function<bool(const unsigned char* bytes, size_t size)>;
+    bool ReadInPieces(const wxZipEntry& entry, const Put& put);
+    static constexpr size_t PIECE_BYTES = size_t(1) << 20;
     // The bytes read last, handed over; the next read makes a buffer of its own.
     std::unique_ptr<unsigned char[]> TakeData()
     {
@@ -77,6 +85,9 @@ private:
     };
 
     bool ReadData(const wxZipEntry& entry, int& method, size_t& packed);
+    // The entry's data read into m_packed when it is one taken here: its method, packed
+    // and inflated sizes.
+    bool Takes(const wxZipEntry& entry, int& method, size_t& packed, size_t& size);
 
     wxFFile m_file;
     uint64_t m_length = 0;

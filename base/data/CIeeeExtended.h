@@ -56,30 +56,49 @@ public:
 
     static double Decode(const unsigned char* in)
     {
-        const unsigned field = (static_cast<unsigned>(in[0]) << 8) | in[1];
-        uint64_t significand = 0;
-        for (int i = 0; i < 8; ++i)
-            significand = (significand << 8) | in[2 + i];
-        const bool negative = (field & 0x8000) != 0;
+        const unsigned field = Field(in);
+        const uint64_t significand = Significand(in);
         const unsigned exponent = field & 0x7FFF;
-        double value;
-        if (exponent == 0x7FFF) {
-            value = HUGE_VAL;
-        } else if (significand == 0) {
-            value = 0.0;
-        } else if ((significand & INTEGER_BIT) && (significand & 0x7FF) == 0 && exponent > EXPONENT_SHIFT &&
-                   exponent < EXPONENT_SHIFT + 0x7FF) {
-            // A normal double: its bits are the fields moved into place.
-            const uint64_t bits =
+        // A normal double (its bits are the fields moved into place) or zero: nearly every
+        // value of a recording, told without a branch on its sign or its kind, which come in
+        // no order a branch could foresee.
+        const uint64_t normal = (significand >> 63) & static_cast<uint64_t>((significand & 0x7FF) == 0) &
+                                static_cast<uint64_t>(exponent - (EXPONENT_SHIFT + 1) < 0x7FEu);
+        const uint64_t zero = static_cast<uint64_t>(significand == 0) & static_cast<uint64_t>(exponent != 0x7FFF);
+        if ((normal | zero) != 0) {
+            const uint64_t fields =
                 (static_cast<uint64_t>(exponent - EXPONENT_SHIFT) << 52) | ((significand >> 11) & FRACTION_MASK);
+            const uint64_t bits = (fields & (uint64_t{0} - normal)) | (static_cast<uint64_t>(field & 0x8000) << 48);
+            double value;
             std::memcpy(&value, &bits, sizeof value);
-        } else {
-            value = std::ldexp(static_cast<double>(significand), static_cast<int>(exponent) - 16383 - 63);
+            return value;
         }
-        return negative ? -value : value;
+        const double value =
+            exponent == 0x7FFF ? HUGE_VAL
+                               : std::ldexp(static_cast<double>(significand), static_cast<int>(exponent) - 16383 - 63);
+        return (field & 0x8000) != 0 ? -value : value;
     }
 
 private:
+    static unsigned Field(const unsigned char* in)
+    {
+        return (static_cast<unsigned>(in[0]) << 8) | in[1];
+    }
+
+    static uint64_t Significand(const unsigned char* in)
+    {
+#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        uint64_t most_significant_first;
+        std::memcpy(&most_significant_first, in + 2, sizeof most_significant_first);
+        return __builtin_bswap64(most_significant_first);
+#else
+        uint64_t significand = 0;
+        for (int i = 0; i < 8; ++i)
+            significand = (significand << 8) | in[2 + i];
+        return significand;
+#endif
+    }
+
     static constexpr uint64_t FRACTION_MASK = (uint64_t{1} << 52) - 1;
     static constexpr uint64_t INTEGER_BIT = uint64_t{1} << 63;
     // A double's biased exponent plus this is the extended format's exponent field.

@@ -4,7 +4,6 @@
 #include "CToolkitThread.h"
 #include "CWholeEntryInflate.h"
 #include "CZipArchiveReader.h"
-#include "ZvoAvailableCores.h"
 
 #include <wx/ffile.h>
 #include <wx/intl.h>
@@ -15,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -185,6 +185,24 @@ struct EntryReaders
     {
     }
 
+    // The entry inflated straight into an unnamed file, when it is one to keep and kept has
+    // a folder for it: no copy of the whole entry in memory.
+    bool KeepInPieces(const wxZipEntry& entry)
+    {
+        if (!kept || !keep(entry) || !kept->ReserveFile())
+            return false;
+        auto file = std::make_unique<CUnnamedFile>(kept->FileFolder());
+        if (!file->IsOk() || !whole.ReadInPieces(entry, [&file](const unsigned char* bytes, size_t size) {
+                return file->Write(bytes, size);
+            }))
+            return false;
+        CInflatedEntries::Bytes bytes;
+        bytes.size = file->Size();
+        bytes.file = std::move(file);
+        kept->Keep(entry.GetOffset(), std::move(bytes));
+        return true;
+    }
+
     // The bytes just inflated into kept, when the entry is one to keep: in an unnamed file
     // where kept has a folder for them and the file can be written, else in memory when
     // they fit.
@@ -220,6 +238,8 @@ wxString EntryFailure(CZipArchiveReader& archive, EntryReaders& readers, const w
         return wxString();
     // An entry that inflates whole with its checksum is sound; the stream below tells what
     // is wrong with any other.
+    if (readers.KeepInPieces(entry))
+        return wxString();
     if (readers.whole.Read(entry)) {
         readers.KeepInflated(entry);
         return wxString();
@@ -309,9 +329,9 @@ wxString CDataFileCheck::EntriesFailure(CZipArchiveReader& archive, const wxStri
     };
     // The toolkit's threads: the toolkit logs on them (quietly), which on a plain thread
     // would leave its state for the thread behind.
-    const size_t wanted = std::min<size_t>(count, ZvoAvailableCores());
-    CToolkitThread::RunBeside(
-        wanted > 0 ? wanted - 1 : 0, [&check] { check(nullptr); }, [&check, &archive] { check(&archive); });
+    // The calling thread goes on with the archive it has open.
+    CToolkitThread::RunOnThreads(count, UINT_MAX,
+                                 [&check, &archive](size_t first, size_t) { check(first == 0 ? &archive : nullptr); });
     for (const wxString& failure : failures) {
         if (!failure.empty())
             return failure;

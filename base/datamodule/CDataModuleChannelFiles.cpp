@@ -9,7 +9,6 @@
 #include "CToolkitThread.h"
 #include "CWholeEntryInflate.h"
 #include "CZipArchiveReader.h"
-#include "ZvoAvailableCores.h"
 
 #include <wx/filefn.h>
 #include <wx/log.h>
@@ -17,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <exception>
 #include <map>
 #include <memory>
@@ -174,9 +174,8 @@ int CDataModule::LoadChannelFileEntries(const wxString& path, const std::vector<
     ReadQueue queue(groups, inflated);
     // The toolkit's threads: the toolkit logs on them (quietly), which on a plain thread
     // would leave its state for the thread behind.
-    const size_t wanted = std::min<size_t>(groups.size(), ZvoAvailableCores());
-    const auto read = [&path, &queue] { ReadGroups(wxString(path.wc_str()), queue); };
-    CToolkitThread::RunBeside(wanted - 1, read, read);
+    CToolkitThread::RunOnThreads(groups.size(), UINT_MAX,
+                                 [&path, &queue](size_t, size_t) { ReadGroups(wxString(path.wc_str()), queue); });
     refusal = queue.refusal;
     return queue.failed ? ERROR_OPENING_FOR_READING : 0;
 }

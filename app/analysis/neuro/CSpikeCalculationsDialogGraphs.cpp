@@ -7,7 +7,7 @@
 #include "CVirtualCheckList.h"
 #include "CXYDataChart.h"
 #include "SpikeSorting.h"
-#include "ZvoRunOnThreads.h"
+#include "CToolkitThread.h"
 #include "ZvoSaturatingCast.h"
 
 #include <wx/checklst.h>
@@ -119,7 +119,7 @@ bool CSpikeCalculationsDialog::BuildSpikeCurves()
     m_spike_curve_versions.resize(used, 0);
     std::vector<char> changed(used, 0);
     constexpr size_t POINTS_PER_THREAD = 500000;
-    ZvoRunOnThreads(used, used * length > POINTS_PER_THREAD ? 4 : 1, [&](size_t begin, size_t end) {
+    CToolkitThread::RunOnThreads(used, used * length > POINTS_PER_THREAD ? 4 : 1, [&](size_t begin, size_t end) {
         for (size_t k = begin; k < end; ++k)
             changed[k] = rewrite(m_spike_curves[k], m_spike_waveforms[m_spike_curve_spikes[k]]) ? 1 : 0;
     });

@@ -2,7 +2,7 @@
 #include "CERPGraphData.h"
 
 #include "CERPStimulusData.h"
-#include "ZvoRunOnThreads.h"
+#include "CToolkitThread.h"
 #include "ZvoSaturatingCast.h"
 
 #include <algorithm>
@@ -167,7 +167,7 @@ int CERPGraphData::BuildStimulus(const CERPStimulusData& entry, const View& view
         }
     };
     constexpr size_t POINTS_PER_THREAD = 500000;
-    ZvoRunOnThreads(drawn.size(), points > POINTS_PER_THREAD ? 4 : 1, rewrite);
+    CToolkitThread::RunOnThreads(drawn.size(), points > POINTS_PER_THREAD ? 4 : 1, rewrite);
     for (size_t k = 0; k < drawn.size(); ++k) {
         const bool own = drawn[k].curve == NO_CURVE;
         uint64_t& version = own ? m_selected_version : m_segment_versions[drawn[k].curve];

@@ -2,6 +2,7 @@
 // work run beside the calling thread.
 #include "CToolkitThread.h"
 
+#include "ZvoAvailableCores.h"
 #include "ZvoHeapInUse.h"
 
 #include <wx/intl.h>
@@ -9,10 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <algorithm>
+#include <climits>
+#include <map>
 #include <mutex>
-#include <set>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,29 +45,41 @@ TEST(ToolkitThread, ThreadsThatUseTheToolkitLeaveNothingBehind)
     EXPECT_LT(after, before + THREADS * 256) << (after - before) / THREADS << " bytes a thread kept";
 }
 
-TEST(ToolkitThread, RunBesideRunsTheWorkOnThreadsOfItsOwnAndTheRestHere)
+// Each count and cap: the runs cover [0, count) once each, in n = min(cap, cores, count)
+// pieces on n distinct threads, the calling one among them with the run from 0.
+TEST(ToolkitThread, RunOnThreadsSplitsTheCountIntoRunsOnThreadsOfItsOwnAndThisOne)
 {
+    struct Case
+    {
+        size_t count;
+        unsigned cap;
+    };
+    const Case cases[] = {{0, 4}, {1, 4}, {3, 8}, {10, 1}, {10, 3}, {1000, 4}, {7, UINT_MAX}, {1001, UINT_MAX}};
     const std::thread::id caller = std::this_thread::get_id();
-    std::mutex lock;
-    std::multiset<std::thread::id> workers;
-    std::atomic<int> here{0};
-    CToolkitThread::RunBeside(
-        3,
-        [&] {
+    for (const Case& c : cases) {
+        std::mutex lock;
+        std::vector<std::pair<size_t, size_t>> runs;
+        std::map<std::thread::id, size_t> first_of_thread;
+        CToolkitThread::RunOnThreads(c.count, c.cap, [&](size_t first, size_t end) {
             std::lock_guard<std::mutex> guard(lock);
-            workers.insert(std::this_thread::get_id());
-        },
-        [&] {
-            EXPECT_EQ(std::this_thread::get_id(), caller);
-            ++here;
+            runs.emplace_back(first, end);
+            first_of_thread.emplace(std::this_thread::get_id(), first);
         });
-    // Every thread has ended when RunBeside returns: nothing is still being added.
-    EXPECT_EQ(here.load(), 1);
-    ASSERT_EQ(workers.size(), 3u);
-    EXPECT_EQ(workers.count(caller), 0u);
-
-    int alone = 0;
-    CToolkitThread::RunBeside(
-        0, [] { ADD_FAILURE() << "no thread asked for"; }, [&] { ++alone; });
-    EXPECT_EQ(alone, 1);
+        // Every run has ended when the call returns: nothing is still being added.
+        const size_t n =
+            std::clamp<size_t>(std::min<size_t>(c.cap, ZvoAvailableCores()), 1, std::max<size_t>(c.count, 1));
+        ASSERT_EQ(runs.size(), n) << c.count << " in runs of at most " << c.cap;
+        EXPECT_EQ(first_of_thread.size(), n) << "one thread for each run";
+        ASSERT_EQ(first_of_thread.count(caller), 1u);
+        EXPECT_EQ(first_of_thread[caller], 0u) << "the calling thread takes the run from 0";
+        std::sort(runs.begin(), runs.end());
+        size_t next = 0;
+        for (const auto& run : runs) {
+            EXPECT_EQ(run.first, next);
+            EXPECT_LE(run.first, run.second);
+            EXPECT_LE(run.second - run.first, (c.count + n - 1) / n) << "runs of about equal length";
+            next = run.second;
+        }
+        EXPECT_EQ(next, c.count);
+    }
 }

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,7 +30,10 @@ std::vector<WrittenEntry> Entries()
 {
     return {{wxT("blk0//CH000.dat"), zvotest::WaveBytes(30000), false},
             {wxT("journal.xml"), "", false},
-            {wxT("stored.bin"), std::string(3000, 'x'), true}};
+            {wxT("stored.bin"), std::string(3000, 'x'), true},
+            // Entries of several pieces, the last one short.
+            {wxT("blk0//CH001.dat"), zvotest::WaveBytes(CWholeEntryInflate::PIECE_BYTES * 5 / 16 + 3), false},
+            {wxT("stored-large.bin"), zvotest::WaveBytes(CWholeEntryInflate::PIECE_BYTES / 4 + 1), true}};
 }
 
 void WriteArchive(const wxString& path)
@@ -54,6 +58,25 @@ public:
     using wxZipEntry::SetCompressedSize;
     using wxZipEntry::SetCrc;
     using wxZipEntry::SetOffset;
+};
+
+// The bytes ReadInPieces puts, and the pieces' sizes.
+struct Pieces
+{
+    bool Put(const unsigned char* bytes, size_t size)
+    {
+        this->bytes.append(reinterpret_cast<const char*>(bytes), size);
+        sizes.push_back(size);
+        return true;
+    }
+
+    CWholeEntryInflate::Put Taker()
+    {
+        return [this](const unsigned char* bytes, size_t size) { return Put(bytes, size); };
+    }
+
+    std::string bytes;
+    std::vector<size_t> sizes;
 };
 
 std::string StreamBytes(CZipArchiveReader& archive, const wxZipEntry& entry)
@@ -101,8 +124,42 @@ TEST_F(WholeEntryInflate, DeflatedStoredAndEmptyEntriesComeOutAsTheStreamReadsTh
     }
 }
 
+TEST_F(WholeEntryInflate, InPiecesEveryEntryComesOutAsTheStreamReadsIt)
+{
+    CWholeEntryInflate whole(path);
+    for (size_t i = 0; i < Entries().size(); ++i) {
+        const wxZipEntry& entry = *reader->GetEntries()[i];
+        SCOPED_TRACE(entry.GetName());
+        Pieces pieces;
+        ASSERT_TRUE(whole.ReadInPieces(entry, pieces.Taker()));
+        EXPECT_EQ(pieces.bytes, Entries()[i].bytes);
+        EXPECT_EQ(pieces.bytes, StreamBytes(*reader, entry));
+        const size_t size = Entries()[i].bytes.size();
+        const size_t whole_pieces = (size + CWholeEntryInflate::PIECE_BYTES - 1) / CWholeEntryInflate::PIECE_BYTES;
+        for (size_t piece : pieces.sizes)
+            EXPECT_LE(piece, CWholeEntryInflate::PIECE_BYTES);
+        EXPECT_GE(pieces.sizes.size(), whole_pieces);
+    }
+}
+
+// A piece the taker cannot keep (a full disk) ends the read as a failure.
+TEST_F(WholeEntryInflate, InPiecesAPieceRefusedFailsTheRead)
+{
+    CWholeEntryInflate whole(path);
+    for (size_t refused : {size_t(0), size_t(1)}) {
+        for (size_t i = 0; i < Entries().size(); ++i) {
+            if (Entries()[i].bytes.size() <= refused * CWholeEntryInflate::PIECE_BYTES)
+                continue;
+            SCOPED_TRACE(reader->GetEntries()[i]->GetName());
+            size_t put = 0;
+            EXPECT_FALSE(whole.ReadInPieces(*reader->GetEntries()[i],
+                                            [&put, refused](const unsigned char*, size_t) { return put++ < refused; }));
+        }
+    }
+}
+
 // The directory's fields or the data changed one at a time: each leaves the entry to the
-// stream.
+// stream, read whole or in pieces.
 TEST_F(WholeEntryInflate, AnEntryThatDoesNotComeOutWholeIsNotTaken)
 {
     const wxZipEntry& wave = *reader->GetEntries()[0];
@@ -129,20 +186,41 @@ TEST_F(WholeEntryInflate, AnEntryThatDoesNotComeOutWholeIsNotTaken)
         c.change(changed);
         EXPECT_FALSE(whole.Read(changed));
         EXPECT_EQ(whole.Size(), 0u);
+        Pieces pieces;
+        EXPECT_FALSE(whole.ReadInPieces(changed, pieces.Taker()));
     }
     // The first entry's deflated data with a byte changed in their middle.
     std::string bytes = zvotest::FileBytes(path);
     const auto at = static_cast<size_t>(wave.GetOffset());
-    auto field = [&bytes](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(bytes[i])) |
-                                             static_cast<size_t>(static_cast<unsigned char>(bytes[i + 1])) << 8; };
+    auto field = [&bytes](size_t i) {
+        return static_cast<size_t>(static_cast<unsigned char>(bytes[i])) |
+               static_cast<size_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
+    };
     const size_t middle = at + 30 + field(at + 26) + field(at + 28) + static_cast<size_t>(wave.GetCompressedSize()) / 2;
     bytes[middle] = static_cast<char>(bytes[middle] ^ 0x55);
     const wxString damaged = dir.File("damaged.zip");
     std::ofstream(damaged.ToStdString(), std::ios::binary) << bytes;
     CWholeEntryInflate from_damaged(damaged);
     EXPECT_FALSE(from_damaged.Read(wave));
+    Pieces pieces;
+    EXPECT_FALSE(from_damaged.ReadInPieces(wave, pieces.Taker()));
+    // Sound data under another checksum in both headers: found only by the data's own.
+    for (size_t i : {size_t(0), Entries().size() - 2, Entries().size() - 1}) {
+        const wxZipEntry& entry = *reader->GetEntries()[i];
+        SCOPED_TRACE(entry.GetName());
+        std::string other = zvotest::FileBytes(path);
+        other[static_cast<size_t>(entry.GetOffset()) + 14] ^= 1;
+        const wxString renamed = dir.File("other-checksum.zip");
+        std::ofstream(renamed.ToStdString(), std::ios::binary | std::ios::trunc) << other;
+        ChangedEntry changed(entry);
+        changed.SetCrc(entry.GetCrc() ^ 1u);
+        CWholeEntryInflate from_other(renamed);
+        EXPECT_FALSE(from_other.Read(changed));
+        EXPECT_FALSE(from_other.ReadInPieces(changed, pieces.Taker()));
+    }
     // The file itself still reads.
     EXPECT_TRUE(whole.Read(wave));
+    EXPECT_TRUE(whole.ReadInPieces(wave, pieces.Taker()));
 }
 
 } // namespace

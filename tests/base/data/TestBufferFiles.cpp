@@ -12,9 +12,11 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -107,7 +109,58 @@ TEST(BufferFile, ExtendedFormatOfDoubles)
     const unsigned char tiny[] = {0x00, 0x01, 0x80, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(CIeeeExtended::Decode(huge), inf);
     EXPECT_EQ(CIeeeExtended::Decode(tiny), 0.0);
+    // A zero significand is zero of its sign under any exponent but the top one.
+    for (const unsigned field : {0x0000u, 0x8000u, 0x0001u, 0x3FFFu, 0xBFFFu, 0x7FFEu, 0xFFFEu}) {
+        const unsigned char zero[] = {
+            static_cast<unsigned char>(field >> 8), static_cast<unsigned char>(field), 0, 0, 0, 0, 0, 0, 0, 0};
+        EXPECT_TRUE(SameBits(CIeeeExtended::Decode(zero), (field & 0x8000) != 0 ? -0.0 : 0.0)) << field;
+    }
 }
+
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+// The format is the processor's own extended type with its bytes the other way round: the
+// processor's conversion to double is the truth for every value a recording can hold,
+// normal doubles and zeros of either sign, for the values past the doubles' range and for
+// the significands rounded on the way.
+TEST(BufferFile, ExtendedFormatReadsAsTheProcessorsExtendedType)
+{
+    std::mt19937_64 random(174);
+    constexpr unsigned SHIFT = 16383 - 1023;
+    for (int i = 0; i < 2000000; ++i) {
+        const uint64_t bits = random();
+        const unsigned sign = (bits & 1) != 0 ? 0x8000 : 0;
+        // Half the significands end in the 11 zero bits of an exact double, a tenth are zero.
+        uint64_t significand = random() | (uint64_t{1} << 63);
+        if (i % 2 == 0)
+            significand &= ~uint64_t{0x7FF};
+        unsigned exponent = SHIFT + 1 + static_cast<unsigned>((bits >> 1) % 0x7FE);
+        // A sixth past the doubles' exponents, below and above, with exactly a double's
+        // significand (rounded once either way).
+        if (i % 6 == 1) {
+            significand &= ~uint64_t{0x7FF};
+            exponent = SHIFT - 80 + static_cast<unsigned>((bits >> 1) % (0x7FE + 160));
+        }
+        if (i % 10 == 0) {
+            significand = 0;
+            exponent = 0;
+        }
+        const unsigned field = sign | exponent;
+        unsigned char stored[CIeeeExtended::BYTES];
+        stored[0] = static_cast<unsigned char>(field >> 8);
+        stored[1] = static_cast<unsigned char>(field);
+        for (int b = 0; b < 8; ++b)
+            stored[2 + b] = static_cast<unsigned char>(significand >> (56 - 8 * b));
+        unsigned char native[sizeof(long double)] = {};
+        for (int b = 0; b < CIeeeExtended::BYTES; ++b)
+            native[b] = stored[CIeeeExtended::BYTES - 1 - b];
+        long double extended;
+        std::memcpy(&extended, native, sizeof extended);
+        const double expected = static_cast<double>(extended);
+        ASSERT_TRUE(SameBits(CIeeeExtended::Decode(stored), expected))
+            << Hex(stored, CIeeeExtended::BYTES) << " reads " << CIeeeExtended::Decode(stored) << ", not " << expected;
+    }
+}
+#endif
 
 TEST(BufferFile, SavedStoreReadsBackExactlyWithItsCalibration)
 {
@@ -303,8 +356,8 @@ TEST(BufferFile, CropAndDownSampleRewriteFileAndStore)
         zvotest::TempDir dir;
         const int size = c.f == 0 ? 8 : 7;
         CDataChannel channel = Channel(Iota(size), 0.5, 2);
-        const int result = c.f == 0 ? channel.CropData(c.first, c.end, dir.Path())
-                                    : channel.DownSample(c.f, dir.Path());
+        const int result =
+            c.f == 0 ? channel.CropData(c.first, c.end, dir.Path()) : channel.DownSample(c.f, dir.Path());
         ASSERT_EQ(result, 0) << c.name;
         EXPECT_EQ(Store(channel), c.expected) << c.name;
         const std::string bytes = zvotest::FileBytes(CDataChannel::GetBufferFileName(dir.Path(), 5));
