@@ -98,7 +98,7 @@ public:
     static void OnDoneAveragingSweeps(bool replace);
     // A scope pass that keeps the buffer's first `points` values (the first sweeps as the
     // last pass left them) and adds the other sweeps after them; as ReserveDataSize
-    // otherwise.
+    // otherwise. The average is left for the pass's AverageSweeps to replace.
     void KeepSweepsOf(long points, int num_points, int num_sweeps);
     // Names the sweeps the pass left (one per class-wide separator, up to the sweep count):
     // the first `kept` keep the names the last naming gave them, the others get new ones.

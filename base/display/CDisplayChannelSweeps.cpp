@@ -77,7 +77,9 @@ void WriteSweepMeans(const std::vector<float>& sums, const std::vector<long>& le
 void CDisplayChannel::AverageSweeps(bool replace, size_t kept)
 {
     AssertGuiThread();
-    std::deque<float>().swap(m_average_data);
+    // The last average's memory takes the new one.
+    std::deque<float> average;
+    average.swap(m_average_data);
     // The stamp names the average too.
     m_display_stamp = 0;
     const std::vector<long>& separators = m_block_separator_vector;
@@ -126,7 +128,8 @@ void CDisplayChannel::AverageSweeps(bool replace, size_t kept)
         WriteSweepMeans(sums.values, lengths, m_display_data);
         SyncDisplayCount();
     } else {
-        WriteSweepMeans(sums.values, lengths, m_average_data);
+        WriteSweepMeans(sums.values, lengths, average);
+        m_average_data.swap(average);
         m_sums = std::move(sums);
     }
     if (CTraceLog::IsEnabled())
