@@ -43,6 +43,24 @@ void DivideRun(const float* sum, size_t run, float count, float* out)
         out[r] = sum[r] / count;
 }
 
+// Sets sum[i] = base[i] + values[first + i] for i below count and sum[i] = base[i] up to
+// points: the sums of one more sweep, written once.
+void AddSweepOnto(const std::deque<float>& values, long first, long count, const std::vector<float>& base,
+                  std::vector<float>& sum)
+{
+    for (long done = 0; done < count;) {
+        const size_t at = static_cast<size_t>(first + done);
+        const size_t run = ContiguousDequeRun(values, at, static_cast<size_t>(count - done));
+        const float* from = &values[at];
+        const float* below = base.data() + done;
+        float* into = sum.data() + done;
+        for (size_t i = 0; i < run; ++i)
+            into[i] = below[i] + from[i];
+        done += static_cast<long>(run);
+    }
+    std::copy(base.begin() + count, base.end(), sum.begin() + count);
+}
+
 // Makes `into` the means of the sums: point i divided by the sweeps longer than i (0 where
 // none is), written over the deque's blocks a run at a time. lengths: each sweep's length,
 // from the shortest up.
@@ -102,35 +120,40 @@ void CDisplayChannel::AverageSweeps(bool replace, size_t kept)
     };
     const bool from_last = usable(last);
     const bool from_before = !from_last && usable(m_sums_before);
-    SweepSums sums;
-    if (from_last) {
-        sums = last;
+    const SweepSums base = from_last ? last : (from_before ? m_sums_before : SweepSums());
+    if (from_last)
         m_sums_before = std::move(last);
-    } else if (from_before) {
-        sums = m_sums_before;
-    } else {
-        sums = SweepSums{std::vector<float>(static_cast<size_t>(points), 0.0f), 0, points};
+    else if (!from_before)
         m_sums_before = SweepSums();
-    }
+    // The sums start as the ones taken on and get values of their own at the first sweep
+    // added to them.
+    std::shared_ptr<std::vector<float>> own;
     std::vector<long> lengths;
     long begin = 0;
     for (size_t s = 0; s < sweeps; ++s) {
         const long end = std::min(separators[s], held);
         const long length = std::clamp(end - begin, 0L, points);
         lengths.push_back(length);
-        if (s >= sums.sweeps)
-            AddSweepInto(m_display_data, std::min(begin, held), length, sums.values.data());
+        const long first = std::min(begin, held);
+        if (s >= base.sweeps && !own && base.values) {
+            own = std::make_shared<std::vector<float>>(static_cast<size_t>(points));
+            AddSweepOnto(m_display_data, first, length, *base.values, *own);
+        } else if (s >= base.sweeps) {
+            if (!own)
+                own = std::make_shared<std::vector<float>>(static_cast<size_t>(points), 0.0f);
+            AddSweepInto(m_display_data, first, length, own->data());
+        }
         begin = std::max(begin, separators[s]);
     }
-    sums.sweeps = sweeps;
+    const SweepSums sums{own ? own : base.values, sweeps, points};
     std::sort(lengths.begin(), lengths.end());
     if (replace) {
-        WriteSweepMeans(sums.values, lengths, m_display_data);
+        WriteSweepMeans(*sums.values, lengths, m_display_data);
         SyncDisplayCount();
     } else {
-        WriteSweepMeans(sums.values, lengths, average);
+        WriteSweepMeans(*sums.values, lengths, average);
         m_average_data.swap(average);
-        m_sums = std::move(sums);
+        m_sums = sums;
     }
     if (CTraceLog::IsEnabled())
         CTraceLog::Append(wxString::Format("CDisplayChannel::AverageSweeps:ch_index = %d m_num_sweeps = %d, "
