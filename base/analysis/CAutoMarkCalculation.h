@@ -10,6 +10,7 @@ class CECGClassifierData;
 class CMark;
 class COfflineCalcData;
 class CSpikeClassifierData;
+class CSpikeWindowSink;
 class wxStaticText;
 class wxString;
 
@@ -498,11 +499,12 @@ public:
     // recording-wide position counts time_offset seconds before the block. Ends the records
     // with the minimum and maximum summaries, continuing those of an earlier call when the
     // list ends with them. The window of the k-th spike record is waveforms[k] (a deque
-    // already there is written over); waveforms ends with the last spike's. 0.
+    // already there is written over); waveforms ends with the last spike's. A sink takes
+    // each record with its window as soon as both are written. 0.
     int FindSpike_Location(const std::deque<float>& data, std::vector<int>& peaks,
                            std::vector<CSpikeClassifierData>& records, std::vector<std::deque<float>>& waveforms,
                            float rate, int64_t start, int64_t stop, const std::vector<double>& settings,
-                           wxStaticText* label, const double& time_offset);
+                           wxStaticText* label, const double& time_offset, CSpikeWindowSink* sink = nullptr);
 
     // ---- Metabolic segments.
 

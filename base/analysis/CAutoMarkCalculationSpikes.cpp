@@ -3,6 +3,7 @@
 
 #include "CPacedProgressLabel.h"
 #include "CSpikeClassifierData.h"
+#include "CSpikeWindowSink.h"
 #include "ClassifierSummaries.h"
 #include "ZvoDequeRuns.h"
 #include "ZvoSaturatingCast.h"
@@ -75,7 +76,7 @@ int CAutoMarkCalculation::FindSpike_Location(const std::deque<float>& data, std:
                                              std::vector<CSpikeClassifierData>& records,
                                              std::vector<std::deque<float>>& waveforms, float rate, int64_t start,
                                              int64_t stop, const std::vector<double>& settings, wxStaticText* label,
-                                             const double& time_offset)
+                                             const double& time_offset, CSpikeWindowSink* sink)
 {
     const int64_t size = static_cast<int64_t>(data.size());
     const SpikeWindow window(Setting(settings, SPIKE_WINDOW_LENGTH), rate);
@@ -133,6 +134,8 @@ int CAutoMarkCalculation::FindSpike_Location(const std::deque<float>& data, std:
         minimum.m_width = std::min(minimum.m_width, spike.m_width);
         maximum.m_width = std::max(maximum.m_width, spike.m_width);
         records.push_back(spike);
+        if (sink)
+            sink->Take(spike, samples);
     }
     waveforms.resize(records.size());
     records.push_back(minimum);

@@ -60,10 +60,10 @@ int CDocumentPassEngine::FindSpike_Location(const std::deque<float>& data, std::
                                             std::vector<CSpikeClassifierData>& records,
                                             std::vector<std::deque<float>>& waveforms, float rate, int64_t start,
                                             int64_t stop, const std::vector<double>& settings, wxStaticText* label,
-                                            double& time_offset)
+                                            double& time_offset, CSpikeWindowSink* sink)
 {
     return m_engine.FindSpike_Location(data, peaks, records, waveforms, rate, start, stop, settings, label,
-                                       time_offset);
+                                       time_offset, sink);
 }
 
 int CDocumentPassEngine::FindECG_R_Location(const std::deque<float>& ecg, std::vector<CECGClassifierData>& records,

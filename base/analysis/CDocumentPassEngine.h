@@ -13,6 +13,7 @@ class CECGClassifierData;
 class CMark;
 class COfflineCalcData;
 class CSpikeClassifierData;
+class CSpikeWindowSink;
 class wxStaticText;
 
 // The cycle searches and per-cycle calculations that the blood-pressure, action-potential,
@@ -64,11 +65,12 @@ public:
                                          wxStaticText* label, std::vector<CMark>* marks);
 
     // The engine's spike search over one block's series, time_offset seconds of recording
-    // before the block.
+    // before the block; the sink (or none) takes each spike's window as it is written.
     virtual int FindSpike_Location(const std::deque<float>& data, std::vector<int>& peaks,
                                    std::vector<CSpikeClassifierData>& records,
                                    std::vector<std::deque<float>>& waveforms, float rate, int64_t start, int64_t stop,
-                                   const std::vector<double>& settings, wxStaticText* label, double& time_offset);
+                                   const std::vector<double>& settings, wxStaticText* label, double& time_offset,
+                                   CSpikeWindowSink* sink);
     // The engine's R-wave search over one block's series.
     virtual int FindECG_R_Location(const std::deque<float>& ecg, std::vector<CECGClassifierData>& records,
                                    std::vector<std::deque<float>>& waveforms, float rate, int64_t start, int64_t stop,

@@ -29,6 +29,7 @@ class CDisplayChannel;
 class CUnnamedFile;
 class CDisplaySettings;
 class CDocumentPassEngine;
+class CSpikeWindowSink;
 class CDoseResponseData;
 class CEDFFile;
 class CExportParameters;
@@ -223,11 +224,12 @@ public:
 
     // The engine's spike search on channel over from .. to (negative: the whole block),
     // offset seconds of recording before this block: its result; 0 for a channel outside 0
-    // to 255 or without a series; 47 while the block is being recorded and not held.
+    // to 255 or without a series; 47 while the block is being recorded and not held. The
+    // sink (or none) takes each spike's window as it is written.
     int FindSpike_Location(int channel, std::vector<int>& positions, std::vector<CSpikeClassifierData>& spikes,
                            std::vector<std::deque<float>>& waveforms, long from, long to,
                            std::vector<double>& parameters, wxStaticText* status, double& offset,
-                           CDocumentPassEngine* engine = nullptr);
+                           CDocumentPassEngine* engine = nullptr, CSpikeWindowSink* sink = nullptr);
     // The engine's R-wave search likewise. With parameter 0 equal to 2 (every block) the
     // records count this block's start in seconds after reference, else from 0; they also
     // carry the block's number and its start offset in the file.

@@ -32,10 +32,11 @@ template <class Search> int RunEventSearch(const CBlock& block, int channel, CDo
 int CBlock::FindSpike_Location(int channel, std::vector<int>& positions, std::vector<CSpikeClassifierData>& spikes,
                                std::vector<std::deque<float>>& waveforms, long from, long to,
                                std::vector<double>& parameters, wxStaticText* status, double& offset,
-                               CDocumentPassEngine* engine)
+                               CDocumentPassEngine* engine, CSpikeWindowSink* sink)
 {
     return RunEventSearch(*this, channel, engine, [&](CDocumentPassEngine& e, const std::deque<float>& x, float rate) {
-        return e.FindSpike_Location(x, positions, spikes, waveforms, rate, from, to, parameters, status, offset);
+        return e.FindSpike_Location(x, positions, spikes, waveforms, rate, from, to, parameters, status, offset,
+                                    sink);
     });
 }
 

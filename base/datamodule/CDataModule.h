@@ -67,6 +67,7 @@ class CInflatedEntries;
 class CDataModuleThread;
 class CEDFFile;
 class CDocumentPassEngine;
+class CSpikeWindowSink;
 class CZipArchiveOutput;
 class CDoseResponseData;
 class CDisplayChannel;
@@ -917,11 +918,12 @@ public:
     // spike record, written over the deques an earlier pass left there; the final argument
     // is not used. Each block's records count their place from the total duration of the
     // blocks before it. A block shown at another rate than its own has from and to scaled by
-    // its rate over the display speed first, as for the R waves.
+    // its rate over the display speed first, as for the R waves. The sink (or none) takes
+    // each spike's window as it is written, in the order of the records.
     int FindSpike_Location(wxDateTime& start, int channel, std::vector<int>& positions,
                            std::vector<CSpikeClassifierData>& spikes, std::vector<std::deque<float>>& waveforms,
                            long from, long to, std::vector<double>& parameters, wxStaticText* status, double unused,
-                           CDocumentPassEngine* engine = nullptr);
+                           CDocumentPassEngine* engine = nullptr, CSpikeWindowSink* sink = nullptr);
     // Appends to the outputs (the caller empties them). Every block: the records count each
     // block's start after the reference start time.
     // A block shown at another rate than its own (the display speed is that of the fastest

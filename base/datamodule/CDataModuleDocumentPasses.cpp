@@ -155,7 +155,7 @@ int CDataModule::FindSpike_Location(wxDateTime& start, int channel, std::vector<
                                     std::vector<CSpikeClassifierData>& spikes,
                                     std::vector<std::deque<float>>& waveforms, long from, long to,
                                     std::vector<double>& parameters, wxStaticText* status, double,
-                                    CDocumentPassEngine* engine)
+                                    CDocumentPassEngine* engine, CSpikeWindowSink* sink)
 {
     positions.clear();
     spikes.clear();
@@ -170,7 +170,8 @@ int CDataModule::FindSpike_Location(wxDateTime& start, int channel, std::vector<
         if (!m_block_list.empty())
             start = m_block_list.front()->m_acq_settings.m_start_time;
         WalkBlocksForAnalysis(status, _("Analyzing Block: %d"), [&](CBlock& block) {
-            block.FindSpike_Location(channel, positions, spikes, waveforms, -1, -1, parameters, status, offset, engine);
+            block.FindSpike_Location(channel, positions, spikes, waveforms, -1, -1, parameters, status, offset, engine,
+                                     sink);
             offset += BlockDuration(block);
         });
         drop_unused_windows();
@@ -188,7 +189,8 @@ int CDataModule::FindSpike_Location(wxDateTime& start, int channel, std::vector<
     if (ShiftSelectionIntoBlock(*block, d, from, to))
         start = ClockPlusSeconds(start, d);
     const int result =
-        block->FindSpike_Location(channel, positions, spikes, waveforms, from, to, parameters, status, offset, engine);
+        block->FindSpike_Location(channel, positions, spikes, waveforms, from, to, parameters, status, offset, engine,
+                                  sink);
     drop_unused_windows();
     return result;
 }

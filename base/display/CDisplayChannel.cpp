@@ -239,7 +239,7 @@ void CDisplayChannel::KeepSweepsOf(long points, int num_points, int num_sweeps)
     m_num_data_points = num_points;
     m_start_index = 0;
     m_num_sweeps = num_sweeps;
-    std::deque<float>().swap(m_average_data);
+    // The average stays until the pass's AverageSweeps, which writes over its memory.
 }
 
 void CDisplayChannel::BeginRefill(int num_points, int num_sweeps)

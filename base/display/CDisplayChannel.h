@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -98,7 +99,7 @@ public:
     static void OnDoneAveragingSweeps(bool replace);
     // A scope pass that keeps the buffer's first `points` values (the first sweeps as the
     // last pass left them) and adds the other sweeps after them; as ReserveDataSize
-    // otherwise.
+    // otherwise. The average is left for the pass's AverageSweeps to replace.
     void KeepSweepsOf(long points, int num_points, int num_sweeps);
     // Names the sweeps the pass left (one per class-wide separator, up to the sweep count):
     // the first `kept` keep the names the last naming gave them, the others get new ones.
@@ -315,10 +316,10 @@ private:
     // 0 while the values changed since the last stamp was taken.
     mutable uint64_t m_display_stamp = 0;
     // The sums of the first sweeps over the points, as the last averaging made them, and
-    // those it started from.
+    // those it started from (the same values while it added no sweep to them).
     struct SweepSums
     {
-        std::vector<float> values;
+        std::shared_ptr<const std::vector<float>> values;
         size_t sweeps = 0;
         long points = 0;
     };

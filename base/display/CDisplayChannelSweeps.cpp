@@ -2,25 +2,91 @@
 #include "CDisplayChannel.h"
 
 #include "CTraceLog.h"
+#include "ZvoDequeRuns.h"
 
 #include <algorithm>
 #include <deque>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
-// Adds count values from first on to sum[0 … count), a chunk at a time: the chunk is copied
-// out of the deque's segments in one go, so that the additions run over plain arrays.
-void AddSweepInto(std::deque<float>::const_iterator first, long count, float* sum)
+// Adds count values of the deque from first on to sum[0 … count), a run of its segments at
+// a time, so that the additions run over plain arrays.
+void AddSweepInto(const std::deque<float>& values, long first, long count, float* sum)
 {
-    constexpr long CHUNK = 4096;
-    float chunk[CHUNK];
-    for (long done = 0; done < count; done += CHUNK) {
-        const long now = std::min(CHUNK, count - done);
-        std::copy(first + done, first + done + now, chunk);
+    for (long done = 0; done < count;) {
+        const size_t at = static_cast<size_t>(first + done);
+        const size_t run = ContiguousDequeRun(values, at, static_cast<size_t>(count - done));
+        const float* from = &values[at];
         float* into = sum + done;
-        for (long i = 0; i < now; ++i)
-            into[i] += chunk[i];
+        for (size_t i = 0; i < run; ++i)
+            into[i] += from[i];
+        done += static_cast<long>(run);
+    }
+}
+
+// out[r] = sum[r] / count for r below run; on x86-64 four at a time (each quotient the
+// same, rounded once).
+void DivideRun(const float* sum, size_t run, float count, float* out)
+{
+    size_t r = 0;
+#if defined(__SSE2__)
+    const __m128 counts = _mm_set1_ps(count);
+    for (; r + 4 <= run; r += 4)
+        _mm_storeu_ps(out + r, _mm_div_ps(_mm_loadu_ps(sum + r), counts));
+#endif
+    for (; r < run; ++r)
+        out[r] = sum[r] / count;
+}
+
+// Sets sum[i] = base[i] + values[first + i] for i below count and sum[i] = base[i] up to
+// points: the sums of one more sweep, written once.
+void AddSweepOnto(const std::deque<float>& values, long first, long count, const std::vector<float>& base,
+                  std::vector<float>& sum)
+{
+    for (long done = 0; done < count;) {
+        const size_t at = static_cast<size_t>(first + done);
+        const size_t run = ContiguousDequeRun(values, at, static_cast<size_t>(count - done));
+        const float* from = &values[at];
+        const float* below = base.data() + done;
+        float* into = sum.data() + done;
+        for (size_t i = 0; i < run; ++i)
+            into[i] = below[i] + from[i];
+        done += static_cast<long>(run);
+    }
+    std::copy(base.begin() + count, base.end(), sum.begin() + count);
+}
+
+// Makes `into` the means of the sums: point i divided by the sweeps longer than i (0 where
+// none is), written over the deque's blocks a run at a time. lengths: each sweep's length,
+// from the shortest up.
+void WriteSweepMeans(const std::vector<float>& sums, const std::vector<long>& lengths, std::deque<float>& into)
+{
+    const long points = static_cast<long>(sums.size());
+    into.resize(sums.size());
+    size_t ended = 0;
+    long i = 0;
+    while (i < points) {
+        while (ended < lengths.size() && lengths[ended] <= i)
+            ++ended;
+        // The same count of running sweeps up to the next sweep's end.
+        const long until = ended < lengths.size() ? std::min(points, lengths[ended]) : points;
+        const long running = static_cast<long>(lengths.size() - ended);
+        while (i < until) {
+            const size_t run = ContiguousDequeRun(into, static_cast<size_t>(i), static_cast<size_t>(until - i));
+            float* out = &into[static_cast<size_t>(i)];
+            const float* sum = sums.data() + i;
+            if (running > 0) {
+                DivideRun(sum, run, static_cast<float>(running), out);
+            } else {
+                std::fill(out, out + run, 0.0f);
+            }
+            i += static_cast<long>(run);
+        }
     }
 }
 
@@ -29,11 +95,13 @@ void AddSweepInto(std::deque<float>::const_iterator first, long count, float* su
 void CDisplayChannel::AverageSweeps(bool replace, size_t kept)
 {
     AssertGuiThread();
-    std::deque<float>().swap(m_average_data);
+    // The last average's memory takes the new one.
+    std::deque<float> average;
+    average.swap(m_average_data);
     // The stamp names the average too.
     m_display_stamp = 0;
     const std::vector<long>& separators = m_block_separator_vector;
-    const SweepSums last = std::move(m_sums);
+    SweepSums last = std::move(m_sums);
     m_sums = SweepSums();
     if (m_num_sweeps < 2 || separators.empty()) {
         m_sums_before = SweepSums();
@@ -43,43 +111,49 @@ void CDisplayChannel::AverageSweeps(bool replace, size_t kept)
     const size_t sweeps = std::min(separators.size(), static_cast<size_t>(m_num_sweeps));
     const long held = static_cast<long>(m_display_data.size());
 
-    // Sums in single precision, sweep by sweep; ending[i] counts the sweeps that end at
-    // point i, so that the sweeps still running give each point's count. The sums of the
-    // first sweeps, which this pass left as they were, are taken from the last averaging
-    // (or the one before it) where it summed no more of them: the sums are the same.
+    // Sums in single precision, sweep by sweep; the sweeps still running at a point give its
+    // count. The sums of the first sweeps, which this pass left as they were, are taken from
+    // the last averaging (or the one before it) where it summed no more of them: the sums
+    // are the same.
     const auto usable = [&](const SweepSums& sums) {
         return !replace && sums.sweeps > 0 && sums.sweeps <= std::min(kept, sweeps) && sums.points == points;
     };
     const bool from_last = usable(last);
     const bool from_before = !from_last && usable(m_sums_before);
-    SweepSums sums = from_last ? last : (from_before ? m_sums_before : SweepSums{std::vector<float>(points, 0.0f), 0, points});
-    m_sums_before = from_last ? last : (from_before ? m_sums_before : SweepSums());
-    std::vector<long> ending(static_cast<size_t>(points) + 1, 0);
+    const SweepSums base = from_last ? last : (from_before ? m_sums_before : SweepSums());
+    if (from_last)
+        m_sums_before = std::move(last);
+    else if (!from_before)
+        m_sums_before = SweepSums();
+    // The sums start as the ones taken on and get values of their own at the first sweep
+    // added to them.
+    std::shared_ptr<std::vector<float>> own;
+    std::vector<long> lengths;
     long begin = 0;
     for (size_t s = 0; s < sweeps; ++s) {
         const long end = std::min(separators[s], held);
         const long length = std::clamp(end - begin, 0L, points);
-        ++ending[static_cast<size_t>(length)];
-        if (s >= sums.sweeps)
-            AddSweepInto(m_display_data.cbegin() + std::min(begin, held), length, sums.values.data());
+        lengths.push_back(length);
+        const long first = std::min(begin, held);
+        if (s >= base.sweeps && !own && base.values) {
+            own = std::make_shared<std::vector<float>>(static_cast<size_t>(points));
+            AddSweepOnto(m_display_data, first, length, *base.values, *own);
+        } else if (s >= base.sweeps) {
+            if (!own)
+                own = std::make_shared<std::vector<float>>(static_cast<size_t>(points), 0.0f);
+            AddSweepInto(m_display_data, first, length, own->data());
+        }
         begin = std::max(begin, separators[s]);
     }
-    sums.sweeps = sweeps;
-    std::vector<float> mean = sums.values;
-    long running = static_cast<long>(sweeps);
-    for (long i = 0; i < points; ++i) {
-        running -= ending[static_cast<size_t>(i)];
-        float& value = mean[static_cast<size_t>(i)];
-        value = running > 0 ? value / static_cast<float>(running) : 0.0f;
-    }
-    if (!replace)
-        m_sums = std::move(sums);
-
+    const SweepSums sums{own ? own : base.values, sweeps, points};
+    std::sort(lengths.begin(), lengths.end());
     if (replace) {
-        m_display_data.assign(mean.begin(), mean.end());
+        WriteSweepMeans(*sums.values, lengths, m_display_data);
         SyncDisplayCount();
     } else {
-        m_average_data.assign(mean.begin(), mean.end());
+        WriteSweepMeans(*sums.values, lengths, average);
+        m_average_data.swap(average);
+        m_sums = sums;
     }
     if (CTraceLog::IsEnabled())
         CTraceLog::Append(wxString::Format("CDisplayChannel::AverageSweeps:ch_index = %d m_num_sweeps = %d, "

@@ -215,7 +215,7 @@ public:
     int FindSpike_Location(const std::deque<float>& data, std::vector<int>& peaks,
                            std::vector<CSpikeClassifierData>& records, std::vector<std::deque<float>>& waveforms,
                            float rate, int64_t start, int64_t stop, const std::vector<double>& settings,
-                           wxStaticText* label, double& time_offset) override
+                           wxStaticText* label, double& time_offset, CSpikeWindowSink*) override
     {
         event_searches.push_back({"spike", &data, rate, start, stop, time_offset, 0, 0, 0, label, settings});
         peaks = {static_cast<int>(data.size()), static_cast<int>(start)};

@@ -17,6 +17,7 @@
 #include <vector>
 
 class CDisplayChannel;
+class CSpikeTypeSums;
 class CVirtualCheckList;
 class wxButton;
 class wxChoice;
@@ -125,7 +126,9 @@ public:
     // the sensitivity, marks the display's peaks on the raw-data chart and sorts.
     void UpdateClassifierData();
     // Every spike into the first type whose windows hold it, then the type averages.
-    void SortSpikesIntoTypes();
+    // sums: those a detection added as it wrote the windows, used for the averages when
+    // they were sorted by the types' present windows.
+    void SortSpikesIntoTypes(const CSpikeTypeSums* sums = nullptr);
     // "UnSorted" and the types into the type combo and the "Group" list.
     void UpdateTypeCombo();
     // The current type into the four window controls and the colour button.

@@ -6,6 +6,7 @@
 #include "CAutoMarkCalculation.h"
 #include "CDisplayChannel.h"
 #include "CPlxDocument.h"
+#include "CSpikeTypeSums.h"
 #include "CVirtualCheckList.h"
 #include "CXYDataChart.h"
 #include "CZvoBaseChart.h"
@@ -109,12 +110,14 @@ void CSpikeCalculationsDialog::UpdateClassifierData()
         first.Add(wxTimeSpan::Milliseconds(wxLongLong(SaturatingCast<int64_t>(ms))));
         m_start_date_time = first.GetValue().GetValue();
     }
-    // The pass writes its windows over the last detection's.
+    // The pass writes its windows over the last detection's, and adds each into its type's
+    // sums while it is still in the cache.
     m_spike_data.clear();
     m_cycle_starts.clear();
     CDataModule& module = m_document->m_data_module;
+    CSpikeTypeSums sums(spiketypes::SpikeTypeWindows(m_spike_types));
     module.FindSpike_Location(first, m_channel_index, m_cycle_starts, m_spike_data, m_spike_waveforms, m_cursor_start,
-                              m_cursor_stop, s, m_status_text, 0.0);
+                              m_cursor_stop, s, m_status_text, 0.0, nullptr, &sums);
     ShowPreviewPeaks();
     if (first.IsValid())
         m_start_date_time = first.GetValue().GetValue();
@@ -128,7 +131,7 @@ void CSpikeCalculationsDialog::UpdateClassifierData()
     m_sort_needed = true;
     if (spikesorting::SpikeCount(m_spike_data) > 0)
         SetSortingRangesFromExtremes();
-    SortSpikesIntoTypes();
+    SortSpikesIntoTypes(&sums);
     SetCurrentTypeData();
     m_data_chart->UpdateData(m_trace_buffer.data(), static_cast<int>(n), 2, m_spike_markers.data());
 }
@@ -179,16 +182,20 @@ void CSpikeCalculationsDialog::SetSortingRangesFromExtremes()
 
 // ---- Sorting.
 
-void CSpikeCalculationsDialog::SortSpikesIntoTypes()
+void CSpikeCalculationsDialog::SortSpikesIntoTypes(const CSpikeTypeSums* sums)
 {
     if (spikesorting::SpikeCount(m_spike_data) == 0 || m_spike_types.empty())
         return;
     SpikeTypeWindow extremes;
     spikesorting::SpikeExtremesWindow(m_spike_data, extremes);
     spiketypes::SetWindows(m_spike_types[0], extremes);
-    spikesorting::SortSpikesIntoTypes(m_spike_data, spiketypes::SpikeTypeWindows(m_spike_types));
-    m_type_averages = spikesorting::SpikeTypeAverages(m_spike_data, m_spike_waveforms, m_spike_types.size(),
-                                                      std::min(ZvoAvailableCores(), 4u));
+    const std::vector<SpikeTypeWindow> windows = spiketypes::SpikeTypeWindows(m_spike_types);
+    spikesorting::SortSpikesIntoTypes(m_spike_data, windows);
+    if (sums && sums->SortsAs(windows))
+        m_type_averages = sums->Averages();
+    else
+        m_type_averages = spikesorting::SpikeTypeAverages(m_spike_data, m_spike_waveforms, m_spike_types.size(),
+                                                          std::min(ZvoAvailableCores(), 4u));
     m_sort_needed = false;
 }
 

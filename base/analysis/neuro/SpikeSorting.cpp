@@ -2,6 +2,7 @@
 #include "SpikeSorting.h"
 
 #include "CSpikeClassifierData.h"
+#include "ZvoDequeRuns.h"
 
 #include <wx/intl.h>
 
@@ -9,6 +10,17 @@
 #include <cstddef>
 #include <cstdlib>
 #include <thread>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+// On x86-64 the sums are also built for AVX, which they take where the processor has it.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define ZVO_SUMS_WIDE 1
+#include <immintrin.h>
+#else
+#define ZVO_SUMS_WIDE 0
+#endif
 
 namespace spikesorting {
 
@@ -35,41 +47,106 @@ void SortSpikesIntoTypes(std::vector<CSpikeClassifierData>& records, const std::
     const size_t n = SpikeCount(records);
     for (size_t i = 0; i < n; ++i) {
         CSpikeClassifierData& spike = records[i];
-        spike.m_type_code = 0;
-        for (size_t k = 1; k < windows.size(); ++k) {
-            if (windows[k].Holds(spike.m_height, spike.m_width)) {
-                spike.m_type_code = static_cast<int32_t>(k);
-                break;
-            }
-        }
+        spike.m_type_code = SpikeTypeCode(windows, spike.m_height, spike.m_width);
     }
+}
+
+int32_t SpikeTypeCode(const std::vector<SpikeTypeWindow>& windows, double height, double width)
+{
+    for (size_t k = 1; k < windows.size(); ++k)
+        if (windows[k].Holds(height, width))
+            return static_cast<int32_t>(k);
+    return 0;
+}
+
+namespace {
+
+// sum[r] += values[r] for r below count, each float made a double (exactly) and added on
+// its own: the same sums whether two at a time or one.
+void AddRunToSums(const float* values, size_t count, double* sum)
+{
+    size_t r = 0;
+#if defined(__SSE2__)
+    for (; r + 4 <= count; r += 4) {
+        const __m128 four = _mm_loadu_ps(values + r);
+        const __m128d low = _mm_cvtps_pd(four);
+        const __m128d high = _mm_cvtps_pd(_mm_movehl_ps(four, four));
+        _mm_storeu_pd(sum + r, _mm_add_pd(_mm_loadu_pd(sum + r), low));
+        _mm_storeu_pd(sum + r + 2, _mm_add_pd(_mm_loadu_pd(sum + r + 2), high));
+    }
+#endif
+    for (; r < count; ++r)
+        sum[r] += static_cast<double>(values[r]);
+}
+
+#if ZVO_SUMS_WIDE
+// The same, four at a time.
+__attribute__((target("avx"))) void AddRunToSumsWide(const float* values, size_t count, double* sum)
+{
+    size_t r = 0;
+    for (; r + 4 <= count; r += 4) {
+        const __m256d four = _mm256_cvtps_pd(_mm_loadu_ps(values + r));
+        _mm256_storeu_pd(sum + r, _mm256_add_pd(_mm256_loadu_pd(sum + r), four));
+    }
+    for (; r < count; ++r)
+        sum[r] += static_cast<double>(values[r]);
+}
+#endif
+
+bool SumsWide()
+{
+#if ZVO_SUMS_WIDE
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx");
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+void AddWindowToSums(const std::deque<float>& window, size_t from, size_t to, double* sum)
+{
+    const size_t end = std::min(to, window.size());
+    [[maybe_unused]] const bool wide = SumsWide();
+    for (size_t j = from; j < end;) {
+        const size_t run = ContiguousDequeRun(window, j, end - j);
+#if ZVO_SUMS_WIDE
+        if (wide) {
+            AddRunToSumsWide(&window[j], run, sum + j);
+            j += run;
+            continue;
+        }
+#endif
+        AddRunToSums(&window[j], run, sum + j);
+        j += run;
+    }
+}
+
+std::vector<std::deque<float>> AveragesOfSums(const std::vector<std::vector<double>>& sums,
+                                              const std::vector<size_t>& counts)
+{
+    std::vector<std::deque<float>> averages(sums.size());
+    for (size_t k = 0; k < sums.size(); ++k) {
+        const double count = k < counts.size() && counts[k] > 0 ? static_cast<double>(counts[k]) : 1.0;
+        std::deque<float>& average = averages[k];
+        for (double s : sums[k])
+            average.push_back(static_cast<float>(s / count));
+    }
+    return averages;
 }
 
 namespace {
 
 // Adds the samples from … to − 1 of every window of a type into that type's sums, in the
-// spikes' order: each window's band is copied out of its deque a block at a time, so that
-// the additions run over a plain array.
+// spikes' order.
 void AddWindowBand(const std::vector<CSpikeClassifierData>& records, const std::vector<std::deque<float>>& waveforms,
                    size_t n, size_t from, size_t to, std::vector<std::vector<double>>& sums)
 {
-    constexpr size_t CHUNK = 1024;
-    float chunk[CHUNK];
     for (size_t i = 0; i < n; ++i) {
         const int code = records[i].m_type_code;
-        if (code < 0 || static_cast<size_t>(code) >= sums.size())
-            continue;
-        double* sum = sums[static_cast<size_t>(code)].data();
-        const std::deque<float>& waveform = waveforms[i];
-        const size_t end = std::min(to, waveform.size());
-        for (size_t j = from; j < end; j += CHUNK) {
-            const size_t now = std::min(CHUNK, end - j);
-            const auto first = waveform.begin() + static_cast<std::ptrdiff_t>(j);
-            std::copy(first, first + static_cast<std::ptrdiff_t>(now), chunk);
-            double* into = sum + j;
-            for (size_t r = 0; r < now; ++r)
-                into[r] += static_cast<double>(chunk[r]);
-        }
+        if (code >= 0 && static_cast<size_t>(code) < sums.size())
+            AddWindowToSums(waveforms[i], from, to, sums[static_cast<size_t>(code)].data());
     }
 }
 
@@ -106,14 +183,7 @@ std::vector<std::deque<float>> SpikeTypeAverages(const std::vector<CSpikeClassif
     add(0);
     for (std::thread& helper : helpers)
         helper.join();
-    std::vector<std::deque<float>> averages(num_types);
-    for (size_t k = 0; k < num_types; ++k) {
-        const double count = counts[k] > 0 ? static_cast<double>(counts[k]) : 1.0;
-        std::deque<float>& average = averages[k];
-        for (double s : sums[k])
-            average.push_back(static_cast<float>(s / count));
-    }
-    return averages;
+    return AveragesOfSums(sums, counts);
 }
 
 int CheckedTypeCode(int code, bool checked)

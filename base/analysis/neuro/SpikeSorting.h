@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -39,6 +40,17 @@ bool SpikeExtremesWindow(const std::vector<CSpikeClassifierData>& records, Spike
 // ("UnSorted", windows[0], never tested) when none does. An excluded spike (a negative
 // type) is sorted afresh as well. The two summary records keep their type.
 void SortSpikesIntoTypes(std::vector<CSpikeClassifierData>& records, const std::vector<SpikeTypeWindow>& windows);
+
+// The type SortSpikesIntoTypes gives a spike of this height and width.
+int32_t SpikeTypeCode(const std::vector<SpikeTypeWindow>& windows, double height, double width);
+
+// Adds samples from … to − 1 of the window (those it has) into sum[from] …, each in double.
+void AddWindowToSums(const std::deque<float>& window, size_t from, size_t to, double* sum);
+
+// Each type's sums divided by its count (by 1 for a type without spikes), in single
+// precision.
+std::vector<std::deque<float>> AveragesOfSums(const std::vector<std::vector<double>>& sums,
+                                              const std::vector<size_t>& counts);
 
 // The average waveform of each of num_types types: every deque as long as the first
 // spike's waveform, the sum of the waveforms of the spikes of that type (a shorter waveform

@@ -116,6 +116,62 @@ TEST_F(SweepAverage, FewerThanTwoSweepsOrNoSeparatorLeaveTheDisplayAsItIs)
     }
 }
 
+// A pass that keeps the first sweeps of the last one takes on the sums of the last averaging
+// (or the one before): every pass's average is, bit for bit, that of the same sweeps averaged
+// afresh, whatever sweeps come after the kept ones (shorter, longer than the display, none).
+TEST_F(SweepAverage, KeptSweepsGiveTheAverageOfTheSameSweepsAveragedAfresh)
+{
+    struct Case
+    {
+        const char* what;
+        int points;
+        std::vector<std::vector<long>> passes;
+    };
+    const Case cases[] = {
+        {"a sweep added after the kept ones", 100, {{100, 100}, {100, 100, 100}}},
+        {"a shorter sweep added", 100, {{100, 100}, {100, 100, 40}}},
+        {"two sweeps added, one longer than the display", 100, {{100, 100}, {100, 100, 30, 120}}},
+        {"added, then taken away again", 100, {{100, 100}, {100, 100, 60}, {100, 100}, {100, 100, 60}}},
+        {"sweeps of unequal lengths kept", 100, {{100, 70, 20}, {100, 70, 20, 100}, {100, 70}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDisplayChannel channel;
+        std::vector<long> last;
+        for (const std::vector<long>& lengths : c.passes) {
+            // The leading sweeps this pass shares with the last keep their values.
+            size_t kept = 0;
+            while (kept < last.size() && kept < lengths.size() && last[kept] == lengths[kept])
+                ++kept;
+            long kept_points = 0;
+            for (size_t s = 0; s < kept; ++s)
+                kept_points += lengths[s];
+            const int sweeps = static_cast<int>(lengths.size());
+            if (kept > 0)
+                channel.KeepSweepsOf(kept_points, c.points, sweeps);
+            else
+                channel.ReserveDataSize(c.points, sweeps);
+            CDisplayChannel::m_block_separator_vector.clear();
+            long end = 0;
+            for (size_t s = 0; s < lengths.size(); ++s) {
+                if (s >= kept)
+                    for (long i = 0; i < lengths[s]; ++i)
+                        channel.AddData(static_cast<float>(BASE[s % 4] + i) * 1.1f);
+                end += lengths[s];
+                CDisplayChannel::m_block_separator_vector.push_back(end);
+            }
+            channel.AverageSweeps(false, kept);
+            const std::vector<float> average = Values(channel.m_average_data);
+
+            CDisplayChannel fresh;
+            Load(fresh, lengths, c.points, 1.1f);
+            fresh.AverageSweeps(false);
+            EXPECT_EQ(average, Values(fresh.m_average_data)) << "pass of " << lengths.size() << " sweeps";
+            last = lengths;
+        }
+    }
+}
+
 // Only as many sweeps count as the display was reserved for.
 TEST_F(SweepAverage, OnlyTheReservedSweepsCount)
 {

@@ -1,11 +1,15 @@
 // "Find Spikes" from the spike analysis dialog against the engine's spike pass over the same
 // samples: the same spikes, in order, with the same measurements and windows, at the times
-// the recording holds spikes.
+// the recording holds spikes, and the type averages of those spikes sorted afterwards.
 #include "SpikeDialogFixture.h"
 
 #include "CAutoMarkCalculation.h"
 #include "SpikeSettings.h"
+#include "SpikeSorting.h"
+#include "SpikeTypeList.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <deque>
 #include <vector>
 
@@ -23,6 +27,10 @@ TEST_F(SpikeDialogTest, FindSpikesFromTheDialogFindsWhatTheEnginePassFinds)
     std::deque<float> samples;
     for (int64_t i = 0; i < points; ++i)
         samples.push_back(zvotest::SpikeTestSignal(0, i));
+    // A "Type A" of widths [300, 600): the A and B shapes.
+    Click(d, Dialog::ID_NEW_TYPE);
+    SetWindowControls(d, 0, 10, 300, 600);
+    Click(d, Dialog::ID_SAVE_TYPE);
     for (const int range : {spikesettings::RANGE_COMPLETE_FILE, spikesettings::RANGE_CURRENT_BLOCK}) {
         SCOPED_TRACE(range);
         Select(d->m_data_range_combo, range);
@@ -56,8 +64,18 @@ TEST_F(SpikeDialogTest, FindSpikesFromTheDialogFindsWhatTheEnginePassFinds)
             EXPECT_EQ(found.m_width, expected.m_width);
             EXPECT_EQ(d->m_spike_waveforms[i], waveforms[i]);
         }
-        // Every spike lands in the list.
-        EXPECT_EQ(d->m_cycles_list->GetCount(), truth.size());
+        // The averages of the types are those of the found spikes and windows sorted by the
+        // types' windows now; the list shows the UnSorted ones (every third, the C shape).
+        std::vector<CSpikeClassifierData> sorted = d->m_spike_data;
+        spikesorting::SortSpikesIntoTypes(sorted, spiketypes::SpikeTypeWindows(d->m_spike_types));
+        ASSERT_EQ(d->m_spike_types.size(), 2u);
+        const auto unsorted = std::count_if(sorted.begin(), sorted.begin() + std::ptrdiff_t(truth.size()),
+                                            [](const CSpikeClassifierData& s) { return s.m_type_code == 0; });
+        EXPECT_EQ(unsorted, std::ptrdiff_t(truth.size() / 3));
+        EXPECT_EQ(d->m_cycles_list->GetCount(), size_t(unsorted));
+        EXPECT_EQ(d->m_type_averages, spikesorting::SpikeTypeAverages(sorted, waveforms, 2));
+        ASSERT_EQ(d->m_type_averages.size(), 2u);
+        EXPECT_EQ(d->m_type_averages[1].size(), waveforms.front().size());
     }
 }
 
