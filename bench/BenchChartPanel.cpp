@@ -10,7 +10,11 @@
 // repaint of every strip, as when the window is uncovered (PanelExposeUnchanged). The on-screen cases of the user's
 // waits run at 1, 4 and 16 strips 2,000 pixels wide and at 16 strips 3,840 wide (arguments
 // strips and width). Beside them the reference: sixteen polylines of 2,000 vertices stroked
-// through a graphics context into a bitmap of the 16-strip panel's size. The counter
+// through a graphics context into a bitmap of the 16-strip panel's size, and the memory's
+// bound on reading new samples: the same 64 MB of values in plain arrays, each column's
+// extremes found with the same kernel on as many threads (AnchorPlainColumnExtremes; beside
+// it StageNewSampleColumns, the same values in refilled deques read as the redraw reads
+// them). The counter
 // "paints" is the strip charts put on the screen per pass (by the toolkit's paints or by
 // the panel itself), "columns_sent" the pixel columns of the pictures sent to the display
 // per pass; the "IntoBitmaps" cases draw the same charts into bitmaps, without the screen;
@@ -55,12 +59,15 @@
 #include <cairo-xlib.h>
 #endif
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <memory>
 #include <random>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -772,6 +779,104 @@ void ReferenceSixteenPolylines(benchmark::State& state)
     ReportCounters(state, 0.0, 0.0);
 }
 BENCHMARK(ReferenceSixteenPolylines)->Unit(benchmark::kMillisecond);
+
+// The strips' columns found from new samples on as many threads as the redraw reads on
+// (the calling thread among them), taking strips in turn: reduce(i) finds strip i's.
+template <class Reduce> void ReduceStripsTogether(size_t strips, Reduce reduce)
+{
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < strips; i = next++)
+            reduce(i);
+    };
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < static_cast<size_t>(ReductionThreads(static_cast<int>(strips))); ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& thread : pool)
+        thread.join();
+}
+
+// The same number of values as the redraw over new samples reads (16 strips of 1,000,000
+// floats, 64 MB), rewritten before each pass (untimed) from a source of twice a strip's.
+class CNewSampleStrips
+{
+public:
+    CNewSampleStrips() : m_source(2 * PANEL_POINTS)
+    {
+        std::mt19937 random(3);
+        std::normal_distribution<float> noise(0.0f, 0.15f);
+        for (float& value : m_source)
+            value = noise(random);
+    }
+    // The timed passes of reduce(i) over every strip i, each after the strips' values were
+    // rewritten (untimed).
+    template <class Strip, class Reduce>
+    void TimePasses(benchmark::State& state, std::vector<Strip>& strips, Reduce reduce) const
+    {
+        int pass = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            const auto from = m_source.begin() + static_cast<std::ptrdiff_t>(pass++ % 2) * PANEL_POINTS / 2;
+            for (Strip& strip : strips)
+                Refill(strip, from);
+            state.ResumeTiming();
+            ReduceStripsTogether(strips.size(), reduce);
+            benchmark::ClobberMemory();
+        }
+        state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(strips.size()) * int64_t{PANEL_POINTS});
+        ReportCounters(state, 0.0, 0.0, ReductionThreads(static_cast<int>(strips.size())));
+    }
+
+private:
+    static void Refill(std::vector<float>& strip, std::vector<float>::const_iterator from)
+    {
+        std::copy(from, from + PANEL_POINTS, strip.begin());
+    }
+    // As the display refills its values: emptied, then filled again.
+    static void Refill(std::deque<float>& strip, std::vector<float>::const_iterator from)
+    {
+        strip.resize(0);
+        strip.insert(strip.end(), from, from + PANEL_POINTS);
+    }
+    std::vector<float> m_source;
+};
+
+// The memory's bound on reading new samples: the values in plain arrays, each of 2,000
+// columns' lowest and highest found with the panel's own kernel.
+void AnchorPlainColumnExtremes(benchmark::State& state)
+{
+    const CNewSampleStrips values;
+    std::vector<std::vector<float>> strips(PANEL_STRIPS, std::vector<float>(PANEL_POINTS));
+    const CTraceColumnGrid grid(PANEL_POINTS, PANEL_WIDTH);
+    std::vector<size_t> begins;
+    for (int x = 0; x <= PANEL_WIDTH + 1; ++x)
+        begins.push_back(static_cast<size_t>(std::clamp<int64_t>(grid.Begin(x), 0, PANEL_POINTS)));
+    std::vector<std::vector<float>> lowest(PANEL_STRIPS, std::vector<float>(begins.size()));
+    std::vector<std::vector<float>> highest = lowest;
+    values.TimePasses(state, strips, [&](size_t i) {
+        for (size_t x = 0; x + 1 < begins.size(); ++x)
+            zvochart::PieceExtremes(strips[i].data() + begins[x], begins[x + 1] - begins[x], lowest[i][x],
+                                    highest[i][x]);
+    });
+    benchmark::DoNotOptimize(lowest.data());
+}
+BENCHMARK(AnchorPlainColumnExtremes)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The strips' reading alone: the same values in deques refilled as the display refills
+// its values, each strip's columns made as the redraw makes them.
+void StageNewSampleColumns(benchmark::State& state)
+{
+    const CNewSampleStrips values;
+    std::vector<std::deque<float>> strips(PANEL_STRIPS);
+    const CTraceColumnGrid grid(PANEL_POINTS, PANEL_WIDTH);
+    std::vector<std::vector<TraceColumn>> columns(PANEL_STRIPS);
+    values.TimePasses(state, strips, [&](size_t i) {
+        zvochart::ColumnsOfValues(strips[i], 0, PANEL_POINTS, grid, PANEL_WIDTH + 1, columns[i]);
+    });
+    benchmark::DoNotOptimize(columns.data());
+}
+BENCHMARK(StageNewSampleColumns)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

@@ -215,20 +215,43 @@ void ColumnsOfValues(const float* values, int64_t count, const CTraceColumnGrid&
 void ColumnsOfValues(const std::deque<float>& values, int64_t first, int64_t count, const CTraceColumnGrid& grid,
                      int columns, std::vector<TraceColumn>& into)
 {
-    into.resize(static_cast<size_t>(std::max(columns, 0)));
-    const int64_t size = static_cast<int64_t>(values.size());
+    const size_t n_columns = static_cast<size_t>(std::max(columns, 0));
+    into.assign(n_columns, TraceColumn::None());
+    if (n_columns == 0)
+        return;
+    // The window samples the deque holds, and each column's first sample, found once.
+    const int64_t held_from = std::max<int64_t>(0, -first);
+    const int64_t held_to = std::min(count, static_cast<int64_t>(values.size()) - first);
+    std::vector<int64_t> begins(n_columns + 1);
     ForEachColumn(grid, count, columns, [&](int x, int64_t from, int64_t to) {
-        ColumnFill fill;
-        for (int64_t k = std::max(from, -first); k < to && first + k < size;) {
-            const size_t at = static_cast<size_t>(first + k);
-            const int64_t left = std::min(to - k, size - (first + k));
-            const size_t run = ContiguousDequeRun(values, at, static_cast<size_t>(left));
-            PrefetchDequeAhead(values, at);
-            fill.AddPiece(&values[at], run, k);
-            k += static_cast<int64_t>(run);
-        }
-        into[static_cast<size_t>(x)] = fill.Column(grid, x);
+        begins[static_cast<size_t>(x)] = from;
+        begins[static_cast<size_t>(x) + 1] = to;
     });
+    // The held samples walked once, a run of the deque's memory at a time; each run is cut
+    // where a column ends.
+    size_t x = 0;
+    ColumnFill fill;
+    int64_t k = std::max(begins[0], held_from);
+    const int64_t end = std::min(begins[n_columns], held_to);
+    while (k < end) {
+        const size_t at = static_cast<size_t>(first + k);
+        const int64_t run_end = k + static_cast<int64_t>(ContiguousDequeRun(values, at, static_cast<size_t>(end - k)));
+        const float* run = &values[at];
+        const int64_t run_start = k;
+        while (k < run_end) {
+            while (begins[x + 1] <= k) {
+                into[x] = fill.Column(grid, static_cast<int>(x));
+                fill = ColumnFill();
+                ++x;
+            }
+            const int64_t piece_end = std::min(run_end, begins[x + 1]);
+            PrefetchDequeAhead(values, static_cast<size_t>(first + k));
+            fill.AddPiece(run + (k - run_start), static_cast<size_t>(piece_end - k), k);
+            k = piece_end;
+        }
+    }
+    if (end > std::max(begins[0], held_from))
+        into[x] = fill.Column(grid, static_cast<int>(x));
 }
 
 void ColumnsOfSummary(const CTraceExtremesSummary& summary, int64_t count, const CTraceColumnGrid& grid, int columns,

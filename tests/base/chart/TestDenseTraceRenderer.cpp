@@ -225,6 +225,53 @@ TEST(TraceColumns, EveryBuilderFindsWhatAWalkOverTheSamplesFinds)
     }
 }
 
+// A deque's columns read in one walk over its memory: refilled the way the display refills
+// its values (its blocks then lie from the top of memory down), the window starting before,
+// at and after its first position and running past its end, at sizes where the columns
+// split the blocks unevenly, down to one sample and none. Positions outside the deque are
+// missing, as a value that is not a number is.
+TEST(TraceColumns, ADequesColumnsReadInOneWalkAreThoseOfEverySample)
+{
+    struct WindowCase
+    {
+        const char* name;
+        int64_t held;  // values the deque holds
+        int64_t first; // the deque position of window sample 0
+        int64_t count; // the window's samples
+        int columns;
+    };
+    const WindowCase cases[] = {
+        {"a million values over 2,000 columns", 1000000, 0, 1000000, 2001},
+        {"columns that do not divide the samples", 100003, 7, 99001, 641},
+        {"a column per block and a little more", 13000, 1, 12999, 97},
+        {"the window starting before the deque", 5000, -333, 5000, 120},
+        {"the window running past the deque's end", 5000, 4000, 3000, 150},
+        {"more columns than samples", 700, 0, 700, 1500},
+        {"one sample", 1, 0, 1, 3},
+        {"no samples", 0, 0, 0, 5},
+        {"no columns", 100, 0, 100, 0},
+    };
+    std::mt19937 random(9);
+    std::normal_distribution<float> noise(0.0f, 1.0f);
+    for (const WindowCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::vector<float> source(static_cast<size_t>(test.held));
+        for (size_t k = 0; k < source.size(); ++k)
+            source[k] = k % 1013 < 3 || (k / 4096) % 5 == 2 ? NOT_A_NUMBER : noise(random);
+        std::deque<float> values(5000, 1.0f);
+        values.resize(0);
+        values.insert(values.end(), source.begin(), source.end());
+        std::vector<float> window(static_cast<size_t>(test.count), NOT_A_NUMBER);
+        for (int64_t k = 0; k < test.count; ++k)
+            if (test.first + k >= 0 && test.first + k < test.held)
+                window[static_cast<size_t>(k)] = source[static_cast<size_t>(test.first + k)];
+        const CTraceColumnGrid grid(test.count, test.columns - 1);
+        std::vector<TraceColumn> got(3, TraceColumn{1, 2, 3, 4, 5, 6});
+        zvochart::ColumnsOfValues(values, test.first, test.count, grid, test.columns, got);
+        ExpectSameColumns(got, WalkedColumns(window, grid, test.columns));
+    }
+}
+
 // Vertices are taken to their pixel columns by their x, both moved by the shift first.
 TEST(TraceColumns, VerticesStandInTheColumnOfTheirShiftedX)
 {
@@ -252,7 +299,10 @@ TEST(DenseTraceRenderer, ZigzagVerticesFollowTheStrokesOfTheirSegments)
     constexpr int H = 60;
     std::mt19937 random(3);
     std::uniform_real_distribution<double> row(5, 55);
-    for (const auto& [per_column, pen] : std::vector<std::pair<int, int>>{{3, 1}, {8, 1}, {30, 1}, {3, 2}, {30, 2}}) {
+    for (const std::pair<int, int>& sample :
+         std::vector<std::pair<int, int>>{{3, 1}, {8, 1}, {30, 1}, {3, 2}, {30, 2}}) {
+        const int per_column = sample.first;
+        const int pen = sample.second;
         SCOPED_TRACE(std::to_string(per_column) + " a column, pen " + std::to_string(pen));
         std::vector<wxPoint2DDouble> vertices;
         const int n = W * per_column;
