@@ -23,6 +23,10 @@ constexpr double kPlanTwoPi = 6.283185307179586476925286766559;
 // From this group spacing on, a pass runs its inner loop along the spacing (contiguous
 // values, one twiddle per group); below it along the groups, twiddles from the table.
 constexpr int64_t kPlanContiguousFrom = 4;
+// The space between the work arrays, in doubles: a quarter of 4 KiB and two cache lines,
+// so that at lengths of powers of two the four arrays begin in four different quarters of
+// a page.
+constexpr int64_t kPlanWorkStagger = 4096 / 8 / 4 + 16;
 // Vectors of W doubles: two (the baseline's registers) or four (AVX2's), read or written at
 // any address.
 template <int W>
@@ -613,8 +617,10 @@ CZvoFFTPlan::CZvoFFTPlan(int64_t n, ZvoFFTUnits units) : m_n(n)
         length /= p;
         span *= p;
     }
-    for (std::vector<double>& work : m_work)
-        work.resize(static_cast<size_t>(n));
+    const int64_t spaced = n + kPlanWorkStagger;
+    m_work_block.resize(static_cast<size_t>(4 * spaced));
+    for (int a = 0; a < 4; ++a)
+        m_work[a] = m_work_block.data() + a * spaced;
 }
 
 void CZvoFFTPlan::RunPass(const Pass& pass, int in, int out, const double* xr, const double* xi, double* yr,
@@ -635,21 +641,18 @@ void CZvoFFTPlan::RunPass(const Pass& pass, int in, int out, const double* xr, c
 void CZvoFFTPlan::Run(double* re, double* im, int64_t stride)
 {
     const size_t passes = m_passes.size();
-    double* const work_r[2] = {m_work[0].data(), m_work[2].data()};
-    double* const work_i[2] = {m_work[1].data(), m_work[3].data()};
     // One interleaved array, read by the first pass and written by the last.
     if (stride == 2 && passes >= 2 && (im == re + 1 || re == im + 1))
     {
         const int layout = im == re + 1 ? kInterleaved : kInterleavedSwapped;
         double* const x = std::min(re, im);
-        RunPass(m_passes[0], layout, kSplit, x, nullptr, work_r[0], work_i[0]);
-        for (size_t p = 1; p + 1 < passes; ++p)
-            RunPass(m_passes[p], kSplit, kSplit, work_r[(p - 1) % 2], work_i[(p - 1) % 2], work_r[p % 2], work_i[p % 2]);
-        RunPass(m_passes[passes - 1], kSplit, layout, work_r[(passes - 2) % 2], work_i[(passes - 2) % 2], x, nullptr);
+        RunStages(layout, x, nullptr, {layout, x, nullptr}, {kSplit, m_work[2], m_work[3]});
         return;
     }
     if (stride != 1)
     {
+        double* const work_r[2] = {m_work[0], m_work[2]};
+        double* const work_i[2] = {m_work[1], m_work[3]};
         Gather(re, im, stride, work_r[0], work_i[0]);
         for (size_t p = 0; p < passes; ++p)
             RunPass(m_passes[p], kSplit, kSplit, work_r[p % 2], work_i[p % 2], work_r[1 - p % 2], work_i[1 - p % 2]);
@@ -658,44 +661,38 @@ void CZvoFFTPlan::Run(double* re, double* im, int64_t stride)
     }
     if (passes == 1)
     {
-        RunPass(m_passes[0], kSplit, kSplit, re, im, work_r[0], work_i[0]);
-        std::copy(work_r[0], work_r[0] + m_n, re);
-        std::copy(work_i[0], work_i[0] + m_n, im);
+        RunPass(m_passes[0], kSplit, kSplit, re, im, m_work[0], m_work[1]);
+        std::copy(m_work[0], m_work[0] + m_n, re);
+        std::copy(m_work[1], m_work[1] + m_n, im);
         return;
     }
-    // From the caller's arrays back to them: alternate with the first buffer, and for an
-    // odd number of passes take the last three through both buffers.
-    double* from_r = re;
-    double* from_i = im;
-    for (size_t p = 0; p < passes; ++p)
-    {
-        double* to_r = re;
-        double* to_i = im;
-        const size_t step = p + 1;
-        if (passes % 2 == 1 && step == passes - 2)
-            to_r = work_r[0], to_i = work_i[0];
-        else if (passes % 2 == 1 && step == passes - 1)
-            to_r = work_r[1], to_i = work_i[1];
-        else if (step % 2 == 1 && step != passes)
-            to_r = work_r[0], to_i = work_i[0];
-        RunPass(m_passes[p], kSplit, kSplit, from_r, from_i, to_r, to_i);
-        from_r = to_r, from_i = to_i;
-    }
+    RunStages(kSplit, re, im, {kSplit, re, im}, {kSplit, re, im});
 }
 
 void CZvoFFTPlan::RunToSplit(const double* x, double* out_r, double* out_i)
 {
+    RunStages(kInterleaved, x, nullptr, {kSplit, out_r, out_i}, {kSplit, m_work[2], m_work[3]});
+}
+
+void CZvoFFTPlan::RunStages(int in, const double* x_r, const double* x_i, const Stage& to, const Stage& scratch)
+{
     const size_t passes = m_passes.size();
-    double* const work_r[2] = {m_work[0].data(), m_work[2].data()};
-    double* const work_i[2] = {m_work[1].data(), m_work[3].data()};
-    const double* from_r = x;
-    const double* from_i = nullptr;
+    const bool last_two_in_work = to.r == scratch.r && passes % 2 == 1;
+    int layout = in;
+    const double* from_r = x_r;
+    const double* from_i = x_i;
     for (size_t p = 0; p < passes; ++p)
     {
-        double* to_r = p + 1 == passes ? out_r : work_r[p % 2];
-        double* to_i = p + 1 == passes ? out_i : work_i[p % 2];
-        RunPass(m_passes[p], p == 0 ? kInterleaved : kSplit, kSplit, from_r, from_i, to_r, to_i);
-        from_r = to_r, from_i = to_i;
+        const size_t step = p + 1;
+        Stage next = scratch;
+        if (step == passes)
+            next = to;
+        else if (last_two_in_work && step == passes - 1)
+            next = {kSplit, m_work[2], m_work[3]};
+        else if (step % 2 == 1 || (last_two_in_work && step == passes - 2))
+            next = {kSplit, m_work[0], m_work[1]};
+        RunPass(m_passes[p], layout, next.layout, from_r, from_i, next.r, next.i);
+        layout = next.layout, from_r = next.r, from_i = next.i;
     }
 }
 
