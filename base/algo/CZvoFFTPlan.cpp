@@ -27,6 +27,13 @@ constexpr int64_t kPlanContiguousFrom = 4;
 // so that at lengths of powers of two the four arrays begin in four different quarters of
 // a page.
 constexpr int64_t kPlanWorkStagger = 4096 / 8 / 4 + 16;
+// Where a pass keeps twiddle u (1 .. p - 1) of group j: passes along the spacing take the
+// p - 1 twiddles of one group together, the others those of side-by-side groups.
+constexpr int64_t PlanTwiddleAt(int p, int64_t m, int64_t span, int u, int64_t j)
+{
+    return span >= kPlanContiguousFrom ? j * (p - 1) + (u - 1) : (u - 1) * m + j;
+}
+
 // Vectors of W doubles: two (the baseline's registers) or four (AVX2's), read or written at
 // any address.
 template <int W>
@@ -297,8 +304,10 @@ ZVO_PLAN_INLINE void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, co
         for (int64_t j = 0; j < m; ++j)
         {
             double wr[P], wi[P];
+            const double* group_r = twr + PlanTwiddleAt(P, m, span, 1, j);
+            const double* group_i = twi + PlanTwiddleAt(P, m, span, 1, j);
             for (int u = 1; u < P; ++u)
-                wr[u] = twr[(u - 1) * m + j], wi[u] = twi[(u - 1) * m + j];
+                wr[u] = group_r[u - 1], wi[u] = group_i[u - 1];
             const int64_t from = span * j;
             const int64_t to = span * P * j;
             int64_t q = 0;
@@ -604,8 +613,9 @@ CZvoFFTPlan::CZvoFFTPlan(int64_t n, ZvoFFTUnits units) : m_n(n)
             for (int64_t j = 0; j < pass.m; ++j)
             {
                 const double angle = kPlanTwoPi * static_cast<double>((j * u) % length) / static_cast<double>(length);
-                pass.tw_re[static_cast<size_t>((u - 1) * pass.m + j)] = std::cos(angle);
-                pass.tw_im[static_cast<size_t>((u - 1) * pass.m + j)] = -std::sin(angle);
+                const size_t at = static_cast<size_t>(PlanTwiddleAt(p, pass.m, span, u, j));
+                pass.tw_re[at] = std::cos(angle);
+                pass.tw_im[at] = -std::sin(angle);
             }
         if (p % 2 == 1 && m_cos[p].empty())
             for (int t = 0; t < p; ++t)

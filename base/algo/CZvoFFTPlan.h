@@ -46,7 +46,8 @@ public:
         // spacing of the groups.
         int64_t m = 0;
         int64_t s = 0;
-        // Twiddle u (1 .. p-1) of group index j at (u - 1) * m + j.
+        // Twiddle u (1 .. p-1) of group index j at (u - 1) * m + j, or where the pass runs
+        // along the spacing (s >= 4) at j * (p - 1) + u - 1.
         std::vector<double> tw_re, tw_im;
     };
 
