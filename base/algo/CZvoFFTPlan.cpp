@@ -351,12 +351,21 @@ ZVO_PLAN_INLINE void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, co
                 for (int t = 0; t < P; ++t)
                     PlanLoadLanes<IN, W>(xr, xi, j + t * np, lr[t], li[t]);
                 PlanButterfly<P>(lr, li, c, s);
+                // The first twiddles read, their powers made from them: the pass's
+                // table is as long as the transform, its other rows would double what
+                // the pass reads.
+                V wr[P], wi[P];
+                wr[1] = ZVO_PLAN_LOAD(W, twr + j), wi[1] = ZVO_PLAN_LOAD(W, twi + j);
+                for (int u = 2; u < P; ++u)
+                {
+                    const int a = u / 2, b = u - a;
+                    wr[u] = wr[a] * wr[b] - wi[a] * wi[b];
+                    wi[u] = wr[a] * wi[b] + wi[a] * wr[b];
+                }
                 for (int u = 1; u < P; ++u)
                 {
-                    const V wr = ZVO_PLAN_LOAD(W, twr + (u - 1) * m + j);
-                    const V wi = ZVO_PLAN_LOAD(W, twi + (u - 1) * m + j);
-                    const V vr = lr[u] * wr - li[u] * wi;
-                    li[u] = lr[u] * wi + li[u] * wr;
+                    const V vr = lr[u] * wr[u] - li[u] * wi[u];
+                    li[u] = lr[u] * wi[u] + li[u] * wr[u];
                     lr[u] = vr;
                 }
                 PlanStoreGroups<P, W>(yr + P * j, lr);
