@@ -285,6 +285,56 @@ ZVO_PLAN_INLINE void PlanButterfly(T (&r)[P], T (&i)[P], const double* c, const 
     }
 }
 
+// A pass along the spacing: for each group its twiddles, and the W neighbours of each
+// sequence in the lanes of one vector (the rest one by one). K is the spacing where it is
+// known when built (W or 2 W, the spacings at which the loop along it would cost as much
+// as its work), else 0.
+template <int P, int IN, int OUT, int W, int64_t K>
+ZVO_PLAN_INLINE void PlanAlongSpacing(const CZvoFFTPlan::Pass& pass, const double* c, const double* s, int64_t n,
+                                      const double* __restrict xr, const double* __restrict xi,
+                                      double* __restrict yr, double* __restrict yi)
+{
+    const int64_t m = pass.m, span = K != 0 ? K : pass.s, np = n / P;
+    const double* twr = pass.tw_re.data();
+    const double* twi = pass.tw_im.data();
+    typedef typename PlanVector<W>::Lanes V;
+    double r[P], i[P];
+    for (int64_t j = 0; j < m; ++j)
+    {
+        double wr[P], wi[P];
+        const double* group_r = twr + PlanTwiddleAt(P, m, span, 1, j);
+        const double* group_i = twi + PlanTwiddleAt(P, m, span, 1, j);
+        for (int u = 1; u < P; ++u)
+            wr[u] = group_r[u - 1], wi[u] = group_i[u - 1];
+        const int64_t from = span * j;
+        const int64_t to = span * P * j;
+        int64_t q = 0;
+        for (; q + W <= span; q += W)
+        {
+            V lr[P], li[P];
+            for (int t = 0; t < P; ++t)
+                PlanLoadLanes<IN, W>(xr, xi, from + q + t * np, lr[t], li[t]);
+            PlanButterfly<P>(lr, li, c, s);
+            PlanStoreLanes<OUT, W>(yr, yi, to + q, lr[0], li[0]);
+            for (int u = 1; u < P; ++u)
+                PlanStoreLanes<OUT, W>(yr, yi, to + q + span * u, lr[u] * wr[u] - li[u] * wi[u],
+                                    lr[u] * wi[u] + li[u] * wr[u]);
+        }
+        for (; q < span; ++q)
+        {
+            for (int t = 0; t < P; ++t)
+                r[t] = *PlanRe<IN>(xr, xi, from + q + t * np), i[t] = *PlanIm<IN>(xr, xi, from + q + t * np);
+            PlanButterfly<P>(r, i, c, s);
+            *PlanRe<OUT>(yr, yi, to + q) = r[0], *PlanIm<OUT>(yr, yi, to + q) = i[0];
+            for (int u = 1; u < P; ++u)
+            {
+                *PlanRe<OUT>(yr, yi, to + q + span * u) = r[u] * wr[u] - i[u] * wi[u];
+                *PlanIm<OUT>(yr, yi, to + q + span * u) = r[u] * wi[u] + i[u] * wr[u];
+            }
+        }
+    }
+}
+
 // One pass of factor P from (xr, xi) to (yr, yi), read in layout IN and written in layout
 // OUT: group j of spacing s holds the values j + t m (t < P) of each sequence; its P-point
 // transforms, rotated by the twiddles, go to the positions P j + u of sequences s times as
@@ -301,41 +351,12 @@ ZVO_PLAN_INLINE void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, co
     double r[P], i[P];
     if (span >= kPlanContiguousFrom)
     {
-        for (int64_t j = 0; j < m; ++j)
-        {
-            double wr[P], wi[P];
-            const double* group_r = twr + PlanTwiddleAt(P, m, span, 1, j);
-            const double* group_i = twi + PlanTwiddleAt(P, m, span, 1, j);
-            for (int u = 1; u < P; ++u)
-                wr[u] = group_r[u - 1], wi[u] = group_i[u - 1];
-            const int64_t from = span * j;
-            const int64_t to = span * P * j;
-            int64_t q = 0;
-            // W neighbours of each sequence in the lanes of one vector, the rest one by one.
-            for (; q + W <= span; q += W)
-            {
-                V lr[P], li[P];
-                for (int t = 0; t < P; ++t)
-                    PlanLoadLanes<IN, W>(xr, xi, from + q + t * np, lr[t], li[t]);
-                PlanButterfly<P>(lr, li, c, s);
-                PlanStoreLanes<OUT, W>(yr, yi, to + q, lr[0], li[0]);
-                for (int u = 1; u < P; ++u)
-                    PlanStoreLanes<OUT, W>(yr, yi, to + q + span * u, lr[u] * wr[u] - li[u] * wi[u],
-                                        lr[u] * wi[u] + li[u] * wr[u]);
-            }
-            for (; q < span; ++q)
-            {
-                for (int t = 0; t < P; ++t)
-                    r[t] = *PlanRe<IN>(xr, xi, from + q + t * np), i[t] = *PlanIm<IN>(xr, xi, from + q + t * np);
-                PlanButterfly<P>(r, i, c, s);
-                *PlanRe<OUT>(yr, yi, to + q) = r[0], *PlanIm<OUT>(yr, yi, to + q) = i[0];
-                for (int u = 1; u < P; ++u)
-                {
-                    *PlanRe<OUT>(yr, yi, to + q + span * u) = r[u] * wr[u] - i[u] * wi[u];
-                    *PlanIm<OUT>(yr, yi, to + q + span * u) = r[u] * wi[u] + i[u] * wr[u];
-                }
-            }
-        }
+        if (span == W)
+            PlanAlongSpacing<P, IN, OUT, W, W>(pass, c, s, n, xr, xi, yr, yi);
+        else if (span == 2 * W)
+            PlanAlongSpacing<P, IN, OUT, W, 2 * W>(pass, c, s, n, xr, xi, yr, yi);
+        else
+            PlanAlongSpacing<P, IN, OUT, W, 0>(pass, c, s, n, xr, xi, yr, yi);
         return;
     }
     if (span == 1)
