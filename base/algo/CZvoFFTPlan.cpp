@@ -619,10 +619,16 @@ CZvoFFTPlan::CZvoFFTPlan(int64_t n, ZvoFFTUnits units) : m_n(n)
     m_units = units == ZvoFFTBestUnits() ? units : ZvoFFTUnits::kBaseline;
     std::vector<int> factors;
     int64_t k = n;
-    // Passes of 8 save passes, but where a pass's eight values lie a multiple of 4 KiB
-    // apart (n a multiple of 4096) they share the cache sets and passes of 4 run faster.
-    for (; n % 4096 != 0 && k % 8 == 0; k /= 8)
+    // Passes of 4 do more of the transform in their time than passes of 8 or 2: one pass
+    // of 8 takes an odd power of two, as the first.
+    int twos = 0;
+    for (int64_t t = k; t % 2 == 0; t /= 2)
+        ++twos;
+    if (twos >= 3 && twos % 2 == 1)
+    {
         factors.push_back(8);
+        k /= 8;
+    }
     for (; k % 4 == 0; k /= 4)
         factors.push_back(4);
     for (; k % 2 == 0; k /= 2)
