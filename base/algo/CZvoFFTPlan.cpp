@@ -23,6 +23,17 @@ constexpr double kPlanTwoPi = 6.283185307179586476925286766559;
 // From this group spacing on, a pass runs its inner loop along the spacing (contiguous
 // values, one twiddle per group); below it along the groups, twiddles from the table.
 constexpr int64_t kPlanContiguousFrom = 4;
+// The space between the work arrays, in doubles: a quarter of 4 KiB and two cache lines,
+// so that at lengths of powers of two the four arrays begin in four different quarters of
+// a page.
+constexpr int64_t kPlanWorkStagger = 4096 / 8 / 4 + 16;
+// Where a pass keeps twiddle u (1 .. p - 1) of group j: passes along the spacing take the
+// p - 1 twiddles of one group together, the others those of side-by-side groups.
+constexpr int64_t PlanTwiddleAt(int p, int64_t m, int64_t span, int u, int64_t j)
+{
+    return span >= kPlanContiguousFrom ? j * (p - 1) + (u - 1) : (u - 1) * m + j;
+}
+
 // Vectors of W doubles: two (the baseline's registers) or four (AVX2's), read or written at
 // any address.
 template <int W>
@@ -274,6 +285,56 @@ ZVO_PLAN_INLINE void PlanButterfly(T (&r)[P], T (&i)[P], const double* c, const 
     }
 }
 
+// A pass along the spacing: for each group its twiddles, and the W neighbours of each
+// sequence in the lanes of one vector (the rest one by one). K is the spacing where it is
+// known when built (W or 2 W, the spacings at which the loop along it would cost as much
+// as its work), else 0.
+template <int P, int IN, int OUT, int W, int64_t K>
+ZVO_PLAN_INLINE void PlanAlongSpacing(const CZvoFFTPlan::Pass& pass, const double* c, const double* s, int64_t n,
+                                      const double* __restrict xr, const double* __restrict xi,
+                                      double* __restrict yr, double* __restrict yi)
+{
+    const int64_t m = pass.m, span = K != 0 ? K : pass.s, np = n / P;
+    const double* twr = pass.tw_re.data();
+    const double* twi = pass.tw_im.data();
+    typedef typename PlanVector<W>::Lanes V;
+    double r[P], i[P];
+    for (int64_t j = 0; j < m; ++j)
+    {
+        double wr[P], wi[P];
+        const double* group_r = twr + PlanTwiddleAt(P, m, span, 1, j);
+        const double* group_i = twi + PlanTwiddleAt(P, m, span, 1, j);
+        for (int u = 1; u < P; ++u)
+            wr[u] = group_r[u - 1], wi[u] = group_i[u - 1];
+        const int64_t from = span * j;
+        const int64_t to = span * P * j;
+        int64_t q = 0;
+        for (; q + W <= span; q += W)
+        {
+            V lr[P], li[P];
+            for (int t = 0; t < P; ++t)
+                PlanLoadLanes<IN, W>(xr, xi, from + q + t * np, lr[t], li[t]);
+            PlanButterfly<P>(lr, li, c, s);
+            PlanStoreLanes<OUT, W>(yr, yi, to + q, lr[0], li[0]);
+            for (int u = 1; u < P; ++u)
+                PlanStoreLanes<OUT, W>(yr, yi, to + q + span * u, lr[u] * wr[u] - li[u] * wi[u],
+                                    lr[u] * wi[u] + li[u] * wr[u]);
+        }
+        for (; q < span; ++q)
+        {
+            for (int t = 0; t < P; ++t)
+                r[t] = *PlanRe<IN>(xr, xi, from + q + t * np), i[t] = *PlanIm<IN>(xr, xi, from + q + t * np);
+            PlanButterfly<P>(r, i, c, s);
+            *PlanRe<OUT>(yr, yi, to + q) = r[0], *PlanIm<OUT>(yr, yi, to + q) = i[0];
+            for (int u = 1; u < P; ++u)
+            {
+                *PlanRe<OUT>(yr, yi, to + q + span * u) = r[u] * wr[u] - i[u] * wi[u];
+                *PlanIm<OUT>(yr, yi, to + q + span * u) = r[u] * wi[u] + i[u] * wr[u];
+            }
+        }
+    }
+}
+
 // One pass of factor P from (xr, xi) to (yr, yi), read in layout IN and written in layout
 // OUT: group j of spacing s holds the values j + t m (t < P) of each sequence; its P-point
 // transforms, rotated by the twiddles, go to the positions P j + u of sequences s times as
@@ -290,39 +351,12 @@ ZVO_PLAN_INLINE void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, co
     double r[P], i[P];
     if (span >= kPlanContiguousFrom)
     {
-        for (int64_t j = 0; j < m; ++j)
-        {
-            double wr[P], wi[P];
-            for (int u = 1; u < P; ++u)
-                wr[u] = twr[(u - 1) * m + j], wi[u] = twi[(u - 1) * m + j];
-            const int64_t from = span * j;
-            const int64_t to = span * P * j;
-            int64_t q = 0;
-            // W neighbours of each sequence in the lanes of one vector, the rest one by one.
-            for (; q + W <= span; q += W)
-            {
-                V lr[P], li[P];
-                for (int t = 0; t < P; ++t)
-                    PlanLoadLanes<IN, W>(xr, xi, from + q + t * np, lr[t], li[t]);
-                PlanButterfly<P>(lr, li, c, s);
-                PlanStoreLanes<OUT, W>(yr, yi, to + q, lr[0], li[0]);
-                for (int u = 1; u < P; ++u)
-                    PlanStoreLanes<OUT, W>(yr, yi, to + q + span * u, lr[u] * wr[u] - li[u] * wi[u],
-                                        lr[u] * wi[u] + li[u] * wr[u]);
-            }
-            for (; q < span; ++q)
-            {
-                for (int t = 0; t < P; ++t)
-                    r[t] = *PlanRe<IN>(xr, xi, from + q + t * np), i[t] = *PlanIm<IN>(xr, xi, from + q + t * np);
-                PlanButterfly<P>(r, i, c, s);
-                *PlanRe<OUT>(yr, yi, to + q) = r[0], *PlanIm<OUT>(yr, yi, to + q) = i[0];
-                for (int u = 1; u < P; ++u)
-                {
-                    *PlanRe<OUT>(yr, yi, to + q + span * u) = r[u] * wr[u] - i[u] * wi[u];
-                    *PlanIm<OUT>(yr, yi, to + q + span * u) = r[u] * wi[u] + i[u] * wr[u];
-                }
-            }
-        }
+        if (span == W)
+            PlanAlongSpacing<P, IN, OUT, W, W>(pass, c, s, n, xr, xi, yr, yi);
+        else if (span == 2 * W)
+            PlanAlongSpacing<P, IN, OUT, W, 2 * W>(pass, c, s, n, xr, xi, yr, yi);
+        else
+            PlanAlongSpacing<P, IN, OUT, W, 0>(pass, c, s, n, xr, xi, yr, yi);
         return;
     }
     if (span == 1)
@@ -338,12 +372,21 @@ ZVO_PLAN_INLINE void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, co
                 for (int t = 0; t < P; ++t)
                     PlanLoadLanes<IN, W>(xr, xi, j + t * np, lr[t], li[t]);
                 PlanButterfly<P>(lr, li, c, s);
+                // The first twiddles read, their powers made from them: the pass's
+                // table is as long as the transform, its other rows would double what
+                // the pass reads.
+                V wr[P], wi[P];
+                wr[1] = ZVO_PLAN_LOAD(W, twr + j), wi[1] = ZVO_PLAN_LOAD(W, twi + j);
+                for (int u = 2; u < P; ++u)
+                {
+                    const int a = u / 2, b = u - a;
+                    wr[u] = wr[a] * wr[b] - wi[a] * wi[b];
+                    wi[u] = wr[a] * wi[b] + wi[a] * wr[b];
+                }
                 for (int u = 1; u < P; ++u)
                 {
-                    const V wr = ZVO_PLAN_LOAD(W, twr + (u - 1) * m + j);
-                    const V wi = ZVO_PLAN_LOAD(W, twi + (u - 1) * m + j);
-                    const V vr = lr[u] * wr - li[u] * wi;
-                    li[u] = lr[u] * wi + li[u] * wr;
+                    const V vr = lr[u] * wr[u] - li[u] * wi[u];
+                    li[u] = lr[u] * wi[u] + li[u] * wr[u];
                     lr[u] = vr;
                 }
                 PlanStoreGroups<P, W>(yr + P * j, lr);
@@ -576,10 +619,16 @@ CZvoFFTPlan::CZvoFFTPlan(int64_t n, ZvoFFTUnits units) : m_n(n)
     m_units = units == ZvoFFTBestUnits() ? units : ZvoFFTUnits::kBaseline;
     std::vector<int> factors;
     int64_t k = n;
-    // Passes of 8 save passes, but where a pass's eight values lie a multiple of 4 KiB
-    // apart (n a multiple of 4096) they share the cache sets and passes of 4 run faster.
-    for (; n % 4096 != 0 && k % 8 == 0; k /= 8)
+    // Passes of 4 do more of the transform in their time than passes of 8 or 2: one pass
+    // of 8 takes an odd power of two, as the first.
+    int twos = 0;
+    for (int64_t t = k; t % 2 == 0; t /= 2)
+        ++twos;
+    if (twos >= 3 && twos % 2 == 1)
+    {
         factors.push_back(8);
+        k /= 8;
+    }
     for (; k % 4 == 0; k /= 4)
         factors.push_back(4);
     for (; k % 2 == 0; k /= 2)
@@ -600,8 +649,9 @@ CZvoFFTPlan::CZvoFFTPlan(int64_t n, ZvoFFTUnits units) : m_n(n)
             for (int64_t j = 0; j < pass.m; ++j)
             {
                 const double angle = kPlanTwoPi * static_cast<double>((j * u) % length) / static_cast<double>(length);
-                pass.tw_re[static_cast<size_t>((u - 1) * pass.m + j)] = std::cos(angle);
-                pass.tw_im[static_cast<size_t>((u - 1) * pass.m + j)] = -std::sin(angle);
+                const size_t at = static_cast<size_t>(PlanTwiddleAt(p, pass.m, span, u, j));
+                pass.tw_re[at] = std::cos(angle);
+                pass.tw_im[at] = -std::sin(angle);
             }
         if (p % 2 == 1 && m_cos[p].empty())
             for (int t = 0; t < p; ++t)
@@ -613,8 +663,10 @@ CZvoFFTPlan::CZvoFFTPlan(int64_t n, ZvoFFTUnits units) : m_n(n)
         length /= p;
         span *= p;
     }
-    for (std::vector<double>& work : m_work)
-        work.resize(static_cast<size_t>(n));
+    const int64_t spaced = n + kPlanWorkStagger;
+    m_work_block.resize(static_cast<size_t>(4 * spaced));
+    for (int a = 0; a < 4; ++a)
+        m_work[a] = m_work_block.data() + a * spaced;
 }
 
 void CZvoFFTPlan::RunPass(const Pass& pass, int in, int out, const double* xr, const double* xi, double* yr,
@@ -635,21 +687,18 @@ void CZvoFFTPlan::RunPass(const Pass& pass, int in, int out, const double* xr, c
 void CZvoFFTPlan::Run(double* re, double* im, int64_t stride)
 {
     const size_t passes = m_passes.size();
-    double* const work_r[2] = {m_work[0].data(), m_work[2].data()};
-    double* const work_i[2] = {m_work[1].data(), m_work[3].data()};
     // One interleaved array, read by the first pass and written by the last.
     if (stride == 2 && passes >= 2 && (im == re + 1 || re == im + 1))
     {
         const int layout = im == re + 1 ? kInterleaved : kInterleavedSwapped;
         double* const x = std::min(re, im);
-        RunPass(m_passes[0], layout, kSplit, x, nullptr, work_r[0], work_i[0]);
-        for (size_t p = 1; p + 1 < passes; ++p)
-            RunPass(m_passes[p], kSplit, kSplit, work_r[(p - 1) % 2], work_i[(p - 1) % 2], work_r[p % 2], work_i[p % 2]);
-        RunPass(m_passes[passes - 1], kSplit, layout, work_r[(passes - 2) % 2], work_i[(passes - 2) % 2], x, nullptr);
+        RunStages(layout, x, nullptr, {layout, x, nullptr}, {kSplit, m_work[2], m_work[3]});
         return;
     }
     if (stride != 1)
     {
+        double* const work_r[2] = {m_work[0], m_work[2]};
+        double* const work_i[2] = {m_work[1], m_work[3]};
         Gather(re, im, stride, work_r[0], work_i[0]);
         for (size_t p = 0; p < passes; ++p)
             RunPass(m_passes[p], kSplit, kSplit, work_r[p % 2], work_i[p % 2], work_r[1 - p % 2], work_i[1 - p % 2]);
@@ -658,44 +707,38 @@ void CZvoFFTPlan::Run(double* re, double* im, int64_t stride)
     }
     if (passes == 1)
     {
-        RunPass(m_passes[0], kSplit, kSplit, re, im, work_r[0], work_i[0]);
-        std::copy(work_r[0], work_r[0] + m_n, re);
-        std::copy(work_i[0], work_i[0] + m_n, im);
+        RunPass(m_passes[0], kSplit, kSplit, re, im, m_work[0], m_work[1]);
+        std::copy(m_work[0], m_work[0] + m_n, re);
+        std::copy(m_work[1], m_work[1] + m_n, im);
         return;
     }
-    // From the caller's arrays back to them: alternate with the first buffer, and for an
-    // odd number of passes take the last three through both buffers.
-    double* from_r = re;
-    double* from_i = im;
-    for (size_t p = 0; p < passes; ++p)
-    {
-        double* to_r = re;
-        double* to_i = im;
-        const size_t step = p + 1;
-        if (passes % 2 == 1 && step == passes - 2)
-            to_r = work_r[0], to_i = work_i[0];
-        else if (passes % 2 == 1 && step == passes - 1)
-            to_r = work_r[1], to_i = work_i[1];
-        else if (step % 2 == 1 && step != passes)
-            to_r = work_r[0], to_i = work_i[0];
-        RunPass(m_passes[p], kSplit, kSplit, from_r, from_i, to_r, to_i);
-        from_r = to_r, from_i = to_i;
-    }
+    RunStages(kSplit, re, im, {kSplit, re, im}, {kSplit, re, im});
 }
 
 void CZvoFFTPlan::RunToSplit(const double* x, double* out_r, double* out_i)
 {
+    RunStages(kInterleaved, x, nullptr, {kSplit, out_r, out_i}, {kSplit, m_work[2], m_work[3]});
+}
+
+void CZvoFFTPlan::RunStages(int in, const double* x_r, const double* x_i, const Stage& to, const Stage& scratch)
+{
     const size_t passes = m_passes.size();
-    double* const work_r[2] = {m_work[0].data(), m_work[2].data()};
-    double* const work_i[2] = {m_work[1].data(), m_work[3].data()};
-    const double* from_r = x;
-    const double* from_i = nullptr;
+    const bool last_two_in_work = to.r == scratch.r && passes % 2 == 1;
+    int layout = in;
+    const double* from_r = x_r;
+    const double* from_i = x_i;
     for (size_t p = 0; p < passes; ++p)
     {
-        double* to_r = p + 1 == passes ? out_r : work_r[p % 2];
-        double* to_i = p + 1 == passes ? out_i : work_i[p % 2];
-        RunPass(m_passes[p], p == 0 ? kInterleaved : kSplit, kSplit, from_r, from_i, to_r, to_i);
-        from_r = to_r, from_i = to_i;
+        const size_t step = p + 1;
+        Stage next = scratch;
+        if (step == passes)
+            next = to;
+        else if (last_two_in_work && step == passes - 1)
+            next = {kSplit, m_work[2], m_work[3]};
+        else if (step % 2 == 1 || (last_two_in_work && step == passes - 2))
+            next = {kSplit, m_work[0], m_work[1]};
+        RunPass(m_passes[p], layout, next.layout, from_r, from_i, next.r, next.i);
+        layout = next.layout, from_r = next.r, from_i = next.i;
     }
 }
 

@@ -26,6 +26,8 @@ class CZvoFFTPlan
 public:
     // Passes built for the given units where the processor runs them, else the baseline's.
     explicit CZvoFFTPlan(int64_t n, ZvoFFTUnits units = ZvoFFTBestUnits());
+    CZvoFFTPlan(const CZvoFFTPlan&) = delete;
+    CZvoFFTPlan& operator=(const CZvoFFTPlan&) = delete;
 
     int64_t Length() const { return m_n; }
     ZvoFFTUnits Units() const { return m_units; }
@@ -44,7 +46,8 @@ public:
         // spacing of the groups.
         int64_t m = 0;
         int64_t s = 0;
-        // Twiddle u (1 .. p-1) of group index j at (u - 1) * m + j.
+        // Twiddle u (1 .. p-1) of group index j at (u - 1) * m + j, or where the pass runs
+        // along the spacing (s >= 4) at j * (p - 1) + u - 1.
         std::vector<double> tw_re, tw_im;
     };
 
@@ -55,13 +58,31 @@ private:
     // The n values at the given spacing into two arrays of their own, and back.
     void Gather(const double* re, const double* im, int64_t stride, double* to_r, double* to_i) const;
     void Scatter(const double* from_r, const double* from_i, double* re, double* im, int64_t stride) const;
+    // Values in a layout: split arrays r and i, or one interleaved array r.
+    struct Stage
+    {
+        int layout;
+        double* r;
+        double* i;
+    };
+    // All passes from values in layout in (x_r, x_i) to the stage to, between them the
+    // first work buffer and the scratch arrays in turn (the caller's split arrays where the
+    // first pass has read them, else the second work buffer), and the second work buffer
+    // before the last pass where that writes into the scratch arrays and the passes are odd
+    // in number.
+    void RunStages(int in, const double* x_r, const double* x_i, const Stage& to, const Stage& scratch);
 
     int64_t m_n = 0;
     ZvoFFTUnits m_units = ZvoFFTUnits::kBaseline;
     std::vector<Pass> m_passes;
     // Cosines and sines of 2 pi k / p for the odd factors, k < p, indexed by p.
     std::vector<double> m_cos[24], m_sin[24];
-    std::vector<double> m_work[4];
+    // Two work buffers of real and imaginary parts in one block, each array starting at
+    // another place in its 4 KiB page: the values a pass reads and writes together lie a
+    // multiple of 4 KiB apart within an array at lengths of powers of two, and would
+    // otherwise all fall into the same cache sets.
+    std::vector<double> m_work_block;
+    double* m_work[4] = {};
 };
 
 // Forward transform (e^-) of n real values, n even and at least 4 with prime factors up to
