@@ -19,17 +19,19 @@ void CLineRunCover::Rebuild(int columns, int rows, double w, double h, double li
 
 uint64_t CLineRunCover::RunPrint(const wxPoint2DDouble* first, size_t count)
 {
-    // The points' bits, two lanes so that the multiplications overlap.
-    uint64_t lanes[2] = {0x243f6a8885a308d3ull, 0x13198a2e03707344ull ^ count};
+    // Each point's bits and place mixed on their own and summed: no chain from point to
+    // point, so the read of the points is the cost. One point changed changes one term.
+    uint64_t sum = 0x243f6a8885a308d3ull ^ count;
     for (size_t i = 0; i < count; ++i) {
         uint64_t xy[2];
         std::memcpy(xy, &first[i], sizeof xy);
-        for (int l = 0; l < 2; ++l) {
-            lanes[l] = (lanes[l] ^ xy[l]) * 0x9e3779b97f4a7c15ull;
-            lanes[l] ^= lanes[l] >> 31;
-        }
+        uint64_t a = (xy[0] + i * 0x9e3779b97f4a7c15ull) * 0xff51afd7ed558ccdull;
+        a ^= a >> 29;
+        uint64_t b = (xy[1] ^ a) * 0xc4ceb9fe1a85ec53ull;
+        b ^= b >> 32;
+        sum += b;
     }
-    return lanes[0] * 0xff51afd7ed558ccdull ^ lanes[1];
+    return sum;
 }
 
 void CLineRunCover::Count(const std::vector<uint32_t>& covered, int step)
