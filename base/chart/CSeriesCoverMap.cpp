@@ -306,6 +306,22 @@ void CSeriesCoverMap::AddDots(const std::vector<wxPoint2DDouble>& points, uint32
     Lay({{&points, number, true}}, w, h, CENTRE);
 }
 
+void CSeriesCoverMap::CoveredPixels(std::vector<uint32_t>& covered) const
+{
+    covered.clear();
+    for (size_t i = 0; i < m_top.size(); ++i)
+        if (m_top[i] != 0)
+            covered.push_back(static_cast<uint32_t>(i));
+}
+
+void CSeriesCoverMap::LayCovered(const std::vector<uint16_t>& covered, uint32_t number)
+{
+    const size_t n = std::min(covered.size(), m_top.size());
+    for (size_t i = 0; i < n; ++i)
+        if (covered[i] != 0)
+            m_top[i] = number;
+}
+
 void CSeriesCoverMap::WriteOnto(const TracePixels& pixels, const std::vector<uint32_t>& colours) const
 {
     if (!pixels.data)

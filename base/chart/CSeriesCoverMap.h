@@ -60,6 +60,13 @@ public:
     // The series number at a pixel (0 where none); the pixel must lie inside.
     uint32_t At(int x, int y) const { return m_top[static_cast<size_t>(x) * m_rows + static_cast<size_t>(y)]; }
 
+    // The pixels that hold a series number, as places in the map (column by column, a
+    // column's rows one after the other), in order.
+    void CoveredPixels(std::vector<uint32_t>& covered) const;
+    // Sets the pixels whose places in covered (one entry per pixel, in the map's order) are
+    // not 0 to the series number.
+    void LayCovered(const std::vector<uint16_t>& covered, uint32_t number);
+
     // Writes every covered pixel in its series' colour (colours[number], 0xRRGGBB, opaque)
     // into the pixels' top left, over what they held; numbers beyond the table write nothing.
     void WriteOnto(const TracePixels& pixels, const std::vector<uint32_t>& colours) const;

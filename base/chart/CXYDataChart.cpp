@@ -401,19 +401,34 @@ std::vector<uint64_t> CXYDataChart::SeriesFingerprints(double line_centre) const
 
 void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, double line_centre)
 {
+    // A few of the processor's threads, each on a band of columns of its own.
+    const int workers = static_cast<int>(std::min(ZvoAvailableCores(), 4u));
     std::vector<CSeriesCoverMap::Series> laid;
+    const auto lay = [&] {
+        if (!laid.empty())
+            map.Lay(laid, m_width, m_height, line_centre, workers);
+        m_series_laid += laid.size();
+        laid.clear();
+    };
     for (size_t k = from; k < to && k < m_xy_series.size() && k < m_series_styles.size(); ++k) {
         const std::vector<wxPoint2DDouble>* points = m_xy_series[k];
         const int style = m_series_styles[k];
-        if (points && DrawsPoints(style, points->size()))
+        if (!points || !DrawsPoints(style, points->size()))
+            continue;
+        if (style == 0 || points->size() < LINE_RUN_POINTS) {
             laid.push_back({points, static_cast<uint32_t>(k + 1), style == 0});
+            continue;
+        }
+        // A long line (the loop list) lies in the map from its kept runs, laid in again only
+        // where its points changed.
+        lay();
+        if (m_line_runs.size() <= k)
+            m_line_runs.resize(k + 1);
+        m_line_runs[k].Update(*points, map.Width(), map.Height(), m_width, m_height, line_centre, workers);
+        m_line_runs[k].LayInto(map, static_cast<uint32_t>(k + 1));
+        ++m_series_laid;
     }
-    if (laid.empty())
-        return;
-    // A few of the processor's threads, each on a band of columns of its own.
-    const int workers = static_cast<int>(std::min(ZvoAvailableCores(), 4u));
-    map.Lay(laid, m_width, m_height, line_centre, workers);
-    m_series_laid += laid.size();
+    lay();
 }
 
 void CXYDataChart::UpdateCover(double line_centre, bool series_kept)

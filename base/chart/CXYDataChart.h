@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CChartPicture.h"
+#include "CLineRunCover.h"
 #include "CSeriesCoverMap.h"
 #include "CTraceColumns.h"
 #include "CZvoBaseChart.h"
@@ -136,6 +137,10 @@ private:
     void UpdateCover(double line_centre, bool series_kept);
     // Series from ... to − 1 laid into the map.
     void LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, double line_centre);
+    // Lines of at least LINE_RUN_POINTS points are laid in from their kept runs
+    // (CLineRunCover), one for each series place.
+    static constexpr size_t LINE_RUN_POINTS = 4 * CLineRunCover::MIN_RUN_POINTS;
+    std::vector<CLineRunCover> m_line_runs;
     CSeriesCoverMap m_cover;
     CSeriesCoverMap m_prefix;
     size_t m_prefix_count = 0;

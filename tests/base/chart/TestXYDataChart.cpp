@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -686,6 +687,103 @@ TEST_F(XYDataChartTest, ManyThinSeriesAreDrawnWhereEachIsStroked)
 // After each kind of step the reduced picture is the one a new chart paints of the same
 // series, pixel for pixel; new colours, moved cursors and the same points handed over again
 // lay no series in anew, new points and another size do.
+namespace {
+
+// Loops of 150 points, one after the other, each a little moved: pressure against volume
+// beat after beat.
+void AddLoops(XYSeries& points, size_t count)
+{
+    for (size_t l = 0; l < count; ++l) {
+        const double beat = double(points.size() / 150);
+        const double cx = 0.5 + 0.12 * std::sin(0.37 * beat);
+        const double cy = 0.5 + 0.1 * std::cos(0.23 * beat);
+        for (int i = 0; i < 150; ++i) {
+            const double t = 2 * M_PI * i / 150.0;
+            points.emplace_back(cx + 0.3 * std::cos(t), cy + 0.3 * std::sin(t) * (0.6 + 0.4 * std::sin(2 * t)));
+        }
+    }
+}
+
+} // namespace
+
+// A loop list of tens of thousands of points between a line and a selected loop is kept by
+// runs of its points: after each change the picture is what a new chart draws, and a change
+// in one place lays in only a few runs.
+TEST_F(XYDataChartTest, ALongLoopListAfterEachChangeEqualsAFullRepaint)
+{
+    const int h = 180;
+    int w = 240;
+    XYSeries line = {{0.0, 0.05}, {1.0, 0.95}};
+    XYSeries loops;
+    AddLoops(loops, 200);
+    XYSeries selected(loops.begin() + 1500, loops.begin() + 1650);
+    uint64_t version = 1;
+    std::vector<XYSeries*> series;
+    std::vector<wxColour> colours;
+    const auto hand_over = [&](CXYDataChart& chart) {
+        series = {&line, &loops, &selected};
+        colours = {wxColour(0, 0, 255), wxColour(192, 192, 192), *wxBLACK};
+        chart.UpdateData(series, colours, {3, 3, 3}, {0, version, 0});
+    };
+    CXYDataChart& chart = NewXY(w, h);
+    hand_over(chart);
+    ASSERT_TRUE(chart.ReducesSeries());
+    Picture(chart);
+    const auto moved = [&](size_t i, double dy) {
+        loops[i].m_y += dy;
+        ++version;
+    };
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"loops appended",
+         [&] {
+             AddLoops(loops, 12);
+             ++version;
+         }},
+        {"a point in the middle moved", [&] { moved(loops.size() / 2, 0.3); }},
+        {"the point moved back", [&] { moved(loops.size() / 2, -0.3); }},
+        {"a break in the middle",
+         [&] {
+             loops[loops.size() / 3].m_x = std::numeric_limits<double>::quiet_NaN();
+             ++version;
+         }},
+        {"loops removed from the end",
+         [&] {
+             loops.resize(loops.size() - 40 * 150);
+             ++version;
+         }},
+        {"loops removed from the start",
+         [&] {
+             loops.erase(loops.begin(), loops.begin() + 10 * 150);
+             ++version;
+         }},
+        {"a resize", [&] { w += 37; }},
+        {"a new scale",
+         [&] {
+             for (wxPoint2DDouble& p : loops)
+                 p = wxPoint2DDouble(0.5 + (p.m_x - 0.5) * 1.3, 0.5 + (p.m_y - 0.5) * 0.8);
+             ++version;
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        if (chart.m_width != w)
+            SizeChart(chart, w, h);
+        hand_over(chart);
+        const wxImage after = Picture(chart);
+        CXYDataChart& fresh = NewXY(w, h);
+        hand_over(fresh);
+        EXPECT_EQ(PixelsApart(after, Picture(fresh)), 0);
+        fresh.Destroy();
+    }
+    chart.Destroy();
+}
+
 TEST_F(XYDataChartTest, AReducedPictureAfterEachStepEqualsAFullRepaint)
 {
     const int w = 260;

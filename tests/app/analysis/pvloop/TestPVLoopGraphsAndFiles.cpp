@@ -405,6 +405,24 @@ TEST_F(PVLoopGraphsTest, TheKeptLoopViewShowsWhatAChartWithNothingKeptDraws)
              d->DrawPVLoopGraph();
          },
          false},
+        // The moved point's own pixels go with it.
+        {"the point moved back",
+         [d] {
+             std::vector<CycleGraphPoint>& loops = d->m_analysis.m_loop_pts;
+             loops[loops.size() / 2].y -= 0.25 * (d->m_y_max - d->m_y_min);
+             ++d->m_analysis.m_loop_pts_epoch;
+             d->DrawPVLoopGraph();
+         },
+         true},
+        {"a new pressure scale",
+         [d] {
+             wxCommandEvent event;
+             const std::string max = wxString::Format(wxT("%g"), 1.5 * d->m_y_max - 0.5 * d->m_y_min).ToStdString();
+             const std::string min = wxString::Format(wxT("%g"), d->m_y_min).ToStdString();
+             wxTEST_DIALOG(d->OnSetYScale(event), Scale(max.c_str(), min.c_str()));
+             d->UpdateGraph();
+         },
+         true},
     };
     wxImage before = chart.GetBitmap().ConvertToImage();
     ASSERT_TRUE(SamePixels(before, FreshPicture(*d)));

@@ -1,0 +1,56 @@
+// The pixels one long line covers, kept by runs of its points.
+#pragma once
+
+#include "CSeriesCoverMap.h"
+
+#include <wx/geometry.h>
+
+#include <cstdint>
+#include <vector>
+
+// A line of millions of points (thousands of pressure-volume loops, one after the other) is
+// cut into runs of consecutive points, each run laid in on its own (CSeriesCoverMap, every
+// segment of the run with its round ends) and kept as the pixels it covers; the line covers
+// the union of its runs. When the points change in one place only the runs whose points
+// changed are laid in again. A run is told by a fingerprint of its points, so a list written
+// anew at the same address, or the same points at another, is seen for what it is. GUI
+// thread, or one owner.
+class CLineRunCover
+{
+public:
+    // Points per run: MIN_RUN_POINTS doubled until a line has at most about RUNS runs.
+    static constexpr size_t MIN_RUN_POINTS = 1024;
+    static constexpr size_t RUNS = 128;
+
+    // Brings the kept runs up to the line's points for a map of columns × rows and a plot
+    // w × h pixels with the lines' centres at line_centre (as CSeriesCoverMap::Lay); the
+    // changed runs are laid in on up to workers threads.
+    void Update(const std::vector<wxPoint2DDouble>& points, int columns, int rows, double w, double h,
+                double line_centre, int workers);
+    // Lays the line (as Update last saw it) into the map as series number, over what it holds.
+    void LayInto(CSeriesCoverMap& map, uint32_t number) const;
+    // How many runs the last Update laid in (for tests and benchmarks).
+    size_t RunsLaid() const { return m_runs_laid; }
+
+private:
+    struct Run
+    {
+        uint64_t print = 0;
+        std::vector<uint32_t> covered;
+    };
+    void Rebuild(int columns, int rows, double w, double h, double line_centre);
+    static uint64_t RunPrint(const wxPoint2DDouble* first, size_t count);
+    void LayRuns(const std::vector<wxPoint2DDouble>& points, const std::vector<size_t>& changed, int workers);
+    void Count(const std::vector<uint32_t>& covered, int step);
+
+    int m_columns = 0;
+    int m_rows = 0;
+    double m_w = 0.0;
+    double m_h = 0.0;
+    double m_centre = 0.0;
+    size_t m_run_points = 0;
+    std::vector<Run> m_runs;
+    // How many runs cover each pixel, in the map's order.
+    std::vector<uint16_t> m_counts;
+    size_t m_runs_laid = 0;
+};
