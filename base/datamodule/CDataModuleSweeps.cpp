@@ -227,12 +227,8 @@ void CDataModule::FillScopePass(const std::vector<COnlineBlock*>& sweeps, size_t
     separators.assign(m_scope_pass.separators.begin(),
                       m_scope_pass.separators.begin() + static_cast<std::ptrdiff_t>(kept));
     const long kept_points = kept > 0 ? separators.back() : 0;
-    for (CDisplayChannel& channel : m_display_channels) {
-        if (kept > 0)
-            channel.KeepSweepsOf(kept_points, points, traces);
-        else
-            channel.ReserveDataSize(points, traces);
-    }
+    for (CDisplayChannel& channel : m_display_channels)
+        channel.KeepSweepsOf(kept_points, points, traces);
     // Every sweep runs from the same start within it for the same time; only the shown
     // sweep's marks are displayed.
     std::vector<CMark> marks;
@@ -249,8 +245,10 @@ void CDataModule::FillScopePass(const std::vector<COnlineBlock*>& sweeps, size_t
         separators.push_back(static_cast<long>(separator));
     }
     TakeDisplayedMarks(marks);
-    for (CDisplayChannel& channel : m_display_channels)
+    for (CDisplayChannel& channel : m_display_channels) {
+        channel.EndSweepsOf();
         channel.AverageSweeps(average, kept);
+    }
     CDisplayChannel::OnDoneAveragingSweeps(average);
     for (CDisplayChannel& channel : m_display_channels)
         channel.NameSweeps(kept);

@@ -234,12 +234,23 @@ void CDisplayChannel::ForgetSweepSums()
 void CDisplayChannel::KeepSweepsOf(long points, int num_points, int num_sweeps)
 {
     AssertGuiThread();
-    m_display_data.resize(std::clamp<size_t>(static_cast<size_t>(std::max(points, 0L)), 0, m_display_data.size()));
-    SyncDisplayCount();
+    m_display_count = std::clamp<size_t>(static_cast<size_t>(std::max(points, 0L)), 0, m_display_data.size());
+    m_display_stamp = 0;
+    m_refilling = false;
     m_num_data_points = num_points;
     m_start_index = 0;
     m_num_sweeps = num_sweeps;
     // The average stays until the pass's AverageSweeps, which writes over its memory.
+    if (m_display_count == 0) {
+        std::deque<float>().swap(m_average_data);
+        ForgetSweepSums();
+    }
+}
+
+void CDisplayChannel::EndSweepsOf()
+{
+    if (m_display_count < m_display_data.size())
+        StopRefill();
 }
 
 void CDisplayChannel::BeginRefill(int num_points, int num_sweeps)
@@ -292,8 +303,14 @@ void CDisplayChannel::AddData(float value, int count)
         RefillValue(value);
     if (m_refilling)
         return;
-    if (count > 0)
-        m_display_data.insert(m_display_data.end(), static_cast<size_t>(count), value);
+    const size_t over = std::min(static_cast<size_t>(std::max(count, 0)), m_display_data.size() - m_display_count);
+    std::fill_n(m_display_data.begin() + static_cast<std::ptrdiff_t>(m_display_count), over, value);
+    m_display_count += over;
+    m_display_stamp = 0;
+    if (m_display_count < m_display_data.size())
+        return; // within the values a scope pass writes over
+    if (count > static_cast<int>(over))
+        m_display_data.insert(m_display_data.end(), static_cast<size_t>(count) - over, value);
     SyncDisplayCount();
 }
 
@@ -332,7 +349,15 @@ void CDisplayChannel::AddData(const std::deque<float>& source, size_t from, size
         StopRefill();
     }
     const std::deque<float>::const_iterator first = source.begin() + static_cast<std::ptrdiff_t>(from);
-    m_display_data.insert(m_display_data.end(), first, first + static_cast<std::ptrdiff_t>(count));
+    const size_t over = std::min(count, m_display_data.size() - m_display_count);
+    std::copy(first, first + static_cast<std::ptrdiff_t>(over),
+              m_display_data.begin() + static_cast<std::ptrdiff_t>(m_display_count));
+    m_display_count += over;
+    m_display_stamp = 0;
+    if (m_display_count < m_display_data.size())
+        return; // within the values a scope pass writes over
+    m_display_data.insert(m_display_data.end(), first + static_cast<std::ptrdiff_t>(over),
+                          first + static_cast<std::ptrdiff_t>(count));
     SyncDisplayCount();
 }
 
@@ -340,6 +365,7 @@ void CDisplayChannel::PadDataIfNecessary(long num_points)
 {
     AssertGuiThread();
     m_num_data_points = static_cast<int>(num_points);
+    EndSweepsOf();
     const size_t held = m_display_data.size();
     if (num_points <= 0 || held >= static_cast<size_t>(num_points))
         return;

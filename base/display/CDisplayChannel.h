@@ -67,6 +67,11 @@ public:
             RefillValue(value);
             return;
         }
+        if (m_display_count < m_display_data.size()) {
+            m_display_data[m_display_count++] = value; // over a value a scope pass left
+            m_display_stamp = 0;
+            return;
+        }
         m_display_data.push_back(value);
         ++m_display_count;
         m_display_stamp = 0;
@@ -98,9 +103,12 @@ public:
     // the point count. Nothing without replace or with fewer than two sweeps.
     static void OnDoneAveragingSweeps(bool replace);
     // A scope pass that keeps the buffer's first `points` values (the first sweeps as the
-    // last pass left them) and adds the other sweeps after them; as ReserveDataSize
-    // otherwise. The average is left for the pass's AverageSweeps to replace.
+    // last pass left them; none: as ReserveDataSize starts a pass) and adds the other sweeps
+    // after them, written over the values held after those (their memory reused) up to
+    // EndSweepsOf, which drops what was not written over. With points > 0 the average is
+    // left for the pass's AverageSweeps to replace.
     void KeepSweepsOf(long points, int num_points, int num_sweeps);
+    void EndSweepsOf();
     // Names the sweeps the pass left (one per class-wide separator, up to the sweep count):
     // the first `kept` keep the names the last naming gave them, the others get new ones.
     void NameSweeps(size_t kept);
@@ -295,7 +303,8 @@ public:
 
 private:
     // The display buffer changes only through the members above, which keep its count at
-    // hand: the charts' per-point accessors bound every read by it.
+    // hand: the charts' per-point accessors bound every read by it. Between KeepSweepsOf
+    // and EndSweepsOf the values from the count on are the last pass's, to be written over.
     std::deque<float> m_display_data;
     size_t m_display_count = 0;
     void SyncDisplayCount()

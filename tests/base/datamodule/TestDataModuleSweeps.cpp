@@ -502,6 +502,13 @@ TEST_F(Sweeps, ARepeatedPassShowsEveryChangeAsAFreshPassDoes)
         {"the average replaces the sweeps", [](Sweeps&, Pass& p) { p.average = true; }, 0},
         {"the window moved in the sweep", [](Sweeps&, Pass& p) { p.in_sweep = 0.125; p.time = 0.5; }, 0},
         {"the window scrolled", [](Sweeps&, Pass& p) { p.in_sweep = 0.25; }, 0, 0.5},
+        {"the window widened", [](Sweeps&, Pass& p) { p.time = 1; }, 0, 0.5},
+        {"the window narrowed and a sweep unselected",
+         [](Sweeps&, Pass& p) {
+             p.time = 0.5;
+             p.selection[2] = 0;
+         },
+         0},
         {"samples appended to a selected sweep",
          [](Sweeps& t, Pass&) {
              for (int i = 0; i < 100; ++i)
