@@ -7,6 +7,7 @@
 #include "ZvoDequeRuns.h"
 #include "ZvoDisplayEvents.h"
 
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/thread.h>
 
