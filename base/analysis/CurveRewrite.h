@@ -4,29 +4,43 @@
 
 #include <wx/geometry.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace curverewrite {
 
+// The points of a curve a rewrite stored anew: first ... end − 1 (none when first == end).
+struct Span
+{
+    size_t first = 0;
+    size_t end = 0;
+};
+
 // Makes the curve the n points point(0) ... point(n − 1), in order, storing only the points
 // that differ from the ones it holds (a point that is not a number always differs); true
 // when any point or the count changed. A rebuild that leaves a curve as it was writes
-// nothing to it.
-template <class Point> bool Rewrite(std::vector<wxPoint2DDouble>& curve, size_t n, Point&& point)
+// nothing to it. written, where given, is told which points were stored.
+template <class Point> bool Rewrite(std::vector<wxPoint2DDouble>& curve, size_t n, Point&& point, Span* written = nullptr)
 {
-    bool changed = curve.size() != n;
+    const bool resized = curve.size() != n;
     curve.resize(n);
     wxPoint2DDouble* held = curve.data();
+    Span span{n, 0};
     for (size_t i = 0; i < n; ++i) {
         const wxPoint2DDouble p = point(i);
         if (!(held[i].m_x == p.m_x && held[i].m_y == p.m_y)) {
             held[i] = p;
-            changed = true;
+            span.first = std::min(span.first, i);
+            span.end = i + 1;
         }
     }
-    return changed;
+    if (span.end == 0)
+        span.first = 0;
+    if (written)
+        *written = span;
+    return resized || span.end != 0;
 }
 
 // The versions of a graph's curves (as CXYDataChart::UpdateData takes them): a curve that

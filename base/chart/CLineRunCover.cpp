@@ -71,7 +71,7 @@ void CLineRunCover::LayRuns(const std::vector<wxPoint2DDouble>& points, const st
 }
 
 void CLineRunCover::Update(const std::vector<wxPoint2DDouble>& points, int columns, int rows, double w, double h,
-                           double line_centre, int workers)
+                           double line_centre, int workers, const Changed* changed)
 {
     const size_t n = points.size();
     // A power of two: points appended move the run length only when the line doubles.
@@ -89,21 +89,49 @@ void CLineRunCover::Update(const std::vector<wxPoint2DDouble>& points, int colum
     for (size_t r = count; r < m_runs.size(); ++r)
         Count(m_runs[r].covered, -1);
     m_runs.resize(count);
-    std::vector<uint64_t> prints(count);
-    CToolkitThread::RunOnThreads(count, static_cast<unsigned>(std::max(workers, 1)), [&](size_t first, size_t end) {
-        for (size_t r = first; r < end; ++r) {
-            const size_t from = r * m_run_points;
-            prints[r] = RunPrint(points.data() + from, std::min(from + m_run_points, n - 1) - from + 1);
+    const std::vector<size_t> read = RunsToRead(n, changed);
+    std::vector<uint64_t> prints(read.size());
+    CToolkitThread::RunOnThreads(read.size(), static_cast<unsigned>(std::max(workers, 1)),
+                                 [&](size_t first, size_t end) {
+                                     for (size_t c = first; c < end; ++c) {
+                                         const size_t from = read[c] * m_run_points;
+                                         const size_t length = std::min(from + m_run_points, n - 1) - from + 1;
+                                         prints[c] = RunPrint(points.data() + from, length);
+                                     }
+                                 });
+    std::vector<size_t> relaid;
+    std::vector<uint64_t> relaid_prints;
+    for (size_t c = 0; c < read.size(); ++c) {
+        const Run& run = m_runs[read[c]];
+        if (prints[c] != run.print || run.print == 0) {
+            relaid.push_back(read[c]);
+            relaid_prints.push_back(prints[c]);
         }
-    });
-    std::vector<size_t> changed;
-    for (size_t r = 0; r < count; ++r)
-        if (prints[r] != m_runs[r].print || m_runs[r].print == 0)
-            changed.push_back(r);
-    LayRuns(points, changed, workers);
-    for (const size_t r : changed)
-        m_runs[r].print = prints[r];
-    m_runs_laid = changed.size();
+    }
+    LayRuns(points, relaid, workers);
+    for (size_t c = 0; c < relaid.size(); ++c) {
+        Run& run = m_runs[relaid[c]];
+        run.print = relaid_prints[c];
+        run.points = std::min((relaid[c] + 1) * m_run_points, n - 1) - relaid[c] * m_run_points + 1;
+    }
+    m_runs_laid = relaid.size();
+    m_runs_read = read.size();
+}
+
+std::vector<size_t> CLineRunCover::RunsToRead(size_t n, const Changed* changed) const
+{
+    std::vector<size_t> read;
+    for (size_t r = 0; r < m_runs.size(); ++r) {
+        // Run r holds points from ... to, the last one shared with the next run.
+        const size_t from = r * m_run_points;
+        const size_t to = std::min(from + m_run_points, n - 1);
+        const Run& run = m_runs[r];
+        const bool kept = changed && run.print != 0 && run.points == to - from + 1 &&
+                          (changed->end <= from || changed->first > to);
+        if (!kept)
+            read.push_back(r);
+    }
+    return read;
 }
 
 void CLineRunCover::LayInto(CSeriesCoverMap& map, uint32_t number) const

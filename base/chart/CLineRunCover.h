@@ -22,24 +22,38 @@ public:
     static constexpr size_t MIN_RUN_POINTS = 1024;
     static constexpr size_t RUNS = 128;
 
+    // The points of a line that may differ from the line the last Update saw: first ... end − 1;
+    // every other point the two lines both hold is the same.
+    struct Changed
+    {
+        size_t first = 0;
+        size_t end = 0;
+    };
     // Brings the kept runs up to the line's points for a map of columns × rows and a plot
     // w × h pixels with the lines' centres at line_centre (as CSeriesCoverMap::Lay); the
-    // changed runs are laid in on up to workers threads.
+    // changed runs are laid in on up to workers threads. Without changed every run's points
+    // are read to find the ones that changed; with it only the runs that reach into it (or
+    // whose length moved) are.
     void Update(const std::vector<wxPoint2DDouble>& points, int columns, int rows, double w, double h,
-                double line_centre, int workers);
+                double line_centre, int workers, const Changed* changed = nullptr);
     // Lays the line (as Update last saw it) into the map as series number, over what it holds.
     void LayInto(CSeriesCoverMap& map, uint32_t number) const;
     // How many runs the last Update laid in (for tests and benchmarks).
     size_t RunsLaid() const { return m_runs_laid; }
+    // How many runs' points the last Update read.
+    size_t RunsRead() const { return m_runs_read; }
 
 private:
     struct Run
     {
         uint64_t print = 0;
+        size_t points = 0;
         std::vector<uint32_t> covered;
     };
     void Rebuild(int columns, int rows, double w, double h, double line_centre);
     static uint64_t RunPrint(const wxPoint2DDouble* first, size_t count);
+    // The runs of the line's n points Update reads: all of them, or the ones changed may touch.
+    std::vector<size_t> RunsToRead(size_t n, const Changed* changed) const;
     void LayRuns(const std::vector<wxPoint2DDouble>& points, const std::vector<size_t>& changed, int workers);
     void Count(const std::vector<uint32_t>& covered, int step);
 
@@ -53,4 +67,5 @@ private:
     // How many runs cover each pixel, in the map's order.
     std::vector<uint16_t> m_counts;
     size_t m_runs_laid = 0;
+    size_t m_runs_read = 0;
 };

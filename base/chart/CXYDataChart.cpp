@@ -28,7 +28,8 @@ CXYDataChart::CXYDataChart(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
 CXYDataChart::~CXYDataChart() = default;
 
 void CXYDataChart::UpdateData(std::vector<std::vector<wxPoint2DDouble>*>& series, std::vector<wxColour>& colours,
-                              std::vector<int> styles, std::vector<uint64_t> versions)
+                              std::vector<int> styles, std::vector<uint64_t> versions,
+                              std::vector<SeriesChange> changes)
 {
     m_dspl_channel = nullptr;
     m_num_traces = 0;
@@ -41,6 +42,7 @@ void CXYDataChart::UpdateData(std::vector<std::vector<wxPoint2DDouble>*>& series
         same = series[k] == m_xy_series[k] && (!series[k] || (versions[k] != 0 && versions[k] == m_series_versions[k]));
     m_xy_series = series;
     m_series_versions = std::move(versions);
+    m_series_changes = std::move(changes);
     if (!same)
         ++m_series_generation;
     m_trace_list.clear();
@@ -424,11 +426,32 @@ void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, dou
         lay();
         if (m_line_runs.size() <= k)
             m_line_runs.resize(k + 1);
-        m_line_runs[k].Update(*points, map.Width(), map.Height(), m_width, m_height, line_centre, workers);
-        m_line_runs[k].LayInto(map, static_cast<uint32_t>(k + 1));
+        LineRuns& runs = m_line_runs[k];
+        CLineRunCover::Changed changed;
+        const bool known = KnownChange(k, runs, changed);
+        runs.cover.Update(*points, map.Width(), map.Height(), m_width, m_height, line_centre, workers,
+                          known ? &changed : nullptr);
+        runs.source = points;
+        runs.version = SeriesVersion(k);
+        runs.cover.LayInto(map, static_cast<uint32_t>(k + 1));
         ++m_series_laid;
     }
     lay();
+}
+
+bool CXYDataChart::KnownChange(size_t k, const LineRuns& runs, CLineRunCover::Changed& changed) const
+{
+    const uint64_t version = SeriesVersion(k);
+    if (version == 0 || runs.version == 0 || runs.source != m_xy_series[k])
+        return false;
+    if (version == runs.version) {
+        changed = {};
+        return true;
+    }
+    if (k >= m_series_changes.size() || m_series_changes[k].from_version != runs.version)
+        return false;
+    changed = {m_series_changes[k].first, m_series_changes[k].end};
+    return true;
 }
 
 void CXYDataChart::UpdateCover(double line_centre, bool series_kept)

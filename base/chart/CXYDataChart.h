@@ -3,6 +3,7 @@
 
 #include "CChartPicture.h"
 #include "CLineRunCover.h"
+#include "XYSeriesChange.h"
 #include "CSeriesCoverMap.h"
 #include "CTraceColumns.h"
 #include "CZvoBaseChart.h"
@@ -49,9 +50,14 @@ public:
     // version (not 0) at the same address as at the call before, with the same version, is
     // taken as unchanged: what the chart keeps of it (a loop line's covered pixels, a reduced
     // series' pixels) serves on; a reduced series with a version is never read to find
-    // whether it changed (a version that moved is a change).
+    // whether it changed (a version that moved is a change). changes[k], where given, tells
+    // what moved from the series' version from_version to its version now: only the points
+    // first ... end − 1 (and the count); a long line kept from from_version then reads only
+    // its runs that reach into them.
+    using SeriesChange = XYSeriesChange;
     void UpdateData(std::vector<std::vector<wxPoint2DDouble>*>& series, std::vector<wxColour>& colours,
-                    std::vector<int> styles, std::vector<uint64_t> versions = {});
+                    std::vector<int> styles, std::vector<uint64_t> versions = {},
+                    std::vector<SeriesChange> changes = {});
 
     // Whether the series are drawn by reduction: at least REDUCED_POINTS points in dots
     // (style 0, each counting DOT_POINTS: its circle costs the stroker about as much) and
@@ -139,8 +145,18 @@ private:
     void LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, double line_centre);
     // Lines of at least LINE_RUN_POINTS points are laid in from their kept runs
     // (CLineRunCover), one for each series place.
+    // Each keeps the address and version of the series it was last brought up to.
     static constexpr size_t LINE_RUN_POINTS = 4 * CLineRunCover::MIN_RUN_POINTS;
-    std::vector<CLineRunCover> m_line_runs;
+    struct LineRuns
+    {
+        CLineRunCover cover;
+        const void* source = nullptr;
+        uint64_t version = 0;
+    };
+    // Whether the owner told what changed in series k since the runs' version, and what.
+    bool KnownChange(size_t k, const LineRuns& runs, CLineRunCover::Changed& changed) const;
+    std::vector<LineRuns> m_line_runs;
+    std::vector<SeriesChange> m_series_changes;
     CSeriesCoverMap m_cover;
     CSeriesCoverMap m_prefix;
     size_t m_prefix_count = 0;

@@ -12,6 +12,7 @@
 #include "PVLoopGraphRange.h"
 #include "PVLoopOcclusionFile.h"
 #include "PVLoopRecord.h"
+#include "XYSeriesChange.h"
 
 #include <wx/datetime.h>
 #include <wx/geometry.h>
@@ -244,6 +245,7 @@ public:
     uint64_t m_kept_loop_epoch = 0;
     uint64_t m_kept_loop_version = 0;
     std::vector<uint64_t> m_graph_versions;
+    std::vector<XYSeriesChange> m_graph_changes;
     std::vector<std::vector<CycleGraphPoint>> m_occlusion_curves;
     std::vector<CycleGraphPoint> m_emax_curve_pts;
     // The chosen channels' display channels; null when none (not owned).

@@ -79,6 +79,7 @@ void CPVLoopCalculationsDialog::ClearSeries()
     m_graph_colours.clear();
     m_graph_markers.clear();
     m_graph_versions.clear();
+    m_graph_changes.clear();
     m_chart_points.clear();
 }
 
@@ -89,16 +90,23 @@ void CPVLoopCalculationsDialog::AddKeptSeries(const std::vector<CycleGraphPoint>
     // made of it.
     // A new list is written over the copy where it differs (no memory taken anew for millions
     // of points); the same points under a new epoch keep the version as well.
+    // The chart is told which points were written since the version before.
+    XYSeriesChange change{m_kept_loop_version, 0, 0};
     if (m_kept_loop_version == 0 || epoch != m_kept_loop_epoch || m_kept_loop_points.size() != points.size()) {
-        const bool changed = curverewrite::Rewrite(m_kept_loop_points, points.size(), [&points](size_t i) {
-            return wxPoint2DDouble(points[i].x, points[i].y);
-        });
+        curverewrite::Span written;
+        const bool changed = curverewrite::Rewrite(
+            m_kept_loop_points, points.size(),
+            [&points](size_t i) { return wxPoint2DDouble(points[i].x, points[i].y); }, &written);
         m_kept_loop_epoch = epoch;
+        change.first = written.first;
+        change.end = written.end;
         if (changed || m_kept_loop_version == 0)
             ++m_kept_loop_version;
     }
     m_graph_series.push_back(&m_kept_loop_points);
     m_graph_versions.push_back(m_kept_loop_version);
+    m_graph_changes.resize(m_graph_versions.size());
+    m_graph_changes.back() = change;
     m_graph_colours.push_back(colour);
     m_graph_markers.push_back(style);
 }
@@ -114,6 +122,7 @@ void CPVLoopCalculationsDialog::AddSeries(const std::vector<CycleGraphPoint>* po
     }
     m_graph_series.push_back(copy);
     m_graph_versions.push_back(0);
+    m_graph_changes.resize(m_graph_versions.size());
     m_graph_colours.push_back(colour);
     if (style >= 0)
         m_graph_markers.push_back(style);
@@ -124,7 +133,7 @@ void CPVLoopCalculationsDialog::ShowSeries(bool with_styles, const wxString& y_t
 {
     if (!with_styles)
         m_graph_markers.clear();
-    m_xy_chart->UpdateData(m_graph_series, m_graph_colours, m_graph_markers, m_graph_versions);
+    m_xy_chart->UpdateData(m_graph_series, m_graph_colours, m_graph_markers, m_graph_versions, m_graph_changes);
     auto finite = [](double& max, double& min) {
         if (!std::isfinite(max) || !std::isfinite(min)) {
             max = 1.0;

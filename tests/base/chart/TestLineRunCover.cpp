@@ -120,6 +120,90 @@ TEST(LineRunCover, AfterEveryChangeTheRunsCoverWhatTheWholeLineCovers)
     }
 }
 
+TEST(LineRunCover, WithTheChangedPointsToldOnlyTheRunsReachingThemAreReadAndTheCoverStaysWhole)
+{
+    constexpr int columns = 240;
+    constexpr int rows = 180;
+    constexpr size_t run = CLineRunCover::MIN_RUN_POINTS;
+    Points points = Loops(60, 5);
+    using Changed = CLineRunCover::Changed;
+    struct Step
+    {
+        const char* name;
+        // Changes the points and tells the points that may have changed.
+        std::function<Changed()> take;
+        size_t most_read;
+        size_t most_laid;
+    };
+    const Step steps[] = {
+        {"nothing changed, nothing told", [] { return Changed{}; }, 0, 0},
+        {"a point moved, it told",
+         [&] {
+             points[run + 100].m_y += 0.25;
+             return Changed{run + 100, run + 101};
+         },
+         1, 1},
+        {"the point two runs share moved, it told",
+         [&] {
+             points[2 * run].m_x -= 0.3;
+             return Changed{2 * run, 2 * run + 1};
+         },
+         2, 2},
+        {"the last point of the told points is the one before a run",
+         [&] {
+             points[4 * run - 1].m_y = std::numeric_limits<double>::quiet_NaN();
+             return Changed{4 * run - 1, 4 * run};
+         },
+         1, 1},
+        {"a point moved, a wider stretch told",
+         [&] {
+             points[3 * run + 500].m_y -= 0.2;
+             return Changed{run / 2, 5 * run + 3};
+         },
+         6, 1},
+        {"loops appended, the new points told",
+         [&] {
+             const size_t before = points.size();
+             const Points more = Loops(6, 6);
+             points.insert(points.end(), more.begin(), more.end());
+             return Changed{before, points.size()};
+         },
+         2, 2},
+        {"loops appended, nothing told",
+         [&] {
+             const Points more = Loops(7, 7);
+             points.insert(points.end(), more.begin(), more.end());
+             return Changed{};
+         },
+         3, 3},
+        {"loops removed from the end, nothing told",
+         [&] {
+             points.resize(points.size() - 9 * 150);
+             return Changed{};
+         },
+         1, 1},
+        {"points in two runs moved, the stretch between told",
+         [&] {
+             points[run + 7].m_x += 0.1;
+             points[6 * run + 9].m_x -= 0.1;
+             return Changed{run + 7, 6 * run + 10};
+         },
+         6, 2},
+    };
+    CLineRunCover runs;
+    runs.Update(points, columns, rows, columns, rows, CSeriesCoverMap::CENTRE, 2);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const Changed changed = step.take();
+        runs.Update(points, columns, rows, columns, rows, CSeriesCoverMap::CENTRE, 3, &changed);
+        EXPECT_EQ(PixelsApart(FromRuns(runs, columns, rows),
+                              Whole(points, columns, rows, columns, rows, CSeriesCoverMap::CENTRE)),
+                  0);
+        EXPECT_LE(runs.RunsRead(), step.most_read);
+        EXPECT_LE(runs.RunsLaid(), step.most_laid);
+    }
+}
+
 TEST(LineRunCover, ALineLaidOverOthersKeepsTheirPixelsOnlyWhereItDoesNotReach)
 {
     const Points loops = Loops(40, 4);

@@ -718,12 +718,14 @@ TEST_F(XYDataChartTest, ALongLoopListAfterEachChangeEqualsAFullRepaint)
     AddLoops(loops, 200);
     XYSeries selected(loops.begin() + 1500, loops.begin() + 1650);
     uint64_t version = 1;
+    // What the owner tells of the loops' change (nothing unless a step says).
+    CXYDataChart::SeriesChange told;
     std::vector<XYSeries*> series;
     std::vector<wxColour> colours;
     const auto hand_over = [&](CXYDataChart& chart) {
         series = {&line, &loops, &selected};
         colours = {wxColour(0, 0, 255), wxColour(192, 192, 192), *wxBLACK};
-        chart.UpdateData(series, colours, {3, 3, 3}, {0, version, 0});
+        chart.UpdateData(series, colours, {3, 3, 3}, {0, version, 0}, {{}, told, {}});
     };
     CXYDataChart& chart = NewXY(w, h);
     hand_over(chart);
@@ -733,6 +735,8 @@ TEST_F(XYDataChartTest, ALongLoopListAfterEachChangeEqualsAFullRepaint)
         loops[i].m_y += dy;
         ++version;
     };
+    // The change told from the version before: the points first ... end − 1.
+    const auto tell = [&](size_t first, size_t end) { told = {version - 1, first, end}; };
     struct Step
     {
         const char* name;
@@ -761,6 +765,36 @@ TEST_F(XYDataChartTest, ALongLoopListAfterEachChangeEqualsAFullRepaint)
              loops.erase(loops.begin(), loops.begin() + 10 * 150);
              ++version;
          }},
+        {"a point moved, it told",
+         [&] {
+             moved(loops.size() / 4, 0.2);
+             tell(loops.size() / 4, loops.size() / 4 + 1);
+         }},
+        {"a point where two runs meet moved, it told",
+         [&] {
+             const size_t at = 8 * CLineRunCover::MIN_RUN_POINTS;
+             moved(at, -0.25);
+             tell(at, at + 1);
+         }},
+        {"a point moved, a wider stretch told",
+         [&] {
+             moved(loops.size() / 2 + 3, 0.15);
+             tell(loops.size() / 3, 2 * loops.size() / 3);
+         }},
+        {"loops appended, the new points told",
+         [&] {
+             const size_t before = loops.size();
+             AddLoops(loops, 9);
+             ++version;
+             tell(before, loops.size());
+         }},
+        {"the line before moved, the loops the same", [&] { line[1].m_y = 0.6; }},
+        {"loops removed from the end, nothing told",
+         [&] {
+             loops.resize(loops.size() - 7 * 150);
+             ++version;
+             tell(0, 0);
+         }},
         {"a resize", [&] { w += 37; }},
         {"a new scale",
          [&] {
@@ -771,6 +805,7 @@ TEST_F(XYDataChartTest, ALongLoopListAfterEachChangeEqualsAFullRepaint)
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
+        told = {};
         step.change();
         if (chart.m_width != w)
             SizeChart(chart, w, h);
