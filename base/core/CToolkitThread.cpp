@@ -5,6 +5,7 @@
 #include <wx/thread.h>
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -55,4 +56,14 @@ void CToolkitThread::RunOnThreads(size_t count, unsigned max_threads, const std:
     run(0, first_of(1));
     for (size_t t = started; t < threads; ++t)
         run(first_of(t), first_of(t + 1));
+}
+
+void CToolkitThread::TakeInTurn(size_t count, unsigned max_threads, const std::function<void(size_t)>& run)
+{
+    std::atomic<size_t> next{0};
+    RunOnThreads(std::min<size_t>(count, std::max(max_threads, 1u)), max_threads, [&](size_t, size_t) {
+        for (size_t item = next.fetch_add(1, std::memory_order_relaxed); item < count;
+             item = next.fetch_add(1, std::memory_order_relaxed))
+            run(item);
+    });
 }

@@ -26,6 +26,10 @@ public:
     // count, at least 1. A run whose thread the system does not give is done on the calling
     // thread after its own. Returns once every run is done.
     static void RunOnThreads(size_t count, unsigned max_threads, const std::function<void(size_t, size_t)>& run);
+    // Calls run(item) once for every item of [0, count), the items taken in turn by up to
+    // max_threads threads as RunOnThreads gives them, each thread the next item not yet taken:
+    // a thread that starts late or meets slower items takes fewer. Returns once every item is done.
+    static void TakeInTurn(size_t count, unsigned max_threads, const std::function<void(size_t)>& run);
 
 private:
     class Runner;

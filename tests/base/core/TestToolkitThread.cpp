@@ -11,9 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -82,4 +85,46 @@ TEST(ToolkitThread, RunOnThreadsSplitsTheCountIntoRunsOnThreadsOfItsOwnAndThisOn
         }
         EXPECT_EQ(next, c.count);
     }
+}
+
+// Every item is run once, on at most min(cap, cores, count) threads; an item that holds its
+// thread up leaves the other items to the threads that are free.
+TEST(ToolkitThread, TakeInTurnRunsEveryItemOnceOnThreadsThatTakeTheNextFree)
+{
+    const std::pair<size_t, unsigned> cases[] = {{0, 4}, {1, 4}, {5, 1}, {10, 3}, {1000, 4}, {37, UINT_MAX}};
+    for (const auto& [count, cap] : cases) {
+        std::mutex lock;
+        std::vector<int> runs(count, 0);
+        std::set<std::thread::id> threads;
+        CToolkitThread::TakeInTurn(count, cap, [&](size_t item) {
+            std::lock_guard<std::mutex> guard(lock);
+            ++runs[item];
+            threads.insert(std::this_thread::get_id());
+        });
+        EXPECT_EQ(std::count(runs.begin(), runs.end(), 1), static_cast<long>(count)) << count << " items";
+        EXPECT_LE(threads.size(), std::max<size_t>(std::min<size_t>({cap, ZvoAvailableCores(), count}), 1));
+    }
+    if (ZvoAvailableCores() < 2)
+        return;
+    // Item 0 waits until the nine others are done: only a second thread taking them in turn
+    // lets it go on (the wait gives up after a minute so that a fault fails rather than hangs).
+    std::mutex lock;
+    std::condition_variable done;
+    size_t others = 0;
+    std::thread::id first_thread;
+    std::set<std::thread::id> others_threads;
+    CToolkitThread::TakeInTurn(10, 2, [&](size_t item) {
+        std::unique_lock<std::mutex> guard(lock);
+        if (item == 0) {
+            first_thread = std::this_thread::get_id();
+            done.wait_for(guard, std::chrono::minutes(1), [&] { return others == 9; });
+            return;
+        }
+        ++others;
+        others_threads.insert(std::this_thread::get_id());
+        done.notify_all();
+    });
+    EXPECT_EQ(others, 9u);
+    EXPECT_EQ(others_threads.size(), 1u);
+    EXPECT_EQ(others_threads.count(first_thread), 0u) << "the held-up thread took none of the others";
 }
