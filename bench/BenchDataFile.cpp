@@ -169,6 +169,10 @@ void OpenDataFile(benchmark::State& state)
     }
     CPlxDocument target;
     UseUserFolder(target, Folder("target"));
+    // A user opens a file with the disk caught up: the archive just saved and the working
+    // copy of the open before are written out first, so that an open of hours of samples is
+    // not held up by the kernel making the benchmark's earlier writers' pages wait for the disk.
+    sync();
     for (auto _ : state) {
         bool mismatch = true;
         if (target.LoadFile(ArchivePath(), mismatch, true, false) != 0 || mismatch)
@@ -178,6 +182,7 @@ void OpenDataFile(benchmark::State& state)
         state.PauseTiming();
         if (auto& discarded = CDataModuleTestPeer::m_discarded_folders(target.m_data_module))
             discarded->Wait();
+        sync();
         state.ResumeTiming();
     }
     const auto& blocks = CDataModuleTestPeer::m_block_list(target.m_data_module);
