@@ -1,5 +1,7 @@
 #include "CDenseTraceRenderer.h"
 
+#include "CToolkitThread.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,6 +11,9 @@ namespace {
 constexpr uint32_t RENDER_OPAQUE = 0xff000000u;
 // Directions closer than this to an axis count as on it.
 constexpr double RENDER_AXIS_EPSILON = 1e-12;
+// A thread of its own pays for a band of at least this many trace columns (about a
+// millisecond's work).
+constexpr size_t TRACE_COLUMNS_PER_THREAD = 16384;
 
 double RowOf(const TraceRowMapping& rows, float value)
 {
@@ -152,21 +157,29 @@ void CDenseTraceRenderer::PrepareTrace(const std::vector<TraceColumn>& columns, 
         return c >= 0 && c < count && columns[static_cast<size_t>(c)].HasNumber() ? &columns[static_cast<size_t>(c)]
                                                                                   : nullptr;
     };
-    m_own.assign(static_cast<size_t>(last - m_first + 1), Own());
-    m_joins.assign(m_own.size(), Join());
+    // Every entry is written below: the arrays keep their memory from trace to trace.
+    m_own.resize(static_cast<size_t>(last - m_first + 1));
+    m_joins.resize(m_own.size());
+    const TraceColumn* next = column(m_first);
     for (int c = m_first; c <= last; ++c) {
-        const TraceColumn* own = column(c);
-        if (!own)
-            continue;
+        const TraceColumn* own = next;
+        next = column(c + 1);
         Own& range = m_own[static_cast<size_t>(c - m_first)];
+        Join& join = m_joins[static_cast<size_t>(c - m_first)];
+        if (!own) {
+            range.set = false;
+            join.set = false;
+            continue;
+        }
         const double a = RowOf(placed, own->lowest);
         const double b = RowOf(placed, own->highest);
         range = Own{true, std::min(a, b), std::max(a, b)};
         // The segment from its last sample to the next column's first.
-        const TraceColumn* next = column(c + 1);
         if (next)
-            m_joins[static_cast<size_t>(c - m_first)] = MakeJoin(c + own->last_at, RowOf(placed, own->last),
-                                                                 c + 1 + next->first_at, RowOf(placed, next->first));
+            join = MakeJoin(c + own->last_at, RowOf(placed, own->last), c + 1 + next->first_at,
+                            RowOf(placed, next->first));
+        else
+            join.set = false;
     }
 }
 
@@ -243,6 +256,30 @@ void CDenseTraceRenderer::Add(const std::vector<TraceColumn>& columns, const Tra
         held_top = top;
         held_bottom = bottom;
     }
+}
+
+void CDenseTraceRenderer::WriteInBands(const TracePixels& pixels,
+                                       const std::vector<const std::vector<TraceColumn>*>& traces,
+                                       const std::vector<uint32_t>& colours, const TraceRowMapping& rows, int pen_width,
+                                       unsigned max_threads)
+{
+    const size_t width = static_cast<size_t>(std::max(pixels.width, 0));
+    const size_t work = traces.size() * width;
+    const size_t bands = std::clamp<size_t>(work / TRACE_COLUMNS_PER_THREAD, 1, std::max(max_threads, 1u));
+    const auto write = [&](size_t first, size_t end) {
+        for (size_t band = first; band < end; ++band) {
+            CDenseTraceRenderer renderer;
+            renderer.Begin(pixels, static_cast<int>(width * band / bands),
+                           static_cast<int>(width * (band + 1) / bands));
+            for (size_t i = 0; i < traces.size(); ++i)
+                renderer.Add(*traces[i], rows, colours[i], pen_width);
+            renderer.Finish();
+        }
+    };
+    if (bands == 1)
+        write(0, 1);
+    else
+        CToolkitThread::RunOnThreads(bands, static_cast<unsigned>(bands), write);
 }
 
 void CDenseTraceRenderer::HoldPending()

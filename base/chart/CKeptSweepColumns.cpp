@@ -1,8 +1,14 @@
 #include "CKeptSweepColumns.h"
 
+#include "CToolkitThread.h"
+
+#include <algorithm>
 #include <utility>
 
 namespace {
+
+constexpr int64_t POINTS_PER_THREAD = 250000;
+constexpr int64_t READ_THREADS = 4;
 
 bool SameSweep(const CKeptSweepColumns::Sweep& a, const CKeptSweepColumns::Sweep& b)
 {
@@ -23,15 +29,28 @@ const std::vector<std::vector<TraceColumn>>& CKeptSweepColumns::Columns(const st
     }
     const CTraceColumnGrid cells(n, w);
     std::vector<std::vector<TraceColumn>> made(sweeps.size());
+    std::vector<size_t> read;
+    int64_t points = 0;
     for (size_t s = 0; s < sweeps.size(); ++s) {
         size_t k = 0;
         while (k < m_sweeps.size() && !SameSweep(sweeps[s], m_sweeps[k]))
             ++k;
-        if (k < m_sweeps.size())
+        if (k < m_sweeps.size()) {
             made[s] = std::move(m_columns[k]);
-        else
-            zvochart::ColumnsOfValues(values, sweeps[s].first, sweeps[s].count, cells, columns, made[s]);
+        } else {
+            read.push_back(s);
+            points += std::max<int64_t>(sweeps[s].count, 0);
+        }
     }
+    // Many points are read on a few threads, each a run of sweeps of its own (the values
+    // are only read).
+    const unsigned threads = static_cast<unsigned>(std::clamp<int64_t>(points / POINTS_PER_THREAD, 1, READ_THREADS));
+    CToolkitThread::RunOnThreads(read.size(), threads, [&](size_t first, size_t end) {
+        for (size_t r = first; r < end; ++r) {
+            const Sweep& sweep = sweeps[read[r]];
+            zvochart::ColumnsOfValues(values, sweep.first, sweep.count, cells, columns, made[read[r]]);
+        }
+    });
     m_sweeps = sweeps;
     m_columns = std::move(made);
     return m_columns;

@@ -11,7 +11,7 @@
 // another: a sweep named as one kept (CDisplayChannel::GetSweepNames), at the same place and
 // of the same length, takes the kept columns while the grid (points a sweep, width, column
 // count) stays; the others are read from the values. A sweep without a name (0) is always
-// read. GUI thread.
+// read, many points on a few threads. GUI thread.
 class CKeptSweepColumns
 {
 public:
@@ -23,9 +23,8 @@ public:
     };
     // The columns of each sweep, in the sweeps' order, on the grid of n points across w
     // pixels.
-    const std::vector<std::vector<TraceColumn>>& Columns(const std::deque<float>& values,
-                                                         const std::vector<Sweep>& sweeps, int64_t n, double w,
-                                                         int columns);
+    const std::vector<std::vector<TraceColumn>>&
+    Columns(const std::deque<float>& values, const std::vector<Sweep>& sweeps, int64_t n, double w, int columns);
 
 private:
     struct Grid
@@ -33,10 +32,7 @@ private:
         int64_t n = 0;
         double w = 0.0;
         int columns = 0;
-        bool operator==(const Grid& other) const
-        {
-            return n == other.n && w == other.w && columns == other.columns;
-        }
+        bool operator==(const Grid& other) const { return n == other.n && w == other.w && columns == other.columns; }
     };
     Grid m_grid;
     std::vector<Sweep> m_sweeps;

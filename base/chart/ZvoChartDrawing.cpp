@@ -29,6 +29,8 @@ constexpr double WATERFALL_SHIFT = 10.0;
 constexpr float WATERFALL_TOP_HUE = 240.0f;
 // How many kept points ahead a trace's values are fetched while it builds its vertices.
 constexpr size_t VERTEX_PREFETCH = 12;
+// Dense traces are written on up to this many threads, each a band of columns of its own.
+constexpr unsigned DENSE_WRITE_THREADS = 4;
 
 } // namespace
 
@@ -121,14 +123,10 @@ bool WriteColouredColumns(wxGraphicsContext* gc, const std::vector<const std::ve
     if (!WritesColumns(gc, width))
         return false;
     const int pen = std::max(width, 1);
-    return CChartPicture::WriteOnto(gc, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)),
-                                    [&](const TracePixels& pixels) {
-                                        CDenseTraceRenderer renderer;
-                                        renderer.Begin(pixels, 0, pixels.width);
-                                        for (size_t i = 0; i < traces.size(); ++i)
-                                            renderer.Add(*traces[i], rows, colours[i], pen);
-                                        renderer.Finish();
-                                    });
+    return CChartPicture::WriteOnto(
+        gc, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)), [&](const TracePixels& pixels) {
+            CDenseTraceRenderer::WriteInBands(pixels, traces, colours, rows, pen, DENSE_WRITE_THREADS);
+        });
 }
 
 } // namespace
