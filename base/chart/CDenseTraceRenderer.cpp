@@ -11,9 +11,9 @@ namespace {
 constexpr uint32_t RENDER_OPAQUE = 0xff000000u;
 // Directions closer than this to an axis count as on it.
 constexpr double RENDER_AXIS_EPSILON = 1e-12;
-// A thread of its own pays for a band of at least this many trace columns (about a
+// A thread of its own pays for a band of at least this many trace columns (about half a
 // millisecond's work).
-constexpr size_t TRACE_COLUMNS_PER_THREAD = 16384;
+constexpr size_t TRACE_COLUMNS_PER_THREAD = 8192;
 
 double RowOf(const TraceRowMapping& rows, float value)
 {
@@ -258,28 +258,29 @@ void CDenseTraceRenderer::Add(const std::vector<TraceColumn>& columns, const Tra
     }
 }
 
-void CDenseTraceRenderer::WriteInBands(const TracePixels& pixels,
+void CDenseTraceRenderer::WriteInBands(std::vector<CDenseTraceRenderer>& bands, const TracePixels& pixels,
                                        const std::vector<const std::vector<TraceColumn>*>& traces,
                                        const std::vector<uint32_t>& colours, const TraceRowMapping& rows, int pen_width,
                                        unsigned max_threads)
 {
     const size_t width = static_cast<size_t>(std::max(pixels.width, 0));
     const size_t work = traces.size() * width;
-    const size_t bands = std::clamp<size_t>(work / TRACE_COLUMNS_PER_THREAD, 1, std::max(max_threads, 1u));
+    const size_t count = std::clamp<size_t>(work / TRACE_COLUMNS_PER_THREAD, 1, std::max(max_threads, 1u));
+    bands.resize(count);
     const auto write = [&](size_t first, size_t end) {
         for (size_t band = first; band < end; ++band) {
-            CDenseTraceRenderer renderer;
-            renderer.Begin(pixels, static_cast<int>(width * band / bands),
-                           static_cast<int>(width * (band + 1) / bands));
+            CDenseTraceRenderer& renderer = bands[band];
+            renderer.Begin(pixels, static_cast<int>(width * band / count),
+                           static_cast<int>(width * (band + 1) / count));
             for (size_t i = 0; i < traces.size(); ++i)
                 renderer.Add(*traces[i], rows, colours[i], pen_width);
             renderer.Finish();
         }
     };
-    if (bands == 1)
+    if (count == 1)
         write(0, 1);
     else
-        CToolkitThread::RunOnThreads(bands, static_cast<unsigned>(bands), write);
+        CToolkitThread::RunOnThreads(count, static_cast<unsigned>(count), write);
 }
 
 void CDenseTraceRenderer::HoldPending()

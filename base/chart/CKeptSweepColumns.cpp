@@ -30,6 +30,7 @@ const std::vector<std::vector<TraceColumn>>& CKeptSweepColumns::Columns(const st
     const CTraceColumnGrid cells(n, w);
     std::vector<std::vector<TraceColumn>> made(sweeps.size());
     std::vector<size_t> read;
+    std::vector<bool> taken(m_columns.size(), false);
     int64_t points = 0;
     for (size_t s = 0; s < sweeps.size(); ++s) {
         size_t k = 0;
@@ -37,10 +38,19 @@ const std::vector<std::vector<TraceColumn>>& CKeptSweepColumns::Columns(const st
             ++k;
         if (k < m_sweeps.size()) {
             made[s] = std::move(m_columns[k]);
+            taken[k] = true;
         } else {
             read.push_back(s);
             points += std::max<int64_t>(sweeps[s].count, 0);
         }
+    }
+    // The sweeps read again take the memory of the columns no longer kept.
+    size_t spare = 0;
+    for (const size_t s : read) {
+        while (spare < taken.size() && taken[spare])
+            ++spare;
+        if (spare < taken.size())
+            made[s] = std::move(m_columns[spare++]);
     }
     // Many points are read on a few threads, each a run of sweeps of its own (the values
     // are only read).

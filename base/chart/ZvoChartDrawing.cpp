@@ -118,15 +118,23 @@ namespace {
 // order into the pixels the context draws on.
 bool WriteColouredColumns(wxGraphicsContext* gc, const std::vector<const std::vector<TraceColumn>*>& traces,
                           const std::vector<uint32_t>& colours, const TraceRowMapping& rows, int width, double w,
-                          double h)
+                          double h, std::vector<CDenseTraceRenderer>& bands)
 {
     if (!WritesColumns(gc, width))
         return false;
     const int pen = std::max(width, 1);
     return CChartPicture::WriteOnto(
         gc, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)), [&](const TracePixels& pixels) {
-            CDenseTraceRenderer::WriteInBands(pixels, traces, colours, rows, pen, DENSE_WRITE_THREADS);
+            CDenseTraceRenderer::WriteInBands(bands, pixels, traces, colours, rows, pen, DENSE_WRITE_THREADS);
         });
+}
+
+bool WriteColouredColumns(wxGraphicsContext* gc, const std::vector<const std::vector<TraceColumn>*>& traces,
+                          const std::vector<uint32_t>& colours, const TraceRowMapping& rows, int width, double w,
+                          double h)
+{
+    std::vector<CDenseTraceRenderer> bands;
+    return WriteColouredColumns(gc, traces, colours, rows, width, w, h, bands);
 }
 
 } // namespace
@@ -143,6 +151,14 @@ bool WriteColumnTraces(wxGraphicsContext* gc, const std::vector<std::vector<Trac
     for (const std::vector<TraceColumn>& trace : traces)
         columns.push_back(&trace);
     return WriteColouredColumns(gc, columns, std::vector<uint32_t>(traces.size(), ChartRgb(colour)), rows, width, w, h);
+}
+
+bool WriteColumnTraces(wxGraphicsContext* gc, const std::vector<const std::vector<TraceColumn>*>& traces,
+                       const TraceRowMapping& rows, const wxColour& colour, int width, double w, double h,
+                       std::vector<CDenseTraceRenderer>& bands)
+{
+    return WriteColouredColumns(gc, traces, std::vector<uint32_t>(traces.size(), ChartRgb(colour)), rows, width, w, h,
+                                bands);
 }
 
 TraceRowMapping RowsOfRange(double ymin, double span, double h)

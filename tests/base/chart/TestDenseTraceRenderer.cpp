@@ -541,6 +541,8 @@ TEST(DenseTraceRenderer, TracesWrittenInBandsOnThreadsSetThePixelsOfOneRenderer)
             pixels.data[p] = 0xff000000u | static_cast<uint32_t>(p * 2654435761u % 0xffffffu);
         return pixels;
     };
+    // Renderers kept from one writing to the next, as a chart keeps them.
+    std::vector<CDenseTraceRenderer> bands;
     for (const size_t traces : {size_t{96}, size_t{3}}) {
         const std::vector<const std::vector<TraceColumn>*> added = [&] {
             std::vector<const std::vector<TraceColumn>*> first;
@@ -561,7 +563,7 @@ TEST(DenseTraceRenderer, TracesWrittenInBandsOnThreadsSetThePixelsOfOneRenderer)
                 SCOPED_TRACE(std::to_string(traces) + " traces, pen " + std::to_string(pen) + ", " +
                              std::to_string(threads) + " threads");
                 Pixels banded = patterned();
-                CDenseTraceRenderer::WriteInBands(banded.View(), added, added_colours, rows, pen, threads);
+                CDenseTraceRenderer::WriteInBands(bands, banded.View(), added, added_colours, rows, pen, threads);
                 for (int y = 0; y < H; ++y)
                     for (int x = 0; x < W; ++x)
                         ASSERT_EQ(banded.data[static_cast<size_t>(y) * W + x],
