@@ -6,6 +6,9 @@
 #include <cmath>
 #include <limits>
 
+// The steps of a column's rows, built into the loops over the columns.
+#define RENDER_INLINE inline __attribute__((always_inline))
+
 namespace {
 
 constexpr uint32_t RENDER_OPAQUE = 0xff000000u;
@@ -20,7 +23,7 @@ double RowOf(const TraceRowMapping& rows, float value)
     return rows.scale * static_cast<double>(value) + rows.offset;
 }
 
-void Widen(double lo, double hi, double& above, double& below, bool& any)
+RENDER_INLINE void Widen(double lo, double hi, double& above, double& below, bool& any)
 {
     if (!(lo <= hi))
         return;
@@ -48,7 +51,7 @@ double OnToolkitGrid(double v)
 
 } // namespace
 
-CDenseTraceRenderer::Join CDenseTraceRenderer::MakeJoin(double ax, double ay, double bx, double by)
+RENDER_INLINE CDenseTraceRenderer::Join CDenseTraceRenderer::MakeJoin(double ax, double ay, double bx, double by)
 {
     Join join;
     join.set = true;
@@ -95,7 +98,8 @@ void CDenseTraceRenderer::PlaceJoin(Join& join, double reach)
 // The y range where the vertical line through the sample point of the column whose centre
 // lies at x = centre meets the band of half width reach around the join, ends excluded
 // (the columns' own samples hold them), widened into above … below.
-void CDenseTraceRenderer::WidenByJoin(Join& join, double centre, double reach, double& above, double& below, bool& any)
+RENDER_INLINE void CDenseTraceRenderer::WidenByJoin(Join& join, double centre, double reach, double& above,
+                                                    double& below, bool& any)
 {
     // A band that lies within the rows found so far adds none.
     if (!join.set || (any && join.lowest - reach >= above && join.highest + reach <= below))
@@ -183,7 +187,7 @@ void CDenseTraceRenderer::PrepareTrace(const std::vector<TraceColumn>& columns, 
     }
 }
 
-bool CDenseTraceRenderer::ColumnRows(int x, int height, int& top, int& bottom)
+RENDER_INLINE bool CDenseTraceRenderer::ColumnRows(int x, int height, int& top, int& bottom)
 {
     double above = 0.0;
     double below = 0.0;
