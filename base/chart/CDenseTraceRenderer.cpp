@@ -3,6 +3,7 @@
 #include "CToolkitThread.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +18,7 @@ constexpr double RENDER_AXIS_EPSILON = 1e-12;
 // A thread of its own pays for a band of at least this many trace columns (about half a
 // millisecond's work).
 constexpr size_t TRACE_COLUMNS_PER_THREAD = 8192;
+constexpr size_t BANDS_PER_THREAD = 4;
 
 double RowOf(const TraceRowMapping& rows, float value)
 {
@@ -269,10 +271,14 @@ void CDenseTraceRenderer::WriteInBands(std::vector<CDenseTraceRenderer>& bands, 
 {
     const size_t width = static_cast<size_t>(std::max(pixels.width, 0));
     const size_t work = traces.size() * width;
-    const size_t count = std::clamp<size_t>(work / TRACE_COLUMNS_PER_THREAD, 1, std::max(max_threads, 1u));
+    const size_t threads = std::clamp<size_t>(work / TRACE_COLUMNS_PER_THREAD, 1, std::max(max_threads, 1u));
+    // A few bands a thread, each taken by the next thread free: a thread that starts late
+    // or runs slower takes fewer.
+    const size_t count = threads == 1 ? 1 : std::min(BANDS_PER_THREAD * threads, std::max<size_t>(width, 1));
     bands.resize(count);
-    const auto write = [&](size_t first, size_t end) {
-        for (size_t band = first; band < end; ++band) {
+    std::atomic<size_t> next{0};
+    const auto write = [&](size_t, size_t) {
+        for (size_t band = next++; band < count; band = next++) {
             CDenseTraceRenderer& renderer = bands[band];
             renderer.Begin(pixels, static_cast<int>(width * band / count),
                            static_cast<int>(width * (band + 1) / count));
@@ -281,10 +287,10 @@ void CDenseTraceRenderer::WriteInBands(std::vector<CDenseTraceRenderer>& bands, 
             renderer.Finish();
         }
     };
-    if (count == 1)
+    if (threads == 1)
         write(0, 1);
     else
-        CToolkitThread::RunOnThreads(count, static_cast<unsigned>(count), write);
+        CToolkitThread::RunOnThreads(threads, static_cast<unsigned>(threads), write);
 }
 
 void CDenseTraceRenderer::HoldPending()

@@ -3,6 +3,7 @@
 #include "CToolkitThread.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace {
@@ -52,11 +53,12 @@ const std::vector<std::vector<TraceColumn>>& CKeptSweepColumns::Columns(const st
         if (spare < taken.size())
             made[s] = std::move(m_columns[spare++]);
     }
-    // Many points are read on a few threads, each a run of sweeps of its own (the values
-    // are only read).
+    // Many points are read on a few threads (the values are only read), each sweep by one
+    // of them: the next thread free takes it, so a thread that starts late reads fewer.
     const unsigned threads = static_cast<unsigned>(std::clamp<int64_t>(points / POINTS_PER_THREAD, 1, READ_THREADS));
-    CToolkitThread::RunOnThreads(read.size(), threads, [&](size_t first, size_t end) {
-        for (size_t r = first; r < end; ++r) {
+    std::atomic<size_t> next{0};
+    CToolkitThread::RunOnThreads(std::min<size_t>(threads, read.size()), threads, [&](size_t, size_t) {
+        for (size_t r = next++; r < read.size(); r = next++) {
             const Sweep& sweep = sweeps[read[r]];
             zvochart::ColumnsOfValues(values, sweep.first, sweep.count, cells, columns, made[read[r]]);
         }
