@@ -23,8 +23,9 @@ public:
     };
     // The columns of each sweep, in the sweeps' order, on the grid of n points across w
     // pixels.
-    const std::vector<std::vector<TraceColumn>>&
-    Columns(const std::deque<float>& values, const std::vector<Sweep>& sweeps, int64_t n, double w, int columns);
+    const std::vector<std::vector<TraceColumn>>& Columns(const std::deque<float>& values,
+                                                         const std::vector<Sweep>& sweeps, int64_t n, double w,
+                                                         int columns);
 
 private:
     struct Grid
@@ -32,7 +33,10 @@ private:
         int64_t n = 0;
         double w = 0.0;
         int columns = 0;
-        bool operator==(const Grid& other) const { return n == other.n && w == other.w && columns == other.columns; }
+        bool operator==(const Grid& other) const
+        {
+            return n == other.n && w == other.w && columns == other.columns;
+        }
     };
     Grid m_grid;
     std::vector<Sweep> m_sweeps;
