@@ -101,6 +101,21 @@ void WriteSweepMeans(const std::vector<float>& sums, const std::vector<long>& le
 void CDisplayChannel::AverageSweeps(bool replace, size_t kept)
 {
     AssertGuiThread();
+    AverageHeldSweeps(replace, kept);
+    TraceAverage(replace);
+}
+
+void CDisplayChannel::TraceAverage(bool replace) const
+{
+    if (CTraceLog::IsEnabled() && m_num_sweeps >= 2 && !m_block_separator_vector.empty())
+        CTraceLog::Append(wxString::Format("CDisplayChannel::AverageSweeps:ch_index = %d m_num_sweeps = %d, "
+                                           "m_num_data_points = %d\n",
+                                           m_mapped_index, replace ? 1 : m_num_sweeps,
+                                           static_cast<int>(std::max(m_num_data_points, 0))));
+}
+
+void CDisplayChannel::AverageHeldSweeps(bool replace, size_t kept)
+{
     // The last average's memory takes the new one.
     std::deque<float> average;
     average.swap(m_average_data);
@@ -161,10 +176,6 @@ void CDisplayChannel::AverageSweeps(bool replace, size_t kept)
         m_average_data.swap(average);
         m_sums = sums;
     }
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxString::Format("CDisplayChannel::AverageSweeps:ch_index = %d m_num_sweeps = %d, "
-                                           "m_num_data_points = %d\n",
-                                           m_mapped_index, replace ? 1 : m_num_sweeps, static_cast<int>(points)));
 }
 
 void CDisplayChannel::OnDoneAveragingSweeps(bool replace)
