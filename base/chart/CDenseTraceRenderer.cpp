@@ -1,21 +1,31 @@
 #include "CDenseTraceRenderer.h"
 
+#include "CToolkitThread.h"
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
+
+// The steps of a column's rows, built into the loops over the columns.
+#define RENDER_INLINE inline __attribute__((always_inline))
 
 namespace {
 
 constexpr uint32_t RENDER_OPAQUE = 0xff000000u;
 // Directions closer than this to an axis count as on it.
 constexpr double RENDER_AXIS_EPSILON = 1e-12;
+// A thread of its own pays for a band of at least this many trace columns (about half a
+// millisecond's work).
+constexpr size_t TRACE_COLUMNS_PER_THREAD = 8192;
+constexpr size_t BANDS_PER_THREAD = 4;
 
 double RowOf(const TraceRowMapping& rows, float value)
 {
     return rows.scale * static_cast<double>(value) + rows.offset;
 }
 
-void Widen(double lo, double hi, double& above, double& below, bool& any)
+RENDER_INLINE void Widen(double lo, double hi, double& above, double& below, bool& any)
 {
     if (!(lo <= hi))
         return;
@@ -43,7 +53,7 @@ double OnToolkitGrid(double v)
 
 } // namespace
 
-CDenseTraceRenderer::Join CDenseTraceRenderer::MakeJoin(double ax, double ay, double bx, double by)
+RENDER_INLINE CDenseTraceRenderer::Join CDenseTraceRenderer::MakeJoin(double ax, double ay, double bx, double by)
 {
     Join join;
     join.set = true;
@@ -90,7 +100,8 @@ void CDenseTraceRenderer::PlaceJoin(Join& join, double reach)
 // The y range where the vertical line through the sample point of the column whose centre
 // lies at x = centre meets the band of half width reach around the join, ends excluded
 // (the columns' own samples hold them), widened into above … below.
-void CDenseTraceRenderer::WidenByJoin(Join& join, double centre, double reach, double& above, double& below, bool& any)
+RENDER_INLINE void CDenseTraceRenderer::WidenByJoin(Join& join, double centre, double reach, double& above,
+                                                    double& below, bool& any)
 {
     // A band that lies within the rows found so far adds none.
     if (!join.set || (any && join.lowest - reach >= above && join.highest + reach <= below))
@@ -152,25 +163,33 @@ void CDenseTraceRenderer::PrepareTrace(const std::vector<TraceColumn>& columns, 
         return c >= 0 && c < count && columns[static_cast<size_t>(c)].HasNumber() ? &columns[static_cast<size_t>(c)]
                                                                                   : nullptr;
     };
-    m_own.assign(static_cast<size_t>(last - m_first + 1), Own());
-    m_joins.assign(m_own.size(), Join());
+    // Every entry is written below: the arrays keep their memory from trace to trace.
+    m_own.resize(static_cast<size_t>(last - m_first + 1));
+    m_joins.resize(m_own.size());
+    const TraceColumn* next = column(m_first);
     for (int c = m_first; c <= last; ++c) {
-        const TraceColumn* own = column(c);
-        if (!own)
-            continue;
+        const TraceColumn* own = next;
+        next = column(c + 1);
         Own& range = m_own[static_cast<size_t>(c - m_first)];
+        Join& join = m_joins[static_cast<size_t>(c - m_first)];
+        if (!own) {
+            range.set = false;
+            join.set = false;
+            continue;
+        }
         const double a = RowOf(placed, own->lowest);
         const double b = RowOf(placed, own->highest);
         range = Own{true, std::min(a, b), std::max(a, b)};
         // The segment from its last sample to the next column's first.
-        const TraceColumn* next = column(c + 1);
         if (next)
-            m_joins[static_cast<size_t>(c - m_first)] = MakeJoin(c + own->last_at, RowOf(placed, own->last),
-                                                                 c + 1 + next->first_at, RowOf(placed, next->first));
+            join = MakeJoin(c + own->last_at, RowOf(placed, own->last), c + 1 + next->first_at,
+                            RowOf(placed, next->first));
+        else
+            join.set = false;
     }
 }
 
-bool CDenseTraceRenderer::ColumnRows(int x, int height, int& top, int& bottom)
+RENDER_INLINE bool CDenseTraceRenderer::ColumnRows(int x, int height, int& top, int& bottom)
 {
     double above = 0.0;
     double below = 0.0;
@@ -243,6 +262,35 @@ void CDenseTraceRenderer::Add(const std::vector<TraceColumn>& columns, const Tra
         held_top = top;
         held_bottom = bottom;
     }
+}
+
+void CDenseTraceRenderer::WriteInBands(std::vector<CDenseTraceRenderer>& bands, const TracePixels& pixels,
+                                       const std::vector<const std::vector<TraceColumn>*>& traces,
+                                       const std::vector<uint32_t>& colours, const TraceRowMapping& rows, int pen_width,
+                                       unsigned max_threads)
+{
+    const size_t width = static_cast<size_t>(std::max(pixels.width, 0));
+    const size_t work = traces.size() * width;
+    const size_t threads = std::clamp<size_t>(work / TRACE_COLUMNS_PER_THREAD, 1, std::max(max_threads, 1u));
+    // A few bands a thread, each taken by the next thread free: a thread that starts late
+    // or runs slower takes fewer.
+    const size_t count = threads == 1 ? 1 : std::min(BANDS_PER_THREAD * threads, std::max<size_t>(width, 1));
+    bands.resize(count);
+    std::atomic<size_t> next{0};
+    const auto write = [&](size_t, size_t) {
+        for (size_t band = next++; band < count; band = next++) {
+            CDenseTraceRenderer& renderer = bands[band];
+            renderer.Begin(pixels, static_cast<int>(width * band / count),
+                           static_cast<int>(width * (band + 1) / count));
+            for (size_t i = 0; i < traces.size(); ++i)
+                renderer.Add(*traces[i], rows, colours[i], pen_width);
+            renderer.Finish();
+        }
+    };
+    if (threads == 1)
+        write(0, 1);
+    else
+        CToolkitThread::RunOnThreads(threads, static_cast<unsigned>(threads), write);
 }
 
 void CDenseTraceRenderer::HoldPending()

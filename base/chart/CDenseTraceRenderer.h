@@ -54,6 +54,16 @@ public:
     // Writes the runs of the traces added since Begin.
     void Finish();
 
+    // The traces, each in its colour, written into the whole picture as Begin, Add for each
+    // and Finish do, the picture's columns split into bands that up to max_threads threads
+    // write at once, each band's by one of them (the same pixels whatever the threads); a
+    // few traces or columns take one thread. A band is written by a renderer of `bands`
+    // (resized to the bands' count), whose memory a caller may keep for the next call.
+    static void WriteInBands(std::vector<CDenseTraceRenderer>& bands, const TracePixels& pixels,
+                             const std::vector<const std::vector<TraceColumn>*>& traces,
+                             const std::vector<uint32_t>& colours, const TraceRowMapping& rows, int pen_width,
+                             unsigned max_threads);
+
 private:
     // A join from one column's last sample to the next column's first, on the toolkit's
     // grid, its direction worked out once for the columns it reaches.

@@ -1,8 +1,15 @@
 #include "CKeptSweepColumns.h"
 
+#include "CToolkitThread.h"
+
+#include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace {
+
+constexpr int64_t POINTS_PER_THREAD = 250000;
+constexpr int64_t READ_THREADS = 4;
 
 bool SameSweep(const CKeptSweepColumns::Sweep& a, const CKeptSweepColumns::Sweep& b)
 {
@@ -23,15 +30,39 @@ const std::vector<std::vector<TraceColumn>>& CKeptSweepColumns::Columns(const st
     }
     const CTraceColumnGrid cells(n, w);
     std::vector<std::vector<TraceColumn>> made(sweeps.size());
+    std::vector<size_t> read;
+    std::vector<bool> taken(m_columns.size(), false);
+    int64_t points = 0;
     for (size_t s = 0; s < sweeps.size(); ++s) {
         size_t k = 0;
         while (k < m_sweeps.size() && !SameSweep(sweeps[s], m_sweeps[k]))
             ++k;
-        if (k < m_sweeps.size())
+        if (k < m_sweeps.size()) {
             made[s] = std::move(m_columns[k]);
-        else
-            zvochart::ColumnsOfValues(values, sweeps[s].first, sweeps[s].count, cells, columns, made[s]);
+            taken[k] = true;
+        } else {
+            read.push_back(s);
+            points += std::max<int64_t>(sweeps[s].count, 0);
+        }
     }
+    // The sweeps read again take the memory of the columns no longer kept.
+    size_t spare = 0;
+    for (const size_t s : read) {
+        while (spare < taken.size() && taken[spare])
+            ++spare;
+        if (spare < taken.size())
+            made[s] = std::move(m_columns[spare++]);
+    }
+    // Many points are read on a few threads (the values are only read), each sweep by one
+    // of them: the next thread free takes it, so a thread that starts late reads fewer.
+    const unsigned threads = static_cast<unsigned>(std::clamp<int64_t>(points / POINTS_PER_THREAD, 1, READ_THREADS));
+    std::atomic<size_t> next{0};
+    CToolkitThread::RunOnThreads(std::min<size_t>(threads, read.size()), threads, [&](size_t, size_t) {
+        for (size_t r = next++; r < read.size(); r = next++) {
+            const Sweep& sweep = sweeps[read[r]];
+            zvochart::ColumnsOfValues(values, sweep.first, sweep.count, cells, columns, made[read[r]]);
+        }
+    });
     m_sweeps = sweeps;
     m_columns = std::move(made);
     return m_columns;

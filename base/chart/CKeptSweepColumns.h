@@ -11,7 +11,7 @@
 // another: a sweep named as one kept (CDisplayChannel::GetSweepNames), at the same place and
 // of the same length, takes the kept columns while the grid (points a sweep, width, column
 // count) stays; the others are read from the values. A sweep without a name (0) is always
-// read. GUI thread.
+// read, many points on a few threads. GUI thread.
 class CKeptSweepColumns
 {
 public:

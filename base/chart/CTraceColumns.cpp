@@ -238,6 +238,8 @@ void ColumnsOfValues(const std::deque<float>& values, int64_t first, int64_t cou
         const int64_t run_end = k + static_cast<int64_t>(ContiguousDequeRun(values, at, static_cast<size_t>(end - k)));
         const float* run = &values[at];
         const int64_t run_start = k;
+        // A run is at most a block of the deque: the block a few ahead is fetched once.
+        PrefetchDequeAhead(values, at);
         while (k < run_end) {
             while (begins[x + 1] <= k) {
                 into[x] = fill.Column(grid, static_cast<int>(x));
@@ -245,7 +247,6 @@ void ColumnsOfValues(const std::deque<float>& values, int64_t first, int64_t cou
                 ++x;
             }
             const int64_t piece_end = std::min(run_end, begins[x + 1]);
-            PrefetchDequeAhead(values, static_cast<size_t>(first + k));
             fill.AddPiece(run + (k - run_start), static_cast<size_t>(piece_end - k), k);
             k = piece_end;
         }

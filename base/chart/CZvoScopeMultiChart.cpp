@@ -22,6 +22,16 @@ namespace {
 // The grey of the sweeps drawn over the current one.
 const wxColour OVERLAID_SWEEP_GREY(175, 175, 175);
 
+// The addresses of the sweeps' columns from sweep `first` on.
+std::vector<const std::vector<TraceColumn>*> TracesFrom(const std::vector<std::vector<TraceColumn>>& traced,
+                                                        size_t first)
+{
+    std::vector<const std::vector<TraceColumn>*> traces;
+    for (size_t s = first; s < traced.size(); ++s)
+        traces.push_back(&traced[s]);
+    return traces;
+}
+
 } // namespace
 
 CZvoScopeMultiChart::CZvoScopeMultiChart(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
@@ -167,9 +177,8 @@ bool CZvoScopeMultiChart::FollowKeptSweeps(const SweepKey& key)
     bool written = false;
     const bool drew = m_sweeps->Draw(
         [&](wxGraphicsContext* into) {
-            written =
-                zvochart::WriteColumnTraces(into, {traced.begin() + static_cast<std::ptrdiff_t>(drawn), traced.end()},
-                                            rows, OVERLAID_SWEEP_GREY, layout.width, layout.w, layout.h);
+            written = zvochart::WriteColumnTraces(into, TracesFrom(traced, drawn), rows, OVERLAID_SWEEP_GREY,
+                                                  layout.width, layout.w, layout.h, m_bands);
         },
         key.offset);
     if (!drew || !written) {
@@ -317,11 +326,10 @@ bool CZvoScopeMultiChart::WriteSweepColumns(wxGraphicsContext* gc, int64_t n, co
     const std::vector<std::vector<TraceColumn>>& traced = m_sweep_columns.Columns(values, sweeps, n, w, columns);
     const TraceRowMapping rows =
         zvochart::RowsOfRange(channel.GetYMin(), channel.m_units_settings ? channel.m_y_span : 0.0, m_height);
-    if (!zvochart::WriteColumnTraces(gc, {traced.front()}, rows, m_line_colour, width, w, m_height))
+    if (!zvochart::WriteColumnTraces(gc, {&traced.front()}, rows, m_line_colour, width, w, m_height, m_bands))
         return false;
     if (traced.size() > 1)
-        zvochart::WriteColumnTraces(gc, {traced.begin() + 1, traced.end()}, rows, OVERLAID_SWEEP_GREY, width, w,
-                                    m_height);
+        zvochart::WriteColumnTraces(gc, TracesFrom(traced, 1), rows, OVERLAID_SWEEP_GREY, width, w, m_height, m_bands);
     return true;
 }
 

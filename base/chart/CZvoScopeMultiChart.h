@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CChartPicture.h"
+#include "CDenseTraceRenderer.h"
 #include "CKeptSweepColumns.h"
 #include "CZvoBaseChart.h"
 
@@ -121,6 +122,8 @@ private:
 
     // The sweeps' columns, kept by their names while the display values name them.
     CKeptSweepColumns m_sweep_columns;
+    // The renderers of the bands of columns the sweeps are written in, their memory kept.
+    std::vector<CDenseTraceRenderer> m_bands;
     std::unique_ptr<CChartPicture> m_sweeps = std::make_unique<CChartPicture>(true);
     SweepKey m_sweep_key;
     bool m_sweeps_valid = false;

@@ -29,6 +29,8 @@ constexpr double WATERFALL_SHIFT = 10.0;
 constexpr float WATERFALL_TOP_HUE = 240.0f;
 // How many kept points ahead a trace's values are fetched while it builds its vertices.
 constexpr size_t VERTEX_PREFETCH = 12;
+// Dense traces are written on up to this many threads, each a band of columns of its own.
+constexpr unsigned DENSE_WRITE_THREADS = 4;
 
 } // namespace
 
@@ -116,19 +118,23 @@ namespace {
 // order into the pixels the context draws on.
 bool WriteColouredColumns(wxGraphicsContext* gc, const std::vector<const std::vector<TraceColumn>*>& traces,
                           const std::vector<uint32_t>& colours, const TraceRowMapping& rows, int width, double w,
-                          double h)
+                          double h, std::vector<CDenseTraceRenderer>& bands)
 {
     if (!WritesColumns(gc, width))
         return false;
     const int pen = std::max(width, 1);
-    return CChartPicture::WriteOnto(gc, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)),
-                                    [&](const TracePixels& pixels) {
-                                        CDenseTraceRenderer renderer;
-                                        renderer.Begin(pixels, 0, pixels.width);
-                                        for (size_t i = 0; i < traces.size(); ++i)
-                                            renderer.Add(*traces[i], rows, colours[i], pen);
-                                        renderer.Finish();
-                                    });
+    return CChartPicture::WriteOnto(
+        gc, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)), [&](const TracePixels& pixels) {
+            CDenseTraceRenderer::WriteInBands(bands, pixels, traces, colours, rows, pen, DENSE_WRITE_THREADS);
+        });
+}
+
+bool WriteColouredColumns(wxGraphicsContext* gc, const std::vector<const std::vector<TraceColumn>*>& traces,
+                          const std::vector<uint32_t>& colours, const TraceRowMapping& rows, int width, double w,
+                          double h)
+{
+    std::vector<CDenseTraceRenderer> bands;
+    return WriteColouredColumns(gc, traces, colours, rows, width, w, h, bands);
 }
 
 } // namespace
@@ -145,6 +151,14 @@ bool WriteColumnTraces(wxGraphicsContext* gc, const std::vector<std::vector<Trac
     for (const std::vector<TraceColumn>& trace : traces)
         columns.push_back(&trace);
     return WriteColouredColumns(gc, columns, std::vector<uint32_t>(traces.size(), ChartRgb(colour)), rows, width, w, h);
+}
+
+bool WriteColumnTraces(wxGraphicsContext* gc, const std::vector<const std::vector<TraceColumn>*>& traces,
+                       const TraceRowMapping& rows, const wxColour& colour, int width, double w, double h,
+                       std::vector<CDenseTraceRenderer>& bands)
+{
+    return WriteColouredColumns(gc, traces, std::vector<uint32_t>(traces.size(), ChartRgb(colour)), rows, width, w, h,
+                                bands);
 }
 
 TraceRowMapping RowsOfRange(double ymin, double span, double h)

@@ -100,6 +100,11 @@ bool WritesColumns(bool offset, int width);
 // context's pixels cannot be reached or WritesColumns is false.
 bool WriteColumnTraces(wxGraphicsContext* gc, const std::vector<std::vector<TraceColumn>>& traces,
                        const TraceRowMapping& rows, const wxColour& colour, int width, double w, double h);
+// The same for traces given by their addresses, the bands of columns written on a few
+// threads by the renderers of `bands`, whose memory the caller keeps from call to call.
+bool WriteColumnTraces(wxGraphicsContext* gc, const std::vector<const std::vector<TraceColumn>*>& traces,
+                       const TraceRowMapping& rows, const wxColour& colour, int width, double w, double h,
+                       std::vector<CDenseTraceRenderer>& bands);
 
 // The rows of the values of a range from ymin spanning span in a chart h pixels high: the
 // fraction f of the range from the bottom at row h − f × h; every value on the bottom row

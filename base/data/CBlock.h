@@ -257,6 +257,25 @@ public:
     // 0, or 47 with nothing appended while being recorded and not paused.
     int GetDataToDisplay(double& start, double& time, float display_rate, std::vector<CDisplayChannel>& channels,
                          std::vector<CMark>& marks, int64_t& points);
+    // What GetDataToDisplay appends to one display channel: `zeros` zeros where the channel
+    // has no store, else the samples a ... a + count - 1 of `store` at r display points a
+    // sample (nothing with neither).
+    struct DisplayShare
+    {
+        const std::deque<float>* store = nullptr;
+        int64_t zeros = 0;
+        int64_t a = 0;
+        int64_t count = 0;
+        float r = 1.0f;
+    };
+    // GetDataToDisplay without appending: shares gets one entry per channel (none when
+    // nothing is appended), to be appended by AppendDisplayShare.
+    int PlanDataToDisplay(double& start, double& time, float display_rate,
+                          const std::vector<CDisplayChannel>& channels, std::vector<CMark>& marks, int64_t& points,
+                          std::vector<DisplayShare>& shares);
+    // Appends a share to its channel; the store is only read, so the shares of different
+    // channels may be appended on different threads while the block stays as it is.
+    static void AppendDisplayShare(const DisplayShare& share, CDisplayChannel& channel);
     // The marks GetDataToDisplay gives for the same window into a display holding offset
     // points, without reading a sample; nothing while being recorded and not paused.
     void GetDisplayMarks(double start, double time, float display_rate, std::vector<CMark>& marks,

@@ -112,6 +112,18 @@ void CBlock::GetDisplayMarks(double start, double time, float display_rate, std:
 int CBlock::GetDataToDisplay(double& start, double& time, float display_rate, std::vector<CDisplayChannel>& channels,
                              std::vector<CMark>& marks, int64_t& points)
 {
+    std::vector<DisplayShare> shares;
+    const int result = PlanDataToDisplay(start, time, display_rate, channels, marks, points, shares);
+    for (size_t c = 0; c < shares.size(); ++c)
+        AppendDisplayShare(shares[c], channels[c]);
+    return result;
+}
+
+int CBlock::PlanDataToDisplay(double& start, double& time, float display_rate,
+                              const std::vector<CDisplayChannel>& channels, std::vector<CMark>& marks, int64_t& points,
+                              std::vector<DisplayShare>& shares)
+{
+    shares.clear();
     if (IsBeingRecorded() && !IsPausedForReading())
         return ERROR_RECORDING_NOT_STOPPED;
     const DisplayWindow w = WindowToDisplay(start, time, display_rate);
@@ -126,27 +138,26 @@ int CBlock::GetDataToDisplay(double& start, double& time, float display_rate, st
     int64_t p = w.p;
     const int64_t o = channels.empty() ? 0 : static_cast<int64_t>(channels.front().GetNumPointsInDisplayBuffer());
 
-    for (CDisplayChannel& channel : channels) {
-        const int index = channel.m_mapped_index;
+    shares.resize(channels.size());
+    for (size_t c = 0; c < channels.size(); ++c) {
+        const int index = channels[c].m_mapped_index;
         const Store* s = index >= 0 && static_cast<size_t>(index) < m_display_data.size()
                              ? m_display_data[static_cast<size_t>(index)]
                              : nullptr;
+        DisplayShare& share = shares[c];
         if (!s || s->empty()) {
-            AppendRepeated(channel, 0, p);
+            share.zeros = p;
             continue;
         }
         // A window before the block's start reads nothing, as a store too short for it.
         const bool held = a >= 0 && static_cast<uint64_t>(a + n) <= s->size();
         if (!(r > 1)) {
             if (held)
-                AppendSamples(channel, *s, a, n);
+                share = DisplayShare{s, 0, a, n, r};
             p = n;
             n2 = n;
         } else if (held) {
-            if (r == 2.5f)
-                AppendFiveForTwo(channel, *s, a, n2);
-            else
-                AppendInterpolated(channel, *s, a, n2, r);
+            share = DisplayShare{s, 0, a, n2, r};
         }
     }
     points += p;
@@ -156,6 +167,19 @@ int CBlock::GetDataToDisplay(double& start, double& time, float display_rate, st
     }
     time -= static_cast<double>(n2) / S;
     return 0;
+}
+
+void CBlock::AppendDisplayShare(const DisplayShare& share, CDisplayChannel& channel)
+{
+    if (!share.store) {
+        AppendRepeated(channel, 0, share.zeros);
+    } else if (!(share.r > 1)) {
+        AppendSamples(channel, *share.store, share.a, share.count);
+    } else if (share.r == 2.5f) {
+        AppendFiveForTwo(channel, *share.store, share.a, share.count);
+    } else {
+        AppendInterpolated(channel, *share.store, share.a, share.count, share.r);
+    }
 }
 
 // The marks of samples a ... a + n2 - 1 at their display indices. An artifact region that

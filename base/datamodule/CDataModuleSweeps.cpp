@@ -5,6 +5,7 @@
 
 #include "CDataChannel.h"
 #include "CDisplayChannel.h"
+#include "CScopePassWriter.h"
 #include "CTraceLog.h"
 #include "CZvoMessageHook.h"
 #include "CZvoPromptHook.h"
@@ -236,19 +237,17 @@ void CDataModule::FillScopePass(const std::vector<COnlineBlock*>& sweeps, size_t
         sweeps.front()->GetDisplayMarks(in_sweep, time, speed, marks);
     std::vector<CMark> other_marks;
     int64_t separator = kept_points;
+    std::vector<std::vector<CBlock::DisplayShare>> shares(sweeps.size());
     for (size_t s = kept; s < sweeps.size(); ++s) {
         double from = in_sweep;
         double remaining = time;
         other_marks.clear();
-        sweeps[s]->GetDataToDisplay(from, remaining, speed, m_display_channels, s == 0 ? marks : other_marks,
-                                    separator);
+        sweeps[s]->PlanDataToDisplay(from, remaining, speed, m_display_channels, s == 0 ? marks : other_marks,
+                                     separator, shares[s]);
         separators.push_back(static_cast<long>(separator));
     }
     TakeDisplayedMarks(marks);
-    for (CDisplayChannel& channel : m_display_channels) {
-        channel.EndSweepsOf();
-        channel.AverageSweeps(average, kept);
-    }
+    CScopePassWriter::Write(m_display_channels, shares, separator - kept_points, average, kept);
     CDisplayChannel::OnDoneAveragingSweeps(average);
     for (CDisplayChannel& channel : m_display_channels)
         channel.NameSweeps(kept);

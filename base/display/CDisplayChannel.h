@@ -99,6 +99,11 @@ public:
     // the same sweeps. The pass that left the buffer's first `kept` sweeps as the last pass
     // filled them says so, and the sums of those are not made again.
     void AverageSweeps(bool replace, size_t kept = 0);
+    // AverageSweeps without its trace line, on any one thread while the GUI thread waits
+    // for it: the channel's own buffers are written, the class-wide state only read.
+    void AverageHeldSweeps(bool replace, size_t kept);
+    // The trace line of an averaging, when the trace log is on.
+    void TraceAverage(bool replace) const;
     // After the last channel of a pass averaged with replace: one sweep, whose separator is
     // the point count. Nothing without replace or with fewer than two sweeps.
     static void OnDoneAveragingSweeps(bool replace);

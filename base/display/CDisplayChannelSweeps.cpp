@@ -14,6 +14,19 @@
 
 namespace {
 
+// out[i] = below[i] + from[i] for i below run (out may be below); on x86-64 four at a time
+// (each sum the same, rounded once).
+void AddRun(const float* below, const float* from, size_t run, float* out)
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= run; i += 4)
+        _mm_storeu_ps(out + i, _mm_add_ps(_mm_loadu_ps(below + i), _mm_loadu_ps(from + i)));
+#endif
+    for (; i < run; ++i)
+        out[i] = below[i] + from[i];
+}
+
 // Adds count values of the deque from first on to sum[0 … count), a run of its segments at
 // a time, so that the additions run over plain arrays.
 void AddSweepInto(const std::deque<float>& values, long first, long count, float* sum)
@@ -21,10 +34,7 @@ void AddSweepInto(const std::deque<float>& values, long first, long count, float
     for (long done = 0; done < count;) {
         const size_t at = static_cast<size_t>(first + done);
         const size_t run = ContiguousDequeRun(values, at, static_cast<size_t>(count - done));
-        const float* from = &values[at];
-        float* into = sum + done;
-        for (size_t i = 0; i < run; ++i)
-            into[i] += from[i];
+        AddRun(sum + done, &values[at], run, sum + done);
         done += static_cast<long>(run);
     }
 }
@@ -51,11 +61,7 @@ void AddSweepOnto(const std::deque<float>& values, long first, long count, const
     for (long done = 0; done < count;) {
         const size_t at = static_cast<size_t>(first + done);
         const size_t run = ContiguousDequeRun(values, at, static_cast<size_t>(count - done));
-        const float* from = &values[at];
-        const float* below = base.data() + done;
-        float* into = sum.data() + done;
-        for (size_t i = 0; i < run; ++i)
-            into[i] = below[i] + from[i];
+        AddRun(base.data() + done, &values[at], run, sum.data() + done);
         done += static_cast<long>(run);
     }
     std::copy(base.begin() + count, base.end(), sum.begin() + count);
@@ -95,6 +101,21 @@ void WriteSweepMeans(const std::vector<float>& sums, const std::vector<long>& le
 void CDisplayChannel::AverageSweeps(bool replace, size_t kept)
 {
     AssertGuiThread();
+    AverageHeldSweeps(replace, kept);
+    TraceAverage(replace);
+}
+
+void CDisplayChannel::TraceAverage(bool replace) const
+{
+    if (CTraceLog::IsEnabled() && m_num_sweeps >= 2 && !m_block_separator_vector.empty())
+        CTraceLog::Append(wxString::Format("CDisplayChannel::AverageSweeps:ch_index = %d m_num_sweeps = %d, "
+                                           "m_num_data_points = %d\n",
+                                           m_mapped_index, replace ? 1 : m_num_sweeps,
+                                           static_cast<int>(std::max(m_num_data_points, 0))));
+}
+
+void CDisplayChannel::AverageHeldSweeps(bool replace, size_t kept)
+{
     // The last average's memory takes the new one.
     std::deque<float> average;
     average.swap(m_average_data);
@@ -155,10 +176,6 @@ void CDisplayChannel::AverageSweeps(bool replace, size_t kept)
         m_average_data.swap(average);
         m_sums = sums;
     }
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxString::Format("CDisplayChannel::AverageSweeps:ch_index = %d m_num_sweeps = %d, "
-                                           "m_num_data_points = %d\n",
-                                           m_mapped_index, replace ? 1 : m_num_sweeps, static_cast<int>(points)));
 }
 
 void CDisplayChannel::OnDoneAveragingSweeps(bool replace)

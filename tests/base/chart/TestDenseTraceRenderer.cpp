@@ -506,6 +506,74 @@ TEST(DenseTraceRenderer, TracesWrittenTogetherSetThePixelsOfEachTraceWrittenInTu
     }
 }
 
+// Traces written in bands of columns on several threads set the pixels one renderer over
+// the whole picture sets: wide pens and steep joins that reach across a band's edge, a
+// colour that comes back, gaps, values beyond the picture; pixels no trace sets keep the
+// pattern under them. Enough traces for several bands, and a few for one.
+TEST(DenseTraceRenderer, TracesWrittenInBandsOnThreadsSetThePixelsOfOneRenderer)
+{
+    constexpr int W = 613;
+    constexpr int H = 90;
+    const int n = 23 * W + 5;
+    std::mt19937 random(11);
+    std::normal_distribution<float> noise(0.0f, 4.0f);
+    const uint32_t palette[] = {0x336699u, 0xafafafu, 0xafafafu, 0xff0000u};
+    std::vector<std::vector<TraceColumn>> columns(96);
+    std::vector<uint32_t> colours;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        std::vector<float> values(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k) {
+            const float base = static_cast<float>(40.0 * std::sin(k * 0.0007 * static_cast<double>(i + 1)));
+            float v = base + noise(random);
+            if (k % 1201 == static_cast<int>(i))
+                v = 500.0f; // a spike far beyond the picture
+            if (i % 7 == 3 && (k / 400) % 5 == 2)
+                v = NOT_A_NUMBER;
+            values[static_cast<size_t>(k)] = v;
+        }
+        zvochart::ColumnsOfValues(values.data(), n, CTraceColumnGrid(n, W), W + 1, columns[i]);
+        colours.push_back(palette[i % 4]);
+    }
+    const TraceRowMapping rows = RangeRows(H, 45.0, false);
+    const auto patterned = [] {
+        Pixels pixels(W, H);
+        for (size_t p = 0; p < pixels.data.size(); ++p)
+            pixels.data[p] = 0xff000000u | static_cast<uint32_t>(p * 2654435761u % 0xffffffu);
+        return pixels;
+    };
+    // Renderers kept from one writing to the next, as a chart keeps them.
+    std::vector<CDenseTraceRenderer> bands;
+    for (const size_t traces : {size_t{96}, size_t{3}}) {
+        const std::vector<const std::vector<TraceColumn>*> added = [&] {
+            std::vector<const std::vector<TraceColumn>*> first;
+            for (size_t i = 0; i < traces; ++i)
+                first.push_back(&columns[i]);
+            return first;
+        }();
+        const std::vector<uint32_t> added_colours(colours.begin(),
+                                                  colours.begin() + static_cast<std::ptrdiff_t>(traces));
+        for (const int pen : {1, 2, 5}) {
+            Pixels whole = patterned();
+            CDenseTraceRenderer renderer;
+            renderer.Begin(whole.View(), 0, W);
+            for (size_t i = 0; i < traces; ++i)
+                renderer.Add(columns[i], rows, colours[i], pen);
+            renderer.Finish();
+            for (unsigned threads = 1; threads <= 4; ++threads) {
+                SCOPED_TRACE(std::to_string(traces) + " traces, pen " + std::to_string(pen) + ", " +
+                             std::to_string(threads) + " threads");
+                Pixels banded = patterned();
+                CDenseTraceRenderer::WriteInBands(bands, banded.View(), added, added_colours, rows, pen, threads);
+                for (int y = 0; y < H; ++y)
+                    for (int x = 0; x < W; ++x)
+                        ASSERT_EQ(banded.data[static_cast<size_t>(y) * W + x],
+                                  whole.data[static_cast<size_t>(y) * W + x])
+                            << "pixel " << x << ", " << y;
+            }
+        }
+    }
+}
+
 // After any number of passes of a moving window (one column at a time, several, more
 // than the strip, with the ring wrapping and a writer that laps it between two passes),
 // the kept columns are those read afresh for the same window.

@@ -1,0 +1,43 @@
+#include "CScopePassWriter.h"
+
+#include "CDisplayChannel.h"
+#include "CToolkitThread.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace {
+
+// A thread of its own pays for at least this many points copied and summed (a few tenths
+// of a millisecond's work).
+constexpr int64_t POINTS_PER_THREAD = 250000;
+constexpr int64_t WRITE_THREADS = 4;
+
+} // namespace
+
+void CScopePassWriter::Write(std::vector<CDisplayChannel>& channels,
+                             const std::vector<std::vector<CBlock::DisplayShare>>& shares, int64_t points,
+                             bool average, size_t kept)
+{
+    const int64_t work = std::max<int64_t>(points, 0) * static_cast<int64_t>(channels.size());
+    const unsigned threads = static_cast<unsigned>(std::clamp<int64_t>(work / POINTS_PER_THREAD, 1, WRITE_THREADS));
+    std::atomic<size_t> next{0};
+    CToolkitThread::RunOnThreads(std::min<size_t>(threads, channels.size()), threads, [&](size_t, size_t) {
+        for (size_t c = next++; c < channels.size(); c = next++)
+            WriteChannel(channels[c], c, shares, average, kept);
+    });
+    for (const CDisplayChannel& channel : channels)
+        channel.TraceAverage(average);
+}
+
+void CScopePassWriter::WriteChannel(CDisplayChannel& channel, size_t c,
+                                    const std::vector<std::vector<CBlock::DisplayShare>>& shares, bool average,
+                                    size_t kept)
+{
+    for (const std::vector<CBlock::DisplayShare>& sweep : shares) {
+        if (c < sweep.size())
+            CBlock::AppendDisplayShare(sweep[c], channel);
+    }
+    channel.EndSweepsOf();
+    channel.AverageHeldSweeps(average, kept);
+}

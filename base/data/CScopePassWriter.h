@@ -1,0 +1,26 @@
+// CScopePassWriter: a scope pass's planned sweeps written into the display channels.
+#pragma once
+
+#include "CBlock.h"
+
+#include <cstdint>
+#include <vector>
+
+class CDisplayChannel;
+
+class CScopePassWriter
+{
+public:
+    // Appends every sweep's share (shares[sweep][channel]; a sweep without shares adds
+    // nothing) to each channel, ends the channel's sweeps and averages them. A channel is
+    // written by one thread; a pass of many points is shared among a few threads, the next
+    // free one taking the next channel. points: the points the pass adds to a channel.
+    static void Write(std::vector<CDisplayChannel>& channels,
+                      const std::vector<std::vector<CBlock::DisplayShare>>& shares, int64_t points, bool average,
+                      size_t kept);
+
+private:
+    static void WriteChannel(CDisplayChannel& channel, size_t c,
+                             const std::vector<std::vector<CBlock::DisplayShare>>& shares, bool average,
+                             size_t kept);
+};
