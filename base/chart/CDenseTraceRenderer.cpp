@@ -3,7 +3,6 @@
 #include "CToolkitThread.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -18,7 +17,7 @@ constexpr double RENDER_AXIS_EPSILON = 1e-12;
 // A thread of its own pays for a band of at least this many trace columns (about half a
 // millisecond's work).
 constexpr size_t TRACE_COLUMNS_PER_THREAD = 8192;
-constexpr size_t BANDS_PER_THREAD = 4;
+constexpr size_t TRACE_BANDS_PER_THREAD = 4;
 
 double RowOf(const TraceRowMapping& rows, float value)
 {
@@ -274,23 +273,15 @@ void CDenseTraceRenderer::WriteInBands(std::vector<CDenseTraceRenderer>& bands, 
     const size_t threads = std::clamp<size_t>(work / TRACE_COLUMNS_PER_THREAD, 1, std::max(max_threads, 1u));
     // A few bands a thread, each taken by the next thread free: a thread that starts late
     // or runs slower takes fewer.
-    const size_t count = threads == 1 ? 1 : std::min(BANDS_PER_THREAD * threads, std::max<size_t>(width, 1));
+    const size_t count = threads == 1 ? 1 : std::min(TRACE_BANDS_PER_THREAD * threads, std::max<size_t>(width, 1));
     bands.resize(count);
-    std::atomic<size_t> next{0};
-    const auto write = [&](size_t, size_t) {
-        for (size_t band = next++; band < count; band = next++) {
-            CDenseTraceRenderer& renderer = bands[band];
-            renderer.Begin(pixels, static_cast<int>(width * band / count),
-                           static_cast<int>(width * (band + 1) / count));
-            for (size_t i = 0; i < traces.size(); ++i)
-                renderer.Add(*traces[i], rows, colours[i], pen_width);
-            renderer.Finish();
-        }
-    };
-    if (threads == 1)
-        write(0, 1);
-    else
-        CToolkitThread::RunOnThreads(threads, static_cast<unsigned>(threads), write);
+    CToolkitThread::TakeInTurn(count, static_cast<unsigned>(threads), [&](size_t band) {
+        CDenseTraceRenderer& renderer = bands[band];
+        renderer.Begin(pixels, static_cast<int>(width * band / count), static_cast<int>(width * (band + 1) / count));
+        for (size_t i = 0; i < traces.size(); ++i)
+            renderer.Add(*traces[i], rows, colours[i], pen_width);
+        renderer.Finish();
+    });
 }
 
 void CDenseTraceRenderer::HoldPending()

@@ -3,7 +3,6 @@
 #include "CToolkitThread.h"
 
 #include <algorithm>
-#include <atomic>
 #include <utility>
 
 namespace {
@@ -56,12 +55,9 @@ const std::vector<std::vector<TraceColumn>>& CKeptSweepColumns::Columns(const st
     // Many points are read on a few threads (the values are only read), each sweep by one
     // of them: the next thread free takes it, so a thread that starts late reads fewer.
     const unsigned threads = static_cast<unsigned>(std::clamp<int64_t>(points / POINTS_PER_THREAD, 1, READ_THREADS));
-    std::atomic<size_t> next{0};
-    CToolkitThread::RunOnThreads(std::min<size_t>(threads, read.size()), threads, [&](size_t, size_t) {
-        for (size_t r = next++; r < read.size(); r = next++) {
-            const Sweep& sweep = sweeps[read[r]];
-            zvochart::ColumnsOfValues(values, sweep.first, sweep.count, cells, columns, made[read[r]]);
-        }
+    CToolkitThread::TakeInTurn(read.size(), threads, [&](size_t r) {
+        const Sweep& sweep = sweeps[read[r]];
+        zvochart::ColumnsOfValues(values, sweep.first, sweep.count, cells, columns, made[read[r]]);
     });
     m_sweeps = sweeps;
     m_columns = std::move(made);

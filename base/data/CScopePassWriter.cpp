@@ -4,7 +4,6 @@
 #include "CToolkitThread.h"
 
 #include <algorithm>
-#include <atomic>
 
 namespace {
 
@@ -21,11 +20,8 @@ void CScopePassWriter::Write(std::vector<CDisplayChannel>& channels,
 {
     const int64_t work = std::max<int64_t>(points, 0) * static_cast<int64_t>(channels.size());
     const unsigned threads = static_cast<unsigned>(std::clamp<int64_t>(work / POINTS_PER_THREAD, 1, WRITE_THREADS));
-    std::atomic<size_t> next{0};
-    CToolkitThread::RunOnThreads(std::min<size_t>(threads, channels.size()), threads, [&](size_t, size_t) {
-        for (size_t c = next++; c < channels.size(); c = next++)
-            WriteChannel(channels[c], c, shares, average, kept);
-    });
+    CToolkitThread::TakeInTurn(channels.size(), threads,
+                               [&](size_t c) { WriteChannel(channels[c], c, shares, average, kept); });
     for (const CDisplayChannel& channel : channels)
         channel.TraceAverage(average);
 }
