@@ -27,6 +27,8 @@ constexpr int64_t kPlanContiguousFrom = 4;
 // so that at lengths of powers of two the four arrays begin in four different quarters of
 // a page.
 constexpr int64_t kPlanWorkStagger = 4096 / 8 / 4 + 16;
+// Doubles in a cache line.
+constexpr int64_t kPlanLine = 64 / 8;
 // Where a pass keeps twiddle u (1 .. p - 1) of group j: passes along the spacing take the
 // p - 1 twiddles of one group together, the others those of side-by-side groups.
 constexpr int64_t PlanTwiddleAt(int p, int64_t m, int64_t span, int u, int64_t j)
@@ -685,10 +687,14 @@ CZvoFFTPlan::CZvoFFTPlan(int64_t n, ZvoFFTUnits units) : m_n(n)
         length /= p;
         span *= p;
     }
+    // The block begins on a cache line, so that no vector of a work array lies across two.
     const int64_t spaced = n + kPlanWorkStagger;
-    m_work_block.resize(static_cast<size_t>(4 * spaced));
+    m_work_block.resize(static_cast<size_t>(4 * spaced + kPlanLine));
+    const uintptr_t at = reinterpret_cast<uintptr_t>(m_work_block.data());
+    const int64_t skip = static_cast<int64_t>((kPlanLine * sizeof(double) - at % (kPlanLine * sizeof(double))) %
+                                              (kPlanLine * sizeof(double)) / sizeof(double));
     for (int a = 0; a < 4; ++a)
-        m_work[a] = m_work_block.data() + a * spaced;
+        m_work[a] = m_work_block.data() + skip + a * spaced;
 }
 
 void CZvoFFTPlan::RunPass(const Pass& pass, int in, int out, const double* xr, const double* xi, double* yr,
