@@ -27,6 +27,8 @@ constexpr int64_t kPlanContiguousFrom = 4;
 // so that at lengths of powers of two the four arrays begin in four different quarters of
 // a page.
 constexpr int64_t kPlanWorkStagger = 4096 / 8 / 4 + 16;
+// Doubles in a cache line.
+constexpr int64_t kPlanLine = 64 / 8;
 // Where a pass keeps twiddle u (1 .. p - 1) of group j: passes along the spacing take the
 // p - 1 twiddles of one group together, the others those of side-by-side groups.
 constexpr int64_t PlanTwiddleAt(int p, int64_t m, int64_t span, int u, int64_t j)
@@ -65,10 +67,20 @@ template <int W, bool kToPairs>
 ZVO_PLAN_INLINE void PlanPairs(const typename PlanVector<W>::Lanes& a, const typename PlanVector<W>::Lanes& b,
                                typename PlanVector<W>::Lanes& x, typename PlanVector<W>::Lanes& y)
 {
+    // For four lanes in two steps, one within the 128-bit halves and one moving halves: the
+    // compiler's own sequence for the whole shuffle took three instructions a vector.
     if constexpr (W == 4 && kToPairs)
-        x = __builtin_shufflevector(a, b, 0, 4, 1, 5), y = __builtin_shufflevector(a, b, 2, 6, 3, 7);
+    {
+        typedef typename PlanVector<W>::Lanes V;
+        const V lo = __builtin_shufflevector(a, b, 0, 4, 2, 6), hi = __builtin_shufflevector(a, b, 1, 5, 3, 7);
+        x = __builtin_shufflevector(lo, hi, 0, 1, 4, 5), y = __builtin_shufflevector(lo, hi, 2, 3, 6, 7);
+    }
     else if constexpr (W == 4)
-        x = __builtin_shufflevector(a, b, 0, 2, 4, 6), y = __builtin_shufflevector(a, b, 1, 3, 5, 7);
+    {
+        typedef typename PlanVector<W>::Lanes V;
+        const V lo = __builtin_shufflevector(a, b, 0, 1, 4, 5), hi = __builtin_shufflevector(a, b, 2, 3, 6, 7);
+        x = __builtin_shufflevector(lo, hi, 0, 4, 2, 6), y = __builtin_shufflevector(lo, hi, 1, 5, 3, 7);
+    }
     else
         x = __builtin_shufflevector(a, b, 0, 2), y = __builtin_shufflevector(a, b, 1, 3);
 }
@@ -308,17 +320,29 @@ ZVO_PLAN_INLINE void PlanAlongSpacing(const CZvoFFTPlan::Pass& pass, const doubl
             wr[u] = group_r[u - 1], wi[u] = group_i[u - 1];
         const int64_t from = span * j;
         const int64_t to = span * P * j;
+        // Each sequence read and written through one pointer of each side stepping along
+        // the spacing and the sequences' fixed distances from it: pointers of their own for
+        // the 2 P sequences of both sides would not fit in the registers.
+        const double* in_r = xr + kPlanStep<IN> * from;
+        const double* in_i = IN == kSplit ? xi + from : nullptr;
+        double* out_r = yr + kPlanStep<OUT> * to;
+        double* out_i = OUT == kSplit ? yi + to : nullptr;
         int64_t q = 0;
         for (; q + W <= span; q += W)
         {
             V lr[P], li[P];
             for (int t = 0; t < P; ++t)
-                PlanLoadLanes<IN, W>(xr, xi, from + q + t * np, lr[t], li[t]);
+                PlanLoadLanes<IN, W>(in_r, in_i, t * np, lr[t], li[t]);
             PlanButterfly<P>(lr, li, c, s);
-            PlanStoreLanes<OUT, W>(yr, yi, to + q, lr[0], li[0]);
+            PlanStoreLanes<OUT, W>(out_r, out_i, 0, lr[0], li[0]);
             for (int u = 1; u < P; ++u)
-                PlanStoreLanes<OUT, W>(yr, yi, to + q + span * u, lr[u] * wr[u] - li[u] * wi[u],
+                PlanStoreLanes<OUT, W>(out_r, out_i, span * u, lr[u] * wr[u] - li[u] * wi[u],
                                     lr[u] * wi[u] + li[u] * wr[u]);
+            in_r += kPlanStep<IN> * W, out_r += kPlanStep<OUT> * W;
+            if constexpr (IN == kSplit)
+                in_i += W;
+            if constexpr (OUT == kSplit)
+                out_i += W;
         }
         for (; q < span; ++q)
         {
@@ -663,10 +687,14 @@ CZvoFFTPlan::CZvoFFTPlan(int64_t n, ZvoFFTUnits units) : m_n(n)
         length /= p;
         span *= p;
     }
+    // The block begins on a cache line, so that no vector of a work array lies across two.
     const int64_t spaced = n + kPlanWorkStagger;
-    m_work_block.resize(static_cast<size_t>(4 * spaced));
+    m_work_block.resize(static_cast<size_t>(4 * spaced + kPlanLine));
+    const uintptr_t at = reinterpret_cast<uintptr_t>(m_work_block.data());
+    const int64_t skip = static_cast<int64_t>((kPlanLine * sizeof(double) - at % (kPlanLine * sizeof(double))) %
+                                              (kPlanLine * sizeof(double)) / sizeof(double));
     for (int a = 0; a < 4; ++a)
-        m_work[a] = m_work_block.data() + a * spaced;
+        m_work[a] = m_work_block.data() + skip + a * spaced;
 }
 
 void CZvoFFTPlan::RunPass(const Pass& pass, int in, int out, const double* xr, const double* xi, double* yr,
