@@ -4,13 +4,18 @@
 #include "CToolkitThread.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
 namespace {
 
-// The share of the map a band of columns holds, so that it stays in the processor's cache.
+// The share of the map a band of columns holds at most, so that it stays in the processor's
+// cache; bands for each thread, so that threads whose bands take longer are helped by the
+// others; the fewest columns of a band.
 constexpr size_t CACHED_BAND_BYTES = 256 * 1024;
+constexpr int BANDS_PER_THREAD = 4;
+constexpr int MIN_BAND_COLUMNS = 16;
 
 // Coordinates are held within the range the toolkit's fixed-point grid reaches.
 constexpr double FAR_PIXELS = 8.0e6;
@@ -36,6 +41,251 @@ inline int FloorOf(double v)
 inline int CeilOf(double v)
 {
     return -FloorOf(-v);
+}
+
+// The rows whose centres (row r's at r + centre) lie between low and high in a column of
+// height rows: top ... bottom, false where there are none. The bounds are held to the column
+// first, so that the whole-number conversions stay in range: held so, a bound plus one and
+// the far limit less one are whole and positive, and their floors are the conversions'
+// truncations.
+inline bool RowsOf(int height, double low, double high, double centre, int& top, int& bottom)
+{
+    const double far = height + 2.0;
+    top = std::max(static_cast<int>(far) - static_cast<int>(far - std::max(low - centre, -1.0)), 0);
+    bottom = std::min(static_cast<int>(std::min(high - centre, static_cast<double>(height)) + 2.0) - 2, height - 1);
+    return top <= bottom;
+}
+
+// The columns first ... last of a map as series are laid into them. In list order each series
+// is written over what the pixels hold. Claiming, the series are laid from the last one back
+// and each sets only the pixels that no later one set, which hold a number from floor up (the
+// map held only smaller ones); then each column keeps a run of rows known set, and a piece of
+// a series that lies wholly inside the known rows is passed over: it would show nowhere.
+class BandPixels
+{
+public:
+    BandPixels(uint32_t* map, size_t rows, int height, int first, int last, uint32_t floor)
+        : m_map(map), m_rows(rows), m_height(height), m_first(first), m_floor(floor)
+    {
+        if (floor != 0) {
+            m_known_top.assign(static_cast<size_t>(std::max(last - first + 1, 0)), NONE_TOP);
+            m_known_bottom.assign(m_known_top.size(), NONE_BOTTOM);
+        }
+    }
+    bool Claiming() const { return m_floor != 0; }
+    // Sets the rows whose centres (row r's at r + centre) lie between low and high in column
+    // x to number.
+    void Fill(int x, double low, double high, double centre, uint32_t number)
+    {
+        uint32_t* column = m_map + static_cast<size_t>(x) * m_rows;
+        int top = 0;
+        int bottom = 0;
+        if (!RowsOf(m_height, low, high, centre, top, bottom))
+            return;
+        if (m_floor == 0) {
+            std::fill(column + top, column + bottom + 1, number);
+            return;
+        }
+        int& known_top = m_known_top[static_cast<size_t>(x - m_first)];
+        int& known_bottom = m_known_bottom[static_cast<size_t>(x - m_first)];
+        if (top >= known_top && bottom <= known_bottom)
+            return;
+        // The rows outside the known run; those inside it are set.
+        const bool known = known_top <= known_bottom;
+        for (int y = top; y <= (known ? std::min(bottom, known_top - 1) : bottom); ++y)
+            column[y] = column[y] < m_floor ? number : column[y];
+        for (int y = known ? std::max(top, known_bottom + 1) : bottom + 1; y <= bottom; ++y)
+            column[y] = column[y] < m_floor ? number : column[y];
+        if (top <= known_bottom + 1 && bottom >= known_top - 1) {
+            known_top = std::min(known_top, top);
+            known_bottom = std::max(known_bottom, bottom);
+        } else if (bottom - top > known_bottom - known_top) {
+            known_top = top;
+            known_bottom = bottom;
+        }
+    }
+    // Whether, claiming, every pixel whose centre lies within reach of the box left ... right,
+    // low ... high (plot pixels) is known set already, the columns' centres at centre + x and
+    // the rows' at centre + y.
+    bool Hidden(double left, double right, double low, double high, double reach, double centre) const
+    {
+        if (m_floor == 0)
+            return false;
+        const int from = std::max(CeilOf(std::max(left - reach - centre - HIDDEN_MARGIN, m_first - 1.0)), m_first);
+        const int to = std::min(FloorOf(std::min(right + reach - centre + HIDDEN_MARGIN, m_first + m_known_top.size() + 0.0)),
+                                m_first + static_cast<int>(m_known_top.size()) - 1);
+        const int top = std::max(CeilOf(std::max(low - reach - centre - HIDDEN_MARGIN, -1.0)), 0);
+        const int bottom = std::min(FloorOf(std::min(high + reach - centre + HIDDEN_MARGIN, m_height + 0.0)), m_height - 1);
+        if (top > bottom)
+            return true;
+        for (int x = from; x <= to; ++x) {
+            const auto k = static_cast<size_t>(x - m_first);
+            if (m_known_top[k] > top || m_known_bottom[k] < bottom)
+                return false;
+        }
+        return true;
+    }
+
+    // The same for the pixels within the reach of a line's segment a-b.
+    bool HiddenSegment(double ax, double ay, double bx, double by, double centre) const
+    {
+        return Hidden(std::min(ax, bx), std::max(ax, bx), std::min(ay, by), std::max(ay, by),
+                      CSeriesCoverMap::LINE_REACH, centre);
+    }
+
+private:
+    // Held well above the coordinates' rounding.
+    static constexpr double HIDDEN_MARGIN = 1.0 / 1024;
+    static constexpr int NONE_TOP = 1 << 30;
+    static constexpr int NONE_BOTTOM = -(1 << 30);
+    uint32_t* m_map;
+    size_t m_rows;
+    int m_height;
+    int m_first;
+    uint32_t m_floor;
+    std::vector<int> m_known_top;
+    std::vector<int> m_known_bottom;
+};
+
+// The band along a segment a-b in the columns first ... last: the points within the reach of
+// its line whose foot on the line lies on the segment. Its round ends are the discs of
+// EndDisc (a pixel's set of the union of both is the union of their sets).
+class SegmentBand
+{
+public:
+    SegmentBand(double ax, double ay, double bx, double by, double centre, int first, int last)
+        : m_ax(ax), m_ay(ay), m_centre(centre)
+    {
+        constexpr double r = CSeriesCoverMap::LINE_REACH;
+        const double dx = bx - ax;
+        const double dy = by - ay;
+        const double left = std::min(ax, bx);
+        const double right = std::max(ax, bx);
+        if (dx == 0 && dy == 0)
+            return;
+        if (dx == 0) {
+            // Upright: the rows between the ends in the columns within the reach.
+            Span(ax - r - centre, ax + r - centre, first, last);
+            m_low = std::min(ay, by);
+            m_high = std::max(ay, by);
+            return;
+        }
+        if (dy == 0) {
+            // Level: the rows within the reach in the columns between the ends.
+            Span(left - centre, right - centre, first, last);
+            m_low = ay - r;
+            m_high = ay + r;
+            return;
+        }
+        // Over the column's x offset ta from a: the line's centre at ay + ta × slope with half
+        // its upright reach either side, the normals through the ends at ay + ta × normal and
+        // that plus gap.
+        m_sloped = true;
+        const double length2 = dx * dx + dy * dy;
+        const double length = std::sqrt(length2);
+        const double over_dxdy = 1.0 / (dx * dy);
+        const double over_dx = dy * over_dxdy;
+        const double over_dy = dx * over_dxdy;
+        m_slope = dy * over_dx;
+        m_half = r * length * std::abs(over_dx);
+        m_normal = -dx * over_dy;
+        const double gap = length2 * over_dy;
+        m_gap_low = std::min(gap, 0.0);
+        m_gap_high = std::max(gap, 0.0);
+        // The band's corners reach r × |dy| / length beyond the ends' x.
+        const double beyond = r * std::abs(dy) / length;
+        Span(left - beyond - centre, right + beyond - centre, first, last);
+    }
+    // The columns it may reach.
+    int From() const { return m_from; }
+    int To() const { return m_to; }
+    // Widens low ... high by what it reaches in column x (any column).
+    void Widen(int x, double& low, double& high) const
+    {
+        double l = 0.0;
+        double h = 0.0;
+        if (x >= m_from && x <= m_to && At(x, l, h)) {
+            low = std::min(low, l);
+            high = std::max(high, h);
+        }
+    }
+    // What it reaches in column x of From() ... To(): false where it misses the column's
+    // pixel centres.
+    bool At(int x, double& low, double& high) const
+    {
+        if (!m_sloped) {
+            low = m_low;
+            high = m_high;
+            return true;
+        }
+        const double ta = x + m_centre - m_ax;
+        const double middle = m_ay + ta * m_slope;
+        const double foot = m_ay + ta * m_normal;
+        low = std::max(middle - m_half, foot + m_gap_low);
+        high = std::min(middle + m_half, foot + m_gap_high);
+        return low <= high;
+    }
+    // reach(x, low, high) for the columns from ... to, whose centres lie more than the reach
+    // inside the segment's ends: there the normals through the ends lie beyond the band.
+    template <class Reach> void Inside(int from, int to, Reach&& reach) const
+    {
+        from = std::max(from, m_from);
+        to = std::min(to, m_to);
+        if (!m_sloped) {
+            for (int x = from; x <= to; ++x)
+                reach(x, m_low, m_high);
+            return;
+        }
+        for (int x = from; x <= to; ++x) {
+            const double middle = m_ay + (x + m_centre - m_ax) * m_slope;
+            reach(x, middle - m_half, middle + m_half);
+        }
+    }
+    // reach(x, low, high) for every column it reaches (of from ... to).
+    template <class Reach> void Each(Reach&& reach) const { Each(m_from, m_to, reach); }
+    template <class Reach> void Each(int from, int to, Reach&& reach) const
+    {
+        from = std::max(from, m_from);
+        to = std::min(to, m_to);
+        double low = 0.0;
+        double high = 0.0;
+        for (int x = from; x <= to; ++x)
+            if (At(x, low, high))
+                reach(x, low, high);
+    }
+
+private:
+    void Span(double left, double right, int first, int last)
+    {
+        m_from = std::max(CeilOf(std::max(left, first - 1.0)), first);
+        m_to = std::min(FloorOf(std::min(right, last + 1.0)), last);
+    }
+
+    int m_from = 1;
+    int m_to = 0;
+    bool m_sloped = false;
+    double m_ax;
+    double m_ay;
+    double m_centre;
+    double m_low = 0.0;
+    double m_high = 0.0;
+    double m_slope = 0.0;
+    double m_half = 0.0;
+    double m_normal = 0.0;
+    double m_gap_low = 0.0;
+    double m_gap_high = 0.0;
+};
+
+// Widens low ... high by what the disc of half a pixel round (cx, cy) reaches in column x.
+inline void WidenByDisc(double cx, double cy, double centre, int x, double& low, double& high)
+{
+    constexpr double r = CSeriesCoverMap::LINE_REACH;
+    const double tx = x + centre - cx;
+    if (tx * tx <= r * r) {
+        const double half = std::sqrt(r * r - tx * tx);
+        low = std::min(low, cy - half);
+        high = std::max(high, cy + half);
+    }
 }
 
 // The rows a piece of a line reaches in each column of a band, gathered as the lowest and
@@ -78,6 +328,198 @@ private:
     size_t m_last = 0;
 };
 
+
+// Below every low bound of a column's reach: what reaches no row.
+constexpr double EMPTY_REACH = 1.0e300;
+
+// How far inside a segment's ends a column's centre must lie beyond the reach to be reached
+// by that segment alone, held well above the coordinates' rounding.
+constexpr double ALONE_MARGIN = 1.0 / 1024;
+// A segment at least this wide reaches columns of its own between its ends' columns.
+constexpr double ALONE_WIDTH = 2 * CSeriesCoverMap::LINE_REACH + 8 * ALONE_MARGIN;
+
+// The one or two columns whose centres lie within the reach (and the margin) of pixel x.
+struct EndColumns
+{
+    EndColumns(double x, double centre)
+        : from(CeilOf(x - centre - CSeriesCoverMap::LINE_REACH - ALONE_MARGIN)),
+          to(FloorOf(x - centre + CSeriesCoverMap::LINE_REACH + ALONE_MARGIN))
+    {
+    }
+    int from;
+    int to;
+};
+
+// reach(x, low, high) for what the disc of half a pixel round (cx, cy) reaches in each column
+// of first ... last.
+template <class Reach> void EachDiscColumn(double cx, double cy, double centre, int first, int last, Reach&& reach)
+{
+    const EndColumns columns(cx, centre);
+    for (int x = std::max(columns.from, first); x <= std::min(columns.to, last); ++x) {
+        double low = EMPTY_REACH;
+        double high = -EMPTY_REACH;
+        WidenByDisc(cx, cy, centre, x, low, high);
+        if (low <= high)
+            reach(x, low, high);
+    }
+}
+
+// A line whose x never goes back, laid into the columns first ... last segment by segment.
+// A piece of it reaches one run of rows in each column (rows between two it reaches lie
+// within its reach), so what reaches a column may be filled together or in parts. A segment
+// wider than a pixel reaches the columns between its ends' columns alone: those are filled
+// at once; the columns round a vertex are filled from both segments' bands and the vertex's
+// disc. Narrower segments are gathered (ColumnReach) until the piece ends.
+template <class Cover> class IncreasingLine
+{
+public:
+    IncreasingLine(double centre, int first, int last, ColumnReach& gathered, const Cover& cover)
+        : m_centre(centre), m_first(first), m_last(last), m_gathered(gathered), m_cover(cover)
+    {
+    }
+    // The segment a-b (all numbers; goes_on where a segment starts at b).
+    void Segment(double ax, double ay, double bx, double by, bool goes_on)
+    {
+        const SegmentBand band(ax, ay, bx, by, m_centre, m_first, m_last);
+        if (bx - ax >= ALONE_WIDTH) {
+            Wide(band, ax, ay, bx, by, goes_on);
+            return;
+        }
+        Gather();
+        const auto gather = [this](int x, double low, double high) { m_gathered.Add(x, low, high); };
+        band.Each(gather);
+        EachDiscColumn(ax, ay, m_centre, m_first, m_last, gather);
+        if (!goes_on)
+            EachDiscColumn(bx, by, m_centre, m_first, m_last, gather);
+    }
+    // A segment is passed over: what the one before reached round its end is gathered.
+    void PassOver() { Gather(); }
+    // The piece ends: everything gathered is filled.
+    void End()
+    {
+        Gather();
+        m_gathered.Flush(m_cover);
+    }
+
+private:
+    void Wide(const SegmentBand& band, double ax, double ay, double bx, double by, bool goes_on)
+    {
+        // Round a: what the segment before reached there, a's disc and this band.
+        const EndColumns start(ax, m_centre);
+        for (int x = std::max(start.from, m_first); x <= std::min(start.to, m_last); ++x) {
+            const int k = x - m_kept_from;
+            double low = k >= 0 && k < m_kept_count ? m_kept_low[k] : EMPTY;
+            double high = k >= 0 && k < m_kept_count ? m_kept_high[k] : -EMPTY;
+            WidenByDisc(ax, ay, m_centre, x, low, high);
+            band.Widen(x, low, high);
+            if (low <= high)
+                m_cover(x, low, high);
+        }
+        m_kept_count = 0;
+        // Between the ends: this band alone, its ends' normals out of reach.
+        const EndColumns end(bx, m_centre);
+        band.Inside(start.to + 1, end.from - 1, m_cover);
+        // Round b: kept for the segment after, or filled with b's disc where none goes on.
+        m_kept_from = end.from;
+        m_kept_count = end.to - end.from + 1;
+        for (int k = 0; k < m_kept_count; ++k) {
+            m_kept_low[k] = EMPTY;
+            m_kept_high[k] = -EMPTY;
+            band.Widen(end.from + k, m_kept_low[k], m_kept_high[k]);
+            if (!goes_on)
+                WidenByDisc(bx, by, m_centre, end.from + k, m_kept_low[k], m_kept_high[k]);
+        }
+        if (!goes_on)
+            Fill();
+    }
+    // The kept columns filled (at the piece's end) or gathered (before a narrow segment).
+    template <class Reach> void Kept(Reach&& reach)
+    {
+        for (int k = 0; k < m_kept_count; ++k) {
+            const int x = m_kept_from + k;
+            if (x >= m_first && x <= m_last && m_kept_low[k] <= m_kept_high[k])
+                reach(x, m_kept_low[k], m_kept_high[k]);
+        }
+        m_kept_count = 0;
+    }
+    void Fill() { Kept(m_cover); }
+    void Gather()
+    {
+        Kept([this](int x, double low, double high) { m_gathered.Add(x, low, high); });
+    }
+
+    static constexpr double EMPTY = EMPTY_REACH;
+    double m_centre;
+    int m_first;
+    int m_last;
+    ColumnReach& m_gathered;
+    const Cover& m_cover;
+    // The columns round the last segment's end, with what its band reached in them.
+    int m_kept_from = 0;
+    int m_kept_count = 0;
+    double m_kept_low[2] = {};
+    double m_kept_high[2] = {};
+};
+// A line whose x never goes back laid into the columns from ... to, read from its first
+// segment that reaches them, searched from start (a band before found that no segment before
+// it does); returns where the next band begins (0 where that is not known).
+template <class Cover>
+size_t LayIncreasing(const std::vector<wxPoint2DDouble>& points, size_t start, double w, double h, double line_centre,
+                     int from, int to, ColumnReach& gathered, const BandPixels& pixels, const Cover& cover)
+{
+    const auto x_of = [w](const wxPoint2DDouble& p) { return Held(p.m_x * w); };
+    const auto y_of = [h](const wxPoint2DDouble& p) { return Held((1.0 - p.m_y) * h); };
+    const size_t n = points.size();
+    if (n < 2)
+        return n;
+    const double low = from - CSeriesCoverMap::LINE_REACH + line_centre;
+    const double high = to + CSeriesCoverMap::LINE_REACH + line_centre;
+    // The first segment that ends inside or right of the band; the band after this one
+    // starts at the first segment read here whose end reaches it.
+    const auto left_of_band = [&](const wxPoint2DDouble& p) { return x_of(p) < low; };
+    size_t i = std::max<size_t>(start, 1);
+    if (i < n && left_of_band(points[i])) {
+        // Further on: searched in steps that double, then halved.
+        size_t step = 1;
+        while (i + step < n && left_of_band(points[i + step])) {
+            i += step;
+            step *= 2;
+        }
+        i = static_cast<size_t>(
+            std::partition_point(points.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                 points.begin() + static_cast<std::ptrdiff_t>(std::min(i + step, n)), left_of_band) -
+            points.begin());
+    }
+    const double next_low = (to + 1) - CSeriesCoverMap::LINE_REACH + line_centre;
+    size_t next = 0;
+    IncreasingLine<Cover> line(line_centre, from, to, gathered, cover);
+    for (; i < n; ++i) {
+        const double ax = x_of(points[i - 1]);
+        const double bx = x_of(points[i]);
+        if (next == 0 && bx >= next_low)
+            next = i;
+        if (ax > high)
+            break;
+        if (bx < low)
+            continue;
+        const double ay = y_of(points[i - 1]);
+        const double by = y_of(points[i]);
+        if (!(IsNumber(ax) && IsNumber(ay) && IsNumber(bx) && IsNumber(by))) {
+            line.End();
+            continue;
+        }
+        if (pixels.HiddenSegment(ax, ay, bx, by, line_centre)) {
+            line.PassOver();
+            continue;
+        }
+        // Each end's disc once: a segment's start, and its end where no segment goes on.
+        const bool goes_on = i + 1 < n && IsNumber(points[i + 1].m_x) && IsNumber(points[i + 1].m_y);
+        line.Segment(ax, ay, bx, by, goes_on);
+    }
+    line.End();
+    return next != 0 ? next : (i >= n ? n : 0);
+}
+
 } // namespace
 
 void CSeriesCoverMap::Reset(int width, int height)
@@ -88,211 +530,129 @@ void CSeriesCoverMap::Reset(int width, int height)
     m_top.assign(static_cast<size_t>(m_width) * m_rows, 0u);
 }
 
-inline void CSeriesCoverMap::Cover(int x, double low, double high, double centre, uint32_t number)
-{
-    // Row r's centre stands at r + centre; the bounds are held to the column first, so that
-    // the whole-number conversions stay in range.
-    // Held so, a bound plus one and the far limit less one are whole and positive: their
-    // floors are the conversions' truncations.
-    const double top_limit = -1.0;
-    const double bottom_limit = static_cast<double>(m_height);
-    const double far = bottom_limit + 2.0;
-    const int top = std::max(static_cast<int>(far) - static_cast<int>(far - std::max(low - centre, top_limit)), 0);
-    const int bottom = std::min(static_cast<int>(std::min(high - centre, bottom_limit) + 2.0) - 2, m_height - 1);
-    if (top > bottom)
-        return;
-    uint32_t* column = m_top.data() + static_cast<size_t>(x) * m_rows;
-    std::fill(column + top, column + bottom + 1, number);
-}
-
-template <class Reach>
-void CSeriesCoverMap::EndDisc(double cx, double cy, double centre, int first, int last, Reach&& reach)
-{
-    // A disc of half a pixel reaches at most the centres of the two columns around it.
-    constexpr double r = LINE_REACH;
-    const int x0 = FloorOf(std::min(std::max(cx - centre, first - 2.0), last + 2.0));
-    for (int x = std::max(x0, first); x <= x0 + 1 && x <= last; ++x) {
-        const double tx = x + centre - cx;
-        if (tx * tx <= r * r) {
-            const double half = std::sqrt(r * r - tx * tx);
-            reach(x, cy - half, cy + half);
-        }
-    }
-}
-
-template <class Reach>
-void CSeriesCoverMap::Band(double ax, double ay, double bx, double by, double centre, int first, int last,
-                           Reach&& reach)
-{
-    // The band along the segment: the points within the reach of its line whose foot on
-    // the line lies on the segment. Its round ends are the discs of EndDisc (a pixel's set
-    // of the union of both is the union of their sets).
-    constexpr double r = LINE_REACH;
-    const double dx = bx - ax;
-    const double dy = by - ay;
-    if (dx == 0 && dy == 0)
-        return;
-    const double left = std::min(ax, bx);
-    const double right = std::max(ax, bx);
-    const double length2 = dx * dx + dy * dy;
-    if (dx == 0) {
-        // Upright: the rows between the ends in the columns within the reach.
-        const int from = std::max(CeilOf(std::max(ax - r - centre, first - 1.0)), first);
-        const int to = std::min(FloorOf(std::min(ax + r - centre, last + 1.0)), last);
-        for (int x = from; x <= to; ++x)
-            reach(x, std::min(ay, by), std::max(ay, by));
-        return;
-    }
-    if (dy == 0) {
-        // Level: the rows within the reach in the columns between the ends.
-        const int from = std::max(CeilOf(std::max(left - centre, first - 1.0)), first);
-        const int to = std::min(FloorOf(std::min(right - centre, last + 1.0)), last);
-        for (int x = from; x <= to; ++x)
-            reach(x, ay - r, ay + r);
-        return;
-    }
-    // Over the column's x offset ta from a: the line's centre at ay + ta × slope with half
-    // its upright reach either side, the normals through the ends at ay + ta × normal and
-    // that plus gap.
-    const double length = std::sqrt(length2);
-    const double over_dxdy = 1.0 / (dx * dy);
-    const double over_dx = dy * over_dxdy;
-    const double over_dy = dx * over_dxdy;
-    const double slope = dy * over_dx;
-    const double half = r * length * std::abs(over_dx);
-    const double normal = -dx * over_dy;
-    const double gap = length2 * over_dy;
-    const double gap_low = std::min(gap, 0.0);
-    const double gap_high = std::max(gap, 0.0);
-    // The band's corners reach r × |dy| / length beyond the ends' x.
-    const double beyond = r * std::abs(dy) / length;
-    const int from = std::max(CeilOf(std::max(left - beyond - centre, first - 1.0)), first);
-    const int to = std::min(FloorOf(std::min(right + beyond - centre, last + 1.0)), last);
-    for (int x = from; x <= to; ++x) {
-        const double ta = x + centre - ax;
-        const double middle = ay + ta * slope;
-        const double foot = ay + ta * normal;
-        const double low = std::max(middle - half, foot + gap_low);
-        const double high = std::min(middle + half, foot + gap_high);
-        if (low <= high)
-            reach(x, low, high);
-    }
-}
-
-void CSeriesCoverMap::AddDot(double cx, double cy, uint32_t number, int first, int last)
-{
-    constexpr double r = DOT_REACH;
-    const int from = std::max(CeilOf(std::max(cx - r - CENTRE, first - 1.0)), first);
-    const int to = std::min(FloorOf(std::min(cx + r - CENTRE, last + 1.0)), last);
-    for (int x = from; x <= to; ++x) {
-        const double tx = x + CENTRE - cx;
-        if (tx * tx <= r * r) {
-            const double half = std::sqrt(r * r - tx * tx);
-            Cover(x, cy - half, cy + half, CENTRE, number);
-        }
-    }
-}
-
 void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const std::vector<char>& increasing, double w,
-                              double h, double line_centre, int from, int to)
+                              double h, double line_centre, int from, int to, std::vector<size_t>& starts)
 {
     const auto x_of = [w](const wxPoint2DDouble& p) { return Held(p.m_x * w); };
     const auto y_of = [h](const wxPoint2DDouble& p) { return Held((1.0 - p.m_y) * h); };
+    BandPixels pixels(m_top.data(), m_rows, m_height, from, to, ClaimFloor(series, from, to));
     ColumnReach gathered(from, to);
-    for (size_t s = 0; s < series.size(); ++s) {
+    for (size_t k = 0; k < series.size(); ++k) {
+        const size_t s = pixels.Claiming() ? series.size() - 1 - k : k;
         const std::vector<wxPoint2DDouble>& points = *series[s].points;
         const uint32_t number = series[s].number;
         if (series[s].dots) {
-            // A dot reaches the band from within its reach of the band's columns.
-            const double low = from - DOT_REACH + CENTRE;
-            const double high = to + DOT_REACH + CENTRE;
-            for (const wxPoint2DDouble& p : points) {
-                const double cx = x_of(p);
-                if (cx >= low && cx <= high) {
-                    const double cy = y_of(p);
-                    if (IsNumber(cy))
-                        AddDot(cx, cy, number, from, to);
-                }
-            }
+            LayDots(points, number, w, h, from, to, pixels);
             continue;
         }
-        // Where x never goes back, a piece of the line reaches one run of rows in each
-        // column (rows between two it reaches lie within its reach): the runs are gathered
-        // and each column filled once. A line that goes back is laid in segment by segment.
-        const bool runs = increasing[s] != 0;
-        const auto cover = [&](int x, double low, double high) { Cover(x, low, high, line_centre, number); };
-        const auto gather = [&](int x, double low, double high) { gathered.Add(x, low, high); };
-        const auto flush = [&] { gathered.Flush(cover); };
+        const auto cover = [&pixels, line_centre, number](int x, double low, double high) {
+            pixels.Fill(x, low, high, line_centre, number);
+        };
+        if (increasing[s] != 0) {
+            starts[s] = LayIncreasing(points, starts[s], w, h, line_centre, from, to, gathered, pixels, cover);
+            continue;
+        }
+        // A line that goes back is laid in segment by segment.
         const size_t n = points.size();
         const double low = from - LINE_REACH + line_centre;
         const double high = to + LINE_REACH + line_centre;
-        size_t i = 1;
-        if (runs && n > 1) {
-            // The first segment that ends inside or right of the band.
-            i = static_cast<size_t>(std::partition_point(points.begin() + 1, points.end(),
-                                                         [&](const wxPoint2DDouble& p) { return x_of(p) < low; }) -
-                                    points.begin());
-        }
-        for (; i < n; ++i) {
+        for (size_t i = 1; i < n; ++i) {
             const double ax = x_of(points[i - 1]);
             const double bx = x_of(points[i]);
-            if (runs && ax > high)
-                break;
             if (std::max(ax, bx) < low || std::min(ax, bx) > high)
                 continue;
             const double ay = y_of(points[i - 1]);
             const double by = y_of(points[i]);
-            if (!(IsNumber(ax) && IsNumber(ay) && IsNumber(bx) && IsNumber(by))) {
-                if (runs)
-                    flush();
+            if (!(IsNumber(ax) && IsNumber(ay) && IsNumber(bx) && IsNumber(by)) ||
+                pixels.HiddenSegment(ax, ay, bx, by, line_centre))
                 continue;
-            }
             // Each end's disc once: a segment's start, and its end where no segment goes on.
             const bool goes_on = i + 1 < n && IsNumber(points[i + 1].m_x) && IsNumber(points[i + 1].m_y);
-            if (runs) {
-                Band(ax, ay, bx, by, line_centre, from, to, gather);
-                EndDisc(ax, ay, line_centre, from, to, gather);
-                if (!goes_on)
-                    EndDisc(bx, by, line_centre, from, to, gather);
-            } else {
-                Band(ax, ay, bx, by, line_centre, from, to, cover);
-                EndDisc(ax, ay, line_centre, from, to, cover);
-                if (!goes_on)
-                    EndDisc(bx, by, line_centre, from, to, cover);
+            SegmentBand(ax, ay, bx, by, line_centre, from, to).Each(cover);
+            EachDiscColumn(ax, ay, line_centre, from, to, cover);
+            if (!goes_on)
+                EachDiscColumn(bx, by, line_centre, from, to, cover);
+        }
+    }
+}
+
+template <class Pixels>
+void CSeriesCoverMap::LayDots(const std::vector<wxPoint2DDouble>& points, uint32_t number, double w, double h, int first,
+                              int last, Pixels& pixels)
+{
+    // A dot reaches the band from within its reach of the band's columns.
+    constexpr double r = DOT_REACH;
+    const double low = first - r + CENTRE;
+    const double high = last + r + CENTRE;
+    for (const wxPoint2DDouble& p : points) {
+        const double cx = Held(p.m_x * w);
+        if (!(cx >= low && cx <= high))
+            continue;
+        const double cy = Held((1.0 - p.m_y) * h);
+        if (!IsNumber(cy) || pixels.Hidden(cx, cx, cy, cy, r, CENTRE))
+            continue;
+        const int from = std::max(CeilOf(std::max(cx - r - CENTRE, first - 1.0)), first);
+        const int to = std::min(FloorOf(std::min(cx + r - CENTRE, last + 1.0)), last);
+        for (int x = from; x <= to; ++x) {
+            const double tx = x + CENTRE - cx;
+            if (tx * tx <= r * r) {
+                const double half = std::sqrt(r * r - tx * tx);
+                pixels.Fill(x, cy - half, cy + half, CENTRE, number);
             }
         }
-        if (runs)
-            flush();
     }
+}
+
+uint32_t CSeriesCoverMap::ClaimFloor(const std::vector<Series>& series, int first, int last) const
+{
+    // The series are claimed from the last back where every one's number lies above every
+    // number the band's pixels hold.
+    uint32_t floor = UINT32_MAX;
+    for (const Series& one : series)
+        floor = std::min(floor, one.number);
+    if (floor == 0 || series.size() < 2)
+        return 0;
+    const uint32_t* begin = m_top.data() + static_cast<size_t>(first) * m_rows;
+    const uint32_t* end = m_top.data() + static_cast<size_t>(last + 1) * m_rows;
+    uint32_t held = 0;
+    for (const uint32_t* at = begin; at != end; ++at)
+        held = std::max(held, *at);
+    return held < floor ? floor : 0;
 }
 
 void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h, double line_centre, int workers)
 {
     if (m_top.empty() || series.empty())
         return;
-    // A line whose x never goes back is searched from where the band before left it.
-    std::vector<char> increasing(series.size(), 0);
-    for (size_t s = 0; s < series.size(); ++s) {
-        const std::vector<wxPoint2DDouble>& points = *series[s].points;
-        bool up = !series[s].dots;
-        for (size_t i = 1; i < points.size() && up; ++i)
-            up = points[i].m_x >= points[i - 1].m_x;
-        increasing[s] = up ? 1 : 0;
-    }
-    // Bands of columns small enough to stay in the processor's cache while every series is
-    // laid into them, a run of bands for each thread: a line whose x never goes back is read
-    // once in all, from where each band begins.
     const int threads = std::clamp(workers, 1, std::max(m_width / 64, 1));
+    // A line whose x never goes back is searched from where a band before left it.
+    std::vector<char> increasing(series.size(), 0);
+    CToolkitThread::RunOnThreads(series.size(), static_cast<unsigned>(threads), [&](size_t first, size_t end) {
+        for (size_t s = first; s < end; ++s) {
+            const std::vector<wxPoint2DDouble>& points = *series[s].points;
+            bool up = !series[s].dots;
+            for (size_t i = 1; i < points.size() && up; ++i)
+                up = points[i].m_x >= points[i - 1].m_x;
+            increasing[s] = up ? 1 : 0;
+        }
+    });
+    // Bands of columns small enough to stay in the processor's cache while every series is
+    // laid into them, a few for each thread, each thread taking the next band left; a line
+    // whose x never goes back is read from where a band before left it. Each band is laid
+    // alone, so the map does not depend on the threads.
     const size_t band_bytes = m_rows * sizeof(uint32_t) * static_cast<size_t>(m_width);
-    const int bands = std::max(
-        threads, static_cast<int>(std::min<size_t>(band_bytes / CACHED_BAND_BYTES, static_cast<size_t>(m_width / 16))));
+    const int bands =
+        std::clamp(std::max(threads * BANDS_PER_THREAD, static_cast<int>(band_bytes / CACHED_BAND_BYTES)), 1,
+                   std::max(m_width / MIN_BAND_COLUMNS, 1));
     const int band = (m_width + bands - 1) / bands;
-    CToolkitThread::RunOnThreads(
-        static_cast<size_t>(bands), static_cast<unsigned>(threads), [&](size_t first, size_t end) {
-            for (auto b = static_cast<int>(first); b < static_cast<int>(end); ++b)
-                if (b * band < m_width)
-                    LayBand(series, increasing, w, h, line_centre, b * band, std::min((b + 1) * band, m_width) - 1);
-        });
+    std::atomic<int> next_band{0};
+    CToolkitThread::RunOnThreads(static_cast<size_t>(threads), static_cast<unsigned>(threads), [&](size_t, size_t) {
+        std::vector<size_t> starts(series.size(), 0);
+        for (int b = next_band++; b < bands; b = next_band++)
+            if (b * band < m_width)
+                LayBand(series, increasing, w, h, line_centre, b * band, std::min((b + 1) * band, m_width) - 1,
+                        starts);
+    });
 }
 
 void CSeriesCoverMap::AddLine(const std::vector<wxPoint2DDouble>& points, uint32_t number, double w, double h,
