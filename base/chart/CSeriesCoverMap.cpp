@@ -11,7 +11,6 @@
 
 namespace {
 
-using seriescover::ALONE_WIDTH;
 using seriescover::CeilOf;
 using seriescover::EachDiscColumn;
 using seriescover::EMPTY_REACH;
@@ -121,87 +120,23 @@ private:
     std::vector<int> m_known_bottom;
 };
 
-// The rows a piece of a line reaches in each column of a band, gathered as the lowest and
-// highest centre, until they are covered.
-class ColumnReach
-{
-public:
-    ColumnReach(int from, int to)
-        : m_from(from), m_low(static_cast<size_t>(std::max(to - from + 1, 0)), EMPTY_LOW),
-          m_high(m_low.size(), -EMPTY_LOW)
-    {
-    }
-    void Add(int x, double low, double high)
-    {
-        const auto i = static_cast<size_t>(x - m_from);
-        m_low[i] = std::min(m_low[i], low);
-        m_high[i] = std::max(m_high[i], high);
-        m_first = std::min(m_first, i);
-        m_last = std::max(m_last, i + 1);
-    }
-    // cover(x, low, high) for every column reached; then nothing is gathered.
-    template <class Cover> void Flush(Cover&& cover)
-    {
-        for (size_t i = m_first; i < m_last; ++i) {
-            if (m_low[i] <= m_high[i])
-                cover(m_from + static_cast<int>(i), m_low[i], m_high[i]);
-            m_low[i] = EMPTY_LOW;
-            m_high[i] = -EMPTY_LOW;
-        }
-        m_first = m_low.size();
-        m_last = 0;
-    }
-
-private:
-    static constexpr double EMPTY_LOW = 1.0e300;
-    int m_from;
-    std::vector<double> m_low;
-    std::vector<double> m_high;
-    size_t m_first = m_low.size();
-    size_t m_last = 0;
-};
-
-
 // A line whose x never goes back, laid into the columns first ... last segment by segment.
 // A piece of it reaches one run of rows in each column (rows between two it reaches lie
-// within its reach), so what reaches a column may be filled together or in parts. A segment
-// wider than a pixel reaches the columns between its ends' columns alone: those are filled
-// at once; the columns round a vertex are filled from both segments' bands and the vertex's
-// disc. Narrower segments are gathered (ColumnReach) until the piece ends.
+// within its reach), so what reaches a column may be filled together or in parts. The columns
+// whose centres lie beyond the reach inside a segment's ends are reached by its band alone
+// and filled at once; the one or two columns round a vertex are filled from both segments'
+// bands and the vertex's disc together.
 template <class Cover> class IncreasingLine
 {
 public:
-    IncreasingLine(double centre, int first, int last, ColumnReach& gathered, const Cover& cover)
-        : m_centre(centre), m_first(first), m_last(last), m_gathered(gathered), m_cover(cover)
+    IncreasingLine(double centre, int first, int last, const Cover& cover)
+        : m_centre(centre), m_first(first), m_last(last), m_cover(cover)
     {
     }
     // The segment a-b (all numbers; goes_on where a segment starts at b).
     void Segment(double ax, double ay, double bx, double by, bool goes_on)
     {
         const SegmentBand band(ax, ay, bx, by, m_centre, m_first, m_last);
-        if (bx - ax >= ALONE_WIDTH) {
-            Wide(band, ax, ay, bx, by, goes_on);
-            return;
-        }
-        Gather();
-        const auto gather = [this](int x, double low, double high) { m_gathered.Add(x, low, high); };
-        band.Each(gather);
-        EachDiscColumn(ax, ay, m_centre, m_first, m_last, gather);
-        if (!goes_on)
-            EachDiscColumn(bx, by, m_centre, m_first, m_last, gather);
-    }
-    // A segment is passed over: what the one before reached round its end is gathered.
-    void PassOver() { Gather(); }
-    // The piece ends: everything gathered is filled.
-    void End()
-    {
-        Gather();
-        m_gathered.Flush(m_cover);
-    }
-
-private:
-    void Wide(const SegmentBand& band, double ax, double ay, double bx, double by, bool goes_on)
-    {
         // Round a: what the segment before reached there, a's disc and this band.
         const EndColumns start(ax, m_centre);
         for (int x = std::max(start.from, m_first); x <= std::min(start.to, m_last); ++x) {
@@ -213,7 +148,6 @@ private:
             if (low <= high)
                 m_cover(x, low, high);
         }
-        m_kept_count = 0;
         // Between the ends: this band alone, its ends' normals out of reach.
         const EndColumns end(bx, m_centre);
         band.Inside(start.to + 1, end.from - 1, m_cover);
@@ -228,29 +162,25 @@ private:
                 WidenByDisc(bx, by, m_centre, end.from + k, m_kept_low[k], m_kept_high[k]);
         }
         if (!goes_on)
-            Fill();
+            End();
     }
-    // The kept columns filled (at the piece's end) or gathered (before a narrow segment).
-    template <class Reach> void Kept(Reach&& reach)
+    // The piece ends, or a segment is passed over: what the one before reached round its end
+    // is filled.
+    void End()
     {
         for (int k = 0; k < m_kept_count; ++k) {
             const int x = m_kept_from + k;
             if (x >= m_first && x <= m_last && m_kept_low[k] <= m_kept_high[k])
-                reach(x, m_kept_low[k], m_kept_high[k]);
+                m_cover(x, m_kept_low[k], m_kept_high[k]);
         }
         m_kept_count = 0;
     }
-    void Fill() { Kept(m_cover); }
-    void Gather()
-    {
-        Kept([this](int x, double low, double high) { m_gathered.Add(x, low, high); });
-    }
 
+private:
     static constexpr double EMPTY = EMPTY_REACH;
     double m_centre;
     int m_first;
     int m_last;
-    ColumnReach& m_gathered;
     const Cover& m_cover;
     // The columns round the last segment's end, with what its band reached in them.
     int m_kept_from = 0;
@@ -258,12 +188,13 @@ private:
     double m_kept_low[2] = {};
     double m_kept_high[2] = {};
 };
+
 // A line whose x never goes back laid into the columns from ... to, read from its first
 // segment that reaches them, searched from start (a band before found that no segment before
 // it does); returns where the next band begins (0 where that is not known).
 template <class Cover>
 size_t LayIncreasing(const std::vector<wxPoint2DDouble>& points, size_t start, double w, double h, double line_centre,
-                     int from, int to, ColumnReach& gathered, const BandPixels& pixels, const Cover& cover)
+                     int from, int to, const BandPixels& pixels, const Cover& cover)
 {
     const auto x_of = [w](const wxPoint2DDouble& p) { return Held(p.m_x * w); };
     const auto y_of = [h](const wxPoint2DDouble& p) { return Held((1.0 - p.m_y) * h); };
@@ -290,7 +221,7 @@ size_t LayIncreasing(const std::vector<wxPoint2DDouble>& points, size_t start, d
     }
     const double next_low = (to + 1) - CSeriesCoverMap::LINE_REACH + line_centre;
     size_t next = 0;
-    IncreasingLine<Cover> line(line_centre, from, to, gathered, cover);
+    IncreasingLine<Cover> line(line_centre, from, to, cover);
     for (; i < n; ++i) {
         const double ax = x_of(points[i - 1]);
         const double bx = x_of(points[i]);
@@ -307,7 +238,7 @@ size_t LayIncreasing(const std::vector<wxPoint2DDouble>& points, size_t start, d
             continue;
         }
         if (pixels.HiddenSegment(ax, ay, bx, by, line_centre)) {
-            line.PassOver();
+            line.End();
             continue;
         }
         // Each end's disc once: a segment's start, and its end where no segment goes on.
@@ -334,7 +265,6 @@ void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const std::vect
     const auto x_of = [w](const wxPoint2DDouble& p) { return Held(p.m_x * w); };
     const auto y_of = [h](const wxPoint2DDouble& p) { return Held((1.0 - p.m_y) * h); };
     BandPixels pixels(m_top.data(), m_rows, m_height, from, to, ClaimFloor(series, from, to));
-    ColumnReach gathered(from, to);
     for (size_t k = 0; k < series.size(); ++k) {
         const size_t s = pixels.Claiming() ? series.size() - 1 - k : k;
         const std::vector<wxPoint2DDouble>& points = *series[s].points;
@@ -347,7 +277,7 @@ void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const std::vect
             pixels.Fill(x, low, high, line_centre, number);
         };
         if (increasing[s] != 0) {
-            starts[s] = LayIncreasing(points, starts[s], w, h, line_centre, from, to, gathered, pixels, cover);
+            starts[s] = LayIncreasing(points, starts[s], w, h, line_centre, from, to, pixels, cover);
             continue;
         }
         // A line that goes back is laid in segment by segment.

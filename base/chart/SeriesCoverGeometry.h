@@ -195,8 +195,6 @@ constexpr double EMPTY_REACH = 1.0e300;
 // How far inside a segment's ends a column's centre must lie beyond the reach to be reached
 // by that segment alone, held well above the coordinates' rounding.
 constexpr double ALONE_MARGIN = 1.0 / 1024;
-// A segment at least this wide reaches columns of its own between its ends' columns.
-constexpr double ALONE_WIDTH = 2 * CSeriesCoverMap::LINE_REACH + 8 * ALONE_MARGIN;
 
 // The one or two columns whose centres lie within the reach (and the margin) of pixel x.
 struct EndColumns
