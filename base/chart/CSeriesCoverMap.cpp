@@ -84,11 +84,12 @@ public:
     {
         if (m_floor == 0)
             return false;
-        const int from = std::max(CeilOf(std::max(left - reach - centre - HIDDEN_MARGIN, m_first - 1.0)), m_first);
-        const int to = std::min(FloorOf(std::min(right + reach - centre + HIDDEN_MARGIN, m_first + m_known_top.size() + 0.0)),
+        // The bounds are held within FAR_PIXELS: their conversions stay in range.
+        const int from = std::max(CeilOf(left - reach - centre - HIDDEN_MARGIN), m_first);
+        const int to = std::min(FloorOf(right + reach - centre + HIDDEN_MARGIN),
                                 m_first + static_cast<int>(m_known_top.size()) - 1);
-        const int top = std::max(CeilOf(std::max(low - reach - centre - HIDDEN_MARGIN, -1.0)), 0);
-        const int bottom = std::min(FloorOf(std::min(high + reach - centre + HIDDEN_MARGIN, m_height + 0.0)), m_height - 1);
+        const int top = std::max(CeilOf(low - reach - centre - HIDDEN_MARGIN), 0);
+        const int bottom = std::min(FloorOf(high + reach - centre + HIDDEN_MARGIN), m_height - 1);
         if (top > bottom)
             return true;
         for (int x = from; x <= to; ++x) {
@@ -222,17 +223,20 @@ size_t LayIncreasing(const std::vector<wxPoint2DDouble>& points, size_t start, d
     const double next_low = (to + 1) - CSeriesCoverMap::LINE_REACH + line_centre;
     size_t next = 0;
     IncreasingLine<Cover> line(line_centre, from, to, cover);
+    // Each point's pixel once: a segment's start is the one before's end.
+    double bx = i < n ? x_of(points[i - 1]) : 0.0;
+    double by = i < n ? y_of(points[i - 1]) : 0.0;
     for (; i < n; ++i) {
-        const double ax = x_of(points[i - 1]);
-        const double bx = x_of(points[i]);
+        const double ax = bx;
+        const double ay = by;
+        bx = x_of(points[i]);
+        by = y_of(points[i]);
         if (next == 0 && bx >= next_low)
             next = i;
         if (ax > high)
             break;
         if (bx < low)
             continue;
-        const double ay = y_of(points[i - 1]);
-        const double by = y_of(points[i]);
         if (!(IsNumber(ax) && IsNumber(ay) && IsNumber(bx) && IsNumber(by))) {
             line.End();
             continue;
