@@ -190,6 +190,35 @@ private:
     double m_kept_high[2] = {};
 };
 
+// The fewest and most segments of a line tried for hidden together.
+constexpr size_t MIN_HIDDEN_RUN = 8;
+constexpr size_t MAX_HIDDEN_RUN = 1024;
+
+// Whether the segments ending at points[begin ... end) of a line whose x never goes back, the
+// first starting at (ax, ay) (pixels), are all numbers, end left of next_low and are hidden
+// together: every pixel within reach of the box round their points is known set.
+inline bool HiddenRun(const std::vector<wxPoint2DDouble>& points, size_t begin, size_t end, double ax, double ay,
+                      double w, double h, double line_centre, double next_low, const BandPixels& pixels)
+{
+    if (!(IsNumber(ax) && IsNumber(ay)))
+        return false;
+    double left = ax;
+    double right = ax;
+    double low = ay;
+    double high = ay;
+    for (size_t k = begin; k < end; ++k) {
+        const double x = Held(points[k].m_x * w);
+        const double y = Held((1.0 - points[k].m_y) * h);
+        if (!(IsNumber(x) && IsNumber(y)))
+            return false;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    return right < next_low && pixels.Hidden(left, right, low, high, CSeriesCoverMap::LINE_REACH, line_centre);
+}
+
 // A line whose x never goes back laid into the columns from ... to, read from its first
 // segment that reaches them, searched from start (a band before found that no segment before
 // it does); returns where the next band begins (0 where that is not known).
@@ -226,7 +255,24 @@ size_t LayIncreasing(const std::vector<wxPoint2DDouble>& points, size_t start, d
     // Each point's pixel once: a segment's start is the one before's end.
     double bx = i < n ? x_of(points[i - 1]) : 0.0;
     double by = i < n ? y_of(points[i - 1]) : 0.0;
+    // Runs of segments hidden together are passed over whole; after a run that shows, its
+    // segments are laid one by one.
+    size_t run = MIN_HIDDEN_RUN;
+    size_t single_until = i;
     for (; i < n; ++i) {
+        if (i >= single_until && pixels.Claiming()) {
+            const size_t end = std::min(i + run, n);
+            if (HiddenRun(points, i, end, bx, by, w, h, line_centre, next_low, pixels)) {
+                line.End();
+                bx = x_of(points[end - 1]);
+                by = y_of(points[end - 1]);
+                i = end - 1;
+                run = std::min(run * 2, MAX_HIDDEN_RUN);
+                continue;
+            }
+            single_until = end;
+            run = MIN_HIDDEN_RUN;
+        }
         const double ax = bx;
         const double ay = by;
         bx = x_of(points[i]);

@@ -301,8 +301,9 @@ std::vector<Points> Bundle(const std::string& kind)
                 pixels.emplace_back(80.0 + 50.0 * std::cos(j * 0.13) + noise(random),
                                     50.0 + 35.0 * std::sin(j * 0.13 + k * 0.01) + noise(random));
         } else {
-            // Wide segments (2.7 px) or many points per column.
-            const int points = kind == "wide segments" ? 60 : 500;
+            // Wide segments (2.7 px), many points per column, or long runs of them (as an
+            // average of many sweeps draws).
+            const int points = kind == "wide segments" ? 60 : (kind == "dense curves" ? 6000 : 500);
             for (int j = 0; j < points; ++j) {
                 const double x = -2.0 + j * 164.0 / points;
                 pixels.emplace_back(x, 70.0 - 50.0 * std::exp(-0.002 * (x - 80) * (x - 80)) * (1 + k % 3) / 3 +
@@ -324,7 +325,8 @@ std::vector<Points> Bundle(const std::string& kind)
 // over.
 TEST(SeriesCoverMap, ManySeriesTogetherShowWhatTheyShowLaidInOneByOne)
 {
-    for (const std::string kind : {"wide segments", "many points per column", "steep noisy curves", "dots", "loops"}) {
+    for (const std::string kind :
+         {"wide segments", "many points per column", "dense curves", "steep noisy curves", "dots", "loops"}) {
         SCOPED_TRACE(kind);
         const std::vector<Points> bundle = Bundle(kind);
         const bool dots = kind == "dots";
