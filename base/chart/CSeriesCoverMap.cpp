@@ -18,6 +18,7 @@ using seriescover::EndColumns;
 using seriescover::FloorOf;
 using seriescover::Held;
 using seriescover::IsNumber;
+using seriescover::LineOutlines;
 using seriescover::RowsOf;
 using seriescover::SegmentBand;
 using seriescover::WidenByDisc;
@@ -192,13 +193,16 @@ private:
 
 // The fewest and most segments of a line tried for hidden together.
 constexpr size_t MIN_HIDDEN_RUN = 8;
-constexpr size_t MAX_HIDDEN_RUN = 1024;
+constexpr size_t MAX_HIDDEN_RUN = 4096;
 
 // Whether the segments ending at points[begin ... end) of a line whose x never goes back, the
 // first starting at (ax, ay) (pixels), are all numbers, end left of next_low and are hidden
-// together: every pixel within reach of the box round their points is known set.
-inline bool HiddenRun(const std::vector<wxPoint2DDouble>& points, size_t begin, size_t end, double ax, double ay,
-                      double w, double h, double line_centre, double next_low, const BandPixels& pixels)
+// together: every pixel within reach of the box round their points is known set. The points
+// of whole blocks are bounded by the blocks' boxes (a box's corners turned into pixels bound
+// its points' pixels, as the turn is monotone).
+inline bool HiddenRun(const std::vector<wxPoint2DDouble>& points, const LineOutlines::Box* boxes, size_t begin,
+                      size_t end, double ax, double ay, double w, double h, double line_centre, double next_low,
+                      const BandPixels& pixels)
 {
     if (!(IsNumber(ax) && IsNumber(ay)))
         return false;
@@ -206,15 +210,28 @@ inline bool HiddenRun(const std::vector<wxPoint2DDouble>& points, size_t begin, 
     double right = ax;
     double low = ay;
     double high = ay;
-    for (size_t k = begin; k < end; ++k) {
+    const auto widen = [&](double x0, double x1, double y0, double y1) {
+        left = std::min(left, std::min(x0, x1));
+        right = std::max(right, std::max(x0, x1));
+        low = std::min(low, std::min(y0, y1));
+        high = std::max(high, std::max(y0, y1));
+        return IsNumber(x0) && IsNumber(x1) && IsNumber(y0) && IsNumber(y1);
+    };
+    constexpr size_t BLOCK = LineOutlines::BLOCK;
+    for (size_t k = begin; k < end;) {
+        if (k % BLOCK == 0 && k + BLOCK <= end) {
+            const LineOutlines::Box& box = boxes[k / BLOCK];
+            if (!widen(Held(box.left * w), Held(box.right * w), Held((1.0 - box.high) * h),
+                       Held((1.0 - box.low) * h)))
+                return false;
+            k += BLOCK;
+            continue;
+        }
         const double x = Held(points[k].m_x * w);
         const double y = Held((1.0 - points[k].m_y) * h);
-        if (!(IsNumber(x) && IsNumber(y)))
+        if (!widen(x, x, y, y))
             return false;
-        left = std::min(left, x);
-        right = std::max(right, x);
-        low = std::min(low, y);
-        high = std::max(high, y);
+        ++k;
     }
     return right < next_low && pixels.Hidden(left, right, low, high, CSeriesCoverMap::LINE_REACH, line_centre);
 }
@@ -223,8 +240,8 @@ inline bool HiddenRun(const std::vector<wxPoint2DDouble>& points, size_t begin, 
 // segment that reaches them, searched from start (a band before found that no segment before
 // it does); returns where the next band begins (0 where that is not known).
 template <class Cover>
-size_t LayIncreasing(const std::vector<wxPoint2DDouble>& points, size_t start, double w, double h, double line_centre,
-                     int from, int to, const BandPixels& pixels, const Cover& cover)
+size_t LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutlines::Box* boxes, size_t start, double w,
+                     double h, double line_centre, int from, int to, const BandPixels& pixels, const Cover& cover)
 {
     const auto x_of = [w](const wxPoint2DDouble& p) { return Held(p.m_x * w); };
     const auto y_of = [h](const wxPoint2DDouble& p) { return Held((1.0 - p.m_y) * h); };
@@ -255,14 +272,34 @@ size_t LayIncreasing(const std::vector<wxPoint2DDouble>& points, size_t start, d
     // Each point's pixel once: a segment's start is the one before's end.
     double bx = i < n ? x_of(points[i - 1]) : 0.0;
     double by = i < n ? y_of(points[i - 1]) : 0.0;
-    // Runs of segments hidden together are passed over whole; after a run that shows, its
-    // segments are laid one by one.
+    // Runs of segments hidden together are passed over whole; after the fewest that show,
+    // those are laid one by one.
     size_t run = MIN_HIDDEN_RUN;
     size_t single_until = i;
+    // A run ends where a block does when it reaches one, so that the runs after it are read
+    // a block at a time.
+    const auto run_end = [&] {
+        const size_t end = i + run;
+        constexpr size_t BLOCK = LineOutlines::BLOCK;
+        return std::min(end / BLOCK > i / BLOCK ? end / BLOCK * BLOCK : end, n);
+    };
+    const auto hidden_run = [&](size_t end) {
+        return HiddenRun(points, boxes, i, end, bx, by, w, h, line_centre, next_low, pixels);
+    };
     for (; i < n; ++i) {
         if (i >= single_until && pixels.Claiming()) {
-            const size_t end = std::min(i + run, n);
-            if (HiddenRun(points, i, end, bx, by, w, h, line_centre, next_low, pixels)) {
+            // A run that shows is tried again halved, down to the fewest segments; none much
+            // longer than what is left.
+            while (run > MIN_HIDDEN_RUN && i + run / 2 >= n)
+                run /= 2;
+            size_t end = run_end();
+            bool hidden = hidden_run(end);
+            while (!hidden && run > MIN_HIDDEN_RUN) {
+                run /= 2;
+                end = run_end();
+                hidden = hidden_run(end);
+            }
+            if (hidden) {
                 line.End();
                 bx = x_of(points[end - 1]);
                 by = y_of(points[end - 1]);
@@ -271,7 +308,6 @@ size_t LayIncreasing(const std::vector<wxPoint2DDouble>& points, size_t start, d
                 continue;
             }
             single_until = end;
-            run = MIN_HIDDEN_RUN;
         }
         const double ax = bx;
         const double ay = by;
@@ -301,6 +337,40 @@ size_t LayIncreasing(const std::vector<wxPoint2DDouble>& points, size_t start, d
 
 } // namespace
 
+void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsigned threads)
+{
+    m_increasing.assign(series.size(), 0);
+    m_first.assign(series.size() + 1, 0);
+    for (size_t s = 0; s < series.size(); ++s)
+        m_first[s + 1] = m_first[s] + (series[s].dots ? 0 : series[s].points->size() / BLOCK);
+    m_boxes.resize(m_first.back());
+    CToolkitThread::RunOnThreads(series.size(), threads, [&](size_t first, size_t end) {
+        for (size_t s = first; s < end; ++s) {
+            const std::vector<wxPoint2DDouble>& points = *series[s].points;
+            bool up = !series[s].dots;
+            for (size_t i = 1; i < points.size() && up; ++i)
+                up = points[i].m_x >= points[i - 1].m_x;
+            m_increasing[s] = up ? 1 : 0;
+            for (size_t b = 0; up && b < m_first[s + 1] - m_first[s]; ++b) {
+                // x never goes back (and is a number): the block's first and last bound it.
+                Box& box = m_boxes[m_first[s] + b];
+                box.left = points[b * BLOCK].m_x;
+                box.right = points[b * BLOCK + BLOCK - 1].m_x;
+                box.low = points[b * BLOCK].m_y;
+                box.high = box.low;
+                bool numbers = true;
+                for (size_t i = b * BLOCK; i < b * BLOCK + BLOCK; ++i) {
+                    numbers = numbers && IsNumber(points[i].m_y);
+                    box.low = std::min(box.low, points[i].m_y);
+                    box.high = std::max(box.high, points[i].m_y);
+                }
+                if (!numbers)
+                    box.low = std::nan("");
+            }
+        }
+    });
+}
+
 void CSeriesCoverMap::Reset(int width, int height)
 {
     m_width = std::max(width, 0);
@@ -309,8 +379,7 @@ void CSeriesCoverMap::Reset(int width, int height)
     m_top.assign(static_cast<size_t>(m_width) * m_rows, 0u);
 }
 
-void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const std::vector<char>& increasing, double w,
-                              double h, double line_centre, int from, int to, std::vector<size_t>& starts)
+void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const LineOutlines& lines, double w, double h, double line_centre, int from, int to, std::vector<size_t>& starts)
 {
     const auto x_of = [w](const wxPoint2DDouble& p) { return Held(p.m_x * w); };
     const auto y_of = [h](const wxPoint2DDouble& p) { return Held((1.0 - p.m_y) * h); };
@@ -326,8 +395,8 @@ void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const std::vect
         const auto cover = [&pixels, line_centre, number](int x, double low, double high) {
             pixels.Fill(x, low, high, line_centre, number);
         };
-        if (increasing[s] != 0) {
-            starts[s] = LayIncreasing(points, starts[s], w, h, line_centre, from, to, pixels, cover);
+        if (lines.Increasing(s)) {
+            starts[s] = LayIncreasing(points, lines.Boxes(s), starts[s], w, h, line_centre, from, to, pixels, cover);
             continue;
         }
         // A line that goes back is laid in segment by segment.
@@ -404,16 +473,8 @@ void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h,
         return;
     const int threads = std::clamp(workers, 1, std::max(m_width / 64, 1));
     // A line whose x never goes back is searched from where a band before left it.
-    std::vector<char> increasing(series.size(), 0);
-    CToolkitThread::RunOnThreads(series.size(), static_cast<unsigned>(threads), [&](size_t first, size_t end) {
-        for (size_t s = first; s < end; ++s) {
-            const std::vector<wxPoint2DDouble>& points = *series[s].points;
-            bool up = !series[s].dots;
-            for (size_t i = 1; i < points.size() && up; ++i)
-                up = points[i].m_x >= points[i - 1].m_x;
-            increasing[s] = up ? 1 : 0;
-        }
-    });
+    LineOutlines lines;
+    lines.Read(series, static_cast<unsigned>(threads));
     // Bands of columns small enough to stay in the processor's cache while every series is
     // laid into them, a few for each thread, each thread taking the next band left; a line
     // whose x never goes back is read from where a band before left it. Each band is laid
@@ -428,7 +489,7 @@ void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h,
         std::vector<size_t> starts(series.size(), 0);
         for (int b = next_band++; b < bands; b = next_band++)
             if (b * band < m_width)
-                LayBand(series, increasing, w, h, line_centre, b * band, std::min((b + 1) * band, m_width) - 1,
+                LayBand(series, lines, w, h, line_centre, b * band, std::min((b + 1) * band, m_width) - 1,
                         starts);
     });
 }

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace seriescover {
+class LineOutlines;
+}
+
 // A picture of series numbers instead of colours: every pixel holds the number of the last
 // series that covers it (0 where none does). Many series of few points each (thousands of
 // spike or segment curves, a cloud of 100,000 dots) are laid in once, straight as pixel runs,
@@ -84,7 +88,7 @@ private:
     // (increasing) is read from its first segment that reaches them, from starts[s] where
     // that is not 0 (the band before found it), and starts[s] is left where the next band
     // begins (0 where that is not known).
-    void LayBand(const std::vector<Series>& series, const std::vector<char>& increasing, double w, double h,
+    void LayBand(const std::vector<Series>& series, const seriescover::LineOutlines& lines, double w, double h,
                  double line_centre, int from, int to, std::vector<size_t>& starts);
 
     int m_width = 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace seriescover {
 
@@ -221,5 +222,32 @@ template <class Reach> void EachDiscColumn(double cx, double cy, double centre, 
             reach(x, low, high);
     }
 }
+
+// The lines of a lay-in whose x never goes back, with the box round each block of BLOCK of
+// their points (fractions of the plot, as the points), read once for the lay-in: a run of
+// hidden segments is then tested a block at a time.
+class LineOutlines
+{
+public:
+    static constexpr size_t BLOCK = 32;
+    struct Box
+    {
+        double left;
+        double right;
+        // Not a number where a point of the block is not.
+        double low;
+        double high;
+    };
+    // Reads the series on up to threads threads.
+    void Read(const std::vector<CSeriesCoverMap::Series>& series, unsigned threads);
+    bool Increasing(size_t s) const { return m_increasing[s] != 0; }
+    // The boxes of series s's whole blocks (points k * BLOCK ... k * BLOCK + BLOCK − 1 in box k).
+    const Box* Boxes(size_t s) const { return m_boxes.data() + m_first[s]; }
+
+private:
+    std::vector<char> m_increasing;
+    std::vector<size_t> m_first;
+    std::vector<Box> m_boxes;
+};
 
 } // namespace seriescover
