@@ -152,15 +152,22 @@ struct ChartBench
     CSpikeCalculationsDialog* dialog = nullptr;
 };
 
-// count curves of 200 points (a bump whose height goes with k % 7, moved up by lift), one
-// spike per curve.
-void FillSpikeCurves(CSpikeCalculationsDialog& d, size_t count, double lift = 0.0)
+// count curves of 200 points (a bump whose height goes with k % 7, moved up by lift, with
+// noise of up to noise either side, as recorded spikes have), one spike per curve.
+void FillSpikeCurves(CSpikeCalculationsDialog& d, size_t count, double lift = 0.0, double noise = 0.0)
 {
     d.m_spike_curves.assign(count, {});
+    uint64_t state = 173;
+    const auto wobble = [&] {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return noise * (double(state >> 11) / double(uint64_t(1) << 53) * 2.0 - 1.0);
+    };
     for (size_t k = 0; k < d.m_spike_curves.size(); ++k)
         for (int j = 0; j < 200; ++j)
-            d.m_spike_curves[k].emplace_back(
-                j / 199.0, lift + 0.5 + 0.4 * std::exp(-0.01 * (j - 100) * (j - 100)) * double(1 + k % 7) / 8);
+            d.m_spike_curves[k].emplace_back(j / 199.0, lift + 0.5 +
+                                                            0.4 * std::exp(-0.01 * (j - 100) * (j - 100)) *
+                                                                double(1 + k % 7) / 8 +
+                                                            wobble());
     d.m_spike_curve_spikes.resize(count);
     for (size_t k = 0; k < count; ++k)
         d.m_spike_curve_spikes[k] = k;
@@ -187,6 +194,8 @@ enum SpikeGraphChange
     NEW_SELECTION,
     ZOOM,
     RESIZE,
+    // A zoom of curves with noise (each point up to 1 % of the plot either side).
+    NOISY_ZOOM,
 };
 
 // The same changes as the dialog makes them: the spikes' records and waveforms of
@@ -224,10 +233,11 @@ void SpikeGraphSteps(benchmark::State& state, SpikeGraphChange change, bool from
     CSpikeCalculationsDialog& d = *bench.dialog;
     const size_t count = size_t(state.range(0));
     const auto draw = [&] { from_dialog ? d.UpdateSPIKEGraph() : d.DrawSPIKEGraph(); };
+    const double noise = change == NOISY_ZOOM ? 0.01 : 0.0;
     if (from_dialog)
         FillSpikeRecords(d, count);
     else
-        FillSpikeCurves(d, count);
+        FillSpikeCurves(d, count, 0.0, noise);
     draw();
     benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
     if (d.m_spike_curves.size() != count)
@@ -242,9 +252,9 @@ void SpikeGraphSteps(benchmark::State& state, SpikeGraphChange change, bool from
             d.m_cycles_list->SetSelection(0);
         } else if (change == ZOOM && from_dialog) {
             d.m_y_max = step % 2 ? 1.05 : 1.0;
-        } else if (change == ZOOM) {
+        } else if (change == ZOOM || change == NOISY_ZOOM) {
             state.PauseTiming();
-            FillSpikeCurves(d, count, step % 2 ? 0.05 : 0.0);
+            FillSpikeCurves(d, count, step % 2 ? 0.05 : 0.0, noise);
             state.ResumeTiming();
         } else {
             d.m_xy_chart->SetSize(800 + step % 2, 500);
@@ -264,6 +274,11 @@ void SpikeGraphAfterChange(benchmark::State& state, SpikeGraphChange change)
 BENCHMARK_CAPTURE(SpikeGraphAfterChange, new_selection, NEW_SELECTION)->Unit(benchmark::kMillisecond)->Arg(10000);
 BENCHMARK_CAPTURE(SpikeGraphAfterChange, zoom, ZOOM)->Unit(benchmark::kMillisecond)->Arg(1667)->Arg(10000)->Arg(40000);
 BENCHMARK_CAPTURE(SpikeGraphAfterChange, resize, RESIZE)->Unit(benchmark::kMillisecond)->Arg(10000);
+BENCHMARK_CAPTURE(SpikeGraphAfterChange, noisy_zoom, NOISY_ZOOM)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(1667)
+    ->Arg(10000)
+    ->Arg(40000);
 
 void SpikeGraphFromTheDialog(benchmark::State& state, SpikeGraphChange change)
 {

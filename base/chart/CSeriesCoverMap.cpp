@@ -2,83 +2,374 @@
 #include "CSeriesCoverMap.h"
 
 #include "CToolkitThread.h"
+#include "SeriesCoverGeometry.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
 namespace {
 
-// The share of the map a band of columns holds, so that it stays in the processor's cache.
+using seriescover::CeilOf;
+using seriescover::EachDiscColumn;
+using seriescover::EMPTY_REACH;
+using seriescover::EndColumns;
+using seriescover::FloorOf;
+using seriescover::Held;
+using seriescover::IsNumber;
+using seriescover::LineOutlines;
+using seriescover::RowsOf;
+using seriescover::SegmentBand;
+using seriescover::WidenByDisc;
+
+// The share of the map a band of columns holds at most, so that it stays in the processor's
+// cache; bands for each thread, so that threads whose bands take longer are helped by the
+// others; the fewest columns of a band.
 constexpr size_t CACHED_BAND_BYTES = 256 * 1024;
+constexpr int BANDS_PER_THREAD = 4;
+constexpr int MIN_BAND_COLUMNS = 16;
 
-// Coordinates are held within the range the toolkit's fixed-point grid reaches.
-constexpr double FAR_PIXELS = 8.0e6;
-
-double Held(double u)
-{
-    return u < -FAR_PIXELS ? -FAR_PIXELS : (u > FAR_PIXELS ? FAR_PIXELS : u);
-}
-
-bool IsNumber(double u)
-{
-    return u == u;
-}
-
-// The floor of a value held within FAR_PIXELS (the library's floor is a call on the
-// baseline instruction set, and the lay-in asks for millions).
-inline int FloorOf(double v)
-{
-    const int i = static_cast<int>(v);
-    return i - (v < i ? 1 : 0);
-}
-
-inline int CeilOf(double v)
-{
-    return -FloorOf(-v);
-}
-
-// The rows a piece of a line reaches in each column of a band, gathered as the lowest and
-// highest centre, until they are covered.
-class ColumnReach
+// The columns first ... last of a map as series are laid into them. In list order each series
+// is written over what the pixels hold. Claiming, the series are laid from the last one back
+// and each sets only the pixels that no later one set, which hold a number from floor up (the
+// map held only smaller ones); then each column keeps a run of rows known set, and a piece of
+// a series that lies wholly inside the known rows is passed over: it would show nowhere.
+class BandPixels
 {
 public:
-    ColumnReach(int from, int to)
-        : m_from(from), m_low(static_cast<size_t>(std::max(to - from + 1, 0)), EMPTY_LOW),
-          m_high(m_low.size(), -EMPTY_LOW)
+    BandPixels(uint32_t* map, size_t rows, int height, int first, int last, uint32_t floor)
+        : m_map(map), m_rows(rows), m_height(height), m_first(first), m_floor(floor)
     {
-    }
-    void Add(int x, double low, double high)
-    {
-        const auto i = static_cast<size_t>(x - m_from);
-        m_low[i] = std::min(m_low[i], low);
-        m_high[i] = std::max(m_high[i], high);
-        m_first = std::min(m_first, i);
-        m_last = std::max(m_last, i + 1);
-    }
-    // cover(x, low, high) for every column reached; then nothing is gathered.
-    template <class Cover> void Flush(Cover&& cover)
-    {
-        for (size_t i = m_first; i < m_last; ++i) {
-            if (m_low[i] <= m_high[i])
-                cover(m_from + static_cast<int>(i), m_low[i], m_high[i]);
-            m_low[i] = EMPTY_LOW;
-            m_high[i] = -EMPTY_LOW;
+        if (floor != 0) {
+            m_known_top.assign(static_cast<size_t>(std::max(last - first + 1, 0)), NONE_TOP);
+            m_known_bottom.assign(m_known_top.size(), NONE_BOTTOM);
         }
-        m_first = m_low.size();
-        m_last = 0;
+    }
+    bool Claiming() const { return m_floor != 0; }
+    // Sets the rows whose centres (row r's at r + centre) lie between low and high in column
+    // x to number.
+    void Fill(int x, double low, double high, double centre, uint32_t number)
+    {
+        uint32_t* column = m_map + static_cast<size_t>(x) * m_rows;
+        int top = 0;
+        int bottom = 0;
+        if (!RowsOf(m_height, low, high, centre, top, bottom))
+            return;
+        if (m_floor == 0) {
+            std::fill(column + top, column + bottom + 1, number);
+            return;
+        }
+        int& known_top = m_known_top[static_cast<size_t>(x - m_first)];
+        int& known_bottom = m_known_bottom[static_cast<size_t>(x - m_first)];
+        if (top >= known_top && bottom <= known_bottom)
+            return;
+        // The rows outside the known run; those inside it are set.
+        const bool known = known_top <= known_bottom;
+        for (int y = top; y <= (known ? std::min(bottom, known_top - 1) : bottom); ++y)
+            column[y] = column[y] < m_floor ? number : column[y];
+        for (int y = known ? std::max(top, known_bottom + 1) : bottom + 1; y <= bottom; ++y)
+            column[y] = column[y] < m_floor ? number : column[y];
+        if (top <= known_bottom + 1 && bottom >= known_top - 1) {
+            known_top = std::min(known_top, top);
+            known_bottom = std::max(known_bottom, bottom);
+        } else if (bottom - top > known_bottom - known_top) {
+            known_top = top;
+            known_bottom = bottom;
+        }
+    }
+    // Whether, claiming, every pixel whose centre lies within reach of the box left ... right,
+    // low ... high (plot pixels) is known set already, the columns' centres at centre + x and
+    // the rows' at centre + y.
+    bool Hidden(double left, double right, double low, double high, double reach, double centre) const
+    {
+        if (m_floor == 0)
+            return false;
+        // The bounds are held within FAR_PIXELS: their conversions stay in range.
+        const int from = std::max(CeilOf(left - reach - centre - HIDDEN_MARGIN), m_first);
+        const int to = std::min(FloorOf(right + reach - centre + HIDDEN_MARGIN),
+                                m_first + static_cast<int>(m_known_top.size()) - 1);
+        const int top = std::max(CeilOf(low - reach - centre - HIDDEN_MARGIN), 0);
+        const int bottom = std::min(FloorOf(high + reach - centre + HIDDEN_MARGIN), m_height - 1);
+        if (top > bottom)
+            return true;
+        for (int x = from; x <= to; ++x) {
+            const auto k = static_cast<size_t>(x - m_first);
+            if (m_known_top[k] > top || m_known_bottom[k] < bottom)
+                return false;
+        }
+        return true;
+    }
+
+    // The same for the pixels within the reach of a line's segment a-b.
+    bool HiddenSegment(double ax, double ay, double bx, double by, double centre) const
+    {
+        return Hidden(std::min(ax, bx), std::max(ax, bx), std::min(ay, by), std::max(ay, by),
+                      CSeriesCoverMap::LINE_REACH, centre);
     }
 
 private:
-    static constexpr double EMPTY_LOW = 1.0e300;
-    int m_from;
-    std::vector<double> m_low;
-    std::vector<double> m_high;
-    size_t m_first = m_low.size();
-    size_t m_last = 0;
+    // Held well above the coordinates' rounding.
+    static constexpr double HIDDEN_MARGIN = 1.0 / 1024;
+    static constexpr int NONE_TOP = 1 << 30;
+    static constexpr int NONE_BOTTOM = -(1 << 30);
+    uint32_t* m_map;
+    size_t m_rows;
+    int m_height;
+    int m_first;
+    uint32_t m_floor;
+    std::vector<int> m_known_top;
+    std::vector<int> m_known_bottom;
 };
 
+// A line whose x never goes back, laid into the columns first ... last segment by segment.
+// A piece of it reaches one run of rows in each column (rows between two it reaches lie
+// within its reach), so what reaches a column may be filled together or in parts. The columns
+// whose centres lie beyond the reach inside a segment's ends are reached by its band alone
+// and filled at once; the one or two columns round a vertex are filled from both segments'
+// bands and the vertex's disc together.
+template <class Cover> class IncreasingLine
+{
+public:
+    IncreasingLine(double centre, int first, int last, const Cover& cover)
+        : m_centre(centre), m_first(first), m_last(last), m_cover(cover)
+    {
+    }
+    // The segment a-b (all numbers; goes_on where a segment starts at b).
+    void Segment(double ax, double ay, double bx, double by, bool goes_on)
+    {
+        const SegmentBand band(ax, ay, bx, by, m_centre, m_first, m_last);
+        // Round a: what the segment before reached there, a's disc and this band.
+        const EndColumns start(ax, m_centre);
+        for (int x = std::max(start.from, m_first); x <= std::min(start.to, m_last); ++x) {
+            const int k = x - m_kept_from;
+            double low = k >= 0 && k < m_kept_count ? m_kept_low[k] : EMPTY;
+            double high = k >= 0 && k < m_kept_count ? m_kept_high[k] : -EMPTY;
+            WidenByDisc(ax, ay, m_centre, x, low, high);
+            band.Widen(x, low, high);
+            if (low <= high)
+                m_cover(x, low, high);
+        }
+        // Between the ends: this band alone, its ends' normals out of reach.
+        const EndColumns end(bx, m_centre);
+        band.Inside(start.to + 1, end.from - 1, m_cover);
+        // Round b: kept for the segment after, or filled with b's disc where none goes on.
+        m_kept_from = end.from;
+        m_kept_count = end.to - end.from + 1;
+        for (int k = 0; k < m_kept_count; ++k) {
+            m_kept_low[k] = EMPTY;
+            m_kept_high[k] = -EMPTY;
+            band.Widen(end.from + k, m_kept_low[k], m_kept_high[k]);
+            if (!goes_on)
+                WidenByDisc(bx, by, m_centre, end.from + k, m_kept_low[k], m_kept_high[k]);
+        }
+        if (!goes_on)
+            End();
+    }
+    // The piece ends, or a segment is passed over: what the one before reached round its end
+    // is filled.
+    void End()
+    {
+        for (int k = 0; k < m_kept_count; ++k) {
+            const int x = m_kept_from + k;
+            if (x >= m_first && x <= m_last && m_kept_low[k] <= m_kept_high[k])
+                m_cover(x, m_kept_low[k], m_kept_high[k]);
+        }
+        m_kept_count = 0;
+    }
+
+private:
+    static constexpr double EMPTY = EMPTY_REACH;
+    double m_centre;
+    int m_first;
+    int m_last;
+    const Cover& m_cover;
+    // The columns round the last segment's end, with what its band reached in them.
+    int m_kept_from = 0;
+    int m_kept_count = 0;
+    double m_kept_low[2] = {};
+    double m_kept_high[2] = {};
+};
+
+// The fewest and most segments of a line tried for hidden together.
+constexpr size_t MIN_HIDDEN_RUN = 8;
+constexpr size_t MAX_HIDDEN_RUN = 4096;
+
+// Whether the segments ending at points[begin ... end) of a line whose x never goes back, the
+// first starting at (ax, ay) (pixels), are all numbers, end left of next_low and are hidden
+// together: every pixel within reach of the box round their points is known set. The points
+// of whole blocks are bounded by the blocks' boxes (a box's corners turned into pixels bound
+// its points' pixels, as the turn is monotone).
+inline bool HiddenRun(const std::vector<wxPoint2DDouble>& points, const LineOutlines::Box* boxes, size_t begin,
+                      size_t end, double ax, double ay, double w, double h, double line_centre, double next_low,
+                      const BandPixels& pixels)
+{
+    if (!(IsNumber(ax) && IsNumber(ay)))
+        return false;
+    double left = ax;
+    double right = ax;
+    double low = ay;
+    double high = ay;
+    const auto widen = [&](double x0, double x1, double y0, double y1) {
+        left = std::min(left, std::min(x0, x1));
+        right = std::max(right, std::max(x0, x1));
+        low = std::min(low, std::min(y0, y1));
+        high = std::max(high, std::max(y0, y1));
+        return IsNumber(x0) && IsNumber(x1) && IsNumber(y0) && IsNumber(y1);
+    };
+    constexpr size_t BLOCK = LineOutlines::BLOCK;
+    for (size_t k = begin; k < end;) {
+        if (k % BLOCK == 0 && k + BLOCK <= end) {
+            const LineOutlines::Box& box = boxes[k / BLOCK];
+            if (!widen(Held(box.left * w), Held(box.right * w), Held((1.0 - box.high) * h),
+                       Held((1.0 - box.low) * h)))
+                return false;
+            k += BLOCK;
+            continue;
+        }
+        const double x = Held(points[k].m_x * w);
+        const double y = Held((1.0 - points[k].m_y) * h);
+        if (!widen(x, x, y, y))
+            return false;
+        ++k;
+    }
+    return right < next_low && pixels.Hidden(left, right, low, high, CSeriesCoverMap::LINE_REACH, line_centre);
+}
+
+// A line whose x never goes back laid into the columns from ... to, read from its first
+// segment that reaches them, searched from start (a band before found that no segment before
+// it does); returns where the next band begins (0 where that is not known).
+template <class Cover>
+size_t LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutlines::Box* boxes, size_t start, double w,
+                     double h, double line_centre, int from, int to, const BandPixels& pixels, const Cover& cover)
+{
+    const auto x_of = [w](const wxPoint2DDouble& p) { return Held(p.m_x * w); };
+    const auto y_of = [h](const wxPoint2DDouble& p) { return Held((1.0 - p.m_y) * h); };
+    const size_t n = points.size();
+    if (n < 2)
+        return n;
+    const double low = from - CSeriesCoverMap::LINE_REACH + line_centre;
+    const double high = to + CSeriesCoverMap::LINE_REACH + line_centre;
+    // The first segment that ends inside or right of the band; the band after this one
+    // starts at the first segment read here whose end reaches it.
+    const auto left_of_band = [&](const wxPoint2DDouble& p) { return x_of(p) < low; };
+    size_t i = std::max<size_t>(start, 1);
+    if (i < n && left_of_band(points[i])) {
+        // Further on: searched in steps that double, then halved.
+        size_t step = 1;
+        while (i + step < n && left_of_band(points[i + step])) {
+            i += step;
+            step *= 2;
+        }
+        i = static_cast<size_t>(
+            std::partition_point(points.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                 points.begin() + static_cast<std::ptrdiff_t>(std::min(i + step, n)), left_of_band) -
+            points.begin());
+    }
+    const double next_low = (to + 1) - CSeriesCoverMap::LINE_REACH + line_centre;
+    size_t next = 0;
+    IncreasingLine<Cover> line(line_centre, from, to, cover);
+    // Each point's pixel once: a segment's start is the one before's end.
+    double bx = i < n ? x_of(points[i - 1]) : 0.0;
+    double by = i < n ? y_of(points[i - 1]) : 0.0;
+    // Runs of segments hidden together are passed over whole; after the fewest that show,
+    // those are laid one by one.
+    size_t run = MIN_HIDDEN_RUN;
+    size_t single_until = i;
+    // A run ends where a block does when it reaches one, so that the runs after it are read
+    // a block at a time.
+    const auto run_end = [&] {
+        const size_t end = i + run;
+        constexpr size_t BLOCK = LineOutlines::BLOCK;
+        return std::min(end / BLOCK > i / BLOCK ? end / BLOCK * BLOCK : end, n);
+    };
+    const auto hidden_run = [&](size_t end) {
+        return HiddenRun(points, boxes, i, end, bx, by, w, h, line_centre, next_low, pixels);
+    };
+    for (; i < n; ++i) {
+        if (i >= single_until && pixels.Claiming()) {
+            // A run that shows is tried again halved, down to the fewest segments; none much
+            // longer than what is left.
+            while (run > MIN_HIDDEN_RUN && i + run / 2 >= n)
+                run /= 2;
+            size_t end = run_end();
+            bool hidden = hidden_run(end);
+            while (!hidden && run > MIN_HIDDEN_RUN) {
+                run /= 2;
+                end = run_end();
+                hidden = hidden_run(end);
+            }
+            if (hidden) {
+                line.End();
+                bx = x_of(points[end - 1]);
+                by = y_of(points[end - 1]);
+                i = end - 1;
+                run = std::min(run * 2, MAX_HIDDEN_RUN);
+                continue;
+            }
+            single_until = end;
+        }
+        const double ax = bx;
+        const double ay = by;
+        bx = x_of(points[i]);
+        by = y_of(points[i]);
+        if (next == 0 && bx >= next_low)
+            next = i;
+        if (ax > high)
+            break;
+        if (bx < low)
+            continue;
+        if (!(IsNumber(ax) && IsNumber(ay) && IsNumber(bx) && IsNumber(by))) {
+            line.End();
+            continue;
+        }
+        if (pixels.HiddenSegment(ax, ay, bx, by, line_centre)) {
+            line.End();
+            continue;
+        }
+        // Each end's disc once: a segment's start, and its end where no segment goes on.
+        const bool goes_on = i + 1 < n && IsNumber(points[i + 1].m_x) && IsNumber(points[i + 1].m_y);
+        line.Segment(ax, ay, bx, by, goes_on);
+    }
+    line.End();
+    return next != 0 ? next : (i >= n ? n : 0);
+}
+
 } // namespace
+
+void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsigned threads)
+{
+    m_increasing.assign(series.size(), 0);
+    m_first.assign(series.size() + 1, 0);
+    for (size_t s = 0; s < series.size(); ++s)
+        m_first[s + 1] = m_first[s] + (series[s].dots ? 0 : series[s].points->size() / BLOCK);
+    m_boxes.resize(m_first.back());
+    CToolkitThread::RunOnThreads(series.size(), threads, [&](size_t first, size_t end) {
+        for (size_t s = first; s < end; ++s) {
+            const std::vector<wxPoint2DDouble>& points = *series[s].points;
+            bool up = !series[s].dots;
+            for (size_t i = 1; i < points.size() && up; ++i)
+                up = points[i].m_x >= points[i - 1].m_x;
+            m_increasing[s] = up ? 1 : 0;
+            for (size_t b = 0; up && b < m_first[s + 1] - m_first[s]; ++b) {
+                // x never goes back (and is a number): the block's first and last bound it.
+                Box& box = m_boxes[m_first[s] + b];
+                box.left = points[b * BLOCK].m_x;
+                box.right = points[b * BLOCK + BLOCK - 1].m_x;
+                box.low = points[b * BLOCK].m_y;
+                box.high = box.low;
+                bool numbers = true;
+                for (size_t i = b * BLOCK; i < b * BLOCK + BLOCK; ++i) {
+                    numbers = numbers && IsNumber(points[i].m_y);
+                    box.low = std::min(box.low, points[i].m_y);
+                    box.high = std::max(box.high, points[i].m_y);
+                }
+                if (!numbers)
+                    box.low = std::nan("");
+            }
+        }
+    });
+}
 
 void CSeriesCoverMap::Reset(int width, int height)
 {
@@ -88,211 +379,119 @@ void CSeriesCoverMap::Reset(int width, int height)
     m_top.assign(static_cast<size_t>(m_width) * m_rows, 0u);
 }
 
-inline void CSeriesCoverMap::Cover(int x, double low, double high, double centre, uint32_t number)
-{
-    // Row r's centre stands at r + centre; the bounds are held to the column first, so that
-    // the whole-number conversions stay in range.
-    // Held so, a bound plus one and the far limit less one are whole and positive: their
-    // floors are the conversions' truncations.
-    const double top_limit = -1.0;
-    const double bottom_limit = static_cast<double>(m_height);
-    const double far = bottom_limit + 2.0;
-    const int top = std::max(static_cast<int>(far) - static_cast<int>(far - std::max(low - centre, top_limit)), 0);
-    const int bottom = std::min(static_cast<int>(std::min(high - centre, bottom_limit) + 2.0) - 2, m_height - 1);
-    if (top > bottom)
-        return;
-    uint32_t* column = m_top.data() + static_cast<size_t>(x) * m_rows;
-    std::fill(column + top, column + bottom + 1, number);
-}
-
-template <class Reach>
-void CSeriesCoverMap::EndDisc(double cx, double cy, double centre, int first, int last, Reach&& reach)
-{
-    // A disc of half a pixel reaches at most the centres of the two columns around it.
-    constexpr double r = LINE_REACH;
-    const int x0 = FloorOf(std::min(std::max(cx - centre, first - 2.0), last + 2.0));
-    for (int x = std::max(x0, first); x <= x0 + 1 && x <= last; ++x) {
-        const double tx = x + centre - cx;
-        if (tx * tx <= r * r) {
-            const double half = std::sqrt(r * r - tx * tx);
-            reach(x, cy - half, cy + half);
-        }
-    }
-}
-
-template <class Reach>
-void CSeriesCoverMap::Band(double ax, double ay, double bx, double by, double centre, int first, int last,
-                           Reach&& reach)
-{
-    // The band along the segment: the points within the reach of its line whose foot on
-    // the line lies on the segment. Its round ends are the discs of EndDisc (a pixel's set
-    // of the union of both is the union of their sets).
-    constexpr double r = LINE_REACH;
-    const double dx = bx - ax;
-    const double dy = by - ay;
-    if (dx == 0 && dy == 0)
-        return;
-    const double left = std::min(ax, bx);
-    const double right = std::max(ax, bx);
-    const double length2 = dx * dx + dy * dy;
-    if (dx == 0) {
-        // Upright: the rows between the ends in the columns within the reach.
-        const int from = std::max(CeilOf(std::max(ax - r - centre, first - 1.0)), first);
-        const int to = std::min(FloorOf(std::min(ax + r - centre, last + 1.0)), last);
-        for (int x = from; x <= to; ++x)
-            reach(x, std::min(ay, by), std::max(ay, by));
-        return;
-    }
-    if (dy == 0) {
-        // Level: the rows within the reach in the columns between the ends.
-        const int from = std::max(CeilOf(std::max(left - centre, first - 1.0)), first);
-        const int to = std::min(FloorOf(std::min(right - centre, last + 1.0)), last);
-        for (int x = from; x <= to; ++x)
-            reach(x, ay - r, ay + r);
-        return;
-    }
-    // Over the column's x offset ta from a: the line's centre at ay + ta × slope with half
-    // its upright reach either side, the normals through the ends at ay + ta × normal and
-    // that plus gap.
-    const double length = std::sqrt(length2);
-    const double over_dxdy = 1.0 / (dx * dy);
-    const double over_dx = dy * over_dxdy;
-    const double over_dy = dx * over_dxdy;
-    const double slope = dy * over_dx;
-    const double half = r * length * std::abs(over_dx);
-    const double normal = -dx * over_dy;
-    const double gap = length2 * over_dy;
-    const double gap_low = std::min(gap, 0.0);
-    const double gap_high = std::max(gap, 0.0);
-    // The band's corners reach r × |dy| / length beyond the ends' x.
-    const double beyond = r * std::abs(dy) / length;
-    const int from = std::max(CeilOf(std::max(left - beyond - centre, first - 1.0)), first);
-    const int to = std::min(FloorOf(std::min(right + beyond - centre, last + 1.0)), last);
-    for (int x = from; x <= to; ++x) {
-        const double ta = x + centre - ax;
-        const double middle = ay + ta * slope;
-        const double foot = ay + ta * normal;
-        const double low = std::max(middle - half, foot + gap_low);
-        const double high = std::min(middle + half, foot + gap_high);
-        if (low <= high)
-            reach(x, low, high);
-    }
-}
-
-void CSeriesCoverMap::AddDot(double cx, double cy, uint32_t number, int first, int last)
-{
-    constexpr double r = DOT_REACH;
-    const int from = std::max(CeilOf(std::max(cx - r - CENTRE, first - 1.0)), first);
-    const int to = std::min(FloorOf(std::min(cx + r - CENTRE, last + 1.0)), last);
-    for (int x = from; x <= to; ++x) {
-        const double tx = x + CENTRE - cx;
-        if (tx * tx <= r * r) {
-            const double half = std::sqrt(r * r - tx * tx);
-            Cover(x, cy - half, cy + half, CENTRE, number);
-        }
-    }
-}
-
-void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const std::vector<char>& increasing, double w,
-                              double h, double line_centre, int from, int to)
+void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const LineOutlines& lines, double w, double h, double line_centre, int from, int to, std::vector<size_t>& starts)
 {
     const auto x_of = [w](const wxPoint2DDouble& p) { return Held(p.m_x * w); };
     const auto y_of = [h](const wxPoint2DDouble& p) { return Held((1.0 - p.m_y) * h); };
-    ColumnReach gathered(from, to);
-    for (size_t s = 0; s < series.size(); ++s) {
+    BandPixels pixels(m_top.data(), m_rows, m_height, from, to, ClaimFloor(series, from, to));
+    for (size_t k = 0; k < series.size(); ++k) {
+        const size_t s = pixels.Claiming() ? series.size() - 1 - k : k;
         const std::vector<wxPoint2DDouble>& points = *series[s].points;
         const uint32_t number = series[s].number;
         if (series[s].dots) {
-            // A dot reaches the band from within its reach of the band's columns.
-            const double low = from - DOT_REACH + CENTRE;
-            const double high = to + DOT_REACH + CENTRE;
-            for (const wxPoint2DDouble& p : points) {
-                const double cx = x_of(p);
-                if (cx >= low && cx <= high) {
-                    const double cy = y_of(p);
-                    if (IsNumber(cy))
-                        AddDot(cx, cy, number, from, to);
-                }
-            }
+            LayDots(points, number, w, h, from, to, pixels);
             continue;
         }
-        // Where x never goes back, a piece of the line reaches one run of rows in each
-        // column (rows between two it reaches lie within its reach): the runs are gathered
-        // and each column filled once. A line that goes back is laid in segment by segment.
-        const bool runs = increasing[s] != 0;
-        const auto cover = [&](int x, double low, double high) { Cover(x, low, high, line_centre, number); };
-        const auto gather = [&](int x, double low, double high) { gathered.Add(x, low, high); };
-        const auto flush = [&] { gathered.Flush(cover); };
+        const auto cover = [&pixels, line_centre, number](int x, double low, double high) {
+            pixels.Fill(x, low, high, line_centre, number);
+        };
+        if (lines.Increasing(s)) {
+            starts[s] = LayIncreasing(points, lines.Boxes(s), starts[s], w, h, line_centre, from, to, pixels, cover);
+            continue;
+        }
+        // A line that goes back is laid in segment by segment.
         const size_t n = points.size();
         const double low = from - LINE_REACH + line_centre;
         const double high = to + LINE_REACH + line_centre;
-        size_t i = 1;
-        if (runs && n > 1) {
-            // The first segment that ends inside or right of the band.
-            i = static_cast<size_t>(std::partition_point(points.begin() + 1, points.end(),
-                                                         [&](const wxPoint2DDouble& p) { return x_of(p) < low; }) -
-                                    points.begin());
-        }
-        for (; i < n; ++i) {
+        for (size_t i = 1; i < n; ++i) {
             const double ax = x_of(points[i - 1]);
             const double bx = x_of(points[i]);
-            if (runs && ax > high)
-                break;
             if (std::max(ax, bx) < low || std::min(ax, bx) > high)
                 continue;
             const double ay = y_of(points[i - 1]);
             const double by = y_of(points[i]);
-            if (!(IsNumber(ax) && IsNumber(ay) && IsNumber(bx) && IsNumber(by))) {
-                if (runs)
-                    flush();
+            if (!(IsNumber(ax) && IsNumber(ay) && IsNumber(bx) && IsNumber(by)) ||
+                pixels.HiddenSegment(ax, ay, bx, by, line_centre))
                 continue;
-            }
             // Each end's disc once: a segment's start, and its end where no segment goes on.
             const bool goes_on = i + 1 < n && IsNumber(points[i + 1].m_x) && IsNumber(points[i + 1].m_y);
-            if (runs) {
-                Band(ax, ay, bx, by, line_centre, from, to, gather);
-                EndDisc(ax, ay, line_centre, from, to, gather);
-                if (!goes_on)
-                    EndDisc(bx, by, line_centre, from, to, gather);
-            } else {
-                Band(ax, ay, bx, by, line_centre, from, to, cover);
-                EndDisc(ax, ay, line_centre, from, to, cover);
-                if (!goes_on)
-                    EndDisc(bx, by, line_centre, from, to, cover);
+            SegmentBand(ax, ay, bx, by, line_centre, from, to).Each(cover);
+            EachDiscColumn(ax, ay, line_centre, from, to, cover);
+            if (!goes_on)
+                EachDiscColumn(bx, by, line_centre, from, to, cover);
+        }
+    }
+}
+
+template <class Pixels>
+void CSeriesCoverMap::LayDots(const std::vector<wxPoint2DDouble>& points, uint32_t number, double w, double h, int first,
+                              int last, Pixels& pixels)
+{
+    // A dot reaches the band from within its reach of the band's columns.
+    constexpr double r = DOT_REACH;
+    const double low = first - r + CENTRE;
+    const double high = last + r + CENTRE;
+    for (const wxPoint2DDouble& p : points) {
+        const double cx = Held(p.m_x * w);
+        if (!(cx >= low && cx <= high))
+            continue;
+        const double cy = Held((1.0 - p.m_y) * h);
+        if (!IsNumber(cy) || pixels.Hidden(cx, cx, cy, cy, r, CENTRE))
+            continue;
+        const int from = std::max(CeilOf(std::max(cx - r - CENTRE, first - 1.0)), first);
+        const int to = std::min(FloorOf(std::min(cx + r - CENTRE, last + 1.0)), last);
+        for (int x = from; x <= to; ++x) {
+            const double tx = x + CENTRE - cx;
+            if (tx * tx <= r * r) {
+                const double half = std::sqrt(r * r - tx * tx);
+                pixels.Fill(x, cy - half, cy + half, CENTRE, number);
             }
         }
-        if (runs)
-            flush();
     }
+}
+
+uint32_t CSeriesCoverMap::ClaimFloor(const std::vector<Series>& series, int first, int last) const
+{
+    // The series are claimed from the last back where every one's number lies above every
+    // number the band's pixels hold.
+    uint32_t floor = UINT32_MAX;
+    for (const Series& one : series)
+        floor = std::min(floor, one.number);
+    if (floor == 0 || series.size() < 2)
+        return 0;
+    const uint32_t* begin = m_top.data() + static_cast<size_t>(first) * m_rows;
+    const uint32_t* end = m_top.data() + static_cast<size_t>(last + 1) * m_rows;
+    uint32_t held = 0;
+    for (const uint32_t* at = begin; at != end; ++at)
+        held = std::max(held, *at);
+    return held < floor ? floor : 0;
 }
 
 void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h, double line_centre, int workers)
 {
     if (m_top.empty() || series.empty())
         return;
-    // A line whose x never goes back is searched from where the band before left it.
-    std::vector<char> increasing(series.size(), 0);
-    for (size_t s = 0; s < series.size(); ++s) {
-        const std::vector<wxPoint2DDouble>& points = *series[s].points;
-        bool up = !series[s].dots;
-        for (size_t i = 1; i < points.size() && up; ++i)
-            up = points[i].m_x >= points[i - 1].m_x;
-        increasing[s] = up ? 1 : 0;
-    }
-    // Bands of columns small enough to stay in the processor's cache while every series is
-    // laid into them, a run of bands for each thread: a line whose x never goes back is read
-    // once in all, from where each band begins.
     const int threads = std::clamp(workers, 1, std::max(m_width / 64, 1));
+    // A line whose x never goes back is searched from where a band before left it.
+    LineOutlines lines;
+    lines.Read(series, static_cast<unsigned>(threads));
+    // Bands of columns small enough to stay in the processor's cache while every series is
+    // laid into them, a few for each thread, each thread taking the next band left; a line
+    // whose x never goes back is read from where a band before left it. Each band is laid
+    // alone, so the map does not depend on the threads.
     const size_t band_bytes = m_rows * sizeof(uint32_t) * static_cast<size_t>(m_width);
-    const int bands = std::max(
-        threads, static_cast<int>(std::min<size_t>(band_bytes / CACHED_BAND_BYTES, static_cast<size_t>(m_width / 16))));
+    const int bands =
+        std::clamp(std::max(threads * BANDS_PER_THREAD, static_cast<int>(band_bytes / CACHED_BAND_BYTES)), 1,
+                   std::max(m_width / MIN_BAND_COLUMNS, 1));
     const int band = (m_width + bands - 1) / bands;
-    CToolkitThread::RunOnThreads(
-        static_cast<size_t>(bands), static_cast<unsigned>(threads), [&](size_t first, size_t end) {
-            for (auto b = static_cast<int>(first); b < static_cast<int>(end); ++b)
-                if (b * band < m_width)
-                    LayBand(series, increasing, w, h, line_centre, b * band, std::min((b + 1) * band, m_width) - 1);
-        });
+    std::atomic<int> next_band{0};
+    CToolkitThread::RunOnThreads(static_cast<size_t>(threads), static_cast<unsigned>(threads), [&](size_t, size_t) {
+        std::vector<size_t> starts(series.size(), 0);
+        for (int b = next_band++; b < bands; b = next_band++)
+            if (b * band < m_width)
+                LayBand(series, lines, w, h, line_centre, b * band, std::min((b + 1) * band, m_width) - 1,
+                        starts);
+    });
 }
 
 void CSeriesCoverMap::AddLine(const std::vector<wxPoint2DDouble>& points, uint32_t number, double w, double h,

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace seriescover {
+class LineOutlines;
+}
+
 // A picture of series numbers instead of colours: every pixel holds the number of the last
 // series that covers it (0 where none does). Many series of few points each (thousands of
 // spike or segment curves, a cloud of 100,000 dots) are laid in once, straight as pixel runs,
@@ -72,18 +76,20 @@ public:
     void WriteOnto(const TracePixels& pixels, const std::vector<uint32_t>& colours) const;
 
 private:
-    // The rows whose centres lie between low and high in pixel column x.
-    void Cover(int x, double low, double high, double centre, uint32_t number);
-    // What a segment's band (Band) and an end's disc (EndDisc) reach in each of the columns
-    // first ... last: reach(x, low, high) for the rows whose centres lie between low and high.
-    template <class Reach>
-    static void Band(double ax, double ay, double bx, double by, double centre, int first, int last, Reach&& reach);
-    template <class Reach> static void EndDisc(double cx, double cy, double centre, int first, int last, Reach&& reach);
-    void AddDot(double cx, double cy, uint32_t number, int from, int to);
+    // The dots of a series in the columns first ... last, through a band's pixels.
+    template <class Pixels>
+    void LayDots(const std::vector<wxPoint2DDouble>& points, uint32_t number, double w, double h, int first, int last,
+                 Pixels& pixels);
+    // The number from which the band's pixels tell series laid in from the last back (the
+    // smallest of the series' numbers), or 0 where they are laid in their order: some pixel
+    // holds a number as high.
+    uint32_t ClaimFloor(const std::vector<Series>& series, int first, int last) const;
     // The series' pixels in the columns from ... to; a line whose x never goes back
-    // (increasing) is read from its first segment that reaches them.
-    void LayBand(const std::vector<Series>& series, const std::vector<char>& increasing, double w, double h,
-                 double line_centre, int from, int to);
+    // (increasing) is read from its first segment that reaches them, from starts[s] where
+    // that is not 0 (the band before found it), and starts[s] is left where the next band
+    // begins (0 where that is not known).
+    void LayBand(const std::vector<Series>& series, const seriescover::LineOutlines& lines, double w, double h,
+                 double line_centre, int from, int to, std::vector<size_t>& starts);
 
     int m_width = 0;
     int m_height = 0;

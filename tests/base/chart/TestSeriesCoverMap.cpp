@@ -119,6 +119,17 @@ std::vector<CoverCase> CoverCases()
                      {{5.3, 30.4}, {40.1, 80.4}, {40.4, std::nan("")}, {40.7, 20.3}, {100.7, 24.4}, {110.2, 90.1}},
                      false,
                      false});
+    // Segments wider than a pixel between narrower ones, a break next to a wide one, a wide
+    // level one: each column round a vertex is reached by both segments and the disc.
+    CoverCase mixed{"wide and narrow segments", {}, false, false};
+    double at = 1.7;
+    for (int j = 0; j < 90; ++j) {
+        mixed.pixels.emplace_back(at, j == 41 ? std::nan("") : 50.3 + 30.0 * std::sin(j * 0.7) * (j % 3 ? 1.0 : 0.2));
+        at += j % 4 == 0 ? 3.7 : (j % 4 == 1 ? 0.31 : (j % 4 == 2 ? 1.02 : 0.0));
+    }
+    mixed.pixels.emplace_back(at + 5.2, 61.4);
+    mixed.pixels.emplace_back(at + 12.9, 61.4);
+    cases.push_back(mixed);
     // A loop going back and forth, in and out of the picture.
     CoverCase loop{"loop", {}};
     for (int j = 0; j < 80; ++j)
@@ -268,4 +279,114 @@ TEST(SeriesCoverMap, TheToolkitsStrokeSetsTheSamePixels)
         }
         EXPECT_LE(differ, std::max(2, covered / (test.dots ? 15 : 50)));
     }
+}
+
+namespace {
+
+// Bundles of many series over each other, as the spike and segment graphs draw them: most
+// segments and dots of the earlier series lie under the later ones.
+std::vector<Points> Bundle(const std::string& kind)
+{
+    std::mt19937 random(1731);
+    std::normal_distribution<double> noise(0.0, kind == "steep noisy curves" ? 9.0 : 1.5);
+    std::uniform_real_distribution<double> anywhere(0.0, 1.0);
+    std::vector<Points> bundle;
+    for (int k = 0; k < 240; ++k) {
+        Points pixels;
+        if (kind == "dots") {
+            for (int j = 0; j < 40; ++j)
+                pixels.emplace_back(20.0 + 120.0 * anywhere(random) + noise(random), 50.0 + 12.0 * noise(random));
+        } else if (kind == "loops") {
+            for (int j = 0; j < 50; ++j)
+                pixels.emplace_back(80.0 + 50.0 * std::cos(j * 0.13) + noise(random),
+                                    50.0 + 35.0 * std::sin(j * 0.13 + k * 0.01) + noise(random));
+        } else {
+            // Wide segments (2.7 px), many points per column, or long runs of them (as an
+            // average of many sweeps draws).
+            const int points = kind == "wide segments" ? 60 : (kind == "dense curves" ? 6000 : 500);
+            for (int j = 0; j < points; ++j) {
+                const double x = -2.0 + j * 164.0 / points;
+                pixels.emplace_back(x, 70.0 - 50.0 * std::exp(-0.002 * (x - 80) * (x - 80)) * (1 + k % 3) / 3 +
+                                           noise(random));
+            }
+            if (k % 50 == 7)
+                pixels[pixels.size() / 2].m_y = std::nan("");
+        }
+        bundle.push_back(FromPixels(pixels));
+    }
+    return bundle;
+}
+
+} // namespace
+
+// Many series laid in at once show at every pixel the same series as when they are laid in one
+// after the other, each over the map the ones before left, whatever the threads: the series
+// laid together are taken from the last one back, and what lies under later ones is passed
+// over.
+TEST(SeriesCoverMap, ManySeriesTogetherShowWhatTheyShowLaidInOneByOne)
+{
+    for (const std::string kind :
+         {"wide segments", "many points per column", "dense curves", "steep noisy curves", "dots", "loops"}) {
+        SCOPED_TRACE(kind);
+        const std::vector<Points> bundle = Bundle(kind);
+        const bool dots = kind == "dots";
+        for (const double centre : {CSeriesCoverMap::CENTRE, CSeriesCoverMap::OFFSET_CENTRE}) {
+            CSeriesCoverMap one_by_one;
+            one_by_one.Reset(MAP_W, MAP_H);
+            std::vector<CSeriesCoverMap::Series> series;
+            for (size_t k = 0; k < bundle.size(); ++k) {
+                const auto number = static_cast<uint32_t>(k + 1);
+                if (dots)
+                    one_by_one.AddDots(bundle[k], number, MAP_W, MAP_H);
+                else
+                    one_by_one.AddLine(bundle[k], number, MAP_W, MAP_H, centre);
+                series.push_back({&bundle[k], number, dots});
+            }
+            for (const int workers : {1, 3}) {
+                SCOPED_TRACE(testing::Message() << workers << " threads, centres at " << centre);
+                CSeriesCoverMap together;
+                together.Reset(MAP_W, MAP_H);
+                together.Lay(series, MAP_W, MAP_H, centre, workers);
+                int wrong = 0;
+                int shown = 0;
+                for (int x = 0; x < MAP_W; ++x) {
+                    for (int y = 0; y < MAP_H; ++y) {
+                        wrong += together.At(x, y) != one_by_one.At(x, y) ? 1 : 0;
+                        shown += one_by_one.At(x, y) != 0 ? 1 : 0;
+                    }
+                }
+                EXPECT_EQ(wrong, 0);
+                EXPECT_GT(shown, MAP_W * MAP_H / 10);
+            }
+        }
+    }
+}
+
+// Series laid in over a map that holds higher numbers (a kept picture of other series) still lie
+// over what it holds.
+TEST(SeriesCoverMap, SeriesLaidOverAMapWithHigherNumbersLieOverThem)
+{
+    const std::vector<Points> bundle = Bundle("wide segments");
+    CSeriesCoverMap expected;
+    expected.Reset(MAP_W, MAP_H);
+    CSeriesCoverMap map;
+    map.Reset(MAP_W, MAP_H);
+    for (CSeriesCoverMap* laid : {&expected, &map})
+        laid->AddLine(bundle[0], 1000, MAP_W, MAP_H, CSeriesCoverMap::CENTRE);
+    std::vector<CSeriesCoverMap::Series> series;
+    for (size_t k = 1; k < 40; ++k) {
+        expected.AddLine(bundle[k], static_cast<uint32_t>(k), MAP_W, MAP_H, CSeriesCoverMap::CENTRE);
+        series.push_back({&bundle[k], static_cast<uint32_t>(k), false});
+    }
+    map.Lay(series, MAP_W, MAP_H, CSeriesCoverMap::CENTRE, 2);
+    int wrong = 0;
+    int under = 0;
+    for (int x = 0; x < MAP_W; ++x) {
+        for (int y = 0; y < MAP_H; ++y) {
+            wrong += map.At(x, y) != expected.At(x, y) ? 1 : 0;
+            under += expected.At(x, y) == 1000 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(under, 0);
 }
