@@ -78,11 +78,10 @@ public:
     {
         if (m_floor == 0)
             return false;
-        // The bounds are held within FAR_PIXELS: their conversions stay in range.
-        const int from = std::max(CeilOf(left - reach - centre - HIDDEN_MARGIN), m_first);
-        const int to = std::min(FloorOf(right + reach - centre + HIDDEN_MARGIN), m_last);
-        const int top = std::max(CeilOf(low - reach - centre - HIDDEN_MARGIN), 0);
-        const int bottom = std::min(FloorOf(high + reach - centre + HIDDEN_MARGIN), m_height - 1);
+        const int from = std::max(-RoughFloor(centre + reach - left + HIDDEN_MARGIN), m_first);
+        const int to = std::min(RoughFloor(right + reach - centre + HIDDEN_MARGIN), m_last);
+        const int top = std::max(-RoughFloor(centre + reach - low + HIDDEN_MARGIN), 0);
+        const int bottom = std::min(RoughFloor(high + reach - centre + HIDDEN_MARGIN), m_height - 1);
         if (top > bottom || from > to)
             return true;
         // The first and last words' rows, and the whole words between them, in every column.
@@ -106,8 +105,15 @@ public:
 
 private:
     static constexpr int WORD_BITS = 64;
-    // Held well above the coordinates' rounding.
+    // Held well above the coordinates' rounding (and that of RoughFloor).
     static constexpr double HIDDEN_MARGIN = 1.0 / 1024;
+    // The floor of a value held within FAR_PIXELS and a few pixels, or of a value less than a
+    // millionth of a pixel from it: the value moved above 0 by SHIFT is rounded to 2^-28.
+    static int RoughFloor(double v)
+    {
+        constexpr int SHIFT = 1 << 24;
+        return static_cast<int>(v + SHIFT) - SHIFT;
+    }
     // The bits of rows top ... bottom in word (which holds some of them).
     static uint64_t RowBits(int word, int top, int bottom)
     {
@@ -390,11 +396,12 @@ void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsi
                     box.low = std::nan("");
             }
             // The turn to pixels keeps the points' order.
-            size_t i = 1;
+            auto at = points.begin() + (points.empty() ? 0 : 1);
             for (size_t band = 0; up && band < m_bands; ++band) {
-                while (i < points.size() && Held(points[i].m_x * w) < band_lows[band])
-                    ++i;
-                m_starts[s * m_bands + band] = i;
+                const double low = band_lows[band];
+                at = std::partition_point(at, points.end(),
+                                          [w, low](const wxPoint2DDouble& p) { return Held(p.m_x * w) < low; });
+                m_starts[s * m_bands + band] = static_cast<size_t>(at - points.begin());
             }
         }
     });
