@@ -390,3 +390,55 @@ TEST(SeriesCoverMap, SeriesLaidOverAMapWithHigherNumbersLieOverThem)
     EXPECT_EQ(wrong, 0);
     EXPECT_GT(under, 0);
 }
+
+// In a tall plot, where later series cover the columns far above and far below a gap of many
+// rows, an earlier line that reaches into the gap (an upright segment, a steep curve of many
+// points) still shows there, whatever the threads.
+TEST(SeriesCoverMap, AnEarlierLineShowsInAGapBetweenLaterOnesFarApart)
+{
+    constexpr int WIDE = 40;
+    constexpr int TALL = 300;
+    const auto fractions = [&](const Points& pixels) {
+        Points out;
+        for (const wxPoint2DDouble& p : pixels)
+            out.emplace_back(p.m_x / WIDE, 1.0 - p.m_y / TALL);
+        return out;
+    };
+    const auto steep = [&] {
+        Points pixels;
+        for (int j = 0; j < 400; ++j)
+            pixels.emplace_back(10.3 + j * 0.05, 3.0 + j * 0.735);
+        return pixels;
+    };
+    for (const Points& earlier : {Points{{20.5, 3.0}, {20.5, 297.0}}, steep()}) {
+        std::vector<Points> lines = {fractions(earlier)};
+        for (int x = 5; x <= 35; ++x)
+            lines.push_back(fractions({{x + 0.5, 0.2}, {x + 0.5, 66.3}, {x + 0.5, std::nan("")}, {x + 0.5, 200.2},
+                                       {x + 0.5, 299.7}}));
+        for (const double centre : {CSeriesCoverMap::CENTRE, CSeriesCoverMap::OFFSET_CENTRE}) {
+            CSeriesCoverMap one_by_one;
+            one_by_one.Reset(WIDE, TALL);
+            std::vector<CSeriesCoverMap::Series> series;
+            for (size_t k = 0; k < lines.size(); ++k) {
+                one_by_one.AddLine(lines[k], static_cast<uint32_t>(k + 1), WIDE, TALL, centre);
+                series.push_back({&lines[k], static_cast<uint32_t>(k + 1), false});
+            }
+            int in_gap = 0;
+            for (int y = 80; y < 190; ++y)
+                for (int x = 0; x < WIDE; ++x)
+                    in_gap += one_by_one.At(x, y) == 1 ? 1 : 0;
+            EXPECT_GT(in_gap, 100);
+            for (const int workers : {1, 3}) {
+                SCOPED_TRACE(testing::Message() << workers << " threads, centres at " << centre);
+                CSeriesCoverMap together;
+                together.Reset(WIDE, TALL);
+                together.Lay(series, WIDE, TALL, centre, workers);
+                int wrong = 0;
+                for (int x = 0; x < WIDE; ++x)
+                    for (int y = 0; y < TALL; ++y)
+                        wrong += together.At(x, y) != one_by_one.At(x, y) ? 1 : 0;
+                EXPECT_EQ(wrong, 0);
+            }
+        }
+    }
+}
