@@ -4,6 +4,7 @@
 #include "BaseChartPixels.h"
 
 #include "CSeriesCoverMap.h"
+#include "CoverMapTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 using namespace charttest;
+using covertest::PixelsApart;
 
 namespace {
 
@@ -347,15 +349,11 @@ TEST(SeriesCoverMap, ManySeriesTogetherShowWhatTheyShowLaidInOneByOne)
                 CSeriesCoverMap together;
                 together.Reset(MAP_W, MAP_H);
                 together.Lay(series, MAP_W, MAP_H, centre, workers);
-                int wrong = 0;
                 int shown = 0;
-                for (int x = 0; x < MAP_W; ++x) {
-                    for (int y = 0; y < MAP_H; ++y) {
-                        wrong += together.At(x, y) != one_by_one.At(x, y) ? 1 : 0;
+                for (int x = 0; x < MAP_W; ++x)
+                    for (int y = 0; y < MAP_H; ++y)
                         shown += one_by_one.At(x, y) != 0 ? 1 : 0;
-                    }
-                }
-                EXPECT_EQ(wrong, 0);
+                EXPECT_EQ(PixelsApart(together, one_by_one), 0);
                 EXPECT_GT(shown, MAP_W * MAP_H / 10);
             }
         }
@@ -433,11 +431,7 @@ TEST(SeriesCoverMap, AnEarlierLineShowsInAGapBetweenLaterOnesFarApart)
                 CSeriesCoverMap together;
                 together.Reset(WIDE, TALL);
                 together.Lay(series, WIDE, TALL, centre, workers);
-                int wrong = 0;
-                for (int x = 0; x < WIDE; ++x)
-                    for (int y = 0; y < TALL; ++y)
-                        wrong += together.At(x, y) != one_by_one.At(x, y) ? 1 : 0;
-                EXPECT_EQ(wrong, 0);
+                EXPECT_EQ(PixelsApart(together, one_by_one), 0);
             }
         }
     }
