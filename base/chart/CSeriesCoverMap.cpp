@@ -125,7 +125,12 @@ private:
     bool ClaimedInColumns(int word, uint64_t bits, int from, int to) const
     {
         const uint64_t* claimed = m_claimed.data() + static_cast<size_t>(word) * m_columns - m_first;
-        for (int x = from; x <= to; ++x)
+        // Four columns at a time.
+        int x = from;
+        for (; x + 3 <= to; x += 4)
+            if ((bits & ~(claimed[x] & claimed[x + 1] & claimed[x + 2] & claimed[x + 3])) != 0)
+                return false;
+        for (; x <= to; ++x)
             if ((bits & ~claimed[x]) != 0)
                 return false;
         return true;
