@@ -29,6 +29,9 @@ using seriescover::WidenByDisc;
 constexpr size_t CACHED_BAND_BYTES = 256 * 1024;
 constexpr int BANDS_PER_THREAD = 4;
 constexpr int MIN_BAND_COLUMNS = 16;
+// The fewest series laid from the last back: over fewer, what lies under later ones is too
+// little to pay for the test.
+constexpr size_t CLAIMED_SERIES = 4;
 
 // The columns first ... last of a map as series are laid into them. In list order each series
 // is written over what the pixels hold. Claiming, the series are laid from the last one back
@@ -526,7 +529,7 @@ uint32_t CSeriesCoverMap::ClaimFloor(const std::vector<Series>& series, int firs
     uint32_t floor = UINT32_MAX;
     for (const Series& one : series)
         floor = std::min(floor, one.number);
-    if (floor == 0 || series.size() < 2)
+    if (floor == 0 || series.size() < CLAIMED_SERIES)
         return 0;
     const uint32_t* begin = m_top.data() + static_cast<size_t>(first) * m_rows;
     const uint32_t* end = m_top.data() + static_cast<size_t>(last + 1) * m_rows;
