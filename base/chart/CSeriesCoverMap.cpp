@@ -29,22 +29,26 @@ using seriescover::WidenByDisc;
 constexpr size_t CACHED_BAND_BYTES = 256 * 1024;
 constexpr int BANDS_PER_THREAD = 4;
 constexpr int MIN_BAND_COLUMNS = 16;
+// The fewest series laid from the last back: over fewer, what lies under later ones is too
+// little to pay for the test.
+constexpr size_t CLAIMED_SERIES = 4;
 
 // The columns first ... last of a map as series are laid into them. In list order each series
 // is written over what the pixels hold. Claiming, the series are laid from the last one back
 // and each sets only the pixels that no later one set, which hold a number from floor up (the
-// map held only smaller ones); then each column keeps a run of rows known set, and a piece of
-// a series that lies wholly inside the known rows is passed over: it would show nowhere.
+// map held only smaller ones); then each column keeps a bit for each of its rows, set where a
+// series has claimed the pixel, and a piece of a series whose reach lies wholly on claimed
+// pixels is passed over: it would show nowhere.
 class BandPixels
 {
 public:
     BandPixels(uint32_t* map, size_t rows, int height, int first, int last, uint32_t floor)
-        : m_map(map), m_rows(rows), m_height(height), m_first(first), m_floor(floor)
+        : m_map(map), m_rows(rows), m_height(height), m_first(first), m_last(last), m_floor(floor),
+          m_columns(static_cast<size_t>(std::max(last - first + 1, 0))),
+          m_words((static_cast<size_t>(std::max(height, 0)) + WORD_BITS - 1) / WORD_BITS)
     {
-        if (floor != 0) {
-            m_known_top.assign(static_cast<size_t>(std::max(last - first + 1, 0)), NONE_TOP);
-            m_known_bottom.assign(m_known_top.size(), NONE_BOTTOM);
-        }
+        if (floor != 0)
+            m_claimed.assign(m_columns * m_words, 0);
     }
     bool Claiming() const { return m_floor != 0; }
     // Sets the rows whose centres (row r's at r + centre) lie between low and high in column
@@ -60,44 +64,38 @@ public:
             std::fill(column + top, column + bottom + 1, number);
             return;
         }
-        int& known_top = m_known_top[static_cast<size_t>(x - m_first)];
-        int& known_bottom = m_known_bottom[static_cast<size_t>(x - m_first)];
-        if (top >= known_top && bottom <= known_bottom)
-            return;
-        // The rows outside the known run; those inside it are set.
-        const bool known = known_top <= known_bottom;
-        for (int y = top; y <= (known ? std::min(bottom, known_top - 1) : bottom); ++y)
-            column[y] = column[y] < m_floor ? number : column[y];
-        for (int y = known ? std::max(top, known_bottom + 1) : bottom + 1; y <= bottom; ++y)
-            column[y] = column[y] < m_floor ? number : column[y];
-        if (top <= known_bottom + 1 && bottom >= known_top - 1) {
-            known_top = std::min(known_top, top);
-            known_bottom = std::max(known_bottom, bottom);
-        } else if (bottom - top > known_bottom - known_top) {
-            known_top = top;
-            known_bottom = bottom;
+        // The rows not claimed yet, a word of them at a time.
+        uint64_t* claimed = m_claimed.data() + static_cast<size_t>(x - m_first);
+        for (int word = top / WORD_BITS; word <= bottom / WORD_BITS; ++word) {
+            uint64_t& held = claimed[static_cast<size_t>(word) * m_columns];
+            uint64_t fresh = RowBits(word, top, bottom) & ~held;
+            held |= fresh;
+            for (; fresh != 0; fresh &= fresh - 1)
+                column[word * WORD_BITS + __builtin_ctzll(fresh)] = number;
         }
     }
     // Whether, claiming, every pixel whose centre lies within reach of the box left ... right,
-    // low ... high (plot pixels) is known set already, the columns' centres at centre + x and
+    // low ... high (plot pixels) is claimed already, the columns' centres at centre + x and
     // the rows' at centre + y.
     bool Hidden(double left, double right, double low, double high, double reach, double centre) const
     {
         if (m_floor == 0)
             return false;
-        // The bounds are held within FAR_PIXELS: their conversions stay in range.
-        const int from = std::max(CeilOf(left - reach - centre - HIDDEN_MARGIN), m_first);
-        const int to = std::min(FloorOf(right + reach - centre + HIDDEN_MARGIN),
-                                m_first + static_cast<int>(m_known_top.size()) - 1);
-        const int top = std::max(CeilOf(low - reach - centre - HIDDEN_MARGIN), 0);
-        const int bottom = std::min(FloorOf(high + reach - centre + HIDDEN_MARGIN), m_height - 1);
-        if (top > bottom)
+        const int from = std::max(-RoughFloor(centre + reach - left + HIDDEN_MARGIN), m_first);
+        const int to = std::min(RoughFloor(right + reach - centre + HIDDEN_MARGIN), m_last);
+        const int top = std::max(-RoughFloor(centre + reach - low + HIDDEN_MARGIN), 0);
+        const int bottom = std::min(RoughFloor(high + reach - centre + HIDDEN_MARGIN), m_height - 1);
+        if (top > bottom || from > to)
             return true;
-        for (int x = from; x <= to; ++x) {
-            const auto k = static_cast<size_t>(x - m_first);
-            if (m_known_top[k] > top || m_known_bottom[k] < bottom)
+        // The first and last words' rows, and the whole words between them, in every column.
+        const int first_word = top / WORD_BITS;
+        const int last_word = bottom / WORD_BITS;
+        if (!ClaimedInColumns(first_word, RowBits(first_word, top, bottom), from, to) ||
+            (last_word != first_word && !ClaimedInColumns(last_word, RowBits(last_word, top, bottom), from, to)))
+            return false;
+        for (int word = first_word + 1; word < last_word; ++word)
+            if (!ClaimedInColumns(word, ~uint64_t{0}, from, to))
                 return false;
-        }
         return true;
     }
 
@@ -109,17 +107,48 @@ public:
     }
 
 private:
-    // Held well above the coordinates' rounding.
+    static constexpr int WORD_BITS = 64;
+    // Held well above the coordinates' rounding (and that of RoughFloor).
     static constexpr double HIDDEN_MARGIN = 1.0 / 1024;
-    static constexpr int NONE_TOP = 1 << 30;
-    static constexpr int NONE_BOTTOM = -(1 << 30);
+    // The floor of a value held within FAR_PIXELS and a few pixels, or of a value less than a
+    // millionth of a pixel from it: the value moved above 0 by SHIFT is rounded to 2^-28.
+    static int RoughFloor(double v)
+    {
+        constexpr int SHIFT = 1 << 24;
+        return static_cast<int>(v + SHIFT) - SHIFT;
+    }
+    // The bits of rows top ... bottom in word (which holds some of them).
+    static uint64_t RowBits(int word, int top, int bottom)
+    {
+        const int from = std::max(top - word * WORD_BITS, 0);
+        const int to = std::min(bottom - word * WORD_BITS, WORD_BITS - 1);
+        return (~uint64_t{0} >> (WORD_BITS - 1 - to)) & (~uint64_t{0} << from);
+    }
+    // Whether the rows bits of word are claimed in each column from ... to.
+    bool ClaimedInColumns(int word, uint64_t bits, int from, int to) const
+    {
+        const uint64_t* claimed = m_claimed.data() + static_cast<size_t>(word) * m_columns - m_first;
+        // Four columns at a time.
+        int x = from;
+        for (; x + 3 <= to; x += 4)
+            if ((bits & ~(claimed[x] & claimed[x + 1] & claimed[x + 2] & claimed[x + 3])) != 0)
+                return false;
+        for (; x <= to; ++x)
+            if ((bits & ~claimed[x]) != 0)
+                return false;
+        return true;
+    }
     uint32_t* m_map;
     size_t m_rows;
     int m_height;
     int m_first;
+    int m_last;
     uint32_t m_floor;
-    std::vector<int> m_known_top;
-    std::vector<int> m_known_bottom;
+    size_t m_columns;
+    size_t m_words;
+    // A word for each WORD_BITS rows of each column (row r of column x at bit r % WORD_BITS
+    // of word r / WORD_BITS), the columns' words of the same rows one after the other.
+    std::vector<uint64_t> m_claimed;
 };
 
 // A line whose x never goes back, laid into the columns first ... last segment by segment.
@@ -195,126 +224,131 @@ private:
 constexpr size_t MIN_HIDDEN_RUN = 8;
 constexpr size_t MAX_HIDDEN_RUN = 4096;
 
-// Whether the segments ending at points[begin ... end) of a line whose x never goes back, the
-// first starting at (ax, ay) (pixels), are all numbers, end left of next_low and are hidden
-// together: every pixel within reach of the box round their points is known set. The points
+// The longest of runs of segments of a line whose x never goes back hidden together: the
+// segments ending at points[begin ... ends[k]) for each k of count (ends[0] the last, each
+// end no further than the one before), the first starting at (ax, ay) (pixels), all numbers,
+// left of next_low, every pixel within reach of the box round their points known set. Returns
+// its k, or count where none is hidden (a run's box holds the box of every shorter one, so
+// the runs are tried from the shortest up, until one shows). The points are read once, for the longest run; those
 // of whole blocks are bounded by the blocks' boxes (a box's corners turned into pixels bound
 // its points' pixels, as the turn is monotone).
-inline bool HiddenRun(const std::vector<wxPoint2DDouble>& points, const LineOutlines::Box* boxes, size_t begin,
-                      size_t end, double ax, double ay, double w, double h, double line_centre, double next_low,
-                      const BandPixels& pixels)
+inline size_t LongestHiddenRun(const std::vector<wxPoint2DDouble>& points, const LineOutlines::Box* boxes,
+                               size_t begin, const size_t* ends, size_t count, double ax, double ay, double w,
+                               double h, double line_centre, double next_low, const BandPixels& pixels)
 {
-    if (!(IsNumber(ax) && IsNumber(ay)))
-        return false;
-    double left = ax;
-    double right = ax;
-    double low = ay;
-    double high = ay;
-    const auto widen = [&](double x0, double x1, double y0, double y1) {
-        left = std::min(left, std::min(x0, x1));
-        right = std::max(right, std::max(x0, x1));
-        low = std::min(low, std::min(y0, y1));
-        high = std::max(high, std::max(y0, y1));
-        return IsNumber(x0) && IsNumber(x1) && IsNumber(y0) && IsNumber(y1);
+    struct Outline
+    {
+        double left;
+        double right;
+        double low;
+        double high;
+        bool numbers;
+    };
+    constexpr size_t MOST_RUNS = 16;
+    Outline outlines[MOST_RUNS];
+    Outline box{ax, ax, ay, ay, IsNumber(ax) && IsNumber(ay)};
+    const auto widen = [&box](double x0, double x1, double y0, double y1) {
+        box.left = std::min(box.left, std::min(x0, x1));
+        box.right = std::max(box.right, std::max(x0, x1));
+        box.low = std::min(box.low, std::min(y0, y1));
+        box.high = std::max(box.high, std::max(y0, y1));
+        box.numbers = box.numbers && IsNumber(x0) && IsNumber(x1) && IsNumber(y0) && IsNumber(y1);
     };
     constexpr size_t BLOCK = LineOutlines::BLOCK;
-    for (size_t k = begin; k < end;) {
-        if (k % BLOCK == 0 && k + BLOCK <= end) {
-            const LineOutlines::Box& box = boxes[k / BLOCK];
-            if (!widen(Held(box.left * w), Held(box.right * w), Held((1.0 - box.high) * h),
-                       Held((1.0 - box.low) * h)))
-                return false;
-            k += BLOCK;
-            continue;
+    size_t k = begin;
+    // From the shortest run out, each run's box kept as its end is passed.
+    for (size_t run = count; run-- > 0;) {
+        while (box.numbers && k < ends[run]) {
+            if (k % BLOCK == 0 && k + BLOCK <= ends[run]) {
+                const LineOutlines::Box& block = boxes[k / BLOCK];
+                widen(Held(block.left * w), Held(block.right * w), Held((1.0 - block.high) * h),
+                      Held((1.0 - block.low) * h));
+                k += BLOCK;
+                continue;
+            }
+            const double x = Held(points[k].m_x * w);
+            const double y = Held((1.0 - points[k].m_y) * h);
+            widen(x, x, y, y);
+            ++k;
         }
-        const double x = Held(points[k].m_x * w);
-        const double y = Held((1.0 - points[k].m_y) * h);
-        if (!widen(x, x, y, y))
-            return false;
-        ++k;
+        outlines[run] = box;
     }
-    return right < next_low && pixels.Hidden(left, right, low, high, CSeriesCoverMap::LINE_REACH, line_centre);
+    size_t longest = count;
+    for (size_t run = count; run-- > 0;) {
+        const Outline& one = outlines[run];
+        if (!(one.numbers && one.right < next_low &&
+              pixels.Hidden(one.left, one.right, one.low, one.high, CSeriesCoverMap::LINE_REACH, line_centre)))
+            break;
+        longest = run;
+    }
+    return longest;
 }
 
 // A line whose x never goes back laid into the columns from ... to, read from its first
-// segment that reaches them, searched from start (a band before found that no segment before
-// it does); returns where the next band begins (0 where that is not known).
+// segment that reaches them (start, 1 upward); its segments from end_start on reach the
+// columns after to.
 template <class Cover>
-size_t LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutlines::Box* boxes, size_t start, double w,
-                     double h, double line_centre, int from, int to, const BandPixels& pixels, const Cover& cover)
+void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutlines::Box* boxes, size_t start,
+                   size_t end_start, double w, double h, double line_centre, int from, int to,
+                   const BandPixels& pixels, const Cover& cover)
 {
     const auto x_of = [w](const wxPoint2DDouble& p) { return Held(p.m_x * w); };
     const auto y_of = [h](const wxPoint2DDouble& p) { return Held((1.0 - p.m_y) * h); };
     const size_t n = points.size();
     if (n < 2)
-        return n;
+        return;
     const double low = from - CSeriesCoverMap::LINE_REACH + line_centre;
     const double high = to + CSeriesCoverMap::LINE_REACH + line_centre;
-    // The first segment that ends inside or right of the band; the band after this one
-    // starts at the first segment read here whose end reaches it.
-    const auto left_of_band = [&](const wxPoint2DDouble& p) { return x_of(p) < low; };
     size_t i = std::max<size_t>(start, 1);
-    if (i < n && left_of_band(points[i])) {
-        // Further on: searched in steps that double, then halved.
-        size_t step = 1;
-        while (i + step < n && left_of_band(points[i + step])) {
-            i += step;
-            step *= 2;
-        }
-        i = static_cast<size_t>(
-            std::partition_point(points.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                                 points.begin() + static_cast<std::ptrdiff_t>(std::min(i + step, n)), left_of_band) -
-            points.begin());
-    }
     const double next_low = (to + 1) - CSeriesCoverMap::LINE_REACH + line_centre;
-    size_t next = 0;
     IncreasingLine<Cover> line(line_centre, from, to, cover);
     // Each point's pixel once: a segment's start is the one before's end.
     double bx = i < n ? x_of(points[i - 1]) : 0.0;
     double by = i < n ? y_of(points[i - 1]) : 0.0;
     // Runs of segments hidden together are passed over whole; after the fewest that show,
-    // those are laid one by one.
+    // those are laid one by one. Runs end before stop: the segments from there on reach the
+    // band after.
     size_t run = MIN_HIDDEN_RUN;
     size_t single_until = i;
+    const size_t stop = std::min(end_start, n);
     // A run ends where a block does when it reaches one, so that the runs after it are read
     // a block at a time.
-    const auto run_end = [&] {
-        const size_t end = i + run;
+    const auto run_end = [&](size_t length) {
+        const size_t end = i + length;
         constexpr size_t BLOCK = LineOutlines::BLOCK;
-        return std::min(end / BLOCK > i / BLOCK ? end / BLOCK * BLOCK : end, n);
-    };
-    const auto hidden_run = [&](size_t end) {
-        return HiddenRun(points, boxes, i, end, bx, by, w, h, line_centre, next_low, pixels);
+        return std::min(end / BLOCK > i / BLOCK ? end / BLOCK * BLOCK : end, stop);
     };
     for (; i < n; ++i) {
-        if (i >= single_until && pixels.Claiming()) {
-            // A run that shows is tried again halved, down to the fewest segments; none much
-            // longer than what is left.
-            while (run > MIN_HIDDEN_RUN && i + run / 2 >= n)
+        if (i >= single_until && i < stop && pixels.Claiming()) {
+            // A run that shows is tried halved, down to the fewest segments; none much longer
+            // than what is left.
+            while (run > MIN_HIDDEN_RUN && i + run / 2 >= stop)
                 run /= 2;
-            size_t end = run_end();
-            bool hidden = hidden_run(end);
-            while (!hidden && run > MIN_HIDDEN_RUN) {
-                run /= 2;
-                end = run_end();
-                hidden = hidden_run(end);
+            size_t ends[16];
+            size_t count = 0;
+            for (size_t length = run;; length /= 2) {
+                ends[count++] = run_end(length);
+                if (length <= MIN_HIDDEN_RUN)
+                    break;
             }
-            if (hidden) {
+            const size_t hidden =
+                LongestHiddenRun(points, boxes, i, ends, count, bx, by, w, h, line_centre, next_low, pixels);
+            if (hidden < count) {
+                const size_t end = ends[hidden];
                 line.End();
                 bx = x_of(points[end - 1]);
                 by = y_of(points[end - 1]);
                 i = end - 1;
-                run = std::min(run * 2, MAX_HIDDEN_RUN);
+                run = std::min((run >> hidden) * 2, MAX_HIDDEN_RUN);
                 continue;
             }
-            single_until = end;
+            run = MIN_HIDDEN_RUN;
+            single_until = ends[count - 1];
         }
         const double ax = bx;
         const double ay = by;
         bx = x_of(points[i]);
         by = y_of(points[i]);
-        if (next == 0 && bx >= next_low)
-            next = i;
         if (ax > high)
             break;
         if (bx < low)
@@ -332,18 +366,20 @@ size_t LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutli
         line.Segment(ax, ay, bx, by, goes_on);
     }
     line.End();
-    return next != 0 ? next : (i >= n ? n : 0);
 }
 
 } // namespace
 
-void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsigned threads)
+void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsigned threads, double w,
+                        const std::vector<double>& band_lows)
 {
     m_increasing.assign(series.size(), 0);
     m_first.assign(series.size() + 1, 0);
     for (size_t s = 0; s < series.size(); ++s)
         m_first[s + 1] = m_first[s] + (series[s].dots ? 0 : series[s].points->size() / BLOCK);
     m_boxes.resize(m_first.back());
+    m_bands = band_lows.size();
+    m_starts.assign(series.size() * m_bands, 0);
     CToolkitThread::RunOnThreads(series.size(), threads, [&](size_t first, size_t end) {
         for (size_t s = first; s < end; ++s) {
             const std::vector<wxPoint2DDouble>& points = *series[s].points;
@@ -367,8 +403,37 @@ void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsi
                 if (!numbers)
                     box.low = std::nan("");
             }
+            // The turn to pixels keeps the points' order.
+            auto at = points.begin() + (points.empty() ? 0 : 1);
+            for (size_t band = 0; up && band < m_bands; ++band) {
+                const double low = band_lows[band];
+                at = std::partition_point(at, points.end(),
+                                          [w, low](const wxPoint2DDouble& p) { return Held(p.m_x * w) < low; });
+                m_starts[s * m_bands + band] = static_cast<size_t>(at - points.begin());
+            }
         }
     });
+}
+
+void LineOutlines::FetchAhead(const std::vector<CSeriesCoverMap::Series>& series, size_t s, size_t band) const
+{
+    // The band's points from the start of its first segment to the end of the one that
+    // reaches the next band (at most a few of the processor's lines).
+    constexpr size_t MOST_LINES = 32;
+    constexpr size_t LINE_BYTES = 64;
+    const std::vector<wxPoint2DDouble>& points = *series[s].points;
+    const size_t first = Start(s, band);
+    if (first >= points.size())
+        return;
+    const size_t end = std::min(End(s, band), points.size() - 1) + 1;
+    const char* from = reinterpret_cast<const char*>(points.data() + first - 1);
+    const char* to = reinterpret_cast<const char*>(points.data() + end);
+    for (size_t line = 0; line < MOST_LINES && from + line * LINE_BYTES < to; ++line)
+        __builtin_prefetch(from + line * LINE_BYTES);
+    const Box* boxes = Boxes(s);
+    const size_t blocks = m_first[s + 1] - m_first[s];
+    if ((first - 1) / BLOCK < blocks)
+        __builtin_prefetch(boxes + (first - 1) / BLOCK);
 }
 
 void CSeriesCoverMap::Reset(int width, int height)
@@ -379,13 +444,19 @@ void CSeriesCoverMap::Reset(int width, int height)
     m_top.assign(static_cast<size_t>(m_width) * m_rows, 0u);
 }
 
-void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const LineOutlines& lines, double w, double h, double line_centre, int from, int to, std::vector<size_t>& starts)
+void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const LineOutlines& lines, double w, double h,
+                              double line_centre, int from, int to, size_t band)
 {
+    // The points of a few series on are fetched while one is laid.
+    constexpr size_t FETCH_AHEAD = 4;
     const auto x_of = [w](const wxPoint2DDouble& p) { return Held(p.m_x * w); };
     const auto y_of = [h](const wxPoint2DDouble& p) { return Held((1.0 - p.m_y) * h); };
     BandPixels pixels(m_top.data(), m_rows, m_height, from, to, ClaimFloor(series, from, to));
+    const auto order = [&](size_t k) { return pixels.Claiming() ? series.size() - 1 - k : k; };
     for (size_t k = 0; k < series.size(); ++k) {
-        const size_t s = pixels.Claiming() ? series.size() - 1 - k : k;
+        const size_t s = order(k);
+        if (k + FETCH_AHEAD < series.size() && lines.Increasing(order(k + FETCH_AHEAD)))
+            lines.FetchAhead(series, order(k + FETCH_AHEAD), band);
         const std::vector<wxPoint2DDouble>& points = *series[s].points;
         const uint32_t number = series[s].number;
         if (series[s].dots) {
@@ -396,7 +467,8 @@ void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const LineOutli
             pixels.Fill(x, low, high, line_centre, number);
         };
         if (lines.Increasing(s)) {
-            starts[s] = LayIncreasing(points, lines.Boxes(s), starts[s], w, h, line_centre, from, to, pixels, cover);
+            LayIncreasing(points, lines.Boxes(s), lines.Start(s, band), lines.End(s, band), w, h, line_centre, from,
+                          to, pixels, cover);
             continue;
         }
         // A line that goes back is laid in segment by segment.
@@ -457,7 +529,7 @@ uint32_t CSeriesCoverMap::ClaimFloor(const std::vector<Series>& series, int firs
     uint32_t floor = UINT32_MAX;
     for (const Series& one : series)
         floor = std::min(floor, one.number);
-    if (floor == 0 || series.size() < 2)
+    if (floor == 0 || series.size() < CLAIMED_SERIES)
         return 0;
     const uint32_t* begin = m_top.data() + static_cast<size_t>(first) * m_rows;
     const uint32_t* end = m_top.data() + static_cast<size_t>(last + 1) * m_rows;
@@ -472,25 +544,25 @@ void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h,
     if (m_top.empty() || series.empty())
         return;
     const int threads = std::clamp(workers, 1, std::max(m_width / 64, 1));
-    // A line whose x never goes back is searched from where a band before left it.
-    LineOutlines lines;
-    lines.Read(series, static_cast<unsigned>(threads));
     // Bands of columns small enough to stay in the processor's cache while every series is
-    // laid into them, a few for each thread, each thread taking the next band left; a line
-    // whose x never goes back is read from where a band before left it. Each band is laid
-    // alone, so the map does not depend on the threads.
+    // laid into them, a few for each thread, each thread taking the next band left. Each band
+    // is laid alone, so the map does not depend on the threads.
     const size_t band_bytes = m_rows * sizeof(uint32_t) * static_cast<size_t>(m_width);
     const int bands =
         std::clamp(std::max(threads * BANDS_PER_THREAD, static_cast<int>(band_bytes / CACHED_BAND_BYTES)), 1,
                    std::max(m_width / MIN_BAND_COLUMNS, 1));
     const int band = (m_width + bands - 1) / bands;
-    std::atomic<int> next_band{0};
+    // Where each band begins in the lines whose x never goes back.
+    std::vector<double> band_lows;
+    for (int b = 0; b < bands && b * band < m_width; ++b)
+        band_lows.push_back(b * band - LINE_REACH + line_centre);
+    LineOutlines lines;
+    lines.Read(series, static_cast<unsigned>(threads), w, band_lows);
+    std::atomic<size_t> next_band{0};
     CToolkitThread::RunOnThreads(static_cast<size_t>(threads), static_cast<unsigned>(threads), [&](size_t, size_t) {
-        std::vector<size_t> starts(series.size(), 0);
-        for (int b = next_band++; b < bands; b = next_band++)
-            if (b * band < m_width)
-                LayBand(series, lines, w, h, line_centre, b * band, std::min((b + 1) * band, m_width) - 1,
-                        starts);
+        for (size_t b = next_band++; b < band_lows.size(); b = next_band++)
+            LayBand(series, lines, w, h, line_centre, static_cast<int>(b) * band,
+                    std::min((static_cast<int>(b) + 1) * band, m_width) - 1, b);
     });
 }
 

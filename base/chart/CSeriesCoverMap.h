@@ -84,12 +84,10 @@ private:
     // smallest of the series' numbers), or 0 where they are laid in their order: some pixel
     // holds a number as high.
     uint32_t ClaimFloor(const std::vector<Series>& series, int first, int last) const;
-    // The series' pixels in the columns from ... to; a line whose x never goes back
-    // (increasing) is read from its first segment that reaches them, from starts[s] where
-    // that is not 0 (the band before found it), and starts[s] is left where the next band
-    // begins (0 where that is not known).
+    // The series' pixels in the columns from ... to, band band of the lay-in (where lines
+    // tells the lines whose x never goes back to begin).
     void LayBand(const std::vector<Series>& series, const seriescover::LineOutlines& lines, double w, double h,
-                 double line_centre, int from, int to, std::vector<size_t>& starts);
+                 double line_centre, int from, int to, size_t band);
 
     int m_width = 0;
     int m_height = 0;

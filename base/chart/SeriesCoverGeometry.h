@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace seriescover {
@@ -224,8 +225,9 @@ template <class Reach> void EachDiscColumn(double cx, double cy, double centre, 
 }
 
 // The lines of a lay-in whose x never goes back, with the box round each block of BLOCK of
-// their points (fractions of the plot, as the points), read once for the lay-in: a run of
-// hidden segments is then tested a block at a time.
+// their points (fractions of the plot, as the points) and where each band of the lay-in's
+// columns begins in them, read once for the lay-in: a run of hidden segments is then tested a
+// block at a time, and a band's points are known (and fetched ahead) before it reads them.
 class LineOutlines
 {
 public:
@@ -238,16 +240,30 @@ public:
         double low;
         double high;
     };
-    // Reads the series on up to threads threads.
-    void Read(const std::vector<CSeriesCoverMap::Series>& series, unsigned threads);
+    // Reads the series on up to threads threads, for bands whose lowest x (pixels, a point's
+    // x at its x × w) are band_lows (in order).
+    void Read(const std::vector<CSeriesCoverMap::Series>& series, unsigned threads, double w,
+              const std::vector<double>& band_lows);
     bool Increasing(size_t s) const { return m_increasing[s] != 0; }
     // The boxes of series s's whole blocks (points k * BLOCK ... k * BLOCK + BLOCK − 1 in box k).
     const Box* Boxes(size_t s) const { return m_boxes.data() + m_first[s]; }
+    // For a line whose x never goes back: its first segment (1 upward; the point count where
+    // none) whose end reaches band's lowest x.
+    size_t Start(size_t s, size_t band) const { return m_starts[s * m_bands + band]; }
+    // Its first segment that reaches the band after (the point count for the last band).
+    size_t End(size_t s, size_t band) const
+    {
+        return band + 1 < m_bands ? m_starts[s * m_bands + band + 1] : std::numeric_limits<size_t>::max();
+    }
+    // Asks the processor to fetch what band reads of series s (a line whose x never goes back).
+    void FetchAhead(const std::vector<CSeriesCoverMap::Series>& series, size_t s, size_t band) const;
 
 private:
     std::vector<char> m_increasing;
     std::vector<size_t> m_first;
     std::vector<Box> m_boxes;
+    size_t m_bands = 0;
+    std::vector<size_t> m_starts;
 };
 
 } // namespace seriescover

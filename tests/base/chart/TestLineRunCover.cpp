@@ -1,6 +1,7 @@
 // A long line kept by runs of its points: after every kind of change its pixels are the ones
 // the whole line laid in at once covers, and only the runs that changed are laid in again.
 #include "CLineRunCover.h"
+#include "CoverMapTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 namespace {
 
+using covertest::PixelsApart;
 using Points = std::vector<wxPoint2DDouble>;
 
 // Loops of 150 points as fractions of the plot, each a little moved and noisy, the way
@@ -47,15 +49,6 @@ CSeriesCoverMap FromRuns(const CLineRunCover& runs, int columns, int rows)
     map.Reset(columns, rows);
     runs.LayInto(map, 1);
     return map;
-}
-
-int PixelsApart(const CSeriesCoverMap& a, const CSeriesCoverMap& b)
-{
-    int apart = 0;
-    for (int x = 0; x < a.Width(); ++x)
-        for (int y = 0; y < a.Height(); ++y)
-            apart += a.At(x, y) != b.At(x, y) ? 1 : 0;
-    return apart;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "BaseChartPixels.h"
 
 #include "CSeriesCoverMap.h"
+#include "CoverMapTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 using namespace charttest;
+using covertest::PixelsApart;
 
 namespace {
 
@@ -347,15 +349,11 @@ TEST(SeriesCoverMap, ManySeriesTogetherShowWhatTheyShowLaidInOneByOne)
                 CSeriesCoverMap together;
                 together.Reset(MAP_W, MAP_H);
                 together.Lay(series, MAP_W, MAP_H, centre, workers);
-                int wrong = 0;
                 int shown = 0;
-                for (int x = 0; x < MAP_W; ++x) {
-                    for (int y = 0; y < MAP_H; ++y) {
-                        wrong += together.At(x, y) != one_by_one.At(x, y) ? 1 : 0;
+                for (int x = 0; x < MAP_W; ++x)
+                    for (int y = 0; y < MAP_H; ++y)
                         shown += one_by_one.At(x, y) != 0 ? 1 : 0;
-                    }
-                }
-                EXPECT_EQ(wrong, 0);
+                EXPECT_EQ(PixelsApart(together, one_by_one), 0);
                 EXPECT_GT(shown, MAP_W * MAP_H / 10);
             }
         }
@@ -389,4 +387,52 @@ TEST(SeriesCoverMap, SeriesLaidOverAMapWithHigherNumbersLieOverThem)
     }
     EXPECT_EQ(wrong, 0);
     EXPECT_GT(under, 0);
+}
+
+// In a tall plot, where later series cover the columns far above and far below a gap of many
+// rows, an earlier line that reaches into the gap (an upright segment, a steep curve of many
+// points) still shows there, whatever the threads.
+TEST(SeriesCoverMap, AnEarlierLineShowsInAGapBetweenLaterOnesFarApart)
+{
+    constexpr int WIDE = 40;
+    constexpr int TALL = 300;
+    const auto fractions = [&](const Points& pixels) {
+        Points out;
+        for (const wxPoint2DDouble& p : pixels)
+            out.emplace_back(p.m_x / WIDE, 1.0 - p.m_y / TALL);
+        return out;
+    };
+    const auto steep = [&] {
+        Points pixels;
+        for (int j = 0; j < 400; ++j)
+            pixels.emplace_back(10.3 + j * 0.05, 3.0 + j * 0.735);
+        return pixels;
+    };
+    for (const Points& earlier : {Points{{20.5, 3.0}, {20.5, 297.0}}, steep()}) {
+        std::vector<Points> lines = {fractions(earlier)};
+        for (int x = 5; x <= 35; ++x)
+            lines.push_back(fractions({{x + 0.5, 0.2}, {x + 0.5, 66.3}, {x + 0.5, std::nan("")}, {x + 0.5, 200.2},
+                                       {x + 0.5, 299.7}}));
+        for (const double centre : {CSeriesCoverMap::CENTRE, CSeriesCoverMap::OFFSET_CENTRE}) {
+            CSeriesCoverMap one_by_one;
+            one_by_one.Reset(WIDE, TALL);
+            std::vector<CSeriesCoverMap::Series> series;
+            for (size_t k = 0; k < lines.size(); ++k) {
+                one_by_one.AddLine(lines[k], static_cast<uint32_t>(k + 1), WIDE, TALL, centre);
+                series.push_back({&lines[k], static_cast<uint32_t>(k + 1), false});
+            }
+            int in_gap = 0;
+            for (int y = 80; y < 190; ++y)
+                for (int x = 0; x < WIDE; ++x)
+                    in_gap += one_by_one.At(x, y) == 1 ? 1 : 0;
+            EXPECT_GT(in_gap, 100);
+            for (const int workers : {1, 3}) {
+                SCOPED_TRACE(testing::Message() << workers << " threads, centres at " << centre);
+                CSeriesCoverMap together;
+                together.Reset(WIDE, TALL);
+                together.Lay(series, WIDE, TALL, centre, workers);
+                EXPECT_EQ(PixelsApart(together, one_by_one), 0);
+            }
+        }
+    }
 }
