@@ -268,20 +268,36 @@ void CDenseTraceRenderer::WriteInBands(std::vector<CDenseTraceRenderer>& bands, 
                                        const std::vector<uint32_t>& colours, const TraceRowMapping& rows, int pen_width,
                                        unsigned max_threads)
 {
-    const size_t width = static_cast<size_t>(std::max(pixels.width, 0));
-    const size_t work = traces.size() * width;
-    const size_t threads = std::clamp<size_t>(work / TRACE_COLUMNS_PER_THREAD, 1, std::max(max_threads, 1u));
+    const size_t count = BandsFor(traces.size(), pixels.width, max_threads);
+    bands.resize(count);
+    CToolkitThread::TakeInTurn(
+        count, static_cast<unsigned>(ThreadsFor(traces.size(), pixels.width, max_threads)),
+        [&](size_t band) { bands[band].WriteBand(pixels, band, count, traces, colours, rows, pen_width); });
+}
+
+size_t CDenseTraceRenderer::ThreadsFor(size_t traces, int width, unsigned max_threads)
+{
+    const size_t work = traces * static_cast<size_t>(std::max(width, 0));
+    return std::clamp<size_t>(work / TRACE_COLUMNS_PER_THREAD, 1, std::max(max_threads, 1u));
+}
+
+size_t CDenseTraceRenderer::BandsFor(size_t traces, int width, unsigned max_threads)
+{
     // A few bands a thread, each taken by the next thread free: a thread that starts late
     // or runs slower takes fewer.
-    const size_t count = threads == 1 ? 1 : std::min(TRACE_BANDS_PER_THREAD * threads, std::max<size_t>(width, 1));
-    bands.resize(count);
-    CToolkitThread::TakeInTurn(count, static_cast<unsigned>(threads), [&](size_t band) {
-        CDenseTraceRenderer& renderer = bands[band];
-        renderer.Begin(pixels, static_cast<int>(width * band / count), static_cast<int>(width * (band + 1) / count));
-        for (size_t i = 0; i < traces.size(); ++i)
-            renderer.Add(*traces[i], rows, colours[i], pen_width);
-        renderer.Finish();
-    });
+    const size_t threads = ThreadsFor(traces, width, max_threads);
+    return threads == 1 ? 1 : std::min(TRACE_BANDS_PER_THREAD * threads, static_cast<size_t>(std::max(width, 1)));
+}
+
+void CDenseTraceRenderer::WriteBand(const TracePixels& pixels, size_t band, size_t count,
+                                    const std::vector<const std::vector<TraceColumn>*>& traces,
+                                    const std::vector<uint32_t>& colours, const TraceRowMapping& rows, int pen_width)
+{
+    const size_t width = static_cast<size_t>(std::max(pixels.width, 0));
+    Begin(pixels, static_cast<int>(width * band / count), static_cast<int>(width * (band + 1) / count));
+    for (size_t i = 0; i < traces.size(); ++i)
+        Add(*traces[i], rows, colours[i], pen_width);
+    Finish();
 }
 
 void CDenseTraceRenderer::HoldPending()

@@ -63,8 +63,18 @@ public:
                              const std::vector<const std::vector<TraceColumn>*>& traces,
                              const std::vector<uint32_t>& colours, const TraceRowMapping& rows, int pen_width,
                              unsigned max_threads);
+    // The steps of WriteInBands for a caller that shares the bands out with other work:
+    // the bands the traces of a picture `width` wide are written in for up to max_threads
+    // threads, and band `band` of `count` written by this renderer (the bands' columns
+    // apart, a call for each band on any thread).
+    static size_t BandsFor(size_t traces, int width, unsigned max_threads);
+    void WriteBand(const TracePixels& pixels, size_t band, size_t count,
+                   const std::vector<const std::vector<TraceColumn>*>& traces, const std::vector<uint32_t>& colours,
+                   const TraceRowMapping& rows, int pen_width);
 
 private:
+    // The threads that write the traces' bands: one below a band's worth of work a thread.
+    static size_t ThreadsFor(size_t traces, int width, unsigned max_threads);
     // A join from one column's last sample to the next column's first, on the toolkit's
     // grid, its direction worked out once for the columns it reaches.
     struct Join
