@@ -14,6 +14,8 @@ namespace {
 constexpr uint32_t RENDER_OPAQUE = 0xff000000u;
 // Directions closer than this to an axis count as on it.
 constexpr double RENDER_AXIS_EPSILON = 1e-12;
+// Far more than the rounding of the joins' bands, far less than a row.
+constexpr double BOUND_SLACK = 1e-6;
 // A thread of its own pays for a band of at least this many trace columns (about half a
 // millisecond's work).
 constexpr size_t TRACE_COLUMNS_PER_THREAD = 8192;
@@ -188,13 +190,8 @@ void CDenseTraceRenderer::PrepareTrace(const std::vector<TraceColumn>& columns, 
     }
 }
 
-RENDER_INLINE bool CDenseTraceRenderer::ColumnRows(int x, int height, int& top, int& bottom)
+RENDER_INLINE void CDenseTraceRenderer::WidenByOwn(int x, double& above, double& below, bool& any) const
 {
-    double above = 0.0;
-    double below = 0.0;
-    bool any = false;
-    // The own samples of the columns within the pen's reach of this column's centre, from
-    // their lowest to their highest value; then the joins, where they reach beyond those.
     for (int d = -m_beside_before; d <= m_beside_after; ++d) {
         const Own& own = m_own[static_cast<size_t>(x + d - m_first)];
         if (own.set) {
@@ -202,6 +199,16 @@ RENDER_INLINE bool CDenseTraceRenderer::ColumnRows(int x, int height, int& top, 
             Widen(own.lowest - widen, own.highest + widen, above, below, any);
         }
     }
+}
+
+RENDER_INLINE bool CDenseTraceRenderer::ColumnRows(int x, int height, int& top, int& bottom)
+{
+    double above = 0.0;
+    double below = 0.0;
+    bool any = false;
+    // The own samples of the columns within the pen's reach of this column's centre, from
+    // their lowest to their highest value; then the joins, where they reach beyond those.
+    WidenByOwn(x, above, below, any);
     const double centre = static_cast<double>(x) + m_centre;
     for (int c = x - m_beside_before - 1; c <= x + m_beside_after; ++c)
         WidenByJoin(m_joins[static_cast<size_t>(c - m_first)], centre, m_reach, above, below, any);
@@ -218,6 +225,30 @@ RENDER_INLINE bool CDenseTraceRenderer::ColumnRows(int x, int height, int& top, 
         first = last = static_cast<int>(std::floor(0.5 * (above + below) + 0.5));
     top = std::max(first, 0);
     bottom = std::min(last, height - 1);
+    return top <= bottom;
+}
+
+RENDER_INLINE bool CDenseTraceRenderer::ColumnBound(int x, int height, int& top, int& bottom) const
+{
+    double above = 0.0;
+    double below = 0.0;
+    bool any = false;
+    WidenByOwn(x, above, below, any);
+    // A join's band lies within the pen's reach of its ends' rows (on the toolkit's grid:
+    // lowest and highest), give or take the rounding of the band's ends.
+    for (int c = x - m_beside_before - 1; c <= x + m_beside_after; ++c) {
+        const Join& join = m_joins[static_cast<size_t>(c - m_first)];
+        if (join.set)
+            Widen(join.lowest - m_reach - BOUND_SLACK, join.highest + m_reach + BOUND_SLACK, above, below, any);
+    }
+    if (!any)
+        return false;
+    above = std::clamp(above, -m_margin, static_cast<double>(height) + m_margin);
+    below = std::clamp(below, -m_margin, static_cast<double>(height) + m_margin);
+    // The rows ColumnRows takes from above … below, or the one row it takes where none lies
+    // strictly inside, lie from the row nearest above to the row nearest below.
+    top = std::max(static_cast<int>(std::floor(above + 0.5)), 0);
+    bottom = std::min(static_cast<int>(std::floor(below + 0.5)), height - 1);
     return top <= bottom;
 }
 
@@ -243,12 +274,16 @@ void CDenseTraceRenderer::Add(const std::vector<TraceColumn>& columns, const Tra
     m_colour = colour;
     PrepareTrace(columns, rows, pen_width);
     for (int x = m_from; x < m_to; ++x) {
-        int top = 0;
-        int bottom = 0;
-        if (!ColumnRows(x, m_pixels.height, top, bottom))
-            continue;
         int& held_top = m_top[static_cast<size_t>(x - m_from)];
         int& held_bottom = m_bottom[static_cast<size_t>(x - m_from)];
+        int top = 0;
+        int bottom = 0;
+        // A column whose rows can only lie within the run its colour holds there adds none.
+        if (held_top <= held_bottom &&
+            (!ColumnBound(x, m_pixels.height, top, bottom) || (held_top <= top && bottom <= held_bottom)))
+            continue;
+        if (!ColumnRows(x, m_pixels.height, top, bottom))
+            continue;
         // A run of the colour drawn just before that overlaps or touches this one: both
         // set the same pixels as their union.
         if (held_top <= held_bottom && top <= held_bottom + 1 && bottom + 1 >= held_top) {

@@ -111,9 +111,15 @@ private:
     static void WidenByJoin(Join& join, double centre, double reach, double& above, double& below, bool& any);
     // The own rows and joins of the trace's columns that reach the columns written.
     void PrepareTrace(const std::vector<TraceColumn>& columns, const TraceRowMapping& rows, int pen_width);
+    // The rows of the columns' own samples within the pen's reach of pixel column x,
+    // widened into above … below.
+    void WidenByOwn(int x, double& above, double& below, bool& any) const;
     // The rows of pixel column x of the prepared trace, inside a picture of the height;
     // false where the column sets none.
     bool ColumnRows(int x, int height, int& top, int& bottom);
+    // Rows that hold every row ColumnRows sets in pixel column x (false where it sets none
+    // for certain), found without placing the joins.
+    bool ColumnBound(int x, int height, int& top, int& bottom) const;
     // A run of rows top … bottom of pixel column x in the colour, written at Finish.
     struct Run
     {
