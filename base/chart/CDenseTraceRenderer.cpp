@@ -26,6 +26,19 @@ double RowOf(const TraceRowMapping& rows, float value)
     return rows.scale * static_cast<double>(value) + rows.offset;
 }
 
+// The floor and the ceiling of a row's position, which lies well within the range of int.
+RENDER_INLINE int FloorRow(double v)
+{
+    const int truncated = static_cast<int>(v);
+    return truncated - (static_cast<double>(truncated) > v ? 1 : 0);
+}
+
+RENDER_INLINE int CeilRow(double v)
+{
+    const int truncated = static_cast<int>(v);
+    return truncated + (static_cast<double>(truncated) < v ? 1 : 0);
+}
+
 RENDER_INLINE void Widen(double lo, double hi, double& above, double& below, bool& any)
 {
     if (!(lo <= hi))
@@ -219,10 +232,10 @@ RENDER_INLINE bool CDenseTraceRenderer::ColumnRows(int x, int height, int& top, 
     below = std::clamp(below, -m_margin, static_cast<double>(height) + m_margin);
     // The rows whose centre lies strictly inside; a line that passes exactly between two
     // rows still sets one.
-    int first = static_cast<int>(std::floor(above)) + 1;
-    int last = static_cast<int>(std::ceil(below)) - 1;
+    int first = FloorRow(above) + 1;
+    int last = CeilRow(below) - 1;
     if (first > last)
-        first = last = static_cast<int>(std::floor(0.5 * (above + below) + 0.5));
+        first = last = FloorRow(0.5 * (above + below) + 0.5);
     top = std::max(first, 0);
     bottom = std::min(last, height - 1);
     return top <= bottom;
@@ -247,8 +260,8 @@ RENDER_INLINE bool CDenseTraceRenderer::ColumnBound(int x, int height, int& top,
     below = std::clamp(below, -m_margin, static_cast<double>(height) + m_margin);
     // The rows ColumnRows takes from above … below, or the one row it takes where none lies
     // strictly inside, lie from the row nearest above to the row nearest below.
-    top = std::max(static_cast<int>(std::floor(above + 0.5)), 0);
-    bottom = std::min(static_cast<int>(std::floor(below + 0.5)), height - 1);
+    top = std::max(FloorRow(above + 0.5), 0);
+    bottom = std::min(FloorRow(below + 0.5), height - 1);
     return top <= bottom;
 }
 
