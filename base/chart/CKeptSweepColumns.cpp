@@ -23,8 +23,8 @@ const std::vector<std::vector<TraceColumn>>& CKeptSweepColumns::Columns(const st
 {
     const size_t count = Keep(values, sweeps, n, w, columns);
     int64_t points = 0;
-    for (const size_t s : m_read)
-        points += std::max<int64_t>(m_sweeps[s].count, 0);
+    for (size_t r = 0; r < count; ++r)
+        points += PointsOf(r);
     // Many points are read on a few threads (the values are only read), each sweep by one
     // of them: the next thread free takes it, so a thread that starts late reads fewer.
     const unsigned threads = static_cast<unsigned>(std::clamp<int64_t>(points / POINTS_PER_THREAD, 1, READ_THREADS));
@@ -67,6 +67,11 @@ size_t CKeptSweepColumns::Keep(const std::deque<float>& values, const std::vecto
     m_sweeps = sweeps;
     m_columns = std::move(made);
     return m_read.size();
+}
+
+int64_t CKeptSweepColumns::PointsOf(size_t r) const
+{
+    return std::max<int64_t>(m_sweeps[m_read[r]].count, 0);
 }
 
 void CKeptSweepColumns::Read(size_t r)

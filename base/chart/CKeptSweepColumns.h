@@ -34,6 +34,8 @@ public:
     // columns of every sweep.
     size_t Keep(const std::deque<float>& values, const std::vector<Sweep>& sweeps, int64_t n, double w, int columns);
     void Read(size_t r);
+    // The points Read(r) reads.
+    int64_t PointsOf(size_t r) const;
     const std::vector<std::vector<TraceColumn>>& Kept() const { return m_columns; }
 
 private:

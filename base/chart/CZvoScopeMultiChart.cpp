@@ -142,6 +142,7 @@ struct CZvoScopeMultiChart::Ahead
     AheadPixels sweep_pixels;
     std::vector<CKeptSweepColumns::Sweep> named;
     size_t reads = 0;
+    int64_t points_read = 0;
     std::vector<const std::vector<TraceColumn>*> traces;
     std::vector<uint32_t> colours;
     size_t bands = 0;
@@ -165,8 +166,21 @@ size_t CZvoScopeMultiChart::PrepareKeptPictures(const std::vector<CZvoScopeMulti
             aheads.pop_back();
     }
     // The pictures cleared and the sweeps and averages read, then the bands written.
-    std::vector<std::function<void()>> pieces;
     int64_t points = 0;
+    const std::vector<std::function<void()>> reads = ReadPieces(planned, aheads, points);
+    RunPieces(reads, points, AHEAD_POINTS_PER_THREAD);
+    int64_t columns = 0;
+    const std::vector<std::function<void()>> writes = WritePieces(planned, aheads, columns);
+    RunPieces(writes, columns, AHEAD_COLUMNS_PER_THREAD);
+    for (size_t k = 0; k < planned.size(); ++k)
+        planned[k]->EndAhead(aheads[k]);
+    return planned.size();
+}
+
+std::vector<std::function<void()>> CZvoScopeMultiChart::ReadPieces(const std::vector<CZvoScopeMultiChart*>& planned,
+                                                                   const std::vector<Ahead>& aheads, int64_t& points)
+{
+    std::vector<std::function<void()>> pieces;
     for (size_t k = 0; k < planned.size(); ++k) {
         CZvoScopeMultiChart& chart = *planned[k];
         const Ahead& ahead = aheads[k];
@@ -174,8 +188,7 @@ size_t CZvoScopeMultiChart::PrepareKeptPictures(const std::vector<CZvoScopeMulti
             pieces.emplace_back([&ahead] { ClearPixels(ahead.sweep_pixels.whole); });
             for (size_t r = 0; r < ahead.reads; ++r)
                 pieces.emplace_back([&chart, r] { chart.m_sweep_columns.Read(r); });
-            for (const CKeptSweepColumns::Sweep& sweep : ahead.named)
-                points += sweep.count;
+            points += ahead.points_read;
         }
         if (ahead.average) {
             pieces.emplace_back([&chart, &ahead] {
@@ -188,9 +201,13 @@ size_t CZvoScopeMultiChart::PrepareKeptPictures(const std::vector<CZvoScopeMulti
             points += ahead.shown;
         }
     }
-    RunPieces(pieces, points, AHEAD_POINTS_PER_THREAD);
-    pieces.clear();
-    int64_t columns = 0;
+    return pieces;
+}
+
+std::vector<std::function<void()>> CZvoScopeMultiChart::WritePieces(const std::vector<CZvoScopeMultiChart*>& planned,
+                                                                    const std::vector<Ahead>& aheads, int64_t& columns)
+{
+    std::vector<std::function<void()>> pieces;
     for (size_t k = 0; k < planned.size(); ++k) {
         CZvoScopeMultiChart& chart = *planned[k];
         const Ahead& ahead = aheads[k];
@@ -212,10 +229,7 @@ size_t CZvoScopeMultiChart::PrepareKeptPictures(const std::vector<CZvoScopeMulti
             columns += ahead.average_pixels.traces.width;
         }
     }
-    RunPieces(pieces, columns, AHEAD_COLUMNS_PER_THREAD);
-    for (size_t k = 0; k < planned.size(); ++k)
-        planned[k]->EndAhead(aheads[k]);
-    return planned.size();
+    return pieces;
 }
 
 bool CZvoScopeMultiChart::PlanAhead(Ahead& ahead)
@@ -248,6 +262,8 @@ bool CZvoScopeMultiChart::PlanSweepsAhead(Ahead& ahead)
     ahead.sweep_pixels = PixelsAhead(*m_sweeps, layout.w, layout.h);
     ahead.reads = m_sweep_columns.Keep(m_dspl_channel->GetDisplayData(), named, layout.n, layout.w,
                                        static_cast<int>(std::ceil(layout.w)) + 1);
+    for (size_t r = 0; r < ahead.reads; ++r)
+        ahead.points_read += m_sweep_columns.PointsOf(r);
     ahead.named = std::move(named);
     // The current sweep in the chart's colour, the others in grey over it.
     const std::vector<std::vector<TraceColumn>>& traced = m_sweep_columns.Kept();

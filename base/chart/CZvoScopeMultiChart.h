@@ -54,6 +54,12 @@ private:
     // A chart's pictures written ahead of its paint: planned on the GUI thread (PlanAhead),
     // written in steps on any threads, taken as drawn on the GUI thread (EndAhead).
     struct Ahead;
+    // The pieces of the two steps, each for any thread, with the points they read or the
+    // trace columns they write.
+    static std::vector<std::function<void()>> ReadPieces(const std::vector<CZvoScopeMultiChart*>& planned,
+                                                         const std::vector<Ahead>& aheads, int64_t& points);
+    static std::vector<std::function<void()>> WritePieces(const std::vector<CZvoScopeMultiChart*>& planned,
+                                                          const std::vector<Ahead>& aheads, int64_t& columns);
     bool PlanAhead(Ahead& ahead);
     bool PlanSweepsAhead(Ahead& ahead);
     bool PlanAverageAhead(Ahead& ahead);
