@@ -3,6 +3,7 @@
 #include "CDisplayChannel.h"
 #include "CMainChartPanel.h"
 #include "CTraceLog.h"
+#include "CZvoScopeMultiChart.h"
 #include "CzvoChGraph.h"
 #include "StoredColumnsAhead.h"
 
@@ -59,10 +60,15 @@ void CMainChartPanel::UpdateFnGrid(int first)
 void CMainChartPanel::UpdateOfflineGraphData()
 {
     std::vector<CzvoChGraph*> graphs;
-    ForEachStrip([&graphs](CChannelChart& strip) {
+    std::vector<CZvoScopeMultiChart*> scopes;
+    ForEachStrip([&graphs, &scopes](CChannelChart& strip) {
         strip.UpdateOfflineGraphData(true);
         graphs.push_back(dynamic_cast<CzvoChGraph*>(strip.m_chart));
+        if (strip.m_scope_chart)
+            scopes.push_back(strip.m_scope_chart);
     });
+    // The scope strips' pictures written together, before their paints.
+    CZvoScopeMultiChart::PrepareKeptPictures(scopes);
     // Their new values read together, each strip put on the screen as soon as its own are
     // (the display takes the first strips while the last ones are still read).
     zvochart::PrepareStoredColumns(graphs, [this](size_t strip) { PutStripOnScreen(static_cast<int>(strip)); });

@@ -14,6 +14,8 @@ namespace {
 constexpr uint32_t RENDER_OPAQUE = 0xff000000u;
 // Directions closer than this to an axis count as on it.
 constexpr double RENDER_AXIS_EPSILON = 1e-12;
+// Far more than the rounding of the joins' bands, far less than a row.
+constexpr double BOUND_SLACK = 1e-6;
 // A thread of its own pays for a band of at least this many trace columns (about half a
 // millisecond's work).
 constexpr size_t TRACE_COLUMNS_PER_THREAD = 8192;
@@ -22,6 +24,19 @@ constexpr size_t TRACE_BANDS_PER_THREAD = 4;
 double RowOf(const TraceRowMapping& rows, float value)
 {
     return rows.scale * static_cast<double>(value) + rows.offset;
+}
+
+// The floor and the ceiling of a row's position, which lies well within the range of int.
+RENDER_INLINE int FloorRow(double v)
+{
+    const int truncated = static_cast<int>(v);
+    return truncated - (static_cast<double>(truncated) > v ? 1 : 0);
+}
+
+RENDER_INLINE int CeilRow(double v)
+{
+    const int truncated = static_cast<int>(v);
+    return truncated + (static_cast<double>(truncated) < v ? 1 : 0);
 }
 
 RENDER_INLINE void Widen(double lo, double hi, double& above, double& below, bool& any)
@@ -188,13 +203,8 @@ void CDenseTraceRenderer::PrepareTrace(const std::vector<TraceColumn>& columns, 
     }
 }
 
-RENDER_INLINE bool CDenseTraceRenderer::ColumnRows(int x, int height, int& top, int& bottom)
+RENDER_INLINE void CDenseTraceRenderer::WidenByOwn(int x, double& above, double& below, bool& any) const
 {
-    double above = 0.0;
-    double below = 0.0;
-    bool any = false;
-    // The own samples of the columns within the pen's reach of this column's centre, from
-    // their lowest to their highest value; then the joins, where they reach beyond those.
     for (int d = -m_beside_before; d <= m_beside_after; ++d) {
         const Own& own = m_own[static_cast<size_t>(x + d - m_first)];
         if (own.set) {
@@ -202,6 +212,16 @@ RENDER_INLINE bool CDenseTraceRenderer::ColumnRows(int x, int height, int& top, 
             Widen(own.lowest - widen, own.highest + widen, above, below, any);
         }
     }
+}
+
+RENDER_INLINE bool CDenseTraceRenderer::ColumnRows(int x, int height, int& top, int& bottom)
+{
+    double above = 0.0;
+    double below = 0.0;
+    bool any = false;
+    // The own samples of the columns within the pen's reach of this column's centre, from
+    // their lowest to their highest value; then the joins, where they reach beyond those.
+    WidenByOwn(x, above, below, any);
     const double centre = static_cast<double>(x) + m_centre;
     for (int c = x - m_beside_before - 1; c <= x + m_beside_after; ++c)
         WidenByJoin(m_joins[static_cast<size_t>(c - m_first)], centre, m_reach, above, below, any);
@@ -212,12 +232,36 @@ RENDER_INLINE bool CDenseTraceRenderer::ColumnRows(int x, int height, int& top, 
     below = std::clamp(below, -m_margin, static_cast<double>(height) + m_margin);
     // The rows whose centre lies strictly inside; a line that passes exactly between two
     // rows still sets one.
-    int first = static_cast<int>(std::floor(above)) + 1;
-    int last = static_cast<int>(std::ceil(below)) - 1;
+    int first = FloorRow(above) + 1;
+    int last = CeilRow(below) - 1;
     if (first > last)
-        first = last = static_cast<int>(std::floor(0.5 * (above + below) + 0.5));
+        first = last = FloorRow(0.5 * (above + below) + 0.5);
     top = std::max(first, 0);
     bottom = std::min(last, height - 1);
+    return top <= bottom;
+}
+
+RENDER_INLINE bool CDenseTraceRenderer::ColumnBound(int x, int height, int& top, int& bottom) const
+{
+    double above = 0.0;
+    double below = 0.0;
+    bool any = false;
+    WidenByOwn(x, above, below, any);
+    // A join's band lies within the pen's reach of its ends' rows (on the toolkit's grid:
+    // lowest and highest), give or take the rounding of the band's ends.
+    for (int c = x - m_beside_before - 1; c <= x + m_beside_after; ++c) {
+        const Join& join = m_joins[static_cast<size_t>(c - m_first)];
+        if (join.set)
+            Widen(join.lowest - m_reach - BOUND_SLACK, join.highest + m_reach + BOUND_SLACK, above, below, any);
+    }
+    if (!any)
+        return false;
+    above = std::clamp(above, -m_margin, static_cast<double>(height) + m_margin);
+    below = std::clamp(below, -m_margin, static_cast<double>(height) + m_margin);
+    // The rows ColumnRows takes from above … below, or the one row it takes where none lies
+    // strictly inside, lie from the row nearest above to the row nearest below.
+    top = std::max(FloorRow(above + 0.5), 0);
+    bottom = std::min(FloorRow(below + 0.5), height - 1);
     return top <= bottom;
 }
 
@@ -243,12 +287,16 @@ void CDenseTraceRenderer::Add(const std::vector<TraceColumn>& columns, const Tra
     m_colour = colour;
     PrepareTrace(columns, rows, pen_width);
     for (int x = m_from; x < m_to; ++x) {
-        int top = 0;
-        int bottom = 0;
-        if (!ColumnRows(x, m_pixels.height, top, bottom))
-            continue;
         int& held_top = m_top[static_cast<size_t>(x - m_from)];
         int& held_bottom = m_bottom[static_cast<size_t>(x - m_from)];
+        int top = 0;
+        int bottom = 0;
+        // A column whose rows can only lie within the run its colour holds there adds none.
+        if (held_top <= held_bottom &&
+            (!ColumnBound(x, m_pixels.height, top, bottom) || (held_top <= top && bottom <= held_bottom)))
+            continue;
+        if (!ColumnRows(x, m_pixels.height, top, bottom))
+            continue;
         // A run of the colour drawn just before that overlaps or touches this one: both
         // set the same pixels as their union.
         if (held_top <= held_bottom && top <= held_bottom + 1 && bottom + 1 >= held_top) {
@@ -268,20 +316,36 @@ void CDenseTraceRenderer::WriteInBands(std::vector<CDenseTraceRenderer>& bands, 
                                        const std::vector<uint32_t>& colours, const TraceRowMapping& rows, int pen_width,
                                        unsigned max_threads)
 {
-    const size_t width = static_cast<size_t>(std::max(pixels.width, 0));
-    const size_t work = traces.size() * width;
-    const size_t threads = std::clamp<size_t>(work / TRACE_COLUMNS_PER_THREAD, 1, std::max(max_threads, 1u));
+    const size_t count = BandsFor(traces.size(), pixels.width, max_threads);
+    bands.resize(count);
+    CToolkitThread::TakeInTurn(
+        count, static_cast<unsigned>(ThreadsFor(traces.size(), pixels.width, max_threads)),
+        [&](size_t band) { bands[band].WriteBand(pixels, band, count, traces, colours, rows, pen_width); });
+}
+
+size_t CDenseTraceRenderer::ThreadsFor(size_t traces, int width, unsigned max_threads)
+{
+    const size_t work = traces * static_cast<size_t>(std::max(width, 0));
+    return std::clamp<size_t>(work / TRACE_COLUMNS_PER_THREAD, 1, std::max(max_threads, 1u));
+}
+
+size_t CDenseTraceRenderer::BandsFor(size_t traces, int width, unsigned max_threads)
+{
     // A few bands a thread, each taken by the next thread free: a thread that starts late
     // or runs slower takes fewer.
-    const size_t count = threads == 1 ? 1 : std::min(TRACE_BANDS_PER_THREAD * threads, std::max<size_t>(width, 1));
-    bands.resize(count);
-    CToolkitThread::TakeInTurn(count, static_cast<unsigned>(threads), [&](size_t band) {
-        CDenseTraceRenderer& renderer = bands[band];
-        renderer.Begin(pixels, static_cast<int>(width * band / count), static_cast<int>(width * (band + 1) / count));
-        for (size_t i = 0; i < traces.size(); ++i)
-            renderer.Add(*traces[i], rows, colours[i], pen_width);
-        renderer.Finish();
-    });
+    const size_t threads = ThreadsFor(traces, width, max_threads);
+    return threads == 1 ? 1 : std::min(TRACE_BANDS_PER_THREAD * threads, static_cast<size_t>(std::max(width, 1)));
+}
+
+void CDenseTraceRenderer::WriteBand(const TracePixels& pixels, size_t band, size_t count,
+                                    const std::vector<const std::vector<TraceColumn>*>& traces,
+                                    const std::vector<uint32_t>& colours, const TraceRowMapping& rows, int pen_width)
+{
+    const size_t width = static_cast<size_t>(std::max(pixels.width, 0));
+    Begin(pixels, static_cast<int>(width * band / count), static_cast<int>(width * (band + 1) / count));
+    for (size_t i = 0; i < traces.size(); ++i)
+        Add(*traces[i], rows, colours[i], pen_width);
+    Finish();
 }
 
 void CDenseTraceRenderer::HoldPending()

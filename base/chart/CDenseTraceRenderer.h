@@ -63,8 +63,18 @@ public:
                              const std::vector<const std::vector<TraceColumn>*>& traces,
                              const std::vector<uint32_t>& colours, const TraceRowMapping& rows, int pen_width,
                              unsigned max_threads);
+    // The steps of WriteInBands for a caller that shares the bands out with other work:
+    // the bands the traces of a picture `width` wide are written in for up to max_threads
+    // threads, and band `band` of `count` written by this renderer (the bands' columns
+    // apart, a call for each band on any thread).
+    static size_t BandsFor(size_t traces, int width, unsigned max_threads);
+    void WriteBand(const TracePixels& pixels, size_t band, size_t count,
+                   const std::vector<const std::vector<TraceColumn>*>& traces, const std::vector<uint32_t>& colours,
+                   const TraceRowMapping& rows, int pen_width);
 
 private:
+    // The threads that write the traces' bands: one below a band's worth of work a thread.
+    static size_t ThreadsFor(size_t traces, int width, unsigned max_threads);
     // A join from one column's last sample to the next column's first, on the toolkit's
     // grid, its direction worked out once for the columns it reaches.
     struct Join
@@ -101,9 +111,15 @@ private:
     static void WidenByJoin(Join& join, double centre, double reach, double& above, double& below, bool& any);
     // The own rows and joins of the trace's columns that reach the columns written.
     void PrepareTrace(const std::vector<TraceColumn>& columns, const TraceRowMapping& rows, int pen_width);
+    // The rows of the columns' own samples within the pen's reach of pixel column x,
+    // widened into above … below.
+    void WidenByOwn(int x, double& above, double& below, bool& any) const;
     // The rows of pixel column x of the prepared trace, inside a picture of the height;
     // false where the column sets none.
     bool ColumnRows(int x, int height, int& top, int& bottom);
+    // Rows that hold every row ColumnRows sets in pixel column x (false where it sets none
+    // for certain), found without placing the joins.
+    bool ColumnBound(int x, int height, int& top, int& bottom) const;
     // A run of rows top … bottom of pixel column x in the colour, written at Finish.
     struct Run
     {

@@ -21,17 +21,29 @@ const std::vector<std::vector<TraceColumn>>& CKeptSweepColumns::Columns(const st
                                                                         const std::vector<Sweep>& sweeps, int64_t n,
                                                                         double w, int columns)
 {
+    const size_t count = Keep(values, sweeps, n, w, columns);
+    int64_t points = 0;
+    for (size_t r = 0; r < count; ++r)
+        points += PointsOf(r);
+    // Many points are read on a few threads (the values are only read), each sweep by one
+    // of them: the next thread free takes it, so a thread that starts late reads fewer.
+    const unsigned threads = static_cast<unsigned>(std::clamp<int64_t>(points / POINTS_PER_THREAD, 1, READ_THREADS));
+    CToolkitThread::TakeInTurn(count, threads, [this](size_t r) { Read(r); });
+    return m_columns;
+}
+
+size_t CKeptSweepColumns::Keep(const std::deque<float>& values, const std::vector<Sweep>& sweeps, int64_t n, double w,
+                               int columns)
+{
     const Grid grid{n, w, columns};
     if (!(grid == m_grid)) {
         m_sweeps.clear();
         m_columns.clear();
         m_grid = grid;
     }
-    const CTraceColumnGrid cells(n, w);
     std::vector<std::vector<TraceColumn>> made(sweeps.size());
-    std::vector<size_t> read;
+    m_read.clear();
     std::vector<bool> taken(m_columns.size(), false);
-    int64_t points = 0;
     for (size_t s = 0; s < sweeps.size(); ++s) {
         size_t k = 0;
         while (k < m_sweeps.size() && !SameSweep(sweeps[s], m_sweeps[k]))
@@ -40,26 +52,32 @@ const std::vector<std::vector<TraceColumn>>& CKeptSweepColumns::Columns(const st
             made[s] = std::move(m_columns[k]);
             taken[k] = true;
         } else {
-            read.push_back(s);
-            points += std::max<int64_t>(sweeps[s].count, 0);
+            m_read.push_back(s);
         }
     }
     // The sweeps read again take the memory of the columns no longer kept.
     size_t spare = 0;
-    for (const size_t s : read) {
+    for (const size_t s : m_read) {
         while (spare < taken.size() && taken[spare])
             ++spare;
         if (spare < taken.size())
             made[s] = std::move(m_columns[spare++]);
     }
-    // Many points are read on a few threads (the values are only read), each sweep by one
-    // of them: the next thread free takes it, so a thread that starts late reads fewer.
-    const unsigned threads = static_cast<unsigned>(std::clamp<int64_t>(points / POINTS_PER_THREAD, 1, READ_THREADS));
-    CToolkitThread::TakeInTurn(read.size(), threads, [&](size_t r) {
-        const Sweep& sweep = sweeps[read[r]];
-        zvochart::ColumnsOfValues(values, sweep.first, sweep.count, cells, columns, made[read[r]]);
-    });
+    m_values = &values;
     m_sweeps = sweeps;
     m_columns = std::move(made);
-    return m_columns;
+    return m_read.size();
+}
+
+int64_t CKeptSweepColumns::PointsOf(size_t r) const
+{
+    return std::max<int64_t>(m_sweeps[m_read[r]].count, 0);
+}
+
+void CKeptSweepColumns::Read(size_t r)
+{
+    const size_t s = m_read[r];
+    const Sweep& sweep = m_sweeps[s];
+    zvochart::ColumnsOfValues(*m_values, sweep.first, sweep.count, CTraceColumnGrid(m_grid.n, m_grid.w), m_grid.columns,
+                              m_columns[s]);
 }

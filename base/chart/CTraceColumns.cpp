@@ -123,7 +123,10 @@ CTraceColumnGrid CTraceColumnGrid::Anchored(int64_t count, double width, int64_t
 int64_t CTraceColumnGrid::Begin(int64_t x) const
 {
     const double column = static_cast<double>(x + m_first_column);
-    return static_cast<int64_t>(std::ceil((column - 0.5) * m_points_per_column)) - m_start;
+    // The ceiling by integer steps (the position lies well within the range of int64_t).
+    const double position = (column - 0.5) * m_points_per_column;
+    const int64_t truncated = static_cast<int64_t>(position);
+    return truncated + (static_cast<double>(truncated) < position ? 1 : 0) - m_start;
 }
 
 double CTraceColumnGrid::ColumnOf(int64_t k) const

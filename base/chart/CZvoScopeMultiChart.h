@@ -7,6 +7,7 @@
 #include "CKeptSweepColumns.h"
 #include "CZvoBaseChart.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,7 +40,30 @@ public:
     // Average" and "Hide Average").
     static bool m_show_average_sweep;
 
+    // The kept pictures of the sweeps and of the average written now, for each chart whose
+    // next paint would write them anew as columns (that paint then finds them current and
+    // only lays them over the grid): the pictures cleared and the sweeps read, then the
+    // pictures' bands written, the charts' pieces of each step taken in turn by up to one
+    // thread per core with the calling one. A chart not painted yet, hidden, or whose
+    // paint would draw a picture another way (stroked lines, sweeps written over the
+    // picture kept) is left to its paint. The display values must not change until it
+    // returns. Returns how many charts had a picture written. GUI thread.
+    static size_t PrepareKeptPictures(const std::vector<CZvoScopeMultiChart*>& charts);
+
 private:
+    // A chart's pictures written ahead of its paint: planned on the GUI thread (PlanAhead),
+    // written in steps on any threads, taken as drawn on the GUI thread (EndAhead).
+    struct Ahead;
+    // The pieces of the two steps, each for any thread, with the points they read or the
+    // trace columns they write.
+    static std::vector<std::function<void()>> ReadPieces(const std::vector<CZvoScopeMultiChart*>& planned,
+                                                         const std::vector<Ahead>& aheads, int64_t& points);
+    static std::vector<std::function<void()>> WritePieces(const std::vector<CZvoScopeMultiChart*>& planned,
+                                                          const std::vector<Ahead>& aheads, int64_t& columns);
+    bool PlanAhead(Ahead& ahead);
+    bool PlanSweepsAhead(Ahead& ahead);
+    bool PlanAverageAhead(Ahead& ahead);
+    void EndAhead(const Ahead& ahead);
     // What the kept picture of the sweeps shows: it is drawn anew when any of it changes.
     struct SweepKey
     {
@@ -72,9 +96,19 @@ private:
     // it (the sweeps after the current one are all grey, so a later one drawn over the
     // picture sets the pixels drawing them all in turn sets). False where neither holds.
     bool FollowKeptSweeps(const SweepKey& key);
+    // How the kept sweeps' picture can follow the sweeps without drawing all of them again.
+    enum class Follow
+    {
+        none,
+        before,
+        more,
+    };
+    Follow FollowOf(const SweepKey& key, const std::vector<CKeptSweepColumns::Sweep>& sweeps) const;
     // The sweeps as their columns are written (the current one first), each with its name;
     // empty where they are not written as columns or not all of them are named.
     std::vector<CKeptSweepColumns::Sweep> NamedColumnSweeps(bool offset) const;
+    // The picture of the size the key's pen and chart take; false where none can be had.
+    static bool EnsurePicture(CChartPicture& picture, const SweepKey& key);
     // The picture drawn anew by `draw` unless it shows what the key says; false where no
     // picture can be had or drawn into.
     static bool KeepPicture(CChartPicture& picture, SweepKey& kept, bool& valid, const SweepKey& key,
@@ -140,4 +174,11 @@ private:
     CChartPicture m_average{true};
     SweepKey m_average_key;
     bool m_average_valid = false;
+    // The average's columns and renderer, kept for the pictures written ahead of a paint.
+    std::vector<TraceColumn> m_average_columns;
+    CDenseTraceRenderer m_average_renderer;
+    // Whether the last paint laid the kept pictures over the grid, and whether its context
+    // offset thin lines.
+    bool m_painted_kept = false;
+    bool m_paint_offset = false;
 };

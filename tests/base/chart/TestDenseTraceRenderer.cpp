@@ -438,6 +438,13 @@ TEST(DenseTraceRenderer, TracesWrittenTogetherSetThePixelsOfEachTraceWrittenInTu
         return [=](int k) { return static_cast<float>(centre + size * std::sin(k * speed)); };
     };
     const auto flat = [](float value) { return [=](int) { return value; }; };
+    // 0, and the height in every period-th pixel column, changing between columns.
+    const auto steps = [](int period, float height) {
+        return [=](int k) {
+            const double per = (40.0 * W - 1.0) / W;
+            return static_cast<int>(std::floor(k / per + 0.5)) % period == 0 ? height : 0.0f;
+        };
+    };
     const std::vector<Case> cases = {
         {"sines over one another",
          {{sine(0.05, 30, 0), 0xff0000u, 1}, {sine(0.11, 33, 2), 0x00ff00u, 1}, {sine(0.02, 25, -3), 0x0000ffu, 1}},
@@ -472,6 +479,29 @@ TEST(DenseTraceRenderer, TracesWrittenTogetherSetThePixelsOfEachTraceWrittenInTu
          {{sine(0.05, 30, 0), 0xff00ffu, 1}, {sine(0.08, 30, 5), 0x00ffffu, 3}, {sine(0.2, 10, -10), 0xffff00u, 1}},
          7,
          33},
+        // Traces of one colour whose only rows past those before them are the steep joins
+        // between columns.
+        {"joins of one colour past the runs before them",
+         {{flat(0), 0xafafafu, 1},
+          {steps(3, 20), 0xafafafu, 1},
+          {steps(5, -14), 0xafafafu, 2},
+          {steps(4, 9), 0xafafafu, 3}},
+         0,
+         W},
+        // Sweeps of one colour mostly within the rows of those before them, with steep joins
+        // past their edges, thin and wide pens.
+        {"many traces of one colour over one another",
+         [&] {
+             std::vector<Layer> layers = {{sine(0.004, 6, 0), 0x2030a0u, 2}};
+             for (int s = 0; s < 14; ++s)
+                 layers.push_back({[=](int k) {
+                                       const double wave = (18 - s) * std::sin(k * (0.01 + 0.002 * (s % 5)));
+                                       return static_cast<float>(k % (61 + 7 * s) == 0 ? 3 * wave : wave);
+                                   },
+                                   0xafafafu, s % 4 == 3 ? 3 : 1 + s % 2});
+             return layers;
+         }(),
+         0, W},
     };
     const TraceRowMapping rows = RangeRows(H, 35.0, false);
     const int n = 40 * W;

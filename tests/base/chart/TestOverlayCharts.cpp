@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -585,35 +586,112 @@ TEST_F(OverlayCharts, AKeptScopePictureFollowsEveryChangeAsANewChartDraws)
         {"scrolled", passes({{{0, 1, 2}, 0, 0}, {{0, 1, 2}, 0, 250}})},
         {"another current sweep", passes({{{0, 1, 2}, 0, 0}, {{1, 0, 2}, 0, 0}})},
     };
+    // Where asked, the pictures are written ahead of the paint after every change but those
+    // that leave both the sweeps' and the average's picture as they are.
+    const std::set<std::string> nothing_to_write = {"nothing", "the average hidden"};
     // A pen of odd width and one of even width (which the toolkit does not move by half a
-    // pixel), the average at twice that.
-    for (const int pen : {1, 2})
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.change) + ", pen " + std::to_string(pen));
-            sweeps(0.0f);
-            SetRange(m_units, m_channel, 1, -1);
-            m_units.m_colour = ToZvoColour(TRACE_COLOUR);
-            m_live.m_graph_line_width = pen;
-            CZvoScopeMultiChart::m_show_average_sweep = true;
-            CZvoScopeMultiChart& kept = New<CZvoScopeMultiChart>();
-            kept.SetDsplChannel(&m_channel, nullptr);
-            kept.m_num_cursors = 0;
-            const wxImage before = Picture(kept);
-            c.apply(kept);
-            const wxImage after = Picture(kept);
-            CZvoScopeMultiChart& fresh = New<CZvoScopeMultiChart>(kept.GetClientSize().x, kept.GetClientSize().y);
-            fresh.SetDsplChannel(&m_channel, nullptr);
-            fresh.m_num_cursors = 0;
-            const wxImage expected = Picture(fresh);
-            ASSERT_EQ(after.GetSize(), expected.GetSize());
-            EXPECT_EQ(CountOfColour(before, AVERAGE_RED) > 0, true);
-            EXPECT_TRUE(std::equal(after.GetData(), after.GetData() + 3 * after.GetWidth() * after.GetHeight(),
-                                   expected.GetData()));
-            if (std::string(c.change) != "nothing")
-                EXPECT_FALSE(std::equal(before.GetData(), before.GetData() + 3 * before.GetWidth() * before.GetHeight(),
-                                        after.GetData()) &&
-                             before.GetSize() == after.GetSize());
-            kept.Destroy();
-            fresh.Destroy();
+    // pixel), the average at twice that; the pictures drawn by the paint, or written ahead
+    // of it for the paint to lay over the grid.
+    for (const bool ahead : {false, true})
+        for (const int pen : {1, 2})
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.change) + ", pen " + std::to_string(pen) + (ahead ? ", written ahead" : ""));
+                sweeps(0.0f);
+                SetRange(m_units, m_channel, 1, -1);
+                m_units.m_colour = ToZvoColour(TRACE_COLOUR);
+                m_live.m_graph_line_width = pen;
+                CZvoScopeMultiChart::m_show_average_sweep = true;
+                CZvoScopeMultiChart& kept = New<CZvoScopeMultiChart>();
+                kept.SetDsplChannel(&m_channel, nullptr);
+                kept.m_num_cursors = 0;
+                const wxImage before = Picture(kept);
+                c.apply(kept);
+                if (ahead)
+                    EXPECT_EQ(CZvoScopeMultiChart::PrepareKeptPictures({&kept}),
+                              nothing_to_write.count(c.change) ? 0u : 1u);
+                const wxImage after = Picture(kept);
+                CZvoScopeMultiChart& fresh = New<CZvoScopeMultiChart>(kept.GetClientSize().x, kept.GetClientSize().y);
+                fresh.SetDsplChannel(&m_channel, nullptr);
+                fresh.m_num_cursors = 0;
+                const wxImage expected = Picture(fresh);
+                ASSERT_EQ(after.GetSize(), expected.GetSize());
+                EXPECT_EQ(CountOfColour(before, AVERAGE_RED) > 0, true);
+                EXPECT_TRUE(std::equal(after.GetData(), after.GetData() + 3 * after.GetWidth() * after.GetHeight(),
+                                       expected.GetData()));
+                if (std::string(c.change) != "nothing")
+                    EXPECT_FALSE(std::equal(before.GetData(),
+                                            before.GetData() + 3 * before.GetWidth() * before.GetHeight(),
+                                            after.GetData()) &&
+                                 before.GetSize() == after.GetSize());
+                kept.Destroy();
+                fresh.Destroy();
+            }
+}
+
+// Several scope charts' pictures written ahead of their paints on threads, after new
+// values and after a scroll: each chart then shows what a new chart of its channel draws.
+TEST_F(OverlayCharts, ScopePicturesWrittenAheadOnThreadsShowWhatNewChartsDraw)
+{
+    // Enough sweeps and columns for both steps to take more than one thread.
+    constexpr int CHARTS = 4;
+    constexpr int SWEEPS = 6;
+    constexpr int POINTS = 30000;
+    std::vector<CChannelUnitsSettings> units(CHARTS);
+    std::vector<CDisplayChannel> channels;
+    for (int k = 0; k < CHARTS; ++k) {
+        units[k].m_colour = ToZvoColour(k % 2 ? TRACE_COLOUR : SECOND_TRACE_COLOUR);
+        channels.emplace_back(k, 0, &units[k], nullptr);
+        SetRange(units[k], channels.back(), 1, -1);
+    }
+    // Each channel's sweeps of their own values (a spike in some), moved on by `moved` points.
+    const auto pass = [&](int moved) {
+        std::vector<long> separators;
+        for (int k = 0; k < CHARTS; ++k) {
+            std::vector<float> buffer;
+            for (int s = 0; s < SWEEPS; ++s) {
+                for (int j = 0; j < POINTS; ++j) {
+                    const int t = j + moved;
+                    buffer.push_back(0.7f * std::sin(0.0007f * static_cast<float>(t * (s + k + 1))) +
+                                     (t % 4001 == s * 7 ? 0.9f : 0.0f) - 0.05f * static_cast<float>(s));
+                }
+                if (k == 0)
+                    separators.push_back(static_cast<long>(buffer.size()));
+            }
+            Show(channels[k], buffer);
         }
+        CDisplayChannel::m_num_data_points = POINTS;
+        CDisplayChannel::m_num_sweeps = SWEEPS;
+        CDisplayChannel::m_block_separator_vector = separators;
+        for (CDisplayChannel& channel : channels) {
+            channel.AverageSweeps(false);
+            channel.NameSweeps(0);
+        }
+    };
+    for (const int pen : {1, 2}) {
+        SCOPED_TRACE("pen " + std::to_string(pen));
+        m_live.m_graph_line_width = pen;
+        pass(0);
+        std::vector<CZvoScopeMultiChart*> charts;
+        for (int k = 0; k < CHARTS; ++k) {
+            charts.push_back(&New<CZvoScopeMultiChart>(700, 80));
+            charts.back()->SetDsplChannel(&channels[k], nullptr);
+            charts.back()->m_num_cursors = 0;
+            Picture(*charts.back());
+        }
+        for (const int moved : {0, 7001}) {
+            SCOPED_TRACE("moved by " + std::to_string(moved));
+            pass(moved + 1);
+            EXPECT_EQ(CZvoScopeMultiChart::PrepareKeptPictures(charts), static_cast<size_t>(CHARTS));
+            for (int k = 0; k < CHARTS; ++k) {
+                const wxImage ahead = Picture(*charts[k]);
+                CZvoScopeMultiChart& fresh = New<CZvoScopeMultiChart>(700, 80);
+                fresh.SetDsplChannel(&channels[k], nullptr);
+                fresh.m_num_cursors = 0;
+                EXPECT_EQ(PixelsApart(ahead, Picture(fresh)), 0) << "chart " << k;
+                fresh.Destroy();
+            }
+        }
+        for (CZvoScopeMultiChart* chart : charts)
+            chart->Destroy();
+    }
 }
