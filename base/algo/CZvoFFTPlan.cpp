@@ -539,23 +539,96 @@ ZVO_PLAN_WIDE_UNITS void PlanLayoutPassWide(const CZvoFFTPlan::Pass& pass, const
 #endif
 
 // The even values x[2k] and the odd ones x[2k + 1] are the real and imaginary parts of the
-// half-length sequence z, whose transform Z the passes leave in im (real parts in the first
-// half). With E = Z[k] + conj(Z[h - k]) and O = -i (Z[k] - conj(Z[h - k])), twice the
-// transform is X[k] = E + w^k O and X[h - k] = conj(E - w^k O), w = e^(-2 pi i / n); the
-// bins above h are the conjugates. Bins k and h - k read and write the same four entries
-// of im, so the pairs go in place, W bins k side by side at a time while their mirror
-// bins h - k lie beyond them.
-template <int W>
-ZVO_PLAN_INLINE void PlanRealPairs(double* __restrict re, double* __restrict im, int64_t h, double scale,
-                                   const double* wr, const double* wi)
+// half-length sequence z, with transform Z. With E = Z[k] + conj(Z[h - k]) and
+// O = -i (Z[k] - conj(Z[h - k])), twice the transform is X[k] = E + w^k O and
+// X[h - k] = conj(E - w^k O), w = e^(-2 pi i / n); the bins above h are the conjugates.
+// One pair from Z[k] = a + i b and Z[h - k] = c + i d: X[k] = xr + i xi and
+// X[h - k] = yr + i yi, each times half the scale (V a vector or one value).
+template <class V>
+ZVO_PLAN_INLINE void PlanRealPair(const V& a, const V& b, const V& c, const V& d, const V& w_r, const V& w_i,
+                                  double half, V& xr, V& xi, V& yr, V& yi)
 {
-    const int64_t n = 2 * h;
-    const double half = 0.5 * scale;
+    const V er = a + c, ei = b - d, or_ = b + d, oi = c - a;
+    const V tr = w_r * or_ - w_i * oi, ti = w_r * oi + w_i * or_;
+    xr = half * (er + tr), xi = half * (ei + ti);
+    yr = half * (er - tr), yi = half * (ti - ei);
+}
+
+// The pairs of W bins k side by side whose Z are a + i b, and of their mirror bins
+// m = h - k - (W - 1) .. h - k, whose Z in reverse order are c + i d, into re and im. Only
+// bins up to h are written here: each array's stores then stay within half of it, the
+// conjugates above h come after (PlanRealConjugates).
+template <int W>
+ZVO_PLAN_INLINE void PlanRealPairsOut(double* __restrict re, double* __restrict im, int64_t h, int64_t k,
+                                      const typename PlanVector<W>::Lanes& a, const typename PlanVector<W>::Lanes& b,
+                                      const typename PlanVector<W>::Lanes& c, const typename PlanVector<W>::Lanes& d,
+                                      double half, const double* wr, const double* wi)
+{
+    typedef typename PlanVector<W>::Lanes V;
+    const V w_r = ZVO_PLAN_LOAD(W, wr + k), w_i = ZVO_PLAN_LOAD(W, wi + k);
+    V xr, xi, yr, yi;
+    PlanRealPair<V>(a, b, c, d, w_r, w_i, half, xr, xi, yr, yi);
+    ZVO_PLAN_STORE(W, re + k, xr);
+    ZVO_PLAN_STORE(W, im + k, xi);
+    PlanReverse<W>(yr);
+    PlanReverse<W>(yi);
+    ZVO_PLAN_STORE(W, re + h - k - (W - 1), yr);
+    ZVO_PLAN_STORE(W, im + h - k - (W - 1), yi);
+}
+
+// The pair of bin k (2 k < h) from the Z in im (real parts in the first half), in place:
+// of im it reads and writes the same entries.
+ZVO_PLAN_INLINE void PlanRealPairAt(double* __restrict re, double* __restrict im, int64_t h, int64_t k, double half,
+                                    const double* wr, const double* wi)
+{
+    const int64_t m = h - k;
+    double xr, xi, yr, yi;
+    PlanRealPair<double>(im[k], im[h + k], im[m], im[h + m], wr[k], wi[k], half, xr, xi, yr, yi);
+    re[k] = xr, im[k] = xi;
+    re[m] = yr, im[m] = yi;
+}
+
+// Bins 0 and h, and h / 2 for even h, from the Z in im.
+ZVO_PLAN_INLINE void PlanRealEnds(double* re, double* im, int64_t h, double scale)
+{
     {
         const double a = im[0], b = im[h];
         re[0] = scale * (a + b), im[0] = 0.0;
         re[h] = scale * (a - b), im[h] = 0.0;
     }
+    if (h % 2 == 0)
+    {
+        const int64_t mid = h / 2;
+        re[mid] = scale * im[mid], im[mid] = -scale * im[h + mid];
+    }
+}
+
+// Bins h + 1 .. n - 1, the conjugates of bins h - 1 .. 1.
+template <int W>
+ZVO_PLAN_INLINE void PlanRealConjugates(double* __restrict re, double* __restrict im, int64_t h)
+{
+    typedef typename PlanVector<W>::Lanes V;
+    const int64_t n = 2 * h;
+    int64_t j = h + 1;
+    for (; j + W <= n; j += W)
+    {
+        V r = ZVO_PLAN_LOAD(W, re + n - j - (W - 1)), i = ZVO_PLAN_LOAD(W, im + n - j - (W - 1));
+        PlanReverse<W>(r);
+        PlanReverse<W>(i);
+        ZVO_PLAN_STORE(W, re + j, r);
+        ZVO_PLAN_STORE(W, im + j, -i);
+    }
+    for (; j < n; ++j)
+        re[j] = re[n - j], im[j] = -im[n - j];
+}
+
+// The whole spectrum from the Z the passes left in im: W bins k side by side at a time
+// while their mirror bins h - k lie beyond them.
+template <int W>
+ZVO_PLAN_INLINE void PlanRealPairs(double* __restrict re, double* __restrict im, int64_t h, double scale,
+                                   const double* wr, const double* wi)
+{
+    const double half = 0.5 * scale;
     typedef typename PlanVector<W>::Lanes V;
     int64_t k = 1;
     for (; 2 * (k + W - 1) < h; k += W)
@@ -565,44 +638,12 @@ ZVO_PLAN_INLINE void PlanRealPairs(double* __restrict re, double* __restrict im,
         V c = ZVO_PLAN_LOAD(W, im + m), d = ZVO_PLAN_LOAD(W, im + h + m);
         PlanReverse<W>(c);
         PlanReverse<W>(d);
-        const V w_r = ZVO_PLAN_LOAD(W, wr + k), w_i = ZVO_PLAN_LOAD(W, wi + k);
-        const V er = a + c, ei = b - d, or_ = b + d, oi = c - a;
-        const V tr = w_r * or_ - w_i * oi, ti = w_r * oi + w_i * or_;
-        V xr = half * (er + tr), xi = half * (ei + ti);
-        V yr = half * (er - tr), yi = half * (ti - ei);
-        ZVO_PLAN_STORE(W, re + k, xr);
-        ZVO_PLAN_STORE(W, im + k, xi);
-        ZVO_PLAN_STORE(W, re + h + k, yr);
-        ZVO_PLAN_STORE(W, im + h + k, -yi);
-        PlanReverse<W>(xr);
-        PlanReverse<W>(xi);
-        PlanReverse<W>(yr);
-        PlanReverse<W>(yi);
-        ZVO_PLAN_STORE(W, re + n - k - (W - 1), xr);
-        ZVO_PLAN_STORE(W, im + n - k - (W - 1), -xi);
-        ZVO_PLAN_STORE(W, re + m, yr);
-        ZVO_PLAN_STORE(W, im + m, yi);
+        PlanRealPairsOut<W>(re, im, h, k, a, b, c, d, half, wr, wi);
     }
     for (; 2 * k < h; ++k)
-    {
-        const int64_t m = h - k;
-        const double a = im[k], b = im[h + k], c = im[m], d = im[h + m];
-        const double er = a + c, ei = b - d, or_ = b + d, oi = c - a;
-        const double tr = wr[k] * or_ - wi[k] * oi, ti = wr[k] * oi + wi[k] * or_;
-        const double xr = half * (er + tr), xi = half * (ei + ti);
-        const double yr = half * (er - tr), yi = half * (ti - ei);
-        re[k] = xr, im[k] = xi;
-        re[n - k] = xr, im[n - k] = -xi;
-        re[m] = yr, im[m] = yi;
-        re[h + k] = yr, im[h + k] = -yi;
-    }
-    if (h % 2 == 0)
-    {
-        const int64_t mid = h / 2;
-        const double a = im[mid], b = im[h + mid];
-        re[mid] = scale * a, im[mid] = -scale * b;
-        re[h + mid] = scale * a, im[h + mid] = scale * b;
-    }
+        PlanRealPairAt(re, im, h, k, half, wr, wi);
+    PlanRealEnds(re, im, h, scale);
+    PlanRealConjugates<W>(re, im, h);
 }
 
 void PlanRealPairsBaseline(double* re, double* im, int64_t h, double scale, const double* wr, const double* wi)
@@ -615,6 +656,129 @@ ZVO_PLAN_WIDE_UNITS void PlanRealPairsWide(double* re, double* im, int64_t h, do
                                            const double* wi)
 {
     PlanRealPairs<4>(re, im, h, scale, wr, wi);
+}
+#endif
+
+// Column at of the last pass of the half-length transform (factor P, spacing span, its
+// twiddles all one) into im as Z; and the pairs of the bins of a column whose mirrors are
+// there too.
+template <int P>
+ZVO_PLAN_INLINE void PlanRealColumn(const double* xr, const double* xi, int64_t span, int64_t at, const double* c,
+                                    const double* s, double* im)
+{
+    const int64_t h = P * span;
+    double r[P], i[P];
+    for (int t = 0; t < P; ++t)
+        r[t] = xr[at + t * span], i[t] = xi[at + t * span];
+    PlanButterfly<P>(r, i, c, s);
+    for (int u = 0; u < P; ++u)
+        im[at + span * u] = r[u], im[h + at + span * u] = i[u];
+}
+
+template <int P>
+ZVO_PLAN_INLINE void PlanRealColumnPairs(double* re, double* im, int64_t span, int64_t at, double half,
+                                         const double* wr, const double* wi)
+{
+    const int64_t h = P * span;
+    for (int u = 0; u < P; ++u)
+    {
+        const int64_t k = at + span * u;
+        if (k >= 1 && 2 * k < h)
+            PlanRealPairAt(re, im, h, k, half, wr, wi);
+    }
+}
+
+// The last pass of the half-length transform and the pairs in one: the last pass's
+// column q holds the bins q + span u, and column span - q their mirrors h - q - span u at
+// span (P - 1 - u), so columns q .. q + W - 1 and their mirror columns are transformed
+// together and paired while in registers, never stored as Z. Column 0 (its own mirror)
+// and the middle columns, where the two would meet, go through im.
+template <int P, int W>
+ZVO_PLAN_INLINE void PlanRealLastPass(const double* __restrict xr, const double* __restrict xi, int64_t span,
+                                      const double* c, const double* s, double* __restrict re,
+                                      double* __restrict im, double scale, const double* wr, const double* wi)
+{
+    typedef typename PlanVector<W>::Lanes V;
+    const int64_t h = P * span;
+    const double half = 0.5 * scale;
+    int64_t q = 1;
+    for (; 2 * (q + W - 1) < span; q += W)
+    {
+        // The mirror columns r .. r + W - 1 read forwards, their lanes reversed when paired.
+        const int64_t r = span - q - (W - 1);
+        V zr[P], zi[P], mr[P], mi[P];
+        for (int t = 0; t < P; ++t)
+        {
+            PlanLoadLanes<kSplit, W>(xr, xi, q + t * span, zr[t], zi[t]);
+            PlanLoadLanes<kSplit, W>(xr, xi, r + t * span, mr[t], mi[t]);
+        }
+        PlanButterfly<P>(zr, zi, c, s);
+        PlanButterfly<P>(mr, mi, c, s);
+        // Of each pair the smaller bin: q + span u for 2 u < P, r + span u for 2 u + 1 < P.
+#pragma GCC unroll 24
+        for (int u = 0; 2 * u < P; ++u)
+        {
+            V a = mr[P - 1 - u], b = mi[P - 1 - u];
+            PlanReverse<W>(a);
+            PlanReverse<W>(b);
+            PlanRealPairsOut<W>(re, im, h, q + span * u, zr[u], zi[u], a, b, half, wr, wi);
+        }
+#pragma GCC unroll 24
+        for (int u = 0; 2 * u + 1 < P; ++u)
+        {
+            V a = zr[P - 1 - u], b = zi[P - 1 - u];
+            PlanReverse<W>(a);
+            PlanReverse<W>(b);
+            PlanRealPairsOut<W>(re, im, h, r + span * u, mr[u], mi[u], a, b, half, wr, wi);
+        }
+    }
+    const int64_t rest_end = span - q + 1;
+    PlanRealColumn<P>(xr, xi, span, 0, c, s, im);
+    for (int64_t at = q; at < rest_end; ++at)
+        PlanRealColumn<P>(xr, xi, span, at, c, s, im);
+    PlanRealColumnPairs<P>(re, im, span, 0, half, wr, wi);
+    for (int64_t at = q; at < rest_end; ++at)
+        PlanRealColumnPairs<P>(re, im, span, at, half, wr, wi);
+    PlanRealEnds(re, im, h, scale);
+    PlanRealConjugates<W>(re, im, h);
+}
+
+// The fused last pass for the factor of the plan's last pass.
+template <int W>
+ZVO_PLAN_INLINE void PlanRealLastPassOf(int p, const double* xr, const double* xi, int64_t span, const double* c,
+                                        const double* s, double* re, double* im, double scale, const double* wr,
+                                        const double* wi)
+{
+    switch (p)
+    {
+    case 2: PlanRealLastPass<2, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
+    case 4: PlanRealLastPass<4, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
+    case 8: PlanRealLastPass<8, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
+    case 3: PlanRealLastPass<3, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
+    case 5: PlanRealLastPass<5, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
+    case 7: PlanRealLastPass<7, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
+    case 11: PlanRealLastPass<11, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
+    case 13: PlanRealLastPass<13, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
+    case 17: PlanRealLastPass<17, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
+    case 19: PlanRealLastPass<19, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
+    case 23: PlanRealLastPass<23, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
+    default: break;
+    }
+}
+
+void PlanRealLastPassBaseline(int p, const double* xr, const double* xi, int64_t span, const double* c,
+                              const double* s, double* re, double* im, double scale, const double* wr,
+                              const double* wi)
+{
+    PlanRealLastPassOf<2>(p, xr, xi, span, c, s, re, im, scale, wr, wi);
+}
+
+#if ZVO_PLAN_WIDE
+ZVO_PLAN_WIDE_UNITS void PlanRealLastPassWide(int p, const double* xr, const double* xi, int64_t span,
+                                              const double* c, const double* s, double* re, double* im,
+                                              double scale, const double* wr, const double* wi)
+{
+    PlanRealLastPassOf<4>(p, xr, xi, span, c, s, re, im, scale, wr, wi);
 }
 #endif
 
@@ -770,6 +934,22 @@ void CZvoFFTPlan::RunStages(int in, const double* x_r, const double* x_i, const 
     }
 }
 
+CZvoFFTPlan::LastPass CZvoFFTPlan::RunToLastPass(const double* x)
+{
+    const size_t last = m_passes.size() - 1;
+    int layout = kInterleaved;
+    const double* from_r = x;
+    const double* from_i = nullptr;
+    for (size_t p = 0; p < last; ++p)
+    {
+        double* const* to = m_work + 2 * (p % 2);
+        RunPass(m_passes[p], layout, kSplit, from_r, from_i, to[0], to[1]);
+        layout = kSplit, from_r = to[0], from_i = to[1];
+    }
+    const Pass& pass = m_passes[last];
+    return {&pass, m_cos[pass.p].data(), m_sin[pass.p].data(), from_r, from_i};
+}
+
 CZvoRealFFTPlan::CZvoRealFFTPlan(int64_t n, ZvoFFTUnits units) : m_half(n / 2, units)
 {
     const int64_t quarter = n / 4;
@@ -786,15 +966,33 @@ CZvoRealFFTPlan::CZvoRealFFTPlan(int64_t n, ZvoFFTUnits units) : m_half(n / 2, u
 void CZvoRealFFTPlan::Run(double* re, double* im, double scale)
 {
     const int64_t h = m_half.Length();
-    m_half.RunToSplit(re, im, im + h);
-#if ZVO_PLAN_WIDE
-    if (m_half.Units() == ZvoFFTUnits::kAvx2)
+    const bool wide = m_half.Units() == ZvoFFTUnits::kAvx2;
+    if (m_half.Passes() < 2)
     {
-        PlanRealPairsWide(re, im, h, scale, m_wr.data(), m_wi.data());
+        m_half.RunToSplit(re, im, im + h);
+#if ZVO_PLAN_WIDE
+        if (wide)
+        {
+            PlanRealPairsWide(re, im, h, scale, m_wr.data(), m_wi.data());
+            return;
+        }
+#endif
+        PlanRealPairsBaseline(re, im, h, scale, m_wr.data(), m_wi.data());
+        return;
+    }
+    // The input is read by the first pass alone, so the last one may write over it.
+    const CZvoFFTPlan::LastPass last = m_half.RunToLastPass(re);
+    const int p = last.pass->p;
+    const int64_t span = last.pass->s;
+#if ZVO_PLAN_WIDE
+    if (wide)
+    {
+        PlanRealLastPassWide(p, last.r, last.i, span, last.c, last.s, re, im, scale, m_wr.data(), m_wi.data());
         return;
     }
 #endif
-    PlanRealPairsBaseline(re, im, h, scale, m_wr.data(), m_wi.data());
+    (void)wide;
+    PlanRealLastPassBaseline(p, last.r, last.i, span, last.c, last.s, re, im, scale, m_wr.data(), m_wi.data());
 }
 
 ZVO_PLAN_CLONES void CZvoFFTPlan::Gather(const double* re, const double* im, int64_t stride, double* __restrict to_r,

@@ -50,6 +50,19 @@ public:
         // along the spacing (s >= 4) at j * (p - 1) + u - 1.
         std::vector<double> tw_re, tw_im;
     };
+    int64_t Passes() const { return static_cast<int64_t>(m_passes.size()); }
+    // The last pass, its table of cosines and sines of 2 pi k / p (odd p), and the split
+    // arrays it reads.
+    struct LastPass
+    {
+        const Pass* pass;
+        const double* c;
+        const double* s;
+        const double* r;
+        const double* i;
+    };
+    // The passes of RunToSplit but the last on x, into the work buffers; two passes or more.
+    LastPass RunToLastPass(const double* x);
 
 private:
     // A pass from values in layout in to layout out (split, interleaved, interleaved with
@@ -86,8 +99,8 @@ private:
 };
 
 // Forward transform (e^-) of n real values, n even and at least 4 with prime factors up to
-// 23, by the complex transform of n / 2 values and one pass of pairs. Made once per length;
-// Run allocates nothing.
+// 23, by the complex transform of n / 2 values and pairs of its bins, made in its last pass
+// where it has two or more. Made once per length; Run allocates nothing.
 class CZvoRealFFTPlan
 {
 public:

@@ -78,6 +78,16 @@ std::vector<double> Transformed(CZvoFFT& engine, std::vector<double> x, int64_t 
     return x;
 }
 
+// The in-place passes' spectrum of the real parts of x (a refused length's message kept
+// from the output), the code of the call in *code.
+std::vector<double> RealByThePasses(CZvoFFT& passes, const std::vector<double>& x, int64_t n, int* code)
+{
+    testing::internal::CaptureStdout();
+    std::vector<double> spectrum = Transformed(passes, x, n, kLayouts[kRealLayout], code);
+    testing::internal::GetCapturedStdout();
+    return spectrum;
+}
+
 double LargestMagnitude(const std::vector<double>& x)
 {
     double largest = 0.0;
@@ -92,6 +102,16 @@ double LargestDifference(const std::vector<double>& x, const std::vector<double>
     for (size_t i = 0; i < x.size(); ++i)
         largest = std::max(largest, std::abs(x[i] - y[i]));
     return largest;
+}
+
+// The real plan's scaled spectrum of x for the given units: its largest difference from
+// want, relative to want's largest magnitude.
+double RealPlanError(int64_t n, ZvoFFTUnits units, const std::vector<double>& x, const std::vector<double>& want)
+{
+    CZvoRealFFTPlan real(n, units);
+    std::vector<double> got = x;
+    real.Run(got.data(), got.data() + n, 2.0 / static_cast<double>(n));
+    return LargestDifference(got, want) / LargestMagnitude(want);
 }
 
 }  // namespace
@@ -439,9 +459,7 @@ TEST(CZvoFFT, EachVectorUnitsOfThisProcessorGiveTheInPlaceResults)
             CZvoFFT passes;
             const std::vector<double> x = Noise(2 * static_cast<size_t>(n), static_cast<uint64_t>(n));
             int code = 0;
-            testing::internal::CaptureStdout();
-            const std::vector<double> want_real = Transformed(passes, x, n, kLayouts[kRealLayout], &code);
-            testing::internal::GetCapturedStdout();
+            const std::vector<double> want_real = RealByThePasses(passes, x, n, &code);
             if (code != 0)
                 continue;
             CZvoFFTPlan plan(n, units);
@@ -462,10 +480,26 @@ TEST(CZvoFFT, EachVectorUnitsOfThisProcessorGiveTheInPlaceResults)
             }
             if (n < 4 || n % 2 != 0)
                 continue;
-            CZvoRealFFTPlan real(n, units);
-            std::vector<double> got = x;
-            real.Run(got.data(), got.data() + n, 2.0 / static_cast<double>(n));
-            ASSERT_LE(LargestDifference(got, want_real), 1e-12 * LargestMagnitude(want_real))
-                << n << " real units " << static_cast<int>(units);
+            ASSERT_LE(RealPlanError(n, units, x, want_real), 1e-12) << n << " real units " << static_cast<int>(units);
+        }
+}
+
+// Real input through each set of vector units at every even length up to 2048 the
+// transform accepts: the last pass of the half-length transform and the pairs run
+// together, in vectors from both ends of each column towards its middle and one by one
+// where they meet, so each factor of that last pass and each column count around the
+// vector width is taken; the in-place passes' spectrum to rounding.
+TEST(CZvoFFT, RealInputOfEachVectorUnitsAtEveryEvenLength)
+{
+    for (const ZvoFFTUnits units : ZvoFFTUnitsOfThisProcessor())
+        for (int64_t n = 4; n <= 2048; n += 2)
+        {
+            CZvoFFT passes;
+            const std::vector<double> x = Noise(2 * static_cast<size_t>(n), static_cast<uint64_t>(3 * n + 1));
+            int code = 0;
+            const std::vector<double> want = RealByThePasses(passes, x, n, &code);
+            if (code != 0)
+                continue;
+            ASSERT_LE(RealPlanError(n, units, x, want), 1e-12) << n << " units " << static_cast<int>(units);
         }
 }
