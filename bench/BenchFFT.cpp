@@ -105,20 +105,25 @@ void ZvoFFTReal(benchmark::State& state)
 void FftwSplit(benchmark::State& state, unsigned flags)
 {
     const int n = static_cast<int>(state.range(0));
-    std::vector<double> re(static_cast<size_t>(n)), im(static_cast<size_t>(n));
+    // FFTW's own allocation, as its users have: the plans it picks depend on the arrays'
+    // alignment, and an array from the general allocator would change them run to run.
+    double* re = fftw_alloc_real(static_cast<size_t>(n));
+    double* im = fftw_alloc_real(static_cast<size_t>(n));
     fftw_iodim dim{n, 1, 1};
     // Planning (measured plans overwrite the arrays) before the data and the timing.
-    fftw_plan plan = fftw_plan_guru_split_dft(1, &dim, 0, nullptr, re.data(), im.data(), re.data(), im.data(), flags);
+    fftw_plan plan = fftw_plan_guru_split_dft(1, &dim, 0, nullptr, re, im, re, im, flags);
     const std::vector<double> x = Noise(n, 1), y = Noise(n, 2);
-    std::copy(x.begin(), x.end(), re.begin());
-    std::copy(y.begin(), y.end(), im.begin());
+    std::copy(x.begin(), x.end(), re);
+    std::copy(y.begin(), y.end(), im);
     for (auto _ : state)
     {
         fftw_execute(plan);
-        benchmark::DoNotOptimize(re.data());
+        benchmark::DoNotOptimize(re);
         benchmark::ClobberMemory();
     }
     fftw_destroy_plan(plan);
+    fftw_free(im);
+    fftw_free(re);
     state.SetItemsProcessed(state.iterations() * n);
 }
 
