@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -102,6 +103,16 @@ void ZvoFFTReal(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// FFTW keeps what its planner learnt (its wisdom) for the whole process, and a quick plan
+// made after a measured one of the same length takes the measured plan: each plan starts
+// from nothing, as it does in a program that plans its length once, so that the order of
+// the runs does not decide which plan a run times.
+fftw_plan Planned(const std::function<fftw_plan()>& plan)
+{
+    fftw_forget_wisdom();
+    return plan();
+}
+
 void FftwSplit(benchmark::State& state, unsigned flags)
 {
     const int n = static_cast<int>(state.range(0));
@@ -111,7 +122,7 @@ void FftwSplit(benchmark::State& state, unsigned flags)
     double* im = fftw_alloc_real(static_cast<size_t>(n));
     fftw_iodim dim{n, 1, 1};
     // Planning (measured plans overwrite the arrays) before the data and the timing.
-    fftw_plan plan = fftw_plan_guru_split_dft(1, &dim, 0, nullptr, re, im, re, im, flags);
+    fftw_plan plan = Planned([&] { return fftw_plan_guru_split_dft(1, &dim, 0, nullptr, re, im, re, im, flags); });
     const std::vector<double> x = Noise(n, 1), y = Noise(n, 2);
     std::copy(x.begin(), x.end(), re);
     std::copy(y.begin(), y.end(), im);
@@ -131,7 +142,7 @@ void FftwInterleaved(benchmark::State& state, unsigned flags)
 {
     const int n = static_cast<int>(state.range(0));
     fftw_complex* data = fftw_alloc_complex(static_cast<size_t>(n));
-    fftw_plan plan = fftw_plan_dft_1d(n, data, data, FFTW_FORWARD, flags);
+    fftw_plan plan = Planned([&] { return fftw_plan_dft_1d(n, data, data, FFTW_FORWARD, flags); });
     const std::vector<double> re = Noise(n, 1), im = Noise(n, 2);
     for (int k = 0; k < n; ++k)
         data[k][0] = re[static_cast<size_t>(k)], data[k][1] = im[static_cast<size_t>(k)];
@@ -153,7 +164,7 @@ void FftwReal(benchmark::State& state, unsigned flags)
     const int n = static_cast<int>(state.range(0));
     double* in = fftw_alloc_real(static_cast<size_t>(n));
     fftw_complex* out = fftw_alloc_complex(static_cast<size_t>(n / 2 + 1));
-    fftw_plan plan = fftw_plan_dft_r2c_1d(n, in, out, flags);
+    fftw_plan plan = Planned([&] { return fftw_plan_dft_r2c_1d(n, in, out, flags); });
     const std::vector<double> x = Noise(n, 1), window = Window(n);
     for (auto _ : state)
     {
