@@ -118,8 +118,10 @@ void FftwSplit(benchmark::State& state, unsigned flags)
     const int n = static_cast<int>(state.range(0));
     // FFTW's own allocation, as its users have: the plans it picks depend on the arrays'
     // alignment, and an array from the general allocator would change them run to run.
-    double* re = fftw_alloc_real(static_cast<size_t>(n));
-    double* im = fftw_alloc_real(static_cast<size_t>(n));
+    // One block, the imaginary parts after the real ones: its quick plan for split arrays
+    // also changes with their order in memory, which two blocks would leave to the heap.
+    double* re = fftw_alloc_real(2 * static_cast<size_t>(n));
+    double* im = re + n;
     fftw_iodim dim{n, 1, 1};
     // Planning (measured plans overwrite the arrays) before the data and the timing.
     fftw_plan plan = Planned([&] { return fftw_plan_guru_split_dft(1, &dim, 0, nullptr, re, im, re, im, flags); });
@@ -133,7 +135,6 @@ void FftwSplit(benchmark::State& state, unsigned flags)
         benchmark::ClobberMemory();
     }
     fftw_destroy_plan(plan);
-    fftw_free(im);
     fftw_free(re);
     state.SetItemsProcessed(state.iterations() * n);
 }
