@@ -11,10 +11,12 @@
 #define ZVO_PLAN_WIDE_UNITS __attribute__((target("avx2")))
 #define ZVO_PLAN_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
 #define ZVO_PLAN_INLINE inline __attribute__((always_inline))
+#define ZVO_PLAN_APART __attribute__((noinline))
 #else
 #define ZVO_PLAN_WIDE 0
 #define ZVO_PLAN_CLONES
 #define ZVO_PLAN_INLINE inline
+#define ZVO_PLAN_APART
 #endif
 
 namespace {
@@ -283,9 +285,9 @@ ZVO_PLAN_INLINE void PlanButterfly(T (&r)[P], T (&i)[P], const double* c, const 
 #pragma GCC unroll 16
         for (int u = 1; u <= H; ++u)
         {
-            T er = r0, ei = i0, dr = r0 * 0.0, di = r0 * 0.0;
+            T er = r0 + spr[1] * c[u], ei = i0 + spi[1] * c[u], dr = smi[1] * s[u], di = smr[1] * s[u];
 #pragma GCC unroll 16
-            for (int t = 1; t <= H; ++t)
+            for (int t = 2; t <= H; ++t)
             {
                 const int k = (t * u) % P;
                 er += spr[t] * c[k], ei += spi[t] * c[k];
@@ -297,21 +299,23 @@ ZVO_PLAN_INLINE void PlanButterfly(T (&r)[P], T (&i)[P], const double* c, const 
     }
 }
 
-// A pass along the spacing: for each group its twiddles, and the W neighbours of each
-// sequence in the lanes of one vector (the rest one by one). K is the spacing where it is
-// known when built (W or 2 W, the spacings at which the loop along it would cost as much
-// as its work), else 0.
-template <int P, int IN, int OUT, int W, int64_t K>
-ZVO_PLAN_INLINE void PlanAlongSpacing(const CZvoFFTPlan::Pass& pass, const double* c, const double* s, int64_t n,
-                                      const double* __restrict xr, const double* __restrict xi,
-                                      double* __restrict yr, double* __restrict yi)
+// Groups first .. end - 1 of a pass along the spacing: for each group its twiddles, and
+// the W neighbours of each sequence in the lanes of one vector (the rest one by one). K is
+// the spacing where it is known when built (W or 2 W, the spacings at which the loop along
+// it would cost as much as its work), else 0. Without kTwiddled the twiddles are taken as
+// 1, as those of the first group are.
+template <int P, int IN, int OUT, int W, int64_t K, bool kTwiddled>
+ZVO_PLAN_INLINE void PlanAlongSpacingGroups(const CZvoFFTPlan::Pass& pass, int64_t first, int64_t end,
+                                            const double* c, const double* s, int64_t n,
+                                            const double* __restrict xr, const double* __restrict xi,
+                                            double* __restrict yr, double* __restrict yi)
 {
     const int64_t m = pass.m, span = K != 0 ? K : pass.s, np = n / P;
     const double* twr = pass.tw_re.data();
     const double* twi = pass.tw_im.data();
     typedef typename PlanVector<W>::Lanes V;
     double r[P], i[P];
-    for (int64_t j = 0; j < m; ++j)
+    for (int64_t j = first; j < end; ++j)
     {
         double wr[P], wi[P];
         const double* group_r = twr + PlanTwiddleAt(P, m, span, 1, j);
@@ -336,8 +340,11 @@ ZVO_PLAN_INLINE void PlanAlongSpacing(const CZvoFFTPlan::Pass& pass, const doubl
             PlanButterfly<P>(lr, li, c, s);
             PlanStoreLanes<OUT, W>(out_r, out_i, 0, lr[0], li[0]);
             for (int u = 1; u < P; ++u)
-                PlanStoreLanes<OUT, W>(out_r, out_i, span * u, lr[u] * wr[u] - li[u] * wi[u],
-                                    lr[u] * wi[u] + li[u] * wr[u]);
+                if constexpr (kTwiddled)
+                    PlanStoreLanes<OUT, W>(out_r, out_i, span * u, lr[u] * wr[u] - li[u] * wi[u],
+                                           lr[u] * wi[u] + li[u] * wr[u]);
+                else
+                    PlanStoreLanes<OUT, W>(out_r, out_i, span * u, lr[u], li[u]);
             in_r += kPlanStep<IN> * W, out_r += kPlanStep<OUT> * W;
             if constexpr (IN == kSplit)
                 in_i += W;
@@ -351,12 +358,24 @@ ZVO_PLAN_INLINE void PlanAlongSpacing(const CZvoFFTPlan::Pass& pass, const doubl
             PlanButterfly<P>(r, i, c, s);
             *PlanRe<OUT>(yr, yi, to + q) = r[0], *PlanIm<OUT>(yr, yi, to + q) = i[0];
             for (int u = 1; u < P; ++u)
-            {
-                *PlanRe<OUT>(yr, yi, to + q + span * u) = r[u] * wr[u] - i[u] * wi[u];
-                *PlanIm<OUT>(yr, yi, to + q + span * u) = r[u] * wi[u] + i[u] * wr[u];
-            }
+                if constexpr (kTwiddled)
+                {
+                    *PlanRe<OUT>(yr, yi, to + q + span * u) = r[u] * wr[u] - i[u] * wi[u];
+                    *PlanIm<OUT>(yr, yi, to + q + span * u) = r[u] * wi[u] + i[u] * wr[u];
+                }
+                else
+                    *PlanRe<OUT>(yr, yi, to + q + span * u) = r[u], *PlanIm<OUT>(yr, yi, to + q + span * u) = i[u];
         }
     }
+}
+
+// A pass along the spacing, its first group without twiddles.
+template <int P, int IN, int OUT, int W, int64_t K>
+ZVO_PLAN_INLINE void PlanAlongSpacing(const CZvoFFTPlan::Pass& pass, const double* c, const double* s, int64_t n,
+                                      const double* xr, const double* xi, double* yr, double* yi)
+{
+    PlanAlongSpacingGroups<P, IN, OUT, W, K, false>(pass, 0, 1, c, s, n, xr, xi, yr, yi);
+    PlanAlongSpacingGroups<P, IN, OUT, W, K, true>(pass, 1, pass.m, c, s, n, xr, xi, yr, yi);
 }
 
 // One pass of factor P from (xr, xi) to (yr, yi), read in layout IN and written in layout
@@ -485,31 +504,65 @@ ZVO_PLAN_INLINE void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, co
     }
 }
 
-// The pass of factor p with the given layouts.
+// The pass of factor P with the given layouts, a function of its own for each set of units:
+// inlined into one function for all factors and layouts, the passes' vectors and pointers
+// would share one register allocation and spill one another's values.
+template <int P, int IN, int OUT>
+ZVO_PLAN_APART void PlanPassBaseline(const CZvoFFTPlan::Pass& pass, const double* c, const double* s, int64_t n,
+                                     const double* xr, const double* xi, double* yr, double* yi)
+{
+    PlanPass<P, IN, OUT, 2>(pass, c, s, n, xr, xi, yr, yi);
+}
+
+#if ZVO_PLAN_WIDE
+template <int P, int IN, int OUT>
+ZVO_PLAN_WIDE_UNITS ZVO_PLAN_APART void PlanPassWide(const CZvoFFTPlan::Pass& pass, const double* c, const double* s,
+                                                     int64_t n, const double* xr, const double* xi, double* yr,
+                                                     double* yi)
+{
+    PlanPass<P, IN, OUT, 4>(pass, c, s, n, xr, xi, yr, yi);
+}
+#endif
+
+template <int P, int IN, int OUT, int W>
+void PlanPassUnits(const CZvoFFTPlan::Pass& pass, const double* c, const double* s, int64_t n, const double* xr,
+                   const double* xi, double* yr, double* yi)
+{
+#if ZVO_PLAN_WIDE
+    if constexpr (W == 4)
+    {
+        PlanPassWide<P, IN, OUT>(pass, c, s, n, xr, xi, yr, yi);
+        return;
+    }
+#endif
+    PlanPassBaseline<P, IN, OUT>(pass, c, s, n, xr, xi, yr, yi);
+}
+
 template <int IN, int OUT, int W>
-ZVO_PLAN_INLINE void PlanPassOf(const CZvoFFTPlan::Pass& pass, const double* c, const double* s, int64_t n,
-                                const double* xr, const double* xi, double* yr, double* yi)
+void PlanPassOf(const CZvoFFTPlan::Pass& pass, const double* c, const double* s, int64_t n, const double* xr,
+                const double* xi, double* yr, double* yi)
 {
     switch (pass.p)
     {
-    case 2: PlanPass<2, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
-    case 4: PlanPass<4, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
-    case 8: PlanPass<8, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
-    case 3: PlanPass<3, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
-    case 5: PlanPass<5, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
-    case 7: PlanPass<7, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
-    case 11: PlanPass<11, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
-    case 13: PlanPass<13, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
-    case 17: PlanPass<17, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
-    case 19: PlanPass<19, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
-    case 23: PlanPass<23, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 2: PlanPassUnits<2, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 4: PlanPassUnits<4, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 8: PlanPassUnits<8, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 3: PlanPassUnits<3, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 5: PlanPassUnits<5, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 7: PlanPassUnits<7, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 11: PlanPassUnits<11, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 13: PlanPassUnits<13, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 17: PlanPassUnits<17, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 19: PlanPassUnits<19, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
+    case 23: PlanPassUnits<23, IN, OUT, W>(pass, c, s, n, xr, xi, yr, yi); break;
     default: break;
     }
 }
-// A pass in any pair of layouts, built for the units of the function that takes it in.
+
+// A pass in any pair of layouts with the given units.
 template <int W>
-ZVO_PLAN_INLINE void PlanLayoutPass(const CZvoFFTPlan::Pass& pass, const double* c, const double* s, int64_t n,
-                                    int in, int out, const double* xr, const double* xi, double* yr, double* yi)
+void PlanLayoutPass(const CZvoFFTPlan::Pass& pass, const double* c, const double* s, int64_t n, int in, int out,
+                    const double* xr, const double* xi, double* yr, double* yi)
 {
     if (in == kSplit && out == kSplit)
         PlanPassOf<kSplit, kSplit, W>(pass, c, s, n, xr, xi, yr, yi);
@@ -522,21 +575,6 @@ ZVO_PLAN_INLINE void PlanLayoutPass(const CZvoFFTPlan::Pass& pass, const double*
     else
         PlanPassOf<kSplit, kInterleavedSwapped, W>(pass, c, s, n, xr, xi, yr, yi);
 }
-
-void PlanLayoutPassBaseline(const CZvoFFTPlan::Pass& pass, const double* c, const double* s, int64_t n, int in,
-                            int out, const double* xr, const double* xi, double* yr, double* yi)
-{
-    PlanLayoutPass<2>(pass, c, s, n, in, out, xr, xi, yr, yi);
-}
-
-#if ZVO_PLAN_WIDE
-ZVO_PLAN_WIDE_UNITS void PlanLayoutPassWide(const CZvoFFTPlan::Pass& pass, const double* c, const double* s,
-                                            int64_t n, int in, int out, const double* xr, const double* xi,
-                                            double* yr, double* yi)
-{
-    PlanLayoutPass<4>(pass, c, s, n, in, out, xr, xi, yr, yi);
-}
-#endif
 
 // The even values x[2k] and the odd ones x[2k + 1] are the real and imaginary parts of the
 // half-length sequence z, with transform Z. With E = Z[k] + conj(Z[h - k]) and
@@ -869,11 +907,11 @@ void CZvoFFTPlan::RunPass(const Pass& pass, int in, int out, const double* xr, c
 #if ZVO_PLAN_WIDE
     if (m_units == ZvoFFTUnits::kAvx2)
     {
-        PlanLayoutPassWide(pass, c, s, m_n, in, out, xr, xi, yr, yi);
+        PlanLayoutPass<4>(pass, c, s, m_n, in, out, xr, xi, yr, yi);
         return;
     }
 #endif
-    PlanLayoutPassBaseline(pass, c, s, m_n, in, out, xr, xi, yr, yi);
+    PlanLayoutPass<2>(pass, c, s, m_n, in, out, xr, xi, yr, yi);
 }
 
 void CZvoFFTPlan::Run(double* re, double* im, int64_t stride)
@@ -1024,3 +1062,4 @@ ZVO_PLAN_CLONES void CZvoFFTPlan::Scatter(const double* __restrict from_r, const
 #undef ZVO_PLAN_WIDE_UNITS
 #undef ZVO_PLAN_CLONES
 #undef ZVO_PLAN_INLINE
+#undef ZVO_PLAN_APART
