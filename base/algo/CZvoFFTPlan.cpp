@@ -781,25 +781,59 @@ ZVO_PLAN_INLINE void PlanRealLastPass(const double* __restrict xr, const double*
     PlanRealConjugates<W>(re, im, h);
 }
 
+// The fused last pass of factor P, a function of its own for each set of units (as the
+// passes are: one function for all factors would spill their registers into one another).
+template <int P>
+ZVO_PLAN_APART void PlanRealLastPassBaselineOf(const double* xr, const double* xi, int64_t span, const double* c,
+                                               const double* s, double* re, double* im, double scale,
+                                               const double* wr, const double* wi)
+{
+    PlanRealLastPass<P, 2>(xr, xi, span, c, s, re, im, scale, wr, wi);
+}
+
+#if ZVO_PLAN_WIDE
+template <int P>
+ZVO_PLAN_WIDE_UNITS ZVO_PLAN_APART void PlanRealLastPassWideOf(const double* xr, const double* xi, int64_t span,
+                                                               const double* c, const double* s, double* re,
+                                                               double* im, double scale, const double* wr,
+                                                               const double* wi)
+{
+    PlanRealLastPass<P, 4>(xr, xi, span, c, s, re, im, scale, wr, wi);
+}
+#endif
+
+template <int P, int W>
+void PlanRealLastPassUnits(const double* xr, const double* xi, int64_t span, const double* c, const double* s,
+                           double* re, double* im, double scale, const double* wr, const double* wi)
+{
+#if ZVO_PLAN_WIDE
+    if constexpr (W == 4)
+    {
+        PlanRealLastPassWideOf<P>(xr, xi, span, c, s, re, im, scale, wr, wi);
+        return;
+    }
+#endif
+    PlanRealLastPassBaselineOf<P>(xr, xi, span, c, s, re, im, scale, wr, wi);
+}
+
 // The fused last pass for the factor of the plan's last pass.
 template <int W>
-ZVO_PLAN_INLINE void PlanRealLastPassOf(int p, const double* xr, const double* xi, int64_t span, const double* c,
-                                        const double* s, double* re, double* im, double scale, const double* wr,
-                                        const double* wi)
+void PlanRealLastPassOf(int p, const double* xr, const double* xi, int64_t span, const double* c, const double* s,
+                        double* re, double* im, double scale, const double* wr, const double* wi)
 {
     switch (p)
     {
-    case 2: PlanRealLastPass<2, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
-    case 4: PlanRealLastPass<4, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
-    case 8: PlanRealLastPass<8, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
-    case 3: PlanRealLastPass<3, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
-    case 5: PlanRealLastPass<5, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
-    case 7: PlanRealLastPass<7, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
-    case 11: PlanRealLastPass<11, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
-    case 13: PlanRealLastPass<13, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
-    case 17: PlanRealLastPass<17, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
-    case 19: PlanRealLastPass<19, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
-    case 23: PlanRealLastPass<23, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
+    case 2: PlanRealLastPassUnits<2, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
+    case 4: PlanRealLastPassUnits<4, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
+    case 8: PlanRealLastPassUnits<8, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
+    case 3: PlanRealLastPassUnits<3, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
+    case 5: PlanRealLastPassUnits<5, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
+    case 7: PlanRealLastPassUnits<7, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
+    case 11: PlanRealLastPassUnits<11, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
+    case 13: PlanRealLastPassUnits<13, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
+    case 17: PlanRealLastPassUnits<17, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
+    case 19: PlanRealLastPassUnits<19, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
+    case 23: PlanRealLastPassUnits<23, W>(xr, xi, span, c, s, re, im, scale, wr, wi); break;
     default: break;
     }
 }
@@ -812,9 +846,8 @@ void PlanRealLastPassBaseline(int p, const double* xr, const double* xi, int64_t
 }
 
 #if ZVO_PLAN_WIDE
-ZVO_PLAN_WIDE_UNITS void PlanRealLastPassWide(int p, const double* xr, const double* xi, int64_t span,
-                                              const double* c, const double* s, double* re, double* im,
-                                              double scale, const double* wr, const double* wi)
+void PlanRealLastPassWide(int p, const double* xr, const double* xi, int64_t span, const double* c, const double* s,
+                          double* re, double* im, double scale, const double* wr, const double* wi)
 {
     PlanRealLastPassOf<4>(p, xr, xi, span, c, s, re, im, scale, wr, wi);
 }
