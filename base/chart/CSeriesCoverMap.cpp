@@ -106,6 +106,36 @@ public:
                       CSeriesCoverMap::LINE_REACH, centre);
     }
 
+    // The same for a segment a-b whose band leans, tested column by column: in each column
+    // the rows within the line's reach and the rows of the segment's ends' reach. Where the
+    // segment lies across claimed pixels that hold its box only in part, this finds it hidden
+    // without laying it.
+    bool HiddenAlong(const SegmentBand& band, double ax, double ay, double bx, double by, double centre) const
+    {
+        constexpr double r = CSeriesCoverMap::LINE_REACH;
+        if (m_floor == 0)
+            return false;
+        const int from = std::max(-RoughFloor(centre + r - std::min(ax, bx) + HIDDEN_MARGIN), m_first);
+        const int to = std::min(RoughFloor(std::max(ax, bx) + r - centre + HIDDEN_MARGIN), m_last);
+        const double lowest = std::min(ay, by) - r - HIDDEN_MARGIN;
+        const double highest = std::max(ay, by) + r + HIDDEN_MARGIN;
+        for (int x = from; x <= to; ++x) {
+            double low = 0.0;
+            double high = 0.0;
+            band.Strip(x, low, high);
+            low = std::max(low - HIDDEN_MARGIN, lowest);
+            high = std::min(high + HIDDEN_MARGIN, highest);
+            if (!(low <= high))
+                continue;
+            // Both within the box now, so within the range RoughFloor takes.
+            const int top = std::max(-RoughFloor(centre - low), 0);
+            const int bottom = std::min(RoughFloor(high - centre), m_height - 1);
+            if (top <= bottom && !ClaimedInColumn(x, top, bottom))
+                return false;
+        }
+        return true;
+    }
+
 private:
     static constexpr int WORD_BITS = 64;
     // Held well above the coordinates' rounding (and that of RoughFloor).
@@ -123,6 +153,15 @@ private:
         const int from = std::max(top - word * WORD_BITS, 0);
         const int to = std::min(bottom - word * WORD_BITS, WORD_BITS - 1);
         return (~uint64_t{0} >> (WORD_BITS - 1 - to)) & (~uint64_t{0} << from);
+    }
+    // Whether the rows top ... bottom of column x are claimed.
+    bool ClaimedInColumn(int x, int top, int bottom) const
+    {
+        const uint64_t* claimed = m_claimed.data() + static_cast<size_t>(x - m_first);
+        for (int word = top / WORD_BITS; word <= bottom / WORD_BITS; ++word)
+            if ((RowBits(word, top, bottom) & ~claimed[static_cast<size_t>(word) * m_columns]) != 0)
+                return false;
+        return true;
     }
     // Whether the rows bits of word are claimed in each column from ... to.
     bool ClaimedInColumns(int word, uint64_t bits, int from, int to) const
@@ -164,10 +203,10 @@ public:
         : m_centre(centre), m_first(first), m_last(last), m_cover(cover)
     {
     }
-    // The segment a-b (all numbers; goes_on where a segment starts at b).
-    void Segment(double ax, double ay, double bx, double by, bool goes_on)
+    // The segment a-b (all numbers; goes_on where a segment starts at b), its band made for
+    // the line's columns.
+    void Segment(const SegmentBand& band, double ax, double ay, double bx, double by, bool goes_on)
     {
-        const SegmentBand band(ax, ay, bx, by, m_centre, m_first, m_last);
         // Round a: what the segment before reached there, a's disc and this band.
         const EndColumns start(ax, m_centre);
         for (int x = std::max(start.from, m_first); x <= std::min(start.to, m_last); ++x) {
@@ -361,25 +400,47 @@ void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutline
             line.End();
             continue;
         }
+        const SegmentBand band(ax, ay, bx, by, line_centre, from, to);
+        if (band.Leans() && pixels.HiddenAlong(band, ax, ay, bx, by, line_centre)) {
+            line.End();
+            continue;
+        }
         // Each end's disc once: a segment's start, and its end where no segment goes on.
         const bool goes_on = i + 1 < n && IsNumber(points[i + 1].m_x) && IsNumber(points[i + 1].m_y);
-        line.Segment(ax, ay, bx, by, goes_on);
+        line.Segment(band, ax, ay, bx, by, goes_on);
     }
     line.End();
+}
+
+// Whether a line whose x never goes back lays nothing in the band of columns first ... last,
+// whose points it reads there are reach (count points in all): no segment reaches the band,
+// or, claiming, every pixel of the band within reach of the rows its points span is claimed.
+inline bool HiddenInBand(const LineOutlines::BandReach& reach, size_t count, double h, double line_centre, int first,
+                         int last, const BandPixels& pixels)
+{
+    if (reach.start >= count)
+        return true;
+    return IsNumber(reach.low) && IsNumber(reach.high) &&
+           pixels.Hidden(first - 1.0, last + 1.0, Held((1.0 - reach.high) * h), Held((1.0 - reach.low) * h),
+                         CSeriesCoverMap::LINE_REACH, line_centre);
 }
 
 } // namespace
 
 void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsigned threads, double w,
-                        const std::vector<double>& band_lows)
+                        const std::vector<double>& band_lows, const std::vector<double>& band_highs)
 {
+    // Each line's boxes and reaches are written by the thread that reads it, and read only
+    // for the lines whose x never goes back: the room kept from the lay-in before is not
+    // cleared.
     m_increasing.assign(series.size(), 0);
     m_first.assign(series.size() + 1, 0);
     for (size_t s = 0; s < series.size(); ++s)
         m_first[s + 1] = m_first[s] + (series[s].dots ? 0 : series[s].points->size() / BLOCK);
     m_boxes.resize(m_first.back());
+    m_lines = series.size();
     m_bands = band_lows.size();
-    m_starts.assign(series.size() * m_bands, 0);
+    m_reach.resize(m_lines * m_bands);
     CToolkitThread::RunOnThreads(series.size(), threads, [&](size_t first, size_t end) {
         for (size_t s = first; s < end; ++s) {
             const std::vector<wxPoint2DDouble>& points = *series[s].points;
@@ -387,32 +448,60 @@ void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsi
             for (size_t i = 1; i < points.size() && up; ++i)
                 up = points[i].m_x >= points[i - 1].m_x;
             m_increasing[s] = up ? 1 : 0;
-            for (size_t b = 0; up && b < m_first[s + 1] - m_first[s]; ++b) {
-                // x never goes back (and is a number): the block's first and last bound it.
-                Box& box = m_boxes[m_first[s] + b];
-                box.left = points[b * BLOCK].m_x;
-                box.right = points[b * BLOCK + BLOCK - 1].m_x;
-                box.low = points[b * BLOCK].m_y;
-                box.high = box.low;
-                bool numbers = true;
-                for (size_t i = b * BLOCK; i < b * BLOCK + BLOCK; ++i) {
-                    numbers = numbers && IsNumber(points[i].m_y);
-                    box.low = std::min(box.low, points[i].m_y);
-                    box.high = std::max(box.high, points[i].m_y);
-                }
-                if (!numbers)
-                    box.low = std::nan("");
-            }
-            // The turn to pixels keeps the points' order.
-            auto at = points.begin() + (points.empty() ? 0 : 1);
-            for (size_t band = 0; up && band < m_bands; ++band) {
-                const double low = band_lows[band];
-                at = std::partition_point(at, points.end(),
-                                          [w, low](const wxPoint2DDouble& p) { return Held(p.m_x * w) < low; });
-                m_starts[s * m_bands + band] = static_cast<size_t>(at - points.begin());
-            }
+            if (up)
+                ReadLine(points, s, w, band_lows, band_highs);
         }
     });
+}
+
+void LineOutlines::ReadLine(const std::vector<wxPoint2DDouble>& points, size_t s, double w,
+                            const std::vector<double>& band_lows, const std::vector<double>& band_highs)
+{
+    for (size_t b = 0; b < m_first[s + 1] - m_first[s]; ++b) {
+        // x never goes back (and is a number): the block's first and last bound it.
+        Box& box = m_boxes[m_first[s] + b];
+        box.left = points[b * BLOCK].m_x;
+        box.right = points[b * BLOCK + BLOCK - 1].m_x;
+        box.low = points[b * BLOCK].m_y;
+        box.high = box.low;
+        bool numbers = true;
+        for (size_t i = b * BLOCK; i < b * BLOCK + BLOCK; ++i) {
+            numbers = numbers && IsNumber(points[i].m_y);
+            box.low = std::min(box.low, points[i].m_y);
+            box.high = std::max(box.high, points[i].m_y);
+        }
+        if (!numbers)
+            box.low = std::nan("");
+    }
+    // The turn to pixels keeps the points' order: each band's first segment and the first
+    // point beyond it are found walking on from the band before's (a search by halves
+    // mispredicts most of its steps).
+    const auto x_of = [&points, w](size_t i) { return Held(points[i].m_x * w); };
+    const size_t n = points.size();
+    size_t at = std::min<size_t>(1, n);
+    size_t beyond = at;
+    for (size_t band = 0; band < m_bands; ++band) {
+        while (at < n && x_of(at) < band_lows[band])
+            ++at;
+        BandReach& reach = m_reach[band * m_lines + s];
+        reach.start = at;
+        reach.low = std::numeric_limits<double>::infinity();
+        reach.high = -reach.low;
+        if (at == n)
+            continue;
+        // The segments from the start's on to the one that starts beyond the band's highest x.
+        beyond = std::max(beyond, at);
+        while (beyond < n && x_of(beyond) <= band_highs[band])
+            ++beyond;
+        bool numbers = true;
+        for (size_t i = at - 1; i <= std::min(beyond, n - 1); ++i) {
+            numbers = numbers && IsNumber(points[i].m_y);
+            reach.low = std::min(reach.low, points[i].m_y);
+            reach.high = std::max(reach.high, points[i].m_y);
+        }
+        if (!numbers)
+            reach.low = std::nan("");
+    }
 }
 
 void LineOutlines::FetchAhead(const std::vector<CSeriesCoverMap::Series>& series, size_t s, size_t band) const
@@ -436,6 +525,17 @@ void LineOutlines::FetchAhead(const std::vector<CSeriesCoverMap::Series>& series
         __builtin_prefetch(boxes + (first - 1) / BLOCK);
 }
 
+CSeriesCoverMap::KeptOutlines::KeptOutlines() : m_lines(std::make_unique<LineOutlines>()) {}
+
+CSeriesCoverMap::KeptOutlines::~KeptOutlines() = default;
+
+CSeriesCoverMap::KeptOutlines::KeptOutlines(const KeptOutlines&) : KeptOutlines() {}
+
+CSeriesCoverMap::KeptOutlines& CSeriesCoverMap::KeptOutlines::operator=(const KeptOutlines&)
+{
+    return *this;
+}
+
 void CSeriesCoverMap::Reset(int width, int height)
 {
     m_width = std::max(width, 0);
@@ -453,10 +553,25 @@ void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const LineOutli
     const auto y_of = [h](const wxPoint2DDouble& p) { return Held((1.0 - p.m_y) * h); };
     BandPixels pixels(m_top.data(), m_rows, m_height, from, to, ClaimFloor(series, from, to));
     const auto order = [&](size_t k) { return pixels.Claiming() ? series.size() - 1 - k : k; };
+    // Whether a line whose x never goes back lays nothing here: what it reaches of the band
+    // is claimed. Claims only grow, so a line found hidden ahead is hidden when its turn comes.
+    const auto hidden = [&](size_t s) {
+        return HiddenInBand(lines.Reach(s, band), series[s].points->size(), h, line_centre, from, to, pixels);
+    };
+    bool hidden_ahead[FETCH_AHEAD + 1] = {};
+    for (size_t k = 0; k < std::min(FETCH_AHEAD, series.size()); ++k)
+        hidden_ahead[k] = lines.Increasing(order(k)) && hidden(order(k));
     for (size_t k = 0; k < series.size(); ++k) {
         const size_t s = order(k);
-        if (k + FETCH_AHEAD < series.size() && lines.Increasing(order(k + FETCH_AHEAD)))
-            lines.FetchAhead(series, order(k + FETCH_AHEAD), band);
+        if (k + FETCH_AHEAD < series.size()) {
+            const size_t ahead = order(k + FETCH_AHEAD);
+            const bool passed = lines.Increasing(ahead) && hidden(ahead);
+            hidden_ahead[(k + FETCH_AHEAD) % (FETCH_AHEAD + 1)] = passed;
+            if (lines.Increasing(ahead) && !passed)
+                lines.FetchAhead(series, ahead, band);
+        }
+        if (hidden_ahead[k % (FETCH_AHEAD + 1)])
+            continue;
         const std::vector<wxPoint2DDouble>& points = *series[s].points;
         const uint32_t number = series[s].number;
         if (series[s].dots) {
@@ -485,9 +600,12 @@ void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const LineOutli
             if (!(IsNumber(ax) && IsNumber(ay) && IsNumber(bx) && IsNumber(by)) ||
                 pixels.HiddenSegment(ax, ay, bx, by, line_centre))
                 continue;
+            const SegmentBand band(ax, ay, bx, by, line_centre, from, to);
+            if (band.Leans() && pixels.HiddenAlong(band, ax, ay, bx, by, line_centre))
+                continue;
             // Each end's disc once: a segment's start, and its end where no segment goes on.
             const bool goes_on = i + 1 < n && IsNumber(points[i + 1].m_x) && IsNumber(points[i + 1].m_y);
-            SegmentBand(ax, ay, bx, by, line_centre, from, to).Each(cover);
+            band.Each(cover);
             EachDiscColumn(ax, ay, line_centre, from, to, cover);
             if (!goes_on)
                 EachDiscColumn(bx, by, line_centre, from, to, cover);
@@ -554,10 +672,13 @@ void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h,
     const int band = (m_width + bands - 1) / bands;
     // Where each band begins in the lines whose x never goes back.
     std::vector<double> band_lows;
-    for (int b = 0; b < bands && b * band < m_width; ++b)
+    std::vector<double> band_highs;
+    for (int b = 0; b < bands && b * band < m_width; ++b) {
         band_lows.push_back(b * band - LINE_REACH + line_centre);
-    LineOutlines lines;
-    lines.Read(series, static_cast<unsigned>(threads), w, band_lows);
+        band_highs.push_back(std::min((b + 1) * band, m_width) - 1 + LINE_REACH + line_centre);
+    }
+    LineOutlines& lines = m_outlines.Lines();
+    lines.Read(series, static_cast<unsigned>(threads), w, band_lows, band_highs);
     std::atomic<size_t> next_band{0};
     CToolkitThread::RunOnThreads(static_cast<size_t>(threads), static_cast<unsigned>(threads), [&](size_t, size_t) {
         for (size_t b = next_band++; b < band_lows.size(); b = next_band++)
