@@ -25,9 +25,13 @@ using seriescover::WidenByDisc;
 
 // The share of the map a band of columns holds at most, so that it stays in the processor's
 // cache; bands for each thread, so that threads whose bands take longer are helped by the
-// others; the fewest columns of a band.
+// others, up to twice as many where the lines are long (a band costs a start in every line,
+// worth it once the band holds about LINE_POINTS_PER_BAND of an average line's points); the
+// fewest columns of a band.
 constexpr size_t CACHED_BAND_BYTES = 256 * 1024;
 constexpr int BANDS_PER_THREAD = 4;
+constexpr int MOST_BANDS_PER_THREAD = 8;
+constexpr size_t LINE_POINTS_PER_BAND = 48;
 constexpr int MIN_BAND_COLUMNS = 16;
 // The fewest series laid from the last back: over fewer, what lies under later ones is too
 // little to pay for the test.
@@ -442,42 +446,54 @@ void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsi
     m_bands = band_lows.size();
     m_reach.resize(m_lines * m_bands);
     CToolkitThread::RunOnThreads(series.size(), threads, [&](size_t first, size_t end) {
-        for (size_t s = first; s < end; ++s) {
-            const std::vector<wxPoint2DDouble>& points = *series[s].points;
-            bool up = !series[s].dots;
-            for (size_t i = 1; i < points.size() && up; ++i)
-                up = points[i].m_x >= points[i - 1].m_x;
-            m_increasing[s] = up ? 1 : 0;
-            if (up)
-                ReadLine(points, s, w, band_lows, band_highs);
-        }
+        for (size_t s = first; s < end; ++s)
+            m_increasing[s] = !series[s].dots && ReadLine(*series[s].points, s, w, band_lows, band_highs) ? 1 : 0;
     });
 }
 
-void LineOutlines::ReadLine(const std::vector<wxPoint2DDouble>& points, size_t s, double w,
+bool LineOutlines::ReadLine(const std::vector<wxPoint2DDouble>& points, size_t s, double w,
                             const std::vector<double>& band_lows, const std::vector<double>& band_highs)
 {
+    // Whether x never goes back, with the blocks' boxes; four points at a time, each on
+    // bounds of its own (a bound waits on the one before it).
+    constexpr size_t WAYS = 4;
+    static_assert(BLOCK % WAYS == 0, "a block is read four points at a time");
+    const wxPoint2DDouble* p = points.data();
+    const size_t n = points.size();
+    bool up = true;
     for (size_t b = 0; b < m_first[s + 1] - m_first[s]; ++b) {
+        const size_t first = b * BLOCK;
+        double low[WAYS];
+        double high[WAYS];
+        bool numbers = true;
+        for (size_t k = 0; k < WAYS; ++k)
+            low[k] = high[k] = p[first + k].m_y;
+        for (size_t i = first; i < first + BLOCK; i += WAYS) {
+            for (size_t k = 0; k < WAYS; ++k) {
+                const double y = p[i + k].m_y;
+                up = up && (i + k == 0 || p[i + k].m_x >= p[i + k - 1].m_x);
+                numbers = numbers && IsNumber(y);
+                low[k] = std::min(low[k], y);
+                high[k] = std::max(high[k], y);
+            }
+        }
         // x never goes back (and is a number): the block's first and last bound it.
         Box& box = m_boxes[m_first[s] + b];
-        box.left = points[b * BLOCK].m_x;
-        box.right = points[b * BLOCK + BLOCK - 1].m_x;
-        box.low = points[b * BLOCK].m_y;
-        box.high = box.low;
-        bool numbers = true;
-        for (size_t i = b * BLOCK; i < b * BLOCK + BLOCK; ++i) {
-            numbers = numbers && IsNumber(points[i].m_y);
-            box.low = std::min(box.low, points[i].m_y);
-            box.high = std::max(box.high, points[i].m_y);
-        }
-        if (!numbers)
-            box.low = std::nan("");
+        box.left = p[first].m_x;
+        box.right = p[first + BLOCK - 1].m_x;
+        box.low = numbers ? std::min(std::min(low[0], low[1]), std::min(low[2], low[3])) : std::nan("");
+        box.high = std::max(std::max(high[0], high[1]), std::max(high[2], high[3]));
     }
+    for (size_t i = std::max<size_t>(n / BLOCK * BLOCK, 1); i < n; ++i)
+        up = up && p[i].m_x >= p[i - 1].m_x;
+    if (!up)
+        return false;
     // The turn to pixels keeps the points' order: each band's first segment and the first
     // point beyond it are found walking on from the band before's (a search by halves
     // mispredicts most of its steps).
-    const auto x_of = [&points, w](size_t i) { return Held(points[i].m_x * w); };
-    const size_t n = points.size();
+    // The bands' bounds lie far inside FAR_PIXELS, where holding a point's x moves it to no
+    // other side of them.
+    const auto x_of = [p, w](size_t i) { return p[i].m_x * w; };
     size_t at = std::min<size_t>(1, n);
     size_t beyond = at;
     for (size_t band = 0; band < m_bands; ++band) {
@@ -495,13 +511,14 @@ void LineOutlines::ReadLine(const std::vector<wxPoint2DDouble>& points, size_t s
             ++beyond;
         bool numbers = true;
         for (size_t i = at - 1; i <= std::min(beyond, n - 1); ++i) {
-            numbers = numbers && IsNumber(points[i].m_y);
-            reach.low = std::min(reach.low, points[i].m_y);
-            reach.high = std::max(reach.high, points[i].m_y);
+            numbers = numbers && IsNumber(p[i].m_y);
+            reach.low = std::min(reach.low, p[i].m_y);
+            reach.high = std::max(reach.high, p[i].m_y);
         }
         if (!numbers)
             reach.low = std::nan("");
     }
+    return true;
 }
 
 void LineOutlines::FetchAhead(const std::vector<CSeriesCoverMap::Series>& series, size_t s, size_t band) const
@@ -657,6 +674,19 @@ uint32_t CSeriesCoverMap::ClaimFloor(const std::vector<Series>& series, int firs
     return held < floor ? floor : 0;
 }
 
+int CSeriesCoverMap::BandsForThreads(const std::vector<Series>& series, int threads)
+{
+    size_t lines = 0;
+    size_t points = 0;
+    for (const Series& one : series) {
+        lines += one.dots ? 0 : 1;
+        points += one.dots ? 0 : one.points->size();
+    }
+    const size_t wanted = lines == 0 ? 0 : points / lines / LINE_POINTS_PER_BAND;
+    return static_cast<int>(std::clamp<size_t>(wanted, static_cast<size_t>(threads) * BANDS_PER_THREAD,
+                                               static_cast<size_t>(threads) * MOST_BANDS_PER_THREAD));
+}
+
 void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h, double line_centre, int workers)
 {
     if (m_top.empty() || series.empty())
@@ -667,7 +697,7 @@ void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h,
     // is laid alone, so the map does not depend on the threads.
     const size_t band_bytes = m_rows * sizeof(uint32_t) * static_cast<size_t>(m_width);
     const int bands =
-        std::clamp(std::max(threads * BANDS_PER_THREAD, static_cast<int>(band_bytes / CACHED_BAND_BYTES)), 1,
+        std::clamp(std::max(BandsForThreads(series, threads), static_cast<int>(band_bytes / CACHED_BAND_BYTES)), 1,
                    std::max(m_width / MIN_BAND_COLUMNS, 1));
     const int band = (m_width + bands - 1) / bands;
     // Where each band begins in the lines whose x never goes back.

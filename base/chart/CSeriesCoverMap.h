@@ -85,6 +85,8 @@ private:
     // smallest of the series' numbers), or 0 where they are laid in their order: some pixel
     // holds a number as high.
     uint32_t ClaimFloor(const std::vector<Series>& series, int first, int last) const;
+    // How many bands of columns the lay-in of the series shares among threads.
+    static int BandsForThreads(const std::vector<Series>& series, int threads);
     // The series' pixels in the columns from ... to, band band of the lay-in (where lines
     // tells the lines whose x never goes back to begin).
     void LayBand(const std::vector<Series>& series, const seriescover::LineOutlines& lines, double w, double h,

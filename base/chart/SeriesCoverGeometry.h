@@ -283,8 +283,9 @@ public:
     void FetchAhead(const std::vector<CSeriesCoverMap::Series>& series, size_t s, size_t band) const;
 
 private:
-    // The boxes of a line's blocks, and what each band reads of it.
-    void ReadLine(const std::vector<wxPoint2DDouble>& points, size_t s, double w, const std::vector<double>& band_lows,
+    // Whether the line's x never goes back, and then the boxes of its blocks and what each
+    // band reads of it.
+    bool ReadLine(const std::vector<wxPoint2DDouble>& points, size_t s, double w, const std::vector<double>& band_lows,
                   const std::vector<double>& band_highs);
 
     std::vector<char> m_increasing;
