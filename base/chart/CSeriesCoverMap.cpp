@@ -110,25 +110,29 @@ public:
                       CSeriesCoverMap::LINE_REACH, centre);
     }
 
-    // The same for a segment a-b whose band leans, tested column by column: in each column
-    // the rows within the line's reach and the rows of the segment's ends' reach. Where the
-    // segment lies across claimed pixels that hold its box only in part, this finds it hidden
-    // without laying it.
-    bool HiddenAlong(const SegmentBand& band, double ax, double ay, double bx, double by, double centre) const
+    // The same for a segment a-b that leans (neither upright nor level, with a slope of at
+    // most MOST_SLOPE either way), tested column by column: in each column the rows within
+    // the reach of its whole line (where its ends' discs lie too) and of its ends' rows. Where
+    // the segment lies across claimed pixels that hold its box only in part, this finds it
+    // hidden without laying it; false for a segment that does not lean.
+    bool HiddenAlong(double ax, double ay, double bx, double by, double centre) const
     {
         constexpr double r = CSeriesCoverMap::LINE_REACH;
-        if (m_floor == 0)
+        const double dx = bx - ax;
+        const double dy = by - ay;
+        if (m_floor == 0 || dx == 0 || dy == 0 || !(std::abs(dy) <= MOST_SLOPE * std::abs(dx)))
             return false;
+        // The line's centre over the column's centre, and its upright reach either side.
+        const double slope = dy / dx;
+        const double half = r * std::sqrt(dx * dx + dy * dy) / std::abs(dx);
         const int from = std::max(-RoughFloor(centre + r - std::min(ax, bx) + HIDDEN_MARGIN), m_first);
         const int to = std::min(RoughFloor(std::max(ax, bx) + r - centre + HIDDEN_MARGIN), m_last);
         const double lowest = std::min(ay, by) - r - HIDDEN_MARGIN;
         const double highest = std::max(ay, by) + r + HIDDEN_MARGIN;
         for (int x = from; x <= to; ++x) {
-            double low = 0.0;
-            double high = 0.0;
-            band.Strip(x, low, high);
-            low = std::max(low - HIDDEN_MARGIN, lowest);
-            high = std::min(high + HIDDEN_MARGIN, highest);
+            const double middle = ay + (x + centre - ax) * slope;
+            const double low = std::max(middle - half - HIDDEN_MARGIN, lowest);
+            const double high = std::min(middle + half + HIDDEN_MARGIN, highest);
             if (!(low <= high))
                 continue;
             // Both within the box now, so within the range RoughFloor takes.
@@ -142,6 +146,9 @@ public:
 
 private:
     static constexpr int WORD_BITS = 64;
+    // The steepest slope tested along its line: within it the coordinates' rounding in the
+    // line's reach stays far below the margin.
+    static constexpr double MOST_SLOPE = 1024.0;
     // Held well above the coordinates' rounding (and that of RoughFloor).
     static constexpr double HIDDEN_MARGIN = 1.0 / 1024;
     // The floor of a value held within FAR_PIXELS and a few pixels, or of a value less than a
@@ -266,6 +273,11 @@ private:
 // The fewest and most segments of a line tried for hidden together.
 constexpr size_t MIN_HIDDEN_RUN = 8;
 constexpr size_t MAX_HIDDEN_RUN = 4096;
+// Runs are not tried for a line whose points in a band span more than STEEP_ROWS rows while
+// it has no more than SPARSE_POINTS points a column there: its runs are few segments, each
+// across many rows, whose boxes hold many pixels off the line, and nearly all would show.
+constexpr double STEEP_ROWS = 32.0;
+constexpr size_t SPARSE_POINTS = 2;
 
 // The longest of runs of segments of a line whose x never goes back hidden together: the
 // segments ending at points[begin ... ends[k]) for each k of count (ends[0] the last, each
@@ -329,11 +341,11 @@ inline size_t LongestHiddenRun(const std::vector<wxPoint2DDouble>& points, const
 
 // A line whose x never goes back laid into the columns from ... to, read from its first
 // segment that reaches them (start, 1 upward); its segments from end_start on reach the
-// columns after to.
+// columns after to; runs of its segments tried for hidden together where runs.
 template <class Cover>
 void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutlines::Box* boxes, size_t start,
-                   size_t end_start, double w, double h, double line_centre, int from, int to,
-                   const BandPixels& pixels, const Cover& cover)
+                   size_t end_start, double w, double h, double line_centre, int from, int to, const BandPixels& pixels,
+                   const Cover& cover, bool runs)
 {
     const auto x_of = [w](const wxPoint2DDouble& p) { return Held(p.m_x * w); };
     const auto y_of = [h](const wxPoint2DDouble& p) { return Held((1.0 - p.m_y) * h); };
@@ -362,7 +374,7 @@ void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutline
         return std::min(end / BLOCK > i / BLOCK ? end / BLOCK * BLOCK : end, stop);
     };
     for (; i < n; ++i) {
-        if (i >= single_until && i < stop && pixels.Claiming()) {
+        if (runs && i >= single_until && i < stop && pixels.Claiming()) {
             // A run that shows is tried halved, down to the fewest segments; none much longer
             // than what is left.
             while (run > MIN_HIDDEN_RUN && i + run / 2 >= stop)
@@ -404,14 +416,13 @@ void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutline
             line.End();
             continue;
         }
-        const SegmentBand band(ax, ay, bx, by, line_centre, from, to);
-        if (band.Leans() && pixels.HiddenAlong(band, ax, ay, bx, by, line_centre)) {
+        if (pixels.HiddenAlong(ax, ay, bx, by, line_centre)) {
             line.End();
             continue;
         }
         // Each end's disc once: a segment's start, and its end where no segment goes on.
         const bool goes_on = i + 1 < n && IsNumber(points[i + 1].m_x) && IsNumber(points[i + 1].m_y);
-        line.Segment(band, ax, ay, bx, by, goes_on);
+        line.Segment(SegmentBand(ax, ay, bx, by, line_centre, from, to), ax, ay, bx, by, goes_on);
     }
     line.End();
 }
@@ -427,6 +438,16 @@ inline bool HiddenInBand(const LineOutlines::BandReach& reach, size_t count, dou
     return IsNumber(reach.low) && IsNumber(reach.high) &&
            pixels.Hidden(first - 1.0, last + 1.0, Held((1.0 - reach.high) * h), Held((1.0 - reach.low) * h),
                          CSeriesCoverMap::LINE_REACH, line_centre);
+}
+
+// Whether runs of segments are tried for hidden for line s (count points, x never going back)
+// in band band of columns columns.
+inline bool TriesRuns(const LineOutlines& lines, size_t s, size_t count, size_t band, double h, int columns)
+{
+    const LineOutlines::BandReach& reach = lines.Reach(s, band);
+    const size_t end = std::min(lines.End(s, band), count);
+    const bool sparse = end >= reach.start && end - reach.start <= SPARSE_POINTS * static_cast<size_t>(columns);
+    return !(sparse && (reach.high - reach.low) * h > STEEP_ROWS);
 }
 
 } // namespace
@@ -599,8 +620,8 @@ void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const LineOutli
             pixels.Fill(x, low, high, line_centre, number);
         };
         if (lines.Increasing(s)) {
-            LayIncreasing(points, lines.Boxes(s), lines.Start(s, band), lines.End(s, band), w, h, line_centre, from,
-                          to, pixels, cover);
+            LayIncreasing(points, lines.Boxes(s), lines.Start(s, band), lines.End(s, band), w, h, line_centre, from, to,
+                          pixels, cover, TriesRuns(lines, s, points.size(), band, h, to - from + 1));
             continue;
         }
         // A line that goes back is laid in segment by segment.
@@ -617,12 +638,11 @@ void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const LineOutli
             if (!(IsNumber(ax) && IsNumber(ay) && IsNumber(bx) && IsNumber(by)) ||
                 pixels.HiddenSegment(ax, ay, bx, by, line_centre))
                 continue;
-            const SegmentBand band(ax, ay, bx, by, line_centre, from, to);
-            if (band.Leans() && pixels.HiddenAlong(band, ax, ay, bx, by, line_centre))
+            if (pixels.HiddenAlong(ax, ay, bx, by, line_centre))
                 continue;
             // Each end's disc once: a segment's start, and its end where no segment goes on.
             const bool goes_on = i + 1 < n && IsNumber(points[i + 1].m_x) && IsNumber(points[i + 1].m_y);
-            band.Each(cover);
+            SegmentBand(ax, ay, bx, by, line_centre, from, to).Each(cover);
             EachDiscColumn(ax, ay, line_centre, from, to, cover);
             if (!goes_on)
                 EachDiscColumn(bx, by, line_centre, from, to, cover);

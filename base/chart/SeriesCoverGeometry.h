@@ -101,18 +101,6 @@ public:
     }
     // The columns it may reach.
     int From() const { return m_from; }
-    // Whether it leans, neither upright nor level, with a slope of at most MOST_SLOPE either
-    // way: then Strip bounds what it reaches to within the coordinates' rounding.
-    static constexpr double MOST_SLOPE = 1024.0;
-    bool Leans() const { return m_sloped && std::abs(m_slope) <= MOST_SLOPE; }
-    // For a band that leans: what the whole line's reach holds in column x, where the
-    // segment's reach in the column lies (its ends' discs included, their centres on the line).
-    void Strip(int x, double& low, double& high) const
-    {
-        const double middle = m_ay + (x + m_centre - m_ax) * m_slope;
-        low = middle - m_half;
-        high = middle + m_half;
-    }
     int To() const { return m_to; }
     // Widens low ... high by what it reaches in column x (any column).
     void Widen(int x, double& low, double& high) const
