@@ -25,9 +25,13 @@ using seriescover::WidenByDisc;
 
 // The share of the map a band of columns holds at most, so that it stays in the processor's
 // cache; bands for each thread, so that threads whose bands take longer are helped by the
-// others; the fewest columns of a band.
+// others, up to twice as many where the lines are long (a band costs a start in every line,
+// worth it once the band holds about LINE_POINTS_PER_BAND of an average line's points); the
+// fewest columns of a band.
 constexpr size_t CACHED_BAND_BYTES = 256 * 1024;
 constexpr int BANDS_PER_THREAD = 4;
+constexpr int MOST_BANDS_PER_THREAD = 8;
+constexpr size_t LINE_POINTS_PER_BAND = 48;
 constexpr int MIN_BAND_COLUMNS = 16;
 // The fewest series laid from the last back: over fewer, what lies under later ones is too
 // little to pay for the test.
@@ -106,8 +110,45 @@ public:
                       CSeriesCoverMap::LINE_REACH, centre);
     }
 
+    // The same for a segment a-b that leans (neither upright nor level, with a slope of at
+    // most MOST_SLOPE either way), tested column by column: in each column the rows within
+    // the reach of its whole line (where its ends' discs lie too) and of its ends' rows. Where
+    // the segment lies across claimed pixels that hold its box only in part, this finds it
+    // hidden without laying it; false for a segment that does not lean.
+    bool HiddenAlong(double ax, double ay, double bx, double by, double centre) const
+    {
+        constexpr double r = CSeriesCoverMap::LINE_REACH;
+        const double dx = bx - ax;
+        const double dy = by - ay;
+        if (m_floor == 0 || dx == 0 || dy == 0 || !(std::abs(dy) <= MOST_SLOPE * std::abs(dx)))
+            return false;
+        // The line's centre over the column's centre, and its upright reach either side.
+        const double slope = dy / dx;
+        const double half = r * std::sqrt(dx * dx + dy * dy) / std::abs(dx);
+        const int from = std::max(-RoughFloor(centre + r - std::min(ax, bx) + HIDDEN_MARGIN), m_first);
+        const int to = std::min(RoughFloor(std::max(ax, bx) + r - centre + HIDDEN_MARGIN), m_last);
+        const double lowest = std::min(ay, by) - r - HIDDEN_MARGIN;
+        const double highest = std::max(ay, by) + r + HIDDEN_MARGIN;
+        for (int x = from; x <= to; ++x) {
+            const double middle = ay + (x + centre - ax) * slope;
+            const double low = std::max(middle - half - HIDDEN_MARGIN, lowest);
+            const double high = std::min(middle + half + HIDDEN_MARGIN, highest);
+            if (!(low <= high))
+                continue;
+            // Both within the box now, so within the range RoughFloor takes.
+            const int top = std::max(-RoughFloor(centre - low), 0);
+            const int bottom = std::min(RoughFloor(high - centre), m_height - 1);
+            if (top <= bottom && !ClaimedInColumn(x, top, bottom))
+                return false;
+        }
+        return true;
+    }
+
 private:
     static constexpr int WORD_BITS = 64;
+    // The steepest slope tested along its line: within it the coordinates' rounding in the
+    // line's reach stays far below the margin.
+    static constexpr double MOST_SLOPE = 1024.0;
     // Held well above the coordinates' rounding (and that of RoughFloor).
     static constexpr double HIDDEN_MARGIN = 1.0 / 1024;
     // The floor of a value held within FAR_PIXELS and a few pixels, or of a value less than a
@@ -123,6 +164,15 @@ private:
         const int from = std::max(top - word * WORD_BITS, 0);
         const int to = std::min(bottom - word * WORD_BITS, WORD_BITS - 1);
         return (~uint64_t{0} >> (WORD_BITS - 1 - to)) & (~uint64_t{0} << from);
+    }
+    // Whether the rows top ... bottom of column x are claimed.
+    bool ClaimedInColumn(int x, int top, int bottom) const
+    {
+        const uint64_t* claimed = m_claimed.data() + static_cast<size_t>(x - m_first);
+        for (int word = top / WORD_BITS; word <= bottom / WORD_BITS; ++word)
+            if ((RowBits(word, top, bottom) & ~claimed[static_cast<size_t>(word) * m_columns]) != 0)
+                return false;
+        return true;
     }
     // Whether the rows bits of word are claimed in each column from ... to.
     bool ClaimedInColumns(int word, uint64_t bits, int from, int to) const
@@ -164,10 +214,10 @@ public:
         : m_centre(centre), m_first(first), m_last(last), m_cover(cover)
     {
     }
-    // The segment a-b (all numbers; goes_on where a segment starts at b).
-    void Segment(double ax, double ay, double bx, double by, bool goes_on)
+    // The segment a-b (all numbers; goes_on where a segment starts at b), its band made for
+    // the line's columns.
+    void Segment(const SegmentBand& band, double ax, double ay, double bx, double by, bool goes_on)
     {
-        const SegmentBand band(ax, ay, bx, by, m_centre, m_first, m_last);
         // Round a: what the segment before reached there, a's disc and this band.
         const EndColumns start(ax, m_centre);
         for (int x = std::max(start.from, m_first); x <= std::min(start.to, m_last); ++x) {
@@ -223,6 +273,11 @@ private:
 // The fewest and most segments of a line tried for hidden together.
 constexpr size_t MIN_HIDDEN_RUN = 8;
 constexpr size_t MAX_HIDDEN_RUN = 4096;
+// Runs are not tried for a line whose points in a band span more than STEEP_ROWS rows while
+// it has no more than SPARSE_POINTS points a column there: its runs are few segments, each
+// across many rows, whose boxes hold many pixels off the line, and nearly all would show.
+constexpr double STEEP_ROWS = 32.0;
+constexpr size_t SPARSE_POINTS = 2;
 
 // The longest of runs of segments of a line whose x never goes back hidden together: the
 // segments ending at points[begin ... ends[k]) for each k of count (ends[0] the last, each
@@ -286,11 +341,11 @@ inline size_t LongestHiddenRun(const std::vector<wxPoint2DDouble>& points, const
 
 // A line whose x never goes back laid into the columns from ... to, read from its first
 // segment that reaches them (start, 1 upward); its segments from end_start on reach the
-// columns after to.
+// columns after to; runs of its segments tried for hidden together where runs.
 template <class Cover>
 void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutlines::Box* boxes, size_t start,
-                   size_t end_start, double w, double h, double line_centre, int from, int to,
-                   const BandPixels& pixels, const Cover& cover)
+                   size_t end_start, double w, double h, double line_centre, int from, int to, const BandPixels& pixels,
+                   const Cover& cover, bool runs)
 {
     const auto x_of = [w](const wxPoint2DDouble& p) { return Held(p.m_x * w); };
     const auto y_of = [h](const wxPoint2DDouble& p) { return Held((1.0 - p.m_y) * h); };
@@ -319,7 +374,7 @@ void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutline
         return std::min(end / BLOCK > i / BLOCK ? end / BLOCK * BLOCK : end, stop);
     };
     for (; i < n; ++i) {
-        if (i >= single_until && i < stop && pixels.Claiming()) {
+        if (runs && i >= single_until && i < stop && pixels.Claiming()) {
             // A run that shows is tried halved, down to the fewest segments; none much longer
             // than what is left.
             while (run > MIN_HIDDEN_RUN && i + run / 2 >= stop)
@@ -361,58 +416,130 @@ void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutline
             line.End();
             continue;
         }
+        if (pixels.HiddenAlong(ax, ay, bx, by, line_centre)) {
+            line.End();
+            continue;
+        }
         // Each end's disc once: a segment's start, and its end where no segment goes on.
         const bool goes_on = i + 1 < n && IsNumber(points[i + 1].m_x) && IsNumber(points[i + 1].m_y);
-        line.Segment(ax, ay, bx, by, goes_on);
+        line.Segment(SegmentBand(ax, ay, bx, by, line_centre, from, to), ax, ay, bx, by, goes_on);
     }
     line.End();
+}
+
+// Whether a line whose x never goes back lays nothing in the band of columns first ... last,
+// whose points it reads there are reach (count points in all): no segment reaches the band,
+// or, claiming, every pixel of the band within reach of the rows its points span is claimed.
+inline bool HiddenInBand(const LineOutlines::BandReach& reach, size_t count, double h, double line_centre, int first,
+                         int last, const BandPixels& pixels)
+{
+    if (reach.start >= count)
+        return true;
+    return IsNumber(reach.low) && IsNumber(reach.high) &&
+           pixels.Hidden(first - 1.0, last + 1.0, Held((1.0 - reach.high) * h), Held((1.0 - reach.low) * h),
+                         CSeriesCoverMap::LINE_REACH, line_centre);
+}
+
+// Whether runs of segments are tried for hidden for line s (count points, x never going back)
+// in band band of columns columns.
+inline bool TriesRuns(const LineOutlines& lines, size_t s, size_t count, size_t band, double h, int columns)
+{
+    const LineOutlines::BandReach& reach = lines.Reach(s, band);
+    const size_t end = std::min(lines.End(s, band), count);
+    const bool sparse = end >= reach.start && end - reach.start <= SPARSE_POINTS * static_cast<size_t>(columns);
+    return !(sparse && (reach.high - reach.low) * h > STEEP_ROWS);
 }
 
 } // namespace
 
 void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsigned threads, double w,
-                        const std::vector<double>& band_lows)
+                        const std::vector<double>& band_lows, const std::vector<double>& band_highs)
 {
+    // Each line's boxes and reaches are written by the thread that reads it, and read only
+    // for the lines whose x never goes back: the room kept from the lay-in before is not
+    // cleared.
     m_increasing.assign(series.size(), 0);
     m_first.assign(series.size() + 1, 0);
     for (size_t s = 0; s < series.size(); ++s)
         m_first[s + 1] = m_first[s] + (series[s].dots ? 0 : series[s].points->size() / BLOCK);
     m_boxes.resize(m_first.back());
+    m_lines = series.size();
     m_bands = band_lows.size();
-    m_starts.assign(series.size() * m_bands, 0);
+    m_reach.resize(m_lines * m_bands);
     CToolkitThread::RunOnThreads(series.size(), threads, [&](size_t first, size_t end) {
-        for (size_t s = first; s < end; ++s) {
-            const std::vector<wxPoint2DDouble>& points = *series[s].points;
-            bool up = !series[s].dots;
-            for (size_t i = 1; i < points.size() && up; ++i)
-                up = points[i].m_x >= points[i - 1].m_x;
-            m_increasing[s] = up ? 1 : 0;
-            for (size_t b = 0; up && b < m_first[s + 1] - m_first[s]; ++b) {
-                // x never goes back (and is a number): the block's first and last bound it.
-                Box& box = m_boxes[m_first[s] + b];
-                box.left = points[b * BLOCK].m_x;
-                box.right = points[b * BLOCK + BLOCK - 1].m_x;
-                box.low = points[b * BLOCK].m_y;
-                box.high = box.low;
-                bool numbers = true;
-                for (size_t i = b * BLOCK; i < b * BLOCK + BLOCK; ++i) {
-                    numbers = numbers && IsNumber(points[i].m_y);
-                    box.low = std::min(box.low, points[i].m_y);
-                    box.high = std::max(box.high, points[i].m_y);
-                }
-                if (!numbers)
-                    box.low = std::nan("");
-            }
-            // The turn to pixels keeps the points' order.
-            auto at = points.begin() + (points.empty() ? 0 : 1);
-            for (size_t band = 0; up && band < m_bands; ++band) {
-                const double low = band_lows[band];
-                at = std::partition_point(at, points.end(),
-                                          [w, low](const wxPoint2DDouble& p) { return Held(p.m_x * w) < low; });
-                m_starts[s * m_bands + band] = static_cast<size_t>(at - points.begin());
+        for (size_t s = first; s < end; ++s)
+            m_increasing[s] = !series[s].dots && ReadLine(*series[s].points, s, w, band_lows, band_highs) ? 1 : 0;
+    });
+}
+
+bool LineOutlines::ReadLine(const std::vector<wxPoint2DDouble>& points, size_t s, double w,
+                            const std::vector<double>& band_lows, const std::vector<double>& band_highs)
+{
+    // Whether x never goes back, with the blocks' boxes; four points at a time, each on
+    // bounds of its own (a bound waits on the one before it).
+    constexpr size_t WAYS = 4;
+    static_assert(BLOCK % WAYS == 0, "a block is read four points at a time");
+    const wxPoint2DDouble* p = points.data();
+    const size_t n = points.size();
+    bool up = true;
+    for (size_t b = 0; b < m_first[s + 1] - m_first[s]; ++b) {
+        const size_t first = b * BLOCK;
+        double low[WAYS];
+        double high[WAYS];
+        bool numbers = true;
+        for (size_t k = 0; k < WAYS; ++k)
+            low[k] = high[k] = p[first + k].m_y;
+        for (size_t i = first; i < first + BLOCK; i += WAYS) {
+            for (size_t k = 0; k < WAYS; ++k) {
+                const double y = p[i + k].m_y;
+                up = up && (i + k == 0 || p[i + k].m_x >= p[i + k - 1].m_x);
+                numbers = numbers && IsNumber(y);
+                low[k] = std::min(low[k], y);
+                high[k] = std::max(high[k], y);
             }
         }
-    });
+        // x never goes back (and is a number): the block's first and last bound it.
+        Box& box = m_boxes[m_first[s] + b];
+        box.left = p[first].m_x;
+        box.right = p[first + BLOCK - 1].m_x;
+        box.low = numbers ? std::min(std::min(low[0], low[1]), std::min(low[2], low[3])) : std::nan("");
+        box.high = std::max(std::max(high[0], high[1]), std::max(high[2], high[3]));
+    }
+    for (size_t i = std::max<size_t>(n / BLOCK * BLOCK, 1); i < n; ++i)
+        up = up && p[i].m_x >= p[i - 1].m_x;
+    if (!up)
+        return false;
+    // The turn to pixels keeps the points' order: each band's first segment and the first
+    // point beyond it are found walking on from the band before's (a search by halves
+    // mispredicts most of its steps).
+    // The bands' bounds lie far inside FAR_PIXELS, where holding a point's x moves it to no
+    // other side of them.
+    const auto x_of = [p, w](size_t i) { return p[i].m_x * w; };
+    size_t at = std::min<size_t>(1, n);
+    size_t beyond = at;
+    for (size_t band = 0; band < m_bands; ++band) {
+        while (at < n && x_of(at) < band_lows[band])
+            ++at;
+        BandReach& reach = m_reach[band * m_lines + s];
+        reach.start = at;
+        reach.low = std::numeric_limits<double>::infinity();
+        reach.high = -reach.low;
+        if (at == n)
+            continue;
+        // The segments from the start's on to the one that starts beyond the band's highest x.
+        beyond = std::max(beyond, at);
+        while (beyond < n && x_of(beyond) <= band_highs[band])
+            ++beyond;
+        bool numbers = true;
+        for (size_t i = at - 1; i <= std::min(beyond, n - 1); ++i) {
+            numbers = numbers && IsNumber(p[i].m_y);
+            reach.low = std::min(reach.low, p[i].m_y);
+            reach.high = std::max(reach.high, p[i].m_y);
+        }
+        if (!numbers)
+            reach.low = std::nan("");
+    }
+    return true;
 }
 
 void LineOutlines::FetchAhead(const std::vector<CSeriesCoverMap::Series>& series, size_t s, size_t band) const
@@ -436,6 +563,17 @@ void LineOutlines::FetchAhead(const std::vector<CSeriesCoverMap::Series>& series
         __builtin_prefetch(boxes + (first - 1) / BLOCK);
 }
 
+CSeriesCoverMap::KeptOutlines::KeptOutlines() : m_lines(std::make_unique<LineOutlines>()) {}
+
+CSeriesCoverMap::KeptOutlines::~KeptOutlines() = default;
+
+CSeriesCoverMap::KeptOutlines::KeptOutlines(const KeptOutlines&) : KeptOutlines() {}
+
+CSeriesCoverMap::KeptOutlines& CSeriesCoverMap::KeptOutlines::operator=(const KeptOutlines&)
+{
+    return *this;
+}
+
 void CSeriesCoverMap::Reset(int width, int height)
 {
     m_width = std::max(width, 0);
@@ -453,10 +591,25 @@ void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const LineOutli
     const auto y_of = [h](const wxPoint2DDouble& p) { return Held((1.0 - p.m_y) * h); };
     BandPixels pixels(m_top.data(), m_rows, m_height, from, to, ClaimFloor(series, from, to));
     const auto order = [&](size_t k) { return pixels.Claiming() ? series.size() - 1 - k : k; };
+    // Whether a line whose x never goes back lays nothing here: what it reaches of the band
+    // is claimed. Claims only grow, so a line found hidden ahead is hidden when its turn comes.
+    const auto hidden = [&](size_t s) {
+        return HiddenInBand(lines.Reach(s, band), series[s].points->size(), h, line_centre, from, to, pixels);
+    };
+    bool hidden_ahead[FETCH_AHEAD + 1] = {};
+    for (size_t k = 0; k < std::min(FETCH_AHEAD, series.size()); ++k)
+        hidden_ahead[k] = lines.Increasing(order(k)) && hidden(order(k));
     for (size_t k = 0; k < series.size(); ++k) {
         const size_t s = order(k);
-        if (k + FETCH_AHEAD < series.size() && lines.Increasing(order(k + FETCH_AHEAD)))
-            lines.FetchAhead(series, order(k + FETCH_AHEAD), band);
+        if (k + FETCH_AHEAD < series.size()) {
+            const size_t ahead = order(k + FETCH_AHEAD);
+            const bool passed = lines.Increasing(ahead) && hidden(ahead);
+            hidden_ahead[(k + FETCH_AHEAD) % (FETCH_AHEAD + 1)] = passed;
+            if (lines.Increasing(ahead) && !passed)
+                lines.FetchAhead(series, ahead, band);
+        }
+        if (hidden_ahead[k % (FETCH_AHEAD + 1)])
+            continue;
         const std::vector<wxPoint2DDouble>& points = *series[s].points;
         const uint32_t number = series[s].number;
         if (series[s].dots) {
@@ -467,8 +620,8 @@ void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const LineOutli
             pixels.Fill(x, low, high, line_centre, number);
         };
         if (lines.Increasing(s)) {
-            LayIncreasing(points, lines.Boxes(s), lines.Start(s, band), lines.End(s, band), w, h, line_centre, from,
-                          to, pixels, cover);
+            LayIncreasing(points, lines.Boxes(s), lines.Start(s, band), lines.End(s, band), w, h, line_centre, from, to,
+                          pixels, cover, TriesRuns(lines, s, points.size(), band, h, to - from + 1));
             continue;
         }
         // A line that goes back is laid in segment by segment.
@@ -484,6 +637,8 @@ void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const LineOutli
             const double by = y_of(points[i]);
             if (!(IsNumber(ax) && IsNumber(ay) && IsNumber(bx) && IsNumber(by)) ||
                 pixels.HiddenSegment(ax, ay, bx, by, line_centre))
+                continue;
+            if (pixels.HiddenAlong(ax, ay, bx, by, line_centre))
                 continue;
             // Each end's disc once: a segment's start, and its end where no segment goes on.
             const bool goes_on = i + 1 < n && IsNumber(points[i + 1].m_x) && IsNumber(points[i + 1].m_y);
@@ -539,6 +694,19 @@ uint32_t CSeriesCoverMap::ClaimFloor(const std::vector<Series>& series, int firs
     return held < floor ? floor : 0;
 }
 
+int CSeriesCoverMap::BandsForThreads(const std::vector<Series>& series, int threads)
+{
+    size_t lines = 0;
+    size_t points = 0;
+    for (const Series& one : series) {
+        lines += one.dots ? 0 : 1;
+        points += one.dots ? 0 : one.points->size();
+    }
+    const size_t wanted = lines == 0 ? 0 : points / lines / LINE_POINTS_PER_BAND;
+    return static_cast<int>(std::clamp<size_t>(wanted, static_cast<size_t>(threads) * BANDS_PER_THREAD,
+                                               static_cast<size_t>(threads) * MOST_BANDS_PER_THREAD));
+}
+
 void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h, double line_centre, int workers)
 {
     if (m_top.empty() || series.empty())
@@ -549,15 +717,18 @@ void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h,
     // is laid alone, so the map does not depend on the threads.
     const size_t band_bytes = m_rows * sizeof(uint32_t) * static_cast<size_t>(m_width);
     const int bands =
-        std::clamp(std::max(threads * BANDS_PER_THREAD, static_cast<int>(band_bytes / CACHED_BAND_BYTES)), 1,
+        std::clamp(std::max(BandsForThreads(series, threads), static_cast<int>(band_bytes / CACHED_BAND_BYTES)), 1,
                    std::max(m_width / MIN_BAND_COLUMNS, 1));
     const int band = (m_width + bands - 1) / bands;
     // Where each band begins in the lines whose x never goes back.
     std::vector<double> band_lows;
-    for (int b = 0; b < bands && b * band < m_width; ++b)
+    std::vector<double> band_highs;
+    for (int b = 0; b < bands && b * band < m_width; ++b) {
         band_lows.push_back(b * band - LINE_REACH + line_centre);
-    LineOutlines lines;
-    lines.Read(series, static_cast<unsigned>(threads), w, band_lows);
+        band_highs.push_back(std::min((b + 1) * band, m_width) - 1 + LINE_REACH + line_centre);
+    }
+    LineOutlines& lines = m_outlines.Lines();
+    lines.Read(series, static_cast<unsigned>(threads), w, band_lows, band_highs);
     std::atomic<size_t> next_band{0};
     CToolkitThread::RunOnThreads(static_cast<size_t>(threads), static_cast<unsigned>(threads), [&](size_t, size_t) {
         for (size_t b = next_band++; b < band_lows.size(); b = next_band++)

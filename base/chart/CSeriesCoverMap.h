@@ -6,6 +6,7 @@
 #include <wx/geometry.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace seriescover {
@@ -84,14 +85,32 @@ private:
     // smallest of the series' numbers), or 0 where they are laid in their order: some pixel
     // holds a number as high.
     uint32_t ClaimFloor(const std::vector<Series>& series, int first, int last) const;
+    // How many bands of columns the lay-in of the series shares among threads.
+    static int BandsForThreads(const std::vector<Series>& series, int threads);
     // The series' pixels in the columns from ... to, band band of the lay-in (where lines
     // tells the lines whose x never goes back to begin).
     void LayBand(const std::vector<Series>& series, const seriescover::LineOutlines& lines, double w, double h,
                  double line_centre, int from, int to, size_t band);
 
+    // What a lay-in reads of its lines before it lays them, its room kept for the next
+    // lay-in (a copy of the map starts with room of its own).
+    class KeptOutlines
+    {
+    public:
+        KeptOutlines();
+        ~KeptOutlines();
+        KeptOutlines(const KeptOutlines&);
+        KeptOutlines& operator=(const KeptOutlines&);
+        seriescover::LineOutlines& Lines() { return *m_lines; }
+
+    private:
+        std::unique_ptr<seriescover::LineOutlines> m_lines;
+    };
+
     int m_width = 0;
     int m_height = 0;
     size_t m_rows = 0;
+    KeptOutlines m_outlines;
     // Column by column (a column's rows one after the other), as the series are laid in
     // column runs.
     std::vector<uint32_t> m_top;

@@ -225,9 +225,11 @@ template <class Reach> void EachDiscColumn(double cx, double cy, double centre, 
 }
 
 // The lines of a lay-in whose x never goes back, with the box round each block of BLOCK of
-// their points (fractions of the plot, as the points) and where each band of the lay-in's
-// columns begins in them, read once for the lay-in: a run of hidden segments is then tested a
-// block at a time, and a band's points are known (and fetched ahead) before it reads them.
+// their points (fractions of the plot, as the points) and, for each band of the lay-in's
+// columns, where the band begins in them and the rows their points there span, read once for
+// the lay-in: a run of hidden segments is then tested a block at a time, a line hidden in a
+// band is passed over without reading its points, and a band's points are known (and
+// fetched ahead) before it reads them.
 class LineOutlines
 {
 public:
@@ -240,30 +242,47 @@ public:
         double low;
         double high;
     };
-    // Reads the series on up to threads threads, for bands whose lowest x (pixels, a point's
-    // x at its x × w) are band_lows (in order).
+    // What a band reads of a line: its first segment (1 upward; the point count where none)
+    // whose end reaches the band's lowest x, and the lowest and highest y (fractions of the
+    // plot, not a number where a point is not) of the points from that segment's start to
+    // the first point beyond the band's highest x (or the last point).
+    struct BandReach
+    {
+        size_t start;
+        double low;
+        double high;
+    };
+    // Reads the series on up to threads threads, for bands whose lowest and highest x
+    // (pixels, a point's x at its x × w) are band_lows and band_highs (in order).
     void Read(const std::vector<CSeriesCoverMap::Series>& series, unsigned threads, double w,
-              const std::vector<double>& band_lows);
+              const std::vector<double>& band_lows, const std::vector<double>& band_highs);
     bool Increasing(size_t s) const { return m_increasing[s] != 0; }
     // The boxes of series s's whole blocks (points k * BLOCK ... k * BLOCK + BLOCK − 1 in box k).
     const Box* Boxes(size_t s) const { return m_boxes.data() + m_first[s]; }
-    // For a line whose x never goes back: its first segment (1 upward; the point count where
-    // none) whose end reaches band's lowest x.
-    size_t Start(size_t s, size_t band) const { return m_starts[s * m_bands + band]; }
+    // For a line whose x never goes back: what band reads of it.
+    const BandReach& Reach(size_t s, size_t band) const { return m_reach[band * m_lines + s]; }
+    size_t Start(size_t s, size_t band) const { return Reach(s, band).start; }
     // Its first segment that reaches the band after (the point count for the last band).
     size_t End(size_t s, size_t band) const
     {
-        return band + 1 < m_bands ? m_starts[s * m_bands + band + 1] : std::numeric_limits<size_t>::max();
+        return band + 1 < m_bands ? Reach(s, band + 1).start : std::numeric_limits<size_t>::max();
     }
     // Asks the processor to fetch what band reads of series s (a line whose x never goes back).
     void FetchAhead(const std::vector<CSeriesCoverMap::Series>& series, size_t s, size_t band) const;
 
 private:
+    // Whether the line's x never goes back, and then the boxes of its blocks and what each
+    // band reads of it.
+    bool ReadLine(const std::vector<wxPoint2DDouble>& points, size_t s, double w, const std::vector<double>& band_lows,
+                  const std::vector<double>& band_highs);
+
     std::vector<char> m_increasing;
     std::vector<size_t> m_first;
     std::vector<Box> m_boxes;
+    size_t m_lines = 0;
     size_t m_bands = 0;
-    std::vector<size_t> m_starts;
+    // Band by band, each band's lines in the series' order.
+    std::vector<BandReach> m_reach;
 };
 
 } // namespace seriescover

@@ -389,6 +389,61 @@ TEST(SeriesCoverMap, SeriesLaidOverAMapWithHigherNumbersLieOverThem)
     EXPECT_GT(under, 0);
 }
 
+namespace {
+
+// Lines given in pixels of a wide × tall plot, as the chart's fractions of it.
+std::vector<Points> LinesOfPlot(const std::vector<Points>& pixels, int wide, int tall)
+{
+    std::vector<Points> lines;
+    for (const Points& line : pixels) {
+        Points out;
+        for (const wxPoint2DDouble& p : line)
+            out.emplace_back(p.m_x / wide, 1.0 - p.m_y / tall);
+        lines.push_back(out);
+    }
+    return lines;
+}
+
+// The lines laid in together, on 1 and 3 threads and for both places of the pixel centres,
+// show at every pixel what they show laid in one by one; the map laid together is laid in
+// again after each reset, as the chart's map is. Returns the map laid one by one, centres at
+// .5.
+CSeriesCoverMap ExpectLaidAsOneByOne(const std::vector<Points>& lines, int wide, int tall)
+{
+    CSeriesCoverMap laid;
+    CSeriesCoverMap together;
+    for (const double centre : {CSeriesCoverMap::CENTRE, CSeriesCoverMap::OFFSET_CENTRE}) {
+        CSeriesCoverMap one_by_one;
+        one_by_one.Reset(wide, tall);
+        std::vector<CSeriesCoverMap::Series> series;
+        for (size_t k = 0; k < lines.size(); ++k) {
+            one_by_one.AddLine(lines[k], static_cast<uint32_t>(k + 1), wide, tall, centre);
+            series.push_back({&lines[k], static_cast<uint32_t>(k + 1), false});
+        }
+        if (centre == CSeriesCoverMap::CENTRE)
+            laid = one_by_one;
+        for (const int workers : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << workers << " threads, centres at " << centre);
+            together.Reset(wide, tall);
+            together.Lay(series, wide, tall, centre, workers);
+            EXPECT_EQ(PixelsApart(together, one_by_one), 0);
+        }
+    }
+    return laid;
+}
+
+// The pixels of a map that hold series number in rows from ... to.
+int PixelsOf(const CSeriesCoverMap& map, uint32_t number, int from = 0, int to = -1)
+{
+    int pixels = 0;
+    for (int x = 0; x < map.Width(); ++x)
+        for (int y = from; y < (to < 0 ? map.Height() : to); ++y)
+            pixels += map.At(x, y) == number ? 1 : 0;
+    return pixels;
+}
+
+} // namespace
+
 // In a tall plot, where later series cover the columns far above and far below a gap of many
 // rows, an earlier line that reaches into the gap (an upright segment, a steep curve of many
 // points) still shows there, whatever the threads.
@@ -396,43 +451,72 @@ TEST(SeriesCoverMap, AnEarlierLineShowsInAGapBetweenLaterOnesFarApart)
 {
     constexpr int WIDE = 40;
     constexpr int TALL = 300;
-    const auto fractions = [&](const Points& pixels) {
-        Points out;
-        for (const wxPoint2DDouble& p : pixels)
-            out.emplace_back(p.m_x / WIDE, 1.0 - p.m_y / TALL);
-        return out;
-    };
-    const auto steep = [&] {
-        Points pixels;
-        for (int j = 0; j < 400; ++j)
-            pixels.emplace_back(10.3 + j * 0.05, 3.0 + j * 0.735);
-        return pixels;
-    };
-    for (const Points& earlier : {Points{{20.5, 3.0}, {20.5, 297.0}}, steep()}) {
-        std::vector<Points> lines = {fractions(earlier)};
+    Points steep;
+    for (int j = 0; j < 400; ++j)
+        steep.emplace_back(10.3 + j * 0.05, 3.0 + j * 0.735);
+    for (const Points& earlier : {Points{{20.5, 3.0}, {20.5, 297.0}}, steep}) {
+        std::vector<Points> pixels = {earlier};
         for (int x = 5; x <= 35; ++x)
-            lines.push_back(fractions({{x + 0.5, 0.2}, {x + 0.5, 66.3}, {x + 0.5, std::nan("")}, {x + 0.5, 200.2},
-                                       {x + 0.5, 299.7}}));
-        for (const double centre : {CSeriesCoverMap::CENTRE, CSeriesCoverMap::OFFSET_CENTRE}) {
-            CSeriesCoverMap one_by_one;
-            one_by_one.Reset(WIDE, TALL);
-            std::vector<CSeriesCoverMap::Series> series;
-            for (size_t k = 0; k < lines.size(); ++k) {
-                one_by_one.AddLine(lines[k], static_cast<uint32_t>(k + 1), WIDE, TALL, centre);
-                series.push_back({&lines[k], static_cast<uint32_t>(k + 1), false});
-            }
-            int in_gap = 0;
-            for (int y = 80; y < 190; ++y)
-                for (int x = 0; x < WIDE; ++x)
-                    in_gap += one_by_one.At(x, y) == 1 ? 1 : 0;
-            EXPECT_GT(in_gap, 100);
-            for (const int workers : {1, 3}) {
-                SCOPED_TRACE(testing::Message() << workers << " threads, centres at " << centre);
-                CSeriesCoverMap together;
-                together.Reset(WIDE, TALL);
-                together.Lay(series, WIDE, TALL, centre, workers);
-                EXPECT_EQ(PixelsApart(together, one_by_one), 0);
-            }
-        }
+            pixels.push_back(
+                {{x + 0.5, 0.2}, {x + 0.5, 66.3}, {x + 0.5, std::nan("")}, {x + 0.5, 200.2}, {x + 0.5, 299.7}});
+        EXPECT_GT(PixelsOf(ExpectLaidAsOneByOne(LinesOfPlot(pixels, WIDE, TALL), WIDE, TALL), 1, 80, 190), 100);
     }
+}
+
+namespace {
+
+// A steep bump, as a spike's flanks are, moved by (dx, dy) pixels.
+Points SteepBump(double dx, double dy)
+{
+    Points pixels;
+    for (int j = 0; j < 60; ++j) {
+        const double x = -2.0 + j * 164.0 / 60;
+        pixels.emplace_back(x + dx, 90.0 - 80.0 * std::exp(-0.004 * (x - 80) * (x - 80)) + dy);
+    }
+    return pixels;
+}
+
+} // namespace
+
+// Where later lines lie along the steep flanks of an earlier one, moved from it by a hair or
+// by a fraction of a pixel, the earlier one shows at the few pixels they leave it (if any) and
+// nowhere else; one the same as a later one shows nowhere.
+TEST(SeriesCoverMap, AnEarlierLineAlongALaterOneShowsWhereTheLaterOneLeavesIt)
+{
+    struct Shift
+    {
+        double dx;
+        double dy;
+    };
+    int shown = 0;
+    for (const Shift shift : {Shift{0.0, 0.0}, Shift{0.003, 0.0}, Shift{0.0, -0.004}, Shift{0.06, 0.0}, Shift{0.0, 0.3},
+                              Shift{-0.45, 0.2}}) {
+        SCOPED_TRACE(testing::Message() << "moved by " << shift.dx << ", " << shift.dy);
+        std::vector<Points> pixels = {SteepBump(shift.dx, shift.dy)};
+        for (int k = 0; k < 4; ++k)
+            pixels.push_back(SteepBump(0.0, 0.0));
+        const int shows = PixelsOf(ExpectLaidAsOneByOne(LinesOfPlot(pixels, MAP_W, MAP_H), MAP_W, MAP_H), 1);
+        if (shift.dx == 0 && shift.dy == 0)
+            EXPECT_EQ(shows, 0);
+        shown += shows;
+    }
+    EXPECT_GT(shown, 0);
+}
+
+// A line that steps into a band of the lay-in's columns from far above, or leaves it so, shows
+// in that band above the later lines that cover the rows of its points inside the band, at
+// every band's edge.
+TEST(SeriesCoverMap, ALineCrossingIntoABandFromFarAboveShowsThere)
+{
+    constexpr int WIDE = 256;
+    constexpr int TALL = 200;
+    std::vector<Points> pixels;
+    // The bands' edges on 1 thread (4 bands) and on 3 (12).
+    for (const double edge : {64.0, 128.0, 192.0, 22.0, 44.0, 66.0, 88.0, 110.0, 132.0, 154.0, 176.0, 198.0}) {
+        pixels.push_back({{edge - 3.3, 20.0}, {edge + 0.7, 100.0}, {edge + 30.0, 100.0}});
+        pixels.push_back({{edge - 30.0, 100.0}, {edge - 0.6, 100.0}, {edge + 3.4, 20.0}});
+    }
+    for (double y = 98.0; y <= 102.0; y += 1.0)
+        pixels.push_back({{-1.0, y}, {WIDE + 1.0, y}});
+    EXPECT_GT(PixelsOf(ExpectLaidAsOneByOne(LinesOfPlot(pixels, WIDE, TALL), WIDE, TALL), 1), 0);
 }
