@@ -18,9 +18,9 @@ enum class ZvoFFTUnits
 std::vector<ZvoFFTUnits> ZvoFFTUnitsOfThisProcessor();
 ZvoFFTUnits ZvoFFTBestUnits();
 
-// Where a plan puts its passes of 2 and 8: the complex
-// transforms take one pass of 8 first where the twos are odd in number; the real input's
-// half-length transform of a power of two takes one pass of 2 last instead.
+// Where a plan puts its passes of 2 and 8: the complex transforms take one pass of 8 first
+// where the twos are odd in number; the real input's half-length transform of a power of
+// two takes one pass of 2 last instead.
 enum class ZvoFFTTwos
 {
     kEightFirst,
