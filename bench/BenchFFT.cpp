@@ -84,8 +84,9 @@ void ZvoFFTInterleaved(benchmark::State& state)
 }
 
 // The program's windowed spectra: the windowed values put into the real array, then the
-// scaled transform of real input (the whole spectrum).
-void ZvoFFTReal(benchmark::State& state)
+// scaled transform of real input, as the program's spectra call it (bins 0 .. n / 2, the
+// ones they read, as FFTW's real transform below) or the whole spectrum.
+void ZvoReal(benchmark::State& state, bool whole)
 {
     const int n = static_cast<int>(state.range(0));
     const std::vector<double> x = Noise(n, 1), window = Window(n);
@@ -95,13 +96,19 @@ void ZvoFFTReal(benchmark::State& state)
     for (auto _ : state)
     {
         FillWindowed(x, window, re.data());
-        engine.RealFft(re.data(), im.data(), n);
+        if (whole)
+            engine.RealFft(re.data(), im.data(), n);
+        else
+            engine.RealFftUpTo(re.data(), im.data(), n, n / 2);
         benchmark::DoNotOptimize(re.data());
         benchmark::DoNotOptimize(im.data());
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
+
+void ZvoFFTReal(benchmark::State& state) { ZvoReal(state, false); }
+void ZvoFFTRealWholeSpectrum(benchmark::State& state) { ZvoReal(state, true); }
 
 // FFTW keeps what its planner learnt (its wisdom) for the whole process, and a quick plan
 // made after a measured one of the same length takes the measured plan: each plan starts
@@ -198,6 +205,7 @@ void Lengths(benchmark::internal::Benchmark* b)
 BENCHMARK(ZvoFFT)->Apply(Lengths);
 BENCHMARK(ZvoFFTInterleaved)->Apply(Lengths);
 BENCHMARK(ZvoFFTReal)->Apply(Lengths);
+BENCHMARK(ZvoFFTRealWholeSpectrum)->Apply(Lengths);
 BENCHMARK(ZvoFFTInPlacePasses)->Apply(Lengths);
 BENCHMARK(FftwSplitEstimate)->Apply(Lengths);
 BENCHMARK(FftwSplitMeasure)->Apply(Lengths);

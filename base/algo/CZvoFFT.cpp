@@ -806,6 +806,16 @@ int CZvoFFT::RealFft(double* re, double* im, int n)
     return fft(re, im, n);
 }
 
+int CZvoFFT::RealFftUpTo(double* re, double* im, int n, int last)
+{
+    if (last <= n / 2 && m_real_plan && m_real_plan->Length() == n)
+    {
+        m_real_plan->RunToMiddle(re, im, 2.0 / n);
+        return 0;
+    }
+    return RealFft(re, im, n);
+}
+
 void CZvoFFT::Power(double* acc, double* re, double* im, int n, bool squared)
 {
     if (fft(re, im, n) != 0)
@@ -856,11 +866,19 @@ int64_t BinOf(double f, int n, float rate)
     return static_cast<int64_t>(bin);
 }
 
+// The highest bin that bands ending at bin hi read, hi clamped to the spectrum as BandPower
+// clamps it.
+int LastBinRead(int64_t hi, int n)
+{
+    return static_cast<int>(std::clamp<int64_t>(hi, 0, n - 1));
+}
+
 // Sliding windows of n points with a hop of n / 5 over count samples: frame f starts
-// at f * hop; each frame's value goes to its hop entries, the last one to the tail.
+// at f * hop; each frame's value (which reads bins 0 .. last) goes to its hop entries, the
+// last one to the tail.
 template <class FrameValue>
 void SlideFrames(CZvoFFT& engine, const std::deque<float>& in, std::deque<float>& out, int64_t count, int n,
-                 FrameValue&& value)
+                 int last, FrameValue&& value)
 {
     count = std::min<int64_t>(count, static_cast<int64_t>(std::min(in.size(), out.size())));
     const int64_t hop = n / 5;
@@ -873,19 +891,19 @@ void SlideFrames(CZvoFFT& engine, const std::deque<float>& in, std::deque<float>
     for (int i = 0; i < n; ++i)
         window[static_cast<size_t>(i)] =
             0.42 - 0.5 * std::cos(2.0 * M_PI * i / n) + 0.08 * std::cos(4.0 * M_PI * i / n);
-    float last = 0.0f;
+    float held = 0.0f;
     for (int64_t f = 0; f < frames; ++f)
     {
         const int64_t start = f * hop;
         for (int k = 0; k < n; ++k)
             re[static_cast<size_t>(k)] = in[static_cast<size_t>(start + k)] * window[static_cast<size_t>(k)];
-        engine.RealFft(re.data(), im.data(), n);
-        last = static_cast<float>(value(re.data(), im.data()));
+        engine.RealFftUpTo(re.data(), im.data(), n, last);
+        held = static_cast<float>(value(re.data(), im.data()));
         for (int64_t i = start; i < start + hop && i < count; ++i)
-            out[static_cast<size_t>(i)] = last;
+            out[static_cast<size_t>(i)] = held;
     }
     for (int64_t i = frames * hop; i < count; ++i)
-        out[static_cast<size_t>(i)] = last;
+        out[static_cast<size_t>(i)] = held;
 }
 
 }  // namespace
@@ -899,7 +917,7 @@ void CZvoFFT::GetPower(const std::deque<float>& in, std::deque<float>& out, int6
     const float rate = static_cast<float>(settings.m_parameters[0]);
     const int64_t upper = BinOf(settings.m_parameters[1], n, rate);
     const int64_t lower = BinOf(settings.m_parameters[2], n, rate);
-    SlideFrames(*this, in, out, count, n,
+    SlideFrames(*this, in, out, count, n, LastBinRead(upper, n),
                 [&](const double* re, const double* im) { return BandPower(re, im, n, lower, upper); });
 }
 
@@ -927,7 +945,10 @@ void CZvoFFT::GetPowerRatio(const std::deque<float>& in, std::deque<float>& out,
         bands[static_cast<size_t>(i)].last = static_cast<int32_t>(
             std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, BinOf(extra[2 * i + 1], n, rate))));
     }
-    SlideFrames(*this, in, out, count, n, [&](const double* re, const double* im) {
+    int last = 0;
+    for (const PowerRange& band : bands)
+        last = std::max(last, LastBinRead(band.last, n));
+    SlideFrames(*this, in, out, count, n, last, [&](const double* re, const double* im) {
         double num = 0.0;
         double den = 0.0;
         for (int64_t i = 0; i < c + d; ++i)

@@ -50,6 +50,11 @@ public:
     // without allocating; any other sets im to zero and calls fft. 0, or the code of fft,
     // re then unchanged.
     int RealFft(double* re, double* im, int n);
+    // RealFft for a caller that reads bins 0 .. last alone. A length prepared with PlanReal
+    // and a last bin up to n / 2 writes bins 0 .. n / 2 only (the bins above are the
+    // conjugates of those below), and the entries above n / 2 then hold no bins; any other
+    // call is RealFft. The bins written are RealFft's.
+    int RealFftUpTo(double* re, double* im, int n, int last);
     // Unscaled transform of one dimension of length n and span nspan of ntot complex
     // values; isn < 0 forward (e^-), > 0 backward; |isn| is the index increment (2 for
     // an interleaved array passed as a and a + 1). 0, 1 for n < 2 (or spans that do

@@ -660,8 +660,8 @@ ZVO_PLAN_INLINE void PlanRealConjugates(double* __restrict re, double* __restric
         re[j] = re[n - j], im[j] = -im[n - j];
 }
 
-// The whole spectrum from the Z the passes left in im: W bins k side by side at a time
-// while their mirror bins h - k lie beyond them.
+// Bins 0 .. h from the Z the passes left in im: W bins k side by side at a time while their
+// mirror bins h - k lie beyond them.
 template <int W>
 ZVO_PLAN_INLINE void PlanRealPairs(double* __restrict re, double* __restrict im, int64_t h, double scale,
                                    const double* wr, const double* wi)
@@ -681,7 +681,6 @@ ZVO_PLAN_INLINE void PlanRealPairs(double* __restrict re, double* __restrict im,
     for (; 2 * k < h; ++k)
         PlanRealPairAt(re, im, h, k, half, wr, wi);
     PlanRealEnds(re, im, h, scale);
-    PlanRealConjugates<W>(re, im, h);
 }
 
 void PlanRealPairsBaseline(double* re, double* im, int64_t h, double scale, const double* wr, const double* wi)
@@ -689,11 +688,21 @@ void PlanRealPairsBaseline(double* re, double* im, int64_t h, double scale, cons
     PlanRealPairs<2>(re, im, h, scale, wr, wi);
 }
 
+void PlanRealConjugatesBaseline(double* re, double* im, int64_t h)
+{
+    PlanRealConjugates<2>(re, im, h);
+}
+
 #if ZVO_PLAN_WIDE
 ZVO_PLAN_WIDE_UNITS void PlanRealPairsWide(double* re, double* im, int64_t h, double scale, const double* wr,
                                            const double* wi)
 {
     PlanRealPairs<4>(re, im, h, scale, wr, wi);
+}
+
+ZVO_PLAN_WIDE_UNITS void PlanRealConjugatesWide(double* re, double* im, int64_t h)
+{
+    PlanRealConjugates<4>(re, im, h);
 }
 #endif
 
@@ -778,7 +787,6 @@ ZVO_PLAN_INLINE void PlanRealLastPass(const double* __restrict xr, const double*
     for (int64_t at = q; at < rest_end; ++at)
         PlanRealColumnPairs<P>(re, im, span, at, half, wr, wi);
     PlanRealEnds(re, im, h, scale);
-    PlanRealConjugates<W>(re, im, h);
 }
 
 // The fused last pass of factor P, a function of its own for each set of units (as the
@@ -873,17 +881,23 @@ ZvoFFTUnits ZvoFFTBestUnits()
     return ZvoFFTUnits::kBaseline;
 }
 
-CZvoFFTPlan::CZvoFFTPlan(int64_t n, ZvoFFTUnits units) : m_n(n)
+namespace {
+
+// The factors of n in the order of the passes. Passes of 4 do more of the transform in
+// their time than passes of 8 or 2: where the twos are odd in number one pass of 8 takes
+// the odd power of two, as the first; or, with kTwoLast and n a power of two, one pass of
+// 2 comes last (the real input's half-length transform: its last pass, joined by the
+// pairs of bins, is the cheapest of 2, and its first pass, reading the real values, the
+// cheapest of 4).
+std::vector<int> PlanFactors(int64_t n, ZvoFFTTwos order)
 {
-    m_units = units == ZvoFFTBestUnits() ? units : ZvoFFTUnits::kBaseline;
     std::vector<int> factors;
     int64_t k = n;
-    // Passes of 4 do more of the transform in their time than passes of 8 or 2: one pass
-    // of 8 takes an odd power of two, as the first.
     int twos = 0;
     for (int64_t t = k; t % 2 == 0; t /= 2)
         ++twos;
-    if (twos >= 3 && twos % 2 == 1)
+    const bool power_of_two = n == int64_t{1} << twos;
+    if (twos >= 3 && twos % 2 == 1 && !(order == ZvoFFTTwos::kTwoLast && power_of_two))
     {
         factors.push_back(8);
         k /= 8;
@@ -895,6 +909,15 @@ CZvoFFTPlan::CZvoFFTPlan(int64_t n, ZvoFFTUnits units) : m_n(n)
     for (int p = 3; p <= 23 && k > 1; p += 2)
         for (; k % p == 0; k /= p)
             factors.push_back(p);
+    return factors;
+}
+
+}  // namespace
+
+CZvoFFTPlan::CZvoFFTPlan(int64_t n, ZvoFFTUnits units, ZvoFFTTwos twos) : m_n(n)
+{
+    m_units = units == ZvoFFTBestUnits() ? units : ZvoFFTUnits::kBaseline;
+    const std::vector<int> factors = PlanFactors(n, twos);
     int64_t length = n, span = 1;
     for (const int p : factors)
     {
@@ -1021,7 +1044,7 @@ CZvoFFTPlan::LastPass CZvoFFTPlan::RunToLastPass(const double* x)
     return {&pass, m_cos[pass.p].data(), m_sin[pass.p].data(), from_r, from_i};
 }
 
-CZvoRealFFTPlan::CZvoRealFFTPlan(int64_t n, ZvoFFTUnits units) : m_half(n / 2, units)
+CZvoRealFFTPlan::CZvoRealFFTPlan(int64_t n, ZvoFFTUnits units) : m_half(n / 2, units, ZvoFFTTwos::kTwoLast)
 {
     const int64_t quarter = n / 4;
     m_wr.resize(static_cast<size_t>(quarter + 1));
@@ -1035,6 +1058,20 @@ CZvoRealFFTPlan::CZvoRealFFTPlan(int64_t n, ZvoFFTUnits units) : m_half(n / 2, u
 }
 
 void CZvoRealFFTPlan::Run(double* re, double* im, double scale)
+{
+    RunToMiddle(re, im, scale);
+    const int64_t h = m_half.Length();
+#if ZVO_PLAN_WIDE
+    if (m_half.Units() == ZvoFFTUnits::kAvx2)
+    {
+        PlanRealConjugatesWide(re, im, h);
+        return;
+    }
+#endif
+    PlanRealConjugatesBaseline(re, im, h);
+}
+
+void CZvoRealFFTPlan::RunToMiddle(double* re, double* im, double scale)
 {
     const int64_t h = m_half.Length();
     const bool wide = m_half.Units() == ZvoFFTUnits::kAvx2;

@@ -18,6 +18,15 @@ enum class ZvoFFTUnits
 std::vector<ZvoFFTUnits> ZvoFFTUnitsOfThisProcessor();
 ZvoFFTUnits ZvoFFTBestUnits();
 
+// Where a plan puts its passes of 2 and 8: the complex transforms take one pass of 8 first
+// where the twos are odd in number; the real input's half-length transform of a power of
+// two takes one pass of 2 last instead.
+enum class ZvoFFTTwos
+{
+    kEightFirst,
+    kTwoLast
+};
+
 // Forward transform (e^-) of a fixed length n >= 2 whose prime factors do not exceed
 // 23, in passes of 8, 4, 2 and the odd primes. Made once per length (the only heap use);
 // Run allocates nothing. One thread per object.
@@ -25,7 +34,8 @@ class CZvoFFTPlan
 {
 public:
     // Passes built for the given units where the processor runs them, else the baseline's.
-    explicit CZvoFFTPlan(int64_t n, ZvoFFTUnits units = ZvoFFTBestUnits());
+    explicit CZvoFFTPlan(int64_t n, ZvoFFTUnits units = ZvoFFTBestUnits(),
+                         ZvoFFTTwos twos = ZvoFFTTwos::kEightFirst);
     CZvoFFTPlan(const CZvoFFTPlan&) = delete;
     CZvoFFTPlan& operator=(const CZvoFFTPlan&) = delete;
 
@@ -110,6 +120,8 @@ public:
     // The transform of re[0 .. n-1] times scale, the whole spectrum (bins above n / 2 the
     // conjugates of those below) into re and im; im's values are not read.
     void Run(double* re, double* im, double scale);
+    // Run's bins 0 .. n / 2 alone; the entries above n / 2 are left holding no bins.
+    void RunToMiddle(double* re, double* im, double scale);
 
 private:
     CZvoFFTPlan m_half;

@@ -52,7 +52,7 @@ void CSlidingFourierWindow::Transform()
         re[k] = ring[m_read + k] * window[k];
     for (int k = first; k < m_length; ++k)
         re[k] = ring[m_read + k - m_capacity] * window[k];
-    m_fft.RealFft(re, im, m_length);
+    m_fft.RealFftUpTo(re, im, m_length, m_last_bin);
     m_read += m_hop;
     if (m_read >= m_capacity)
         m_read -= m_capacity;

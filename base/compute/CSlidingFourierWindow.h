@@ -3,6 +3,7 @@
 
 #include "CZvoFFT.h"
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
         return true;
     }
 
+    // The spectrum's reader reads bins 0 .. last alone (at first every bin).
+    void ReadsBinsUpTo(int last) { m_last_bin = last; }
     const double* Re() const { return m_re.data(); }
     const double* Im() const { return m_im.data(); }
 
@@ -56,6 +59,7 @@ private:
     int m_countdown = 0;
     int m_write = 0;
     int m_read = 0;
+    int m_last_bin = INT_MAX;
     std::vector<float> m_ring;
     std::vector<double> m_window;
     std::vector<double> m_re;

@@ -34,6 +34,7 @@ CZvoOnlinePower::CZvoOnlinePower(CCompChannelSettings* settings)
     if (m_spectrum.HasSpectra()) {
         m_lower_bin = PowerBin(lower, m_spectrum.Length(), m_rate);
         m_upper_bin = PowerBin(upper, m_spectrum.Length(), m_rate);
+        m_spectrum.ReadsBinsUpTo(m_upper_bin);
     }
 }
 

@@ -27,6 +27,10 @@ CZvoOnlinePowerRatio::CZvoOnlinePowerRatio(CCompChannelSettings* settings)
       m_numerator_mask(CSampleIndex::Truncated(settings->m_parameters[1]) & RATIO_MASK_BITS),
       m_denominator_mask(CSampleIndex::Truncated(settings->m_parameters[2]) & RATIO_MASK_BITS)
 {
+    int last = 0;
+    for (const RatioBandBins& band : RATIO_BAND_BINS)
+        last = std::max(last, band.last);
+    m_spectrum.ReadsBinsUpTo(last);
 }
 
 CZvoOnlinePowerRatio::~CZvoOnlinePowerRatio() = default;

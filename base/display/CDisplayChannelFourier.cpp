@@ -73,7 +73,7 @@ bool CDisplayChannel::CalculateFFT(std::vector<double>& fourier_bins, float reso
         std::fill(re.begin() + filled, re.end(), 0.0);
         // A length with a prime factor the transform has no pass for leaves the segment
         // untransformed: its values are no transform.
-        if (engine.RealFft(re.data(), im.data(), n) != 0) {
+        if (engine.RealFftUpTo(re.data(), im.data(), n, half - 1) != 0) {
             std::fill(fourier_bins.begin(), fourier_bins.end(), 0.0);
             return false;
         }

@@ -62,8 +62,9 @@ bool CMontagePowerWork::Transform(const CDisplayChannel& active, const CDisplayC
     mean /= static_cast<double>(m_n);
     for (size_t i = 0; i < m_active.size(); ++i)
         m_re[i] = (m_re[i] - mean) * m_window[i];
-    // A segment of one point holds no frequency but 0 Hz, so every band is empty.
-    return m_n <= 1 || m_fft.RealFft(m_re.data(), m_im.data(), m_n) == 0;
+    // A segment of one point holds no frequency but 0 Hz, so every band is empty. The bands
+    // and the spectrum read bins below n / 2 alone.
+    return m_n <= 1 || m_fft.RealFftUpTo(m_re.data(), m_im.data(), m_n, m_n / 2) == 0;
 }
 
 bool CMontagePowerWork::Segment(const CDisplayChannel& active, const CDisplayChannel* reference, int start,

@@ -294,6 +294,31 @@ TEST(CZvoFFT, BandPowerSeriesFrames)
     }
 }
 
+// Bands above the middle of the spectrum read its conjugate half: at a rate equal to the
+// window length (bin k at k Hz) the power of bins 33 .. 63 of 64 is that of bins 1 .. 31,
+// in both series.
+TEST(CZvoFFT, BandPowerSeriesAboveTheMiddleOfTheSpectrum)
+{
+    CZvoFFT engine;
+    std::deque<float> in;
+    const std::vector<double> noise = Noise(400, 77);
+    for (const double v : noise)
+        in.push_back(static_cast<float>(v));
+    std::deque<float> upper(400), lower(400);
+    engine.GetPower(in, upper, 400, PowerSettings(64, 63, 33, 64));
+    engine.GetPower(in, lower, 400, PowerSettings(64, 31, 1, 64));
+    CCompChannelSettings s = PowerSettings(64, 1, 1, 64);
+    s.m_extra_parameters = {33, 63, 1, 31};
+    std::deque<float> ratio(400);
+    engine.GetPowerRatio(in, ratio, 400, s);
+    for (size_t i = 0; i < 400; ++i)
+    {
+        ASSERT_GT(lower[i], 0.0f) << i;
+        ASSERT_NEAR(upper[i], lower[i], 1e-5 * lower[i]) << i;
+        ASSERT_NEAR(ratio[i], 1.0f, 1e-5) << i;
+    }
+}
+
 TEST(CZvoFFT, BandPowerRatioSeries)
 {
     CZvoFFT engine;
@@ -488,7 +513,8 @@ TEST(CZvoFFT, EachVectorUnitsOfThisProcessorGiveTheInPlaceResults)
 // transform accepts: the last pass of the half-length transform and the pairs run
 // together, in vectors from both ends of each column towards its middle and one by one
 // where they meet, so each factor of that last pass and each column count around the
-// vector width is taken; the in-place passes' spectrum to rounding.
+// vector width is taken; the in-place passes' spectrum to rounding. Its bins 0 .. n / 2
+// alone (RunToMiddle) are those of the whole spectrum bit for bit.
 TEST(CZvoFFT, RealInputOfEachVectorUnitsAtEveryEvenLength)
 {
     for (const ZvoFFTUnits units : ZvoFFTUnitsOfThisProcessor())
@@ -501,5 +527,63 @@ TEST(CZvoFFT, RealInputOfEachVectorUnitsAtEveryEvenLength)
             if (code != 0)
                 continue;
             ASSERT_LE(RealPlanError(n, units, x, want), 1e-12) << n << " units " << static_cast<int>(units);
+            CZvoRealFFTPlan real(n, units);
+            std::vector<double> whole = x, middle = x;
+            real.Run(whole.data(), whole.data() + n, 2.0 / static_cast<double>(n));
+            real.RunToMiddle(middle.data(), middle.data() + n, 2.0 / static_cast<double>(n));
+            for (int64_t k = 0; k <= n / 2; ++k)
+            {
+                ASSERT_EQ(middle[static_cast<size_t>(k)], whole[static_cast<size_t>(k)]) << n << " re " << k;
+                ASSERT_EQ(middle[static_cast<size_t>(n + k)], whole[static_cast<size_t>(n + k)]) << n << " im " << k;
+            }
         }
+}
+
+// RealFftUpTo gives RealFft's bins: the lower half alone where the length is prepared for
+// real input and the caller reads no bin above n / 2, else the whole spectrum (a last bin
+// above the middle, an odd length, a length not prepared, a refused one with its code).
+TEST(CZvoFFT, RealInputUpToALastBinGivesTheWholeSpectrumsBins)
+{
+    struct Case
+    {
+        int n;
+        int prepared;  // the length given to PlanReal, 0 for none
+        int last;
+        bool lower_half_only;
+    };
+    const Case cases[] = {
+        {1024, 1024, 512, true}, {1024, 1024, 0, true},   {1000, 1000, 499, true}, {12, 12, 6, true},
+        {1024, 1024, 513, false}, {4096, 4096, 4095, false}, {1024, 0, 100, false}, {1024, 512, 100, false},
+        {999, 999, 10, false},     {29, 29, 3, false},
+    };
+    for (const Case& c : cases)
+    {
+        const size_t n = static_cast<size_t>(c.n);
+        const std::vector<double> x = Noise(2 * n, n + 11);
+        CZvoFFT whole_engine, engine;
+        if (c.prepared != 0)
+        {
+            whole_engine.PlanReal(c.prepared);
+            engine.PlanReal(c.prepared);
+        }
+        std::vector<double> whole = x, got = x;
+        testing::internal::CaptureStdout();
+        const int want_code = whole_engine.RealFft(whole.data(), whole.data() + n, c.n);
+        const int code = engine.RealFftUpTo(got.data(), got.data() + n, c.n, c.last);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(code, want_code) << c.n;
+        const size_t bins = c.lower_half_only ? n / 2 + 1 : n;
+        for (size_t k = 0; k < bins; ++k)
+        {
+            ASSERT_EQ(got[k], whole[k]) << c.n << " last " << c.last << " re " << k;
+            ASSERT_EQ(got[n + k], whole[n + k]) << c.n << " last " << c.last << " im " << k;
+        }
+        // Only a prepared length with a low last bin leaves the upper half without bins.
+        if (!c.lower_half_only)
+            continue;
+        bool upper_written = true;
+        for (size_t k = bins; k < n; ++k)
+            upper_written = upper_written && got[k] == whole[k] && got[n + k] == whole[n + k];
+        EXPECT_FALSE(upper_written) << c.n;
+    }
 }

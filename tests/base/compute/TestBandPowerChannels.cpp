@@ -1,6 +1,7 @@
 // The spectral power channels: the Power function, the EEG band powers and the EEG index,
 // online and offline, with their windows, bins, edges and rate limits.
 #include "CSlidingFourierWindow.h"
+#include "CZvoFFT.h"
 #include "CZvoOnlinePower.h"
 #include "CZvoOnlinePowerRatio.h"
 #include "ZvoComputeBench.h"
@@ -238,4 +239,34 @@ TEST(SpectralPowerChannels, IndexOnlineAndOffline)
                     (0.42 * 0.42 + 2 * (0.25 * 0.25 + 0.04 * 0.04) + 4 * 0.04 * 0.04),
                 1e-4);
     EXPECT_EQ(bench.edges[129], 64);
+}
+
+// A band above the middle of the spectrum (the Gamma Power at 50 per second sums bins 30
+// to 49 of 50) reads the conjugate half: each window's power over those bins of the whole
+// spectrum (the in-place passes' transform), held from its spectrum's frame on.
+TEST(SpectralPowerChannels, OnlineBandAboveTheMiddleOfTheSpectrum)
+{
+    const int n = 50, hop = 10;
+    const Series in = SpectralSine(400, n, 17);
+    ComputeBench bench(n);
+    bench.AddSource(0, in);
+    bench.AddComputed(ComputedDefinition(EEG_FUNCTION, GAMMA_POWER, 0));
+    const Series out = bench.RunOnline().at(0);
+    CZvoFFT passes;
+    float held = 0;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const int64_t first = static_cast<int64_t>(i) - (n + hop - 1);
+        if (first >= 0 && first % hop == 0) {
+            std::vector<double> re(n), im(n, 0.0);
+            for (int k = 0; k < n; ++k)
+                re[k] = in[static_cast<size_t>(first + k)] * CSlidingFourierWindow::BlackmanWeight(k, n);
+            ASSERT_EQ(passes.fft(re.data(), im.data(), n), 0);
+            double sum = 0;
+            for (int m = 30; m <= 49; ++m)
+                sum += re[m] * re[m] + im[m] * im[m];
+            held = static_cast<float>(sum);
+        }
+        ASSERT_NEAR(out.at(i), held, 1e-5 * held) << i;
+    }
+    EXPECT_GT(held, 0.01f);
 }

@@ -156,7 +156,7 @@ TEST(AllocationFree, Transform)
 }
 
 // A prepared length allocates when it is prepared, never in its transforms (complex, on
-// either layout, and of real input).
+// either layout, and of real input, whole or up to the middle bin).
 TEST(AllocationFree, PreparedTransform)
 {
     for (int n : {16, 210, 1000, 1024, 5929, 6000, 65536, 100000}) {
@@ -172,6 +172,7 @@ TEST(AllocationFree, PreparedTransform)
                       engine.sing(packed.data(), packed.data() + 1, n, n, n, -2);
                       engine.sing(packed.data(), packed.data() + 1, n, n, n, 2);
                       engine.RealFft(re.data(), im.data(), n);
+                      engine.RealFftUpTo(re.data(), im.data(), n, n / 2);
                   }),
                   0)
             << n;
