@@ -334,8 +334,9 @@ wxString CDataFileCheck::EntriesFailure(CZipArchiveReader& archive, const wxStri
     size_t kept_entries = 0;
     for (const std::unique_ptr<wxZipEntry>& entry : archive.GetEntries())
         kept_entries += keep && keep(*entry) ? 1 : 0;
-    CToolkitThread::RunOnThreadCount(count, CToolkitThread::EvenThreads(kept_entries, ZvoAvailableCores()),
-                                     [&check, &archive](size_t first, size_t) { check(first == 0 ? &archive : nullptr); });
+    CToolkitThread::RunOnThreadCount(
+        count, CToolkitThread::EvenThreads(kept_entries, ZvoAvailableCores()),
+        [&check, &archive](size_t first, size_t) { check(first == 0 ? &archive : nullptr); });
     for (const wxString& failure : failures) {
         if (!failure.empty())
             return failure;
