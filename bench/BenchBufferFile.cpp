@@ -3,6 +3,7 @@
 #include "CChannelUnitsSettings.h"
 #include "CDataChannel.h"
 #include "CIeeeExtended.h"
+#include "CIeeeExtendedRun.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/filename.h>
@@ -127,6 +128,19 @@ void DecodeNoisyValues(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(DecodeNoisyValues)->Unit(benchmark::kMillisecond);
+
+// The same values as an open decodes them now, a run at a time.
+void DecodeNoisyValuesInRuns(benchmark::State& state)
+{
+    const std::vector<unsigned char> bytes = NoisyStoredValues();
+    std::vector<float> samples(static_cast<size_t>(VALUES));
+    for (auto _ : state) {
+        CIeeeExtendedRun::DecodeScaled(bytes.data(), samples.size(), 0.5, 1.0, samples.data());
+        benchmark::DoNotOptimize(samples.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(DecodeNoisyValuesInRuns)->Unit(benchmark::kMillisecond);
 
 void CopyNoisyValuesAnchor(benchmark::State& state)
 {

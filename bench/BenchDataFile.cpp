@@ -24,6 +24,7 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -173,6 +174,8 @@ void OpenDataFile(benchmark::State& state)
     // copy of the open before are written out first, so that an open of hours of samples is
     // not held up by the kernel making the benchmark's earlier writers' pages wait for the disk.
     sync();
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
     for (auto _ : state) {
         bool mismatch = true;
         if (target.LoadFile(ArchivePath(), mismatch, true, false) != 0 || mismatch)
@@ -185,6 +188,12 @@ void OpenDataFile(benchmark::State& state)
         sync();
         state.ResumeTiming();
     }
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    // The page faults of an open, the deleting of the copy it replaced among them (most of
+    // them the fresh memory of its samples and of its working copy's pages in the cache).
+    state.counters["page_faults"] = static_cast<double>(after.ru_minflt - before.ru_minflt) /
+                                    static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     const auto& blocks = CDataModuleTestPeer::m_block_list(target.m_data_module);
     if (blocks.size() != 1 || blocks.front()->m_all_channels.size() != CHANNELS ||
         blocks.front()->m_all_channels.back()->GetNumPointsInChannel() != static_cast<uint64_t>(SAMPLES))

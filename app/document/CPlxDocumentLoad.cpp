@@ -15,6 +15,20 @@ const char* const CHECKSUM_WARNING =
     "Warning!!! The checksum of this File does not match its contents.\n The file may have been changed or "
     "damaged.\n Please check the data before saving the file.";
 
+// The deleting of discarded working copies held while a file is read.
+class DeletingHeld
+{
+public:
+    explicit DeletingHeld(CDataModule& module) : m_module(module) { m_module.HoldDeleting(); }
+    ~DeletingHeld() { Resume(); }
+    DeletingHeld(const DeletingHeld&) = delete;
+    DeletingHeld& operator=(const DeletingHeld&) = delete;
+    void Resume() { m_module.ResumeDeleting(); }
+
+private:
+    CDataModule& m_module;
+};
+
 } // namespace
 
 int CPlxDocument::LoadFile(wxString path, bool& checksum_mismatch, bool load_journal, bool import_settings)
@@ -31,8 +45,10 @@ int CPlxDocument::LoadFile(wxString path, bool& checksum_mismatch, bool load_jou
         // 15 when the working folder has no room for the file, as a plain read gives.
         return reader.Failure().empty() ? ERROR_OPENING_FOR_READING : reader.FailureCode();
     }
+    // The old working copy is deleted in the background where the new one fits beside it,
+    // once the new one is read.
+    DeletingHeld held(m_data_module);
     if (!import_settings) {
-        // The old working copy is deleted in the background where the new one fits beside it.
         m_data_module.DeleteTempFileFolder(reader.RoomBesideWorkingCopy());
         m_data_module.SetCurrentFilename(path);
         Reset();
@@ -41,6 +57,7 @@ int CPlxDocument::LoadFile(wxString path, bool& checksum_mismatch, bool load_jou
     checksum_mismatch = false;
     CDataFileExtras extras = GetFileExtras();
     const int failure = reader.Read(extras);
+    held.Resume();
     SetFileExtras(extras);
     if (reader.DisplayStartRead())
         m_undo_display_start = m_display_start;

@@ -47,6 +47,8 @@ CDiscardedFolders::~CDiscardedFolders()
 {
     {
         std::unique_lock<std::mutex> lock(m_mutex);
+        m_held = false;
+        m_changed.notify_all();
         m_changed.wait(lock, [this] { return m_queue.empty() && !m_busy; });
         m_stop = true;
     }
@@ -105,7 +107,24 @@ void CDiscardedFolders::RemoveLeftovers(const std::string& aside)
 void CDiscardedFolders::Wait()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    m_held = false;
+    m_changed.notify_all();
     m_changed.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+}
+
+void CDiscardedFolders::Hold()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_held = true;
+}
+
+void CDiscardedFolders::Resume()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_held = false;
+    }
+    m_changed.notify_all();
 }
 
 void CDiscardedFolders::Enqueue(const std::string& path)
@@ -133,7 +152,7 @@ void CDiscardedFolders::Run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+        m_changed.wait(lock, [this] { return m_stop || (!m_queue.empty() && !m_held); });
         if (m_stop)
             return;
         const fs::path path(m_queue.front());

@@ -36,8 +36,13 @@ public:
     // or cannot be moved there (another disk among the reasons): it is then as it was. The
     // first call for an aside folder deletes what an earlier run left there, either way.
     bool Discard(const wxString& folder, const wxString& aside);
-    // Returns once the thread has deleted everything it was given.
+    // Returns once the thread has deleted everything it was given (resuming it first).
     void Wait();
+    // Until Resume the thread begins no deletion: a reader writing files on the same disk
+    // meanwhile is not held up by the disk freeing a large folder. What is discarded
+    // meanwhile waits in the aside folder.
+    void Hold();
+    void Resume();
 
 private:
     // Whatever aside holds deleted on the thread.
@@ -52,6 +57,7 @@ private:
     // Paths to delete; an aside folder's own entries when queued by RemoveLeftovers.
     std::deque<std::string> m_queue;
     bool m_busy = false;
+    bool m_held = false;
     // Set by the destructor once nothing is left: the thread ends.
     bool m_stop = false;
     // Names tried in an aside folder start after the last one taken.

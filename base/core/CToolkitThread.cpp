@@ -40,8 +40,23 @@ CToolkitThread::~CToolkitThread()
 
 void CToolkitThread::RunOnThreads(size_t count, unsigned max_threads, const std::function<void(size_t, size_t)>& run)
 {
-    const size_t threads =
-        std::clamp<size_t>(std::min<size_t>(max_threads, ZvoAvailableCores()), 1, std::max<size_t>(count, 1));
+    RunOnThreadCount(count, std::min<size_t>(max_threads, ZvoAvailableCores()), run);
+}
+
+size_t CToolkitThread::EvenThreads(size_t items, size_t cores)
+{
+    cores = std::max<size_t>(cores, 1);
+    for (size_t threads = cores; threads <= 2 * cores; ++threads) {
+        const size_t most_per_thread = (items + threads - 1) / threads;
+        if (items > 0 && most_per_thread * cores <= items)
+            return threads;
+    }
+    return cores;
+}
+
+void CToolkitThread::RunOnThreadCount(size_t count, size_t wanted, const std::function<void(size_t, size_t)>& run)
+{
+    const size_t threads = std::clamp<size_t>(wanted, 1, std::max<size_t>(count, 1));
     const auto first_of = [count, threads](size_t t) { return count * t / threads; };
     std::vector<std::unique_ptr<CToolkitThread>> helpers;
     size_t started = 1;

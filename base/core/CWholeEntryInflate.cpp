@@ -83,29 +83,43 @@ bool InflateExactly(void* decompressor, const unsigned char* in, size_t packed, 
     return isal_inflate(state) == ISAL_DECOMP_OK && EndedExactly(*state, size, crc);
 }
 
-// The same, each piece of at most PIECE_BYTES put as it comes out of piece.
-bool InflateInPieces(void* decompressor, const unsigned char* in, size_t packed, size_t size, unsigned char* piece,
-                     const CWholeEntryInflate::Put& put, uint32_t& crc)
+// The same, the packed bytes taken from fill a piece of at most PACKED_PIECE_BYTES at a time
+// into in, each piece of at most PIECE_BYTES put as it comes out of piece: both stay in the
+// processor's cache, and no entry needs memory of its size.
+bool InflateInPieces(void* decompressor, const CWholeEntryInflate::Fill& fill, size_t packed, size_t size,
+                     unsigned char* in, unsigned char* piece, const CWholeEntryInflate::Put& put, uint32_t& crc)
 {
     inflate_state* state = Started(decompressor, in, packed, size);
     if (!state)
         return false;
+    state->avail_in = 0;
+    size_t fed = 0;
     size_t made = 0;
     while (state->block_state != ISAL_BLOCK_FINISH) {
+        if (state->avail_in == 0 && fed < packed) {
+            const size_t wanted = std::min(CWholeEntryInflate::PACKED_PIECE_BYTES, packed - fed);
+            if (!fill(in, wanted))
+                return false;
+            state->next_in = in;
+            state->avail_in = static_cast<uint32_t>(wanted);
+            fed += wanted;
+        }
         // Never room past one byte more than the size, so that a stream that goes on past it
         // is seen.
         const auto room = static_cast<uint32_t>(std::min(CWholeEntryInflate::PIECE_BYTES, size + 1 - made));
+        const uint32_t unread = state->avail_in;
         state->next_out = piece;
         state->avail_out = room;
         if (isal_inflate(state) != ISAL_DECOMP_OK)
             return false;
         const size_t got = room - state->avail_out;
         made += got;
-        // Nothing more made: the data end inside the stream.
-        if (made > size || (got == 0 && state->block_state != ISAL_BLOCK_FINISH) || (got > 0 && !put(piece, got)))
+        // Nothing read and nothing made: the data end inside the stream.
+        const bool stuck = got == 0 && state->avail_in == unread && state->block_state != ISAL_BLOCK_FINISH;
+        if (made > size || stuck || (got > 0 && !put(piece, got)))
             return false;
     }
-    return EndedExactly(*state, size, crc);
+    return fed == packed && EndedExactly(*state, size, crc);
 }
 
 uint32_t Crc32(const unsigned char* bytes, size_t size)
@@ -172,9 +186,15 @@ CWholeEntryInflate::~CWholeEntryInflate()
 #endif
 }
 
-// The entry's data as they stand in the file, after its local header.
-bool CWholeEntryInflate::ReadData(const wxZipEntry& entry, int& method, size_t& packed_bytes)
+// Where the entry's data stand in the file, after its local header, when the header agrees
+// with the directory; its method and packed and inflated sizes.
+bool CWholeEntryInflate::Locate(const wxZipEntry& entry, int& method, uint64_t& start, size_t& packed_bytes,
+                                size_t& size)
 {
+    const wxFileOffset declared = entry.GetSize();
+    if (!m_decompressor || !m_file.IsOpened() || entry.IsDir() || declared < 0 ||
+        static_cast<uint64_t>(declared) > MOST_BYTES)
+        return false;
     const wxFileOffset offset = entry.GetOffset();
     const wxFileOffset packed = entry.GetCompressedSize();
     if (offset < 0 || packed < 0 || static_cast<uint64_t>(offset) + WHOLE_LOCAL_BYTES > m_length)
@@ -187,30 +207,26 @@ bool CWholeEntryInflate::ReadData(const wxZipEntry& entry, int& method, size_t& 
         method != entry.GetMethod() || (method != WHOLE_METHOD_STORED && method != WHOLE_METHOD_DEFLATED) ||
         static_cast<uint32_t>(WholeField(header + 14, 4)) != entry.GetCrc())
         return false;
-    const uint64_t start =
-        static_cast<uint64_t>(offset) + WHOLE_LOCAL_BYTES + WholeField(header + 26, 2) + WholeField(header + 28, 2);
+    start = static_cast<uint64_t>(offset) + WHOLE_LOCAL_BYTES + WholeField(header + 26, 2) + WholeField(header + 28, 2);
     const auto bytes = static_cast<uint64_t>(packed);
     if (start + bytes > m_length || bytes > MOST_BYTES)
         return false;
     packed_bytes = static_cast<size_t>(bytes);
-    // One byte more than the data, so that an empty entry has a buffer too.
-    unsigned char* data = m_packed.Reserve(packed_bytes + 1);
-    return m_file.Seek(static_cast<wxFileOffset>(start)) && m_file.Read(data, packed_bytes) == packed_bytes;
-}
-
-bool CWholeEntryInflate::Takes(const wxZipEntry& entry, int& method, size_t& packed, size_t& size)
-{
-    const wxFileOffset declared = entry.GetSize();
-    if (!m_decompressor || !m_file.IsOpened() || entry.IsDir() || declared < 0 ||
-        static_cast<uint64_t>(declared) > MOST_BYTES)
-        return false;
-    if (!ReadData(entry, method, packed))
-        return false;
     size = static_cast<size_t>(declared);
     // The declared size is believed only as far as the packed bytes can give it: deflate
     // makes at most 1032 bytes of one, so a directory that claims more is not met with a
     // buffer of its size.
-    return method == WHOLE_METHOD_STORED ? packed == size : size / MOST_INFLATED_PER_BYTE <= packed + 1;
+    return method == WHOLE_METHOD_STORED ? packed_bytes == size : size / MOST_INFLATED_PER_BYTE <= packed_bytes + 1;
+}
+
+bool CWholeEntryInflate::Takes(const wxZipEntry& entry, int& method, size_t& packed, size_t& size)
+{
+    uint64_t start = 0;
+    if (!Locate(entry, method, start, packed, size))
+        return false;
+    // One byte more than the data, so that an empty entry has a buffer too.
+    unsigned char* data = m_packed.Reserve(packed + 1);
+    return m_file.Seek(static_cast<wxFileOffset>(start)) && m_file.Read(data, packed) == packed;
 }
 
 bool CWholeEntryInflate::Read(const wxZipEntry& entry)
@@ -246,23 +262,25 @@ bool CWholeEntryInflate::ReadInPieces(const wxZipEntry& entry, const Put& put)
     m_size = 0;
 #ifdef ZVO_WITH_ISAL
     int method = 0;
+    uint64_t start = 0;
     size_t packed = 0;
     size_t wanted = 0;
-    if (!Takes(entry, method, packed, wanted))
+    if (!Locate(entry, method, start, packed, wanted) || !m_file.Seek(static_cast<wxFileOffset>(start)))
         return false;
+    unsigned char* in = m_packed.Reserve(PACKED_PIECE_BYTES);
+    const Fill fill = [this](unsigned char* bytes, size_t size) { return m_file.Read(bytes, size) == size; };
+    // The pieces are put before the checksum is known: a wrong one makes them no entry's.
     uint32_t crc = 0;
     if (method == WHOLE_METHOD_STORED) {
-        crc = Crc32(m_packed.Bytes(), packed);
-        if (crc != entry.GetCrc())
-            return false;
-        for (size_t at = 0; at < packed; at += PIECE_BYTES) {
-            if (!put(m_packed.Bytes() + at, std::min(PIECE_BYTES, packed - at)))
+        for (size_t at = 0; at < packed; at += PACKED_PIECE_BYTES) {
+            const size_t size = std::min(PACKED_PIECE_BYTES, packed - at);
+            if (!fill(in, size) || !put(in, size))
                 return false;
+            crc = crc32_gzip_refl(crc, in, size);
         }
-        return true;
+        return crc == entry.GetCrc();
     }
-    // The pieces are put before the checksum is known: a wrong one makes them no entry's.
-    return InflateInPieces(m_decompressor, m_packed.Bytes(), packed, wanted, m_out.Reserve(PIECE_BYTES), put, crc) &&
+    return InflateInPieces(m_decompressor, fill, packed, wanted, in, m_out.Reserve(PIECE_BYTES), put, crc) &&
            crc == entry.GetCrc();
 #else
     // Without a streaming inflate the entry is inflated whole and put as one piece.

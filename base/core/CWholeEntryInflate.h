@@ -46,12 +46,16 @@ public:
     const unsigned char* Data() const { return m_out.Bytes(); }
     size_t Size() const { return m_size; }
     // The bytes Read would take, handed to put piece by piece as they are inflated, through
-    // a buffer of PIECE_BYTES that stays in the processor's cache; false when the entry is
-    // not taken, does not come out whole or put refuses a piece (a full disk): the pieces
-    // put until then are no entry's bytes.
+    // a buffer of PIECE_BYTES that stays in the processor's cache, the packed bytes read
+    // PACKED_PIECE_BYTES at a time; false when the entry is not taken, does not come out
+    // whole or put refuses a piece (a full disk): the pieces put until then are no entry's
+    // bytes.
     using Put = std::function<bool(const unsigned char* bytes, size_t size)>;
     bool ReadInPieces(const wxZipEntry& entry, const Put& put);
     static constexpr size_t PIECE_BYTES = size_t(1) << 20;
+    static constexpr size_t PACKED_PIECE_BYTES = size_t(1) << 18;
+    // Reads the next size packed bytes into bytes; false when the file gives fewer.
+    using Fill = std::function<bool(unsigned char* bytes, size_t size)>;
     // The bytes read last, handed over; the next read makes a buffer of its own.
     std::unique_ptr<unsigned char[]> TakeData()
     {
@@ -84,9 +88,10 @@ private:
         size_t m_capacity = 0;
     };
 
-    bool ReadData(const wxZipEntry& entry, int& method, size_t& packed);
-    // The entry's data read into m_packed when it is one taken here: its method, packed
-    // and inflated sizes.
+    // Where the entry's data begin when it is one taken here: its method, packed and
+    // inflated sizes.
+    bool Locate(const wxZipEntry& entry, int& method, uint64_t& start, size_t& packed, size_t& size);
+    // The entry's data read into m_packed when it is one taken here.
     bool Takes(const wxZipEntry& entry, int& method, size_t& packed, size_t& size);
 
     wxFFile m_file;

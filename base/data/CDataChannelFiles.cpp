@@ -3,6 +3,7 @@
 #include "CBufferFileStream.h"
 #include "ZvoErrorCodes.h"
 #include "CDataChannel.h"
+#include "CIeeeExtendedRun.h"
 #include "CProgressSink.h"
 
 #include <wx/filename.h>
@@ -159,10 +160,7 @@ void CDataChannel::AppendStoredValues(const unsigned char* values, size_t count,
     float decoded[BATCH];
     for (size_t first = 0; first < count; first += BATCH) {
         const size_t n = std::min(BATCH, count - first);
-        for (size_t v = 0; v < n; ++v) {
-            const double raw = CIeeeExtended::Decode(values + (first + v) * CBufferFileStream::VALUE_BYTES);
-            decoded[v] = static_cast<float>(raw * m_slope + m_offset);
-        }
+        CIeeeExtendedRun::DecodeScaled(values + first * CBufferFileStream::VALUE_BYTES, n, m_slope, m_offset, decoded);
         if (copies == 1) {
             m_samples.insert(m_samples.end(), decoded, decoded + n);
         } else {

@@ -4,6 +4,7 @@
 #include "CToolkitThread.h"
 #include "CWholeEntryInflate.h"
 #include "CZipArchiveReader.h"
+#include "ZvoAvailableCores.h"
 
 #include <wx/ffile.h>
 #include <wx/intl.h>
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <climits>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -330,8 +330,13 @@ wxString CDataFileCheck::EntriesFailure(CZipArchiveReader& archive, const wxStri
     // The toolkit's threads: the toolkit logs on them (quietly), which on a plain thread
     // would leave its state for the thread behind.
     // The calling thread goes on with the archive it has open.
-    CToolkitThread::RunOnThreads(count, UINT_MAX,
-                                 [&check, &archive](size_t first, size_t) { check(first == 0 ? &archive : nullptr); });
+    // The entries kept, by far the largest, share out evenly over the cores.
+    size_t kept_entries = 0;
+    for (const std::unique_ptr<wxZipEntry>& entry : archive.GetEntries())
+        kept_entries += keep && keep(*entry) ? 1 : 0;
+    CToolkitThread::RunOnThreadCount(
+        count, CToolkitThread::EvenThreads(kept_entries, ZvoAvailableCores()),
+        [&check, &archive](size_t first, size_t) { check(first == 0 ? &archive : nullptr); });
     for (const wxString& failure : failures) {
         if (!failure.empty())
             return failure;

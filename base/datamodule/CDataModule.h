@@ -1045,6 +1045,11 @@ public:
     // and deleted in the background, unless the disk needs its room for the next one
     // (room_beside false): it is then deleted before this returns.
     int DeleteTempFileFolder(bool room_beside = true);
+    // While a file is read into the module: the working copies discarded meanwhile are
+    // deleted only after ResumeDeleting, so that their deleting does not hold up the read's
+    // own writes on the same disk.
+    void HoldDeleting();
+    void ResumeDeleting();
     // The audit file becomes the current-file folder's "audit.txt".
     void UpdateAuditFilename();
     // A file opened from outside the user folder makes its folder the last settings folder.

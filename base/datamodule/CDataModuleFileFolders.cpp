@@ -34,6 +34,17 @@ void CDataModule::DiscardWorkingFolder(bool room_beside)
         DeleteDirectory(m_current_file_folder);
 }
 
+void CDataModule::HoldDeleting()
+{
+    DiscardedFolders().Hold();
+}
+
+void CDataModule::ResumeDeleting()
+{
+    if (m_discarded_folders)
+        m_discarded_folders->Resume();
+}
+
 int CDataModule::DeleteTempFileFolder(bool room_beside)
 {
     // Without a user folder there is no current-file folder to empty: the path would name

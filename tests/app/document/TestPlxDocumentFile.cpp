@@ -1,5 +1,6 @@
 // The data file and the settings file: what the document writes, what it reads back, and
 // what it does with damaged files and failed saves.
+#include "CDiscardedFolders.h"
 #include "CPlxDocument.h"
 
 #include "CParallelZipOutput.h"
@@ -478,7 +479,10 @@ TEST_F(PlxDocumentFile, DamagedFilesGiveAClearCodeOrOneWarningAndWriteNothingOut
             ASSERT_EQ(blocks.size(), 1u);
             EXPECT_EQ(blocks.front()->m_block_number, 7);
         } else {
-            // Whatever was written lies in the document's current-file folder.
+            // Whatever was written lies in the document's current-file folder, once the
+            // working copy it replaced is deleted (in the background, after the read).
+            if (auto& discarded = P::m_discarded_folders(target.Module()))
+                discarded->Wait();
             const wxString cur = CURRENT_TEMP_FILE_FOLDER + SEP;
             const wxString target_folder = wxFileName(target.Module().GetUserFolder()).GetFullName() + SEP;
             for (const wxString& file : FilesBelow(dir.Path())) {

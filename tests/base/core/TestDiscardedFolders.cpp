@@ -55,6 +55,27 @@ struct DiscardedFoldersThreads : public ::testing::Test
     const wxString aside = dir.File("cur_file_old");
 };
 
+// Held, the thread deletes nothing of a folder discarded meanwhile; resumed, or waited for,
+// it deletes what waits.
+TEST_F(DiscardedFoldersThreads, HeldItDeletesNothingUntilResumed)
+{
+    MakeTree(working);
+    CDiscardedFolders discarded;
+    discarded.Hold();
+    ASSERT_TRUE(discarded.Discard(working, aside));
+    EXPECT_FALSE(Exists(working));
+    EXPECT_EQ(EntriesBelow(aside + "/old1"), 3u) << "everything waits in the aside folder";
+    EXPECT_EQ(zvotest::FileBytes(aside + "/old1/blk0/CH000.dat"), std::string(100000, 'x'));
+    discarded.Resume();
+    discarded.Wait();
+    EXPECT_FALSE(Exists(aside));
+    MakeTree(working);
+    discarded.Hold();
+    ASSERT_TRUE(discarded.Discard(working, aside));
+    discarded.Wait();
+    EXPECT_FALSE(Exists(aside)) << "waiting resumes the thread";
+}
+
 // The folder's path is free when Discard returns; the thread deletes it whole, links
 // inside it go as links (the folder a link points to keeps its files), and the aside
 // folder goes once empty.

@@ -87,6 +87,38 @@ TEST(ToolkitThread, RunOnThreadsSplitsTheCountIntoRunsOnThreadsOfItsOwnAndThisOn
     }
 }
 
+// Items of equal work share out so that no thread takes more than its cores' share: the
+// last items never run alone while the other cores wait. The thread count is taken
+// whatever the cores, and a run of threads more than cores still covers every item once.
+TEST(ToolkitThread, EvenThreadsLeaveNoItemToRunAloneAtTheEnd)
+{
+    struct Case
+    {
+        size_t items;
+        size_t cores;
+        size_t threads;
+    };
+    const Case cases[] = {
+        {16, 3, 4}, {16, 6, 8}, {16, 8, 8}, {16, 15, 16}, {16, 2, 2}, {16, 5, 6}, {12, 3, 3}, {7, 3, 4},
+        // Fewer items than cores, or none: more threads would not help.
+        {2, 3, 3}, {0, 3, 3}, {1, 1, 1}, {5, 0, 1},
+    };
+    for (const Case& c : cases) {
+        const size_t threads = CToolkitThread::EvenThreads(c.items, c.cores);
+        EXPECT_EQ(threads, c.threads) << c.items << " items on " << c.cores << " cores";
+    }
+    std::mutex lock;
+    std::map<std::thread::id, size_t> items_of_thread;
+    size_t items = 0;
+    CToolkitThread::RunOnThreadCount(16, ZvoAvailableCores() + 1, [&](size_t first, size_t end) {
+        std::lock_guard<std::mutex> guard(lock);
+        items_of_thread[std::this_thread::get_id()] += end - first;
+        items += end - first;
+    });
+    EXPECT_EQ(items, 16u);
+    EXPECT_EQ(items_of_thread.size(), std::min<size_t>(16, ZvoAvailableCores() + 1));
+}
+
 // Every item is run once, on at most min(cap, cores, count) threads; an item that holds its
 // thread up leaves the other items to the threads that are free.
 TEST(ToolkitThread, TakeInTurnRunsEveryItemOnceOnThreadsThatTakeTheNextFree)

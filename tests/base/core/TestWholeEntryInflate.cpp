@@ -33,7 +33,9 @@ std::vector<WrittenEntry> Entries()
             {wxT("stored.bin"), std::string(3000, 'x'), true},
             // Entries of several pieces, the last one short.
             {wxT("blk0//CH001.dat"), zvotest::WaveBytes(CWholeEntryInflate::PIECE_BYTES * 5 / 16 + 3), false},
-            {wxT("stored-large.bin"), zvotest::WaveBytes(CWholeEntryInflate::PIECE_BYTES / 4 + 1), true}};
+            {wxT("stored-large.bin"), zvotest::WaveBytes(CWholeEntryInflate::PIECE_BYTES / 4 + 1), true},
+            // Bytes that do not compress: their deflated data fill several packed pieces.
+            {wxT("blk0//CH002.dat"), zvotest::NoiseBytes(CWholeEntryInflate::PACKED_PIECE_BYTES * 5 / 2), false}};
 }
 
 void WriteArchive(const wxString& path)
@@ -163,6 +165,9 @@ TEST_F(WholeEntryInflate, InPiecesAPieceRefusedFailsTheRead)
 TEST_F(WholeEntryInflate, AnEntryThatDoesNotComeOutWholeIsNotTaken)
 {
     const wxZipEntry& wave = *reader->GetEntries()[0];
+    // Deflated data of several packed pieces.
+    const wxZipEntry& noise = *reader->GetEntries()[Entries().size() - 1];
+    ASSERT_GT(static_cast<size_t>(noise.GetCompressedSize()), 2 * CWholeEntryInflate::PACKED_PIECE_BYTES);
     struct Case
     {
         const char* what;
@@ -175,19 +180,22 @@ TEST_F(WholeEntryInflate, AnEntryThatDoesNotComeOutWholeIsNotTaken)
         {"no local header there", [](ChangedEntry& e) { e.SetOffset(e.GetOffset() + 1); }},
         {"stored, not deflated", [](ChangedEntry& e) { e.SetMethod(wxZIP_METHOD_STORE); }},
         {"data past the file's end", [](ChangedEntry& e) { e.SetCompressedSize(e.GetCompressedSize() + (1 << 20)); }},
+        {"the stream cut short", [](ChangedEntry& e) { e.SetCompressedSize(e.GetCompressedSize() - 3); }},
         // The data file harness's out-of-memory input: 256 MiB claimed from a few hundred
         // deflated bytes, which no deflate stream of that length gives.
         {"more declared than its bytes can inflate to", [](ChangedEntry& e) { e.SetSize(wxFileOffset(256) << 20); }},
     };
     CWholeEntryInflate whole(path);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ChangedEntry changed(wave);
-        c.change(changed);
-        EXPECT_FALSE(whole.Read(changed));
-        EXPECT_EQ(whole.Size(), 0u);
-        Pieces pieces;
-        EXPECT_FALSE(whole.ReadInPieces(changed, pieces.Taker()));
+    for (const wxZipEntry* entry : {&wave, &noise}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << entry->GetName() << ": " << c.what);
+            ChangedEntry changed(*entry);
+            c.change(changed);
+            EXPECT_FALSE(whole.Read(changed));
+            EXPECT_EQ(whole.Size(), 0u);
+            Pieces pieces;
+            EXPECT_FALSE(whole.ReadInPieces(changed, pieces.Taker()));
+        }
     }
     // The first entry's deflated data with a byte changed in their middle.
     std::string bytes = zvotest::FileBytes(path);
@@ -198,14 +206,21 @@ TEST_F(WholeEntryInflate, AnEntryThatDoesNotComeOutWholeIsNotTaken)
     };
     const size_t middle = at + 30 + field(at + 26) + field(at + 28) + static_cast<size_t>(wave.GetCompressedSize()) / 2;
     bytes[middle] = static_cast<char>(bytes[middle] ^ 0x55);
+    const auto noise_at = static_cast<size_t>(noise.GetOffset());
+    const size_t in_third_piece =
+        noise_at + 30 + field(noise_at + 26) + field(noise_at + 28) + 2 * CWholeEntryInflate::PACKED_PIECE_BYTES + 7;
+    bytes[in_third_piece] = static_cast<char>(bytes[in_third_piece] ^ 0x55);
     const wxString damaged = dir.File("damaged.zip");
     std::ofstream(damaged.ToStdString(), std::ios::binary) << bytes;
     CWholeEntryInflate from_damaged(damaged);
-    EXPECT_FALSE(from_damaged.Read(wave));
     Pieces pieces;
-    EXPECT_FALSE(from_damaged.ReadInPieces(wave, pieces.Taker()));
+    for (const wxZipEntry* entry : {&wave, &noise}) {
+        SCOPED_TRACE(entry->GetName());
+        EXPECT_FALSE(from_damaged.Read(*entry));
+        EXPECT_FALSE(from_damaged.ReadInPieces(*entry, pieces.Taker()));
+    }
     // Sound data under another checksum in both headers: found only by the data's own.
-    for (size_t i : {size_t(0), Entries().size() - 2, Entries().size() - 1}) {
+    for (size_t i : {size_t(0), Entries().size() - 3, Entries().size() - 2, Entries().size() - 1}) {
         const wxZipEntry& entry = *reader->GetEntries()[i];
         SCOPED_TRACE(entry.GetName());
         std::string other = zvotest::FileBytes(path);
