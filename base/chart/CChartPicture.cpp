@@ -146,6 +146,54 @@ void CChartPicture::Clear()
     Changed();
 }
 
+namespace {
+
+// A channel times a coverage in 0 … 255, rounded as the display's compositing rounds it.
+uint32_t TimesCoverage(uint32_t channel, uint32_t coverage)
+{
+    const uint32_t t = channel * coverage + 0x80u;
+    return (t + (t >> 8)) >> 8;
+}
+
+// A premultiplied pixel over another one.
+uint32_t PixelOver(uint32_t over, uint32_t under)
+{
+    const uint32_t alpha = over >> 24;
+    if (alpha == 0xffu)
+        return over;
+    if (over == 0)
+        return under;
+    const uint32_t rest = 0xffu - alpha;
+    uint32_t pixel = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t sum = ((over >> shift) & 0xffu) + TimesCoverage((under >> shift) & 0xffu, rest);
+        pixel |= std::min(sum, 0xffu) << shift;
+    }
+    return pixel;
+}
+
+} // namespace
+
+void CChartPicture::LayOver(const CChartPicture& over)
+{
+    if (!m_surface || !over.m_surface)
+        return;
+    const TracePixels to = Pixels();
+    const TracePixels from = over.Pixels();
+    const int width = std::min(to.width, from.width);
+    const int height = std::min(to.height, from.height);
+    // An opaque picture's pixels count as opaque whatever their top byte holds.
+    const uint32_t opaque = m_transparent ? 0u : 0xff000000u;
+    for (int y = 0; y < height; ++y) {
+        uint32_t* row = to.Row(y);
+        const uint32_t* source = from.Row(y);
+        for (int x = 0; x < width; ++x)
+            if (source[x] != 0)
+                row[x] = PixelOver(source[x], row[x] | opaque);
+    }
+    Changed(0, width);
+}
+
 void CChartPicture::CopyColumns(const CChartPicture& from, int first, int end)
 {
     if (!from.m_surface || from.m_width != m_width || from.m_height != m_height)

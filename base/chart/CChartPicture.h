@@ -49,6 +49,9 @@ public:
     void Clear();
     // The pixel columns from … to − 1 of a picture of the same size.
     void CopyColumns(const CChartPicture& from, int first, int end);
+    // A transparent picture laid over this one at its top left (where both reach), the
+    // pixels those of painting it over this one.
+    void LayOver(const CChartPicture& over);
     // Moves every row left by the columns; the columns that come free on the right keep
     // what they held. The pixels themselves stay where they are: the picture starts further
     // on in a store of twice its width, and moves back to the store's start once it reaches

@@ -1,13 +1,21 @@
 #include "CZvoScopeMultiChart.h"
 
 #include "CDisplayChannel.h"
+#include "CAxisPanel.h"
 #include "CDisplaySettings.h"
+#include "CMultiYAxisPanel.h"
 #include "CToolkitThread.h"
 #include "CTraceVertexPicker.h"
 #include "ZvoChartDrawing.h"
 #include "ZvoOverlayCharts.h"
+#include "ZvoColourConversion.h"
+#include "ZvoOwnWindow.h"
 
+#include <wx/brush.h>
 #include <wx/graphics.h>
+#include <wx/pen.h>
+
+#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -39,9 +47,44 @@ CZvoScopeMultiChart::CZvoScopeMultiChart(wxWindow* parent, wxWindowID id, const 
                                          long style, const wxString& name, int unused)
     : CZvoBaseChart(parent, id, pos, size, style, name, unused)
 {
+#if defined(__WXGTK3__)
+    // Made in a parent already shown, it was realized before it was a chart.
+    if (GTKGetDrawingWindow())
+        zvochart::ShowAsWindowOfItsOwn(this);
+#endif
 }
 
 CZvoScopeMultiChart::~CZvoScopeMultiChart() = default;
+
+#if defined(__WXGTK3__)
+void CZvoScopeMultiChart::GTKHandleRealized()
+{
+    CZvoBaseChart::GTKHandleRealized();
+    zvochart::ShowAsWindowOfItsOwn(this);
+}
+#endif
+
+void CZvoScopeMultiChart::Draw(wxGraphicsContext* gc)
+{
+    gc->SetFont(GetFont(), *wxBLACK);
+    if (!PaintStripPicture(gc)) {
+        // The window was not cleared where the strip's picture was to cover it.
+        gc->SetPen(*wxTRANSPARENT_PEN);
+        gc->SetBrush(wxBrush(GetBackgroundColour()));
+        gc->DrawRectangle(0, 0, m_width, m_height);
+        DrawBackground(gc);
+        DrawDataGraph(gc);
+    }
+    DrawMarks(gc);
+    DrawCursors(gc);
+}
+
+bool CZvoScopeMultiChart::DrawCoversWindow()
+{
+    const wxSize size = GetClientSize();
+    return size.x == static_cast<int>(m_width) && size.y == static_cast<int>(m_height) &&
+           m_width == std::floor(m_width) && m_height == std::floor(m_height) && m_width > 0 && m_height > 0;
+}
 
 void CZvoScopeMultiChart::DrawDataGraph(wxGraphicsContext* gc)
 {
@@ -339,18 +382,130 @@ bool CZvoScopeMultiChart::KeepPicture(CChartPicture& picture, SweepKey& kept, bo
     return true;
 }
 
+namespace {
+
+// Whether kept pictures can be copied onto the context: a cairo one, one unit to a pixel.
+bool TakesKeptPictures(wxGraphicsContext* gc)
+{
+    return gc->GetRenderer() == wxGraphicsRenderer::GetCairoRenderer() && gc->GetNativeContext() &&
+           gc->GetContentScaleFactor() <= 1.0;
+}
+
+// Whether the (cairo) context draws nothing outside the chart's w × h pixels, as on the
+// chart's own window: what wide pens draw past the chart's edges then shows nowhere.
+bool DrawsWithin(wxGraphicsContext* gc, int w, int h)
+{
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    cairo_clip_extents(static_cast<cairo_t*>(gc->GetNativeContext()), &left, &top, &right, &bottom);
+    return left >= 0 && top >= 0 && right <= w && bottom <= h;
+}
+
+} // namespace
+
+bool CZvoScopeMultiChart::GridKey::operator==(const GridKey& o) const
+{
+    return std::tie(width, height, offset, background, grid, divisions, time_divisions, time_minor, time_labels,
+                    value_minor, value_labels, multi, multi_ticks) ==
+           std::tie(o.width, o.height, o.offset, o.background, o.grid, o.divisions, o.time_divisions, o.time_minor,
+                    o.time_labels, o.value_minor, o.value_labels, o.multi, o.multi_ticks);
+}
+
+bool CZvoScopeMultiChart::StripKey::operator==(const StripKey& o) const
+{
+    return grid == o.grid && traces == o.traces && (!traces || sweeps == o.sweeps) && average == o.average &&
+           (!average || average_key == o.average_key);
+}
+
+CZvoScopeMultiChart::GridKey CZvoScopeMultiChart::CurrentGridKey(bool offset) const
+{
+    // What DrawBackground draws from.
+    GridKey key;
+    key.width = static_cast<int>(m_width);
+    key.height = static_cast<int>(m_height);
+    key.offset = offset;
+    key.background = zvochart::ChartRgb(GetBackgroundColour());
+    key.grid = zvochart::ChartRgb(ToWxColour(m_display_settings.m_grid_color));
+    key.divisions = m_display_settings.m_num_divisions;
+    key.time_divisions = m_display_settings.m_num_time_divisions;
+    if (m_x_axis_panel) {
+        key.time_minor = m_x_axis_panel->m_minor_ticks;
+        key.time_labels = m_x_axis_panel->m_label_positions;
+    }
+    if (m_y_axis_panel && m_y_axis_panel->IsShown()) {
+        key.value_minor = m_y_axis_panel->m_minor_ticks;
+        key.value_labels = m_y_axis_panel->m_label_positions;
+    } else if (m_multi_y_axis_panel && m_multi_y_axis_panel->IsShown()) {
+        key.multi = true;
+        key.multi_ticks = m_multi_y_axis_panel->m_tick_positions;
+    }
+    return key;
+}
+
+bool CZvoScopeMultiChart::PaintStripPicture(wxGraphicsContext* gc)
+{
+    if (!TakesKeptPictures(gc) || !DrawCoversWindow() ||
+        !DrawsWithin(gc, static_cast<int>(m_width), static_cast<int>(m_height)))
+        return false;
+    StripKey key;
+    key.grid = CurrentGridKey(gc->OffsetEnabled());
+    key.traces = m_dspl_channel && CDisplayChannel::m_num_data_points > 0;
+    if (key.traces) {
+        m_num_points = CDisplayChannel::m_num_data_points;
+        m_painted_kept = true;
+        m_paint_offset = gc->OffsetEnabled();
+        if (!KeepSweepPictures(m_paint_offset)) {
+            m_painted_kept = false;
+            return false;
+        }
+        key.sweeps = m_sweep_key;
+        key.average = ShowsAverage();
+        if (key.average)
+            key.average_key = m_average_key;
+    }
+    if (!(m_strip_valid && key == m_strip_key) && !LayStrip(key))
+        return false;
+    return m_strip.PaintOnto(gc);
+}
+
+bool CZvoScopeMultiChart::LayStrip(const StripKey& key)
+{
+    m_strip_valid = false;
+    if (!m_strip.Ensure(key.grid.width, key.grid.height))
+        return false;
+    m_strip.Fill(key.grid.background);
+    if (!m_strip.Draw([this](wxGraphicsContext* into) { DrawBackground(into); }, key.grid.offset))
+        return false;
+    // The lines of the sweeps and the average are not antialiased, so laying the average's
+    // picture over the sweeps' gives the pixels of drawing it over them.
+    if (key.traces)
+        m_strip.LayOver(*m_sweeps);
+    if (key.average)
+        m_strip.LayOver(m_average);
+    m_strip_key = key;
+    m_strip_valid = true;
+    return true;
+}
+
 bool CZvoScopeMultiChart::PaintKeptSweeps(wxGraphicsContext* gc)
 {
     m_painted_kept = false;
-    if (gc->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() || !gc->GetNativeContext() ||
-        gc->GetContentScaleFactor() > 1.0)
+    if (!TakesKeptPictures(gc))
         return false;
     m_painted_kept = true;
     m_paint_offset = gc->OffsetEnabled();
+    if (!KeepSweepPictures(m_paint_offset) || !m_sweeps->PaintOnto(gc))
+        return false;
+    return !ShowsAverage() || m_average.PaintOnto(gc);
+}
+
+bool CZvoScopeMultiChart::KeepSweepPictures(bool offset)
+{
     // The sweeps and the average are kept apart, so that showing or hiding the average
-    // draws no sweep again; their lines are not antialiased, so laying the average's picture
-    // over the sweeps' gives the pixels of drawing it over them.
-    SweepKey key = CurrentSweepKey(gc->OffsetEnabled());
+    // draws no sweep again.
+    SweepKey key = CurrentSweepKey(offset);
     key.average = false;
     if (!(m_sweeps_valid && key == m_sweep_key) && !FollowKeptSweeps(key)) {
         m_before_valid = false;
@@ -362,14 +517,11 @@ bool CZvoScopeMultiChart::PaintKeptSweeps(wxGraphicsContext* gc)
         if (m_wrote_columns)
             m_drawn_sweeps = NamedColumnSweeps(key.offset);
     }
-    if (!m_sweeps->PaintOnto(gc))
-        return false;
     if (!ShowsAverage())
         return true;
     key.average = true;
     return KeepPicture(m_average, m_average_key, m_average_valid, key,
-                       [this](wxGraphicsContext* into) { DrawAverage(into); }) &&
-           m_average.PaintOnto(gc);
+                       [this](wxGraphicsContext* into) { DrawAverage(into); });
 }
 
 CZvoScopeMultiChart::Follow CZvoScopeMultiChart::FollowOf(const SweepKey& key,

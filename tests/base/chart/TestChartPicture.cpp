@@ -230,6 +230,64 @@ TEST(ChartPicture, AShiftedPictureHoldsWhatMovingEveryRowHolds)
     }
 }
 
+// A transparent picture laid over an opaque one gives the pixels of the drawing library
+// painting it over them: clear, opaque and partly covering pixels of every coverage, over
+// a picture of another size (only where both reach).
+TEST(ChartPicture, APictureLaidOverAnotherHoldsWhatPaintingItOverThemHolds)
+{
+    constexpr int W = 64;
+    constexpr int H = 40;
+    std::mt19937 random(17);
+    std::uniform_int_distribution<uint32_t> byte(0, 255);
+    CChartPicture under;
+    ASSERT_TRUE(under.Ensure(W, H));
+    CChartPicture over(true);
+    ASSERT_TRUE(over.Ensure(W + 5, H - 7));
+    const TracePixels below = under.Pixels();
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            below.Row(y)[x] = 0xff000000u | (byte(random) << 16) | (byte(random) << 8) | byte(random);
+    under.Changed();
+    const TracePixels above = over.Pixels();
+    for (int y = 0; y < above.height; ++y)
+        for (int x = 0; x < above.width; ++x) {
+            const uint32_t kind = (x + 3 * y) % 4;
+            const uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : byte(random);
+            // Premultiplied: no channel above the coverage.
+            const auto channel = [&] { return alpha == 0 ? 0u : byte(random) % (alpha + 1); };
+            above.Row(y)[x] = (alpha << 24) | (channel() << 16) | (channel() << 8) | channel();
+        }
+    over.Changed();
+    // The truth: the drawing library's own painting of the same pixels.
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, W, H);
+    cairo_surface_t* source = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, above.width, above.height);
+    const auto copy_into = [](cairo_surface_t* surface, const TracePixels& pixels) {
+        cairo_surface_flush(surface);
+        unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < pixels.height; ++y)
+            std::copy_n(pixels.Row(y), pixels.width, reinterpret_cast<uint32_t*>(data + y * stride));
+        cairo_surface_mark_dirty(surface);
+    };
+    copy_into(target, below);
+    copy_into(source, above);
+    cairo_t* cr = cairo_create(target);
+    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+    std::vector<uint32_t> truth;
+    const unsigned char* data = cairo_image_surface_get_data(target);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            truth.push_back(reinterpret_cast<const uint32_t*>(data + y * cairo_image_surface_get_stride(target))[x] &
+                            0xffffffu);
+    cairo_surface_destroy(source);
+    cairo_surface_destroy(target);
+    under.LayOver(over);
+    EXPECT_EQ(PicturePixels(under), truth);
+}
+
 // Dense traces are written straight into an image the context draws on, and laid over any
 // other target through a transparent picture: the pixels are the same, a clip holds them
 // to its area, and a translated context moves them.
