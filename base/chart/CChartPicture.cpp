@@ -11,6 +11,10 @@
 #include <memory>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 int64_t g_columns_sent = 0;
@@ -172,26 +176,55 @@ uint32_t PixelOver(uint32_t over, uint32_t under)
     return pixel;
 }
 
+// A row of premultiplied pixels laid over another; `opaque` is or-ed into the pixels under
+// partly covering ones.
+void LayRowOver(uint32_t* row, const uint32_t* source, int width, uint32_t opaque)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time where each is clear or opaque (all of a dense trace's): the
+    // one under a clear pixel kept, an opaque one taken.
+    const __m128i none = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi32(0xff);
+    for (; x + 4 <= width; x += 4) {
+        const __m128i over = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
+        const __m128i clear = _mm_cmpeq_epi32(over, none);
+        const int clear_mask = _mm_movemask_epi8(clear);
+        if (clear_mask == 0xffff)
+            continue;
+        const __m128i covers = _mm_cmpeq_epi32(_mm_srli_epi32(over, 24), full);
+        if (_mm_movemask_epi8(_mm_or_si128(clear, covers)) != 0xffff) {
+            for (int k = x; k < x + 4; ++k)
+                if (source[k] != 0)
+                    row[k] = PixelOver(source[k], row[k] | opaque);
+            continue;
+        }
+        __m128i* at = reinterpret_cast<__m128i*>(row + x);
+        const __m128i under = _mm_loadu_si128(at);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, over)));
+    }
+#endif
+    for (; x < width; ++x)
+        if (source[x] != 0)
+            row[x] = PixelOver(source[x], row[x] | opaque);
+}
+
 } // namespace
 
 void CChartPicture::LayOver(const CChartPicture& over)
 {
     if (!m_surface || !over.m_surface)
         return;
-    const TracePixels to = Pixels();
-    const TracePixels from = over.Pixels();
-    const int width = std::min(to.width, from.width);
-    const int height = std::min(to.height, from.height);
-    // An opaque picture's pixels count as opaque whatever their top byte holds.
-    const uint32_t opaque = m_transparent ? 0u : 0xff000000u;
-    for (int y = 0; y < height; ++y) {
-        uint32_t* row = to.Row(y);
-        const uint32_t* source = from.Row(y);
-        for (int x = 0; x < width; ++x)
-            if (source[x] != 0)
-                row[x] = PixelOver(source[x], row[x] | opaque);
-    }
-    Changed(0, width);
+    LayPixelsOver(Pixels(), over.Pixels(), !m_transparent);
+    Changed(0, std::min(m_width, over.m_width));
+}
+
+void CChartPicture::LayPixelsOver(const TracePixels& under, const TracePixels& over, bool opaque)
+{
+    const int width = std::min(under.width, over.width);
+    const int height = std::min(under.height, over.height);
+    for (int y = 0; y < height; ++y)
+        LayRowOver(under.Row(y), over.Row(y), width, opaque ? 0xff000000u : 0u);
 }
 
 void CChartPicture::CopyColumns(const CChartPicture& from, int first, int end)

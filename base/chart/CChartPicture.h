@@ -52,6 +52,9 @@ public:
     // A transparent picture laid over this one at its top left (where both reach), the
     // pixels those of painting it over this one.
     void LayOver(const CChartPicture& over);
+    // The pixels of a transparent picture laid over those of another (opaque: its pixels
+    // count as opaque whatever their top byte holds), where both reach; for any thread.
+    static void LayPixelsOver(const TracePixels& under, const TracePixels& over, bool opaque);
     // Moves every row left by the columns; the columns that come free on the right keep
     // what they held. The pixels themselves stay where they are: the picture starts further
     // on in a store of twice its width, and moves back to the store's start once it reaches

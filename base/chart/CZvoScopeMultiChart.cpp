@@ -141,6 +141,8 @@ namespace {
 constexpr int64_t AHEAD_POINTS_PER_THREAD = 250000;
 constexpr int64_t AHEAD_COLUMNS_PER_THREAD = 8192;
 constexpr int64_t AHEAD_THREADS = 4;
+// A thread of its own pays for at least this many pixels laid into the strips' pictures.
+constexpr int64_t AHEAD_PIXELS_PER_THREAD = 200000;
 
 // A kept picture's pixels, and those its paint writes the traces into (the chart's w × h
 // of them, as a context on the picture gives them).
@@ -194,6 +196,13 @@ struct CZvoScopeMultiChart::Ahead
     SweepKey average_key;
     AheadPixels average_pixels;
     int64_t shown = 0;
+    // The strip's picture, when laid after them: its key, its pixels and those laid into it.
+    bool strip = false;
+    StripKey strip_key;
+    TracePixels strip_pixels;
+    TracePixels grid_pixels;
+    TracePixels sweeps_laid;
+    TracePixels average_laid;
 };
 
 size_t CZvoScopeMultiChart::PrepareKeptPictures(const std::vector<CZvoScopeMultiChart*>& charts)
@@ -215,6 +224,11 @@ size_t CZvoScopeMultiChart::PrepareKeptPictures(const std::vector<CZvoScopeMulti
     int64_t columns = 0;
     const std::vector<std::function<void()>> writes = WritePieces(planned, aheads, columns);
     RunPieces(writes, columns, AHEAD_COLUMNS_PER_THREAD);
+    // The strips' pictures laid from them.
+    int64_t pixels = 0;
+    const std::vector<std::function<void()>> lays = LayPieces(aheads, pixels);
+    if (!lays.empty())
+        RunPieces(lays, pixels, AHEAD_PIXELS_PER_THREAD);
     for (size_t k = 0; k < planned.size(); ++k)
         planned[k]->EndAhead(aheads[k]);
     return planned.size();
@@ -275,6 +289,21 @@ std::vector<std::function<void()>> CZvoScopeMultiChart::WritePieces(const std::v
     return pieces;
 }
 
+std::vector<std::function<void()>> CZvoScopeMultiChart::LayPieces(const std::vector<Ahead>& aheads, int64_t& pixels)
+{
+    std::vector<std::function<void()>> pieces;
+    for (const Ahead& ahead : aheads) {
+        if (!ahead.strip)
+            continue;
+        pieces.emplace_back([&ahead] {
+            LayStripPixels(ahead.strip_pixels, ahead.grid_pixels, &ahead.sweeps_laid,
+                           ahead.strip_key.average ? &ahead.average_laid : nullptr);
+        });
+        pixels += static_cast<int64_t>(ahead.strip_pixels.width) * ahead.strip_pixels.height;
+    }
+    return pieces;
+}
+
 bool CZvoScopeMultiChart::PlanAhead(Ahead& ahead)
 {
     if (!m_painted_kept || !m_dspl_channel || CDisplayChannel::m_num_data_points <= 0 || !IsShown())
@@ -285,7 +314,46 @@ bool CZvoScopeMultiChart::PlanAhead(Ahead& ahead)
         zvochart::RowsOfRange(channel.GetYMin(), channel.m_units_settings ? channel.m_y_span : 0.0, ahead.layout.h);
     ahead.sweeps = PlanSweepsAhead(ahead);
     ahead.average = PlanAverageAhead(ahead);
-    return ahead.sweeps || ahead.average;
+    if (!ahead.sweeps && !ahead.average)
+        return false;
+    ahead.strip = PlanStripAhead(ahead);
+    return true;
+}
+
+bool CZvoScopeMultiChart::PlanStripAhead(Ahead& ahead)
+{
+    if (!m_painted_strip || !DrawCoversWindow())
+        return false;
+    // The key the paint will find: each picture written ahead, or kept as it shows now.
+    StripKey key;
+    key.grid = CurrentGridKey(m_paint_offset);
+    key.traces = true;
+    SweepKey now = CurrentSweepKey(m_paint_offset);
+    now.average = false;
+    if (ahead.sweeps)
+        key.sweeps = ahead.sweep_key;
+    else if (m_sweeps_valid && m_sweep_key == now)
+        key.sweeps = m_sweep_key;
+    else
+        return false;
+    key.average = ShowsAverage();
+    now.average = true;
+    if (key.average && ahead.average)
+        key.average_key = ahead.average_key;
+    else if (key.average && m_average_valid && m_average_key == now)
+        key.average_key = m_average_key;
+    else if (key.average)
+        return false;
+    if ((m_strip_valid && key == m_strip_key) || !UpdateGrid(key.grid) ||
+        !m_strip.Ensure(key.grid.width, key.grid.height))
+        return false;
+    m_strip_valid = false;
+    ahead.strip_key = std::move(key);
+    ahead.strip_pixels = m_strip.Pixels();
+    ahead.grid_pixels = m_grid.Pixels();
+    ahead.sweeps_laid = m_sweeps->Pixels();
+    ahead.average_laid = m_average.Pixels();
+    return true;
 }
 
 bool CZvoScopeMultiChart::PlanSweepsAhead(Ahead& ahead)
@@ -356,6 +424,11 @@ void CZvoScopeMultiChart::EndAhead(const Ahead& ahead)
         m_average.Changed();
         m_average_key = ahead.average_key;
         m_average_valid = true;
+    }
+    if (ahead.strip) {
+        m_strip.Changed();
+        m_strip_key = ahead.strip_key;
+        m_strip_valid = true;
     }
 }
 
@@ -446,6 +519,7 @@ CZvoScopeMultiChart::GridKey CZvoScopeMultiChart::CurrentGridKey(bool offset) co
 
 bool CZvoScopeMultiChart::PaintStripPicture(wxGraphicsContext* gc)
 {
+    m_painted_strip = false;
     if (!TakesKeptPictures(gc) || !DrawCoversWindow() ||
         !DrawsWithin(gc, static_cast<int>(m_width), static_cast<int>(m_height)))
         return false;
@@ -467,26 +541,50 @@ bool CZvoScopeMultiChart::PaintStripPicture(wxGraphicsContext* gc)
     }
     if (!(m_strip_valid && key == m_strip_key) && !LayStrip(key))
         return false;
-    return m_strip.PaintOnto(gc);
+    m_painted_strip = m_strip.PaintOnto(gc);
+    return m_painted_strip;
+}
+
+bool CZvoScopeMultiChart::UpdateGrid(const GridKey& key)
+{
+    if (m_grid_valid && key == m_grid_key)
+        return true;
+    m_grid_valid = false;
+    if (!m_grid.Ensure(key.width, key.height))
+        return false;
+    m_grid.Fill(key.background);
+    if (!m_grid.Draw([this](wxGraphicsContext* into) { DrawBackground(into); }, key.offset))
+        return false;
+    m_grid_key = key;
+    m_grid_valid = true;
+    return true;
 }
 
 bool CZvoScopeMultiChart::LayStrip(const StripKey& key)
 {
     m_strip_valid = false;
-    if (!m_strip.Ensure(key.grid.width, key.grid.height))
+    if (!UpdateGrid(key.grid) || !m_strip.Ensure(key.grid.width, key.grid.height))
         return false;
-    m_strip.Fill(key.grid.background);
-    if (!m_strip.Draw([this](wxGraphicsContext* into) { DrawBackground(into); }, key.grid.offset))
-        return false;
-    // The lines of the sweeps and the average are not antialiased, so laying the average's
-    // picture over the sweeps' gives the pixels of drawing it over them.
-    if (key.traces)
-        m_strip.LayOver(*m_sweeps);
-    if (key.average)
-        m_strip.LayOver(m_average);
+    const TracePixels sweeps = m_sweeps->Pixels();
+    const TracePixels average = m_average.Pixels();
+    LayStripPixels(m_strip.Pixels(), m_grid.Pixels(), key.traces ? &sweeps : nullptr, key.average ? &average : nullptr);
+    m_strip.Changed();
     m_strip_key = key;
     m_strip_valid = true;
     return true;
+}
+
+void CZvoScopeMultiChart::LayStripPixels(const TracePixels& strip, const TracePixels& grid, const TracePixels* sweeps,
+                                         const TracePixels* average)
+{
+    for (int y = 0; y < strip.height; ++y)
+        std::copy_n(grid.Row(y), strip.width, strip.Row(y));
+    // The lines of the sweeps and the average are not antialiased, so laying the average's
+    // picture over the sweeps' gives the pixels of drawing it over them.
+    if (sweeps)
+        CChartPicture::LayPixelsOver(strip, *sweeps, true);
+    if (average)
+        CChartPicture::LayPixelsOver(strip, *average, true);
 }
 
 bool CZvoScopeMultiChart::PaintKeptSweeps(wxGraphicsContext* gc)

@@ -74,6 +74,7 @@ private:
                                                          const std::vector<Ahead>& aheads, int64_t& points);
     static std::vector<std::function<void()>> WritePieces(const std::vector<CZvoScopeMultiChart*>& planned,
                                                           const std::vector<Ahead>& aheads, int64_t& columns);
+    static std::vector<std::function<void()>> LayPieces(const std::vector<Ahead>& aheads, int64_t& pixels);
     bool PlanAhead(Ahead& ahead);
     bool PlanSweepsAhead(Ahead& ahead);
     bool PlanAverageAhead(Ahead& ahead);
@@ -133,9 +134,18 @@ private:
     // nothing drawn, where it cannot be had (the context is not a cairo one of one unit to
     // a pixel, the chart's size is not whole pixels, a kept picture cannot be drawn).
     bool PaintStripPicture(wxGraphicsContext* gc);
-    // The strip's picture laid anew: the background, the grid, the sweeps and the average
-    // where it is shown.
+    // The strip's picture laid anew: the grid on its background, the sweeps and the
+    // average where it is shown.
     bool LayStrip(const StripKey& key);
+    // The grid's picture drawn anew where its key changed; false where it cannot be had.
+    bool UpdateGrid(const GridKey& key);
+    // The strip's pixels: the grid's, the sweeps' and the average's (where given) laid over
+    // them; for any thread.
+    static void LayStripPixels(const TracePixels& strip, const TracePixels& grid, const TracePixels* sweeps,
+                               const TracePixels* average);
+    // Where the sweeps' or the average's picture is written ahead: the strip's picture to
+    // be laid after them, for what the paint will show.
+    bool PlanStripAhead(Ahead& ahead);
     // The kept pictures of the sweeps and of the average brought up to the present display
     // values; false where one of them cannot be had or drawn.
     bool KeepSweepPictures(bool offset);
@@ -230,10 +240,15 @@ private:
     // The average's columns and renderer, kept for the pictures written ahead of a paint.
     std::vector<TraceColumn> m_average_columns;
     CDenseTraceRenderer m_average_renderer;
-    // The strip's opaque picture and what it shows.
+    // The strip's opaque picture and what it shows, and its grid's; whether the last paint
+    // copied the strip's picture.
     CChartPicture m_strip;
     StripKey m_strip_key;
     bool m_strip_valid = false;
+    CChartPicture m_grid;
+    GridKey m_grid_key;
+    bool m_grid_valid = false;
+    bool m_painted_strip = false;
     // Whether the last paint laid the kept pictures over the grid, and whether its context
     // offset thin lines.
     bool m_painted_kept = false;
