@@ -525,9 +525,11 @@ bool CZvoScopeMultiChart::PaintStripPicture(wxGraphicsContext* gc)
         return false;
     StripKey key;
     key.grid = CurrentGridKey(gc->OffsetEnabled());
-    key.traces = m_dspl_channel && CDisplayChannel::m_num_data_points > 0;
-    if (key.traces) {
+    // As DrawDataGraph takes them, for the marks and the cursors too.
+    if (m_dspl_channel)
         m_num_points = CDisplayChannel::m_num_data_points;
+    key.traces = m_dspl_channel && m_num_points > 0;
+    if (key.traces) {
         m_painted_kept = true;
         m_paint_offset = gc->OffsetEnabled();
         if (!KeepSweepPictures(m_paint_offset)) {
