@@ -376,6 +376,20 @@ bool CChartPicture::UpdateDisplayCopy(cairo_surface_t* target)
     }
     if (device)
         m_device = device;
+    SendChanged();
+    return true;
+}
+
+bool CChartPicture::SendToDisplay()
+{
+    if (!m_display_copy)
+        return false;
+    SendChanged();
+    return true;
+}
+
+void CChartPicture::SendChanged()
+{
     // The picture moved left: its column 0 lies further on in the copy's ring (the columns
     // that came free were marked changed when it moved).
     m_origin = static_cast<int>((static_cast<int64_t>(m_origin) + m_moved) % m_width);
@@ -393,7 +407,6 @@ bool CChartPicture::UpdateDisplayCopy(cairo_surface_t* target)
         x = end;
     }
     std::fill(m_changed.begin(), m_changed.end(), 0);
-    return true;
 }
 
 void CChartPicture::SendColumns(const TracePixels& pixels, int from, int to)

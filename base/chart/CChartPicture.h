@@ -73,6 +73,10 @@ public:
     // The display's copy holds the picture as it is (nothing written or moved since the
     // last paint sent it).
     bool ShownAsIs() const;
+    // The columns changed since the last paint sent to the display's copy now, so that the
+    // next paint only puts the copy on its target; false, with nothing sent, where no paint
+    // made a copy yet.
+    bool SendToDisplay();
 
     // Lays what write puts into pixels (of a picture of the size) over what the target
     // drew so far, at its top left: straight into the target's own pixels where it draws
@@ -92,6 +96,8 @@ private:
     bool UpdateDisplayCopy(struct _cairo_surface* target);
     // The columns from … to − 1 sent to the copy, at their places in its ring.
     void SendColumns(const TracePixels& pixels, int from, int to);
+    // Every changed column sent, the copy's ring turned by the shifts since.
+    void SendChanged();
     void DropDisplayCopy();
     // The store's pixel columns, and the picture's surface over those from m_offset on.
     int StoreColumns() const;

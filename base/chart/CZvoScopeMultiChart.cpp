@@ -18,10 +18,13 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <tuple>
+#include <thread>
 #include <vector>
 
 bool CZvoScopeMultiChart::m_show_average_sweep = true;
@@ -224,11 +227,7 @@ size_t CZvoScopeMultiChart::PrepareKeptPictures(const std::vector<CZvoScopeMulti
     int64_t columns = 0;
     const std::vector<std::function<void()>> writes = WritePieces(planned, aheads, columns);
     RunPieces(writes, columns, AHEAD_COLUMNS_PER_THREAD);
-    // The strips' pictures laid from them.
-    int64_t pixels = 0;
-    const std::vector<std::function<void()>> lays = LayPieces(aheads, pixels);
-    if (!lays.empty())
-        RunPieces(lays, pixels, AHEAD_PIXELS_PER_THREAD);
+    LayStripsAhead(planned, aheads);
     for (size_t k = 0; k < planned.size(); ++k)
         planned[k]->EndAhead(aheads[k]);
     return planned.size();
@@ -289,19 +288,53 @@ std::vector<std::function<void()>> CZvoScopeMultiChart::WritePieces(const std::v
     return pieces;
 }
 
-std::vector<std::function<void()>> CZvoScopeMultiChart::LayPieces(const std::vector<Ahead>& aheads, int64_t& pixels)
+void CZvoScopeMultiChart::LayStripsAhead(const std::vector<CZvoScopeMultiChart*>& planned,
+                                         const std::vector<Ahead>& aheads)
 {
-    std::vector<std::function<void()>> pieces;
-    for (const Ahead& ahead : aheads) {
-        if (!ahead.strip)
-            continue;
-        pieces.emplace_back([&ahead] {
-            LayStripPixels(ahead.strip_pixels, ahead.grid_pixels, &ahead.sweeps_laid,
-                           ahead.strip_key.average ? &ahead.average_laid : nullptr);
-        });
-        pixels += static_cast<int64_t>(ahead.strip_pixels.width) * ahead.strip_pixels.height;
-    }
-    return pieces;
+    std::vector<size_t> strips;
+    int64_t pixels = 0;
+    for (size_t k = 0; k < aheads.size(); ++k)
+        if (aheads[k].strip) {
+            strips.push_back(k);
+            pixels += static_cast<int64_t>(aheads[k].strip_pixels.width) * aheads[k].strip_pixels.height;
+        }
+    if (strips.empty())
+        return;
+    const size_t count = strips.size();
+    std::atomic<size_t> next{0};
+    const std::unique_ptr<std::atomic<bool>[]> laid(new std::atomic<bool>[count]);
+    for (size_t i = 0; i < count; ++i)
+        laid[i].store(false, std::memory_order_relaxed);
+    // The next strip not taken yet laid; false once all are taken.
+    const auto take = [&] {
+        const size_t i = next.fetch_add(1, std::memory_order_relaxed);
+        if (i >= count)
+            return false;
+        const Ahead& ahead = aheads[strips[i]];
+        LayStripPixels(ahead.strip_pixels, ahead.grid_pixels, &ahead.sweeps_laid,
+                       ahead.strip_key.average ? &ahead.average_laid : nullptr);
+        laid[i].store(true, std::memory_order_release);
+        return true;
+    };
+    const unsigned threads =
+        static_cast<unsigned>(std::clamp<int64_t>(pixels / AHEAD_PIXELS_PER_THREAD, 1, AHEAD_THREADS));
+    CToolkitThread::RunOnThreads(threads, threads, [&](size_t first, size_t) {
+        if (first > 0) {
+            while (take()) {
+            }
+            return;
+        }
+        // The calling thread sends each strip to the display as soon as it is laid (the
+        // display takes it while the other strips are laid), laying strips itself meanwhile.
+        for (size_t i = 0; i < count; ++i) {
+            while (!laid[i].load(std::memory_order_acquire))
+                if (!take())
+                    std::this_thread::yield();
+            CZvoScopeMultiChart& chart = *planned[strips[i]];
+            chart.m_strip.Changed();
+            chart.m_strip.SendToDisplay();
+        }
+    });
 }
 
 bool CZvoScopeMultiChart::PlanAhead(Ahead& ahead)
@@ -426,7 +459,6 @@ void CZvoScopeMultiChart::EndAhead(const Ahead& ahead)
         m_average_valid = true;
     }
     if (ahead.strip) {
-        m_strip.Changed();
         m_strip_key = ahead.strip_key;
         m_strip_valid = true;
     }

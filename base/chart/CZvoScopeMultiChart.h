@@ -74,7 +74,9 @@ private:
                                                          const std::vector<Ahead>& aheads, int64_t& points);
     static std::vector<std::function<void()>> WritePieces(const std::vector<CZvoScopeMultiChart*>& planned,
                                                           const std::vector<Ahead>& aheads, int64_t& columns);
-    static std::vector<std::function<void()>> LayPieces(const std::vector<Ahead>& aheads, int64_t& pixels);
+    // The strips' pictures laid on up to one thread per core with the calling one, each sent
+    // to the display's copy by the calling thread as soon as it is laid.
+    static void LayStripsAhead(const std::vector<CZvoScopeMultiChart*>& planned, const std::vector<Ahead>& aheads);
     bool PlanAhead(Ahead& ahead);
     bool PlanSweepsAhead(Ahead& ahead);
     bool PlanAverageAhead(Ahead& ahead);

@@ -101,7 +101,7 @@ std::vector<uint32_t> ImagePixels(const wxImage& image)
 // memory where the copies are kept there, onto a target of any kind): after shifts, columns
 // written and columns left alone, each paint shows the picture as it is, and sends only the
 // columns that changed since the paint before; a shifted picture is shown from further on
-// in the copy, round its end.
+// in the copy, round its end. Columns sent ahead of a paint are not sent again by it.
 class ChartPictureCopies : public ::testing::TestWithParam<bool>
 {
 };
@@ -125,11 +125,19 @@ TEST_P(ChartPictureCopies, TheDisplaysCopyShowsThePictureAndOnlyChangedColumnsAr
         picture.Changed(from, to);
     };
     write(0, W);
+    // Before any paint there is no copy to send to.
+    {
+        const int64_t before = CChartPicture::ColumnsSent();
+        EXPECT_FALSE(picture.SendToDisplay());
+        EXPECT_EQ(CChartPicture::ColumnsSent(), before);
+    }
     struct Pass
     {
         int shift;
         std::vector<std::pair<int, int>> written;
         int sent;
+        // The changed columns sent ahead of the paint.
+        bool ahead = false;
     };
     const std::vector<Pass> passes = {
         {0, {}, W},           // the first paint sends everything
@@ -143,6 +151,10 @@ TEST_P(ChartPictureCopies, TheDisplaysCopyShowsThePictureAndOnlyChangedColumnsAr
         {W - 2, {}, W - 2},       // more than once round the copy's ring since it began
         {7, {{3, 5}}, 9},
         {W / 2, {{0, 2}, {W / 2 - 1, W / 2 + 1}}, W / 2 + 3},
+        {0, {{0, W}}, W, true},
+        {4, {{W - 4, W}, {30, 33}}, 7, true},
+        {0, {}, 0, true},
+        {6, {{W - 6, W}}, 6},
     };
     for (size_t i = 0; i < passes.size(); ++i) {
         SCOPED_TRACE("pass " + std::to_string(i));
@@ -151,9 +163,14 @@ TEST_P(ChartPictureCopies, TheDisplaysCopyShowsThePictureAndOnlyChangedColumnsAr
         for (const auto& [from, to] : pass.written)
             write(from, to);
         RecordedTarget target(W, H, in_memory);
-        const int64_t before = CChartPicture::ColumnsSent();
+        int64_t before = CChartPicture::ColumnsSent();
+        if (pass.ahead) {
+            EXPECT_TRUE(picture.SendToDisplay());
+            EXPECT_EQ(CChartPicture::ColumnsSent() - before, pass.sent);
+            before = CChartPicture::ColumnsSent();
+        }
         ASSERT_TRUE(picture.PaintOnto(target.Context()));
-        EXPECT_EQ(CChartPicture::ColumnsSent() - before, pass.sent);
+        EXPECT_EQ(CChartPicture::ColumnsSent() - before, pass.ahead ? 0 : pass.sent);
         EXPECT_EQ(target.Pixels(), PicturePixels(picture));
     }
     // A new size starts the copy anew.
