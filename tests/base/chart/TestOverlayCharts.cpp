@@ -693,7 +693,8 @@ TEST_F(OverlayCharts, TheScopeStripsPictureIsTheGridWithTheSweepsLaidOverIt)
 // values and after a scroll: each chart then shows what a new chart of its channel draws.
 TEST_F(OverlayCharts, ScopePicturesWrittenAheadOnThreadsShowWhatNewChartsDraw)
 {
-    // Enough sweeps and columns for both steps to take more than one thread.
+    // Enough sweeps, columns and pixels for every step (the strips laid too) to take more
+    // than one thread.
     constexpr int CHARTS = 4;
     constexpr int SWEEPS = 6;
     constexpr int POINTS = 30000;
@@ -734,7 +735,7 @@ TEST_F(OverlayCharts, ScopePicturesWrittenAheadOnThreadsShowWhatNewChartsDraw)
         pass(0);
         std::vector<CZvoScopeMultiChart*> charts;
         for (int k = 0; k < CHARTS; ++k) {
-            charts.push_back(&New<CZvoScopeMultiChart>(700, 80));
+            charts.push_back(&New<CZvoScopeMultiChart>(700, 160));
             charts.back()->SetDsplChannel(&channels[k], nullptr);
             charts.back()->m_num_cursors = 0;
             Picture(*charts.back());
@@ -745,7 +746,7 @@ TEST_F(OverlayCharts, ScopePicturesWrittenAheadOnThreadsShowWhatNewChartsDraw)
             EXPECT_EQ(CZvoScopeMultiChart::PrepareKeptPictures(charts), static_cast<size_t>(CHARTS));
             for (int k = 0; k < CHARTS; ++k) {
                 const wxImage ahead = Picture(*charts[k]);
-                CZvoScopeMultiChart& fresh = New<CZvoScopeMultiChart>(700, 80);
+                CZvoScopeMultiChart& fresh = New<CZvoScopeMultiChart>(700, 160);
                 fresh.SetDsplChannel(&channels[k], nullptr);
                 fresh.m_num_cursors = 0;
                 EXPECT_EQ(PixelsApart(ahead, Picture(fresh)), 0) << "chart " << k;
