@@ -338,12 +338,18 @@ size_t CDenseTraceRenderer::BandsFor(size_t traces, int width, unsigned max_thre
     return threads == 1 ? 1 : std::min(TRACE_BANDS_PER_THREAD * threads, static_cast<size_t>(std::max(width, 1)));
 }
 
+std::pair<int, int> CDenseTraceRenderer::BandColumns(int width, size_t band, size_t count)
+{
+    const size_t columns = static_cast<size_t>(std::max(width, 0));
+    return {static_cast<int>(columns * band / count), static_cast<int>(columns * (band + 1) / count)};
+}
+
 void CDenseTraceRenderer::WriteBand(const TracePixels& pixels, size_t band, size_t count,
                                     const std::vector<const std::vector<TraceColumn>*>& traces,
                                     const std::vector<uint32_t>& colours, const TraceRowMapping& rows, int pen_width)
 {
-    const size_t width = static_cast<size_t>(std::max(pixels.width, 0));
-    Begin(pixels, static_cast<int>(width * band / count), static_cast<int>(width * (band + 1) / count));
+    const auto [from, to] = BandColumns(pixels.width, band, count);
+    Begin(pixels, from, to);
     for (size_t i = 0; i < traces.size(); ++i)
         Add(*traces[i], rows, colours[i], pen_width);
     Finish();

@@ -68,6 +68,9 @@ public:
     // threads, and band `band` of `count` written by this renderer (the bands' columns
     // apart, a call for each band on any thread).
     static size_t BandsFor(size_t traces, int width, unsigned max_threads);
+    // The pixel columns from … to − 1 that band `band` of `count` writes in a picture
+    // `width` wide.
+    static std::pair<int, int> BandColumns(int width, size_t band, size_t count);
     void WriteBand(const TracePixels& pixels, size_t band, size_t count,
                    const std::vector<const std::vector<TraceColumn>*>& traces, const std::vector<uint32_t>& colours,
                    const TraceRowMapping& rows, int pen_width);

@@ -170,6 +170,23 @@ void ClearPixels(const TracePixels& pixels)
         std::fill_n(pixels.Row(y), pixels.width, 0u);
 }
 
+// The pixels of the columns from … to − 1 cleared.
+void ClearColumns(const TracePixels& pixels, int from, int to)
+{
+    for (int y = 0; y < pixels.height; ++y)
+        std::fill(pixels.Row(y) + from, pixels.Row(y) + to, 0u);
+}
+
+// A kept picture's pixels outside those its paint writes the traces into cleared; those
+// inside are cleared by the pieces that write them, just before (while they are still in
+// the processor's cache).
+void ClearMargins(const AheadPixels& pixels)
+{
+    ClearColumns(pixels.traces, pixels.traces.width, pixels.whole.width);
+    for (int y = pixels.traces.height; y < pixels.whole.height; ++y)
+        std::fill_n(pixels.whole.Row(y), pixels.whole.width, 0u);
+}
+
 // The steps' pieces taken in turn by up to `threads` threads.
 void RunPieces(const std::vector<std::function<void()>>& pieces, int64_t work, int64_t per_thread)
 {
@@ -241,14 +258,14 @@ std::vector<std::function<void()>> CZvoScopeMultiChart::ReadPieces(const std::ve
         CZvoScopeMultiChart& chart = *planned[k];
         const Ahead& ahead = aheads[k];
         if (ahead.sweeps) {
-            pieces.emplace_back([&ahead] { ClearPixels(ahead.sweep_pixels.whole); });
+            pieces.emplace_back([&ahead] { ClearMargins(ahead.sweep_pixels); });
             for (size_t r = 0; r < ahead.reads; ++r)
                 pieces.emplace_back([&chart, r] { chart.m_sweep_columns.Read(r); });
             points += ahead.points_read;
         }
         if (ahead.average) {
             pieces.emplace_back([&chart, &ahead] {
-                ClearPixels(ahead.average_pixels.whole);
+                ClearMargins(ahead.average_pixels);
                 const SweepLayout& layout = ahead.layout;
                 zvochart::ColumnsOfValues(chart.m_dspl_channel->m_average_data, 0, ahead.shown,
                                           CTraceColumnGrid(layout.n, layout.w),
@@ -272,13 +289,16 @@ std::vector<std::function<void()>> CZvoScopeMultiChart::WritePieces(const std::v
         if (ahead.sweeps) {
             for (size_t b = 0; b < ahead.bands; ++b)
                 pieces.emplace_back([&chart, &ahead, b, pen] {
-                    chart.m_bands[b].WriteBand(ahead.sweep_pixels.traces, b, ahead.bands, ahead.traces, ahead.colours,
-                                               ahead.rows, pen);
+                    const TracePixels& pixels = ahead.sweep_pixels.traces;
+                    const auto [from, to] = CDenseTraceRenderer::BandColumns(pixels.width, b, ahead.bands);
+                    ClearColumns(pixels, from, to);
+                    chart.m_bands[b].WriteBand(pixels, b, ahead.bands, ahead.traces, ahead.colours, ahead.rows, pen);
                 });
             columns += static_cast<int64_t>(ahead.traces.size()) * ahead.sweep_pixels.traces.width;
         }
         if (ahead.average) {
             pieces.emplace_back([&chart, &ahead, average_pen] {
+                ClearPixels(ahead.average_pixels.traces);
                 chart.m_average_renderer.WriteBand(ahead.average_pixels.traces, 0, 1, {&chart.m_average_columns},
                                                    {zvochart::ChartRgb(*wxRED)}, ahead.rows, average_pen);
             });
