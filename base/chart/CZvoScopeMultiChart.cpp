@@ -164,12 +164,6 @@ AheadPixels PixelsAhead(const CChartPicture& picture, double w, double h)
     return pixels;
 }
 
-void ClearPixels(const TracePixels& pixels)
-{
-    for (int y = 0; y < pixels.height; ++y)
-        std::fill_n(pixels.Row(y), pixels.width, 0u);
-}
-
 // The pixels of the columns from … to − 1 cleared.
 void ClearColumns(const TracePixels& pixels, int from, int to)
 {
@@ -298,7 +292,7 @@ std::vector<std::function<void()>> CZvoScopeMultiChart::WritePieces(const std::v
         }
         if (ahead.average) {
             pieces.emplace_back([&chart, &ahead, average_pen] {
-                ClearPixels(ahead.average_pixels.traces);
+                ClearColumns(ahead.average_pixels.traces, 0, ahead.average_pixels.traces.width);
                 chart.m_average_renderer.WriteBand(ahead.average_pixels.traces, 0, 1, {&chart.m_average_columns},
                                                    {zvochart::ChartRgb(*wxRED)}, ahead.rows, average_pen);
             });
