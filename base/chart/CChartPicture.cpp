@@ -11,6 +11,10 @@
 #include <memory>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 int64_t g_columns_sent = 0;
@@ -144,6 +148,83 @@ void CChartPicture::Clear()
     for (int y = 0; y < pixels.height; ++y)
         std::fill_n(pixels.Row(y), pixels.width, 0u);
     Changed();
+}
+
+namespace {
+
+// A channel times a coverage in 0 … 255, rounded as the display's compositing rounds it.
+uint32_t TimesCoverage(uint32_t channel, uint32_t coverage)
+{
+    const uint32_t t = channel * coverage + 0x80u;
+    return (t + (t >> 8)) >> 8;
+}
+
+// A premultiplied pixel over another one.
+uint32_t PixelOver(uint32_t over, uint32_t under)
+{
+    const uint32_t alpha = over >> 24;
+    if (alpha == 0xffu)
+        return over;
+    if (over == 0)
+        return under;
+    const uint32_t rest = 0xffu - alpha;
+    uint32_t pixel = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t sum = ((over >> shift) & 0xffu) + TimesCoverage((under >> shift) & 0xffu, rest);
+        pixel |= std::min(sum, 0xffu) << shift;
+    }
+    return pixel;
+}
+
+// A row of premultiplied pixels laid over another; `opaque` is or-ed into the pixels under
+// partly covering ones.
+void LayRowOver(uint32_t* row, const uint32_t* source, int width, uint32_t opaque)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time where each is clear or opaque (all of a dense trace's): the
+    // one under a clear pixel kept, an opaque one taken.
+    const __m128i none = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi32(0xff);
+    for (; x + 4 <= width; x += 4) {
+        const __m128i over = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
+        const __m128i clear = _mm_cmpeq_epi32(over, none);
+        const int clear_mask = _mm_movemask_epi8(clear);
+        if (clear_mask == 0xffff)
+            continue;
+        const __m128i covers = _mm_cmpeq_epi32(_mm_srli_epi32(over, 24), full);
+        if (_mm_movemask_epi8(_mm_or_si128(clear, covers)) != 0xffff) {
+            for (int k = x; k < x + 4; ++k)
+                if (source[k] != 0)
+                    row[k] = PixelOver(source[k], row[k] | opaque);
+            continue;
+        }
+        __m128i* at = reinterpret_cast<__m128i*>(row + x);
+        const __m128i under = _mm_loadu_si128(at);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, over)));
+    }
+#endif
+    for (; x < width; ++x)
+        if (source[x] != 0)
+            row[x] = PixelOver(source[x], row[x] | opaque);
+}
+
+} // namespace
+
+void CChartPicture::LayOver(const CChartPicture& over)
+{
+    if (!m_surface || !over.m_surface)
+        return;
+    LayPixelsOver(Pixels(), over.Pixels(), !m_transparent);
+    Changed(0, std::min(m_width, over.m_width));
+}
+
+void CChartPicture::LayPixelsOver(const TracePixels& under, const TracePixels& over, bool opaque)
+{
+    const int width = std::min(under.width, over.width);
+    const int height = std::min(under.height, over.height);
+    for (int y = 0; y < height; ++y)
+        LayRowOver(under.Row(y), over.Row(y), width, opaque ? 0xff000000u : 0u);
 }
 
 void CChartPicture::CopyColumns(const CChartPicture& from, int first, int end)
@@ -295,6 +376,20 @@ bool CChartPicture::UpdateDisplayCopy(cairo_surface_t* target)
     }
     if (device)
         m_device = device;
+    SendChanged();
+    return true;
+}
+
+bool CChartPicture::SendToDisplay()
+{
+    if (!m_display_copy)
+        return false;
+    SendChanged();
+    return true;
+}
+
+void CChartPicture::SendChanged()
+{
     // The picture moved left: its column 0 lies further on in the copy's ring (the columns
     // that came free were marked changed when it moved).
     m_origin = static_cast<int>((static_cast<int64_t>(m_origin) + m_moved) % m_width);
@@ -312,7 +407,6 @@ bool CChartPicture::UpdateDisplayCopy(cairo_surface_t* target)
         x = end;
     }
     std::fill(m_changed.begin(), m_changed.end(), 0);
-    return true;
 }
 
 void CChartPicture::SendColumns(const TracePixels& pixels, int from, int to)

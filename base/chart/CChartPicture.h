@@ -49,6 +49,12 @@ public:
     void Clear();
     // The pixel columns from … to − 1 of a picture of the same size.
     void CopyColumns(const CChartPicture& from, int first, int end);
+    // A transparent picture laid over this one at its top left (where both reach), the
+    // pixels those of painting it over this one.
+    void LayOver(const CChartPicture& over);
+    // The pixels of a transparent picture laid over those of another (opaque: its pixels
+    // count as opaque whatever their top byte holds), where both reach; for any thread.
+    static void LayPixelsOver(const TracePixels& under, const TracePixels& over, bool opaque);
     // Moves every row left by the columns; the columns that come free on the right keep
     // what they held. The pixels themselves stay where they are: the picture starts further
     // on in a store of twice its width, and moves back to the store's start once it reaches
@@ -67,6 +73,10 @@ public:
     // The display's copy holds the picture as it is (nothing written or moved since the
     // last paint sent it).
     bool ShownAsIs() const;
+    // The columns changed since the last paint sent to the display's copy now, so that the
+    // next paint only puts the copy on its target; false, with nothing sent, where no paint
+    // made a copy yet.
+    bool SendToDisplay();
 
     // Lays what write puts into pixels (of a picture of the size) over what the target
     // drew so far, at its top left: straight into the target's own pixels where it draws
@@ -86,6 +96,8 @@ private:
     bool UpdateDisplayCopy(struct _cairo_surface* target);
     // The columns from … to − 1 sent to the copy, at their places in its ring.
     void SendColumns(const TracePixels& pixels, int from, int to);
+    // Every changed column sent, the copy's ring turned by the shifts since.
+    void SendChanged();
     void DropDisplayCopy();
     // The store's pixel columns, and the picture's surface over those from m_offset on.
     int StoreColumns() const;

@@ -67,10 +67,10 @@ double OnToolkitGrid(double v)
 
 } // namespace
 
-RENDER_INLINE CDenseTraceRenderer::Join CDenseTraceRenderer::MakeJoin(double ax, double ay, double bx, double by)
+RENDER_INLINE void CDenseTraceRenderer::SetJoin(Join& join, double ax, double ay, double bx, double by)
 {
-    Join join;
     join.set = true;
+    join.placed = false;
     join.ax = ax;
     join.ay = ay;
     join.bx = bx;
@@ -78,68 +78,67 @@ RENDER_INLINE CDenseTraceRenderer::Join CDenseTraceRenderer::MakeJoin(double ax,
     // Rounded to the toolkit's grid, the ends move by half a grid step at most.
     join.lowest = std::min(ay, by) - 0.5 / TOOLKIT_GRID;
     join.highest = std::max(ay, by) + 0.5 / TOOLKIT_GRID;
-    return join;
 }
 
-void CDenseTraceRenderer::PlaceJoin(Join& join, double reach)
+void CDenseTraceRenderer::PlaceJoin(Join& join, JoinBand& band, double reach)
 {
     join.placed = true;
     join.ax = OnToolkitGrid(join.ax);
     join.ay = OnToolkitGrid(join.ay);
     const double dx = OnToolkitGrid(join.bx) - join.ax;
     const double dy = OnToolkitGrid(join.by) - join.ay;
-    join.length = std::sqrt(dx * dx + dy * dy);
-    join.set = join.length > 0.0 && std::isfinite(join.length);
+    band.length = std::sqrt(dx * dx + dy * dy);
+    join.set = band.length > 0.0 && std::isfinite(band.length);
     if (!join.set)
         return;
-    join.dx = dx;
+    band.dx = dx;
     // Across the segment, |across × (−uy) + (y − ay) × ux| < reach with (ux, uy) its
     // direction: the rows around ay + across × slope within half.
-    join.crosses = std::fabs(dx) > RENDER_AXIS_EPSILON * join.length;
-    if (join.crosses) {
+    band.crosses = std::fabs(dx) > RENDER_AXIS_EPSILON * band.length;
+    if (band.crosses) {
         const double per_dx = 1.0 / dx;
-        join.slope = dy * per_dx;
-        join.half = reach * join.length * std::fabs(per_dx);
+        band.slope = dy * per_dx;
+        band.half = reach * band.length * std::fabs(per_dx);
     }
     // Along it, 0 ≤ across × ux + (y − ay) × uy ≤ length: the rows from ay − across × run
     // to that plus span.
-    join.rises = std::fabs(dy) > RENDER_AXIS_EPSILON * join.length;
-    if (join.rises) {
+    band.rises = std::fabs(dy) > RENDER_AXIS_EPSILON * band.length;
+    if (band.rises) {
         const double per_dy = 1.0 / dy;
-        join.run = dx * per_dy;
-        join.span = join.length * join.length * per_dy;
+        band.run = dx * per_dy;
+        band.span = band.length * band.length * per_dy;
     }
 }
 
 // The y range where the vertical line through the sample point of the column whose centre
 // lies at x = centre meets the band of half width reach around the join, ends excluded
 // (the columns' own samples hold them), widened into above … below.
-RENDER_INLINE void CDenseTraceRenderer::WidenByJoin(Join& join, double centre, double reach, double& above,
-                                                    double& below, bool& any)
+RENDER_INLINE void CDenseTraceRenderer::WidenByJoin(Join& join, JoinBand& band, double centre, double reach,
+                                                    double& above, double& below, bool& any)
 {
     // A band that lies within the rows found so far adds none.
     if (!join.set || (any && join.lowest - reach >= above && join.highest + reach <= below))
         return;
     if (!join.placed)
-        PlaceJoin(join, reach);
+        PlaceJoin(join, band, reach);
     if (!join.set)
         return;
     const double across = centre + 1.0 / TOOLKIT_GRID - join.ax;
     double from = -std::numeric_limits<double>::infinity();
     double to = std::numeric_limits<double>::infinity();
-    if (join.crosses) {
-        const double middle = join.ay + across * join.slope;
-        from = middle - join.half;
-        to = middle + join.half;
+    if (band.crosses) {
+        const double middle = join.ay + across * band.slope;
+        from = middle - band.half;
+        to = middle + band.half;
     } else if (std::fabs(across) >= reach) {
         return;
     }
-    if (join.rises) {
-        const double start = join.ay - across * join.run;
-        const double end = start + join.span;
+    if (band.rises) {
+        const double start = join.ay - across * band.run;
+        const double end = start + band.span;
         from = std::max(from, std::min(start, end));
         to = std::min(to, std::max(start, end));
-    } else if (across * join.dx < 0.0 || across * join.dx > join.length * join.length) {
+    } else if (across * band.dx < 0.0 || across * band.dx > band.length * band.length) {
         return;
     }
     Widen(from, to, above, below, any);
@@ -180,6 +179,7 @@ void CDenseTraceRenderer::PrepareTrace(const std::vector<TraceColumn>& columns, 
     // Every entry is written below: the arrays keep their memory from trace to trace.
     m_own.resize(static_cast<size_t>(last - m_first + 1));
     m_joins.resize(m_own.size());
+    m_join_bands.resize(m_own.size());
     const TraceColumn* next = column(m_first);
     for (int c = m_first; c <= last; ++c) {
         const TraceColumn* own = next;
@@ -196,8 +196,8 @@ void CDenseTraceRenderer::PrepareTrace(const std::vector<TraceColumn>& columns, 
         range = Own{true, std::min(a, b), std::max(a, b)};
         // The segment from its last sample to the next column's first.
         if (next)
-            join = MakeJoin(c + own->last_at, RowOf(placed, own->last), c + 1 + next->first_at,
-                            RowOf(placed, next->first));
+            SetJoin(join, c + own->last_at, RowOf(placed, own->last), c + 1 + next->first_at,
+                    RowOf(placed, next->first));
         else
             join.set = false;
     }
@@ -224,7 +224,8 @@ RENDER_INLINE bool CDenseTraceRenderer::ColumnRows(int x, int height, int& top, 
     WidenByOwn(x, above, below, any);
     const double centre = static_cast<double>(x) + m_centre;
     for (int c = x - m_beside_before - 1; c <= x + m_beside_after; ++c)
-        WidenByJoin(m_joins[static_cast<size_t>(c - m_first)], centre, m_reach, above, below, any);
+        WidenByJoin(m_joins[static_cast<size_t>(c - m_first)], m_join_bands[static_cast<size_t>(c - m_first)], centre,
+                    m_reach, above, below, any);
     if (!any)
         return false;
     // Rows far beyond the picture (infinite values among them) are cut short first.
@@ -337,12 +338,18 @@ size_t CDenseTraceRenderer::BandsFor(size_t traces, int width, unsigned max_thre
     return threads == 1 ? 1 : std::min(TRACE_BANDS_PER_THREAD * threads, static_cast<size_t>(std::max(width, 1)));
 }
 
+std::pair<int, int> CDenseTraceRenderer::BandColumns(int width, size_t band, size_t count)
+{
+    const size_t columns = static_cast<size_t>(std::max(width, 0));
+    return {static_cast<int>(columns * band / count), static_cast<int>(columns * (band + 1) / count)};
+}
+
 void CDenseTraceRenderer::WriteBand(const TracePixels& pixels, size_t band, size_t count,
                                     const std::vector<const std::vector<TraceColumn>*>& traces,
                                     const std::vector<uint32_t>& colours, const TraceRowMapping& rows, int pen_width)
 {
-    const size_t width = static_cast<size_t>(std::max(pixels.width, 0));
-    Begin(pixels, static_cast<int>(width * band / count), static_cast<int>(width * (band + 1) / count));
+    const auto [from, to] = BandColumns(pixels.width, band, count);
+    Begin(pixels, from, to);
     for (size_t i = 0; i < traces.size(); ++i)
         Add(*traces[i], rows, colours[i], pen_width);
     Finish();

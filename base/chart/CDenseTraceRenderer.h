@@ -68,6 +68,9 @@ public:
     // threads, and band `band` of `count` written by this renderer (the bands' columns
     // apart, a call for each band on any thread).
     static size_t BandsFor(size_t traces, int width, unsigned max_threads);
+    // The pixel columns from … to − 1 that band `band` of `count` writes in a picture
+    // `width` wide.
+    static std::pair<int, int> BandColumns(int width, size_t band, size_t count);
     void WriteBand(const TracePixels& pixels, size_t band, size_t count,
                    const std::vector<const std::vector<TraceColumn>*>& traces, const std::vector<uint32_t>& colours,
                    const TraceRowMapping& rows, int pen_width);
@@ -76,13 +79,12 @@ private:
     // The threads that write the traces' bands: one below a band's worth of work a thread.
     static size_t ThreadsFor(size_t traces, int width, unsigned max_threads);
     // A join from one column's last sample to the next column's first, on the toolkit's
-    // grid, its direction worked out once for the columns it reaches.
+    // grid: its ends, and the rows they span (read for every column near it).
     struct Join
     {
         bool set = false;
-        // Placed on the toolkit's grid (ax, ay the start there, dx its run, and the band's
-        // rows at a column: WidenByJoin), once a column needs more of it than the rows its
-        // ends span.
+        // Placed on the toolkit's grid (ax, ay the start there, and its band: JoinBand),
+        // once a column needs more of it than the rows its ends span.
         bool placed = false;
         double ax = 0.0;
         double ay = 0.0;
@@ -90,6 +92,12 @@ private:
         double by = 0.0;
         double lowest = 0.0;
         double highest = 0.0;
+    };
+    // A placed join's direction, worked out once for the columns it reaches (dx its run;
+    // the band's rows at a column: WidenByJoin). Kept apart from the ends, which most
+    // columns read alone.
+    struct JoinBand
+    {
         double dx = 0.0;
         double length = 0.0;
         bool crosses = false;
@@ -106,9 +114,10 @@ private:
         double lowest = 0.0;
         double highest = 0.0;
     };
-    static Join MakeJoin(double ax, double ay, double bx, double by);
-    static void PlaceJoin(Join& join, double reach);
-    static void WidenByJoin(Join& join, double centre, double reach, double& above, double& below, bool& any);
+    static void SetJoin(Join& join, double ax, double ay, double bx, double by);
+    static void PlaceJoin(Join& join, JoinBand& band, double reach);
+    static void WidenByJoin(Join& join, JoinBand& band, double centre, double reach, double& above, double& below,
+                            bool& any);
     // The own rows and joins of the trace's columns that reach the columns written.
     void PrepareTrace(const std::vector<TraceColumn>& columns, const TraceRowMapping& rows, int pen_width);
     // The rows of the columns' own samples within the pen's reach of pixel column x,
@@ -165,4 +174,5 @@ private:
     int m_first = 0;
     std::vector<Own> m_own;
     std::vector<Join> m_joins;
+    std::vector<JoinBand> m_join_bands;
 };

@@ -129,11 +129,6 @@ int64_t CTraceColumnGrid::Begin(int64_t x) const
     return truncated + (static_cast<double>(truncated) < position ? 1 : 0) - m_start;
 }
 
-double CTraceColumnGrid::ColumnOf(int64_t k) const
-{
-    return static_cast<double>(k + m_start) / m_points_per_column - static_cast<double>(m_first_column);
-}
-
 namespace zvochart {
 
 void ColumnsOfVertices(const std::vector<wxPoint2DDouble>& vertices, double shift, int columns,
@@ -219,7 +214,8 @@ void ColumnsOfValues(const std::deque<float>& values, int64_t first, int64_t cou
                      int columns, std::vector<TraceColumn>& into)
 {
     const size_t n_columns = static_cast<size_t>(std::max(columns, 0));
-    into.assign(n_columns, TraceColumn::None());
+    // The columns the walk below writes are not filled first.
+    into.resize(n_columns);
     if (n_columns == 0)
         return;
     // The window samples the deque holds, and each column's first sample, found once.
@@ -236,6 +232,12 @@ void ColumnsOfValues(const std::deque<float>& values, int64_t first, int64_t cou
     ColumnFill fill;
     int64_t k = std::max(begins[0], held_from);
     const int64_t end = std::min(begins[n_columns], held_to);
+    // Every column up to the one that holds the last held sample is written below; those
+    // after it hold no number.
+    const size_t written =
+        k < end ? static_cast<size_t>(std::upper_bound(begins.begin() + 1, begins.end(), end - 1) - begins.begin()) : 0;
+    std::fill(into.begin() + static_cast<std::ptrdiff_t>(std::min(written, n_columns)), into.end(),
+              TraceColumn::None());
     while (k < end) {
         const size_t at = static_cast<size_t>(first + k);
         const int64_t run_end = k + static_cast<int64_t>(ContiguousDequeRun(values, at, static_cast<size_t>(end - k)));

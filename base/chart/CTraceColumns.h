@@ -56,7 +56,10 @@ public:
     // Anchored sets).
     int64_t Begin(int64_t x) const;
     // The pixel column of window sample k.
-    double ColumnOf(int64_t k) const;
+    double ColumnOf(int64_t k) const
+    {
+        return static_cast<double>(k + m_start) / m_points_per_column - static_cast<double>(m_first_column);
+    }
 
 private:
     CTraceColumnGrid(double points_per_column, int64_t first_column, int64_t start);

@@ -1,19 +1,30 @@
 #include "CZvoScopeMultiChart.h"
 
 #include "CDisplayChannel.h"
+#include "CAxisPanel.h"
 #include "CDisplaySettings.h"
+#include "CMultiYAxisPanel.h"
 #include "CToolkitThread.h"
 #include "CTraceVertexPicker.h"
 #include "ZvoChartDrawing.h"
 #include "ZvoOverlayCharts.h"
+#include "ZvoColourConversion.h"
+#include "ZvoOwnWindow.h"
 
+#include <wx/brush.h>
 #include <wx/graphics.h>
+#include <wx/pen.h>
+
+#include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <tuple>
+#include <thread>
 #include <vector>
 
 bool CZvoScopeMultiChart::m_show_average_sweep = true;
@@ -39,9 +50,44 @@ CZvoScopeMultiChart::CZvoScopeMultiChart(wxWindow* parent, wxWindowID id, const 
                                          long style, const wxString& name, int unused)
     : CZvoBaseChart(parent, id, pos, size, style, name, unused)
 {
+#if defined(__WXGTK3__)
+    // Made in a parent already shown, it was realized before it was a chart.
+    if (GTKGetDrawingWindow())
+        zvochart::ShowAsWindowOfItsOwn(this);
+#endif
 }
 
 CZvoScopeMultiChart::~CZvoScopeMultiChart() = default;
+
+#if defined(__WXGTK3__)
+void CZvoScopeMultiChart::GTKHandleRealized()
+{
+    CZvoBaseChart::GTKHandleRealized();
+    zvochart::ShowAsWindowOfItsOwn(this);
+}
+#endif
+
+void CZvoScopeMultiChart::Draw(wxGraphicsContext* gc)
+{
+    gc->SetFont(GetFont(), *wxBLACK);
+    if (!PaintStripPicture(gc)) {
+        // The window was not cleared where the strip's picture was to cover it.
+        gc->SetPen(*wxTRANSPARENT_PEN);
+        gc->SetBrush(wxBrush(GetBackgroundColour()));
+        gc->DrawRectangle(0, 0, m_width, m_height);
+        DrawBackground(gc);
+        DrawDataGraph(gc);
+    }
+    DrawMarks(gc);
+    DrawCursors(gc);
+}
+
+bool CZvoScopeMultiChart::DrawCoversWindow()
+{
+    const wxSize size = GetClientSize();
+    return size.x == static_cast<int>(m_width) && size.y == static_cast<int>(m_height) &&
+           m_width == std::floor(m_width) && m_height == std::floor(m_height) && m_width > 0 && m_height > 0;
+}
 
 void CZvoScopeMultiChart::DrawDataGraph(wxGraphicsContext* gc)
 {
@@ -98,6 +144,8 @@ namespace {
 constexpr int64_t AHEAD_POINTS_PER_THREAD = 250000;
 constexpr int64_t AHEAD_COLUMNS_PER_THREAD = 8192;
 constexpr int64_t AHEAD_THREADS = 4;
+// A thread of its own pays for at least this many pixels laid into the strips' pictures.
+constexpr int64_t AHEAD_PIXELS_PER_THREAD = 200000;
 
 // A kept picture's pixels, and those its paint writes the traces into (the chart's w × h
 // of them, as a context on the picture gives them).
@@ -116,10 +164,21 @@ AheadPixels PixelsAhead(const CChartPicture& picture, double w, double h)
     return pixels;
 }
 
-void ClearPixels(const TracePixels& pixels)
+// The pixels of the columns from … to − 1 cleared.
+void ClearColumns(const TracePixels& pixels, int from, int to)
 {
     for (int y = 0; y < pixels.height; ++y)
-        std::fill_n(pixels.Row(y), pixels.width, 0u);
+        std::fill(pixels.Row(y) + from, pixels.Row(y) + to, 0u);
+}
+
+// A kept picture's pixels outside those its paint writes the traces into cleared; those
+// inside are cleared by the pieces that write them, just before (while they are still in
+// the processor's cache).
+void ClearMargins(const AheadPixels& pixels)
+{
+    ClearColumns(pixels.traces, pixels.traces.width, pixels.whole.width);
+    for (int y = pixels.traces.height; y < pixels.whole.height; ++y)
+        std::fill_n(pixels.whole.Row(y), pixels.whole.width, 0u);
 }
 
 // The steps' pieces taken in turn by up to `threads` threads.
@@ -151,6 +210,13 @@ struct CZvoScopeMultiChart::Ahead
     SweepKey average_key;
     AheadPixels average_pixels;
     int64_t shown = 0;
+    // The strip's picture, when laid after them: its key, its pixels and those laid into it.
+    bool strip = false;
+    StripKey strip_key;
+    TracePixels strip_pixels;
+    TracePixels grid_pixels;
+    TracePixels sweeps_laid;
+    TracePixels average_laid;
 };
 
 size_t CZvoScopeMultiChart::PrepareKeptPictures(const std::vector<CZvoScopeMultiChart*>& charts)
@@ -172,6 +238,7 @@ size_t CZvoScopeMultiChart::PrepareKeptPictures(const std::vector<CZvoScopeMulti
     int64_t columns = 0;
     const std::vector<std::function<void()>> writes = WritePieces(planned, aheads, columns);
     RunPieces(writes, columns, AHEAD_COLUMNS_PER_THREAD);
+    LayStripsAhead(planned, aheads);
     for (size_t k = 0; k < planned.size(); ++k)
         planned[k]->EndAhead(aheads[k]);
     return planned.size();
@@ -185,14 +252,14 @@ std::vector<std::function<void()>> CZvoScopeMultiChart::ReadPieces(const std::ve
         CZvoScopeMultiChart& chart = *planned[k];
         const Ahead& ahead = aheads[k];
         if (ahead.sweeps) {
-            pieces.emplace_back([&ahead] { ClearPixels(ahead.sweep_pixels.whole); });
+            pieces.emplace_back([&ahead] { ClearMargins(ahead.sweep_pixels); });
             for (size_t r = 0; r < ahead.reads; ++r)
                 pieces.emplace_back([&chart, r] { chart.m_sweep_columns.Read(r); });
             points += ahead.points_read;
         }
         if (ahead.average) {
             pieces.emplace_back([&chart, &ahead] {
-                ClearPixels(ahead.average_pixels.whole);
+                ClearMargins(ahead.average_pixels);
                 const SweepLayout& layout = ahead.layout;
                 zvochart::ColumnsOfValues(chart.m_dspl_channel->m_average_data, 0, ahead.shown,
                                           CTraceColumnGrid(layout.n, layout.w),
@@ -216,13 +283,16 @@ std::vector<std::function<void()>> CZvoScopeMultiChart::WritePieces(const std::v
         if (ahead.sweeps) {
             for (size_t b = 0; b < ahead.bands; ++b)
                 pieces.emplace_back([&chart, &ahead, b, pen] {
-                    chart.m_bands[b].WriteBand(ahead.sweep_pixels.traces, b, ahead.bands, ahead.traces, ahead.colours,
-                                               ahead.rows, pen);
+                    const TracePixels& pixels = ahead.sweep_pixels.traces;
+                    const auto [from, to] = CDenseTraceRenderer::BandColumns(pixels.width, b, ahead.bands);
+                    ClearColumns(pixels, from, to);
+                    chart.m_bands[b].WriteBand(pixels, b, ahead.bands, ahead.traces, ahead.colours, ahead.rows, pen);
                 });
             columns += static_cast<int64_t>(ahead.traces.size()) * ahead.sweep_pixels.traces.width;
         }
         if (ahead.average) {
             pieces.emplace_back([&chart, &ahead, average_pen] {
+                ClearColumns(ahead.average_pixels.traces, 0, ahead.average_pixels.traces.width);
                 chart.m_average_renderer.WriteBand(ahead.average_pixels.traces, 0, 1, {&chart.m_average_columns},
                                                    {zvochart::ChartRgb(*wxRED)}, ahead.rows, average_pen);
             });
@@ -230,6 +300,55 @@ std::vector<std::function<void()>> CZvoScopeMultiChart::WritePieces(const std::v
         }
     }
     return pieces;
+}
+
+void CZvoScopeMultiChart::LayStripsAhead(const std::vector<CZvoScopeMultiChart*>& planned,
+                                         const std::vector<Ahead>& aheads)
+{
+    std::vector<size_t> strips;
+    int64_t pixels = 0;
+    for (size_t k = 0; k < aheads.size(); ++k)
+        if (aheads[k].strip) {
+            strips.push_back(k);
+            pixels += static_cast<int64_t>(aheads[k].strip_pixels.width) * aheads[k].strip_pixels.height;
+        }
+    if (strips.empty())
+        return;
+    const size_t count = strips.size();
+    std::atomic<size_t> next{0};
+    const std::unique_ptr<std::atomic<bool>[]> laid(new std::atomic<bool>[count]);
+    for (size_t i = 0; i < count; ++i)
+        laid[i].store(false, std::memory_order_relaxed);
+    // The next strip not taken yet laid; false once all are taken.
+    const auto take = [&] {
+        const size_t i = next.fetch_add(1, std::memory_order_relaxed);
+        if (i >= count)
+            return false;
+        const Ahead& ahead = aheads[strips[i]];
+        LayStripPixels(ahead.strip_pixels, ahead.grid_pixels, &ahead.sweeps_laid,
+                       ahead.strip_key.average ? &ahead.average_laid : nullptr);
+        laid[i].store(true, std::memory_order_release);
+        return true;
+    };
+    const unsigned threads =
+        static_cast<unsigned>(std::clamp<int64_t>(pixels / AHEAD_PIXELS_PER_THREAD, 1, AHEAD_THREADS));
+    CToolkitThread::RunOnThreads(threads, threads, [&](size_t first, size_t) {
+        if (first > 0) {
+            while (take()) {
+            }
+            return;
+        }
+        // The calling thread sends each strip to the display as soon as it is laid (the
+        // display takes it while the other strips are laid), laying strips itself meanwhile.
+        for (size_t i = 0; i < count; ++i) {
+            while (!laid[i].load(std::memory_order_acquire))
+                if (!take())
+                    std::this_thread::yield();
+            CZvoScopeMultiChart& chart = *planned[strips[i]];
+            chart.m_strip.Changed();
+            chart.m_strip.SendToDisplay();
+        }
+    });
 }
 
 bool CZvoScopeMultiChart::PlanAhead(Ahead& ahead)
@@ -242,7 +361,46 @@ bool CZvoScopeMultiChart::PlanAhead(Ahead& ahead)
         zvochart::RowsOfRange(channel.GetYMin(), channel.m_units_settings ? channel.m_y_span : 0.0, ahead.layout.h);
     ahead.sweeps = PlanSweepsAhead(ahead);
     ahead.average = PlanAverageAhead(ahead);
-    return ahead.sweeps || ahead.average;
+    if (!ahead.sweeps && !ahead.average)
+        return false;
+    ahead.strip = PlanStripAhead(ahead);
+    return true;
+}
+
+bool CZvoScopeMultiChart::PlanStripAhead(Ahead& ahead)
+{
+    if (!m_painted_strip || !DrawCoversWindow())
+        return false;
+    // The key the paint will find: each picture written ahead, or kept as it shows now.
+    StripKey key;
+    key.grid = CurrentGridKey(m_paint_offset);
+    key.traces = true;
+    SweepKey now = CurrentSweepKey(m_paint_offset);
+    now.average = false;
+    if (ahead.sweeps)
+        key.sweeps = ahead.sweep_key;
+    else if (m_sweeps_valid && m_sweep_key == now)
+        key.sweeps = m_sweep_key;
+    else
+        return false;
+    key.average = ShowsAverage();
+    now.average = true;
+    if (key.average && ahead.average)
+        key.average_key = ahead.average_key;
+    else if (key.average && m_average_valid && m_average_key == now)
+        key.average_key = m_average_key;
+    else if (key.average)
+        return false;
+    if ((m_strip_valid && key == m_strip_key) || !UpdateGrid(key.grid) ||
+        !m_strip.Ensure(key.grid.width, key.grid.height))
+        return false;
+    m_strip_valid = false;
+    ahead.strip_key = std::move(key);
+    ahead.strip_pixels = m_strip.Pixels();
+    ahead.grid_pixels = m_grid.Pixels();
+    ahead.sweeps_laid = m_sweeps->Pixels();
+    ahead.average_laid = m_average.Pixels();
+    return true;
 }
 
 bool CZvoScopeMultiChart::PlanSweepsAhead(Ahead& ahead)
@@ -314,6 +472,10 @@ void CZvoScopeMultiChart::EndAhead(const Ahead& ahead)
         m_average_key = ahead.average_key;
         m_average_valid = true;
     }
+    if (ahead.strip) {
+        m_strip_key = ahead.strip_key;
+        m_strip_valid = true;
+    }
 }
 
 bool CZvoScopeMultiChart::EnsurePicture(CChartPicture& picture, const SweepKey& key)
@@ -339,18 +501,157 @@ bool CZvoScopeMultiChart::KeepPicture(CChartPicture& picture, SweepKey& kept, bo
     return true;
 }
 
+namespace {
+
+// Whether kept pictures can be copied onto the context: a cairo one, one unit to a pixel.
+bool TakesKeptPictures(wxGraphicsContext* gc)
+{
+    return gc->GetRenderer() == wxGraphicsRenderer::GetCairoRenderer() && gc->GetNativeContext() &&
+           gc->GetContentScaleFactor() <= 1.0;
+}
+
+// Whether the (cairo) context draws nothing outside the chart's w × h pixels, as on the
+// chart's own window: what wide pens draw past the chart's edges then shows nowhere.
+bool DrawsWithin(wxGraphicsContext* gc, int w, int h)
+{
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    cairo_clip_extents(static_cast<cairo_t*>(gc->GetNativeContext()), &left, &top, &right, &bottom);
+    return left >= 0 && top >= 0 && right <= w && bottom <= h;
+}
+
+} // namespace
+
+bool CZvoScopeMultiChart::GridKey::operator==(const GridKey& o) const
+{
+    return std::tie(width, height, offset, background, grid, divisions, time_divisions, time_minor, time_labels,
+                    value_minor, value_labels, multi, multi_ticks) ==
+           std::tie(o.width, o.height, o.offset, o.background, o.grid, o.divisions, o.time_divisions, o.time_minor,
+                    o.time_labels, o.value_minor, o.value_labels, o.multi, o.multi_ticks);
+}
+
+bool CZvoScopeMultiChart::StripKey::operator==(const StripKey& o) const
+{
+    return grid == o.grid && traces == o.traces && (!traces || sweeps == o.sweeps) && average == o.average &&
+           (!average || average_key == o.average_key);
+}
+
+CZvoScopeMultiChart::GridKey CZvoScopeMultiChart::CurrentGridKey(bool offset) const
+{
+    // What DrawBackground draws from.
+    GridKey key;
+    key.width = static_cast<int>(m_width);
+    key.height = static_cast<int>(m_height);
+    key.offset = offset;
+    key.background = zvochart::ChartRgb(GetBackgroundColour());
+    key.grid = zvochart::ChartRgb(ToWxColour(m_display_settings.m_grid_color));
+    key.divisions = m_display_settings.m_num_divisions;
+    key.time_divisions = m_display_settings.m_num_time_divisions;
+    if (m_x_axis_panel) {
+        key.time_minor = m_x_axis_panel->m_minor_ticks;
+        key.time_labels = m_x_axis_panel->m_label_positions;
+    }
+    if (m_y_axis_panel && m_y_axis_panel->IsShown()) {
+        key.value_minor = m_y_axis_panel->m_minor_ticks;
+        key.value_labels = m_y_axis_panel->m_label_positions;
+    } else if (m_multi_y_axis_panel && m_multi_y_axis_panel->IsShown()) {
+        key.multi = true;
+        key.multi_ticks = m_multi_y_axis_panel->m_tick_positions;
+    }
+    return key;
+}
+
+bool CZvoScopeMultiChart::PaintStripPicture(wxGraphicsContext* gc)
+{
+    m_painted_strip = false;
+    if (!TakesKeptPictures(gc) || !DrawCoversWindow() ||
+        !DrawsWithin(gc, static_cast<int>(m_width), static_cast<int>(m_height)))
+        return false;
+    StripKey key;
+    key.grid = CurrentGridKey(gc->OffsetEnabled());
+    // As DrawDataGraph takes them, for the marks and the cursors too.
+    if (m_dspl_channel)
+        m_num_points = CDisplayChannel::m_num_data_points;
+    key.traces = m_dspl_channel && m_num_points > 0;
+    if (key.traces) {
+        m_painted_kept = true;
+        m_paint_offset = gc->OffsetEnabled();
+        if (!KeepSweepPictures(m_paint_offset)) {
+            m_painted_kept = false;
+            return false;
+        }
+        key.sweeps = m_sweep_key;
+        key.average = ShowsAverage();
+        if (key.average)
+            key.average_key = m_average_key;
+    }
+    if (!(m_strip_valid && key == m_strip_key) && !LayStrip(key))
+        return false;
+    m_painted_strip = m_strip.PaintOnto(gc);
+    return m_painted_strip;
+}
+
+bool CZvoScopeMultiChart::UpdateGrid(const GridKey& key)
+{
+    if (m_grid_valid && key == m_grid_key)
+        return true;
+    m_grid_valid = false;
+    if (!m_grid.Ensure(key.width, key.height))
+        return false;
+    m_grid.Fill(key.background);
+    if (!m_grid.Draw([this](wxGraphicsContext* into) { DrawBackground(into); }, key.offset))
+        return false;
+    m_grid_key = key;
+    m_grid_valid = true;
+    return true;
+}
+
+bool CZvoScopeMultiChart::LayStrip(const StripKey& key)
+{
+    m_strip_valid = false;
+    if (!UpdateGrid(key.grid) || !m_strip.Ensure(key.grid.width, key.grid.height))
+        return false;
+    const TracePixels sweeps = m_sweeps->Pixels();
+    const TracePixels average = m_average.Pixels();
+    LayStripPixels(m_strip.Pixels(), m_grid.Pixels(), key.traces ? &sweeps : nullptr, key.average ? &average : nullptr);
+    m_strip.Changed();
+    m_strip_key = key;
+    m_strip_valid = true;
+    return true;
+}
+
+void CZvoScopeMultiChart::LayStripPixels(const TracePixels& strip, const TracePixels& grid, const TracePixels* sweeps,
+                                         const TracePixels* average)
+{
+    for (int y = 0; y < strip.height; ++y)
+        std::copy_n(grid.Row(y), strip.width, strip.Row(y));
+    // The lines of the sweeps and the average are not antialiased, so laying the average's
+    // picture over the sweeps' gives the pixels of drawing it over them.
+    if (sweeps)
+        CChartPicture::LayPixelsOver(strip, *sweeps, true);
+    if (average)
+        CChartPicture::LayPixelsOver(strip, *average, true);
+}
+
 bool CZvoScopeMultiChart::PaintKeptSweeps(wxGraphicsContext* gc)
 {
     m_painted_kept = false;
-    if (gc->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() || !gc->GetNativeContext() ||
-        gc->GetContentScaleFactor() > 1.0)
+    if (!TakesKeptPictures(gc))
         return false;
     m_painted_kept = true;
     m_paint_offset = gc->OffsetEnabled();
+    if (!KeepSweepPictures(m_paint_offset) || !m_sweeps->PaintOnto(gc))
+        return false;
+    return !ShowsAverage() || m_average.PaintOnto(gc);
+}
+
+bool CZvoScopeMultiChart::KeepSweepPictures(bool offset)
+{
     // The sweeps and the average are kept apart, so that showing or hiding the average
-    // draws no sweep again; their lines are not antialiased, so laying the average's picture
-    // over the sweeps' gives the pixels of drawing it over them.
-    SweepKey key = CurrentSweepKey(gc->OffsetEnabled());
+    // draws no sweep again.
+    SweepKey key = CurrentSweepKey(offset);
     key.average = false;
     if (!(m_sweeps_valid && key == m_sweep_key) && !FollowKeptSweeps(key)) {
         m_before_valid = false;
@@ -362,14 +663,11 @@ bool CZvoScopeMultiChart::PaintKeptSweeps(wxGraphicsContext* gc)
         if (m_wrote_columns)
             m_drawn_sweeps = NamedColumnSweeps(key.offset);
     }
-    if (!m_sweeps->PaintOnto(gc))
-        return false;
     if (!ShowsAverage())
         return true;
     key.average = true;
     return KeepPicture(m_average, m_average_key, m_average_valid, key,
-                       [this](wxGraphicsContext* into) { DrawAverage(into); }) &&
-           m_average.PaintOnto(gc);
+                       [this](wxGraphicsContext* into) { DrawAverage(into); });
 }
 
 CZvoScopeMultiChart::Follow CZvoScopeMultiChart::FollowOf(const SweepKey& key,

@@ -22,7 +22,10 @@
 // transparent pictures of the chart's own and laid over the grid at each paint; they are
 // drawn anew only when the display values (their stamp), the sweeps' layout, the range, the
 // size, the colour or the pen change (showing or hiding the average draws no sweep again).
-// The second channel is not drawn. GUI thread only.
+// The grid and those pictures are laid together into one opaque picture of the strip, kept
+// until one of them changes and shown as a window of its own: a paint copies it onto the
+// window (only its changed columns go to the display) and draws the marks and the cursors
+// over it. The second channel is not drawn. GUI thread only.
 class CZvoScopeMultiChart : public CZvoBaseChart
 {
 public:
@@ -35,6 +38,17 @@ public:
     void MouseEvent(wxMouseEvent& event) override;
     void DrawCursors(wxGraphicsContext* gc) override;
     void DrawDataGraph(wxGraphicsContext* gc) override;
+    // The strip's kept picture brought up to date and copied onto the context, then the
+    // marks and the cursors over it; drawn as the base chart draws where no such picture can
+    // be had.
+    void Draw(wxGraphicsContext* gc) override;
+    // The strip's kept picture covers the whole window and can be had.
+    bool DrawCoversWindow() override;
+#if defined(__WXGTK3__)
+    // Shown as a window of its own, so that a repaint draws the strip alone and puts its
+    // kept picture on the screen in one copy.
+    void GTKHandleRealized() override;
+#endif
 
     // Whether every scope chart draws the average sweep (the scope window's "Show
     // Average" and "Hide Average").
@@ -60,6 +74,9 @@ private:
                                                          const std::vector<Ahead>& aheads, int64_t& points);
     static std::vector<std::function<void()>> WritePieces(const std::vector<CZvoScopeMultiChart*>& planned,
                                                           const std::vector<Ahead>& aheads, int64_t& columns);
+    // The strips' pictures laid on up to one thread per core with the calling one, each sent
+    // to the display's copy by the calling thread as soon as it is laid.
+    static void LayStripsAhead(const std::vector<CZvoScopeMultiChart*>& planned, const std::vector<Ahead>& aheads);
     bool PlanAhead(Ahead& ahead);
     bool PlanSweepsAhead(Ahead& ahead);
     bool PlanAverageAhead(Ahead& ahead);
@@ -86,6 +103,54 @@ private:
         bool SameLayout(const SweepKey& other) const;
     };
     SweepKey CurrentSweepKey(bool offset) const;
+    // What the grid shows, and what the strip's picture is laid together from: it is laid
+    // anew when any of it changes.
+    struct GridKey
+    {
+        int width = 0;
+        int height = 0;
+        bool offset = false;
+        uint32_t background = 0;
+        uint32_t grid = 0;
+        int divisions = 0;
+        int time_divisions = 0;
+        std::vector<double> time_minor;
+        std::vector<double> time_labels;
+        std::vector<double> value_minor;
+        std::vector<double> value_labels;
+        bool multi = false;
+        std::vector<double> multi_ticks;
+        bool operator==(const GridKey& other) const;
+    };
+    struct StripKey
+    {
+        GridKey grid;
+        bool traces = false;
+        SweepKey sweeps;
+        bool average = false;
+        SweepKey average_key;
+        bool operator==(const StripKey& other) const;
+    };
+    GridKey CurrentGridKey(bool offset) const;
+    // The strip's picture brought up to date and copied onto the context; false, with
+    // nothing drawn, where it cannot be had (the context is not a cairo one of one unit to
+    // a pixel, the chart's size is not whole pixels, a kept picture cannot be drawn).
+    bool PaintStripPicture(wxGraphicsContext* gc);
+    // The strip's picture laid anew: the grid on its background, the sweeps and the
+    // average where it is shown.
+    bool LayStrip(const StripKey& key);
+    // The grid's picture drawn anew where its key changed; false where it cannot be had.
+    bool UpdateGrid(const GridKey& key);
+    // The strip's pixels: the grid's, the sweeps' and the average's (where given) laid over
+    // them; for any thread.
+    static void LayStripPixels(const TracePixels& strip, const TracePixels& grid, const TracePixels* sweeps,
+                               const TracePixels* average);
+    // Where the sweeps' or the average's picture is written ahead: the strip's picture to
+    // be laid after them, for what the paint will show.
+    bool PlanStripAhead(Ahead& ahead);
+    // The kept pictures of the sweeps and of the average brought up to the present display
+    // values; false where one of them cannot be had or drawn.
+    bool KeepSweepPictures(bool offset);
     // The kept picture of the sweeps, drawn anew when its key changed, laid over the
     // context; false (nothing drawn) where the context is not a cairo one of one unit to a
     // pixel or no picture can be had.
@@ -177,6 +242,15 @@ private:
     // The average's columns and renderer, kept for the pictures written ahead of a paint.
     std::vector<TraceColumn> m_average_columns;
     CDenseTraceRenderer m_average_renderer;
+    // The strip's opaque picture and what it shows, and its grid's; whether the last paint
+    // copied the strip's picture.
+    CChartPicture m_strip;
+    StripKey m_strip_key;
+    bool m_strip_valid = false;
+    CChartPicture m_grid;
+    GridKey m_grid_key;
+    bool m_grid_valid = false;
+    bool m_painted_strip = false;
     // Whether the last paint laid the kept pictures over the grid, and whether its context
     // offset thin lines.
     bool m_painted_kept = false;

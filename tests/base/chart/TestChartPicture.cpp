@@ -101,7 +101,7 @@ std::vector<uint32_t> ImagePixels(const wxImage& image)
 // memory where the copies are kept there, onto a target of any kind): after shifts, columns
 // written and columns left alone, each paint shows the picture as it is, and sends only the
 // columns that changed since the paint before; a shifted picture is shown from further on
-// in the copy, round its end.
+// in the copy, round its end. Columns sent ahead of a paint are not sent again by it.
 class ChartPictureCopies : public ::testing::TestWithParam<bool>
 {
 };
@@ -125,11 +125,19 @@ TEST_P(ChartPictureCopies, TheDisplaysCopyShowsThePictureAndOnlyChangedColumnsAr
         picture.Changed(from, to);
     };
     write(0, W);
+    // Before any paint there is no copy to send to.
+    {
+        const int64_t before = CChartPicture::ColumnsSent();
+        EXPECT_FALSE(picture.SendToDisplay());
+        EXPECT_EQ(CChartPicture::ColumnsSent(), before);
+    }
     struct Pass
     {
         int shift;
         std::vector<std::pair<int, int>> written;
         int sent;
+        // The changed columns sent ahead of the paint.
+        bool ahead = false;
     };
     const std::vector<Pass> passes = {
         {0, {}, W},           // the first paint sends everything
@@ -143,6 +151,10 @@ TEST_P(ChartPictureCopies, TheDisplaysCopyShowsThePictureAndOnlyChangedColumnsAr
         {W - 2, {}, W - 2},       // more than once round the copy's ring since it began
         {7, {{3, 5}}, 9},
         {W / 2, {{0, 2}, {W / 2 - 1, W / 2 + 1}}, W / 2 + 3},
+        {0, {{0, W}}, W, true},
+        {4, {{W - 4, W}, {30, 33}}, 7, true},
+        {0, {}, 0, true},
+        {6, {{W - 6, W}}, 6},
     };
     for (size_t i = 0; i < passes.size(); ++i) {
         SCOPED_TRACE("pass " + std::to_string(i));
@@ -151,9 +163,14 @@ TEST_P(ChartPictureCopies, TheDisplaysCopyShowsThePictureAndOnlyChangedColumnsAr
         for (const auto& [from, to] : pass.written)
             write(from, to);
         RecordedTarget target(W, H, in_memory);
-        const int64_t before = CChartPicture::ColumnsSent();
+        int64_t before = CChartPicture::ColumnsSent();
+        if (pass.ahead) {
+            EXPECT_TRUE(picture.SendToDisplay());
+            EXPECT_EQ(CChartPicture::ColumnsSent() - before, pass.sent);
+            before = CChartPicture::ColumnsSent();
+        }
         ASSERT_TRUE(picture.PaintOnto(target.Context()));
-        EXPECT_EQ(CChartPicture::ColumnsSent() - before, pass.sent);
+        EXPECT_EQ(CChartPicture::ColumnsSent() - before, pass.ahead ? 0 : pass.sent);
         EXPECT_EQ(target.Pixels(), PicturePixels(picture));
     }
     // A new size starts the copy anew.
@@ -228,6 +245,64 @@ TEST(ChartPicture, AShiftedPictureHoldsWhatMovingEveryRowHolds)
         ASSERT_TRUE(picture.PaintOnto(image.Context()));
         EXPECT_EQ(image.Pixels(), truth);
     }
+}
+
+// A transparent picture laid over an opaque one gives the pixels of the drawing library
+// painting it over them: clear, opaque and partly covering pixels of every coverage, over
+// a picture of another size (only where both reach).
+TEST(ChartPicture, APictureLaidOverAnotherHoldsWhatPaintingItOverThemHolds)
+{
+    constexpr int W = 64;
+    constexpr int H = 40;
+    std::mt19937 random(17);
+    std::uniform_int_distribution<uint32_t> byte(0, 255);
+    CChartPicture under;
+    ASSERT_TRUE(under.Ensure(W, H));
+    CChartPicture over(true);
+    ASSERT_TRUE(over.Ensure(W + 5, H - 7));
+    const TracePixels below = under.Pixels();
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            below.Row(y)[x] = 0xff000000u | (byte(random) << 16) | (byte(random) << 8) | byte(random);
+    under.Changed();
+    const TracePixels above = over.Pixels();
+    for (int y = 0; y < above.height; ++y)
+        for (int x = 0; x < above.width; ++x) {
+            const uint32_t kind = (x + 3 * y) % 4;
+            const uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : byte(random);
+            // Premultiplied: no channel above the coverage.
+            const auto channel = [&] { return alpha == 0 ? 0u : byte(random) % (alpha + 1); };
+            above.Row(y)[x] = (alpha << 24) | (channel() << 16) | (channel() << 8) | channel();
+        }
+    over.Changed();
+    // The truth: the drawing library's own painting of the same pixels.
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, W, H);
+    cairo_surface_t* source = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, above.width, above.height);
+    const auto copy_into = [](cairo_surface_t* surface, const TracePixels& pixels) {
+        cairo_surface_flush(surface);
+        unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < pixels.height; ++y)
+            std::copy_n(pixels.Row(y), pixels.width, reinterpret_cast<uint32_t*>(data + y * stride));
+        cairo_surface_mark_dirty(surface);
+    };
+    copy_into(target, below);
+    copy_into(source, above);
+    cairo_t* cr = cairo_create(target);
+    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+    std::vector<uint32_t> truth;
+    const unsigned char* data = cairo_image_surface_get_data(target);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            truth.push_back(reinterpret_cast<const uint32_t*>(data + y * cairo_image_surface_get_stride(target))[x] &
+                            0xffffffu);
+    cairo_surface_destroy(source);
+    cairo_surface_destroy(target);
+    under.LayOver(over);
+    EXPECT_EQ(PicturePixels(under), truth);
 }
 
 // Dense traces are written straight into an image the context draws on, and laid over any

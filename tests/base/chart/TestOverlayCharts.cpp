@@ -573,6 +573,19 @@ TEST_F(OverlayCharts, AKeptScopePictureFollowsEveryChangeAsANewChartDraws)
          }},
         {"a wider pen", [this](CZvoScopeMultiChart&) { m_live.m_graph_line_width = 3; }},
         {"another size", [this](CZvoScopeMultiChart& chart) { SizeChart(chart, 260, 90); }},
+        // The grid under the sweeps, laid with them into the strip's picture.
+        {"a grid shown",
+         [this](CZvoScopeMultiChart&) {
+             SetDocumentGrid(4, 5);
+             NewChart(10, 10).Destroy();
+         }},
+        {"another grid colour",
+         [this](CZvoScopeMultiChart&) {
+             m_document.GetDisplaySettings().m_grid_color = ToZvoColour(wxColour(90, 100, 110));
+             SetDocumentGrid(2, 3);
+             NewChart(10, 10).Destroy();
+         }},
+
         // Sweeps of a scope pass: selected after the others, taken away, selected between,
         // scrolled.
         {"a sweep selected after the others", passes({{{0, 1, 2}, 0, 0}, {{0, 1, 2, 3}, 3, 0}})},
@@ -588,7 +601,8 @@ TEST_F(OverlayCharts, AKeptScopePictureFollowsEveryChangeAsANewChartDraws)
     };
     // Where asked, the pictures are written ahead of the paint after every change but those
     // that leave both the sweeps' and the average's picture as they are.
-    const std::set<std::string> nothing_to_write = {"nothing", "the average hidden"};
+    const std::set<std::string> nothing_to_write = {"nothing", "the average hidden", "a grid shown",
+                                                    "another grid colour"};
     // A pen of odd width and one of even width (which the toolkit does not move by half a
     // pixel), the average at twice that; the pictures drawn by the paint, or written ahead
     // of it for the paint to lay over the grid.
@@ -596,6 +610,8 @@ TEST_F(OverlayCharts, AKeptScopePictureFollowsEveryChangeAsANewChartDraws)
         for (const int pen : {1, 2})
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(c.change) + ", pen " + std::to_string(pen) + (ahead ? ", written ahead" : ""));
+                SetDocumentGrid(0, 0);
+                m_document.GetDisplaySettings().m_grid_color = ToZvoColour(GRID_COLOUR);
                 sweeps(0.0f);
                 SetRange(m_units, m_channel, 1, -1);
                 m_units.m_colour = ToZvoColour(TRACE_COLOUR);
@@ -628,11 +644,57 @@ TEST_F(OverlayCharts, AKeptScopePictureFollowsEveryChangeAsANewChartDraws)
             }
 }
 
+// On its own window the scope chart copies one kept picture of its strip: the pixels are
+// those of drawing the grid and laying the sweeps' and the average's pictures over it on
+// the target itself (as the chart draws on a target larger than itself), for dense and
+// sparse sweeps, pens of odd and even width, the average shown and hidden, the cursors
+// drawn over it.
+TEST_F(OverlayCharts, TheScopeStripsPictureIsTheGridWithTheSweepsLaidOverIt)
+{
+    SetDocumentGrid(4, 5);
+    m_document.GetDisplaySettings().m_grid_color = ToZvoColour(wxColour(120, 130, 140));
+    CDisplayChannel::m_cursor1_point_index = 30;
+    CDisplayChannel::m_cursor2_point_index = 70;
+    const auto sweeps = [this](int points) {
+        std::vector<float> buffer;
+        for (int s = 0; s < 3; ++s)
+            for (int j = 0; j < points; ++j)
+                buffer.push_back(0.6f * std::sin(10.0f * static_cast<float>(j * (s + 1)) / static_cast<float>(points)) +
+                                 0.2f * static_cast<float>(s) - 0.2f);
+        Show(m_channel, buffer);
+        CDisplayChannel::m_num_data_points = points;
+        CDisplayChannel::m_num_sweeps = 3;
+        CDisplayChannel::m_block_separator_vector = {points, 2L * points, 3L * points};
+        m_channel.AverageSweeps(false);
+        m_channel.NameSweeps(0);
+    };
+    SetRange(m_units, m_channel, 1, -1);
+    for (const int points : {1000, 60})
+        for (const int pen : {1, 2, 3})
+            for (const bool average : {true, false}) {
+                SCOPED_TRACE(std::to_string(points) + " points, pen " + std::to_string(pen) +
+                             (average ? ", the average shown" : ", the average hidden"));
+                m_live.m_graph_line_width = pen;
+                CZvoScopeMultiChart::m_show_average_sweep = average;
+                sweeps(points);
+                CZvoScopeMultiChart& chart = New<CZvoScopeMultiChart>();
+                chart.SetDsplChannel(&m_channel, nullptr);
+                chart.m_num_cursors = 2;
+                const wxImage strip = Picture(chart);
+                const wxImage laid = PictureWithMargin(chart, 6).GetSubImage(wxRect(0, 0, 200, 100));
+                EXPECT_GT(CountOfColour(strip, wxColour(120, 130, 140)), 0);
+                EXPECT_EQ(CountOfColour(strip, AVERAGE_RED) > 0, average);
+                EXPECT_EQ(PixelsApart(strip, laid), 0);
+                chart.Destroy();
+            }
+}
+
 // Several scope charts' pictures written ahead of their paints on threads, after new
 // values and after a scroll: each chart then shows what a new chart of its channel draws.
 TEST_F(OverlayCharts, ScopePicturesWrittenAheadOnThreadsShowWhatNewChartsDraw)
 {
-    // Enough sweeps and columns for both steps to take more than one thread.
+    // Enough sweeps, columns and pixels for every step (the strips laid too) to take more
+    // than one thread.
     constexpr int CHARTS = 4;
     constexpr int SWEEPS = 6;
     constexpr int POINTS = 30000;
@@ -673,7 +735,7 @@ TEST_F(OverlayCharts, ScopePicturesWrittenAheadOnThreadsShowWhatNewChartsDraw)
         pass(0);
         std::vector<CZvoScopeMultiChart*> charts;
         for (int k = 0; k < CHARTS; ++k) {
-            charts.push_back(&New<CZvoScopeMultiChart>(700, 80));
+            charts.push_back(&New<CZvoScopeMultiChart>(700, 160));
             charts.back()->SetDsplChannel(&channels[k], nullptr);
             charts.back()->m_num_cursors = 0;
             Picture(*charts.back());
@@ -684,7 +746,7 @@ TEST_F(OverlayCharts, ScopePicturesWrittenAheadOnThreadsShowWhatNewChartsDraw)
             EXPECT_EQ(CZvoScopeMultiChart::PrepareKeptPictures(charts), static_cast<size_t>(CHARTS));
             for (int k = 0; k < CHARTS; ++k) {
                 const wxImage ahead = Picture(*charts[k]);
-                CZvoScopeMultiChart& fresh = New<CZvoScopeMultiChart>(700, 80);
+                CZvoScopeMultiChart& fresh = New<CZvoScopeMultiChart>(700, 160);
                 fresh.SetDsplChannel(&channels[k], nullptr);
                 fresh.m_num_cursors = 0;
                 EXPECT_EQ(PixelsApart(ahead, Picture(fresh)), 0) << "chart " << k;
