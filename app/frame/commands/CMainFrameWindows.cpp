@@ -162,8 +162,6 @@ void CMainFrame::OnShowVideoPreviewWindow(wxCommandEvent&)
     pane.Show(show);
     m_aui_manager.Update();
     SetToolBarBit(0x800, show);
-    // The capture draws its live picture into the pane while it is shown.
-    m_document->m_data_module.GetAcquisitionModule().SetPreviewWindow(m_video_preview_panel, show);
 }
 
 void CMainFrame::OnSetVideoOffset(wxCommandEvent&)
