@@ -60,13 +60,11 @@ float EcgCalcSample(int64_t i, std::mt19937& noise)
     return float(v);
 }
 
-// The progress hooks of the application: the pass's texts go to the dialog's label, which
+// The progress hook of the application: the dialog's label, which takes the pass's texts,
 // repaints in a safe yield.
 void InstallEcgCalcLabelHooks()
 {
     CZvoUiHook::Callbacks hooks;
-    hooks.label_text = [](wxStaticText* label) { return label->GetLabel(); };
-    hooks.set_label_text = [](wxStaticText* label, const wxString& text) { label->SetLabel(text); };
     hooks.safe_yield = [] { wxSafeYield(nullptr, true); };
     CZvoUiHook::Install(hooks);
 }

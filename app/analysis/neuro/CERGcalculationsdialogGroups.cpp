@@ -4,6 +4,7 @@
 
 #include "CDisplayChannel.h"
 #include "CPlxDocument.h"
+#include "CStatusLabelProgress.h"
 #include "ZvoSaturatingCast.h"
 
 #include <wx/checklst.h>
@@ -36,7 +37,8 @@ void CERGcalculationsdialog::CalculateERGParameters(bool keep_stored_selection)
     m_analysis.Clear();
     if (!m_document)
         return;
-    m_document->m_data_module.CalculateERGParametersDocument(m_calc_data, m_analysis.m_sweep_data, m_status_label,
+    CStatusLabelProgress status(m_status_label);
+    m_document->m_data_module.CalculateERGParametersDocument(m_calc_data, m_analysis.m_sweep_data, &status,
                                                              m_analysis.m_sweep_records);
     m_sample_rate = SweepRate();
     m_analysis.m_sample_rate = m_sample_rate;

@@ -6,6 +6,7 @@
 #include "CDisplayChannel.h"
 #include "CPlxDocument.h"
 #include "CResultsStatistics.h"
+#include "CStatusLabelProgress.h"
 #include "CZvoBaseChart.h"
 #include "CZvoOnlineCalcData.h"
 #include "SweepSetupColumns.h"
@@ -392,8 +393,10 @@ void CERPCalculationDialog::CalculateERPParameters()
 {
     SaveParameterData();
     m_stimuli.clear();
-    if (m_document)
-        m_document->m_data_module.FindERPSegments(m_calc_data, m_stimuli, m_status_text);
+    if (m_document) {
+        CStatusLabelProgress status(m_status_text);
+        m_document->m_data_module.FindERPSegments(m_calc_data, m_stimuli, &status);
+    }
     // Without a segment there is nothing to average: no rows of zeros, but the reason.
     const bool none =
         std::all_of(m_stimuli.begin(), m_stimuli.end(), [](const CERPStimulusData& s) { return s.m_segments.empty(); });

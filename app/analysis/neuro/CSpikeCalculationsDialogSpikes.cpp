@@ -7,6 +7,7 @@
 #include "CDisplayChannel.h"
 #include "CPlxDocument.h"
 #include "CSpikeTypeSums.h"
+#include "CStatusLabelProgress.h"
 #include "CVirtualCheckList.h"
 #include "CXYDataChart.h"
 #include "CZvoBaseChart.h"
@@ -116,8 +117,9 @@ void CSpikeCalculationsDialog::UpdateClassifierData()
     m_cycle_starts.clear();
     CDataModule& module = m_document->m_data_module;
     CSpikeTypeSums sums(spiketypes::SpikeTypeWindows(m_spike_types));
+    CStatusLabelProgress status(m_status_text);
     module.FindSpike_Location(first, m_channel_index, m_cycle_starts, m_spike_data, m_spike_waveforms, m_cursor_start,
-                              m_cursor_stop, s, m_status_text, 0.0, nullptr, &sums);
+                              m_cursor_stop, s, &status, 0.0, nullptr, &sums);
     ShowPreviewPeaks();
     if (first.IsValid())
         m_start_date_time = first.GetValue().GetValue();

@@ -6,6 +6,7 @@
 #include "CAutoMarkCalculation.h"
 #include "CDisplayChannel.h"
 #include "CPlxDocument.h"
+#include "CStatusLabelProgress.h"
 
 #include <wx/checklst.h>
 #include <wx/textctrl.h>
@@ -62,7 +63,8 @@ void CAPcalculationsdialog::CalculateAPParameters()
     m_cycle_values.clear();
     m_cycle_texts.clear();
     CDataModule& module = m_document->m_data_module;
-    module.CalculateAPParametersDocument(m_calc_data, m_cycle_values, m_cycle_texts, m_status_text);
+    CStatusLabelProgress status(m_status_text);
+    module.CalculateAPParametersDocument(m_calc_data, m_cycle_values, m_cycle_texts, &status);
     for (std::vector<double>& row : m_cycle_values)
         MarkAPValuesNotMet(row);
     const wxDateTime& start = module.GetFileStartTime();

@@ -6,6 +6,7 @@
 #include "CBPSelectionPass.h"
 #include "CDisplayChannel.h"
 #include "CPlxDocument.h"
+#include "CStatusLabelProgress.h"
 #include "CZvoBaseChart.h"
 
 #include <wx/checkbox.h>
@@ -116,7 +117,8 @@ void CBPcalculationsdialog::CalculateBPParameters()
         m_status_text->SetLabel(_("No beats analysed: the duration is 0 sec"));
         return;
     }
-    module.CalculateBPParametersDocument(m_calc_data, m_cycle_values, m_cycle_texts, m_status_text);
+    CStatusLabelProgress status(m_status_text);
+    module.CalculateBPParametersDocument(m_calc_data, m_cycle_values, m_cycle_texts, &status);
     m_num_cycles = int(m_cycle_values.size());
     if (m_num_cycles < 1) {
         m_status_text->SetLabel(_("No beats found in the analysed range"));

@@ -4,7 +4,6 @@
 #include "../BlockedExport.h"
 #include "../../document/DataFileDocument.h"
 #include "../../frame/FrameTestSupport.h"
-#include "../LabelHooks.h"
 #include "../../../base/chart/BaseChartPixels.h"
 #include "../../../base/chart/XYChartRepaint.h"
 
@@ -153,7 +152,6 @@ protected:
         return items;
     }
 
-    LabelHooks hooks;
     zvotest::ToolkitChooserEnvironment environment;
     TestDocument document{environment.UserFolder()};
     Dialog* dialog = nullptr;

@@ -5,7 +5,6 @@
 
 #include "../../document/DataFileDocument.h"
 #include "../../frame/FrameTestSupport.h"
-#include "../LabelHooks.h"
 #include "DocumentFrameHost.h"
 #include "ZvoDialogPicture.h"
 
@@ -143,7 +142,6 @@ protected:
         zvotest::SaveDialogPicture(*d, path);
     }
 
-    LabelHooks hooks;
     long saved_cursors[2] = {-1, -1};
     int saved_num_cursors = 0;
     zvotest::ToolkitChooserEnvironment environment;
