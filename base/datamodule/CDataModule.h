@@ -800,6 +800,9 @@ public:
     CDisplayChannel* FindDsplChannel(int ch_type, int ch_index);
     std::bitset<CAcquisitionSettings::NUM_MAPPED_CHANNELS> GetDisplayedChannelsIndices() const;
     std::vector<CDisplayChannel*> GetDisplayChPointerVector();
+    // The document's display window: what its charts show, its cursors and marks view.
+    CDisplayWindow& GetDisplayWindow() { return m_display_window; }
+    const CDisplayWindow& GetDisplayWindow() const { return m_display_window; }
     // Counts the rebuilds of the display channels: a window that keeps pointers to them
     // attaches again when the count has moved since it last attached.
     unsigned GetDisplayChannelRebuilds() const { return m_display_channel_rebuilds; }
@@ -1181,8 +1184,8 @@ private:
     bool DisplayPassKeyOf(const std::vector<COnlineBlock*>& blocks, double from, double time, float speed, int points,
                           bool average, CDisplayPassKey& key) const;
     void KeepPass(CDisplayPassResult& pass, bool keyed, CDisplayPassKey& key) const;
-    // The class-wide display state a kept pass left, for one of points display points.
-    static void RestorePassState(const CDisplayPassResult& pass, int points);
+    // The display window's state a kept pass left, for one of points display points.
+    void RestorePassState(const CDisplayPassResult& pass, int points);
     // The scope pass of several sweeps (CDataModuleSweeps.cpp): the display buffers filled
     // from sweep `kept` on (the sweeps before it left as the last pass filled them) and
     // averaged, or the last pass's state taken again.
@@ -1443,6 +1446,8 @@ private:
     std::atomic<int> m_record{0};
     std::atomic<double> m_total_recorded_time{0.0};
     double m_last_block_start = 0.0;
+    // What the document's display shows; every display channel is given it.
+    CDisplayWindow m_display_window;
     std::vector<CDisplayChannel> m_display_channels;
     unsigned m_display_channel_rebuilds = 0;
     // The recording worker while one exists.

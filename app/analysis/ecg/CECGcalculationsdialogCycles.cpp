@@ -51,7 +51,7 @@ void CECGcalculationsdialog::TakeSelection()
     // The raw chart's two cursors stand where the shared display cursors are.
     long first = -1;
     long second = -1;
-    CDisplayChannel::GetCursorPosition(first, second);
+    m_document->GetDisplayWindow().GetCursorPosition(first, second);
     int64_t start = std::min<int64_t>(first, second);
     int64_t end = std::max<int64_t>(first, second);
     if (start < 0)
@@ -116,7 +116,7 @@ void CECGcalculationsdialog::UpdateClassifierData()
             m_r_markers[size_t(r)] = 1.0f;
 
     const int range = SaturatingCast<int>(s[CAutoMarkCalculation::ECG_DATA_RANGE]);
-    wxDateTime start = CDisplayChannel::m_data_start_time;
+    wxDateTime start = m_document->GetDisplayWindow().m_data_start_time;
     if (range == ECG_CYCLES_COMPLETE_FILE) {
         m_sel_start = m_sel_end = -2;
     } else if (range == ECG_CYCLES_CURRENT_BLOCK) {

@@ -250,7 +250,7 @@ void CMetabolicCalculationsDialog::OnChChanged()
     SaveParameterData();
     UpdateInfoString(VolumeDisplayChannel());
     // The table counts the rows' times from the start of the displayed data.
-    const wxDateTime& origin = CDisplayChannel::m_data_start_time;
+    const wxDateTime& origin = m_document->GetDisplayWindow().m_data_start_time;
     if (origin.IsValid())
         m_start_date_time = origin.GetValue().GetValue();
     FixResultAxisDivisions();

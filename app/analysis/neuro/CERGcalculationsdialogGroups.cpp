@@ -91,7 +91,7 @@ float CERGcalculationsdialog::SweepRate() const
         if (rate > 0)
             return rate;
     }
-    return CDisplayChannel::m_current_display_speed;
+    return m_document->GetDisplayWindow().m_current_display_speed;
 }
 
 void CERGcalculationsdialog::CreateRecordingGroupsIfMissing()
@@ -209,7 +209,7 @@ void CERGcalculationsdialog::OnChChanged()
     FixResultAxisDivisions();
     m_erg_auto_range.max = m_erg_display_channel->GetYMax();
     m_erg_auto_range.min = m_erg_display_channel->GetYMin();
-    m_trace_points = CDisplayChannel::m_num_data_points;
+    m_trace_points = m_document->GetDisplayWindow().m_num_data_points;
     if (m_x_autoscale) {
         m_x_max = m_x_range_max;
         m_x_min = m_x_range_min;

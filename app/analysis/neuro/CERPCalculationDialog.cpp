@@ -377,7 +377,7 @@ void CERPCalculationDialog::OnChChanged()
     if (!m_erp_dspl_ch)
         return;
     FixResultAxisDivisions();
-    m_trace_points = CDisplayChannel::m_num_data_points;
+    m_trace_points = m_document->GetDisplayWindow().m_num_data_points;
     m_raw_data_changed = true;
 }
 
@@ -386,7 +386,7 @@ void CERPCalculationDialog::OnChChanged()
 double CERPCalculationDialog::SegmentRate() const
 {
     const float block = m_document ? m_document->m_data_module.GetFirstBlockSpeed() : 0.0f;
-    return block > 0 ? block : CDisplayChannel::m_current_display_speed;
+    return block > 0 ? block : m_document->GetDisplayWindow().m_current_display_speed;
 }
 
 void CERPCalculationDialog::CalculateERPParameters()

@@ -84,7 +84,7 @@ void CSpikeCalculationsDialog::UpdateClassifierData()
     }
     m_cursor_start = start;
     m_cursor_stop = stop;
-    const float display_speed = CDisplayChannel::m_current_display_speed;
+    const float display_speed = m_document->GetDisplayWindow().m_current_display_speed;
     m_selection_length = display_speed > 0 ? static_cast<double>(stop - start) / display_speed : 0.0;
     SaveParameterData();
 
@@ -101,7 +101,7 @@ void CSpikeCalculationsDialog::UpdateClassifierData()
     m_spike_x_min = 0.0;
 
     const int range = m_data_range_combo->GetSelection();
-    wxDateTime first = CDisplayChannel::m_data_start_time;
+    wxDateTime first = m_document->GetDisplayWindow().m_data_start_time;
     if (range == RANGE_COMPLETE_FILE) {
         m_cursor_start = m_cursor_stop = -2;
     } else if (range == RANGE_CURRENT_BLOCK) {

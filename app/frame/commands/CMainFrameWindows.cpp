@@ -36,7 +36,7 @@ void CMainFrame::OnAnalysisClick(wxCommandEvent&)
     if (m_window_mode == 1 || m_window_mode == 2)
         return;
     wxBusyCursor busy;
-    CDisplayChannel::SetDualCursors();
+    m_document->GetDisplayWindow().SetDualCursors();
     if (m_document->OnPauseDisplay() == 0) {
         // The recording goes on behind the paused display: the Advanced menu is usable.
         UpdateScriptingMenu();

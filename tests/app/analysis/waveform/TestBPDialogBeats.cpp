@@ -67,8 +67,8 @@ TEST_F(BPDialogTest, TheSelectionFindsEveryBeatWhereItBegins)
     EXPECT_EQ(d->m_results_table->GetNumberRows(), d->m_num_cycles + 1 + 6);
     // The rows are the engine's over the values the display holds.
     CBPSelectionPass pass;
-    pass.Run(d->m_calc_data, d->m_series, CDisplayChannel::m_current_display_speed, true, 0, d->m_series.NumPoints(),
-             document.doc.GetMarkContainer());
+    pass.Run(d->m_calc_data, d->m_series, document.doc.GetDisplayWindow().m_current_display_speed, true, 0,
+             d->m_series.NumPoints(), document.doc.GetMarkContainer());
     EXPECT_EQ(pass.m_rows, d->m_cycle_values);
     // Derivative detection at sensitivity 5: a fifth of the display's slope extremes.
     EXPECT_FLOAT_EQ(d->m_upper_threshold, d->m_series.m_dpdt_max / 5.0f);
@@ -100,7 +100,7 @@ TEST_F(BPDialogTest, CursorsInEitherOrderSelectTheSameBeatsAtTheNextIdle)
     EXPECT_FLOAT_EQ(float(lengths[0]), 6.6f);
     EXPECT_EQ(d->m_cycle_starts.front(), 1500);
     EXPECT_LT(rows[0].size(), whole.size());
-    const wxDateTime& first = CDisplayChannel::m_data_start_time;
+    const wxDateTime& first = document.doc.GetDisplayWindow().m_data_start_time;
     EXPECT_EQ(starts[0], first.GetValue().GetValue() + 1200);
 }
 
