@@ -5,6 +5,7 @@
 #include "CChannelUnitsSettings.h"
 #include "CDisplayChannel.h"
 #include "FN_STRUCT.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/arrstr.h>
@@ -21,7 +22,7 @@ constexpr int AWIN_BENCH_POINTS = 1000000;
 
 struct AwinBenchChannel
 {
-    AwinBenchChannel() : channel(0, 0, &units, nullptr)
+    AwinBenchChannel() : channel(TestDisplayWindow(), 0, 0, &units, nullptr)
     {
         std::mt19937 rng(30);
         std::normal_distribution<float> noise(0.0f, 1.0f);
@@ -36,15 +37,15 @@ struct AwinBenchChannel
                 fn.subtype_index = f;
                 functions.push_back(fn);
             }
-        CDisplayChannel::p_awin_fn_struct_vector = &functions;
-        CDisplayChannel::m_current_display_speed = 1000.0f;
-        CDisplayChannel::m_awin_baseline = 0.1f;
-        CDisplayChannel::m_value_format_str = "%.3f";
-        CDisplayChannel::m_cursor1_point_index = 0;
-        CDisplayChannel::m_cursor2_point_index = AWIN_BENCH_POINTS - 1;
+        TestDisplayWindow().p_awin_fn_struct_vector = &functions;
+        TestDisplayWindow().m_current_display_speed = 1000.0f;
+        TestDisplayWindow().m_awin_baseline = 0.1f;
+        TestDisplayWindow().m_value_format_str = "%.3f";
+        TestDisplayWindow().m_cursor1_point_index = 0;
+        TestDisplayWindow().m_cursor2_point_index = AWIN_BENCH_POINTS - 1;
     }
     CChannelUnitsSettings units;
-    CDisplayChannel channel;
+    CDisplayChannel channel{TestDisplayWindow()};
     std::vector<FN_STRUCT> functions;
 };
 

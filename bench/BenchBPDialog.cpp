@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "WxBenchmarkMain.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 namespace {
 
@@ -62,13 +63,13 @@ struct BPBenchDisplay
         for (size_t c = 0; c < 5; ++c) {
             units[c].m_display_max = c < 4 ? 150 : 2;
             units[c].m_display_min = c < 4 ? 0 : -1;
-            channels[c] = std::make_unique<CDisplayChannel>(int(c), 0, &units[c], nullptr);
+            channels[c] = std::make_unique<CDisplayChannel>(TestDisplayWindow(), int(c), 0, &units[c], nullptr);
             channels[c]->ReserveDataSize(BP_BENCH_POINTS, 1);
             for (int i = 0; i < BP_BENCH_POINTS; ++i)
                 channels[c]->AddData(BPBenchValue(c, i));
             channels[c]->SetScale(units[c].m_display_max, units[c].m_display_min);
         }
-        CDisplayChannel::m_num_data_points = BP_BENCH_POINTS;
+        TestDisplayWindow().m_num_data_points = BP_BENCH_POINTS;
     }
     std::array<CChannelUnitsSettings, 5> units;
     std::array<std::unique_ptr<CDisplayChannel>, 5> channels;

@@ -9,6 +9,7 @@
 #include "CPlxDocument.h"
 #include "CXYDataChart.h"
 #include "CzvoChGraph.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -69,10 +70,10 @@ struct BPGraphBench
                 channel->AddData(BPGraphBenchValue(c, i));
             channel->SetScale(c < 3 ? 150 : 2, c < 3 ? 0 : -1);
         }
-        CDisplayChannel::m_num_data_points = BP_GRAPH_BENCH_POINTS;
-        CDisplayChannel::m_current_display_speed = 1000.0f;
-        CDisplayChannel::m_num_cursors = 2;
-        CDisplayChannel::SetCursorPositions(-1, -1);
+        TestDisplayWindow().m_num_data_points = BP_GRAPH_BENCH_POINTS;
+        TestDisplayWindow().m_current_display_speed = 1000.0f;
+        TestDisplayWindow().m_num_cursors = 2;
+        TestDisplayWindow().SetCursorPositions(-1, -1);
         frame = new wxFrame(nullptr, wxID_ANY, "bp", wxDefaultPosition, wxSize(1400, 1000));
         dialog =
             new CBPcalculationsdialog(frame, &document, CBPcalculationsdialog::DIALOG_ID, "bench", wxDefaultPosition,

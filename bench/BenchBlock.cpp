@@ -62,7 +62,7 @@ void DisplayWindow(benchmark::State& state)
     block.m_acq_settings.m_speed = speed;
     block.m_acq_settings.m_num_points = WINDOW;
     block.m_display_data.assign(CBlock::NUM_MAPPED_CHANNELS, nullptr);
-    std::vector<CDisplayChannel> channels(DISPLAY_CHANNELS);
+    std::vector<CDisplayChannel> channels(DISPLAY_CHANNELS, CDisplayChannel(TestDisplayWindow()));
     for (int c = 0; c < DISPLAY_CHANNELS; ++c) {
         for (int64_t i = 0; i < WINDOW; ++i)
             stores[c].push_back(static_cast<float>((i * (c + 1)) % 977));
@@ -214,3 +214,4 @@ BENCHMARK(DownSample)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations
 } // namespace
 
 #include "WxBenchmarkMain.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"

@@ -4,6 +4,7 @@
 #include "CChannelChart.h"
 #include "CChannelUnitsSettings.h"
 #include "CDisplayChannel.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -42,7 +43,8 @@ struct StripBench
         for (int k = 0; k < STRIP_BENCH_STRIPS; ++k) {
             units.push_back(std::make_unique<CChannelUnitsSettings>());
             units.back()->m_units = "mV";
-            channels.push_back(std::make_unique<CDisplayChannel>(k, 0, units.back().get(), nullptr));
+            channels.push_back(
+                std::make_unique<CDisplayChannel>(TestDisplayWindow(), k, 0, units.back().get(), nullptr));
             channels.back()->SetOnlineData(&ring, 10000, STRIP_BENCH_RING, nullptr);
             strips.push_back(new CChannelChart(0, nullptr, frame, 5000 + k, wxPoint(0, 100 * k), wxSize(1600, 100)));
             strips.back()->SetDsplChannel(channels.back().get(), nullptr);
@@ -65,7 +67,7 @@ void SixteenStripsOnlinePass(benchmark::State& state)
     int pass = 0;
     for (auto _ : state) {
         // A new window start each pass, as the recording moves on.
-        CDisplayChannel::m_buffer_start_index = (pass++ * 37) % STRIP_BENCH_RING;
+        TestDisplayWindow().m_buffer_start_index = (pass++ * 37) % STRIP_BENCH_RING;
         for (CChannelChart* strip : g_strip_bench->strips)
             strip->UpdateOnlineGraphData();
     }

@@ -41,6 +41,7 @@
 #include "Dspl_Channel_info.h"
 #include "PlurimondApp.h"
 #include "ZvoAvailableCores.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/bitmap.h>
@@ -115,7 +116,7 @@ public:
             m_units[i].m_display_min = -1;
             m_units[i].m_units = "mV";
             m_units[i].m_default_title = wxString::Format("A%d", i + 1);
-            m_channels.push_back(std::make_unique<CDisplayChannel>(i, 0, &m_units[i], nullptr));
+            m_channels.push_back(std::make_unique<CDisplayChannel>(TestDisplayWindow(), i, 0, &m_units[i], nullptr));
             CDisplayChannel& channel = *m_channels.back();
             channel.m_mapped_index = i;
             channel.m_y_span = 2;
@@ -151,7 +152,7 @@ public:
                 ++m_paints;
                 event.Skip();
             });
-        CDisplayChannel::m_num_data_points = PANEL_POINTS;
+        TestDisplayWindow().m_num_data_points = PANEL_POINTS;
         m_panel->UpdateOfflineGraphData();
         m_panel->Update();
     }
@@ -205,7 +206,7 @@ public:
     {
         for (int i = 0; i < m_strips; ++i)
             m_channels[i]->SetOnlineData(&m_rings[i], PANEL_LIVE_WINDOW, PANEL_LIVE_RING, nullptr);
-        CDisplayChannel::SetNumPoints(PANEL_LIVE_WINDOW, PANEL_LIVE_WINDOW);
+        TestDisplayWindow().SetNumPoints(PANEL_LIVE_WINDOW, PANEL_LIVE_WINDOW);
         m_panel->OnRecordingStarted();
         // The windows wrap round the rings' end.
         m_live_start = PANEL_LIVE_RING - PANEL_LIVE_WINDOW / 2;
@@ -215,8 +216,8 @@ public:
     void LivePass()
     {
         m_live_start += PANEL_LIVE_ADVANCE;
-        CDisplayChannel::PublishOnlineWindow(m_live_start, PANEL_LIVE_WINDOW, m_live_start);
-        CDisplayChannel::ApplyPublishedOnlineWindow();
+        TestDisplayWindow().PublishOnlineWindow(m_live_start, PANEL_LIVE_WINDOW, m_live_start);
+        TestDisplayWindow().ApplyPublishedOnlineWindow();
         m_panel->UpdateOnlineGraphData();
     }
 
@@ -245,8 +246,8 @@ public:
     {
         m_cursors_moved = !m_cursors_moved;
         const long third = PANEL_POINTS / 3;
-        CDisplayChannel::SetBothCursorsPointIndex(m_cursors_moved ? third : third / 2,
-                                                  m_cursors_moved ? 2 * third : 5 * third / 2, false);
+        TestDisplayWindow().SetBothCursorsPointIndex(m_cursors_moved ? third : third / 2,
+                                                     m_cursors_moved ? 2 * third : 5 * third / 2, false);
         m_panel->OnCursorsChange();
         return AwaitPaints();
     }
@@ -265,7 +266,7 @@ public:
         m_panel->OnRecordingStopped();
         for (int i = 0; i < m_strips; ++i)
             m_channels[i]->SetOnlineData(nullptr, 0, 0, nullptr);
-        CDisplayChannel::SetNumPoints(PANEL_POINTS, PANEL_POINTS);
+        TestDisplayWindow().SetNumPoints(PANEL_POINTS, PANEL_POINTS);
     }
 
     // The strips' charts painted by the toolkit or put on the screen by the panel itself.

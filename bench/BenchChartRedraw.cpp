@@ -17,6 +17,7 @@
 #include "CZvoBaseChart.h"
 #include "CzvoChGraph.h"
 #include "GuiBenchApp.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -121,7 +122,7 @@ public:
         for (int i = 0; i < STRIPS; ++i) {
             m_units[i].m_display_max = 1;
             m_units[i].m_display_min = -1;
-            m_channels.push_back(std::make_unique<CDisplayChannel>(0, 0, &m_units[i], nullptr));
+            m_channels.push_back(std::make_unique<CDisplayChannel>(TestDisplayWindow(), 0, 0, &m_units[i], nullptr));
             CDisplayChannel& channel = *m_channels.back();
             channel.m_y_span = 2;
             channel.ReserveDataSize(points, 1);
@@ -246,7 +247,7 @@ public:
         for (int i = 0; i < STRIPS; ++i) {
             m_units[i].m_display_max = 1;
             m_units[i].m_display_min = -1;
-            m_channels.push_back(std::make_unique<CDisplayChannel>(0, 0, &m_units[i], nullptr));
+            m_channels.push_back(std::make_unique<CDisplayChannel>(TestDisplayWindow(), 0, 0, &m_units[i], nullptr));
             CDisplayChannel& channel = *m_channels.back();
             channel.m_y_span = 2;
             channel.ReserveDataSize(POINTS, 1);
@@ -267,10 +268,10 @@ public:
         }
         for (int i = 0; i < STRIPS; ++i)
             m_channels[i]->SetOnlineData(&m_rings[i], WINDOW, RING, nullptr);
-        CDisplayChannel::m_num_data_points = POINTS;
-        CDisplayChannel::m_num_cursors = 2;
-        CDisplayChannel::m_cursor1_point_index = POINTS / 4;
-        CDisplayChannel::m_cursor2_point_index = POINTS / 2;
+        TestDisplayWindow().m_num_data_points = POINTS;
+        TestDisplayWindow().m_num_cursors = 2;
+        TestDisplayWindow().m_cursor1_point_index = POINTS / 4;
+        TestDisplayWindow().m_cursor2_point_index = POINTS / 2;
         PaintCharts();
     }
     ~CChannelTraceStrips() { m_frame->Destroy(); }
@@ -304,20 +305,20 @@ public:
     void DragRepaint()
     {
         m_cursor_step = -m_cursor_step;
-        CDisplayChannel::m_cursor1_point_index += m_cursor_step;
+        TestDisplayWindow().m_cursor1_point_index += m_cursor_step;
         PaintCharts();
     }
 
     void LiveRedraw()
     {
         CZvoBaseChart::m_is_recording = true;
-        CDisplayChannel::m_num_data_points = WINDOW;
-        CDisplayChannel::m_buffer_start_index = WINDOW_START;
+        TestDisplayWindow().m_num_data_points = WINDOW;
+        TestDisplayWindow().m_buffer_start_index = WINDOW_START;
         for (CzvoChGraph* chart : m_charts)
             chart->m_redraw_data = 1;
         PaintCharts();
         CZvoBaseChart::m_is_recording = false;
-        CDisplayChannel::m_num_data_points = POINTS;
+        TestDisplayWindow().m_num_data_points = POINTS;
     }
 
     // The lowest and highest value of every column of every live window, the plain way,

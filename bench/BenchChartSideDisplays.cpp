@@ -10,6 +10,7 @@
 #include "GuiBenchApp.h"
 #include "EyeTrackingReplay.h"
 #include "ZvoHeatmap.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -71,9 +72,9 @@ public:
             for (int i = 0; i < IMU_POINTS; ++i)
                 channel->AddData(static_cast<float>(std::sin(0.0001 * i * (axis + 1) + axis)));
         }
-        CDisplayChannel::m_num_data_points = IMU_POINTS;
-        CDisplayChannel::m_cursor1_point_index = IMU_POINTS / 3;
-        CDisplayChannel::m_cursor2_point_index = 2 * IMU_POINTS / 3;
+        TestDisplayWindow().m_num_data_points = IMU_POINTS;
+        TestDisplayWindow().m_cursor1_point_index = IMU_POINTS / 3;
+        TestDisplayWindow().m_cursor2_point_index = 2 * IMU_POINTS / 3;
         CIMUSettings& imu = m_module.GetIMUSettings();
         imu.m_imu_vector.assign(IMU_UNITS, IMU_Setup());
         for (int u = 0; u < IMU_UNITS; ++u)

@@ -12,6 +12,7 @@
 #include "CPlxDocument.h"
 #include "CRESPcalculationsdialog.h"
 #include "CXYDataChart.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -101,10 +102,10 @@ struct CycleBenchDocument
     // The shared display state of this document's display.
     void Show() const
     {
-        CDisplayChannel::m_num_data_points = points;
-        CDisplayChannel::m_current_display_speed = CYCLE_BENCH_RATE;
-        CDisplayChannel::m_num_cursors = 2;
-        CDisplayChannel::SetCursorPositions(-1, -1);
+        TestDisplayWindow().m_num_data_points = points;
+        TestDisplayWindow().m_current_display_speed = CYCLE_BENCH_RATE;
+        TestDisplayWindow().m_num_cursors = 2;
+        TestDisplayWindow().SetCursorPositions(-1, -1);
     }
 
     CPlxDocument document;

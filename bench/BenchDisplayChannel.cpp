@@ -4,6 +4,7 @@
 #include "CChannelUnitsSettings.h"
 #include "CDisplayChannel.h"
 #include "COnlineRingAccess.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <wx/app.h>
 #include <wx/init.h>
@@ -28,7 +29,7 @@ struct Display
         for (int c = 0; c < NUM_CHANNELS; ++c) {
             units[c].m_display_max = 5;
             units[c].m_display_min = -5;
-            channels.emplace_back(c, 0, &units[c], nullptr);
+            channels.emplace_back(TestDisplayWindow(), c, 0, &units[c], nullptr);
         }
         for (int c = 0; c < NUM_CHANNELS; ++c) {
             CDisplayChannel& channel = channels[c];
@@ -97,7 +98,7 @@ void BM_AutoScaleOffline(benchmark::State& state)
 {
     Display& d = TheDisplay();
     d.channels[0].ReserveDataSize(NUM_POINTS, 1);
-    CDisplayChannel::m_num_data_points = NUM_POINTS;
+    TestDisplayWindow().m_num_data_points = NUM_POINTS;
     for (auto _ : state) {
         for (CDisplayChannel& channel : d.channels)
             channel.AutoScale(false);

@@ -4,6 +4,7 @@
 #include "CChannelUnitsSettings.h"
 #include "CDisplayChannel.h"
 #include "CZvoFFT.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <wx/init.h>
 
@@ -28,14 +29,14 @@ float BenchSample(long i, int c)
 
 struct FourierDisplay
 {
-    FourierDisplay() : channel(0, 0, &units, nullptr)
+    FourierDisplay() : channel(TestDisplayWindow(), 0, 0, &units, nullptr)
     {
         channel.ReserveDataSize(FOURIER_POINTS, 1);
         for (long i = 0; i < FOURIER_POINTS; ++i)
             channel.AddData(BenchSample(i, 0));
     }
     CChannelUnitsSettings units;
-    CDisplayChannel channel;
+    CDisplayChannel channel{TestDisplayWindow()};
 };
 
 FourierDisplay& TheFourierDisplay()
@@ -47,11 +48,11 @@ FourierDisplay& TheFourierDisplay()
 void BM_CalculateFFT(benchmark::State& state)
 {
     FourierDisplay& display = TheFourierDisplay();
-    CDisplayChannel::m_current_display_speed = static_cast<float>(SEGMENT);
+    TestDisplayWindow().m_current_display_speed = static_cast<float>(SEGMENT);
     std::vector<double> magnitudes;
     for (auto _ : state) {
-        CDisplayChannel::m_cursor1_point_index = 0;
-        CDisplayChannel::m_cursor2_point_index = FOURIER_POINTS - 1;
+        TestDisplayWindow().m_cursor1_point_index = 0;
+        TestDisplayWindow().m_cursor2_point_index = FOURIER_POINTS - 1;
         benchmark::DoNotOptimize(display.channel.CalculateFFT(magnitudes, 1.0f, false, false, false));
         benchmark::DoNotOptimize(magnitudes.data());
     }
@@ -86,15 +87,15 @@ struct SweepDisplay
     {
         channels.reserve(NUM_SWEEP_CHANNELS);
         for (int c = 0; c < NUM_SWEEP_CHANNELS; ++c)
-            channels.emplace_back(c, 0, &units[static_cast<size_t>(c)], nullptr);
+            channels.emplace_back(TestDisplayWindow(), c, 0, &units[static_cast<size_t>(c)], nullptr);
         for (int c = 0; c < NUM_SWEEP_CHANNELS; ++c) {
             channels[static_cast<size_t>(c)].ReserveDataSize(SWEEP_POINTS, NUM_SWEEPS);
             for (long i = 0; i < static_cast<long>(NUM_SWEEPS) * SWEEP_POINTS; ++i)
                 channels[static_cast<size_t>(c)].AddData(BenchSample(i, c));
         }
-        CDisplayChannel::m_block_separator_vector.clear();
+        TestDisplayWindow().m_block_separator_vector.clear();
         for (int s = 1; s <= NUM_SWEEPS; ++s)
-            CDisplayChannel::m_block_separator_vector.push_back(static_cast<long>(s) * SWEEP_POINTS);
+            TestDisplayWindow().m_block_separator_vector.push_back(static_cast<long>(s) * SWEEP_POINTS);
     }
     std::vector<CChannelUnitsSettings> units;
     std::vector<CDisplayChannel> channels;
@@ -109,8 +110,8 @@ SweepDisplay& TheSweepDisplay()
 void BM_AverageSweeps(benchmark::State& state)
 {
     SweepDisplay& display = TheSweepDisplay();
-    CDisplayChannel::m_num_sweeps = NUM_SWEEPS;
-    CDisplayChannel::m_num_data_points = SWEEP_POINTS;
+    TestDisplayWindow().m_num_sweeps = NUM_SWEEPS;
+    TestDisplayWindow().m_num_data_points = SWEEP_POINTS;
     for (auto _ : state) {
         for (CDisplayChannel& channel : display.channels) {
             channel.AverageSweeps(false);

@@ -10,6 +10,7 @@
 #include "CECGcalculationsdialog.h"
 #include "CPlxDocument.h"
 #include "CZvoUiHook.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -60,13 +61,11 @@ float EcgCalcSample(int64_t i, std::mt19937& noise)
     return float(v);
 }
 
-// The progress hooks of the application: the pass's texts go to the dialog's label, which
+// The progress hook of the application: the dialog's label, which takes the pass's texts,
 // repaints in a safe yield.
 void InstallEcgCalcLabelHooks()
 {
     CZvoUiHook::Callbacks hooks;
-    hooks.label_text = [](wxStaticText* label) { return label->GetLabel(); };
-    hooks.set_label_text = [](wxStaticText* label, const wxString& text) { label->SetLabel(text); };
     hooks.safe_yield = [] { wxSafeYield(nullptr, true); };
     CZvoUiHook::Install(hooks);
 }
@@ -103,7 +102,7 @@ struct EcgCalcBench
                                             wxSize(1200, 900), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
         dialog->UpdateDialogWithData(&document);
         status = dialog->m_status_text;
-        CDisplayChannel::SetCursorPositions(0, long(dialog->m_ecg_data.size()) - 1);
+        TestDisplayWindow().SetCursorPositions(0, long(dialog->m_ecg_data.size()) - 1);
         dialog->SetHumanParameters();
         dialog->m_data_range_combo->SetSelection(2);
         // The first Calculate also fills the lists and the results grid for the first time.

@@ -8,6 +8,7 @@
 #include "CMark.h"
 #include "CMontageData.h"
 #include "BareTransforms.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <wx/app.h>
 #include <wx/init.h>
@@ -37,7 +38,7 @@ struct Recording
         channels.reserve(units.size());
         for (size_t c = 0; c < units.size(); ++c) {
             units[c].m_hardware_label = INPUTS[c];
-            channels.emplace_back(static_cast<int>(c), 0, &units[c], nullptr);
+            channels.emplace_back(TestDisplayWindow(), static_cast<int>(c), 0, &units[c], nullptr);
             channels.back().m_mapped_index = static_cast<int>(c);
         }
         for (size_t c = 0; c < channels.size(); ++c) {
@@ -47,8 +48,8 @@ struct Recording
             for (int i = 0; i < BAND_POWER_POINTS; ++i)
                 channel.AddData(static_cast<float>(20 * std::sin(2 * M_PI * hz * i / SPEED)) + noise(random));
         }
-        CDisplayChannel::m_num_data_points = BAND_POWER_POINTS;
-        CDisplayChannel::m_current_display_speed = SPEED;
+        TestDisplayWindow().m_num_data_points = BAND_POWER_POINTS;
+        TestDisplayWindow().m_current_display_speed = SPEED;
         montage.CreateMontage_LB_18_1();
         montage.UpdateEEGMontageChannels(&channels);
         Artifacts(on_all, -1);
@@ -86,12 +87,12 @@ void BM_MontageBandPower(benchmark::State& state)
 {
     Recording& r = TheRecording();
     std::vector<CMark>* const marks[] = {&r.none, &r.on_all, &r.elsewhere};
-    CDisplayChannel::p_mark_vector = marks[state.range(0)];
+    TestDisplayWindow().p_mark_vector = marks[state.range(0)];
     for (auto _ : state) {
         r.montage.CalculatePower();
         benchmark::DoNotOptimize(r.montage.m_channels.back().m_power.data());
     }
-    CDisplayChannel::p_mark_vector = nullptr;
+    TestDisplayWindow().p_mark_vector = nullptr;
     state.SetItemsProcessed(state.iterations() * SEGMENTS * SPEED);
 }
 

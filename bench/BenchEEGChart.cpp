@@ -20,6 +20,7 @@
 #include <wx/image.h>
 
 #include "WxGuiBenchmarkMain.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -70,7 +71,7 @@ public:
         for (int e = 0; e < ELECTRODES; ++e) {
             m_units[e].m_display_max = 1;
             m_units[e].m_display_min = -1;
-            m_channels.push_back(std::make_unique<CDisplayChannel>(e, 0, &m_units[e], nullptr));
+            m_channels.push_back(std::make_unique<CDisplayChannel>(TestDisplayWindow(), e, 0, &m_units[e], nullptr));
             CDisplayChannel& channel = *m_channels.back();
             channel.m_y_span = 2;
             channel.ReserveDataSize(POINTS, 1);
@@ -91,11 +92,11 @@ public:
                 channel.m_power.push_back({float(s % 7), float(s % 5), float(s % 3), float(s % 11)});
             m_montage.m_channels.push_back(channel);
         }
-        CDisplayChannel::m_num_data_points = POINTS;
-        CDisplayChannel::m_current_display_speed = 1000;
-        CDisplayChannel::m_num_cursors = 2;
-        CDisplayChannel::m_cursor1_point_index = POINTS / 4;
-        CDisplayChannel::m_cursor2_point_index = POINTS / 2;
+        TestDisplayWindow().m_num_data_points = POINTS;
+        TestDisplayWindow().m_current_display_speed = 1000;
+        TestDisplayWindow().m_num_cursors = 2;
+        TestDisplayWindow().m_cursor1_point_index = POINTS / 4;
+        TestDisplayWindow().m_cursor2_point_index = POINTS / 2;
 
         m_chart = new CZvoEEGChart(m_frame, 13441, wxPoint(0, 0), wxSize(WIDTH, STRIPS * STRIP_HEIGHT),
                                    wxTAB_TRAVERSAL | wxBORDER_NONE);
@@ -152,7 +153,7 @@ public:
     void OnlinePaint()
     {
         CZvoBaseChart::m_is_recording = true;
-        CDisplayChannel::m_buffer_start_index = WINDOW_START;
+        TestDisplayWindow().m_buffer_start_index = WINDOW_START;
         PaintInto(m_chart_target, *m_chart);
         CZvoBaseChart::m_is_recording = false;
     }

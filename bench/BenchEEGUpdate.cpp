@@ -7,6 +7,7 @@
 #include "CEEGHeadValues.h"
 #include "CMontageData.h"
 #include "BareTransforms.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <wx/init.h>
 
@@ -33,7 +34,7 @@ struct SpanRecording
         channels.reserve(units.size());
         for (size_t c = 0; c < units.size(); ++c) {
             units[c].m_hardware_label = MONTAGE_INPUTS[c];
-            channels.emplace_back(static_cast<int>(c), 0, &units[c], nullptr);
+            channels.emplace_back(TestDisplayWindow(), static_cast<int>(c), 0, &units[c], nullptr);
             channels.back().m_mapped_index = static_cast<int>(c);
             CDisplayChannel& channel = channels.back();
             channel.ReserveDataSize(points, 1);
@@ -63,7 +64,7 @@ void BM_EEGHeadUpdate(benchmark::State& state)
 {
     SpanRecording& r = Minute();
     const long span = static_cast<long>(state.range(0)) * DISPLAY_SPEED;
-    CDisplayChannel::m_num_data_points = r.points;
+    TestDisplayWindow().m_num_data_points = r.points;
     CERPTopographicMapping mapping;
     for (auto _ : state) {
         CEEGHeadValues run = CEEGHeadValues::Compute(r.montage.m_channels, mapping, DISPLAY_SPEED, 0, span, r.points);
@@ -83,7 +84,7 @@ void BM_BareSpanTransforms(benchmark::State& state)
 void BM_AutoFindUpdates(benchmark::State& state)
 {
     static SpanRecording hour(3600);
-    CDisplayChannel::m_num_data_points = hour.points;
+    TestDisplayWindow().m_num_data_points = hour.points;
     CERPTopographicMapping mapping;
     for (auto _ : state) {
         for (long n = 0; n < 1000; ++n) {

@@ -7,6 +7,7 @@
 #include "CERPCalculationDialog.h"
 #include "CPlxDocument.h"
 #include "CXYDataChart.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -55,7 +56,7 @@ struct ERPGraphBench
         dialog->m_post_period_spin->SetValue(1000);
         dialog->SaveParameterData();
         // Without blocks the segments' rate is the display's.
-        CDisplayChannel::m_current_display_speed = 1000.0f;
+        TestDisplayWindow().m_current_display_speed = 1000.0f;
         dialog->CalculateParametersForAllGroups();
         dialog->ShowCyclesInCurrentGroup();
         dialog->m_segment_list->SetSelection(1);

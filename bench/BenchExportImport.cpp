@@ -9,6 +9,7 @@
 #include "CEDFFile.h"
 #include "CExportParameters.h"
 #include "CMatlab.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <edflib.h>
@@ -130,7 +131,7 @@ struct BenchBlock
         }
         CAcquisitionSettings document = block.m_acq_settings;
         block.UpdateChannelData(document, nullptr);
-        display.resize(static_cast<size_t>(channels));
+        display.resize(static_cast<size_t>(channels), CDisplayChannel(TestDisplayWindow()));
         for (int c = 0; c < channels; ++c) {
             display[static_cast<size_t>(c)].m_mapped_index = c;
             display[static_cast<size_t>(c)].SetYMax(1000);

@@ -69,10 +69,7 @@ void InstallMetabolicBenchHooks()
     callbacks.sleep = [](int) {};
     callbacks.yield = [] {};
     CRecordingHooks::Install(callbacks);
-    CZvoUiHook::Callbacks hooks;
-    hooks.label_text = [](wxStaticText* label) { return label->GetLabel(); };
-    hooks.set_label_text = [](wxStaticText* label, const wxString& text) { label->SetLabel(text); };
-    CZvoUiHook::Install(hooks);
+    CZvoUiHook::Uninstall();
 }
 
 // The breath-by-breath settings of the dialog's defaults.

@@ -8,6 +8,7 @@
 #include "CPlxDocument.h"
 #include "CRRIntervalExportDialog.h"
 #include "CZvoBaseChart.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -59,8 +60,8 @@ struct RRBench
             for (int i = 0; i < benchpulse::POINTS; ++i)
                 channel->AddData(benchpulse::PulseValue(i));
         }
-        CDisplayChannel::m_num_data_points = benchpulse::POINTS;
-        CDisplayChannel::m_current_display_speed = 1000.0f;
+        TestDisplayWindow().m_num_data_points = benchpulse::POINTS;
+        TestDisplayWindow().m_current_display_speed = 1000.0f;
         frame = new wxFrame(nullptr, wxID_ANY, "rr", wxDefaultPosition, wxSize(900, 700));
         std::map<int, wxString> titles;
         document.GetChTitlesMap(titles);

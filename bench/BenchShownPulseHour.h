@@ -4,6 +4,7 @@
 
 #include "CDisplayChannel.h"
 #include "CPlxDocument.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <cmath>
 
@@ -35,8 +36,8 @@ inline CDisplayChannel* ShowPulseHour(CPlxDocument& document, CAcquisitionSettin
     channel->ReserveDataSize(POINTS, 1);
     for (int i = 0; i < POINTS; ++i)
         channel->AddData(PulseValue(i));
-    CDisplayChannel::m_num_data_points = POINTS;
-    CDisplayChannel::m_current_display_speed = 1000.0f;
+    TestDisplayWindow().m_num_data_points = POINTS;
+    TestDisplayWindow().m_current_display_speed = 1000.0f;
     return channel;
 }
 

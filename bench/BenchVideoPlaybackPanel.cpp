@@ -10,6 +10,7 @@
 #include "COnlineBlock.h"
 #include "CPlxDocument.h"
 #include "CVideoPlaybackPanel.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -77,9 +78,9 @@ struct VideoPanelBench
     ~VideoPanelBench()
     {
         delete frame;
-        CDisplayChannel::m_block_separator_vector.clear();
+        TestDisplayWindow().m_block_separator_vector.clear();
         CBlock::p_mark_vector = nullptr;
-        CDisplayChannel::p_mark_vector = nullptr;
+        TestDisplayWindow().p_mark_vector = nullptr;
     }
     void Show(double start)
     {

@@ -1,6 +1,7 @@
 // The XY window's row over 300,000 points against a plain loop doing the same sums.
 #include "CDataModule.h"
 #include "CDisplayChannel.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,9 +25,9 @@ struct XYRowFixture
             x.AddData(xs.back());
             y.AddData(ys.back());
         }
-        CDisplayChannel::m_num_cursors = 2;
-        CDisplayChannel::m_cursor1_point_index = 0;
-        CDisplayChannel::m_cursor2_point_index = XY_ROW_POINTS - 2;
+        TestDisplayWindow().m_num_cursors = 2;
+        TestDisplayWindow().m_cursor1_point_index = 0;
+        TestDisplayWindow().m_cursor2_point_index = XY_ROW_POINTS - 2;
         for (int id = 20805; id < 20820; ++id)
             module.AddReplaceXYwinFn(id, -1);
         for (int id = 20906; id < 20911; ++id)
@@ -35,8 +36,8 @@ struct XYRowFixture
             module.AddReplaceXYwinFn(id, -1);
     }
     CDataModule module;
-    CDisplayChannel x;
-    CDisplayChannel y;
+    CDisplayChannel x{TestDisplayWindow()};
+    CDisplayChannel y{TestDisplayWindow()};
     std::vector<float> xs;
     std::vector<float> ys;
 };

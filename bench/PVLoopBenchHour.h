@@ -7,6 +7,7 @@
 #include "CDisplayChannel.h"
 #include "CPVLoopDetection.h"
 #include "CPVLoopSeries.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <array>
 #include <cmath>
@@ -46,13 +47,13 @@ struct PVBenchDisplay
         for (size_t c = 0; c < 3; ++c) {
             units[c].m_display_max = ranges[c][0];
             units[c].m_display_min = ranges[c][1];
-            channels[c] = std::make_unique<CDisplayChannel>(int(c), 0, &units[c], nullptr);
+            channels[c] = std::make_unique<CDisplayChannel>(TestDisplayWindow(), int(c), 0, &units[c], nullptr);
             channels[c]->ReserveDataSize(PV_BENCH_POINTS, 1);
             for (int i = 0; i < PV_BENCH_POINTS; ++i)
                 channels[c]->AddData(PVBenchValue(c, i));
             channels[c]->SetScale(ranges[c][0], ranges[c][1]);
         }
-        CDisplayChannel::m_num_data_points = PV_BENCH_POINTS;
+        TestDisplayWindow().m_num_data_points = PV_BENCH_POINTS;
     }
     std::array<CChannelUnitsSettings, 3> units;
     std::array<std::unique_ptr<CDisplayChannel>, 3> channels;

@@ -7,6 +7,7 @@
 #include "CDisplayChannel.h"
 #include "CPVLoopCalculationsDialog.h"
 #include "CPlxDocument.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -71,10 +72,10 @@ struct PVWindowBench
                 channel->AddData(PVWindowBenchValue(c, i));
             channel->SetScale(ranges[c][0], ranges[c][1]);
         }
-        CDisplayChannel::m_num_data_points = PV_WINDOW_BENCH_POINTS;
-        CDisplayChannel::m_current_display_speed = 1000.0f;
-        CDisplayChannel::m_num_cursors = 2;
-        CDisplayChannel::SetCursorPositions(-1, -1);
+        TestDisplayWindow().m_num_data_points = PV_WINDOW_BENCH_POINTS;
+        TestDisplayWindow().m_current_display_speed = 1000.0f;
+        TestDisplayWindow().m_num_cursors = 2;
+        TestDisplayWindow().SetCursorPositions(-1, -1);
         COfflineCalcData record;
         record.m_channels = {0, 1, 0, 2, 0};
         document.m_data_module.SetAdvAnalysisTableSettings(0, record);

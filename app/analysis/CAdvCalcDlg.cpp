@@ -243,12 +243,14 @@ void CAdvCalcDlg::CalculateData()
     const long end = std::max(a, b);
     // Points beyond the shared display count read as 0 like every cursor read-out.
     const long held = std::min(m_dspl_channel->GetNumPointsInDisplayBuffer(),
-                               static_cast<long>(std::max(CDisplayChannel::m_num_data_points, 0)));
-    const CDisplaySettings* settings = CDisplayChannel::p_display_settings;
+                               static_cast<long>(std::max(m_dspl_channel->Window().m_num_data_points, 0)));
+    const CDisplaySettings* settings = m_dspl_channel->Window().p_display_settings;
     const wxString format = CTwoCursorCalculation::NumberFormat(settings ? settings->m_data_precision : 3);
     m_value_strings.assign(static_cast<size_t>(m_num_params), "-");
-    CTwoCursorCalculation calc(m_dspl_channel->GetDisplayData(), held, CDisplayChannel::m_current_display_speed,
-                               &CDisplayChannel::GetTimeAtCursor, format, m_calc_type);
+    const CDisplayWindow& window = m_dspl_channel->Window();
+    CTwoCursorCalculation calc(
+        m_dspl_channel->GetDisplayData(), held, window.m_current_display_speed,
+        [&window](long point) { return window.GetTimeAtCursor(point); }, format, m_calc_type);
     const bool peak = m_calc_type == CTwoCursorCalculation::PEAK;
     if (!calc.Run(start, end, peak ? PeakSetup() : std::vector<double>()))
         return;

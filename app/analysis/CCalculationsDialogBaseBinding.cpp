@@ -112,7 +112,7 @@ void CCalculationsDialogBase::OnIdle(wxIdleEvent& event)
 
 void CCalculationsDialogBase::FixResultAxisDivisions()
 {
-    const CDisplaySettings* settings = CDisplayChannel::p_display_settings;
+    const CDisplaySettings* settings = m_document->GetDisplayWindow().p_display_settings;
     if (!settings)
         return;
     for (CAxisPanel* panel : {m_x_axis_panel, m_y_axis_panel}) {

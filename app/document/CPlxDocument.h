@@ -163,6 +163,8 @@ public:
 
     // ---- Acquisition settings.
     CAcquisitionSettings& GetAcquisitionSettings() { return m_data_module.GetAcquisitionSettings(); }
+    // What the document's charts show: the data module's display window.
+    CDisplayWindow& GetDisplayWindow() { return m_data_module.GetDisplayWindow(); }
     void SetAcquisitionSettings(const CAcquisitionSettings& settings, bool remember_display_time, bool change_devices);
     // Rebuilds the views after a change of channels: the default view shows exactly the
     // displayed channels in mapped-index order with their height weights, user views lose

@@ -69,10 +69,10 @@ void CPlxDocument::CalibrateGasChannels(int online_type, wxWindow* parent)
     const int co2_index = co2->m_mapped_index;
     SetCalibrationFunction(o2_units, kind, o2_index - start, -1, -1, true, true);
     SetCalibrationFunction(co2_units, kind, co2_index - start, -1, -1, true, true);
-    const bool locked = CDisplayChannel::m_lock_cursor_separation;
-    CDisplayChannel::m_lock_cursor_separation = false;
-    CDisplayChannel::SetBothCursorsPointIndex(cal_first, cal_last, false);
-    CDisplayChannel::m_lock_cursor_separation = locked;
+    const bool locked = GetDisplayWindow().m_lock_cursor_separation;
+    GetDisplayWindow().m_lock_cursor_separation = false;
+    GetDisplayWindow().SetBothCursorsPointIndex(cal_first, cal_last, false);
+    GetDisplayWindow().m_lock_cursor_separation = locked;
     // The calibration may have rebuilt the display channels.
     for (int index : {o2_index, co2_index})
         if (CDisplayChannel* channel = m_data_module.FindDsplChannelByMappedIndex(index))

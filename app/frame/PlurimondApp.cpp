@@ -50,7 +50,6 @@
 #include <wx/richtext/richtextprint.h>
 #include <wx/richtext/richtextstyles.h>
 #include <wx/richtext/richtextxml.h>
-#include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/stdpaths.h>
 #include <wx/textdlg.h>
@@ -218,8 +217,6 @@ void PlurimondApp::InstallEngineHooks()
             wxEndBusyCursor();
     };
     hooks.wake_up_idle = [] { wxWakeUpIdle(); };
-    hooks.label_text = [](wxStaticText* label) { return label->GetLabel(); };
-    hooks.set_label_text = [](wxStaticText* label, const wxString& text) { label->SetLabel(text); };
     hooks.safe_yield = [] { wxSafeYield(nullptr, true); };
     CProgressWindowHook::Fill(hooks);
     CZvoUiHook::Install(hooks);

@@ -171,7 +171,7 @@ void CFlowHeadCalDlg::FlowChannelChanged()
         m_flow_chart->Show();
         m_flow_chart->SetNumCursors(2, false, 1, false);
         m_flow_chart->SetDsplChannelAndMarker(m_channel, nullptr);
-        m_num_points = CDisplayChannel::m_num_data_points;
+        m_num_points = m_channel->Window().m_num_data_points;
         m_flow_chart->SetCursors(static_cast<float>(m_num_points / 50), static_cast<float>(49 * m_num_points / 50));
     } else {
         m_flow_chart->Hide();

@@ -104,15 +104,15 @@ void CGasUnitsCalDialog::SetDialogParameters(const CDisplayChannel* o2, const CD
     m_co2_old_slope = m_co2_new_slope = co2->m_units_settings->m_slope;
     m_co2_old_offset = m_co2_new_offset = co2->m_units_settings->m_offset;
 
-    const int n = CDisplayChannel::m_num_data_points;
-    const int w = static_cast<int>(CDisplayChannel::m_current_display_speed);
+    const int n = o2->Window().m_num_data_points;
+    const int w = static_cast<int>(o2->Window().m_current_display_speed);
     m_cursor_positions.clear();
     bool cal_seen = false;
     bool room_seen = false;
     {
-        std::unique_lock<std::mutex> lock = CDisplayChannel::LockMarks();
-        if (CDisplayChannel::p_mark_vector) {
-            for (const CMark& mark : *CDisplayChannel::p_mark_vector) {
+        std::unique_lock<std::mutex> lock = o2->Window().LockMarks();
+        if (o2->Window().p_mark_vector) {
+            for (const CMark& mark : *o2->Window().p_mark_vector) {
                 if (mark.m_type != MARK_CAL_AIR && mark.m_type != MARK_ROOM_AIR)
                     continue;
                 const float p = static_cast<float>(mark.m_display_index);

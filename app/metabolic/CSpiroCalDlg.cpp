@@ -278,7 +278,7 @@ void CSpiroCalDlg::SetDialogParameters(CAcquisitionSettings* settings, CDisplayC
     m_channel = channel;
     m_index = index;
     if (channel) {
-        const int n = CDisplayChannel::m_num_data_points;
+        const int n = channel->Window().m_num_data_points;
         m_num_points = n;
         m_chart->SetDsplChannelAndMarker(channel, nullptr);
         std::vector<wxString> labels;

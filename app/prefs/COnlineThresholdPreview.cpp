@@ -53,7 +53,7 @@ void COnlineThresholdPreview::Fill(CPlxDocument* document, int mapped_index)
     CDisplayChannel* channel = document ? document->FindDsplChannelByMappedIndex(mapped_index) : nullptr;
     if (!channel)
         return;
-    m_num_points = std::max(CDisplayChannel::m_num_data_points, 0);
+    m_num_points = std::max(channel->Window().m_num_data_points, 0);
     m_ch_data.resize(static_cast<size_t>(m_num_points));
     for (int i = 0; i < m_num_points; ++i)
         m_ch_data[static_cast<size_t>(i)] = channel->GetScaledDataForGraph(i);

@@ -134,7 +134,7 @@ void CAdvancedUnitsConversionDialog::SetDialogParameters(CDisplayChannel* channe
         m_current_slope = units->m_slope;
         m_current_offset = units->m_offset;
     }
-    m_num_points = CDisplayChannel::m_num_data_points;
+    m_num_points = channel->Window().m_num_data_points;
 
     // Each pair spans a tenth of the display around its centre; the left centre follows the
     // first main cursor, the right one the second, kept in the right half.

@@ -45,10 +45,10 @@ int StripScaled(double pixels)
     return static_cast<int>(pixels * CPlurimondConstants::m_display_scaling);
 }
 
-const CDisplaySettings& StripDisplaySettings()
+const CDisplaySettings& StripDisplaySettings(const CDisplayWindow& window)
 {
     static const CDisplaySettings defaults;
-    return CDisplayChannel::p_display_settings ? *CDisplayChannel::p_display_settings : defaults;
+    return window.p_display_settings ? *window.p_display_settings : defaults;
 }
 
 } // namespace
@@ -214,7 +214,8 @@ int CChannelChart::SetDsplChannel(CDisplayChannel* channel, CDisplayChannel* sec
     }
     m_chart->SetDsplChannel(m_p_display_channel, m_p_second_channel);
     if (m_p_display_channel)
-        m_y_axis->m_bg_colour = ToWxColour(StripDisplaySettings().GetCurrentBackGroundColor());
+        m_y_axis->m_bg_colour =
+            ToWxColour(StripDisplaySettings(m_p_display_channel->Window()).GetCurrentBackGroundColor());
     if (m_host_type != 0)
         UpdateFnGrid(m_grid_fn_start_pos);
     UpdateCh();
@@ -258,9 +259,9 @@ void CChannelChart::UpdateYAxisLabels()
 {
     if (!m_p_display_channel)
         return;
-    m_y_axis->SetTitleAndScaling(m_p_display_channel->m_units, m_p_display_channel->GetYMax(),
-                                 m_p_display_channel->GetYMin(), AXIS_VERTICAL,
-                                 StripDisplaySettings().m_num_minor_divisions, false, wxT("%g"), *wxBLACK);
+    m_y_axis->SetTitleAndScaling(
+        m_p_display_channel->m_units, m_p_display_channel->GetYMax(), m_p_display_channel->GetYMin(), AXIS_VERTICAL,
+        StripDisplaySettings(m_p_display_channel->Window()).m_num_minor_divisions, false, wxT("%g"), *wxBLACK);
     m_chart->UpdateGraphData();
 }
 
@@ -278,7 +279,7 @@ void CChannelChart::BuildFnGrid(int num_functions, int first)
     m_fn_grid->SetColMinimalAcceptableWidth(0);
     m_fn_grid->SetColLabelSize(m_title_height);
     m_fn_grid->SetRowLabelSize(1);
-    const std::vector<FN_STRUCT>& functions = *CDisplayChannel::p_awin_fn_struct_vector;
+    const std::vector<FN_STRUCT>& functions = *m_p_display_channel->Window().p_awin_fn_struct_vector;
     for (int i = 0; i < num_functions; ++i) {
         if (i < first) {
             m_fn_grid->SetColMinimalWidth(i, 0);
@@ -295,9 +296,9 @@ void CChannelChart::UpdateFnGrid(int first)
     if (m_host_type == 0)
         return;
     m_grid_fn_start_pos = first;
-    if (m_p_display_channel && CDisplayChannel::p_awin_fn_struct_vector) {
+    if (m_p_display_channel && m_p_display_channel->Window().p_awin_fn_struct_vector) {
         m_fn_grid->Show();
-        BuildFnGrid(static_cast<int>(CDisplayChannel::p_awin_fn_struct_vector->size()), first);
+        BuildFnGrid(static_cast<int>(m_p_display_channel->Window().p_awin_fn_struct_vector->size()), first);
     } else {
         m_fn_grid->Hide();
     }
@@ -346,8 +347,8 @@ void CChannelChart::UpdateCursorValues(bool panel_paints)
         if (m_document)
             m_document->GetAwinValueVector(m_p_display_channel, values);
         const int columns = m_fn_grid->GetTable() ? m_fn_grid->GetNumberCols() : 0;
-        const int count = CDisplayChannel::p_awin_fn_struct_vector
-                              ? static_cast<int>(CDisplayChannel::p_awin_fn_struct_vector->size())
+        const int count = m_p_display_channel->Window().p_awin_fn_struct_vector
+                              ? static_cast<int>(m_p_display_channel->Window().p_awin_fn_struct_vector->size())
                               : 0;
         bool changed = false;
         for (int i = std::max(0, m_grid_fn_start_pos); i < count && i < static_cast<int>(values.size()) && i < columns;
@@ -377,7 +378,8 @@ void CChannelChart::SetDualCursors()
 
 void CChannelChart::MoveCursor(int step)
 {
-    CDisplayChannel::MoveCursor(step);
+    if (m_document)
+        m_document->GetDisplayWindow().MoveCursor(step);
 }
 
 void CChannelChart::ShowMediaCursor(bool show)

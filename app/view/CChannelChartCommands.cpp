@@ -106,7 +106,7 @@ void CChannelChart::ShowContextMenu(bool from_keyboard)
     const bool bar_shown = from_keyboard ? false : m_show_channel_bar;
     AppResources::CreateChannelMenu(&menu, m_p_display_channel->m_ch_type, m_recording,
                                     m_p_display_channel->IsInverted(), true, bar_shown,
-                                    CDisplayChannel::p_display_settings);
+                                    m_p_display_channel->Window().p_display_settings);
     const float s = CPlurimondConstants::m_display_scaling;
     const wxPoint at = from_keyboard ? wxPoint(static_cast<int>(70 * s), static_cast<int>(22 * s)) : wxDefaultPosition;
     AppResources::ShowPopupMenu(this, menu, at);
@@ -143,7 +143,7 @@ void CChannelChart::OnChangeFnClick(wxCommandEvent& event)
     m_ch_fn_add = 0;
     wxMenu* menu =
         AppResources::CreateModeMenu(m_p_display_channel->m_comp_settings, m_p_display_channel->m_units_settings,
-                                     CDisplayChannel::p_display_settings);
+                                     m_p_display_channel->Window().p_display_settings);
     AppResources::ShowPopupMenu(this, *menu);
     delete menu;
 }
@@ -154,7 +154,7 @@ void CChannelChart::OnChButtonNewFnClick(wxCommandEvent&)
     m_current_ch_id = GetId();
     if (!m_p_display_channel || m_recording)
         return;
-    AppResources::ShowFunctionMenu(this, CDisplayChannel::p_display_settings);
+    AppResources::ShowFunctionMenu(this, m_p_display_channel->Window().p_display_settings);
 }
 
 void CChannelChart::OnUnitClick(wxCommandEvent& event)
@@ -322,7 +322,7 @@ void CChannelChart::OnNormalizeAddPoint(wxCommandEvent&)
         return;
     long first = -1;
     long second = -1;
-    CDisplayChannel::GetCursorPosition(first, second);
+    m_p_display_channel->Window().GetCursorPosition(first, second);
     if (first < 0 || second < 0) {
         wxMessageBox(_("Please Select a region with 2 cursors"), _("Message"), wxOK | wxCENTRE);
         return;

@@ -269,7 +269,7 @@ void CMainChartPanel::OnKeyboardChMenu(int number)
 
 void CMainChartPanel::GetCursorPosition(long& first, long& second)
 {
-    CDisplayChannel::GetCursorPosition(first, second);
+    m_document->GetDisplayWindow().GetCursorPosition(first, second);
 }
 
 bool CMainChartPanel::IsChannelBarShown() const

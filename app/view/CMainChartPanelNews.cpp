@@ -6,6 +6,7 @@
 #include "CZvoScopeMultiChart.h"
 #include "CzvoChGraph.h"
 #include "StoredColumnsAhead.h"
+#include "CPlxDocument.h"
 
 #include <vector>
 
@@ -29,13 +30,13 @@ void CMainChartPanel::PutStripOnScreen(int strip)
 
 void CMainChartPanel::MoveCursor(int step)
 {
-    CDisplayChannel::MoveCursor(step);
+    m_document->GetDisplayWindow().MoveCursor(step);
     OnCursorsChange();
 }
 
 void CMainChartPanel::SetNumCursors(int count, bool /*unused*/, bool online)
 {
-    CDisplayChannel::SetNumCursors(count, online);
+    m_document->GetDisplayWindow().SetNumCursors(count, online);
     OnCursorsChange();
 }
 

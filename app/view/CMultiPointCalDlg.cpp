@@ -315,7 +315,7 @@ void CMultiPointCalDlg::OnCursorsChange(wxCommandEvent&)
     CDisplayChannel* channel = m_display_channel;
     double result = 0;
     if (Readout(
-            locations[0], locations[1], CDisplayChannel::m_num_data_points, m_statistic_combo->GetSelection(),
+            locations[0], locations[1], channel->Window().m_num_data_points, m_statistic_combo->GetSelection(),
             [channel](long i) { return channel->GetOfflineValueAtCursor(i); }, result))
         m_current_text->SetValue(wxString::Format("%f", result));
 }

@@ -118,7 +118,7 @@ void CTransducerCalDialog::SetDialogParameters(CCompChannelSettings* definition,
             definition->m_subtype == 1 ? CTempResistanceData::TM_570_voltage : CTempResistanceData::TM_560_voltage;
     const int unit = definition ? static_cast<int>(definition->m_parameters[1]) : UNIT_CELSIUS;
     m_units_choice->SetSelection(unit == UNIT_FAHRENHEIT ? UNIT_FAHRENHEIT : UNIT_CELSIUS);
-    const int n = CDisplayChannel::m_num_data_points;
+    const int n = channel ? channel->Window().m_num_data_points : 0;
     m_num_data_points = n;
     const int a = n / 10;
     const int h = n / 2;

@@ -126,7 +126,7 @@ void CAnalysisWindow::ActivateWindow()
 void CAnalysisWindow::OnViewChanged()
 {
     CTraceLog::Append(wxT("CAnalysisWindow::OnViewChanged entered\n"));
-    CDisplayChannel::SetDualCursors();
+    m_document->GetDisplayWindow().SetDualCursors();
     m_chart_panel->ChangeView();
     m_multi_chart->SetDsplChannels(&m_document->GetCurrentView());
     CursorsChanged();
@@ -322,10 +322,10 @@ void CAnalysisWindow::OnFnGridColResize(wxGridSizeEvent& event)
 void CAnalysisWindow::SetFnParameters(wxCommandEvent&)
 {
     CAWindowParametersSetupDialog dialog(this);
-    dialog.SetupDialogParameters(CDisplayChannel::m_awin_baseline);
+    dialog.SetupDialogParameters(m_document->GetDisplayWindow().m_awin_baseline);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    CDisplayChannel::m_awin_baseline = dialog.GetDataFromDialog();
+    m_document->GetDisplayWindow().m_awin_baseline = dialog.GetDataFromDialog();
     UpdateFnGrid();
 }
 

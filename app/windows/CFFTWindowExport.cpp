@@ -36,14 +36,15 @@ int CFFTWindow::Export(wxString& path)
 
 int CFFTWindow::WriteTextFile(wxString& path, const wxString& separator)
 {
-    return CFourierExport::WriteTextFile(path, m_spectrum, CDisplayChannel::m_current_display_speed, separator);
+    return CFourierExport::WriteTextFile(path, m_spectrum, m_document->GetDisplayWindow().m_current_display_speed,
+                                         separator);
 }
 
 int CFFTWindow::WriteMatLabFile(wxString& path)
 {
     long first = 0;
     long second = 0;
-    CDisplayChannel::GetCursorPosition(first, second);
+    m_document->GetDisplayWindow().GetCursorPosition(first, second);
     std::vector<float> selection(static_cast<size_t>(CFourierExport::SelectionRows(first, second)));
     for (size_t j = 0; j < selection.size(); ++j)
         selection[j] = static_cast<float>(m_channel->GetOfflineValueAtCursor(first + static_cast<long>(j)));
@@ -52,5 +53,6 @@ int CFFTWindow::WriteMatLabFile(wxString& path)
 
 int CFFTWindow::WriteDADISPFile(wxString& path)
 {
-    return CFourierExport::WriteSeriesTextFile(path, m_spectrum, CDisplayChannel::m_current_display_speed);
+    return CFourierExport::WriteSeriesTextFile(path, m_spectrum,
+                                               m_document->GetDisplayWindow().m_current_display_speed);
 }

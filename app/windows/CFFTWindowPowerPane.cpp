@@ -22,7 +22,7 @@
 
 float CFFTWindow::ValuesPerFraction() const
 {
-    return CDisplayChannel::m_current_display_speed * m_period * 0.5f;
+    return m_document->GetDisplayWindow().m_current_display_speed * m_period * 0.5f;
 }
 
 void CFFTWindow::CalculateFFTArray()
@@ -59,7 +59,7 @@ void CFFTWindow::UpdateAxisLabels()
 {
     if (!m_channel)
         return;
-    const float half_speed = CDisplayChannel::m_current_display_speed / 2.0f;
+    const float half_speed = m_document->GetDisplayWindow().m_current_display_speed / 2.0f;
     m_fft_y_axis->SetTitleAndScaling(_("Power"), m_range.m_y_max, m_range.m_y_min, AXIS_VERTICAL, 5, false, wxT("%g"),
                                      *wxBLACK);
     m_fft_x_axis->SetTitleAndScaling(_("Frequency (Hz)"), m_range.m_x_end * half_speed, m_range.m_x_start * half_speed,
@@ -151,7 +151,7 @@ void CFFTWindow::OnFftXAxisAutoscale(wxCommandEvent&)
 void CFFTWindow::OnXAxisScaleChanged(wxCommandEvent&)
 {
     m_range.SetFrequencies(static_cast<float>(m_fft_x_axis->m_min), static_cast<float>(m_fft_x_axis->m_max),
-                           CDisplayChannel::m_current_display_speed);
+                           m_document->GetDisplayWindow().m_current_display_speed);
     UpdateAxisLabels();
     RedrawSpectrum();
 }
@@ -210,12 +210,12 @@ void CFFTWindow::OnDoneDraggingCursor(wxCommandEvent&)
         return;
     m_redraw_needed = true;
     m_cursor_moved = false;
-    m_fft_points = static_cast<int>(std::trunc(m_period * CDisplayChannel::m_current_display_speed));
+    m_fft_points = static_cast<int>(std::trunc(m_period * m_document->GetDisplayWindow().m_current_display_speed));
     const long points = m_channel ? m_channel->GetNumPointsInDisplayBuffer() : 0;
     if (m_fft_points < points && m_snap_check->GetValue()) {
         long first = 0;
         long second = 0;
-        CDisplayChannel::GetCursorPosition(first, second);
+        m_document->GetDisplayWindow().GetCursorPosition(first, second);
         // Without both cursors on the display there is no span to snap.
         if (first >= 0 && second >= 0) {
             CFFTCursorSnap::Snap(first, second, m_fft_points, points);

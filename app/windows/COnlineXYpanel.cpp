@@ -32,9 +32,10 @@ wxString XYAxisTitle(const CDisplayChannel& channel)
     return wxString::Format(wxT("%s (%s)"), channel.GetTitle(), channel.m_units);
 }
 
-int XYMinorDivisions()
+int XYMinorDivisions(const CDisplayChannel& channel)
 {
-    return CDisplayChannel::p_display_settings ? CDisplayChannel::p_display_settings->m_num_minor_divisions : 2;
+    const CDisplaySettings* settings = channel.Window().p_display_settings;
+    return settings ? settings->m_num_minor_divisions : 2;
 }
 
 } // namespace
@@ -169,9 +170,9 @@ void COnlineXYpanel::UpdateAxisLabels()
     if (!m_x_channel || !m_y_channel)
         return;
     m_y_axis->SetTitleAndScaling(XYAxisTitle(*m_y_channel), m_y_channel->GetYMax(), m_y_channel->GetYMin(),
-                                 AXIS_VERTICAL, XYMinorDivisions(), false, wxT("%g"), *wxBLACK);
+                                 AXIS_VERTICAL, XYMinorDivisions(*m_y_channel), false, wxT("%g"), *wxBLACK);
     m_x_axis->SetTitleAndScaling(XYAxisTitle(*m_x_channel), m_x_channel->GetYMax(), m_x_channel->GetYMin(),
-                                 AXIS_HORIZONTAL, XYMinorDivisions(), false, wxT("%g"), *wxBLACK);
+                                 AXIS_HORIZONTAL, XYMinorDivisions(*m_x_channel), false, wxT("%g"), *wxBLACK);
 }
 
 void COnlineXYpanel::SetNumCursors(int count, bool flag)

@@ -307,7 +307,7 @@ void CVideoPlaybackPanel::OnBitmapbuttonNextClick(wxCommandEvent&)
 
 void CVideoPlaybackPanel::SetVideoOffsetForBlock()
 {
-    const float offset = CDisplayChannel::GetMediaOffset();
+    const float offset = m_document->GetDisplayWindow().GetMediaOffset();
     if (offset == 0.0f) {
         CZvoMessageHook::ShowMessage(_("To set the offset, place one cursor on the media cursor and the second cursor "
                                        "where the media cursor should have been."),

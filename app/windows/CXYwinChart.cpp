@@ -148,8 +148,9 @@ void CXYwinChart::UpdateYAxisLabels()
 {
     if (!m_dspl_channel)
         return;
-    const int divisions =
-        CDisplayChannel::p_display_settings ? CDisplayChannel::p_display_settings->m_num_minor_divisions : 2;
+    const int divisions = m_document->GetDisplayWindow().p_display_settings
+                              ? m_document->GetDisplayWindow().p_display_settings->m_num_minor_divisions
+                              : 2;
     m_y_axis->SetTitleAndScaling(m_dspl_channel->m_units, m_dspl_channel->GetYMax(), m_dspl_channel->GetYMin(),
                                  AXIS_VERTICAL, divisions, false, wxT("%g"), *wxBLACK);
     m_graph->UpdateGraphData();
@@ -164,7 +165,7 @@ void CXYwinChart::UpdateFnGrid(int start)
     } else {
         m_fn_grid->Show();
         // The value strip's labels are the values: they are written by OnCursorsChange.
-        CAwinFnHeader::LineUpValueStrip(m_fn_grid, CDisplayChannel::p_awin_fn_struct_vector, start,
+        CAwinFnHeader::LineUpValueStrip(m_fn_grid, m_document->GetDisplayWindow().p_awin_fn_struct_vector, start,
                                         m_grid_label_height);
     }
     m_ch_bar->Layout();
@@ -201,7 +202,7 @@ wxBitmap CXYwinChart::CopyToBitmap()
 void CXYwinChart::SetCursorPosition(long first, long second)
 {
     // The trace shows the shared cursors, and the spectrum is taken between them.
-    CDisplayChannel::SetCursorPositions(first, second);
+    m_document->GetDisplayWindow().SetCursorPositions(first, second);
     m_graph->SetCursors(static_cast<float>(first), static_cast<float>(second));
 }
 

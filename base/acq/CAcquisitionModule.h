@@ -25,7 +25,6 @@ class CzvoCMS50DPlusPulseOxDevice;
 class CzvoIndependentDevice;
 class CzvoSerialMonitorDevice;
 class CzvoSerialParserDevice;
-class wxWindow;
 
 // The numbers of the external devices: their set-up and their bit in the enabled set.
 // 2, 3, 4 and 10 to 13 have no device object in the acquisition module. Of a fixed type, so
@@ -184,7 +183,9 @@ public:
     int SetIndependentDeviceDataAndBufferFile(CBlock* block);
     bool IsGazepointEyetrackerEnabled() const { return false; }
     bool IsVideoCaptureEnabled() const { return false; }
-    void SetPreviewWindow(wxWindow* window, bool show);
+    // The engine captures no video, so there is no live picture to draw: any window (or
+    // none) is taken and nothing is done.
+    void SetPreviewWindow(const void* /*window*/, bool /*show*/) {}
     bool StopVideoPreview() { return true; }
 
     int m_model_number;

@@ -374,5 +374,3 @@ int CAcquisitionModule::SetIndependentDeviceDataAndBufferFile(CBlock*)
 {
     return 0;
 }
-
-void CAcquisitionModule::SetPreviewWindow(wxWindow*, bool) {}

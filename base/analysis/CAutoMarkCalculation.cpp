@@ -1,5 +1,6 @@
 #include "CAutoMarkCalculation.h"
 
+#include "CProgressSink.h"
 #include "CZvoUiHook.h"
 
 #include <wx/intl.h>
@@ -99,10 +100,10 @@ bool CAutoMarkCalculation::ClampedRange(const std::deque<float>& in, std::deque<
     return true;
 }
 
-void CAutoMarkCalculation::ReportFoundCycle(wxStaticText* label, int number)
+void CAutoMarkCalculation::ReportFoundCycle(CProgressSink* progress, int number)
 {
-    if (label)
-        CZvoUiHook::ShowProgress(label, wxString::Format(wxGetTranslation("Found cycle# %d"), number));
+    if (progress && !progress->IsSilent())
+        CZvoUiHook::ShowProgress(*progress, wxString::Format(wxGetTranslation("Found cycle# %d"), number));
 }
 
 int CAutoMarkCalculation::CalcDerivativeData(const std::deque<float>& in, std::deque<float>& out, int count, float rate,

@@ -9,9 +9,9 @@
 class CECGClassifierData;
 class CMark;
 class COfflineCalcData;
+class CProgressSink;
 class CSpikeClassifierData;
 class CSpikeWindowSink;
-class wxStaticText;
 class wxString;
 
 // The numerical primitives every analysis module and block pass builds its cycle search
@@ -23,9 +23,9 @@ class wxString;
 // thresholds of a search come in either order: the larger arms a cycle, the smaller closes
 // it. Results are 0 or a shared error code; nothing throws.
 //
-// A progress label, where one is given, is a label of the calling dialog that the engine
-// never touches itself: its texts and the safe yield after each change go through
-// CZvoUiHook.
+// A pass tells its progress sink what it is doing, one line at a time (the calling dialog
+// shows them in its status label); the safe yield that lets a line repaint goes through
+// CZvoUiHook. A pass that nobody watches is given no sink (null).
 class CAutoMarkCalculation
 {
 public:
@@ -363,16 +363,16 @@ public:
 
     // The largest data sample since the previous cycle closed, per stretch of the detection
     // series from reaching the upper threshold to falling below the lower one. A cycle whose
-    // stretch ends before the previous maximum plus skip is dropped. Reports each cycle on
-    // the label.
+    // stretch ends before the previous maximum plus skip is dropped. Reports each cycle to
+    // the sink.
     static int FindMaxVctrIndices(const std::deque<float>& data, const std::deque<float>& detection,
                                   std::vector<int>& indices, int count, float threshold1, float threshold2, int start,
-                                  int stop, int skip, wxStaticText* label);
+                                  int stop, int skip, CProgressSink* progress);
     // The same with the detection series computed on the fly as the derivative of the data,
     // and a refractory distance after each accepted maximum.
     static int FindMaxVctrIndicesFromDerivative(const std::deque<float>& data, std::vector<int>& indices,
                                                 float threshold1, float threshold2, int start, int stop, int refractory,
-                                                wxStaticText* label, float rate);
+                                                CProgressSink* progress, float rate);
     // The smallest data sample per stretch of the detection series above the lower threshold
     // after rising above the upper one.
     static int FindMinIndices(const std::deque<float>& data, const std::deque<float>& detection,
@@ -416,7 +416,7 @@ public:
     // ends the search. The stream's product spans the same time at every rate the ECG is
     // sampled at (CMobdStream); without a rate it takes four differences. 0.
     static int FindECGrIndicesFromMOBD(const std::deque<float>& ecg, std::vector<int>& r_indices, float threshold1,
-                                       float threshold2, int start, int stop, int spacing, wxStaticText* label,
+                                       float threshold2, int start, int stop, int spacing, CProgressSink* progress,
                                        int p_allowance, int qrs_window, float rate = 0);
     // The block pass: finds the R waves over start .. stop - 1 with the thresholds and sizes
     // of the ECG settings record, and for each R-R interval whose window fits in the series
@@ -426,7 +426,7 @@ public:
     int FindECG_R_Location(const std::deque<float>& ecg, std::vector<CECGClassifierData>& records,
                            std::vector<std::deque<float>>& waveforms, float rate, int64_t start, int64_t stop,
                            const std::vector<double>& settings, double block_time_offset, int block_index,
-                           wxStaticText* label, double block_start_time);
+                           CProgressSink* progress, double block_start_time);
 
     // ---- Wave points of an averaged ECG cycle (R at index pre). The row grows to 48 values.
 
@@ -504,7 +504,7 @@ public:
     int FindSpike_Location(const std::deque<float>& data, std::vector<int>& peaks,
                            std::vector<CSpikeClassifierData>& records, std::vector<std::deque<float>>& waveforms,
                            float rate, int64_t start, int64_t stop, const std::vector<double>& settings,
-                           wxStaticText* label, const double& time_offset, CSpikeWindowSink* sink = nullptr);
+                           CProgressSink* progress, const double& time_offset, CSpikeWindowSink* sink = nullptr);
 
     // ---- Metabolic segments.
 
@@ -530,7 +530,7 @@ public:
                                  const std::deque<float>& co2, const std::deque<float>& volume,
                                  const std::deque<float>& heart_rate, float rate, const std::deque<float>& power,
                                  const std::deque<float>& respiratory_rate, std::vector<std::vector<double>>& rows,
-                                 std::vector<wxString>& texts, int mode, wxStaticText* label,
+                                 std::vector<wxString>& texts, int mode, CProgressSink* progress,
                                  const std::vector<CMark>* marks);
     // The mixing chamber: sample means of the gas concentrations 8 s later over fixed
     // segments of period seconds, with the expired minute volume from the volume trace.
@@ -540,10 +540,10 @@ public:
                                      const std::deque<float>& power, float rate, float inspired_o2, float inspired_co2,
                                      float weight, float period, const std::deque<float>& respiratory_rate,
                                      std::vector<std::vector<double>>& rows, std::vector<wxString>& texts, int unused,
-                                     wxStaticText* label, const std::vector<CMark>* marks);
+                                     CProgressSink* progress, const std::vector<CMark>* marks);
 
 private:
-    static void ReportFoundCycle(wxStaticText* label, int number);
+    static void ReportFoundCycle(CProgressSink* progress, int number);
     // The range start .. start + count - 1 clamped to the input (a negative start counts as
     // 0) as [first, end); false when it is empty. Otherwise the output has grown to the
     // input's size.

@@ -3,9 +3,8 @@
 
 #include "CECGClassifierData.h"
 #include "CMobdStream.h"
-#include "CPacedProgressLabel.h"
+#include "CPacedProgressSink.h"
 #include "ClassifierSummaries.h"
-#include "CZvoUiHook.h"
 #include "ZvoSaturatingCast.h"
 
 #include <wx/intl.h>
@@ -81,17 +80,21 @@ struct CycleWindows
     bool searchable = false;
 };
 
-// The R-wave pass's progress: every text in order, repainted at most every 50 ms.
-class BlockPassLabel
+// The R-wave pass's progress: every text in order, repainted at most every 50 ms; some under
+// the line shown when the pass began (the block being searched).
+class BlockPassProgress
 {
 public:
-    explicit BlockPassLabel(wxStaticText* label) : m_label(label), m_prefix(CZvoUiHook::GetLabelText(label)) {}
-    void Show(const wxString& text) { m_label.Show(text); }
+    explicit BlockPassProgress(CProgressSink* progress)
+        : m_paced(CProgressSink::Or(progress)), m_prefix(m_paced.CurrentMessage())
+    {
+    }
+    void Show(const wxString& text) { m_paced.Message(text); }
     void ShowWithPrefix(const wxString& text) { Show(m_prefix + text); }
-    bool Present() const { return m_label.Label() != nullptr; }
+    bool Shows() const { return !m_paced.IsSilent(); }
 
 private:
-    CPacedProgressLabel m_label;
+    CPacedProgressSink m_paced;
     wxString m_prefix;
 };
 
@@ -188,7 +191,7 @@ int CAutoMarkCalculation::CalcMOBD_ECGData(const float* in, float* out, int coun
 
 int CAutoMarkCalculation::FindECGrIndicesFromMOBD(const std::deque<float>& ecg, std::vector<int>& r_indices,
                                                   float threshold1, float threshold2, int start, int stop, int spacing,
-                                                  wxStaticText* label, int p_allowance, int qrs_window, float rate)
+                                                  CProgressSink* progress, int p_allowance, int qrs_window, float rate)
 {
     r_indices.clear();
     const int64_t size = static_cast<int64_t>(ecg.size());
@@ -199,7 +202,7 @@ int CAutoMarkCalculation::FindECGrIndicesFromMOBD(const std::deque<float>& ecg, 
     const double upper = std::max(threshold1, threshold2);
     const double lower = std::min(threshold1, threshold2);
     const int64_t half = spacing / 2;
-    CPacedProgressLabel found_label(label);
+    CPacedProgressSink found(CProgressSink::Or(progress));
     // The look-back always holds the sample that armed the stream: with none, the peak
     // would be refined from the previous cycle's, far from this R wave.
     const int64_t look_back = std::max(qrs_window, 1);
@@ -260,7 +263,7 @@ int CAutoMarkCalculation::FindECGrIndicesFromMOBD(const std::deque<float>& ecg, 
             // peak of the previous cycle unchanged.
             if (m > first && m < end && (r_indices.empty() || m > r_indices.back())) {
                 r_indices.push_back(static_cast<int>(m));
-                found_label.Show(wxString::Format(wxGetTranslation("Found cycle# %d"), ++n));
+                found.Message(wxString::Format(wxGetTranslation("Found cycle# %d"), ++n));
                 b1 = m + spacing;
                 b2 = m + half;
             }
@@ -278,10 +281,10 @@ int CAutoMarkCalculation::FindECGrIndicesFromMOBD(const std::deque<float>& ecg, 
 int CAutoMarkCalculation::FindECG_R_Location(const std::deque<float>& ecg, std::vector<CECGClassifierData>& records,
                                              std::vector<std::deque<float>>& waveforms, float rate, int64_t start,
                                              int64_t stop, const std::vector<double>& settings,
-                                             double block_time_offset, int block_index, wxStaticText* label,
+                                             double block_time_offset, int block_index, CProgressSink* progress,
                                              double block_start_time)
 {
-    BlockPassLabel progress(label);
+    BlockPassProgress shown(progress);
     const int64_t size = static_cast<int64_t>(ecg.size());
     if (CAutoMarkCalculation::Setting(settings, ECG_DATA_RANGE) > 0 &&
         CAutoMarkCalculation::Setting(settings, ECG_IGNORE_SECONDS) > 0)
@@ -292,10 +295,10 @@ int CAutoMarkCalculation::FindECG_R_Location(const std::deque<float>& ecg, std::
         stop = size;
 
     const CycleWindows sizes(settings, rate);
-    progress.Show(wxGetTranslation("Calculating Derivative"));
+    shown.Show(wxGetTranslation("Calculating Derivative"));
     start = std::max<int64_t>(start, static_cast<int64_t>(sizes.half) + 1);
-    progress.Show(wxGetTranslation("Detecting R waves"));
-    progress.ShowWithPrefix(wxGetTranslation("  : Finding Cycles"));
+    shown.Show(wxGetTranslation("Detecting R waves"));
+    shown.ShowWithPrefix(wxGetTranslation("  : Finding Cycles"));
 
     std::vector<int> r;
     if (sizes.searchable) {
@@ -303,14 +306,13 @@ int CAutoMarkCalculation::FindECG_R_Location(const std::deque<float>& ecg, std::
             CAutoMarkCalculation::Setting(settings, ECG_P_LARGER_THAN_R) > 0
                 ? SaturatingCast<int>(CAutoMarkCalculation::Setting(settings, ECG_MAX_PR) * rate / 1000.0)
                 : 0;
-        FindECGrIndicesFromMOBD(ecg, r,
-                                static_cast<float>(CAutoMarkCalculation::Setting(settings, ECG_UPPER_THRESHOLD)),
-                                static_cast<float>(CAutoMarkCalculation::Setting(settings, ECG_LOWER_THRESHOLD)),
-                                ToInt(start), ToInt(stop), 2 * sizes.half + 1, nullptr, p_allowance, ToInt(sizes.q),
-                                rate);
+        FindECGrIndicesFromMOBD(
+            ecg, r, static_cast<float>(CAutoMarkCalculation::Setting(settings, ECG_UPPER_THRESHOLD)),
+            static_cast<float>(CAutoMarkCalculation::Setting(settings, ECG_LOWER_THRESHOLD)), ToInt(start), ToInt(stop),
+            2 * sizes.half + 1, nullptr, p_allowance, ToInt(sizes.q), rate);
     }
     const int intervals = std::max(static_cast<int>(r.size()) - 1, 0);
-    progress.ShowWithPrefix(wxString::Format(wxGetTranslation("Detected %d cycles"), intervals));
+    shown.ShowWithPrefix(wxString::Format(wxGetTranslation("Detected %d cycles"), intervals));
 
     CECGClassifierData minimum;
     CECGClassifierData maximum;
@@ -318,8 +320,8 @@ int CAutoMarkCalculation::FindECG_R_Location(const std::deque<float>& ecg, std::
     const int isoelectric = SaturatingCast<int>(CAutoMarkCalculation::Setting(settings, ECG_ISOELECTRIC_LINE));
     int created = 0;
     for (int k = 0; k < intervals; ++k) {
-        if (k % 10 == 0 && progress.Present())
-            progress.ShowWithPrefix(wxString::Format(wxGetTranslation("  :Calculating Parameters for cycle# %d"), k));
+        if (k % 10 == 0 && shown.Shows())
+            shown.ShowWithPrefix(wxString::Format(wxGetTranslation("  :Calculating Parameters for cycle# %d"), k));
         const int64_t R = r[static_cast<size_t>(k)];
         if (R <= sizes.pre || R + (sizes.post - sizes.pre) > size)
             continue;
@@ -341,6 +343,6 @@ int CAutoMarkCalculation::FindECG_R_Location(const std::deque<float>& ecg, std::
     }
     records.push_back(minimum);
     records.push_back(maximum);
-    progress.Show(wxGetTranslation("Done: Detecting R waves"));
+    shown.Show(wxGetTranslation("Done: Detecting R waves"));
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "CMark.h"
 #include "COfflineCalcData.h"
+#include "CProgressSink.h"
 #include "CRecordingHooks.h"
 #include "CZvoDerivative.h"
 #include "CZvoOnlineCalcData.h"
@@ -85,11 +86,12 @@ wxString MetabolicMarkTexts(const std::vector<CMark>* marks, int64_t first, int6
     return text;
 }
 
-// The status after each row, then the pause that lets the label be read.
-void ShowMetabolicSegment(wxStaticText* label, int64_t number)
+// The status after each row, then the pause that lets the line be read.
+void ShowMetabolicSegment(CProgressSink* progress, int64_t number)
 {
     const int shown = static_cast<int>(std::clamp<int64_t>(number, INT_MIN, INT_MAX));
-    CZvoUiHook::ShowProgress(label, wxString::Format(wxGetTranslation("Calculating Segment # %d"), shown));
+    CZvoUiHook::ShowProgress(CProgressSink::Or(progress),
+                             wxString::Format(wxGetTranslation("Calculating Segment # %d"), shown));
     CRecordingHooks::Sleep(10);
 }
 
@@ -183,7 +185,7 @@ public:
         m_litres_per_sample = E::Setting(settings, E::METABOLIC_ANALYZER_FLOW) / 60.0 / (1000.0 * rate);
     }
 
-    void Run(std::vector<std::vector<double>>& rows, std::vector<wxString>& texts, wxStaticText* label,
+    void Run(std::vector<std::vector<double>>& rows, std::vector<wxString>& texts, CProgressSink* progress,
              const std::vector<CMark>* marks)
     {
         const std::vector<int> peaks = FindBreaths();
@@ -206,7 +208,7 @@ public:
             // The closing breath belongs to neither segment unless this one has no other.
             rows.push_back(MetabolicBreathRow(counted > 0 ? sums.Divided(counted) : breath, m_weight));
             texts.push_back(MetabolicMarkTexts(marks, segment_start, segment_end));
-            ShowMetabolicSegment(label, segment_end);
+            ShowMetabolicSegment(progress, segment_end);
             segment_start = segment_end;
             segment_end = segment_start + m_segment;
             sums = MetabolicBreath();
@@ -386,22 +388,23 @@ int CAutoMarkCalculation::CalculateMetabolicOutput(const COfflineCalcData& setti
                                                    const std::deque<float>& power,
                                                    const std::deque<float>& respiratory_rate,
                                                    std::vector<std::vector<double>>& rows, std::vector<wxString>& texts,
-                                                   int mode, wxStaticText* label, const std::vector<CMark>* marks)
+                                                   int mode, CProgressSink* progress, const std::vector<CMark>* marks)
 {
-    // Shown without a yield: the label repaints when the toolkit next gets to it.
-    CZvoUiHook::SetLabelText(label, wxGetTranslation("Starting Calculations"));
+    // Shown without a yield: the line repaints when the toolkit next gets to it.
+    CProgressSink::Or(progress).Message(wxGetTranslation("Starting Calculations"));
     const std::vector<double>& p = settings.m_parameters;
     if (mode == 0)
-        return CalculateMixingChamberOutput(
-            o2, co2, volume, heart_rate, power, rate, static_cast<float>(Setting(p, METABOLIC_INSPIRED_O2)),
-            static_cast<float>(Setting(p, METABOLIC_INSPIRED_CO2)),
-            static_cast<float>(MetabolicWeight(Setting(p, METABOLIC_BODY_WEIGHT))),
-            static_cast<float>(Setting(p, METABOLIC_AVERAGE_SECONDS)), respiratory_rate, rows, texts, 0, label, marks);
+        return CalculateMixingChamberOutput(o2, co2, volume, heart_rate, power, rate,
+                                            static_cast<float>(Setting(p, METABOLIC_INSPIRED_O2)),
+                                            static_cast<float>(Setting(p, METABOLIC_INSPIRED_CO2)),
+                                            static_cast<float>(MetabolicWeight(Setting(p, METABOLIC_BODY_WEIGHT))),
+                                            static_cast<float>(Setting(p, METABOLIC_AVERAGE_SECONDS)), respiratory_rate,
+                                            rows, texts, 0, progress, marks);
     // Without a rate there are no times, breath rates or flows.
     if (!(rate > 0))
         return 0;
     const MetabolicSeries series(o2, co2, volume, heart_rate, power, respiratory_rate);
-    MetabolicBreathWalk(series, p, rate).Run(rows, texts, label, marks);
+    MetabolicBreathWalk(series, p, rate).Run(rows, texts, progress, marks);
     return 0;
 }
 
@@ -409,7 +412,7 @@ int CAutoMarkCalculation::CalculateMixingChamberOutput(
     const std::deque<float>& o2, const std::deque<float>& co2, const std::deque<float>& volume,
     const std::deque<float>& heart_rate, const std::deque<float>& power, float rate, float inspired_o2,
     float inspired_co2, float weight, float period, const std::deque<float>& respiratory_rate,
-    std::vector<std::vector<double>>& rows, std::vector<wxString>& texts, int /*unused*/, wxStaticText* label,
+    std::vector<std::vector<double>>& rows, std::vector<wxString>& texts, int /*unused*/, CProgressSink* progress,
     const std::vector<CMark>* marks)
 {
     const MetabolicSeries in(o2, co2, volume, heart_rate, power, respiratory_rate);
@@ -496,7 +499,7 @@ int CAutoMarkCalculation::CalculateMixingChamberOutput(
         }
         rows.push_back(std::move(row));
         texts.push_back(text);
-        ShowMetabolicSegment(label, ++number);
+        ShowMetabolicSegment(progress, ++number);
         segment_start = k + 1;
         previous_volume = v_k;
         sums = ChamberSums();

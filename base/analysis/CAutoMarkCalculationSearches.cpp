@@ -122,7 +122,7 @@ bool After(const std::vector<int>& indices, int64_t m)
 
 int CAutoMarkCalculation::FindMaxVctrIndices(const std::deque<float>& data, const std::deque<float>& detection,
                                              std::vector<int>& indices, int count, float threshold1, float threshold2,
-                                             int start, int stop, int skip, wxStaticText* label)
+                                             int start, int stop, int skip, CProgressSink* progress)
 {
     indices.clear();
     const Thresholds t(threshold1, threshold2);
@@ -144,7 +144,7 @@ int CAutoMarkCalculation::FindMaxVctrIndices(const std::deque<float>& data, cons
         StrictMax(data, w, f, NO_MAXIMUM, m);
         if (m < end && m > first && b < f && m > 0 && After(indices, m)) {
             indices.push_back(static_cast<int>(m));
-            ReportFoundCycle(label, ++n);
+            ReportFoundCycle(progress, ++n);
             b = m + skip;
         }
         const int64_t g = AdvanceWhile(f, end, det, [&t](float v) { return v < t.upper; });
@@ -158,7 +158,7 @@ int CAutoMarkCalculation::FindMaxVctrIndices(const std::deque<float>& data, cons
 
 int CAutoMarkCalculation::FindMaxVctrIndicesFromDerivative(const std::deque<float>& data, std::vector<int>& indices,
                                                            float threshold1, float threshold2, int start, int stop,
-                                                           int refractory, wxStaticText* label, float rate)
+                                                           int refractory, CProgressSink* progress, float rate)
 {
     indices.clear();
     const int64_t size = static_cast<int64_t>(data.size());
@@ -192,7 +192,7 @@ int CAutoMarkCalculation::FindMaxVctrIndicesFromDerivative(const std::deque<floa
             StrictMax(data, w, next, NO_MAXIMUM, m);
         if (m < end && m > first && b < next && m > 0 && After(indices, m)) {
             indices.push_back(static_cast<int>(m));
-            ReportFoundCycle(label, ++n);
+            ReportFoundCycle(progress, ++n);
             b = m + spacing;
             // The next window starts after this maximum, so that it cannot be found twice.
             w = m + std::max<int64_t>(spacing / 2, 1);

@@ -1,7 +1,7 @@
 // The spike search of the cycle-detection engine.
 #include "CAutoMarkCalculation.h"
 
-#include "CPacedProgressLabel.h"
+#include "CPacedProgressSink.h"
 #include "CSpikeClassifierData.h"
 #include "CSpikeWindowSink.h"
 #include "ClassifierSummaries.h"
@@ -75,7 +75,7 @@ int64_t SpikeWidthSamples(const std::deque<float>& data, int64_t n, int64_t half
 int CAutoMarkCalculation::FindSpike_Location(const std::deque<float>& data, std::vector<int>& peaks,
                                              std::vector<CSpikeClassifierData>& records,
                                              std::vector<std::deque<float>>& waveforms, float rate, int64_t start,
-                                             int64_t stop, const std::vector<double>& settings, wxStaticText* label,
+                                             int64_t stop, const std::vector<double>& settings, CProgressSink* progress,
                                              const double& time_offset, CSpikeWindowSink* sink)
 {
     const int64_t size = static_cast<int64_t>(data.size());
@@ -87,9 +87,9 @@ int CAutoMarkCalculation::FindSpike_Location(const std::deque<float>& data, std:
     // window of the program: a yield for every spike found made the pass many times slower
     // than the search. The stages are shown, the peaks' count once, and the spikes' texts
     // only as often as the window can repaint.
-    CPacedProgressLabel progress(label);
-    progress.Show(wxGetTranslation("Finding Spikes"));
-    progress.Show(wxGetTranslation("Detecting Peaks"));
+    CPacedProgressSink shown(CProgressSink::Or(progress));
+    shown.Message(wxGetTranslation("Finding Spikes"));
+    shown.Message(wxGetTranslation("Detecting Peaks"));
     // Without a rate there is no width (and no window of a tenth of a second): no spike.
     peaks.clear();
     if (rate > 0)
@@ -98,9 +98,9 @@ int CAutoMarkCalculation::FindSpike_Location(const std::deque<float>& data, std:
                            static_cast<float>(Setting(settings, SPIKE_LOWER_THRESHOLD)),
                            SpikeIndexArgument(std::max(first, window.half + 1)), SpikeIndexArgument(end), 0, nullptr);
     if (!peaks.empty())
-        progress.Show(wxString::Format(wxGetTranslation("Found cycle# %d"), static_cast<int>(peaks.size())));
+        shown.Message(wxString::Format(wxGetTranslation("Found cycle# %d"), static_cast<int>(peaks.size())));
     const int classified = std::max(static_cast<int>(peaks.size()) - 1, 0);
-    progress.Show(wxString::Format(wxGetTranslation("Detected %d spikes"), classified));
+    shown.Message(wxString::Format(wxGetTranslation("Detected %d spikes"), classified));
 
     CSpikeClassifierData minimum;
     CSpikeClassifierData maximum;
@@ -108,7 +108,7 @@ int CAutoMarkCalculation::FindSpike_Location(const std::deque<float>& data, std:
     // The last peak's spike may still be rising into the next block: it is not classified.
     for (int i = 0; i < classified; ++i) {
         if (i % 10 == 0)
-            progress.ShowIfDue([i] {
+            shown.MessageIfDue([i] {
                 return wxString::Format(wxGetTranslation("Calculating Classifier Parameters for cycle# %d"), i);
             });
         const int64_t n = peaks[static_cast<size_t>(i)];
@@ -140,6 +140,6 @@ int CAutoMarkCalculation::FindSpike_Location(const std::deque<float>& data, std:
     waveforms.resize(records.size());
     records.push_back(minimum);
     records.push_back(maximum);
-    progress.Show(wxGetTranslation("Done: Detecting Spikes"));
+    shown.Message(wxGetTranslation("Done: Detecting Spikes"));
     return 0;
 }

@@ -12,10 +12,10 @@ int CDocumentPassEngine::FindMinIndices(const std::deque<float>& data, const std
 
 int CDocumentPassEngine::FindMaxVctrIndices(const std::deque<float>& data, const std::deque<float>& detection,
                                             std::vector<int>& indices, int count, float threshold1, float threshold2,
-                                            int start, int stop, int skip, wxStaticText* label)
+                                            int start, int stop, int skip, CProgressSink* progress)
 {
     return CAutoMarkCalculation::FindMaxVctrIndices(data, detection, indices, count, threshold1, threshold2, start,
-                                                    stop, skip, label);
+                                                    stop, skip, progress);
 }
 
 std::vector<double>
@@ -50,27 +50,27 @@ int CDocumentPassEngine::CalculateMetabolicOutput(COfflineCalcData& settings, co
                                                   const std::deque<float>& power,
                                                   const std::deque<float>& respiratory_rate,
                                                   std::vector<std::vector<double>>& rows, std::vector<wxString>& texts,
-                                                  int mode, wxStaticText* label, std::vector<CMark>* marks)
+                                                  int mode, CProgressSink* progress, std::vector<CMark>* marks)
 {
     return m_engine.CalculateMetabolicOutput(settings, o2, co2, volume, heart_rate, rate, power, respiratory_rate, rows,
-                                             texts, mode, label, marks);
+                                             texts, mode, progress, marks);
 }
 
 int CDocumentPassEngine::FindSpike_Location(const std::deque<float>& data, std::vector<int>& peaks,
                                             std::vector<CSpikeClassifierData>& records,
                                             std::vector<std::deque<float>>& waveforms, float rate, int64_t start,
-                                            int64_t stop, const std::vector<double>& settings, wxStaticText* label,
+                                            int64_t stop, const std::vector<double>& settings, CProgressSink* progress,
                                             double& time_offset, CSpikeWindowSink* sink)
 {
-    return m_engine.FindSpike_Location(data, peaks, records, waveforms, rate, start, stop, settings, label,
+    return m_engine.FindSpike_Location(data, peaks, records, waveforms, rate, start, stop, settings, progress,
                                        time_offset, sink);
 }
 
 int CDocumentPassEngine::FindECG_R_Location(const std::deque<float>& ecg, std::vector<CECGClassifierData>& records,
                                             std::vector<std::deque<float>>& waveforms, float rate, int64_t start,
                                             int64_t stop, const std::vector<double>& settings, double block_time_offset,
-                                            int block_index, wxStaticText* label, double block_start_time)
+                                            int block_index, CProgressSink* progress, double block_start_time)
 {
     return m_engine.FindECG_R_Location(ecg, records, waveforms, rate, start, stop, settings, block_time_offset,
-                                       block_index, label, block_start_time);
+                                       block_index, progress, block_start_time);
 }

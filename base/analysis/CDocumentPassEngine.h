@@ -12,9 +12,9 @@
 class CECGClassifierData;
 class CMark;
 class COfflineCalcData;
+class CProgressSink;
 class CSpikeClassifierData;
 class CSpikeWindowSink;
-class wxStaticText;
 
 // The cycle searches and per-cycle calculations that the blood-pressure, action-potential,
 // lymphatic-contraction, metabolic, spike and ECG passes over a document's blocks call, in one place,
@@ -35,7 +35,7 @@ public:
                                int stop);
     virtual int FindMaxVctrIndices(const std::deque<float>& data, const std::deque<float>& detection,
                                    std::vector<int>& indices, int count, float threshold1, float threshold2, int start,
-                                   int stop, int skip, wxStaticText* label);
+                                   int stop, int skip, CProgressSink* progress);
 
     // The 148 values of the beat [start, end) of up to four pressures (entry 0 present) with
     // their first derivatives, the optional ECG, and the second and fourth derivatives of
@@ -62,20 +62,20 @@ public:
                                          const std::deque<float>& heart_rate, float rate,
                                          const std::deque<float>& power, const std::deque<float>& respiratory_rate,
                                          std::vector<std::vector<double>>& rows, std::vector<wxString>& texts, int mode,
-                                         wxStaticText* label, std::vector<CMark>* marks);
+                                         CProgressSink* progress, std::vector<CMark>* marks);
 
     // The engine's spike search over one block's series, time_offset seconds of recording
     // before the block; the sink (or none) takes each spike's window as it is written.
     virtual int FindSpike_Location(const std::deque<float>& data, std::vector<int>& peaks,
                                    std::vector<CSpikeClassifierData>& records,
                                    std::vector<std::deque<float>>& waveforms, float rate, int64_t start, int64_t stop,
-                                   const std::vector<double>& settings, wxStaticText* label, double& time_offset,
+                                   const std::vector<double>& settings, CProgressSink* progress, double& time_offset,
                                    CSpikeWindowSink* sink);
     // The engine's R-wave search over one block's series.
     virtual int FindECG_R_Location(const std::deque<float>& ecg, std::vector<CECGClassifierData>& records,
                                    std::vector<std::deque<float>>& waveforms, float rate, int64_t start, int64_t stop,
                                    const std::vector<double>& settings, double block_time_offset, int block_index,
-                                   wxStaticText* label, double block_start_time);
+                                   CProgressSink* progress, double block_start_time);
 
 private:
     CAutoMarkCalculation m_engine;

@@ -4,6 +4,12 @@
 
 CChartDocument* CChartDocument::m_installed = nullptr;
 
+CDisplayWindow* CChartDocument::GetDisplayWindow()
+{
+    CDataModule* module = GetDataModule();
+    return module ? &module->GetDisplayWindow() : nullptr;
+}
+
 void CChartDocument::GetChTitlesMap(std::map<int, wxString>& titles)
 {
     if (CDataModule* module = GetDataModule())

@@ -9,6 +9,7 @@
 class CDataModule;
 class CDisplayChannel;
 class CDisplaySettings;
+class CDisplayWindow;
 class CGazePointData;
 class wxDateTime;
 
@@ -30,6 +31,8 @@ public:
 
     // The document's data module; null when there is none.
     virtual CDataModule* GetDataModule() { return nullptr; }
+    // The document's display window (its data module's); null without one.
+    virtual CDisplayWindow* GetDisplayWindow();
     // The start of the displayed window within the recording, seconds.
     virtual double GetDisplayStart() const { return 0.0; }
     // Mapped channel index to title of every channel in use or shown, ascending; nothing

@@ -33,6 +33,18 @@ CZvoBaseChart::CZvoBaseChart(wxWindow* parent, wxWindowID id, const wxPoint& pos
 
 CZvoBaseChart::~CZvoBaseChart() = default;
 
+CDisplayWindow& CZvoBaseChart::Window() const
+{
+    if (const CDisplayChannel* channel = ShownChannel())
+        return channel->Window();
+    if (CChartDocument* document = CChartDocument::Get())
+        if (CDisplayWindow* window = document->GetDisplayWindow())
+            return *window;
+    if (!m_own_window)
+        m_own_window = std::make_unique<CDisplayWindow>();
+    return *m_own_window;
+}
+
 void CZvoBaseChart::TakeDocumentDisplaySettings()
 {
     CChartDocument* document = CChartDocument::Get();
@@ -61,7 +73,7 @@ void CZvoBaseChart::SetDsplChannel(CDisplayChannel* channel, CDisplayChannel* se
     m_dspl_channel2 = second;
     if (channel && channel->IsValid()) {
         m_line_colour = ToWxColour(channel->GetLineColor());
-        if (CDisplayChannel::m_num_cursors < 1)
+        if (Window().m_num_cursors < 1)
             SetNumCursors(2, true, 1, m_is_recording);
         TakeSharedCursors(true);
     }
@@ -82,9 +94,9 @@ void CZvoBaseChart::Draw(wxGraphicsContext* gc)
 
 void CZvoBaseChart::TakeSharedCursors(bool double_precision)
 {
-    m_num_points = CDisplayChannel::m_num_data_points;
-    m_cursor_location[0] = static_cast<float>(CDisplayChannel::m_cursor1_point_index);
-    m_cursor_location[1] = static_cast<float>(CDisplayChannel::m_cursor2_point_index);
+    m_num_points = Window().m_num_data_points;
+    m_cursor_location[0] = static_cast<float>(Window().m_cursor1_point_index);
+    m_cursor_location[1] = static_cast<float>(Window().m_cursor2_point_index);
     for (int i = 0; i < 2; ++i) {
         m_cursor_fraction[i] = double_precision
                                    ? static_cast<float>(PointFraction(static_cast<double>(m_cursor_location[i]),

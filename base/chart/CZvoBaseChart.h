@@ -11,10 +11,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
 class CAxisPanel;
 class CDisplayChannel;
+class CDisplayWindow;
 class CMultiYAxisPanel;
 class wxBitmap;
 class wxDC;
@@ -181,6 +183,11 @@ public:
     CMultiYAxisPanel* m_multi_y_axis_panel = nullptr;
     CDisplayChannel* m_dspl_channel = nullptr;
     CDisplayChannel* m_dspl_channel2 = nullptr;
+    // The display window the chart shows: its channel's; without one, the installed
+    // document's, or else an empty window of the chart's own.
+    CDisplayWindow& Window() const;
+    // A channel the chart shows, or null.
+    virtual const CDisplayChannel* ShownChannel() const { return m_dspl_channel ? m_dspl_channel : m_dspl_channel2; }
     // The extremes of the main and the second trace's values (stored or live), kept from
     // paint to paint so that a dense trace does not read every value each time.
     CTraceExtremesSummary m_trace_summary;
@@ -210,6 +217,7 @@ private:
     void TakeSharedCursors(bool double_precision);
     void SetRedrawFlags(bool background);
 
+    mutable std::unique_ptr<CDisplayWindow> m_own_window;
     mutable wxVisualAttributes m_default_attributes;
     mutable bool m_default_attributes_known = false;
 

@@ -29,10 +29,9 @@ void CZvoBaseChart::SetNumCursors(int count, bool, int mode, bool recording)
     if (mode != 5)
         return;
     // The dual-cursor mode works on the shared cursors of the display channels.
-    const int points = CDisplayChannel::m_num_data_points;
+    const int points = Window().m_num_data_points;
     m_num_points = points;
-    CDisplayChannel::SetBothCursorsPointIndex(static_cast<long>(0.3 * points), static_cast<long>(0.6 * points),
-                                              recording);
+    Window().SetBothCursorsPointIndex(static_cast<long>(0.3 * points), static_cast<long>(0.6 * points), recording);
     m_cursor_fraction[0] = 0.3f;
     m_cursor_fraction[1] = 0.6f;
 }
@@ -100,7 +99,7 @@ void CZvoBaseChart::SetPolygonCursor(std::vector<wxPoint2DDouble>& points, wxCol
 void CZvoBaseChart::GetCursorPosition(long& first, long& second)
 {
     if (m_dspl_channel && m_dspl_channel->IsValid())
-        CDisplayChannel::GetCursorPosition(first, second);
+        Window().GetCursorPosition(first, second);
 }
 
 // ---- Keyboard steps.
@@ -109,7 +108,7 @@ void CZvoBaseChart::MoveCursor(int step)
 {
     if (step == 0 || !m_dspl_channel)
         return;
-    const int points = CDisplayChannel::m_num_data_points;
+    const int points = Window().m_num_data_points;
     m_num_points = points;
     const int k = m_active_cursor;
     if (k < 1 || k > zvochart::CursorsInUse(*this))
@@ -123,7 +122,7 @@ void CZvoBaseChart::MoveCursor(int step)
     m_cursor_fraction[k - 1] = zvochart::PointFraction(v, static_cast<float>(points));
     if (k <= 2) {
         bool moved = false;
-        CDisplayChannel::SetCursorPointIndex(k, static_cast<long>(v), m_is_recording, moved);
+        Window().SetCursorPointIndex(k, static_cast<long>(v), m_is_recording, moved);
     }
 }
 

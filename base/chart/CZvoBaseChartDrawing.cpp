@@ -184,8 +184,8 @@ struct ChartMarksOnScreen
 ChartMarksOnScreen CollectMarks(const CDisplayChannel& channel, int n)
 {
     ChartMarksOnScreen shown;
-    const std::unique_lock<std::mutex> lock = CDisplayChannel::LockMarks();
-    const std::vector<CMark>* marks = CDisplayChannel::p_mark_vector;
+    const std::unique_lock<std::mutex> lock = channel.Window().LockMarks();
+    const std::vector<CMark>* marks = channel.Window().p_mark_vector;
     if (!marks)
         return shown;
     for (const CMark& mark : *marks) {
@@ -238,7 +238,7 @@ void CZvoBaseChart::DrawDataGraph(wxGraphicsContext* gc)
     const double h = m_height;
     CTraceVertexPicker picker;
     if (m_dspl_channel && m_dspl_channel->IsValid()) {
-        const int n = CDisplayChannel::m_num_data_points;
+        const int n = Window().m_num_data_points;
         m_num_points = n;
         if (n <= 0)
             return;
@@ -253,7 +253,7 @@ void CZvoBaseChart::DrawDataGraph(wxGraphicsContext* gc)
             zvochart::DrawTraces(
                 gc,
                 {zvochart::SecondChannelTrace(*m_dspl_channel2, picker, n, w, h, ymax, ymin, &m_second_trace_summary)},
-                ToWxColour(m_dspl_channel2->GetLineColor()), LiveDisplaySettings().m_graph_line_width, w, h);
+                ToWxColour(m_dspl_channel2->GetLineColor()), LiveDisplaySettings(Window()).m_graph_line_width, w, h);
         }
         if (!m_show_channel_bar)
             gc->DrawText(m_dspl_channel->GetTitle(), 0, 0);
@@ -306,18 +306,18 @@ void CZvoBaseChart::DrawMarks(wxGraphicsContext* gc)
         return;
     const double w = m_width;
     const double h = m_height;
-    const CDisplaySettings& live = LiveDisplaySettings();
+    const CDisplaySettings& live = LiveDisplaySettings(Window());
     const wxPen mark_pen = ChartPen(ToWxColour(m_display_settings.m_mark_line_color), live.m_mark_line_width);
     const wxPen separator_pen =
         ChartPen(ToWxColour(m_display_settings.m_block_separator_color), live.m_block_separator_width);
-    const int n = CDisplayChannel::m_num_data_points;
+    const int n = Window().m_num_data_points;
     m_num_points = n;
     // A display without points has no positions.
     if (n <= 0)
         return;
 
     wxGraphicsPath separators = gc->CreatePath();
-    for (const long s : CDisplayChannel::m_block_separator_vector)
+    for (const long s : Window().m_block_separator_vector)
         AddVerticalLine(separators, static_cast<float>(static_cast<double>(s) * w / n), 0, h);
     StrokeWith(gc, separators, separator_pen);
 

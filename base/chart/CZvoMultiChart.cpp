@@ -16,6 +16,16 @@ CZvoMultiChart::CZvoMultiChart(wxWindow* parent, wxWindowID id, const wxPoint& p
 
 CZvoMultiChart::~CZvoMultiChart() = default;
 
+const CDisplayChannel* CZvoMultiChart::ShownChannel() const
+{
+    if (const CDisplayChannel* channel = CZvoBaseChart::ShownChannel())
+        return channel;
+    for (const CDisplayChannel* channel : m_dspl_channels)
+        if (channel)
+            return channel;
+    return nullptr;
+}
+
 CDisplayChannel* CZvoMultiChart::SetDsplChannels(CMainWinChView* view)
 {
     m_dspl_channels.clear();
@@ -34,7 +44,7 @@ CDisplayChannel* CZvoMultiChart::SetDsplChannels(CMainWinChView* view)
 
 void CZvoMultiChart::DrawDataGraph(wxGraphicsContext* gc)
 {
-    const int n = CDisplayChannel::m_num_data_points;
+    const int n = Window().m_num_data_points;
     m_num_points = n;
     if (n <= 0 || m_dspl_channels.empty())
         return;
@@ -54,7 +64,7 @@ void CZvoMultiChart::DrawDataGraph(wxGraphicsContext* gc)
 
 void CZvoMultiChart::PaintInto(wxDC& dc)
 {
-    if (!m_dspl_channels.empty() && zvochart::IsDenseTrace(CDisplayChannel::m_num_data_points, m_width) &&
+    if (!m_dspl_channels.empty() && zvochart::IsDenseTrace(Window().m_num_data_points, m_width) &&
         zvochart::PaintThroughPicture(*this, m_picture, dc))
         return;
     CZvoBaseChart::PaintInto(dc);

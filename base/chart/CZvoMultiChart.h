@@ -39,6 +39,10 @@ public:
     // One display channel per chart entry of the view, in the view's order; not owned.
     std::vector<CDisplayChannel*> m_dspl_channels;
 
+protected:
+    // The first channel of the chart, or null.
+    const CDisplayChannel* ShownChannel() const override;
+
 private:
     // Each chart entry's trace, in the entries' order.
     std::vector<CKeptChannelTrace> m_traces;

@@ -93,7 +93,7 @@ void CZvoScopeMultiChart::DrawDataGraph(wxGraphicsContext* gc)
 {
     if (!m_dspl_channel)
         return;
-    m_num_points = CDisplayChannel::m_num_data_points;
+    m_num_points = Window().m_num_data_points;
     if (m_num_points <= 0)
         return;
     if (!PaintKeptSweeps(gc))
@@ -123,12 +123,12 @@ CZvoScopeMultiChart::SweepKey CZvoScopeMultiChart::CurrentSweepKey(bool offset) 
     key.offset = offset;
     key.channel = &channel;
     key.stamp = channel.GetDisplayStamp();
-    key.points = CDisplayChannel::m_num_data_points;
-    key.sweeps = CDisplayChannel::m_num_sweeps;
-    key.separators = CDisplayChannel::m_block_separator_vector;
+    key.points = Window().m_num_data_points;
+    key.sweeps = Window().m_num_sweeps;
+    key.separators = Window().m_block_separator_vector;
     key.average = m_show_average_sweep;
     key.colour = zvochart::ChartRgb(m_line_colour);
-    key.pen = zvochart::LiveDisplaySettings().m_graph_line_width;
+    key.pen = zvochart::LiveDisplaySettings(Window()).m_graph_line_width;
     key.units = channel.m_units_settings != nullptr;
     key.ymin = channel.GetYMin();
     key.span = channel.m_y_span;
@@ -353,7 +353,7 @@ void CZvoScopeMultiChart::LayStripsAhead(const std::vector<CZvoScopeMultiChart*>
 
 bool CZvoScopeMultiChart::PlanAhead(Ahead& ahead)
 {
-    if (!m_painted_kept || !m_dspl_channel || CDisplayChannel::m_num_data_points <= 0 || !IsShown())
+    if (!m_painted_kept || !m_dspl_channel || Window().m_num_data_points <= 0 || !IsShown())
         return false;
     const CDisplayChannel& channel = *m_dspl_channel;
     ahead.layout = CurrentSweepLayout();
@@ -770,9 +770,9 @@ void CZvoScopeMultiChart::DrawSweeps(wxGraphicsContext* gc)
 
 CZvoScopeMultiChart::SweepLayout CZvoScopeMultiChart::CurrentSweepLayout() const
 {
-    const int n = CDisplayChannel::m_num_data_points;
+    const int n = Window().m_num_data_points;
     const double w = m_width;
-    return {n, w, m_height, zvochart::LiveDisplaySettings().m_graph_line_width, n > 1 ? w / (n - 1) : 0.0};
+    return {n, w, m_height, zvochart::LiveDisplaySettings(Window()).m_graph_line_width, n > 1 ? w / (n - 1) : 0.0};
 }
 
 void CZvoScopeMultiChart::DrawSweepLines(wxGraphicsContext* gc)
@@ -827,10 +827,10 @@ bool CZvoScopeMultiChart::WriteAverageColumns(wxGraphicsContext* gc, int64_t sho
 }
 
 std::vector<CZvoScopeMultiChart::SweepSpan> CZvoScopeMultiChart::OverlaidSweeps(int64_t n, double dx, double w,
-                                                                                int width)
+                                                                                int width) const
 {
-    const std::vector<long>& separators = CDisplayChannel::m_block_separator_vector;
-    const int64_t sweeps = std::min<int64_t>(CDisplayChannel::m_num_sweeps, static_cast<int64_t>(separators.size()));
+    const std::vector<long>& separators = Window().m_block_separator_vector;
+    const int64_t sweeps = std::min<int64_t>(Window().m_num_sweeps, static_cast<int64_t>(separators.size()));
     std::vector<SweepSpan> spans;
     int64_t start = n;
     for (int64_t k = 1; k < sweeps; ++k) {

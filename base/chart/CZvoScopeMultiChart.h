@@ -213,7 +213,7 @@ private:
     // Sweep k after the current one (of n points) holds E[k] - E[k - 1] points, right
     // after sweep k - 1; of each, the points a pen of the width reaches in the chart w
     // pixels wide at dx per point.
-    static std::vector<SweepSpan> OverlaidSweeps(int64_t n, double dx, double w, int width);
+    std::vector<SweepSpan> OverlaidSweeps(int64_t n, double dx, double w, int width) const;
     // The current sweep's n points and the overlaid sweeps as their columns' runs of rows;
     // false, and nothing drawn, where one of them is sparse or reads past the buffer, or the
     // context's pixels cannot be written.

@@ -187,7 +187,7 @@ void CzvoChGraph::DrawUpdated(wxGraphicsContext* gc, bool updated)
     const bool as_shown = updated && m_trace_picture.ShownAsIs();
     if (updated && !m_trace_picture.PaintOnto(gc))
         gc->DrawBitmap(wxBitmap(m_trace_picture.ToImage()), 0, 0, m_trace_picture.Width(), m_trace_picture.Height());
-    if (!m_is_recording && m_dspl_channel && !m_show_channel_bar && CDisplayChannel::m_num_data_points > 0)
+    if (!m_is_recording && m_dspl_channel && !m_show_channel_bar && Window().m_num_data_points > 0)
         DrawTitle(gc);
     DrawMarks(gc);
     DrawCursors(gc);
@@ -204,15 +204,15 @@ std::vector<wxRect> CzvoChGraph::CursorColumns() const
         const int from = static_cast<int>(std::floor(x - reach));
         columns.emplace_back(from, 0, static_cast<int>(std::ceil(x + reach)) - from + 1, h);
     };
-    const int cursors = std::min(CDisplayChannel::m_num_cursors, 2);
-    const float points = static_cast<float>(CDisplayChannel::m_num_data_points);
-    const long indices[2] = {CDisplayChannel::m_cursor1_point_index, CDisplayChannel::m_cursor2_point_index};
+    const int cursors = std::min(Window().m_num_cursors, 2);
+    const float points = static_cast<float>(Window().m_num_data_points);
+    const long indices[2] = {Window().m_cursor1_point_index, Window().m_cursor2_point_index};
     // The tick either side, the pen's width and its pixel offset.
     const double reach = zvochart::SHARED_CURSOR_TICK + m_display_settings.m_cursor_width + 2.0;
     for (int i = 0; i < cursors; ++i)
         add(zvochart::PointFraction(static_cast<float>(indices[i]), points) * m_width, reach);
     if (cursors > 0 && m_show_media_cursor)
-        add(CDisplayChannel::m_media_cursor_location * m_width, 3.0);
+        add(Window().m_media_cursor_location * m_width, 3.0);
     return columns;
 }
 
@@ -315,7 +315,7 @@ bool CzvoChGraph::UpdatePicture()
     if (!m_grid_picture.Ensure(w, h) || !m_trace_picture.Ensure(w, h))
         return false;
     // The online auto offset recentres the main channel's range at every live paint.
-    if (m_is_recording && m_dspl_channel && CDisplayChannel::m_auto_offset) {
+    if (m_is_recording && m_dspl_channel && Window().m_auto_offset) {
         m_dspl_channel->CalculateOnlineAutoOffset();
         if (m_y_axis_panel)
             m_y_axis_panel->UpdateYmaxMin(m_dspl_channel->GetYMax(), m_dspl_channel->GetYMin());
@@ -332,7 +332,7 @@ bool CzvoChGraph::UpdatePicture()
         m_traces_valid = true;
         m_traces_live = false;
         m_dense = true;
-        m_num_points = CDisplayChannel::m_num_data_points;
+        m_num_points = Window().m_num_data_points;
         return true;
     }
     const bool restyled = grid_changed || !m_traces_valid || !(key == m_trace_key) || m_redraw_background ||
@@ -410,7 +410,7 @@ CzvoChGraph::TraceKey CzvoChGraph::CurrentTraceKey() const
         key.second_colour = zvochart::ChartRgb(ToWxColour(m_dspl_channel2->GetLineColor()));
     }
     key.pen = std::max(1, m_is_recording ? m_display_settings.m_graph_line_width
-                                         : zvochart::LiveDisplaySettings().m_graph_line_width);
+                                         : zvochart::LiveDisplaySettings(Window()).m_graph_line_width);
     return key;
 }
 
@@ -535,7 +535,7 @@ const std::vector<TraceColumn>& CzvoChGraph::StoredColumnsOf(const CDisplayChann
 std::vector<const CDisplayChannel*> CzvoChGraph::StoredTraceChannels() const
 {
     std::vector<const CDisplayChannel*> channels;
-    const int n = CDisplayChannel::m_num_data_points;
+    const int n = Window().m_num_data_points;
     if (m_is_recording || n <= 0 || !m_dspl_channel || !zvochart::IsDenseTrace(n, m_width))
         return channels;
     channels.push_back(m_dspl_channel);
@@ -547,7 +547,7 @@ std::vector<const CDisplayChannel*> CzvoChGraph::StoredTraceChannels() const
 void CzvoChGraph::PrepareStoredColumns()
 {
     const std::vector<const CDisplayChannel*> channels = StoredTraceChannels();
-    const int n = CDisplayChannel::m_num_data_points;
+    const int n = Window().m_num_data_points;
     if (!channels.empty())
         StoredColumnsOf(*channels[0], m_stored, m_trace_summary, n);
     if (channels.size() > 1)
@@ -585,7 +585,7 @@ void CzvoChGraph::BeginStoredPicture()
 
 bool CzvoChGraph::StoredColumnsCurrent() const
 {
-    const int n = CDisplayChannel::m_num_data_points;
+    const int n = Window().m_num_data_points;
     const auto current = [&](const StoredColumns& kept, const CDisplayChannel* channel) {
         return channel && kept.channel == channel && kept.stamp == channel->GetDisplayStamp() && kept.count == n &&
                kept.width == m_width;
@@ -597,7 +597,7 @@ void CzvoChGraph::DrawOfflineData(wxGraphicsContext* gc)
 {
     m_redraw_data = 0;
     m_dense = false;
-    const int n = CDisplayChannel::m_num_data_points;
+    const int n = Window().m_num_data_points;
     m_num_points = n;
     if (n <= 0 || !m_dspl_channel)
         return;
@@ -630,7 +630,7 @@ void CzvoChGraph::DrawTitle(wxGraphicsContext* gc)
 
 CLiveTraceColumns::Change CzvoChGraph::FollowLiveWindow()
 {
-    const int n = CDisplayChannel::m_num_data_points;
+    const int n = Window().m_num_data_points;
     CLiveTraceColumns::Change change;
     if (n <= 0 || !m_dspl_channel || !zvochart::IsDenseTrace(n, m_width)) {
         m_live.Clear();
@@ -640,9 +640,9 @@ CLiveTraceColumns::Change CzvoChGraph::FollowLiveWindow()
     }
     m_dense = true;
     // One paint draws one window, whatever the recording thread moves meanwhile.
-    const int64_t wrap = CDisplayChannel::m_online_buffer_size;
-    const int64_t ring_start = CDisplayChannel::m_buffer_start_index;
-    const int64_t start = CDisplayChannel::m_start_index;
+    const int64_t wrap = Window().m_online_buffer_size;
+    const int64_t ring_start = Window().m_buffer_start_index;
+    const int64_t start = Window().m_start_index;
     const auto window = [&](const CDisplayChannel& channel) {
         const std::deque<float>* ring = channel.m_online_data;
         const int64_t held = ring ? std::min<int64_t>(wrap, static_cast<int64_t>(ring->size())) : 0;
@@ -662,7 +662,7 @@ CLiveTraceColumns::Change CzvoChGraph::FollowLiveWindow()
 
 void CzvoChGraph::DrawOnlineData(wxGraphicsContext* gc)
 {
-    const int n = CDisplayChannel::m_num_data_points;
+    const int n = Window().m_num_data_points;
     m_num_points = n;
     if (n <= 0 || !m_dspl_channel)
         return;
@@ -674,8 +674,8 @@ void CzvoChGraph::DrawOnlineData(wxGraphicsContext* gc)
     // A window of fewer samples than columns: the line through every sample. Early in a
     // recording the window begins before its first sample (a negative running start): the
     // ring holds nothing there yet, and the line begins at the first sample recorded.
-    const OnlineWindow window{CDisplayChannel::m_buffer_start_index, CDisplayChannel::m_online_buffer_size, n};
-    const int64_t first = std::max<int64_t>(0, -static_cast<int64_t>(CDisplayChannel::m_start_index));
+    const OnlineWindow window{Window().m_buffer_start_index, Window().m_online_buffer_size, n};
+    const int64_t first = std::max<int64_t>(0, -static_cast<int64_t>(Window().m_start_index));
     const double w = m_width;
     const double h = m_height;
     const int width = m_trace_key.pen;
@@ -711,7 +711,7 @@ void CzvoChGraph::DrawCursors(wxGraphicsContext* gc)
 {
     if (m_is_recording || !m_dspl_channel)
         return;
-    m_num_cursors = CDisplayChannel::m_num_cursors;
+    m_num_cursors = Window().m_num_cursors;
     if (m_num_cursors <= 0)
         return;
     wxGraphicsPath path = gc->CreatePath();
@@ -720,13 +720,13 @@ void CzvoChGraph::DrawCursors(wxGraphicsContext* gc)
     if (!m_show_media_cursor)
         return;
     wxGraphicsPath media = gc->CreatePath();
-    AddVerticalLine(media, CDisplayChannel::m_media_cursor_location * m_width, 0, m_height);
+    AddVerticalLine(media, Window().m_media_cursor_location * m_width, 0, m_height);
     StrokeWith(gc, media, *wxGREEN_PEN);
 }
 
 void CzvoChGraph::MoveCursor(int points)
 {
-    CDisplayChannel::MoveCursor(points);
+    Window().MoveCursor(points);
 }
 
 // ---- The mouse.
@@ -735,7 +735,7 @@ void CzvoChGraph::MouseEvent(wxMouseEvent& event)
 {
     if (!m_dspl_channel)
         return;
-    const int tolerance = zvochart::LiveDisplaySettings().m_cursor_click_width;
+    const int tolerance = zvochart::LiveDisplaySettings(Window()).m_cursor_click_width;
     const int previous_y = m_offset_drag_y;
     const int previous_x = m_drag_x;
     m_offset_drag_y = -1;

@@ -222,7 +222,7 @@ void CzvoFFTChart::MouseEvent(wxMouseEvent& event)
         m_drag_x = x;
         // The chart keeps no channel: only the shared offset changes, nothing is posted.
         if (previous_x >= 0)
-            CDisplayChannel::AddSharedTimeOffsetPoints(static_cast<double>(x - previous_x) * Bins() / w);
+            Window().AddSharedTimeOffsetPoints(static_cast<double>(x - previous_x) * Bins() / w);
     } else if (event.LeftIsDown()) {
         const int m = std::max(x, 0);
         for (int k = 0; k < 2; ++k) {

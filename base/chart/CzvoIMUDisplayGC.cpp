@@ -160,10 +160,12 @@ void CzvoIMUDisplayGC::DrawUnit(wxGraphicsContext* gc, const std::vector<CDispla
     gc->SetPen(*wxLIGHT_GREY_PEN);
     if (channels.size() < IMU_ACCELERATION_CHANNELS)
         return;
+    if (!channels[0])
+        return; // no points without the X channel
+    const CDisplayWindow& window = channels[0]->Window();
     m_points =
         IMUViewUnitPoints(channels[0], channels[1], channels[2], static_cast<float>(m_imu_settings.m_max_acceleration),
-                          CDisplayChannel::m_cursor1_point_index, CDisplayChannel::m_cursor2_point_index,
-                          CDisplayChannel::m_num_data_points);
+                          window.m_cursor1_point_index, window.m_cursor2_point_index, window.m_num_data_points);
     if (m_points.empty())
         return;
     IMUViewToScreen(m_points, m_width, m_height);

@@ -86,7 +86,7 @@ void CzvoOnlineXYChart::DrawDataGraph(wxGraphicsContext* gc)
 
 void CzvoOnlineXYChart::DrawOfflineData(wxGraphicsContext* gc)
 {
-    const int n = CDisplayChannel::m_num_data_points;
+    const int n = Window().m_num_data_points;
     m_num_points = n;
     if (!m_dspl_channel || !m_dspl_channel2 || n < 1)
         return;
@@ -100,13 +100,12 @@ void CzvoOnlineXYChart::DrawOfflineData(wxGraphicsContext* gc)
 
 void CzvoOnlineXYChart::DrawOnlineData(wxGraphicsContext* gc)
 {
-    const int n = CDisplayChannel::m_num_data_points;
+    const int n = Window().m_num_data_points;
     m_num_points = n;
     if (!m_dspl_channel || !m_dspl_channel2 || n < 1)
         return;
     // One paint draws one window, whatever the recording thread moves meanwhile.
-    const zvochart::OnlineWindow window{CDisplayChannel::m_buffer_start_index, CDisplayChannel::m_online_buffer_size,
-                                        n};
+    const zvochart::OnlineWindow window{Window().m_buffer_start_index, Window().m_online_buffer_size, n};
     const CDisplayChannel& y = *m_dspl_channel;
     const CDisplayChannel& x = *m_dspl_channel2;
     const auto at = [&](int64_t k) {
@@ -118,7 +117,7 @@ void CzvoOnlineXYChart::DrawOnlineData(wxGraphicsContext* gc)
 
 bool CzvoOnlineXYChart::WritesLinePixels(int64_t points) const
 {
-    return zvochart::LiveDisplaySettings().m_graph_line_width == 1 && static_cast<double>(points) > m_width;
+    return zvochart::LiveDisplaySettings(Window()).m_graph_line_width == 1 && static_cast<double>(points) > m_width;
 }
 
 template <class PointAt> void CzvoOnlineXYChart::DrawCurve(wxGraphicsContext* gc, int64_t count, PointAt at)
@@ -144,12 +143,12 @@ template <class PointAt> void CzvoOnlineXYChart::DrawCurve(wxGraphicsContext* gc
     for (int64_t k = 1; k < count; ++k)
         path.AddLineToPoint(at(k));
     zvochart::StrokeWith(gc, path,
-                         zvochart::ChartPen(m_line_colour, zvochart::LiveDisplaySettings().m_graph_line_width));
+                         zvochart::ChartPen(m_line_colour, zvochart::LiveDisplaySettings(Window()).m_graph_line_width));
 }
 
 void CzvoOnlineXYChart::PaintInto(wxDC& dc)
 {
-    if (m_dspl_channel && m_dspl_channel2 && WritesLinePixels(CDisplayChannel::m_num_data_points) &&
+    if (m_dspl_channel && m_dspl_channel2 && WritesLinePixels(Window().m_num_data_points) &&
         zvochart::PaintThroughPicture(*this, m_picture, dc))
         return;
     CZvoBaseChart::PaintInto(dc);
@@ -159,7 +158,7 @@ void CzvoOnlineXYChart::DrawCursors(wxGraphicsContext* gc)
 {
     if (m_is_recording)
         return;
-    const long indices[2] = {CDisplayChannel::m_cursor1_point_index, CDisplayChannel::m_cursor2_point_index};
+    const long indices[2] = {Window().m_cursor1_point_index, Window().m_cursor2_point_index};
     wxPoint2DDouble points[2];
     for (int k = 0; k < 2; ++k) {
         points[k] = XYPoint(ScaledOrZero(m_dspl_channel2, indices[k]), ScaledOrZero(m_dspl_channel, indices[k]),

@@ -49,10 +49,9 @@ wxBrush ChartBrush(const wxColour& colour)
     return *wxTheBrushList->FindOrCreateBrush(colour, wxBRUSHSTYLE_SOLID);
 }
 
-const CDisplaySettings& LiveDisplaySettings()
+const CDisplaySettings& LiveDisplaySettings(const CDisplayWindow& window)
 {
-    return CDisplayChannel::p_display_settings ? *CDisplayChannel::p_display_settings
-                                               : CZvoBaseChart::m_display_settings;
+    return window.p_display_settings ? *window.p_display_settings : CZvoBaseChart::m_display_settings;
 }
 
 void AddVerticalLine(wxGraphicsPath& path, double x, double from, double to)

@@ -20,6 +20,7 @@
 class CChartPicture;
 class CDisplayChannel;
 class CDisplaySettings;
+class CDisplayWindow;
 class CZvoBaseChart;
 class wxDC;
 class wxGraphicsContext;
@@ -34,8 +35,8 @@ uint32_t ChartRgb(const wxColour& colour);
 wxPen ChartPen(const wxColour& colour, int width);
 wxBrush ChartBrush(const wxColour& colour);
 
-// The document's live display settings; the charts' copy while the document has none.
-const CDisplaySettings& LiveDisplaySettings();
+// The live display settings of the window's document; the charts' copy while it has none.
+const CDisplaySettings& LiveDisplaySettings(const CDisplayWindow& window);
 
 void AddVerticalLine(wxGraphicsPath& path, double x, double from, double to);
 void AddHorizontalLine(wxGraphicsPath& path, double y, double width);

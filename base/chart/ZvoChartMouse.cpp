@@ -48,8 +48,8 @@ int CursorsInUse(const CZvoBaseChart& chart)
 
 int ChartClickWidth(const CZvoBaseChart& chart)
 {
-    if (chart.m_dspl_channel && CDisplayChannel::p_display_settings)
-        return CDisplayChannel::p_display_settings->m_cursor_click_width;
+    if (chart.m_dspl_channel && chart.Window().p_display_settings)
+        return chart.Window().p_display_settings->m_cursor_click_width;
     return DEFAULT_CURSOR_CLICK_WIDTH;
 }
 
@@ -139,7 +139,7 @@ void AddSharedCursors(CZvoBaseChart& chart, wxGraphicsPath& path, int count)
 {
     const double w = chart.m_width;
     const double h = chart.m_height;
-    const long indices[2] = {CDisplayChannel::m_cursor1_point_index, CDisplayChannel::m_cursor2_point_index};
+    const long indices[2] = {chart.Window().m_cursor1_point_index, chart.Window().m_cursor2_point_index};
     const float points = static_cast<float>(chart.m_num_points);
     for (int i = 0; i < 2; ++i)
         chart.m_cursor_fraction[i] = PointFraction(static_cast<float>(indices[i]), points);
@@ -168,9 +168,9 @@ int DragSharedCursor(CZvoBaseChart& chart, int cursor, int x)
     const int xc = std::max(x, 0);
     const long index = static_cast<long>(static_cast<double>(chart.m_num_points) * xc / chart.m_width);
     bool moved = false;
-    const int under = CDisplayChannel::SetCursorPointIndex(cursor, index, CZvoBaseChart::m_is_recording, moved);
+    const int under = chart.Window().SetCursorPointIndex(cursor, index, CZvoBaseChart::m_is_recording, moved);
     if (moved) {
-        CDisplayChannel::m_last_cursor_moved = under;
+        chart.Window().m_last_cursor_moved = under;
         QueueChartEvent(chart, wxEVT_ZVO_CHART_CURSORS_MOVE);
     }
     return under;

@@ -15,7 +15,7 @@ void OverlayMouseEvent(CZvoBaseChart& chart, wxMouseEvent& event)
 {
     if (!chart.m_dspl_channel)
         return;
-    const int tolerance = LiveDisplaySettings().m_cursor_click_width;
+    const int tolerance = LiveDisplaySettings(chart.Window()).m_cursor_click_width;
     const int dragged = chart.m_active_cursor;
     const int previous_x = chart.m_drag_x;
     chart.m_active_cursor = -1;

@@ -9,6 +9,7 @@ public:
     void Step(int) override {}
     void Message(const wxString&) override {}
     bool Cancelled() const override { return false; }
+    bool IsSilent() const override { return true; }
 };
 
 } // namespace

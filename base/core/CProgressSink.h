@@ -22,6 +22,12 @@ public:
     virtual void Message(const wxString& text) = 0;
     // True once the user asked for the work to stop.
     virtual bool Cancelled() const = 0;
+    // The line shown now, which a pass that reports under a heading (the block it is on,
+    // say) keeps at the head of its own lines; empty where the sink shows no line.
+    virtual wxString CurrentMessage() const { return wxString(); }
+    // True where the reports go nowhere (Silent(), say): work need not make its texts or
+    // let the window repaint for them.
+    virtual bool IsSilent() const { return false; }
 
     // Drops every report and is never cancelled.
     static CProgressSink& Silent();

@@ -1,5 +1,7 @@
 #include "CZvoUiHook.h"
 
+#include "CProgressSink.h"
+
 CZvoUiHook::Callbacks& CZvoUiHook::Current()
 {
     static Callbacks callbacks;
@@ -29,30 +31,17 @@ void CZvoUiHook::WakeUpIdle()
         Current().wake_up_idle();
 }
 
-wxString CZvoUiHook::GetLabelText(wxStaticText* label)
-{
-    if (label && Current().label_text)
-        return Current().label_text(label);
-    return wxString();
-}
-
-void CZvoUiHook::SetLabelText(wxStaticText* label, const wxString& text)
-{
-    if (label && Current().set_label_text)
-        Current().set_label_text(label, text);
-}
-
 void CZvoUiHook::SafeYield()
 {
     if (Current().safe_yield)
         Current().safe_yield();
 }
 
-void CZvoUiHook::ShowProgress(wxStaticText* label, const wxString& text)
+void CZvoUiHook::ShowProgress(CProgressSink& sink, const wxString& text)
 {
-    if (!label)
+    if (sink.IsSilent())
         return;
-    SetLabelText(label, text);
+    sink.Message(text);
     SafeYield();
 }
 

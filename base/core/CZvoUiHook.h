@@ -5,15 +5,15 @@
 
 #include <functional>
 
-class wxStaticText;
+class CProgressSink;
 
 // Long engine operations report through here: the busy cursor while they run and a
 // wake-up of the toolkit's idle processing so that the window can repaint between steps
-// (how far they have come goes to their CProgressSink). The analysis passes write their progress into a
-// label of the calling dialog (reading its text first, to keep it as a prefix) and then
-// let the toolkit process pending events with user input blocked (a safe yield). The application installs callbacks
-// that reach its windows; tests install recording ones; with none installed every report is dropped. The engine only
-// passes the label pointers on, it never uses them.
+// (how far they have come and what they are doing goes to their CProgressSink). The analysis
+// passes let the toolkit process pending events with user input blocked (a safe yield) after
+// a progress line, so that the line repaints during the pass. The application installs
+// callbacks that reach its windows; tests install recording ones; with none installed every
+// report is dropped.
 //
 // Install the callbacks on the GUI thread before any worker thread runs; the reports come
 // from the GUI thread, except WakeUpIdle, which any thread may call.
@@ -25,8 +25,6 @@ public:
         // true when a busy period begins, false when it ends; periods may nest.
         std::function<void(bool begin)> busy_cursor;
         std::function<void()> wake_up_idle;
-        std::function<wxString(wxStaticText* label)> label_text;
-        std::function<void(wxStaticText* label, const wxString& text)> set_label_text;
         std::function<void()> safe_yield;
         // A progress window with a Cancel button that keeps the user out of the rest of the
         // program while it is open: opened with its title, first message and maximum,
@@ -46,14 +44,10 @@ public:
     static void BeginBusyCursor();
     static void EndBusyCursor();
     static void WakeUpIdle();
-    // An empty text for a null label.
-    static wxString GetLabelText(wxStaticText* label);
-    // Nothing happens for a null label.
-    static void SetLabelText(wxStaticText* label, const wxString& text);
     static void SafeYield();
-    // The label's new text followed by a safe yield, so that it repaints during a long
-    // pass; nothing at all for a null label.
-    static void ShowProgress(wxStaticText* label, const wxString& text);
+    // The sink's new message followed by a safe yield, so that it repaints during a long
+    // pass; nothing at all for a silent sink.
+    static void ShowProgress(CProgressSink& sink, const wxString& text);
 
     // The progress window: without callbacks nothing is shown and Cancel is never pressed.
     static void OpenProgress(const wxString& title, const wxString& message, int maximum);

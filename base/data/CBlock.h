@@ -40,7 +40,6 @@ class COfflineCalcData;
 class CSpikeClassifierData;
 class CTextImportParameters;
 class wxDateTime;
-class wxStaticText;
 class wxInputStream;
 class wxOutputStream;
 class CProgressSink;
@@ -189,33 +188,33 @@ public:
     // only read; rows, texts, series and records are only appended to, a row's text being
     // the texts of the marks inside its cycles. The cycles are found and measured by engine,
     // or by the cycle-detection engine itself when it is null. A block being recorded whose
-    // stores are not held adds nothing. Progress goes to status through CZvoUiHook.
+    // stores are not held adds nothing. Progress goes to the sink, one line at a time.
 
     // One averaged row of 138 values per selection window with at least one accepted beat,
     // its time whole seconds of this block's start after reference. Returns 0.
     int CalculateBPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
-                                      std::vector<wxString>& texts, wxStaticText* status, wxDateTime& reference,
+                                      std::vector<wxString>& texts, CProgressSink* progress, wxDateTime& reference,
                                       CDocumentPassEngine* engine = nullptr);
     // One row of the engine per cycle between the minima (action potential) or maxima
     // (lymphatic contraction) of channel entry 0. 0; 41 without that series; 47 while the
-    // block is being recorded and not held. status and reference are not used.
+    // block is being recorded and not held. progress and reference are not used.
     int CalculateAPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
-                                      std::vector<wxString>& texts, wxStaticText* status, wxDateTime& reference,
+                                      std::vector<wxString>& texts, CProgressSink* progress, wxDateTime& reference,
                                       CDocumentPassEngine* engine = nullptr);
     int CalculateLCParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
-                                      std::vector<wxString>& texts, wxStaticText* status, wxDateTime& reference,
+                                      std::vector<wxString>& texts, CProgressSink* progress, wxDateTime& reference,
                                       CDocumentPassEngine* engine = nullptr);
     // The series of channel entry 0 and this block's sweep record, its interval counted
     // from reference, which then becomes this block's start. Nothing without the series.
     // Returns 0.
     int CalculateERGParametersDocument(COfflineCalcData& settings, std::vector<const std::deque<float>*>& series,
-                                       wxStaticText* status, wxDateTime& reference,
+                                       CProgressSink* progress, wxDateTime& reference,
                                        std::vector<CERGClassifierData>& sweeps);
     // The engine's metabolic segments of channel entries 0, 1 and 2 (required) and 3, 4 and
     // 8 (each empty when it gives no series): the engine's result, 0 without a required
     // series, 47 while the block is being recorded and not held.
     int CalculateMetabolicOutput(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
-                                 std::vector<wxString>& texts, int mode, wxStaticText* status,
+                                 std::vector<wxString>& texts, int mode, CProgressSink* progress,
                                  CDocumentPassEngine* engine = nullptr);
 
     // ---- Spike, R-wave, dose-response and ERP passes over this block
@@ -228,27 +227,27 @@ public:
     // sink (or none) takes each spike's window as it is written.
     int FindSpike_Location(int channel, std::vector<int>& positions, std::vector<CSpikeClassifierData>& spikes,
                            std::vector<std::deque<float>>& waveforms, long from, long to,
-                           std::vector<double>& parameters, wxStaticText* status, double& offset,
+                           std::vector<double>& parameters, CProgressSink* progress, double& offset,
                            CDocumentPassEngine* engine = nullptr, CSpikeWindowSink* sink = nullptr);
     // The engine's R-wave search likewise. With parameter 0 equal to 2 (every block) the
     // records count this block's start in seconds after reference, else from 0; they also
     // carry the block's number and its start offset in the file.
     int FindECG_R_Location(int channel, std::vector<CECGClassifierData>& cycles,
                            std::vector<std::deque<float>>& waveforms, long from, long to,
-                           std::vector<double>& parameters, wxDateTime& reference, wxStaticText* status,
+                           std::vector<double>& parameters, wxDateTime& reference, CProgressSink* progress,
                            CDocumentPassEngine* engine = nullptr);
     // One record per mark whose text holds the search text and per channel entry: the
     // selection cut at the mark with its concentration, baseline and response, appended to
     // selections. A selection whose measured windows start past the channel's end gives no
     // record. Returns 0 (47, adding nothing, while the block is being recorded and not held).
     int FindDoseResponseSelections(std::vector<CDoseResponseData>& selections, COfflineCalcData& settings,
-                                   wxStaticText* status);
+                                   CProgressSink* progress);
     // The segments around the stimulus marks of both kinds, appended to records 0 and 1 of
     // stimuli (made when missing), the accepted ones' positions to their selected lists.
     // 0; 41 without the series of channel entry 0; 47 while the block is being recorded and
-    // not held. reference and status are not used.
+    // not held. reference and progress are not used.
     int FindERPSegments(COfflineCalcData& settings, std::vector<CERPStimulusData>& stimuli, wxDateTime& reference,
-                        wxStaticText* status);
+                        CProgressSink* progress);
 
     // ---- Display data.
     // Appends this block's share of the display window (start seconds into the block, time

@@ -6,6 +6,7 @@
 #include "BPMarkValues.h"
 #include "CDocumentPassEngine.h"
 #include "COfflineCalcData.h"
+#include "CProgressSink.h"
 #include "CZvoDerivative.h"
 #include "CZvoUiHook.h"
 #include "ZvoSaturatingCast.h"
@@ -100,9 +101,10 @@ class BPBlockPass
 {
 public:
     BPBlockPass(CBlock& block, COfflineCalcData& settings, CDocumentPassEngine& engine,
-                std::vector<std::vector<double>>& rows, std::vector<wxString>& texts, wxStaticText* status)
-        : m_block(block), m_settings(settings), m_engine(engine), m_rows(rows), m_texts(texts), m_status(status),
-          m_rate(block.m_acq_settings.m_speed), m_previous(BP_WINDOW_ROW_SIZE, 0.0)
+                std::vector<std::vector<double>>& rows, std::vector<wxString>& texts, CProgressSink* progress)
+        : m_block(block), m_settings(settings), m_engine(engine), m_rows(rows), m_texts(texts),
+          m_progress(CProgressSink::Or(progress)), m_rate(block.m_acq_settings.m_speed),
+          m_previous(BP_WINDOW_ROW_SIZE, 0.0)
     {
     }
 
@@ -122,7 +124,7 @@ private:
     CDocumentPassEngine& m_engine;
     std::vector<std::vector<double>>& m_rows;
     std::vector<wxString>& m_texts;
-    wxStaticText* m_status;
+    CProgressSink& m_progress;
     const double m_rate;
     const std::deque<float>* m_p1 = nullptr;
     std::vector<const std::deque<float>*> m_pressures;
@@ -224,7 +226,7 @@ void BPBlockPass::Run(const std::deque<float>& p1, const std::vector<const std::
         std::lock_guard<std::mutex> lock(m_block.GetMarksMutex());
         m_mark_tables.Collect(m_block.m_marks);
     }
-    const wxString prefix = CZvoUiHook::GetLabelText(m_status);
+    const wxString prefix = m_progress.CurrentMessage();
     const int64_t n = static_cast<int64_t>(p1.size());
     const double length = Number(BP_WINDOW_LENGTH) * m_rate;
     int64_t s = SaturatingCast<int64_t>(Number(BP_FIRST_WINDOW_START) * m_rate);
@@ -238,7 +240,7 @@ void BPBlockPass::Run(const std::deque<float>& p1, const std::vector<const std::
     for (int window = 1; s < n && e < n; ++window) {
         const std::vector<int> boundaries = Boundaries(s, e);
         const int cycles = std::max(static_cast<int>(boundaries.size()) - 1, 0);
-        CZvoUiHook::ShowProgress(m_status, prefix + wxString::Format(_(": Sel#: %d  #cycles= %d"), window, cycles));
+        CZvoUiHook::ShowProgress(m_progress, prefix + wxString::Format(_(": Sel#: %d  #cycles= %d"), window, cycles));
         std::vector<double> row;
         wxString text;
         if (boundaries.size() >= 2 && Window(boundaries, e, row, text)) {
@@ -251,13 +253,13 @@ void BPBlockPass::Run(const std::deque<float>& p1, const std::vector<const std::
         s += step;
         e = SaturatingCast<int64_t>(static_cast<double>(s) + length);
     }
-    CZvoUiHook::SetLabelText(m_status, prefix + _(": Done"));
+    m_progress.Message(prefix + _(": Done"));
 }
 
 } // namespace
 
 int CBlock::CalculateBPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
-                                          std::vector<wxString>& texts, wxStaticText* status, wxDateTime& reference,
+                                          std::vector<wxString>& texts, CProgressSink* progress, wxDateTime& reference,
                                           CDocumentPassEngine* engine)
 {
     if (!AreStoresReadable())
@@ -278,7 +280,7 @@ int CBlock::CalculateBPParametersDocument(COfflineCalcData& settings, std::vecto
     if (start.IsValid() && reference.IsValid())
         time_offset = (start - reference).GetSeconds().ToDouble();
     CDocumentPassEngine own_engine;
-    BPBlockPass pass(*this, settings, engine ? *engine : own_engine, rows, texts, status);
+    BPBlockPass pass(*this, settings, engine ? *engine : own_engine, rows, texts, progress);
     pass.Run(*p1, pressures, ecg, time_offset);
     return 0;
 }

@@ -70,14 +70,14 @@ wxString CBlock::MarkTextsIn(int64_t first, int64_t last)
 }
 
 int CBlock::CalculateAPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
-                                          std::vector<wxString>& texts, wxStaticText*, wxDateTime&,
+                                          std::vector<wxString>& texts, CProgressSink*, wxDateTime&,
                                           CDocumentPassEngine* engine)
 {
     return CycleParametersDocument(settings, rows, texts, engine, false);
 }
 
 int CBlock::CalculateLCParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
-                                          std::vector<wxString>& texts, wxStaticText*, wxDateTime&,
+                                          std::vector<wxString>& texts, CProgressSink*, wxDateTime&,
                                           CDocumentPassEngine* engine)
 {
     return CycleParametersDocument(settings, rows, texts, engine, true);
@@ -121,7 +121,7 @@ int CBlock::CycleParametersDocument(COfflineCalcData& settings, std::vector<std:
 }
 
 int CBlock::CalculateERGParametersDocument(COfflineCalcData& settings, std::vector<const std::deque<float>*>& series,
-                                           wxStaticText*, wxDateTime& reference,
+                                           CProgressSink*, wxDateTime& reference,
                                            std::vector<CERGClassifierData>& sweeps)
 {
     if (!AreStoresReadable())
@@ -161,7 +161,7 @@ int CBlock::CalculateERGParametersDocument(COfflineCalcData& settings, std::vect
 }
 
 int CBlock::CalculateMetabolicOutput(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
-                                     std::vector<wxString>& texts, int mode, wxStaticText* status,
+                                     std::vector<wxString>& texts, int mode, CProgressSink* progress,
                                      CDocumentPassEngine* engine)
 {
     if (!AreStoresReadable())
@@ -186,5 +186,5 @@ int CBlock::CalculateMetabolicOutput(COfflineCalcData& settings, std::vector<std
     CDocumentPassEngine& e = engine ? *engine : own_engine;
     return e.CalculateMetabolicOutput(settings, *o2, *co2, *volume, heart_rate ? *heart_rate : none,
                                       static_cast<float>(m_acq_settings.m_speed), power ? *power : none,
-                                      respiratory_rate ? *respiratory_rate : none, rows, texts, mode, status, &marks);
+                                      respiratory_rate ? *respiratory_rate : none, rows, texts, mode, progress, &marks);
 }

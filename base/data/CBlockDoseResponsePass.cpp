@@ -3,7 +3,7 @@
 
 #include "CDoseResponseData.h"
 #include "COfflineCalcData.h"
-#include "CZvoUiHook.h"
+#include "CProgressSink.h"
 #include "ZvoErrorCodes.h"
 #include "ZvoSaturatingCast.h"
 
@@ -189,7 +189,7 @@ bool DoseDataVector(const std::deque<float>& x, int64_t s, int64_t length, CDose
 } // namespace
 
 int CBlock::FindDoseResponseSelections(std::vector<CDoseResponseData>& selections, COfflineCalcData& settings,
-                                       wxStaticText* status)
+                                       CProgressSink* progress)
 {
     if (!AreStoresReadable())
         return ERROR_RECORDING_NOT_STOPPED;
@@ -218,7 +218,7 @@ int CBlock::FindDoseResponseSelections(std::vector<CDoseResponseData>& selection
         // a dose it was not given.
         if (study == 0 && dose.Texts() >= 4 && labels >= 1 && !dose.Concentration(text, record.m_concentration))
             continue;
-        CZvoUiHook::SetLabelText(status, _("Analyzing selection corresponding to:") + search);
+        CProgressSink::Or(progress).Message(_("Analyzing selection corresponding to:") + search);
         record.m_mark_strings.assign(1, text);
         record.m_mark_positions.assign(1, SaturatingCast<int32_t>(static_cast<double>(at - s)));
         record.m_start_time = m_acq_settings.m_start_time;

@@ -152,7 +152,7 @@ void ErpStimulusKind(const ErpBlockSource& source, const wxString& stimulus, int
 } // namespace
 
 int CBlock::FindERPSegments(COfflineCalcData& settings, std::vector<CERPStimulusData>& stimuli, wxDateTime&,
-                            wxStaticText*)
+                            CProgressSink*)
 {
     if (!AreStoresReadable())
         return ERROR_RECORDING_NOT_STOPPED;

@@ -31,18 +31,18 @@ template <class Search> int RunEventSearch(const CBlock& block, int channel, CDo
 
 int CBlock::FindSpike_Location(int channel, std::vector<int>& positions, std::vector<CSpikeClassifierData>& spikes,
                                std::vector<std::deque<float>>& waveforms, long from, long to,
-                               std::vector<double>& parameters, wxStaticText* status, double& offset,
+                               std::vector<double>& parameters, CProgressSink* progress, double& offset,
                                CDocumentPassEngine* engine, CSpikeWindowSink* sink)
 {
     return RunEventSearch(*this, channel, engine, [&](CDocumentPassEngine& e, const std::deque<float>& x, float rate) {
-        return e.FindSpike_Location(x, positions, spikes, waveforms, rate, from, to, parameters, status, offset,
+        return e.FindSpike_Location(x, positions, spikes, waveforms, rate, from, to, parameters, progress, offset,
                                     sink);
     });
 }
 
 int CBlock::FindECG_R_Location(int channel, std::vector<CECGClassifierData>& cycles,
                                std::vector<std::deque<float>>& waveforms, long from, long to,
-                               std::vector<double>& parameters, wxDateTime& reference, wxStaticText* status,
+                               std::vector<double>& parameters, wxDateTime& reference, CProgressSink* progress,
                                CDocumentPassEngine* engine)
 {
     double block_offset = 0;
@@ -52,6 +52,6 @@ int CBlock::FindECG_R_Location(int channel, std::vector<CECGClassifierData>& cyc
         block_offset = (start - reference).GetMilliseconds().ToDouble() / 1000.0;
     return RunEventSearch(*this, channel, engine, [&](CDocumentPassEngine& e, const std::deque<float>& x, float rate) {
         return e.FindECG_R_Location(x, cycles, waveforms, rate, from, to, parameters, block_offset, m_block_number,
-                                    status, m_file_time_offset);
+                                    progress, m_file_time_offset);
     });
 }

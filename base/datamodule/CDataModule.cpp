@@ -50,15 +50,6 @@ CDataModule::~CDataModule()
         CBlock::p_mark_vector = nullptr;
     if (m_progress && CBlock::p_progress == m_progress)
         CBlock::p_progress = nullptr;
-    if (CDisplayChannel::p_mark_vector == &m_mark_container) {
-        CDisplayChannel::p_mark_vector = nullptr;
-        CDisplayChannel::p_mark_mutex = nullptr;
-    }
-    // The channels' shared display preferences would otherwise point into this module.
-    if (CDisplayChannel::p_display_settings == &m_display_settings)
-        CDisplayChannel::p_display_settings = nullptr;
-    if (CDisplayChannel::p_awin_fn_struct_vector == &m_awin_functions)
-        CDisplayChannel::p_awin_fn_struct_vector = nullptr;
     if (pDataModule == this)
         pDataModule = nullptr;
 }

@@ -78,7 +78,6 @@ class CERPStimulusData;
 class CSpikeClassifierData;
 class CProgressSink;
 class CTextImportParameters;
-class wxStaticText;
 class wxZipEntry;
 class wxSocketClient;
 class wxCLocaleTextInputStream;
@@ -801,6 +800,9 @@ public:
     CDisplayChannel* FindDsplChannel(int ch_type, int ch_index);
     std::bitset<CAcquisitionSettings::NUM_MAPPED_CHANNELS> GetDisplayedChannelsIndices() const;
     std::vector<CDisplayChannel*> GetDisplayChPointerVector();
+    // The document's display window: what its charts show, its cursors and marks view.
+    CDisplayWindow& GetDisplayWindow() { return m_display_window; }
+    const CDisplayWindow& GetDisplayWindow() const { return m_display_window; }
     // Counts the rebuilds of the display channels: a window that keeps pointers to them
     // attaches again when the count has moved since it last attached.
     unsigned GetDisplayChannelRebuilds() const { return m_display_channel_rebuilds; }
@@ -876,33 +878,33 @@ public:
     // The block passes are CBlock's; the settings are only read, and rows, texts, series and
     // records only appended to. engine: null for the cycle-detection engine itself. The
     // first four walk the blocks in order and, block by block, show "Analyzing Block: %d"
-    // (ERG: "Analyzing Sweep: %d"), counted from 1, on status through CZvoUiHook, bring the
+    // (ERG: "Analyzing Sweep: %d"), counted from 1, on the progress sink, bring the
     // block's channels up to date with the current settings and run the block's pass. They
     // return 0.
 
     // Ends with "Completed Analysis.". The windows' times count from the reference start
     // time.
     int CalculateBPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
-                                      std::vector<wxString>& texts, wxStaticText* status,
+                                      std::vector<wxString>& texts, CProgressSink* progress,
                                       CDocumentPassEngine* engine = nullptr);
-    // Leave the last block's text on status.
+    // Leave the last block's text on the sink.
     int CalculateAPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
-                                      std::vector<wxString>& texts, wxStaticText* status,
+                                      std::vector<wxString>& texts, CProgressSink* progress,
                                       CDocumentPassEngine* engine = nullptr);
     int CalculateLCParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
-                                      std::vector<wxString>& texts, wxStaticText* status,
+                                      std::vector<wxString>& texts, CProgressSink* progress,
                                       CDocumentPassEngine* engine = nullptr);
     // One series and sweep record per block with the channel; the first sweep's interval
     // counts from the reference start time, each later one from the block before. The
     // reference start time itself stays. Ends with "Finished Analyzing %d Sweeps.".
     int CalculateERGParametersDocument(COfflineCalcData& settings, std::vector<const std::deque<float>*>& series,
-                                       wxStaticText* status, std::vector<CERGClassifierData>& sweeps);
+                                       CProgressSink* progress, std::vector<CERGClassifierData>& sweeps);
     // The metabolic segments of the one block under the middle of the display window,
     // without refreshing its channels or showing a text: start becomes that block's start
     // time and the result is the block pass's. 0, with start unchanged, when the middle lies
     // past the last block.
     int CalculateMetabolicOutput(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
-                                 std::vector<wxString>& texts, wxDateTime& start, int mode, wxStaticText* status,
+                                 std::vector<wxString>& texts, wxDateTime& start, int mode, CProgressSink* progress,
                                  CDocumentPassEngine* engine = nullptr);
 
     // ==== Spike, R-wave, dose-response and ERP passes (CDataModuleDocumentPasses.cpp) ====
@@ -922,7 +924,7 @@ public:
     // each spike's window as it is written, in the order of the records.
     int FindSpike_Location(wxDateTime& start, int channel, std::vector<int>& positions,
                            std::vector<CSpikeClassifierData>& spikes, std::vector<std::deque<float>>& waveforms,
-                           long from, long to, std::vector<double>& parameters, wxStaticText* status, double unused,
+                           long from, long to, std::vector<double>& parameters, CProgressSink* progress, double unused,
                            CDocumentPassEngine* engine = nullptr, CSpikeWindowSink* sink = nullptr);
     // Appends to the outputs (the caller empties them). Every block: the records count each
     // block's start after the reference start time.
@@ -930,7 +932,7 @@ public:
     // shown block) has from and to scaled by its rate over the display speed first.
     int FindECG_R_Location(wxDateTime& start, int channel, std::vector<CECGClassifierData>& cycles,
                            std::vector<std::deque<float>>& waveforms, long from, long to,
-                           std::vector<double>& parameters, wxStaticText* status,
+                           std::vector<double>& parameters, CProgressSink* progress,
                            CDocumentPassEngine* engine = nullptr);
     // The channel's series of the block under the display start and its sampling speed; from
     // and to, display points from the display start, become the samples of that series they
@@ -944,12 +946,12 @@ public:
     // The dose-response selections of every block in order, as the blocks' series stand.
     // Returns 0.
     int FindDoseResponseSelections(std::vector<CDoseResponseData>& selections, COfflineCalcData& settings,
-                                   wxStaticText* status);
+                                   CProgressSink* progress);
     // The recording's start: the first block's start after a rebuild; invalid before.
     const wxDateTime& GetFileStartTime() const { return m_file_start_time; }
     // The ERP segments of every block in order, each brought up to date first; the caller
     // empties stimuli. No text is shown. Returns 0.
-    int FindERPSegments(COfflineCalcData& settings, std::vector<CERPStimulusData>& stimuli, wxStaticText* status);
+    int FindERPSegments(COfflineCalcData& settings, std::vector<CERPStimulusData>& stimuli, CProgressSink* progress);
 
     // ==== Document-wide entries of data and settings files (CDataModuleFileEntries.cpp) ====
     // The piece numbers: which document-wide entry a piece writes and reads.
@@ -1187,8 +1189,8 @@ private:
     bool DisplayPassKeyOf(const std::vector<COnlineBlock*>& blocks, double from, double time, float speed, int points,
                           bool average, CDisplayPassKey& key) const;
     void KeepPass(CDisplayPassResult& pass, bool keyed, CDisplayPassKey& key) const;
-    // The class-wide display state a kept pass left, for one of points display points.
-    static void RestorePassState(const CDisplayPassResult& pass, int points);
+    // The display window's state a kept pass left, for one of points display points.
+    void RestorePassState(const CDisplayPassResult& pass, int points);
     // The scope pass of several sweeps (CDataModuleSweeps.cpp): the display buffers filled
     // from sweep `kept` on (the sweeps before it left as the last pass filled them) and
     // averaged, or the last pass's state taken again.
@@ -1254,10 +1256,10 @@ private:
     bool NextMarkTime(double after, double also_after, const wxString& text, double& time) const;
 
     // ---- Analysis passes: each block in order with its number from 1 shown in format on
-    // status, its channels brought up to date, then pass(block); returns the number of
+    // the sink, its channels brought up to date, then pass(block); returns the number of
     // blocks walked. Used in CDataModuleDocumentPasses.cpp only.
     template <typename BlockPass>
-    int WalkBlocksForAnalysis(wxStaticText* status, const wxString& format, BlockPass pass);
+    int WalkBlocksForAnalysis(CProgressSink* progress, const wxString& format, BlockPass pass);
     // The block under the display start, with the display start's seconds into it and the
     // total duration of the blocks before it; null past the last block.
     CBlock* BlockUnderDisplayStart(double& into, double& before);
@@ -1449,6 +1451,8 @@ private:
     std::atomic<int> m_record{0};
     std::atomic<double> m_total_recorded_time{0.0};
     double m_last_block_start = 0.0;
+    // What the document's display shows; every display channel is given it.
+    CDisplayWindow m_display_window;
     std::vector<CDisplayChannel> m_display_channels;
     unsigned m_display_channel_rebuilds = 0;
     // The recording worker while one exists.

@@ -103,5 +103,5 @@ int CDataModule::ConvertSequencetoMacro()
 
 void CDataModule::SetCursorPositions(long cursor1, long cursor2)
 {
-    CDisplayChannel::SetBothCursorsPointIndex(cursor1, cursor2, IsLive());
+    m_display_window.SetBothCursorsPointIndex(cursor1, cursor2, IsLive());
 }

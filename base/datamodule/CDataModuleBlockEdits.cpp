@@ -83,12 +83,12 @@ bool CDataModule::FindEditPlace(EditPlace& place, bool one_cursor_at_display_sta
 {
     long c1 = -1;
     long c2 = -1;
-    CDisplayChannel::GetCursorPosition(c1, c2);
+    m_display_window.GetCursorPosition(c1, c2);
     if (c1 < 0) {
         LogPlaceCursors();
         return false;
     }
-    float speed = CDisplayChannel::m_current_display_speed;
+    float speed = m_display_window.m_current_display_speed;
     if (!(speed > 0))
         speed = DisplaySpeed();
     const double start = m_display_start_time.load(std::memory_order_acquire);
@@ -303,12 +303,12 @@ int CDataModule::CropData()
         return refused;
     long c1 = -1;
     long c2 = -1;
-    CDisplayChannel::GetCursorPosition(c1, c2);
+    m_display_window.GetCursorPosition(c1, c2);
     if (c1 < 0 || c2 < 0) {
         LogPlaceCursors();
         return 0;
     }
-    float speed = CDisplayChannel::m_current_display_speed;
+    float speed = m_display_window.m_current_display_speed;
     if (!(speed > 0))
         speed = DisplaySpeed();
     double t =

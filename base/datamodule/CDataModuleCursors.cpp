@@ -63,7 +63,7 @@ wxString CDataModule::GetTimeLabel(wxString& label, wxString& value)
     label = _("Time");
     long c1 = -1;
     long c2 = -1;
-    CDisplayChannel::GetCursorPosition(c1, c2);
+    m_display_window.GetCursorPosition(c1, c2);
     if (IsLiveDisplay() || c1 < 0) {
         value = RecordedLengthText();
         return label + " =" + value;
@@ -113,7 +113,7 @@ void CDataModule::GetCursorTimeValues(wxString& time1, wxString& time2, wxString
     }
     long c1 = -1;
     long c2 = -1;
-    CDisplayChannel::GetCursorPosition(c1, c2);
+    m_display_window.GetCursorPosition(c1, c2);
     const double points = m_display_points.load(std::memory_order_acquire);
     if (c1 < 0 || static_cast<double>(c1) > points)
         c1 = 0;
@@ -160,7 +160,7 @@ int CDataModule::GetAwinValueVector(CDisplayChannel* channel, wxArrayString& val
         return 0;
     long c1 = -1;
     long c2 = -1;
-    CDisplayChannel::CheckandGetAwindowCursorPositions(c1, c2);
+    m_display_window.CheckandGetAwindowCursorPositions(c1, c2);
     // Each cursor's time within its block, moved by the block's start from the file start.
     double t1 = 0;
     double t2 = 0;
@@ -176,7 +176,7 @@ int CDataModule::SetCursorPosition(double time1, double time2)
 {
     const double start = m_display_start_time.load(std::memory_order_acquire);
     const double speed = DisplaySpeed();
-    CDisplayChannel::SetBothCursorsPointIndex(PointIndex((time1 - start) * speed), PointIndex((time2 - start) * speed),
+    m_display_window.SetBothCursorsPointIndex(PointIndex((time1 - start) * speed), PointIndex((time2 - start) * speed),
                                               IsLiveDisplay());
     return 0;
 }
@@ -211,7 +211,7 @@ int CDataModule::FindBlksContainingCursors(BlockIterator& block1, BlockIterator&
     block_number2 = -1;
     long c1 = -1;
     long c2 = -1;
-    CDisplayChannel::GetCursorPosition(c1, c2);
+    m_display_window.GetCursorPosition(c1, c2);
     if (c1 < 0 || c2 < 0)
         return ERROR_INVALID_BLOCK;
     if (m_block_list.empty())

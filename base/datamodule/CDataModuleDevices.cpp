@@ -231,19 +231,19 @@ void CDataModule::BuildDisplayChannels()
                                s.m_comp_settings.size());
     for (size_t i = 0; i < s.m_ain_used.size(); ++i) {
         if (s.m_ain_used.test(i))
-            m_display_channels.emplace_back(static_cast<int>(i), KIND_ANALOG,
+            m_display_channels.emplace_back(m_display_window, static_cast<int>(i), KIND_ANALOG,
                                             s.GetChannelUnitsSettings(static_cast<int>(i)), nullptr);
     }
     for (size_t i = 0; i < s.m_dac_used.size(); ++i) {
         if (s.m_dac_used.test(i))
             m_display_channels.emplace_back(
-                static_cast<int>(i), KIND_STIMULATOR,
+                m_display_window, static_cast<int>(i), KIND_STIMULATOR,
                 s.GetChannelUnitsSettings(CAcquisitionSettings::FIRST_STIM_INDEX + static_cast<int>(i)), nullptr);
     }
     for (size_t i = 0; i < s.m_din_used.size(); ++i) {
         if (s.m_din_used.test(i))
             m_display_channels.emplace_back(
-                static_cast<int>(i), KIND_DIGITAL,
+                m_display_window, static_cast<int>(i), KIND_DIGITAL,
                 s.GetChannelUnitsSettings(CAcquisitionSettings::FIRST_DIGITAL_INDEX + static_cast<int>(i)), nullptr);
     }
     const size_t computed = std::min(s.m_comp_settings.size(), CAcquisitionSettings::MAX_COMPUTED);
@@ -256,7 +256,7 @@ void CDataModule::BuildDisplayChannels()
         CChannelUnitsSettings* units = s.GetChannelUnitsSettings(mapped);
         if (units)
             units->m_hardware_label = wxString::Format(wxT("C%d"), static_cast<int>(i) + 1);
-        m_display_channels.emplace_back(static_cast<int>(i), KIND_COMPUTED, units, &definition);
+        m_display_channels.emplace_back(m_display_window, static_cast<int>(i), KIND_COMPUTED, units, &definition);
     }
 }
 
@@ -282,8 +282,8 @@ void CDataModule::OnAcquisitionSettingsChanged(bool notify)
     s.UpdateChannelsUsed(true);
     BuildDisplayChannels();
     if (!m_display_channels.empty()) {
-        CDisplayChannel::p_mark_vector = &m_mark_container;
-        CDisplayChannel::SetDisplayAndAwinSettings(&m_display_settings, &m_awin_functions);
+        m_display_window.p_mark_vector = &m_mark_container;
+        m_display_window.SetDisplayAndAwinSettings(&m_display_settings, &m_awin_functions);
     }
     m_current_max_speed.store(static_cast<float>(s.m_speed), std::memory_order_release);
     m_changed_flags |= 1;

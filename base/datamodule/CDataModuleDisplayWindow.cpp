@@ -57,7 +57,7 @@ wxDateTime DayOf(const wxDateTime& time)
 
 void CDataModule::SetLabelOrigin(const wxDateTime& block_start, double in_block)
 {
-    wxDateTime& origin = CDisplayChannel::m_data_start_time;
+    wxDateTime& origin = m_display_window.m_data_start_time;
     const wxDateTime start = block_start.IsValid() ? block_start : m_file_start_time;
     switch (m_time_mode) {
     case 1:
@@ -109,7 +109,7 @@ int CDataModule::GetDataToDisplay(double& start, double& time)
         const double points = std::max(MIN_DISPLAY_POINTS, time * speed);
         time = points / speed;
         // Nothing recorded shows no block boundary, whatever the file shown before had.
-        CDisplayChannel::m_block_separator_vector.clear();
+        m_display_window.m_block_separator_vector.clear();
         for (CDisplayChannel& channel : m_display_channels) {
             channel.ReserveDataSize(static_cast<int>(MIN_DISPLAY_POINTS), 1);
             channel.AddData(0.0f, static_cast<int>(MIN_DISPLAY_POINTS));
@@ -165,9 +165,9 @@ void CDataModule::ExtractShownBlocks(const std::vector<COnlineBlock*>& shown, do
         RepeatShownBlocks(shown, speed, points, marks);
     else
         FillShownBlocks(shown, in_first, time, speed, points, marks);
-    const std::vector<long>& separators = CDisplayChannel::m_block_separator_vector;
+    const std::vector<long>& separators = m_display_window.m_block_separator_vector;
     m_shown_pass.separators = separators;
-    CDisplayChannel::OnDoneAddingData(separators.empty() ? 0 : separators.back(), speed);
+    m_display_window.OnDoneAddingData(separators.empty() ? 0 : separators.back(), speed);
     // The block being recorded appends to the displayed marks under its marks mutex.
     TakeDisplayedMarks(marks);
     for (CDisplayChannel& channel : m_display_channels)
@@ -182,7 +182,7 @@ void CDataModule::FillShownBlocks(const std::vector<COnlineBlock*>& shown, doubl
     // channels' values and stamps.
     for (CDisplayChannel& channel : m_display_channels)
         channel.BeginRefill(points, 1);
-    std::vector<long>& separators = CDisplayChannel::m_block_separator_vector;
+    std::vector<long>& separators = m_display_window.m_block_separator_vector;
     separators.clear();
     m_shown_pass.shares.clear();
     double within = in_first;
@@ -257,10 +257,10 @@ void CDataModule::KeepPass(CDisplayPassResult& pass, bool keyed, CDisplayPassKey
 
 void CDataModule::RestorePassState(const CDisplayPassResult& pass, int points)
 {
-    CDisplayChannel::m_num_data_points = points;
-    CDisplayChannel::m_start_index = 0;
-    CDisplayChannel::m_num_sweeps = pass.sweeps;
-    CDisplayChannel::m_block_separator_vector = pass.separators;
+    m_display_window.m_num_data_points = points;
+    m_display_window.m_start_index = 0;
+    m_display_window.m_num_sweeps = pass.sweeps;
+    m_display_window.m_block_separator_vector = pass.separators;
 }
 
 int CDataModule::SetDisplayTime(double& display_start_time, double& dspl_time, float& speed)
@@ -276,14 +276,14 @@ int CDataModule::SetDisplayTime(double& display_start_time, double& dspl_time, f
         m_display_points.store(points, std::memory_order_release);
         // Moving the window moves the displayed marks, which the worker appends to: the
         // display channels hold the recording block's marks mutex for that.
-        CDisplayChannel::SetNumPoints(static_cast<long>(GetRecordedPointCount()), PointCount(points));
+        m_display_window.SetNumPoints(static_cast<long>(GetRecordedPointCount()), PointCount(points));
         speed = static_cast<float>(own_speed);
         m_last_display_time = dspl_time;
         return 0;
     }
     if (m_display_channels.empty())
         return CODE_NO_VIEWS;
-    display_start_time -= CDisplayChannel::GetTimeOffsetPoints() / DisplaySpeed();
+    display_start_time -= m_display_window.GetTimeOffsetPoints() / DisplaySpeed();
     if (CTraceLog::IsEnabled())
         CTraceLog::Append(wxString::Format("CDataModule::SetDisplayTime:display_start_time = %f ,dspl_time = %f, "
                                            "speed = %f\n",
@@ -400,7 +400,7 @@ void CDataModule::OnDisplayZoom(double& start, double& time)
 {
     long c1 = -1;
     long c2 = -1;
-    CDisplayChannel::GetCursorPosition(c1, c2);
+    m_display_window.GetCursorPosition(c1, c2);
     if (CTraceLog::IsEnabled())
         CTraceLog::Append(wxString::Format("CDataModule::OnDisplayZoom: cur1 = %d  cur2 = %d \n", static_cast<int>(c1),
                                            static_cast<int>(c2)));
@@ -409,7 +409,7 @@ void CDataModule::OnDisplayZoom(double& start, double& time)
         time = static_cast<float>(c2 - c1) / speed;
         start = start + static_cast<float>(c1) / speed;
         const long span = c2 - c1;
-        CDisplayChannel::SetBothCursorsPointIndex(span / 3, 2 * span / 3, IsLiveDisplay());
+        m_display_window.SetBothCursorsPointIndex(span / 3, 2 * span / 3, IsLiveDisplay());
     }
     float applied = speed;
     SetDisplayTime(start, time, applied);
@@ -421,7 +421,7 @@ const std::deque<float>* CDataModule::GetConstDataVectorForCurrentBlk(int channe
 {
     long c1 = -1;
     long c2 = -1;
-    CDisplayChannel::GetCursorPosition(c1, c2);
+    m_display_window.GetCursorPosition(c1, c2);
     if (m_display_channels.empty() || c1 < 0 || c2 < 0)
         return nullptr;
     const TimelinePoint first = PointAt(CursorFileTime(c1));

@@ -8,8 +8,8 @@
 #include "CECGClassifierData.h"
 #include "CERGClassifierData.h"
 #include "CERPStimulusData.h"
+#include "CProgressSink.h"
 #include "CSpikeClassifierData.h"
-#include "CZvoUiHook.h"
 #include "ZvoSaturatingCast.h"
 
 #include <wx/intl.h>
@@ -18,12 +18,12 @@
 #include <cmath>
 
 template <typename BlockPass>
-int CDataModule::WalkBlocksForAnalysis(wxStaticText* status, const wxString& format, BlockPass pass)
+int CDataModule::WalkBlocksForAnalysis(CProgressSink* progress, const wxString& format, BlockPass pass)
 {
     int number = 0;
     for (std::unique_ptr<COnlineBlock>& block : m_block_list) {
         ++number;
-        CZvoUiHook::SetLabelText(status, wxString::Format(format, number));
+        CProgressSink::Or(progress).Message(wxString::Format(format, number));
         block->UpdateChannelData(m_acquisition_settings, nullptr);
         pass(*block);
     }
@@ -31,53 +31,53 @@ int CDataModule::WalkBlocksForAnalysis(wxStaticText* status, const wxString& for
 }
 
 int CDataModule::CalculateBPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
-                                               std::vector<wxString>& texts, wxStaticText* status,
+                                               std::vector<wxString>& texts, CProgressSink* progress,
                                                CDocumentPassEngine* engine)
 {
-    WalkBlocksForAnalysis(status, _("Analyzing Block: %d"), [&](CBlock& block) {
-        block.CalculateBPParametersDocument(settings, rows, texts, status, m_file_start_time, engine);
+    WalkBlocksForAnalysis(progress, _("Analyzing Block: %d"), [&](CBlock& block) {
+        block.CalculateBPParametersDocument(settings, rows, texts, progress, m_file_start_time, engine);
     });
-    CZvoUiHook::SetLabelText(status, _("Completed Analysis."));
+    CProgressSink::Or(progress).Message(_("Completed Analysis."));
     return 0;
 }
 
 int CDataModule::CalculateAPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
-                                               std::vector<wxString>& texts, wxStaticText* status,
+                                               std::vector<wxString>& texts, CProgressSink* progress,
                                                CDocumentPassEngine* engine)
 {
-    WalkBlocksForAnalysis(status, _("Analyzing Block: %d"), [&](CBlock& block) {
-        block.CalculateAPParametersDocument(settings, rows, texts, status, m_file_start_time, engine);
+    WalkBlocksForAnalysis(progress, _("Analyzing Block: %d"), [&](CBlock& block) {
+        block.CalculateAPParametersDocument(settings, rows, texts, progress, m_file_start_time, engine);
     });
     return 0;
 }
 
 int CDataModule::CalculateLCParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
-                                               std::vector<wxString>& texts, wxStaticText* status,
+                                               std::vector<wxString>& texts, CProgressSink* progress,
                                                CDocumentPassEngine* engine)
 {
-    WalkBlocksForAnalysis(status, _("Analyzing Block: %d"), [&](CBlock& block) {
-        block.CalculateLCParametersDocument(settings, rows, texts, status, m_file_start_time, engine);
+    WalkBlocksForAnalysis(progress, _("Analyzing Block: %d"), [&](CBlock& block) {
+        block.CalculateLCParametersDocument(settings, rows, texts, progress, m_file_start_time, engine);
     });
     return 0;
 }
 
 int CDataModule::CalculateERGParametersDocument(COfflineCalcData& settings,
-                                                std::vector<const std::deque<float>*>& series, wxStaticText* status,
+                                                std::vector<const std::deque<float>*>& series, CProgressSink* progress,
                                                 std::vector<CERGClassifierData>& sweeps)
 {
     // The sweeps count their intervals from a copy: the reference start time is the origin
     // of the clock labels and of the go-to time, which must not move with an analysis.
     wxDateTime reference = m_file_start_time;
-    const int walked = WalkBlocksForAnalysis(status, _("Analyzing Sweep: %d"), [&](CBlock& block) {
-        block.CalculateERGParametersDocument(settings, series, status, reference, sweeps);
+    const int walked = WalkBlocksForAnalysis(progress, _("Analyzing Sweep: %d"), [&](CBlock& block) {
+        block.CalculateERGParametersDocument(settings, series, progress, reference, sweeps);
     });
-    CZvoUiHook::SetLabelText(status, wxString::Format(_("Finished Analyzing %d Sweeps."), walked));
+    CProgressSink::Or(progress).Message(wxString::Format(_("Finished Analyzing %d Sweeps."), walked));
     return 0;
 }
 
 int CDataModule::CalculateMetabolicOutput(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
                                           std::vector<wxString>& texts, wxDateTime& start, int mode,
-                                          wxStaticText* status, CDocumentPassEngine* engine)
+                                          CProgressSink* progress, CDocumentPassEngine* engine)
 {
     double t = m_display_start_time.load(std::memory_order_acquire) + m_last_display_time * 0.5;
     for (std::unique_ptr<COnlineBlock>& block : m_block_list) {
@@ -87,7 +87,7 @@ int CDataModule::CalculateMetabolicOutput(COfflineCalcData& settings, std::vecto
             continue;
         }
         start = block->m_acq_settings.m_start_time;
-        return block->CalculateMetabolicOutput(settings, rows, texts, mode, status, engine);
+        return block->CalculateMetabolicOutput(settings, rows, texts, mode, progress, engine);
     }
     return 0;
 }
@@ -154,7 +154,7 @@ CBlock* CDataModule::BlockUnderDisplayStart(double& into, double& before)
 int CDataModule::FindSpike_Location(wxDateTime& start, int channel, std::vector<int>& positions,
                                     std::vector<CSpikeClassifierData>& spikes,
                                     std::vector<std::deque<float>>& waveforms, long from, long to,
-                                    std::vector<double>& parameters, wxStaticText* status, double,
+                                    std::vector<double>& parameters, CProgressSink* progress, double,
                                     CDocumentPassEngine* engine, CSpikeWindowSink* sink)
 {
     positions.clear();
@@ -169,9 +169,9 @@ int CDataModule::FindSpike_Location(wxDateTime& start, int channel, std::vector<
     if (SearchesEveryBlock(parameters)) {
         if (!m_block_list.empty())
             start = m_block_list.front()->m_acq_settings.m_start_time;
-        WalkBlocksForAnalysis(status, _("Analyzing Block: %d"), [&](CBlock& block) {
-            block.FindSpike_Location(channel, positions, spikes, waveforms, -1, -1, parameters, status, offset, engine,
-                                     sink);
+        WalkBlocksForAnalysis(progress, _("Analyzing Block: %d"), [&](CBlock& block) {
+            block.FindSpike_Location(channel, positions, spikes, waveforms, -1, -1, parameters, progress, offset,
+                                     engine, sink);
             offset += BlockDuration(block);
         });
         drop_unused_windows();
@@ -188,22 +188,23 @@ int CDataModule::FindSpike_Location(wxDateTime& start, int channel, std::vector<
     ScaleSpanToBlockRate(*block, DisplaySpeed(), from, to);
     if (ShiftSelectionIntoBlock(*block, d, from, to))
         start = ClockPlusSeconds(start, d);
-    const int result =
-        block->FindSpike_Location(channel, positions, spikes, waveforms, from, to, parameters, status, offset, engine,
-                                  sink);
+    const int result = block->FindSpike_Location(channel, positions, spikes, waveforms, from, to, parameters, progress,
+                                                 offset, engine, sink);
     drop_unused_windows();
     return result;
 }
 
 int CDataModule::FindECG_R_Location(wxDateTime& start, int channel, std::vector<CECGClassifierData>& cycles,
                                     std::vector<std::deque<float>>& waveforms, long from, long to,
-                                    std::vector<double>& parameters, wxStaticText* status, CDocumentPassEngine* engine)
+                                    std::vector<double>& parameters, CProgressSink* progress,
+                                    CDocumentPassEngine* engine)
 {
     if (SearchesEveryBlock(parameters)) {
         if (!m_block_list.empty())
             start = m_block_list.front()->m_acq_settings.m_start_time;
-        WalkBlocksForAnalysis(status, _("Analyzing Block: %d"), [&](CBlock& block) {
-            block.FindECG_R_Location(channel, cycles, waveforms, -1, -1, parameters, m_file_start_time, status, engine);
+        WalkBlocksForAnalysis(progress, _("Analyzing Block: %d"), [&](CBlock& block) {
+            block.FindECG_R_Location(channel, cycles, waveforms, -1, -1, parameters, m_file_start_time, progress,
+                                     engine);
         });
         return 0;
     }
@@ -217,7 +218,7 @@ int CDataModule::FindECG_R_Location(wxDateTime& start, int channel, std::vector<
     ScaleSpanToBlockRate(*block, DisplaySpeed(), from, to);
     if (ShiftSelectionIntoBlock(*block, d, from, to) && rate > 0)
         start = ClockPlusSeconds(start, static_cast<double>(static_cast<float>(from) / rate));
-    return block->FindECG_R_Location(channel, cycles, waveforms, from, to, parameters, start, status, engine);
+    return block->FindECG_R_Location(channel, cycles, waveforms, from, to, parameters, start, progress, engine);
 }
 
 const std::deque<float>* CDataModule::GetBlockSpanAtDisplayStart(int channel, long& from, long& to, float& speed)
@@ -256,19 +257,19 @@ float CDataModule::GetFirstBlockSpeed() const
 }
 
 int CDataModule::FindDoseResponseSelections(std::vector<CDoseResponseData>& selections, COfflineCalcData& settings,
-                                            wxStaticText* status)
+                                            CProgressSink* progress)
 {
     for (std::unique_ptr<COnlineBlock>& block : m_block_list)
-        block->FindDoseResponseSelections(selections, settings, status);
+        block->FindDoseResponseSelections(selections, settings, progress);
     return 0;
 }
 
 int CDataModule::FindERPSegments(COfflineCalcData& settings, std::vector<CERPStimulusData>& stimuli,
-                                 wxStaticText* status)
+                                 CProgressSink* progress)
 {
     for (std::unique_ptr<COnlineBlock>& block : m_block_list) {
         block->UpdateChannelData(m_acquisition_settings, m_progress);
-        block->FindERPSegments(settings, stimuli, m_file_start_time, status);
+        block->FindERPSegments(settings, stimuli, m_file_start_time, progress);
     }
     return 0;
 }

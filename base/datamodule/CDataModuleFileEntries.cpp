@@ -109,7 +109,7 @@ int CDataModule::SaveAcquisitionSettingsPiece(CZipArchiveOutput& zip, bool defau
     long cursor1 = static_cast<long>(display_time / 3);
     long cursor2 = static_cast<long>(2 * display_time / 3);
     if (!m_display_channels.empty() && !default_cursors)
-        CDisplayChannel::GetCursorPosition(cursor1, cursor2);
+        m_display_window.GetCursorPosition(cursor1, cursor2);
     return m_acquisition_settings.WriteFile(zip, display_time, cursor1, cursor2) == 0 ? 0 : ERROR_OPENING_FOR_WRITING;
 }
 

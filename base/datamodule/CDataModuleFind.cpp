@@ -149,8 +149,8 @@ int CDataModule::FindAndPlaceCursors(bool repeat, double& time1, double& time2)
     }
     const double speed = DisplaySpeed();
     const double start = m_display_start_time.load(std::memory_order_acquire);
-    double t1 = static_cast<double>(CDisplayChannel::m_cursor1_point_index + 1) / speed + start;
-    double t2 = static_cast<double>(CDisplayChannel::m_cursor2_point_index + 1) / speed + start;
+    double t1 = static_cast<double>(m_display_window.m_cursor1_point_index + 1) / speed + start;
+    double t2 = static_cast<double>(m_display_window.m_cursor2_point_index + 1) / speed + start;
     TimelinePoint p1 = FindPoint(t1);
     TimelinePoint p2 = FindPoint(t2);
     if (p1.block == m_block_list.end() || p2.block == m_block_list.end())

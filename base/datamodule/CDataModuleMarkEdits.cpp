@@ -99,7 +99,7 @@ int CDataModule::AddArtifactRegion(int channel)
 {
     long c1 = -1;
     long c2 = -1;
-    CDisplayChannel::GetCursorPosition(c1, c2);
+    m_display_window.GetCursorPosition(c1, c2);
     if (m_display_channels.empty() || c1 < 0 || c2 < 0)
         return 0;
     const TimelinePoint first = PointAt(CursorFileTime(c1));
@@ -140,7 +140,7 @@ int CDataModule::DeleteArtifactRegion(int channel)
 {
     long c1 = -1;
     long c2 = -1;
-    CDisplayChannel::GetCursorPosition(c1, c2);
+    m_display_window.GetCursorPosition(c1, c2);
     if (c1 < 0 || c2 < 0)
         return 0;
     const TimelinePoint point = PointAt(CursorFileTime(c1));

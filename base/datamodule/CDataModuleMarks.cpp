@@ -36,7 +36,7 @@ int CDataModule::AddOfflineMark(const wxString& text, int channel)
     WriteAuditData(AUDIT_MARK, _("Added Mark: ") + text);
     long c1 = -1;
     long c2 = -1;
-    CDisplayChannel::GetCursorPosition(c1, c2);
+    m_display_window.GetCursorPosition(c1, c2);
     if (c1 < 0)
         return CODE_NO_CURSOR;
     const TimelinePoint point = PointAt(CursorFileTime(c1));

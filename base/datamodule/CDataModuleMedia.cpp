@@ -74,7 +74,7 @@ CGazePointData* CDataModule::GetEyeTrackingDataVectorAtCursor(double& t, wxDateT
 
 CVideoCaptureData* CDataModule::GetVideoPlayBackDataAtMediaCursor(double& t)
 {
-    CDisplayChannel::m_media_cursor_location = 0.5f;
+    m_display_window.m_media_cursor_location = 0.5f;
     double m = m_display_start_time.load(std::memory_order_acquire) + GetDisplayTime() / 2.0;
     for (const std::unique_ptr<COnlineBlock>& block : m_block_list) {
         const double duration = BlockDuration(*block);

@@ -259,7 +259,7 @@ void CDataModule::MoveDisplayWindow(double first)
         return;
     const double points = m_display_points.load(std::memory_order_acquire);
     const double left = static_cast<double>(m_worker.points) - points;
-    CDisplayChannel::PublishOnlineWindow(ToInt(first - points), ToInt(points), ToLong(left));
+    m_display_window.PublishOnlineWindow(ToInt(first - points), ToInt(points), ToLong(left));
     const double speed = m_current_max_speed.load(std::memory_order_acquire);
     m_display_start_time.store(left / speed + m_total_recorded_time.load(std::memory_order_acquire),
                                std::memory_order_release);

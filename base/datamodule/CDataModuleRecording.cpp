@@ -156,8 +156,8 @@ void CDataModule::RemoveRecordingBlock()
     if (m_block_list.empty())
         return;
     // The displays never hold on to the mutex of a block that is gone.
-    if (CDisplayChannel::p_mark_mutex == &m_block_list.back()->GetMarksMutex())
-        CDisplayChannel::p_mark_mutex = nullptr;
+    if (m_display_window.p_mark_mutex == &m_block_list.back()->GetMarksMutex())
+        m_display_window.p_mark_mutex = nullptr;
     m_block_list.pop_back();
     // The video list points into the blocks; it is rebuilt with the next raw-data change.
     m_video_capture_data.clear();
@@ -202,12 +202,12 @@ bool CDataModule::RunWorker(int request)
     m_record_request.store(0, std::memory_order_release);
     // From now on the worker appends to the displayed marks under the block's mutex, and
     // every reader of the displays' mark list on this thread takes it too.
-    CDisplayChannel::p_mark_mutex = block ? &block->GetMarksMutex() : nullptr;
+    m_display_window.p_mark_mutex = block ? &block->GetMarksMutex() : nullptr;
     // Set here, not by the thread: a stop that comes before the thread's first statement
     // still ends it.
     m_run_state.store(1, std::memory_order_release);
     if (thread->Run() != wxTHREAD_NO_ERROR) {
-        CDisplayChannel::p_mark_mutex = nullptr;
+        m_display_window.p_mark_mutex = nullptr;
         m_run_state.store(0, std::memory_order_release);
         m_record.store(request, std::memory_order_release);
         return false;
@@ -243,7 +243,7 @@ int CDataModule::EndWorker(bool& devices_stopped)
     m_thread->Wait();
     m_thread.reset();
     // Nothing appends to the displayed marks any more; the block may go.
-    CDisplayChannel::p_mark_mutex = nullptr;
+    m_display_window.p_mark_mutex = nullptr;
     return count;
 }
 
@@ -308,7 +308,7 @@ int CDataModule::StartNewPart(int request, double& display_time, bool continuati
     }
     const double speed = settings.m_speed;
     m_current_max_speed.store(static_cast<float>(speed), std::memory_order_release);
-    CDisplayChannel::m_current_display_speed = static_cast<float>(speed);
+    m_display_window.m_current_display_speed = static_cast<float>(speed);
     CTevraDev::m_acquisition_speed = static_cast<float>(speed);
     if (display_time < 10.0 / speed)
         display_time = 10.0 / speed;
@@ -390,7 +390,7 @@ int CDataModule::StartNewPart(int request, double& display_time, bool continuati
                                                           : wxEVT_ZVO_ON_PREVIEW_STARTED);
             ShowGauge(0);
             m_changed_flags |= 1;
-            CDisplayChannel::m_last_block_index = block.m_block_number;
+            m_display_window.m_last_block_index = block.m_block_number;
         }
     }
     Trace(wxString::Format("CDataModule::Start:m_last_error = %d, m_record = %x \n", m_last_error,

@@ -67,7 +67,7 @@ const CZvoImageFile& CDataModule::TakeImageToDisplay(int x, int y)
 MARK_TYPE CDataModule::StimulusMarkAtMediaCursor(wxString& text)
 {
     text.clear();
-    CDisplayChannel::m_media_cursor_location = 0.5f;
+    m_display_window.m_media_cursor_location = 0.5f;
     const std::vector<MarkValueTime>* marks = GetMarkTimeVector(false);
     if (!marks || marks->empty())
         return MARK_ORDINARY;

@@ -97,7 +97,7 @@ int CDataModule::GetSweepDataToDisplay(int& sweep, double& start, double& time)
                    m_time_mode == 0 ? start : 0.0);
     for (CDisplayChannel& channel : m_display_channels)
         channel.ReserveDataSize(points, 1);
-    CDisplayChannel::m_block_separator_vector.clear();
+    m_display_window.m_block_separator_vector.clear();
     std::vector<CMark> marks;
     double from = 0.0;
     double remaining = time;
@@ -106,14 +106,14 @@ int CDataModule::GetSweepDataToDisplay(int& sweep, double& start, double& time)
     block.GetDataToDisplay(from, remaining, speed, m_display_channels, marks, separator);
     TakeDisplayedMarks(marks);
 
-    CDisplayChannel::m_current_display_speed = speed;
+    m_display_window.m_current_display_speed = speed;
     m_display_start_time.store(start, std::memory_order_release);
     time -= remaining;
     const double shown = static_cast<double>(speed) * time;
     m_display_points.store(shown, std::memory_order_release);
     // The sweep is shown from its first sample at its own speed: the marks' display indices
     // are their sample indices, as the extraction placed them.
-    CDisplayChannel::SetNumPoints(static_cast<long>(SweepPointCount(shown)), SweepPointCount(shown));
+    m_display_window.SetNumPoints(static_cast<long>(SweepPointCount(shown)), SweepPointCount(shown));
     return 0;
 }
 
@@ -127,7 +127,7 @@ int CDataModule::SetDisplaySweep(int& sweep, double& start, double& dspl_time, f
             dspl_time = points / own_speed;
         }
         m_display_points.store(points, std::memory_order_release);
-        CDisplayChannel::SetNumPoints(static_cast<long>(GetRecordedPointCount()), SweepPointCount(points));
+        m_display_window.SetNumPoints(static_cast<long>(GetRecordedPointCount()), SweepPointCount(points));
         speed = static_cast<float>(own_speed);
     } else {
         GetSweepDataToDisplay(sweep, start, dspl_time);
@@ -207,11 +207,11 @@ double CDataModule::UpdateScopeDisplayGraph(bool average, int& sweep_index, doub
         RepeatScopePass(*sweeps.front(), in_sweep, time, fastest, points);
     else
         FillScopePass(sweeps, keyed ? KeptScopeSweeps(key) : 0, in_sweep, time, fastest, points, traces, average);
-    m_scope_pass.sweeps = CDisplayChannel::m_num_sweeps;
-    m_scope_pass.separators = CDisplayChannel::m_block_separator_vector;
+    m_scope_pass.sweeps = m_display_window.m_num_sweeps;
+    m_scope_pass.separators = m_display_window.m_block_separator_vector;
     KeepPass(m_scope_pass, keyed, key);
 
-    CDisplayChannel::m_current_display_speed = fastest;
+    m_display_window.m_current_display_speed = fastest;
     m_display_start_time.store(display_start_time, std::memory_order_release);
     m_display_points.store(static_cast<double>(fastest) * time, std::memory_order_release);
     speed = fastest;
@@ -224,7 +224,7 @@ double CDataModule::UpdateScopeDisplayGraph(bool average, int& sweep_index, doub
 void CDataModule::FillScopePass(const std::vector<COnlineBlock*>& sweeps, size_t kept, double in_sweep, double time,
                                 float speed, int points, int traces, bool average)
 {
-    std::vector<long>& separators = CDisplayChannel::m_block_separator_vector;
+    std::vector<long>& separators = m_display_window.m_block_separator_vector;
     separators.assign(m_scope_pass.separators.begin(),
                       m_scope_pass.separators.begin() + static_cast<std::ptrdiff_t>(kept));
     const long kept_points = kept > 0 ? separators.back() : 0;
@@ -248,7 +248,7 @@ void CDataModule::FillScopePass(const std::vector<COnlineBlock*>& sweeps, size_t
     }
     TakeDisplayedMarks(marks);
     CScopePassWriter::Write(m_display_channels, shares, separator - kept_points, average, kept);
-    CDisplayChannel::OnDoneAveragingSweeps(average);
+    m_display_window.OnDoneAveragingSweeps(average);
     for (CDisplayChannel& channel : m_display_channels)
         channel.NameSweeps(kept);
 }

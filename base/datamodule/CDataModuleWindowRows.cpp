@@ -116,20 +116,20 @@ template <typename XValue, typename YValue> XYWalkSums WalkXYByIndex(long c1, lo
     return s;
 }
 
-wxString WindowValueText(double value)
+wxString WindowValueText(const wxString& format, double value)
 {
-    return wxString::Format(CDisplayChannel::m_value_format_str, value);
+    return wxString::Format(format, value);
 }
 
 // A slope at one cursor to the point after it; a vertical step has no number.
-wxString CursorSlopeText(double x0, double y0, double x1, double y1)
+wxString CursorSlopeText(const wxString& format, double x0, double y0, double x1, double y1)
 {
-    return x1 == x0 ? wxString(INFINITE_SLOPE) : WindowValueText((y1 - y0) / (x1 - x0));
+    return x1 == x0 ? wxString(INFINITE_SLOPE) : WindowValueText(format, (y1 - y0) / (x1 - x0));
 }
 
 template <typename XValue, typename YValue>
-void FillXYRow(const std::vector<FN_STRUCT>& functions, long c1, long c2, const XValue& x, const YValue& y,
-               const XYWalkSums& s, wxArrayString& out)
+void FillXYRow(const wxString& format, const std::vector<FN_STRUCT>& functions, long c1, long c2, const XValue& x,
+               const YValue& y, const XYWalkSums& s, wxArrayString& out)
 {
     const long n = s.walked;
     const double mean_x = n > 0 ? s.sum_x / static_cast<double>(n) : 0;
@@ -148,27 +148,27 @@ void FillXYRow(const std::vector<FN_STRUCT>& functions, long c1, long c2, const 
                                       mean_x,      s.max_x - s.min_x,
                                       s.length};
             if (f >= 0 && f < static_cast<int>(sizeof(general) / sizeof(general[0])))
-                text = WindowValueText(general[f]);
+                text = WindowValueText(format, general[f]);
         } else if (entry.category_index == XY_DERIVATIVE) {
             if (f == 0)
-                text = CursorSlopeText(s.x1, s.y1, x(c1 + 1), y(c1 + 1));
+                text = CursorSlopeText(format, s.x1, s.y1, x(c1 + 1), y(c1 + 1));
             else if (f == 1)
-                text = CursorSlopeText(s.x2, s.y2, x(c2 + 1), y(c2 + 1));
+                text = CursorSlopeText(format, s.x2, s.y2, x(c2 + 1), y(c2 + 1));
             else if (f == 2)
-                text = s.infinite_slope ? wxString(INFINITE_SLOPE) : WindowValueText(s.max_slope);
+                text = s.infinite_slope ? wxString(INFINITE_SLOPE) : WindowValueText(format, s.max_slope);
             else if (f == 3)
-                text = WindowValueText(s.min_slope);
+                text = WindowValueText(format, s.min_slope);
             else if (f == 4)
-                text = s.infinite_slope ? wxString(INFINITE_SLOPE) : WindowValueText(mean_slope);
+                text = s.infinite_slope ? wxString(INFINITE_SLOPE) : WindowValueText(format, mean_slope);
         } else if (entry.category_index == XY_INTEGRAL) {
             if (f == 0)
-                text = WindowValueText(s.abs_area - static_cast<double>(c2 - c1 - 1) * s.min_y);
+                text = WindowValueText(format, s.abs_area - static_cast<double>(c2 - c1 - 1) * s.min_y);
             else if (f == 1)
-                text = WindowValueText(s.abs_area);
+                text = WindowValueText(format, s.abs_area);
             else if (f == 2)
-                text = WindowValueText(s.abs_area - static_cast<double>(n - 1) * s.y1);
+                text = WindowValueText(format, s.abs_area - static_cast<double>(n - 1) * s.y1);
             else if (f == 3)
-                text = WindowValueText(s.signed_area);
+                text = WindowValueText(format, s.signed_area);
         }
         out.Add(text);
     }
@@ -177,7 +177,7 @@ void FillXYRow(const std::vector<FN_STRUCT>& functions, long c1, long c2, const 
 // How many points from the display start GetOfflineValueAtCursor answers with a held value.
 long OfflineXYValuesHeld(const CDisplayChannel& channel)
 {
-    return std::min(static_cast<long>(CDisplayChannel::m_num_data_points), channel.GetNumPointsInDisplayBuffer());
+    return std::min(static_cast<long>(channel.Window().m_num_data_points), channel.GetNumPointsInDisplayBuffer());
 }
 
 void FillNoWindowValues(size_t count, wxArrayString& out)
@@ -247,8 +247,8 @@ wxArrayString& CDataModule::GetXYwinValueVector(CDisplayChannel* x, CDisplayChan
     if (x == nullptr || y == nullptr)
         return m_xy_values;
     m_xy_values.reserve(m_xy_functions.size());
-    const long c1 = CDisplayChannel::m_cursor1_point_index;
-    const long c2 = CDisplayChannel::m_cursor2_point_index;
+    const long c1 = m_display_window.m_cursor1_point_index;
+    const long c2 = m_display_window.m_cursor2_point_index;
     if (c1 < 0 || c2 < 0) {
         FillNoWindowValues(m_xy_functions.size(), m_xy_values);
         return m_xy_values;
@@ -263,7 +263,7 @@ wxArrayString& CDataModule::GetXYwinValueVector(CDisplayChannel* x, CDisplayChan
     } else {
         sums = WalkXYByIndex(c1, c2, x_value, y_value);
     }
-    FillXYRow(m_xy_functions, c1, c2, x_value, y_value, sums, m_xy_values);
+    FillXYRow(m_display_window.m_value_format_str, m_xy_functions, c1, c2, x_value, y_value, sums, m_xy_values);
     return m_xy_values;
 }
 
@@ -275,15 +275,15 @@ wxArrayString& CDataModule::GetOnlineXYwinValueVector(CDisplayChannel* x, CDispl
     m_online_xy_values.reserve(m_online_xy_functions.size());
     long c1 = -1;
     long c2 = -1;
-    CDisplayChannel::GetCursorPosition(c1, c2);
+    m_display_window.GetCursorPosition(c1, c2);
     if (c1 < 0 || c2 < 0) {
         FillNoWindowValues(m_online_xy_functions.size(), m_online_xy_values);
         return m_online_xy_values;
     }
     const auto x_value = [x](long i) { return x->GetOnlineValueAtCursor(i); };
     const auto y_value = [y](long i) { return y->GetOnlineValueAtCursor(i); };
-    FillXYRow(m_online_xy_functions, c1, c2, x_value, y_value, WalkXYByIndex(c1, c2, x_value, y_value),
-              m_online_xy_values);
+    FillXYRow(m_display_window.m_value_format_str, m_online_xy_functions, c1, c2, x_value, y_value,
+              WalkXYByIndex(c1, c2, x_value, y_value), m_online_xy_values);
     return m_online_xy_values;
 }
 
@@ -302,6 +302,7 @@ wxArrayString& CDataModule::GetFFTwinValueVector(CDisplayChannel* channel, std::
     const FFTBinSums s = SumSpectrumBins(spectrum, first, std::max(first, end));
     const double speed = DisplaySpeed();
     const auto frequency = [speed, bins](double bin) { return speed * bin / (2.0 * static_cast<double>(bins)); };
+    const wxString& format = m_display_window.m_value_format_str;
     const double p_first = spectrum[static_cast<size_t>(first)];
     const double p_end = spectrum[static_cast<size_t>(end)];
     for (const FN_STRUCT& entry : m_fft_functions) {
@@ -324,9 +325,9 @@ wxArrayString& CDataModule::GetFFTwinValueVector(CDisplayChannel* channel, std::
                                       frequency(static_cast<double>(s.median)),
                                       static_cast<double>(s.dispersion)};
             if (f >= 0 && f < static_cast<int>(sizeof(general) / sizeof(general[0])))
-                text = WindowValueText(general[f]);
+                text = WindowValueText(format, general[f]);
         } else if (entry.category_index == FFT_INTEGRAL && f == 0) {
-            text = WindowValueText(s.sum);
+            text = WindowValueText(format, s.sum);
         }
         m_fft_values.Add(text);
     }

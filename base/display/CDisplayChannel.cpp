@@ -16,39 +16,6 @@
 #include <cstring>
 #include <thread>
 
-// ---- Class-wide state.
-int CDisplayChannel::m_num_data_points = 0;
-int CDisplayChannel::m_online_num_data_points = 0;
-int CDisplayChannel::m_online_buffer_size = 0;
-int CDisplayChannel::m_online_display_points = 10;
-int CDisplayChannel::m_start_index = 0;
-int CDisplayChannel::m_buffer_start_index = 0;
-int CDisplayChannel::m_num_sweeps = 1;
-float CDisplayChannel::m_current_display_speed = 100.0f;
-std::vector<long> CDisplayChannel::m_block_separator_vector;
-std::vector<CMark>* CDisplayChannel::p_mark_vector = nullptr;
-std::mutex* CDisplayChannel::p_mark_mutex = nullptr;
-int CDisplayChannel::m_last_block_index = 0;
-double CDisplayChannel::m_time_offset_points = 0;
-wxDateTime CDisplayChannel::m_data_start_time = wxDateTime::UNow();
-long CDisplayChannel::m_cursor1_point_index = 3;
-long CDisplayChannel::m_cursor2_point_index = 6;
-long CDisplayChannel::m_trend_cursor_point_index = 3;
-int CDisplayChannel::m_num_cursors = 2;
-int CDisplayChannel::m_last_cursor_moved = -1;
-bool CDisplayChannel::m_lock_cursor_separation = false;
-float CDisplayChannel::m_media_cursor_location = 0.5f;
-long CDisplayChannel::m_audio_out_index = 0;
-double CDisplayChannel::m_audio_speed_ratio = 1.0;
-double CDisplayChannel::m_audio_current_ratio_cnt = 0;
-bool CDisplayChannel::m_auto_offset = false;
-wxString CDisplayChannel::m_value_format_str = "%f ";
-CDisplaySettings* CDisplayChannel::p_display_settings = nullptr;
-std::vector<FN_STRUCT>* CDisplayChannel::p_awin_fn_struct_vector = nullptr;
-float CDisplayChannel::m_awin_baseline = 0;
-CDisplayChannel::PublishedWindow CDisplayChannel::m_published_window;
-uint64_t CDisplayChannel::m_applied_sequence = 0;
-
 namespace {
 
 const wxString RESET_VALUE_TEXT = " V2-V1 = 1.00000 Volts   ";
@@ -76,12 +43,14 @@ void CDisplayChannel::AssertGuiThread()
 
 // ---- Construction, copy and identity.
 
-CDisplayChannel::CDisplayChannel()
+CDisplayChannel::CDisplayChannel(CDisplayWindow& window) : m_window(&window)
 {
     Reset();
 }
 
-CDisplayChannel::CDisplayChannel(int ch_index, int ch_type, CChannelUnitsSettings* units, CCompChannelSettings* comp)
+CDisplayChannel::CDisplayChannel(CDisplayWindow& window, int ch_index, int ch_type, CChannelUnitsSettings* units,
+                                 CCompChannelSettings* comp)
+    : m_window(&window)
 {
     Reset();
     m_ch_index = static_cast<unsigned int>(ch_index);
@@ -114,7 +83,7 @@ CDisplayChannel::CDisplayChannel(int ch_index, int ch_type, CChannelUnitsSetting
     ResetTimeBase(false);
 }
 
-CDisplayChannel::CDisplayChannel(const CDisplayChannel& other) : wxEvtHandler()
+CDisplayChannel::CDisplayChannel(const CDisplayChannel& other) : wxEvtHandler(), m_window(other.m_window)
 {
     assign(other);
 }
@@ -130,6 +99,7 @@ CDisplayChannel::~CDisplayChannel() = default;
 
 void CDisplayChannel::assign(const CDisplayChannel& other)
 {
+    m_window = other.m_window;
     Reset();
     const bool usable = other.m_ch_index <= MAX_CH_INDEX && static_cast<unsigned int>(other.m_ch_type) <= MAX_CH_TYPE;
     m_units_settings = usable ? other.m_units_settings : nullptr;
@@ -172,15 +142,15 @@ void CDisplayChannel::Reset()
     ResetTimeBase(true);
 }
 
-// Constructors, copies and Reset put the shared time base back to a blank display; the
+// Constructors, copies and Reset put the window's time base back to a blank display; the
 // data module's next display pass sets it again.
 void CDisplayChannel::ResetTimeBase(bool start_index_too)
 {
     AssertGuiThread();
-    m_num_data_points = static_cast<int>(COPY_DISPLAY_POINTS);
-    m_online_num_data_points = 0;
+    m_window->m_num_data_points = static_cast<int>(COPY_DISPLAY_POINTS);
+    m_window->m_online_num_data_points = 0;
     if (start_index_too)
-        m_start_index = 0;
+        m_window->m_start_index = 0;
 }
 
 bool CDisplayChannel::IsValid() const
@@ -219,9 +189,9 @@ void CDisplayChannel::ReserveDataSize(int num_points, int num_sweeps)
     AssertGuiThread();
     m_display_data.clear();
     SyncDisplayCount();
-    m_num_data_points = num_points;
-    m_start_index = 0;
-    m_num_sweeps = num_sweeps;
+    m_window->m_num_data_points = num_points;
+    m_window->m_start_index = 0;
+    m_window->m_num_sweeps = num_sweeps;
     std::deque<float>().swap(m_average_data);
     ForgetSweepSums();
 }
@@ -238,9 +208,9 @@ void CDisplayChannel::KeepSweepsOf(long points, int num_points, int num_sweeps)
     m_display_count = std::clamp<size_t>(static_cast<size_t>(std::max(points, 0L)), 0, m_display_data.size());
     m_display_stamp = 0;
     m_refilling = false;
-    m_num_data_points = num_points;
-    m_start_index = 0;
-    m_num_sweeps = num_sweeps;
+    m_window->m_num_data_points = num_points;
+    m_window->m_start_index = 0;
+    m_window->m_num_sweeps = num_sweeps;
     // The average stays until the pass's AverageSweeps, which writes over its memory.
     if (m_display_count == 0) {
         std::deque<float>().swap(m_average_data);
@@ -260,9 +230,9 @@ void CDisplayChannel::BeginRefill(int num_points, int num_sweeps)
     m_refilling = true;
     m_display_count = 0;
     ForgetSweepSums();
-    m_num_data_points = num_points;
-    m_start_index = 0;
-    m_num_sweeps = num_sweeps;
+    m_window->m_num_data_points = num_points;
+    m_window->m_start_index = 0;
+    m_window->m_num_sweeps = num_sweeps;
     std::deque<float>().swap(m_average_data);
 }
 
@@ -365,7 +335,7 @@ void CDisplayChannel::AddData(const std::deque<float>& source, size_t from, size
 void CDisplayChannel::PadDataIfNecessary(long num_points)
 {
     AssertGuiThread();
-    m_num_data_points = static_cast<int>(num_points);
+    m_window->m_num_data_points = static_cast<int>(num_points);
     EndSweepsOf();
     const size_t held = m_display_data.size();
     if (num_points <= 0 || held >= static_cast<size_t>(num_points))
@@ -375,22 +345,12 @@ void CDisplayChannel::PadDataIfNecessary(long num_points)
     SyncDisplayCount();
 }
 
-void CDisplayChannel::OnDoneAddingData(long points_added, float display_speed)
-{
-    AssertGuiThread();
-    if (points_added < m_num_data_points)
-        m_num_data_points = static_cast<int>(points_added);
-    m_current_display_speed = display_speed;
-    if (!m_block_separator_vector.empty())
-        m_block_separator_vector.pop_back();
-}
-
 void CDisplayChannel::StopPausedData()
 {
     m_display_data.clear();
     SyncDisplayCount();
-    m_start_index = m_buffer_start_index;
-    SetStartIndex(m_buffer_start_index, -1, true, m_buffer_start_index);
+    m_window->m_start_index = m_window->m_buffer_start_index;
+    SetStartIndex(m_window->m_buffer_start_index, -1, true, m_window->m_buffer_start_index);
 }
 
 uint64_t CDisplayChannel::GetDisplayStamp() const
@@ -402,7 +362,8 @@ uint64_t CDisplayChannel::GetDisplayStamp() const
 
 void CDisplayChannel::NameSweeps(size_t kept)
 {
-    const size_t sweeps = std::min(m_block_separator_vector.size(), static_cast<size_t>(std::max(m_num_sweeps, 0)));
+    const size_t sweeps =
+        std::min(m_window->m_block_separator_vector.size(), static_cast<size_t>(std::max(m_window->m_num_sweeps, 0)));
     m_sweep_names.resize(std::min({kept, sweeps, m_sweep_names.size()}));
     while (m_sweep_names.size() < sweeps)
         m_sweep_names.push_back(NextDisplayChannelStamp());
@@ -425,9 +386,9 @@ void CDisplayChannel::SetOnlineData(const std::deque<float>* ring, int num_point
     m_online_data = ring;
     m_online_stamp = NextDisplayChannelStamp();
     m_online_average_data = average;
-    m_online_buffer_size = buffer_size;
-    m_online_num_data_points = num_points;
-    m_start_index = 0;
+    m_window->m_online_buffer_size = buffer_size;
+    m_window->m_online_num_data_points = num_points;
+    m_window->m_start_index = 0;
 }
 
 long CDisplayChannel::RingSize() const
@@ -444,150 +405,17 @@ float CDisplayChannel::RingValue(long i) const
 
 // ---- Time base.
 
-namespace {
-
-// Moves every separator left by shift points; once none is right of the display start,
-// the list is emptied.
-void ShiftSeparators(std::vector<long>& separators, long shift)
-{
-    bool any_visible = false;
-    for (long& separator : separators) {
-        separator -= shift;
-        any_visible = any_visible || separator > 0;
-    }
-    if (!any_visible)
-        separators.clear();
-}
-
-void PlaceMarks(std::vector<CMark>* marks, long display_start_sample, int block)
-{
-    if (!marks)
-        return;
-    // The recording worker may be appending to this list.
-    const std::unique_lock<std::mutex> lock = CDisplayChannel::LockMarks();
-    for (CMark& mark : *marks)
-        mark.SetDisplayStartIndex(display_start_sample, block);
-}
-
-} // namespace
-
-std::unique_lock<std::mutex> CDisplayChannel::LockMarks()
-{
-    std::mutex* mutex = p_mark_mutex;
-    return mutex ? std::unique_lock<std::mutex>(*mutex) : std::unique_lock<std::mutex>();
-}
-
 void CDisplayChannel::SetStartIndex(int start, int online_display_points, bool online, long display_start_sample)
 {
-    MoveStart(start, online_display_points, online, display_start_sample);
-}
-
-void CDisplayChannel::MoveStart(int start, int online_display_points, bool online, long display_start_sample)
-{
-    AssertGuiThread();
-    if (online_display_points > 0)
-        m_online_display_points = online_display_points;
-    if (!online) {
-        m_start_index = 0;
-        return;
-    }
-    // The advance is a difference of 32-bit ring counts, taken with wrap-around.
-    const int advance = static_cast<int>(static_cast<uint32_t>(start) - static_cast<uint32_t>(m_start_index));
-    if (advance > 0) {
-        ShiftSeparators(m_block_separator_vector, advance);
-        PlaceMarks(p_mark_vector, display_start_sample, m_last_block_index);
-    }
-    m_start_index = start;
-    if (m_online_buffer_size > 0) {
-        int wrapped = start % m_online_buffer_size;
-        if (wrapped < 0)
-            wrapped += m_online_buffer_size;
-        m_buffer_start_index = wrapped;
-    } else {
-        m_buffer_start_index = start;
-    }
-}
-
-void CDisplayChannel::SetNumPoints(long end_sample, int num_points)
-{
-    AssertGuiThread();
-    if (num_points == m_num_data_points)
-        return;
-    const long shift = static_cast<long>(m_num_data_points) - num_points;
-    ShiftSeparators(m_block_separator_vector, shift);
-    PlaceMarks(p_mark_vector, end_sample - num_points, -1);
-    m_online_display_points = num_points;
-    m_num_data_points = num_points;
+    m_window->MoveStart(start, online_display_points, online, display_start_sample);
 }
 
 void CDisplayChannel::AddTimeOffsetPoints(double points)
 {
     if (points == 0)
         return;
-    AddSharedTimeOffsetPoints(points);
+    m_window->AddSharedTimeOffsetPoints(points);
     SendDataChangedNotification();
-}
-
-void CDisplayChannel::AddSharedTimeOffsetPoints(double points)
-{
-    if (points == 0)
-        return;
-    AssertGuiThread();
-    m_time_offset_points += points;
-}
-
-double CDisplayChannel::GetTimeOffsetPoints()
-{
-    AssertGuiThread();
-    const double points = m_time_offset_points;
-    m_time_offset_points = 0;
-    return points;
-}
-
-void CDisplayChannel::PublishOnlineWindow(int start, int points, long first_sample)
-{
-    PublishedWindow& slot = m_published_window;
-    uint64_t sequence = slot.sequence.load(std::memory_order_relaxed);
-    // Take the slot: from an even count to the odd one after it.
-    for (;;) {
-        if ((sequence & 1) == 0 && slot.sequence.compare_exchange_weak(
-                                       sequence, sequence + 1, std::memory_order_acquire, std::memory_order_relaxed))
-            break;
-        sequence = slot.sequence.load(std::memory_order_relaxed);
-    }
-    std::atomic_thread_fence(std::memory_order_release);
-    slot.start.store(start, std::memory_order_relaxed);
-    slot.points.store(points, std::memory_order_relaxed);
-    slot.first_sample.store(first_sample, std::memory_order_relaxed);
-    slot.sequence.store(sequence + 2, std::memory_order_release);
-}
-
-bool CDisplayChannel::ApplyPublishedOnlineWindow()
-{
-    AssertGuiThread();
-    PublishedWindow& slot = m_published_window;
-    int start = 0;
-    int points = 0;
-    long first_sample = 0;
-    uint64_t sequence = 0;
-    for (;;) {
-        sequence = slot.sequence.load(std::memory_order_acquire);
-        if (sequence & 1) {
-            std::this_thread::yield(); // a publisher is writing; it needs only a few stores
-            continue;
-        }
-        start = slot.start.load(std::memory_order_relaxed);
-        points = slot.points.load(std::memory_order_relaxed);
-        first_sample = slot.first_sample.load(std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_acquire);
-        if (slot.sequence.load(std::memory_order_relaxed) == sequence)
-            break;
-    }
-    if (sequence == m_applied_sequence)
-        return false;
-    m_applied_sequence = sequence;
-    MoveStart(start, points, true, first_sample);
-    return true;
 }
 
 // ---- Values.
@@ -608,14 +436,14 @@ float CDisplayChannel::GetScaledAverageDataForGraph(int i) const
 
 float CDisplayChannel::GetOnlineScaledDataForGraph(int i) const
 {
-    if (!m_online_data || !m_units_settings || i < 0 || i >= m_online_buffer_size)
+    if (!m_online_data || !m_units_settings || i < 0 || i >= m_window->m_online_buffer_size)
         return 0;
     return static_cast<float>((RingValue(i) - GetYMin()) / m_y_span);
 }
 
 float CDisplayChannel::GetOnlineRawData(int i) const
 {
-    if (!m_online_data || !m_units_settings || i < 0 || i >= m_online_buffer_size)
+    if (!m_online_data || !m_units_settings || i < 0 || i >= m_window->m_online_buffer_size)
         return 0;
     return RingValue(i);
 }
@@ -629,7 +457,7 @@ double CDisplayChannel::DisplayValue(long i) const
 
 double CDisplayChannel::GetOfflineValueAtCursor(long i) const
 {
-    if (m_display_data.empty() || i < 0 || i >= m_num_data_points)
+    if (m_display_data.empty() || i < 0 || i >= m_window->m_num_data_points)
         return 0;
     return DisplayValue(i);
 }
@@ -637,18 +465,18 @@ double CDisplayChannel::GetOfflineValueAtCursor(long i) const
 // The online window's point i lies i points after its oldest point, wrapped into the ring.
 double CDisplayChannel::GetOnlineValueAtCursor(long i) const
 {
-    if (!m_online_data || i < 0 || i >= m_online_num_data_points || m_online_buffer_size <= 0)
+    if (!m_online_data || i < 0 || i >= m_window->m_online_num_data_points || m_window->m_online_buffer_size <= 0)
         return 0;
-    const long position = (static_cast<long>(m_buffer_start_index) + i) % m_online_buffer_size;
+    const long position = (static_cast<long>(m_window->m_buffer_start_index) + i) % m_window->m_online_buffer_size;
     return RingValue(position);
 }
 
 double CDisplayChannel::GetMeanValue(long first, long last) const
 {
-    if (m_display_data.empty() || first < 0 || first >= last || last >= m_num_data_points)
+    if (m_display_data.empty() || first < 0 || first >= last || last >= m_window->m_num_data_points)
         return 0;
-    const long begin = static_cast<long>(m_start_index) + first;
-    const long end = static_cast<long>(m_start_index) + last;
+    const long begin = static_cast<long>(m_window->m_start_index) + first;
+    const long end = static_cast<long>(m_window->m_start_index) + last;
     if (begin < 0 || end > static_cast<long>(m_display_data.size()))
         return 0;
     double sum = 0;
@@ -734,10 +562,10 @@ void CDisplayChannel::OnChannelSettingsChanged()
 double CDisplayChannel::SetAudioStartIndex(long start_point, float audio_rate)
 {
     AssertGuiThread();
-    m_audio_out_index = start_point;
-    m_audio_speed_ratio = audio_rate / m_current_display_speed;
-    m_audio_current_ratio_cnt = m_audio_speed_ratio;
-    return m_audio_speed_ratio;
+    m_window->m_audio_out_index = start_point;
+    m_window->m_audio_speed_ratio = audio_rate / m_window->m_current_display_speed;
+    m_window->m_audio_current_ratio_cnt = m_window->m_audio_speed_ratio;
+    return m_window->m_audio_speed_ratio;
 }
 
 // A zero-order hold from display points to sound frames: each display value goes into
@@ -748,9 +576,9 @@ void CDisplayChannel::GetAudioData(float* frames, unsigned long count)
         return;
     AssertGuiThread();
     unsigned long written = 0;
-    long point = m_audio_out_index;
-    double owed = m_audio_current_ratio_cnt;
-    const double ratio = m_audio_speed_ratio;
+    long point = m_window->m_audio_out_index;
+    double owed = m_window->m_audio_current_ratio_cnt;
+    const double ratio = m_window->m_audio_speed_ratio;
     // A ratio that never owes a frame would never fill the request.
     if (!(ratio > 0)) {
         std::fill(frames, frames + 2 * count, 0.0f);
@@ -767,6 +595,6 @@ void CDisplayChannel::GetAudioData(float* frames, unsigned long count)
         ++point;
         owed += ratio;
     }
-    m_audio_out_index = point;
-    m_audio_current_ratio_cnt = owed;
+    m_window->m_audio_out_index = point;
+    m_window->m_audio_current_ratio_cnt = owed;
 }

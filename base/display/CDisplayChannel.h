@@ -1,8 +1,9 @@
-// What one chart trace shows: a channel's display slice, its range, and the shared time
-// base and cursors of all traces.
+// What one chart trace shows: a channel's display slice and its range, in the time base
+// and at the cursors of the display window it shows.
 #pragma once
 
 #include "CChannelUnitsSettings.h"
+#include "CDisplayWindow.h"
 #include "CMark.h"
 #include "CZvoColour.h"
 #include "CZvoFont.h"
@@ -29,9 +30,9 @@ struct FN_STRUCT;
 // buffers; while recording it reads the online ring of the block being recorded in place.
 //
 // The time base, the online window, the cursors, the separators and the value format are
-// class-wide, so every channel shows the same time window and the same cursors. All of it
-// belongs to the GUI thread; the one exception is the online-window hand-over
-// (PublishOnlineWindow), which the recording worker may call at any time.
+// the display window's, which the channel is given when it is made: every channel of one
+// document shows the same time window and the same cursors. All of it belongs to the GUI
+// thread.
 class CDisplayChannel : public wxEvtHandler
 {
 public:
@@ -39,10 +40,12 @@ public:
     static constexpr int MAX_CH_TYPE = 3;
     static constexpr int NUM_READOUT_FUNCTIONS = 7;
 
-    // ---- Construction, copy and identity.
-    CDisplayChannel();
-    CDisplayChannel(int ch_index, int ch_type, CChannelUnitsSettings* units, CCompChannelSettings* comp);
-    // A copy gets a fresh event handler and shows nothing until the next display pass.
+    // ---- Construction, copy and identity. The window outlives the channel.
+    explicit CDisplayChannel(CDisplayWindow& window);
+    CDisplayChannel(CDisplayWindow& window, int ch_index, int ch_type, CChannelUnitsSettings* units,
+                    CCompChannelSettings* comp);
+    // A copy shows the other's window, gets a fresh event handler and shows nothing until
+    // the next display pass.
     CDisplayChannel(const CDisplayChannel& other);
     CDisplayChannel& operator=(const CDisplayChannel& other);
     ~CDisplayChannel() override;
@@ -51,6 +54,8 @@ public:
     void Reset();
     bool IsValid() const;
     bool ChIndexMatch(int ch_type, int ch_index) const { return ch_type == m_ch_type && ch_index == (int)m_ch_index; }
+    // The display window the channel shows.
+    CDisplayWindow& Window() const { return *m_window; }
 
     // ---- Display buffer (the data module's display passes).
     void ReserveDataSize(int num_points, int num_sweeps);
@@ -79,7 +84,10 @@ public:
     // Appends the source's values from … from + count − 1 in one go.
     void AddData(const std::deque<float>& source, size_t from, size_t count);
     void PadDataIfNecessary(long num_points);
-    static void OnDoneAddingData(long points_added, float display_speed);
+    void OnDoneAddingData(long points_added, float display_speed)
+    {
+        m_window->OnDoneAddingData(points_added, display_speed);
+    }
     long GetNumPointsInDisplayBuffer() const { return static_cast<long>(m_display_count); }
     // The display buffer: one value in display units per display point of the last pass.
     const std::deque<float>& GetDisplayData() const { return m_display_data; }
@@ -94,19 +102,16 @@ public:
     // m_num_sweeps sweeps one after another, sweep s ending at separator s.
     // The point-by-point mean of the sweeps into the average buffer (a point counts the
     // sweeps long enough to reach it); with replace the display buffer becomes that mean.
-    // Nothing with fewer than two sweeps or no separator. The class-wide sweep count and
-    // separators are left for OnDoneAveragingSweeps, so that every channel of a pass finds
-    // the same sweeps. The pass that left the buffer's first `kept` sweeps as the last pass
+    // Nothing with fewer than two sweeps or no separator. The window's sweep count and
+    // separators are left for its OnDoneAveragingSweeps, so that every channel of a pass
+    // finds the same sweeps. The pass that left the buffer's first `kept` sweeps as the last pass
     // filled them says so, and the sums of those are not made again.
     void AverageSweeps(bool replace, size_t kept = 0);
     // AverageSweeps without its trace line, on any one thread while the GUI thread waits
-    // for it: the channel's own buffers are written, the class-wide state only read.
+    // for it: the channel's own buffers are written, the window only read.
     void AverageHeldSweeps(bool replace, size_t kept);
     // The trace line of an averaging, when the trace log is on.
     void TraceAverage(bool replace) const;
-    // After the last channel of a pass averaged with replace: one sweep, whose separator is
-    // the point count. Nothing without replace or with fewer than two sweeps.
-    static void OnDoneAveragingSweeps(bool replace);
     // A scope pass that keeps the buffer's first `points` values (the first sweeps as the
     // last pass left them; none: as ReserveDataSize starts a pass) and adds the other sweeps
     // after them, written over the values held after those (their memory reused) up to
@@ -114,7 +119,7 @@ public:
     // left for the pass's AverageSweeps to replace.
     void KeepSweepsOf(long points, int num_points, int num_sweeps);
     void EndSweepsOf();
-    // Names the sweeps the pass left (one per class-wide separator, up to the sweep count):
+    // Names the sweeps the pass left (one per separator of the window, up to the sweep count):
     // the first `kept` keep the names the last naming gave them, the others get new ones.
     void NameSweeps(size_t kept);
     // The names of the buffer's sweeps: a sweep's values keep their name while later passes
@@ -141,19 +146,11 @@ public:
 
     // ---- Time base.
     void SetStartIndex(int start, int online_display_points, bool online, long display_start_sample);
-    static void SetNumPoints(long end_sample, int num_points);
-    // Adds to the shared time offset and posts the data-changed notification through
+    void SetNumPoints(long end_sample, int num_points) { m_window->SetNumPoints(end_sample, num_points); }
+    // Adds to the window's time offset and posts the data-changed notification through
     // this channel; 0 does nothing.
     void AddTimeOffsetPoints(double points);
-    // The same without a channel: only the shared offset changes, nothing is posted.
-    static void AddSharedTimeOffsetPoints(double points);
-    static double GetTimeOffsetPoints();
-
-    // Hand-over of the online window from the recording worker: any thread may publish;
-    // the GUI thread applies the latest window (SetStartIndex) when it handles the
-    // data-acquired event. Returns false when nothing new was published.
-    static void PublishOnlineWindow(int start, int points, long first_sample);
-    static bool ApplyPublishedOnlineWindow();
+    double GetTimeOffsetPoints() const { return m_window->GetTimeOffsetPoints(); }
 
     // ---- Values for drawing and for callers: 0 outside the values held.
     float GetScaledDataForGraph(int i) const
@@ -210,21 +207,19 @@ public:
     void AddOffset(float offset);
     wxString GetScaleLabel(int which) const;
 
-    // ---- Cursors (class-wide).
-    static void SetNumCursors(int n, bool online);
-    static void SetDualCursors();
-    static void SetBothCursorsPointIndex(long p1, long p2, bool online);
-    static int SetCursor1PointIndex(long p, bool online);
-    static int SetCursor2PointIndex(long p, bool online);
-    static int SetCursorPointIndex(int which, long p, bool online, bool& changed);
-    static int SetTrendCursorPointIndex(long p, bool online);
-    static bool SwapIfCursor1AfterCursor2();
-    static void OnLockCursors();
-    static void MoveCursor(int step);
-    static void SetCursorPosition(long& c1, long& c2);
-    static void SetCursorPositions(long c1, long c2);
-    static void GetCursorPosition(long& first, long& second);
-    static void CheckandGetAwindowCursorPositions(long& first, long& second);
+    // ---- Cursors: the window's.
+    void SetDualCursors() const { m_window->SetDualCursors(); }
+    void SetBothCursorsPointIndex(long p1, long p2, bool online) const
+    {
+        m_window->SetBothCursorsPointIndex(p1, p2, online);
+    }
+    int SetCursorPointIndex(int which, long p, bool online, bool& changed) const
+    {
+        return m_window->SetCursorPointIndex(which, p, online, changed);
+    }
+    void MoveCursor(int step) const { m_window->MoveCursor(step); }
+    void SetCursorPosition(long& c1, long& c2) const { m_window->SetCursorPosition(c1, c2); }
+    void GetCursorPosition(long& first, long& second) const { m_window->GetCursorPosition(first, second); }
 
     // ---- Read-out values.
     float CalculateCursorValues(bool online, int fn, wxString& label, int seconds) const;
@@ -233,12 +228,14 @@ public:
     wxString GetVoltmeterTitle(int fn) const;
     void GetCursorValues(bool online, double& v1, double& v2) const;
     void GetScaledCursorValues(bool online, double& v1, double& v2) const;
-    static wxString GetTimeAtCursor(long point);
-    static wxString TimeAtCursor1() { return GetTimeAtCursor(m_cursor1_point_index); }
-    static float GetMediaOffset();
+    wxString GetTimeAtCursor(long point) const { return m_window->GetTimeAtCursor(point); }
+    wxString TimeAtCursor1() const { return m_window->TimeAtCursor1(); }
 
-    // ---- Display preferences and analysis-window functions for all channels.
-    static void SetDisplayAndAwinSettings(CDisplaySettings* settings, std::vector<FN_STRUCT>* functions);
+    // ---- Display preferences and analysis-window functions of the window.
+    void SetDisplayAndAwinSettings(CDisplaySettings* settings, std::vector<FN_STRUCT>* functions) const
+    {
+        m_window->SetDisplayAndAwinSettings(settings, functions);
+    }
     // Appends one text per function of the analysis-window list, measured over the display
     // points from cursor 1 to cursor 2; t1 and t2 are the cursors' file times in seconds,
     // the time mode and start time go to the time formatter. Nothing when cursor 1 lies
@@ -269,44 +266,8 @@ public:
     const std::deque<float>* m_online_data = nullptr;
     const std::deque<float>* m_online_average_data = nullptr;
 
-    // ---- Class-wide state (GUI thread).
-    static int m_num_data_points;
-    static int m_online_num_data_points;
-    static int m_online_buffer_size;
-    static int m_online_display_points;
-    static int m_start_index;
-    static int m_buffer_start_index;
-    static int m_num_sweeps;
-    static float m_current_display_speed;
-    static std::vector<long> m_block_separator_vector;
-    static std::vector<CMark>* p_mark_vector;
-    // While a recording worker appends to the list behind p_mark_vector, the mutex it
-    // appends under (the recording block's marks mutex); null otherwise. The data module
-    // sets it when the worker starts and clears it once the worker has been joined.
-    static std::mutex* p_mark_mutex;
-    // Holds p_mark_mutex while it is set (an empty lock otherwise): every reader or
-    // writer of the marks behind p_mark_vector on the GUI thread takes it first.
-    static std::unique_lock<std::mutex> LockMarks();
-    static int m_last_block_index;
-    static double m_time_offset_points;
-    static wxDateTime m_data_start_time;
-    static long m_cursor1_point_index;
-    static long m_cursor2_point_index;
-    static long m_trend_cursor_point_index;
-    static int m_num_cursors;
-    static int m_last_cursor_moved;
-    static bool m_lock_cursor_separation;
-    static float m_media_cursor_location;
-    static long m_audio_out_index;
-    static double m_audio_speed_ratio;
-    static double m_audio_current_ratio_cnt;
-    static bool m_auto_offset;
-    static wxString m_value_format_str;
-    static CDisplaySettings* p_display_settings;
-    static std::vector<FN_STRUCT>* p_awin_fn_struct_vector;
-    static float m_awin_baseline;
-
 private:
+    CDisplayWindow* m_window;
     // The display buffer changes only through the members above, which keep its count at
     // hand: the charts' per-point accessors bound every read by it. Between KeepSweepsOf
     // and EndSweepsOf the values from the count on are the last pass's, to be written over.
@@ -346,22 +307,9 @@ private:
     uint64_t m_sweep_names_stamp = 0;
     uint64_t m_online_stamp = 0;
 
-    // The online window that the worker published last, guarded by a sequence count
-    // (odd while a publisher writes).
-    struct PublishedWindow
-    {
-        std::atomic<uint64_t> sequence{0};
-        std::atomic<int> start{0};
-        std::atomic<int> points{0};
-        std::atomic<long> first_sample{0};
-    };
-    static PublishedWindow m_published_window;
-    static uint64_t m_applied_sequence;
-
     // The default function text of a channel without a usable record: "Raw(n)".
     static wxString RawFunctionText(int ch_index);
     void TakeModeName();
-    static void MoveStart(int start, int online_display_points, bool online, long display_start_sample);
     void ResetTimeBase(bool start_index_too);
     // Ring value at physical position i: 0 when nothing is bound or i is not below the
     // values held.
@@ -374,7 +322,5 @@ private:
     void TraceRange(const char* operation) const;
     float OnlineCursorValue(int fn, wxString& label, int seconds) const;
     float OfflineCursorValue(int fn, wxString& label) const;
-    static long CursorLimit(bool online) { return online ? m_online_num_data_points : m_num_data_points; }
-    static bool ApplyLockAndOrder(int moved, long old_c1, long old_c2, long limit);
     static void AssertGuiThread();
 };

@@ -306,18 +306,18 @@ AwinCell AwinFunction(int category, int fn, const AwinInputs& in)
 void CDisplayChannel::GetAwinValueVector(double t1, double t2, int time_mode, const wxDateTime* start_time,
                                          wxArrayString& texts) const
 {
-    const float speed = m_current_display_speed;
+    const float speed = m_window->m_current_display_speed;
     const int decimals = AwinTimeDecimals(speed);
-    const long c1 = m_cursor1_point_index;
-    const long c2 = m_cursor2_point_index;
-    const std::vector<FN_STRUCT>* functions = p_awin_fn_struct_vector;
+    const long c1 = m_window->m_cursor1_point_index;
+    const long c2 = m_window->m_cursor2_point_index;
+    const std::vector<FN_STRUCT>* functions = m_window->p_awin_fn_struct_vector;
     if (functions)
         texts.reserve(texts.size() + functions->size());
 
     AwinInputs in;
-    if (p_mark_vector) {
-        const std::unique_lock<std::mutex> lock = LockMarks();
-        for (const CMark& mark : *p_mark_vector)
+    if (m_window->p_mark_vector) {
+        const std::unique_lock<std::mutex> lock = m_window->LockMarks();
+        for (const CMark& mark : *m_window->p_mark_vector)
             if ((mark.m_channel < 0 || mark.m_channel == m_mapped_index) && mark.m_display_index >= c1 &&
                 mark.m_display_index <= c2)
                 in.marks += mark.m_text;
@@ -327,8 +327,8 @@ void CDisplayChannel::GetAwinValueVector(double t1, double t2, int time_mode, co
         return;
 
     AwinRegion r;
-    r.baseline = AwinBaseline(m_display_data, c1, m_awin_baseline, speed);
-    const long last = std::min({c2, static_cast<long>(m_num_data_points) - 1, held - 1});
+    r.baseline = AwinBaseline(m_display_data, c1, m_window->m_awin_baseline, speed);
+    const long last = std::min({c2, static_cast<long>(m_window->m_num_data_points) - 1, held - 1});
     AwinScan(m_display_data, c1, last, speed, r);
 
     in.r = &r;
@@ -355,17 +355,17 @@ void CDisplayChannel::GetAwinValueVector(double t1, double t2, int time_mode, co
         if (fn.subtype_index < 0 || fn.subtype_index >= AWIN_CATEGORY_SIZES[fn.category_index])
             continue;
         const AwinCell cell = AwinFunction(fn.category_index, fn.subtype_index, in);
-        texts.Add(cell.is_text ? cell.text : wxString::Format(m_value_format_str, cell.number));
+        texts.Add(cell.is_text ? cell.text : wxString::Format(m_window->m_value_format_str, cell.number));
     }
 }
 
 bool CDisplayChannel::DoesRegionContainArtifact(long first, long last) const
 {
-    if (!p_mark_vector)
+    if (!m_window->p_mark_vector)
         return false;
-    const std::unique_lock<std::mutex> lock = LockMarks();
+    const std::unique_lock<std::mutex> lock = m_window->LockMarks();
     long start = -1;
-    for (const CMark& mark : *p_mark_vector) {
+    for (const CMark& mark : *m_window->p_mark_vector) {
         // Marks carry the mapped channel index, whatever the channel's type.
         if (mark.m_channel != m_mapped_index && mark.m_channel != -1)
             continue;
@@ -391,8 +391,8 @@ void CDisplayChannel::FindMaxIndices(float lower, float upper, std::vector<int>*
     if (!indices)
         return;
     const long held = static_cast<long>(m_display_count);
-    const long first = std::clamp(static_cast<long>(m_start_index), 0L, held);
-    const long last = std::clamp(first + static_cast<long>(std::max(m_num_data_points, 0)), first, held);
+    const long first = std::clamp(static_cast<long>(m_window->m_start_index), 0L, held);
+    const long last = std::clamp(first + static_cast<long>(std::max(m_window->m_num_data_points, 0)), first, held);
     const std::deque<float> series(m_display_data.begin() + first, m_display_data.begin() + last);
     const float low = static_cast<float>(lower * m_y_span + GetYMin());
     const float high = static_cast<float>(upper * m_y_span + GetYMin());

@@ -28,7 +28,7 @@ bool CDisplayChannel::CalculateFFT(std::vector<double>& fourier_bins, float reso
                                    bool normalize)
 {
     AssertGuiThread();
-    const int n = static_cast<int>(std::trunc(resolution * m_current_display_speed));
+    const int n = static_cast<int>(std::trunc(resolution * m_window->m_current_display_speed));
     const int half = std::max(n / 2, 0);
     fourier_bins.resize(static_cast<size_t>(half), 0.0);
     // A segment of one point has no frequency above 0, and none at all gives no segment
@@ -36,14 +36,14 @@ bool CDisplayChannel::CalculateFFT(std::vector<double>& fourier_bins, float reso
     if (n < 2)
         return false;
 
-    const long last_point = static_cast<long>(m_num_data_points) - 1;
-    if (m_cursor1_point_index < 0 || m_cursor1_point_index > last_point)
-        m_cursor1_point_index = 0;
-    if (m_cursor2_point_index < 0 || m_cursor2_point_index > last_point)
-        m_cursor2_point_index = last_point;
-    const long c1 = m_cursor1_point_index;
-    const long c2 = m_cursor2_point_index;
-    if (c1 >= c2 || m_num_data_points < n)
+    const long last_point = static_cast<long>(m_window->m_num_data_points) - 1;
+    if (m_window->m_cursor1_point_index < 0 || m_window->m_cursor1_point_index > last_point)
+        m_window->m_cursor1_point_index = 0;
+    if (m_window->m_cursor2_point_index < 0 || m_window->m_cursor2_point_index > last_point)
+        m_window->m_cursor2_point_index = last_point;
+    const long c1 = m_window->m_cursor1_point_index;
+    const long c2 = m_window->m_cursor2_point_index;
+    if (c1 >= c2 || m_window->m_num_data_points < n)
         return false;
 
     const long selected = c2 - c1;

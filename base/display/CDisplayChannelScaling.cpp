@@ -73,24 +73,24 @@ void CDisplayChannel::ApplyMarginRule(double mn, double mx, const char* operatio
 void CDisplayChannel::AutoScale(bool online)
 {
     if (online) {
-        if (!m_online_data || m_online_data->empty() || !m_units_settings || m_online_num_data_points <= 0 ||
-            m_online_buffer_size <= 0)
+        if (!m_online_data || m_online_data->empty() || !m_units_settings || m_window->m_online_num_data_points <= 0 ||
+            m_window->m_online_buffer_size <= 0)
             return;
         // The window runs from its oldest point for its width, wrapping past the ring end.
-        const long size = m_online_buffer_size;
-        const long start = m_buffer_start_index;
-        const long width = std::min<long>(std::max(m_online_display_points, 0), size);
+        const long size = m_window->m_online_buffer_size;
+        const long start = m_window->m_buffer_start_index;
+        const long width = std::min<long>(std::max(m_window->m_online_display_points, 0), size);
         CRange range(RingValue(start));
         ScanRing(*m_online_data, start + 1, std::min(start + width, size), range);
         ScanRing(*m_online_data, 0, start + width - size, range);
         ApplyMarginRule(range.mn, range.mx, "AutoScale");
         return;
     }
-    if (m_display_data.empty() || m_num_data_points <= 0 || !m_units_settings)
+    if (m_display_data.empty() || m_window->m_num_data_points <= 0 || !m_units_settings)
         return;
     AssertGuiThread();
-    m_start_index = 0;
-    const size_t count = std::min(static_cast<size_t>(m_num_data_points), m_display_data.size());
+    m_window->m_start_index = 0;
+    const size_t count = std::min(static_cast<size_t>(m_window->m_num_data_points), m_display_data.size());
     CRange range(m_display_data[0]);
     for (size_t k = 1; k < count; ++k)
         range.Add(m_display_data[k]);
@@ -100,15 +100,15 @@ void CDisplayChannel::AutoScale(bool online)
 void CDisplayChannel::AutoScaleBetweenCursors(bool online)
 {
     const long held = static_cast<long>(m_display_data.size());
-    if (online || held == 0 || held < m_num_data_points)
+    if (online || held == 0 || held < m_window->m_num_data_points)
         return;
-    const long c1 = m_cursor1_point_index;
-    const long c2 = m_cursor2_point_index;
+    const long c1 = m_window->m_cursor1_point_index;
+    const long c2 = m_window->m_cursor2_point_index;
     // A cursor at point 0 turns this off.
     if (!(c1 > 0 && c1 < held && c2 > 0 && c2 < held))
         return;
     AssertGuiThread();
-    m_start_index = static_cast<int>(c1);
+    m_window->m_start_index = static_cast<int>(c1);
     if (!m_units_settings)
         return;
     CRange range(m_display_data[static_cast<size_t>(c1)]);
@@ -120,12 +120,12 @@ void CDisplayChannel::AutoScaleBetweenCursors(bool online)
 // Re-centres the range, span kept, on the mean of the newer half of the online window.
 void CDisplayChannel::CalculateOnlineAutoOffset()
 {
-    if (!m_online_data || m_online_data->empty() || !m_units_settings || m_online_num_data_points <= 0 ||
-        m_online_buffer_size <= 0)
+    if (!m_online_data || m_online_data->empty() || !m_units_settings || m_window->m_online_num_data_points <= 0 ||
+        m_window->m_online_buffer_size <= 0)
         return;
-    const long size = m_online_buffer_size;
-    const long start = m_buffer_start_index;
-    const long width = m_online_display_points;
+    const long size = m_window->m_online_buffer_size;
+    const long start = m_window->m_buffer_start_index;
+    const long width = m_window->m_online_display_points;
     const long end = start + width;
     const long middle = start + width / 2;
     if (end <= middle)

@@ -107,11 +107,11 @@ void CDisplayChannel::AverageSweeps(bool replace, size_t kept)
 
 void CDisplayChannel::TraceAverage(bool replace) const
 {
-    if (CTraceLog::IsEnabled() && m_num_sweeps >= 2 && !m_block_separator_vector.empty())
+    if (CTraceLog::IsEnabled() && m_window->m_num_sweeps >= 2 && !m_window->m_block_separator_vector.empty())
         CTraceLog::Append(wxString::Format("CDisplayChannel::AverageSweeps:ch_index = %d m_num_sweeps = %d, "
                                            "m_num_data_points = %d\n",
-                                           m_mapped_index, replace ? 1 : m_num_sweeps,
-                                           static_cast<int>(std::max(m_num_data_points, 0))));
+                                           m_mapped_index, replace ? 1 : m_window->m_num_sweeps,
+                                           static_cast<int>(std::max(m_window->m_num_data_points, 0))));
 }
 
 void CDisplayChannel::AverageHeldSweeps(bool replace, size_t kept)
@@ -121,15 +121,15 @@ void CDisplayChannel::AverageHeldSweeps(bool replace, size_t kept)
     average.swap(m_average_data);
     // The stamp names the average too.
     m_display_stamp = 0;
-    const std::vector<long>& separators = m_block_separator_vector;
+    const std::vector<long>& separators = m_window->m_block_separator_vector;
     SweepSums last = std::move(m_sums);
     m_sums = SweepSums();
-    if (m_num_sweeps < 2 || separators.empty()) {
+    if (m_window->m_num_sweeps < 2 || separators.empty()) {
         m_sums_before = SweepSums();
         return;
     }
-    const long points = std::max(m_num_data_points, 0);
-    const size_t sweeps = std::min(separators.size(), static_cast<size_t>(m_num_sweeps));
+    const long points = std::max(m_window->m_num_data_points, 0);
+    const size_t sweeps = std::min(separators.size(), static_cast<size_t>(m_window->m_num_sweeps));
     const long held = static_cast<long>(m_display_data.size());
 
     // Sums in single precision, sweep by sweep; the sweeps still running at a point give its
@@ -176,13 +176,4 @@ void CDisplayChannel::AverageHeldSweeps(bool replace, size_t kept)
         m_average_data.swap(average);
         m_sums = sums;
     }
-}
-
-void CDisplayChannel::OnDoneAveragingSweeps(bool replace)
-{
-    AssertGuiThread();
-    if (!replace || m_num_sweeps < 2 || m_block_separator_vector.empty())
-        return;
-    m_num_sweeps = 1;
-    m_block_separator_vector.assign(1, static_cast<long>(std::max(m_num_data_points, 0)));
 }

@@ -10,7 +10,9 @@
 
 int CMontageChannelData::CalculatePower()
 {
-    CMontagePowerWork work(CDisplayChannel::m_current_display_speed);
+    if (!m_active_channel)
+        return 0;
+    CMontagePowerWork work(m_active_channel->Window().m_current_display_speed);
     return CalculatePower(work);
 }
 
@@ -25,7 +27,7 @@ int CMontageChannelData::CalculatePower(CMontagePowerWork& work)
     const CDisplayChannel& active = *m_active_channel;
     const CDisplayChannel* reference = m_reference_channel;
     const float factor = CMontagePowerWork::UnitFactor(active);
-    const int segments = std::max(CDisplayChannel::m_num_data_points, 0) / n;
+    const int segments = std::max(active.Window().m_num_data_points, 0) / n;
     m_power.reserve(static_cast<size_t>(segments));
     for (int s = 0; s < segments; ++s) {
         const int start = s * n;
@@ -46,7 +48,12 @@ int CMontageChannelData::CalculatePower(CMontagePowerWork& work)
 
 int CMontageData::CalculatePower()
 {
-    CMontagePowerWork work(CDisplayChannel::m_current_display_speed);
+    // The channels of one montage are of one document, and so show one window.
+    const auto shown = std::find_if(m_channels.begin(), m_channels.end(),
+                                    [](const CMontageChannelData& channel) { return channel.m_active_channel; });
+    if (shown == m_channels.end())
+        return 0;
+    CMontagePowerWork work(shown->m_active_channel->Window().m_current_display_speed);
     for (CMontageChannelData& channel : m_channels)
         channel.CalculatePower(work);
     return 0;

@@ -5,6 +5,7 @@
 #include "CDisplayChannel.h"
 #include "PlurimondApp.h"
 #include "RealModalRuns.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -75,20 +76,20 @@ public:
 private:
     void Restore() const
     {
-        CDisplayChannel::m_cursor1_point_index = m_cursor1;
-        CDisplayChannel::m_cursor2_point_index = m_cursor2;
-        CDisplayChannel::m_trend_cursor_point_index = m_trend_cursor;
-        CDisplayChannel::m_num_cursors = m_num_cursors;
-        CDisplayChannel::m_last_cursor_moved = m_last_moved;
-        CDisplayChannel::m_lock_cursor_separation = m_locked;
+        TestDisplayWindow().m_cursor1_point_index = m_cursor1;
+        TestDisplayWindow().m_cursor2_point_index = m_cursor2;
+        TestDisplayWindow().m_trend_cursor_point_index = m_trend_cursor;
+        TestDisplayWindow().m_num_cursors = m_num_cursors;
+        TestDisplayWindow().m_last_cursor_moved = m_last_moved;
+        TestDisplayWindow().m_lock_cursor_separation = m_locked;
     }
 
-    long m_cursor1 = CDisplayChannel::m_cursor1_point_index;
-    long m_cursor2 = CDisplayChannel::m_cursor2_point_index;
-    long m_trend_cursor = CDisplayChannel::m_trend_cursor_point_index;
-    int m_num_cursors = CDisplayChannel::m_num_cursors;
-    int m_last_moved = CDisplayChannel::m_last_cursor_moved;
-    bool m_locked = CDisplayChannel::m_lock_cursor_separation;
+    long m_cursor1 = TestDisplayWindow().m_cursor1_point_index;
+    long m_cursor2 = TestDisplayWindow().m_cursor2_point_index;
+    long m_trend_cursor = TestDisplayWindow().m_trend_cursor_point_index;
+    int m_num_cursors = TestDisplayWindow().m_num_cursors;
+    int m_last_moved = TestDisplayWindow().m_last_cursor_moved;
+    bool m_locked = TestDisplayWindow().m_lock_cursor_separation;
 };
 
 void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)

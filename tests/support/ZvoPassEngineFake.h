@@ -40,7 +40,7 @@ public:
         int start;
         int stop;
         int skip;
-        wxStaticText* label;
+        const CProgressSink* progress; // the sink handed over
         // A copy of the detection series (the passes' own series live only while they run).
         std::deque<float> detection_values;
     };
@@ -70,7 +70,7 @@ public:
         std::deque<float> respiratory_rate;
         float rate;
         int mode;
-        wxStaticText* label;
+        const CProgressSink* progress; // the sink handed over
         std::vector<CMark> marks;
     };
 
@@ -86,7 +86,7 @@ public:
         double block_time_offset; // ecg: the block's start after the reference
         int block_index;          // ecg
         double block_start;       // ecg: the block's start offset in the file
-        wxStaticText* label;
+        const CProgressSink* progress; // the sink handed over
         std::vector<double> settings;
     };
 
@@ -150,15 +150,16 @@ public:
         return CDocumentPassEngine::FindMinIndices(data, detection, indices, count, t1, t2, start, stop);
     }
     int FindMaxVctrIndices(const std::deque<float>& data, const std::deque<float>& detection, std::vector<int>& indices,
-                           int count, float t1, float t2, int start, int stop, int skip, wxStaticText* label) override
+                           int count, float t1, float t2, int start, int stop, int skip,
+                           CProgressSink* progress) override
     {
-        searches.push_back({"max", &data, &detection, count, t1, t2, start, stop, skip, label, Kept(detection)});
+        searches.push_back({"max", &data, &detection, count, t1, t2, start, stop, skip, progress, Kept(detection)});
         if (boundaries) {
             indices = boundaries(searches.back());
             return 0;
         }
         return CDocumentPassEngine::FindMaxVctrIndices(data, detection, indices, count, t1, t2, start, stop, skip,
-                                                       label);
+                                                       progress);
     }
 
     std::vector<double> CalculateBPParameters(COfflineCalcData&, std::vector<const std::deque<float>*>& pressures,
@@ -200,9 +201,9 @@ public:
                                  const std::deque<float>& volume, const std::deque<float>& heart_rate, float rate,
                                  const std::deque<float>& power, const std::deque<float>& respiratory_rate,
                                  std::vector<std::vector<double>>& rows, std::vector<wxString>& texts, int mode,
-                                 wxStaticText* label, std::vector<CMark>* marks) override
+                                 CProgressSink* progress, std::vector<CMark>* marks) override
     {
-        metabolic_calls.push_back({&o2, &co2, &volume, heart_rate, power, respiratory_rate, rate, mode, label,
+        metabolic_calls.push_back({&o2, &co2, &volume, heart_rate, power, respiratory_rate, rate, mode, progress,
                                    marks ? *marks : std::vector<CMark>()});
         rows.push_back({static_cast<double>(o2.size()), static_cast<double>(mode)});
         texts.push_back(wxT("segment"));
@@ -215,9 +216,9 @@ public:
     int FindSpike_Location(const std::deque<float>& data, std::vector<int>& peaks,
                            std::vector<CSpikeClassifierData>& records, std::vector<std::deque<float>>& waveforms,
                            float rate, int64_t start, int64_t stop, const std::vector<double>& settings,
-                           wxStaticText* label, double& time_offset, CSpikeWindowSink*) override
+                           CProgressSink* progress, double& time_offset, CSpikeWindowSink*) override
     {
-        event_searches.push_back({"spike", &data, rate, start, stop, time_offset, 0, 0, 0, label, settings});
+        event_searches.push_back({"spike", &data, rate, start, stop, time_offset, 0, 0, 0, progress, settings});
         peaks = {static_cast<int>(data.size()), static_cast<int>(start)};
         CSpikeClassifierData record;
         record.m_block_index = static_cast<int64_t>(data.size());
@@ -232,10 +233,10 @@ public:
     int FindECG_R_Location(const std::deque<float>& ecg, std::vector<CECGClassifierData>& records,
                            std::vector<std::deque<float>>& waveforms, float rate, int64_t start, int64_t stop,
                            const std::vector<double>& settings, double block_time_offset, int block_index,
-                           wxStaticText* label, double block_start_time) override
+                           CProgressSink* progress, double block_start_time) override
     {
         event_searches.push_back(
-            {"ecg", &ecg, rate, start, stop, 0, block_time_offset, block_index, block_start_time, label, settings});
+            {"ecg", &ecg, rate, start, stop, 0, block_time_offset, block_index, block_start_time, progress, settings});
         CECGClassifierData record;
         record.m_r_index = static_cast<int64_t>(ecg.size());
         records.push_back(record);

@@ -23,11 +23,6 @@ public:
             ++busy_calls;
         };
         callbacks.wake_up_idle = [this] { ++wake_ups; };
-        callbacks.label_text = [this](wxStaticText*) { return label; };
-        callbacks.set_label_text = [this](wxStaticText*, const wxString& text) {
-            label = text;
-            label_texts.push_back(text);
-        };
         callbacks.safe_yield = [this] { ++yields; };
         CZvoUiHook::Install(callbacks);
     }
@@ -36,7 +31,7 @@ public:
     UiRecorder& operator=(const UiRecorder&) = delete;
 
     // The sink: a start is kept with its title and maximum, a message as a text of the
-    // status bar's first field, a step as a gauge value.
+    // status bar's first field (and as the line shown now), a step as a gauge value.
     void Start(const wxString& title, int maximum) override
     {
         start_titles.push_back(title);
@@ -47,11 +42,10 @@ public:
     {
         texts.push_back(text);
         fields.push_back(0);
+        label = text;
     }
     bool Cancelled() const override { return cancelled; }
-
-    // A stand-in for the application's label: the engine only passes it on.
-    static wxStaticText* Label() { return reinterpret_cast<wxStaticText*>(&s_dummy); }
+    wxString CurrentMessage() const override { return label; }
 
     std::vector<wxString> start_titles;
     std::vector<int> start_maximums;
@@ -62,13 +56,9 @@ public:
     int busy_depth = 0;
     int busy_calls = 0;
     int wake_ups = 0;
-    // The stand-in label's text: read by the engine, and set to each text it shows.
+    // The line shown now: read by the engine, and set to each message.
     wxString label;
-    std::vector<wxString> label_texts;
     int yields = 0;
-
-private:
-    static inline int s_dummy = 0;
 };
 
 } // namespace zvotest

@@ -7,6 +7,7 @@
 #include "CDisplaySettings.h"
 #include "CECGSetupValues.h"
 #include "CPlxDocument.h"
+#include "CStatusLabelProgress.h"
 #include "CXYDataChart.h"
 #include "CZvoOnlineCalcData.h"
 #include "DoseResponseRows.h"
@@ -366,7 +367,8 @@ void CDRcalculationsdialog::OnCalculateButtonClick(wxCommandEvent&)
         return;
     CDataModule& dm = m_document->m_data_module;
     m_reference_time = dm.GetFileStartTime();
-    dm.FindDoseResponseSelections(m_selections, m_calc_data, m_status_text);
+    CStatusLabelProgress status(m_status_text);
+    dm.FindDoseResponseSelections(m_selections, m_calc_data, &status);
     if (m_selections.empty())
         m_status_text->SetLabel(_("No selections: no mark holds the mark text"));
     UpdateSelectionListBox();

@@ -241,7 +241,7 @@ void CECGcalculationsdialog::OnChChanged()
     m_data_chart->UpdateData(m_trace_buffer.data(), n, 1, nullptr);
     long first = -1;
     long second = -1;
-    CDisplayChannel::GetCursorPosition(first, second);
+    m_document->GetDisplayWindow().GetCursorPosition(first, second);
     m_data_chart->SetCursors(float(first), float(second));
     m_classifier_changed = true;
     m_raw_data_changed = true;
@@ -250,10 +250,10 @@ void CECGcalculationsdialog::OnChChanged()
 void CECGcalculationsdialog::ReadDisplayedChannel()
 {
     const CDisplayChannel& channel = *m_ecg_display_channel;
-    const wxDateTime& start = CDisplayChannel::m_data_start_time;
+    const wxDateTime& start = m_document->GetDisplayWindow().m_data_start_time;
     m_start_date_time = start.IsValid() ? start.GetValue().GetValue() : std::numeric_limits<int64_t>::min();
-    m_sample_rate = CDisplayChannel::m_current_display_speed;
-    if (const CDisplaySettings* settings = CDisplayChannel::p_display_settings) {
+    m_sample_rate = m_document->GetDisplayWindow().m_current_display_speed;
+    if (const CDisplaySettings* settings = m_document->GetDisplayWindow().p_display_settings) {
         for (CAxisPanel* panel : {m_x_axis_panel, m_y_axis_panel}) {
             if (!panel)
                 continue;
@@ -264,7 +264,7 @@ void CECGcalculationsdialog::ReadDisplayedChannel()
     m_ch_y_max = channel.GetYMax();
     m_ch_y_min = channel.GetYMin();
 
-    const int n = std::max(CDisplayChannel::m_num_data_points, 0);
+    const int n = std::max(m_document->GetDisplayWindow().m_num_data_points, 0);
     m_trace_points = n;
     m_trace_buffer.assign(size_t(n), 0.0f);
     m_r_markers.assign(size_t(n), 0.0f);

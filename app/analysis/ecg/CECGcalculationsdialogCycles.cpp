@@ -5,6 +5,7 @@
 #include "CDisplayChannel.h"
 #include "CMobdThresholdLevel.h"
 #include "CPlxDocument.h"
+#include "CStatusLabelProgress.h"
 #include "CZvoBaseChart.h"
 #include "CXYDataChart.h"
 #include "ECGArtifactScatter.h"
@@ -50,7 +51,7 @@ void CECGcalculationsdialog::TakeSelection()
     // The raw chart's two cursors stand where the shared display cursors are.
     long first = -1;
     long second = -1;
-    CDisplayChannel::GetCursorPosition(first, second);
+    m_document->GetDisplayWindow().GetCursorPosition(first, second);
     int64_t start = std::min<int64_t>(first, second);
     int64_t end = std::max<int64_t>(first, second);
     if (start < 0)
@@ -97,6 +98,7 @@ void CECGcalculationsdialog::UpdateClassifierData()
 
     // A highest rate of 0 allows no R-R interval at all: nothing is searched.
     m_cycle_starts.clear();
+    CStatusLabelProgress status(m_status_text);
     const double max_rate = s[CAutoMarkCalculation::ECG_MAX_RATE];
     if (max_rate > 0) {
         const int spacing = SaturatingCast<int>(double(m_sample_rate) * 60.0 / max_rate);
@@ -105,8 +107,8 @@ void CECGcalculationsdialog::UpdateClassifierData()
                                     : 0;
         const int qrs = SaturatingCast<int>(double(m_sample_rate) * s[CAutoMarkCalculation::ECG_QRS_WIDTH] / 1000);
         CAutoMarkCalculation::FindECGrIndicesFromMOBD(m_ecg_data, m_cycle_starts, m_mobd_upper, m_mobd_lower,
-                                                      int(m_sel_start), int(m_sel_end), spacing, m_status_text,
-                                                      p_allowance, qrs, m_sample_rate);
+                                                      int(m_sel_start), int(m_sel_end), spacing, &status, p_allowance,
+                                                      qrs, m_sample_rate);
     }
     m_num_cycles = std::max(int(m_cycle_starts.size()) - 1, 0);
     for (int r : m_cycle_starts)
@@ -114,7 +116,7 @@ void CECGcalculationsdialog::UpdateClassifierData()
             m_r_markers[size_t(r)] = 1.0f;
 
     const int range = SaturatingCast<int>(s[CAutoMarkCalculation::ECG_DATA_RANGE]);
-    wxDateTime start = CDisplayChannel::m_data_start_time;
+    wxDateTime start = m_document->GetDisplayWindow().m_data_start_time;
     if (range == ECG_CYCLES_COMPLETE_FILE) {
         m_sel_start = m_sel_end = -2;
     } else if (range == ECG_CYCLES_CURRENT_BLOCK) {
@@ -128,7 +130,7 @@ void CECGcalculationsdialog::UpdateClassifierData()
     m_cycle_waveforms.clear();
     if (max_rate > 0)
         m_document->m_data_module.FindECG_R_Location(start, m_ecg_channel, m_classifier_data, m_cycle_waveforms,
-                                                     long(m_sel_start), long(m_sel_end), s, m_status_text);
+                                                     long(m_sel_start), long(m_sel_end), s, &status);
     m_remember_manual = false;
     m_groups_changed = true;
     FindValidCycles();

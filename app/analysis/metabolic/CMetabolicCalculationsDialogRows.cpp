@@ -7,6 +7,7 @@
 #include "CMetabolicRowRanges.h"
 #include "CPlxDocument.h"
 #include "CRecordingHooks.h"
+#include "CStatusLabelProgress.h"
 
 #include <wx/checklst.h>
 #include <wx/combobox.h>
@@ -249,15 +250,16 @@ void CMetabolicCalculationsDialog::OnChChanged()
     SaveParameterData();
     UpdateInfoString(VolumeDisplayChannel());
     // The table counts the rows' times from the start of the displayed data.
-    const wxDateTime& origin = CDisplayChannel::m_data_start_time;
+    const wxDateTime& origin = m_document->GetDisplayWindow().m_data_start_time;
     if (origin.IsValid())
         m_start_date_time = origin.GetValue().GetValue();
     FixResultAxisDivisions();
     m_StatusText->SetLabel(_("Starting Calculations"));
     m_cycle_values.clear();
     m_cycle_texts.clear();
+    CStatusLabelProgress status(m_StatusText);
     const int result = m_document->m_data_module.CalculateMetabolicOutput(m_calc_data, m_cycle_values, m_cycle_texts,
-                                                                          m_TestTime, m_Mode, m_StatusText);
+                                                                          m_TestTime, m_Mode, &status);
     m_num_cycles = int(std::min<size_t>(m_cycle_values.size(), size_t(INT32_MAX)));
     CMetabolicColumns::ApplyVolumeFactor(m_cycle_values, m_Mode, m_VolumeFactor);
     m_StatusText->SetLabel(_("Calculations Completed"));

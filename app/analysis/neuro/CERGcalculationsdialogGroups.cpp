@@ -4,6 +4,7 @@
 
 #include "CDisplayChannel.h"
 #include "CPlxDocument.h"
+#include "CStatusLabelProgress.h"
 #include "ZvoSaturatingCast.h"
 
 #include <wx/checklst.h>
@@ -36,7 +37,8 @@ void CERGcalculationsdialog::CalculateERGParameters(bool keep_stored_selection)
     m_analysis.Clear();
     if (!m_document)
         return;
-    m_document->m_data_module.CalculateERGParametersDocument(m_calc_data, m_analysis.m_sweep_data, m_status_label,
+    CStatusLabelProgress status(m_status_label);
+    m_document->m_data_module.CalculateERGParametersDocument(m_calc_data, m_analysis.m_sweep_data, &status,
                                                              m_analysis.m_sweep_records);
     m_sample_rate = SweepRate();
     m_analysis.m_sample_rate = m_sample_rate;
@@ -89,7 +91,7 @@ float CERGcalculationsdialog::SweepRate() const
         if (rate > 0)
             return rate;
     }
-    return CDisplayChannel::m_current_display_speed;
+    return m_document->GetDisplayWindow().m_current_display_speed;
 }
 
 void CERGcalculationsdialog::CreateRecordingGroupsIfMissing()
@@ -207,7 +209,7 @@ void CERGcalculationsdialog::OnChChanged()
     FixResultAxisDivisions();
     m_erg_auto_range.max = m_erg_display_channel->GetYMax();
     m_erg_auto_range.min = m_erg_display_channel->GetYMin();
-    m_trace_points = CDisplayChannel::m_num_data_points;
+    m_trace_points = m_document->GetDisplayWindow().m_num_data_points;
     if (m_x_autoscale) {
         m_x_max = m_x_range_max;
         m_x_min = m_x_range_min;

@@ -6,6 +6,7 @@
 #include "CDisplayChannel.h"
 #include "CPlxDocument.h"
 #include "CResultsStatistics.h"
+#include "CStatusLabelProgress.h"
 #include "CZvoBaseChart.h"
 #include "CZvoOnlineCalcData.h"
 #include "SweepSetupColumns.h"
@@ -376,7 +377,7 @@ void CERPCalculationDialog::OnChChanged()
     if (!m_erp_dspl_ch)
         return;
     FixResultAxisDivisions();
-    m_trace_points = CDisplayChannel::m_num_data_points;
+    m_trace_points = m_document->GetDisplayWindow().m_num_data_points;
     m_raw_data_changed = true;
 }
 
@@ -385,15 +386,17 @@ void CERPCalculationDialog::OnChChanged()
 double CERPCalculationDialog::SegmentRate() const
 {
     const float block = m_document ? m_document->m_data_module.GetFirstBlockSpeed() : 0.0f;
-    return block > 0 ? block : CDisplayChannel::m_current_display_speed;
+    return block > 0 ? block : m_document->GetDisplayWindow().m_current_display_speed;
 }
 
 void CERPCalculationDialog::CalculateERPParameters()
 {
     SaveParameterData();
     m_stimuli.clear();
-    if (m_document)
-        m_document->m_data_module.FindERPSegments(m_calc_data, m_stimuli, m_status_text);
+    if (m_document) {
+        CStatusLabelProgress status(m_status_text);
+        m_document->m_data_module.FindERPSegments(m_calc_data, m_stimuli, &status);
+    }
     // Without a segment there is nothing to average: no rows of zeros, but the reason.
     const bool none =
         std::all_of(m_stimuli.begin(), m_stimuli.end(), [](const CERPStimulusData& s) { return s.m_segments.empty(); });

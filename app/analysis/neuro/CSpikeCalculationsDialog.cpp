@@ -460,10 +460,10 @@ void CSpikeCalculationsDialog::OnChChanged()
     if (!m_display_channel)
         return;
     m_data_name = m_document->GetFileNameOnly() + wxT("_") + m_display_channel->GetTitle();
-    const wxDateTime& start = CDisplayChannel::m_data_start_time;
+    const wxDateTime& start = m_document->GetDisplayWindow().m_data_start_time;
     if (start.IsValid())
         m_start_date_time = start.GetValue().GetValue();
-    m_sampling_speed = CDisplayChannel::m_current_display_speed;
+    m_sampling_speed = m_document->GetDisplayWindow().m_current_display_speed;
     FixResultAxisDivisions();
     m_channel_y_max = m_display_channel->GetYMax();
     m_channel_y_min = m_display_channel->GetYMin();
@@ -473,7 +473,7 @@ void CSpikeCalculationsDialog::OnChChanged()
     if (m_preview_search.valid())
         m_preview_search.get();
     CCycleChannelSeries series;
-    series.ReadDisplay(m_display_channel, std::max(CDisplayChannel::m_num_data_points, 0));
+    series.ReadDisplay(m_display_channel, std::max(m_document->GetDisplayWindow().m_num_data_points, 0));
     const size_t n = series.m_values.size();
     m_trace_points = static_cast<int64_t>(n);
     m_trace_buffer.assign(2 * n, 0.0f);

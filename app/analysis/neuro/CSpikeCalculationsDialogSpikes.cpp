@@ -7,6 +7,7 @@
 #include "CDisplayChannel.h"
 #include "CPlxDocument.h"
 #include "CSpikeTypeSums.h"
+#include "CStatusLabelProgress.h"
 #include "CVirtualCheckList.h"
 #include "CXYDataChart.h"
 #include "CZvoBaseChart.h"
@@ -83,7 +84,7 @@ void CSpikeCalculationsDialog::UpdateClassifierData()
     }
     m_cursor_start = start;
     m_cursor_stop = stop;
-    const float display_speed = CDisplayChannel::m_current_display_speed;
+    const float display_speed = m_document->GetDisplayWindow().m_current_display_speed;
     m_selection_length = display_speed > 0 ? static_cast<double>(stop - start) / display_speed : 0.0;
     SaveParameterData();
 
@@ -100,7 +101,7 @@ void CSpikeCalculationsDialog::UpdateClassifierData()
     m_spike_x_min = 0.0;
 
     const int range = m_data_range_combo->GetSelection();
-    wxDateTime first = CDisplayChannel::m_data_start_time;
+    wxDateTime first = m_document->GetDisplayWindow().m_data_start_time;
     if (range == RANGE_COMPLETE_FILE) {
         m_cursor_start = m_cursor_stop = -2;
     } else if (range == RANGE_CURRENT_BLOCK) {
@@ -116,8 +117,9 @@ void CSpikeCalculationsDialog::UpdateClassifierData()
     m_cycle_starts.clear();
     CDataModule& module = m_document->m_data_module;
     CSpikeTypeSums sums(spiketypes::SpikeTypeWindows(m_spike_types));
+    CStatusLabelProgress status(m_status_text);
     module.FindSpike_Location(first, m_channel_index, m_cycle_starts, m_spike_data, m_spike_waveforms, m_cursor_start,
-                              m_cursor_stop, s, m_status_text, 0.0, nullptr, &sums);
+                              m_cursor_stop, s, &status, 0.0, nullptr, &sums);
     ShowPreviewPeaks();
     if (first.IsValid())
         m_start_date_time = first.GetValue().GetValue();

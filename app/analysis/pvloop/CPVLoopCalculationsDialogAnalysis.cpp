@@ -6,6 +6,7 @@
 #include "CDisplayChannel.h"
 #include "CPVLoopArea.h"
 #include "PVLoopAverage.h"
+#include "CPlxDocument.h"
 
 #include <wx/checklst.h>
 #include <wx/combobox.h>
@@ -109,8 +110,8 @@ void CPVLoopCalculationsDialog::CalculateESandEDPVR()
 
 void CPVLoopCalculationsDialog::CalculatePVA()
 {
-    CPVLoopArea::Run(m_cycle_values, m_espvr_parser, m_edpvr_parser, CDisplayChannel::m_current_display_speed,
-                     m_have_relations);
+    CPVLoopArea::Run(m_cycle_values, m_espvr_parser, m_edpvr_parser,
+                     m_document->GetDisplayWindow().m_current_display_speed, m_have_relations);
     CalculateMeanSd();
 }
 
@@ -124,7 +125,7 @@ void CPVLoopCalculationsDialog::CalculateEmax(wxString& report)
     input.volume = &m_series.m_volume_data;
     input.num_points = m_trace_points;
     input.v0 = m_relations.m_v0;
-    input.rate = CDisplayChannel::m_current_display_speed;
+    input.rate = m_document->GetDisplayWindow().m_current_display_speed;
     m_elastance.Run(input, report);
 }
 

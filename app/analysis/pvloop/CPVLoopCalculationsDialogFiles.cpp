@@ -8,6 +8,7 @@
 #include "CSafeFileSave.h"
 #include "PVLoopGraphs.h"
 #include "ZvoErrorCodes.h"
+#include "CPlxDocument.h"
 
 #include <wx/checklst.h>
 #include <wx/combobox.h>
@@ -156,13 +157,13 @@ void CPVLoopCalculationsDialog::ExportText(const wxString& name, const wxString&
     if (!ChooseTextExportFile(name, path, filter_index))
         return;
     wxBusyCursor busy;
-    const double rate = double(CDisplayChannel::m_current_display_speed);
+    const double rate = double(m_document->GetDisplayWindow().m_current_display_speed);
     WriteResultsTextFile(path, PVLoopExport::Text(title, columns, rate, rows, filter_index == 1));
 }
 
 void CPVLoopCalculationsDialog::OnExportEmaxData(wxCommandEvent&)
 {
-    const double rate = double(CDisplayChannel::m_current_display_speed);
+    const double rate = double(m_document->GetDisplayWindow().m_current_display_speed);
     ExportText(_("EMax_Export_Data"), _("E(t) Vs Time Export \n"), _("Time(ms) \t E(t)\n "),
                PVLoopExport::ElastanceRows(m_elastance.m_elastance_values, m_elastance.m_elastance_steps, rate));
 }

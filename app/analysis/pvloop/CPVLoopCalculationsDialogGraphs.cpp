@@ -9,6 +9,7 @@
 #include "CurveRewrite.h"
 #include "PVLoopGraphs.h"
 #include "ZvoSaturatingCast.h"
+#include "CPlxDocument.h"
 
 #include <wx/checklst.h>
 #include <wx/combobox.h>
@@ -268,8 +269,8 @@ void CPVLoopCalculationsDialog::DrawEmaxGraph()
     if (m_auto_y_emax)
         PVLoopGraphs::EmaxRange(m_elastance.m_emax_value, m_elastance.m_emin_value, m_emax_ymax, m_emax_ymin);
     m_emax_curve_pts = PVLoopGraphs::EmaxCurve(m_elastance.m_elastance_values, m_emax_ymax, m_emax_ymin);
-    const double time_range =
-        PVLoopGraphs::EmaxTimeRange(m_elastance.m_emax_steps, double(CDisplayChannel::m_current_display_speed));
+    const double time_range = PVLoopGraphs::EmaxTimeRange(
+        m_elastance.m_emax_steps, double(m_document->GetDisplayWindow().m_current_display_speed));
     ClearSeries();
     AddSeries(nullptr, PV_BLACK);
     AddSeries(nullptr, PV_GREY);
@@ -287,7 +288,7 @@ void CPVLoopCalculationsDialog::DrawLocationGraph()
     AddSeries(&a.m_location_volume_pts, PV_BLUE);
     if (m_ecg_channel)
         AddSeries(&a.m_location_ecg_pts, PV_BLACK);
-    const double speed = double(CDisplayChannel::m_current_display_speed);
+    const double speed = double(m_document->GetDisplayWindow().m_current_display_speed);
     const double to_ms = speed > 0.0 ? 1000.0 / speed : 0.0;
     double x_max = a.m_location_xmax * to_ms;
     const double x_min = a.m_location_xmin * to_ms;

@@ -9,6 +9,7 @@
 #include "CPVLoopDetection.h"
 #include "CZvoBaseChart.h"
 #include "ZvoSaturatingCast.h"
+#include "CPlxDocument.h"
 
 #include <wx/checklst.h>
 #include <wx/combobox.h>
@@ -47,9 +48,9 @@ void CPVLoopCalculationsDialog::OnChChanged()
     FixResultAxisDivisions();
     for (CAxisPanel* panel : {m_x_axis_panel, m_y_axis_panel})
         panel->Refresh();
-    const int64_t n = std::max<int64_t>(CDisplayChannel::m_num_data_points, 0);
+    const int64_t n = std::max<int64_t>(m_document->GetDisplayWindow().m_num_data_points, 0);
     m_series.ReadDisplay(*m_pressure_channel, *m_volume_channel, m_ecg_channel, n,
-                         CDisplayChannel::m_current_display_speed, m_trace_buffer);
+                         m_document->GetDisplayWindow().m_current_display_speed, m_trace_buffer);
     m_trace_points = n;
     if (m_auto_x_pvloop) {
         m_x_max = m_series.m_volume_ymax;
@@ -79,8 +80,8 @@ void CPVLoopCalculationsDialog::OnRawDataChanged()
     const PVLoopSettings settings = ControlSettings();
     m_sensitivity = settings.sensitivity;
     CPVLoopDetection detection;
-    detection.Run(m_series, m_trace_buffer, selection.start, selection.end, CDisplayChannel::m_current_display_speed,
-                  settings);
+    detection.Run(m_series, m_trace_buffer, selection.start, selection.end,
+                  m_document->GetDisplayWindow().m_current_display_speed, settings);
     m_upper_threshold = detection.m_upper_threshold;
     m_lower_threshold = detection.m_lower_threshold;
     if (detection.NumLoops() == 0) {

@@ -55,7 +55,7 @@ void CPVLoopCalculationsDialog::LoadParameterData()
     long first = -1;
     long second = -1;
     if (m_pressure_channel) {
-        CDisplayChannel::GetCursorPosition(first, second);
+        m_document->GetDisplayWindow().GetCursorPosition(first, second);
     } else {
         first = long(0.3 * double(m_trace_points));
         second = long(0.7 * double(m_trace_points));

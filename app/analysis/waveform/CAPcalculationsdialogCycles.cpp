@@ -6,6 +6,7 @@
 #include "CAutoMarkCalculation.h"
 #include "CDisplayChannel.h"
 #include "CPlxDocument.h"
+#include "CStatusLabelProgress.h"
 
 #include <wx/checklst.h>
 #include <wx/textctrl.h>
@@ -24,8 +25,8 @@ void CAPcalculationsdialog::OnChChanged()
     if (!m_chart_channel)
         return;
     FixResultAxisDivisions();
-    m_series.ReadDisplay(m_chart_channel, CDisplayChannel::m_num_data_points);
-    m_series.DeriveRunning(CDisplayChannel::m_current_display_speed);
+    m_series.ReadDisplay(m_chart_channel, m_document->GetDisplayWindow().m_num_data_points);
+    m_series.DeriveRunning(m_document->GetDisplayWindow().m_current_display_speed);
     m_trace_points = m_series.NumPoints();
     m_trace_buffer = m_series.m_chart;
     ShowTwoTraces(m_series.m_y_max, m_series.m_y_min, m_series.m_values);
@@ -44,8 +45,8 @@ void CAPcalculationsdialog::CalculateAPParametersForSelection()
         return;
     const CycleSelection selection = TakeCursorSelection();
     CAPSelectionPass pass;
-    pass.Run(m_calc_data, m_series, CDisplayChannel::m_current_display_speed, m_upper_threshold, m_lower_threshold,
-             selection.start, selection.end, m_document->GetMarkContainer());
+    pass.Run(m_calc_data, m_series, m_document->GetDisplayWindow().m_current_display_speed, m_upper_threshold,
+             m_lower_threshold, selection.start, selection.end, m_document->GetMarkContainer());
     // A selection without a whole potential keeps what it had and says so.
     if (m_status_text)
         m_status_text->SetLabel(
@@ -62,7 +63,8 @@ void CAPcalculationsdialog::CalculateAPParameters()
     m_cycle_values.clear();
     m_cycle_texts.clear();
     CDataModule& module = m_document->m_data_module;
-    module.CalculateAPParametersDocument(m_calc_data, m_cycle_values, m_cycle_texts, m_status_text);
+    CStatusLabelProgress status(m_status_text);
+    module.CalculateAPParametersDocument(m_calc_data, m_cycle_values, m_cycle_texts, &status);
     for (std::vector<double>& row : m_cycle_values)
         MarkAPValuesNotMet(row);
     const wxDateTime& start = module.GetFileStartTime();
@@ -136,5 +138,5 @@ void CAPcalculationsdialog::UpdateGraph()
 
 void CAPcalculationsdialog::DrawAPGraph()
 {
-    DrawCycleGraph(CDisplayChannel::m_current_display_speed);
+    DrawCycleGraph(m_document->GetDisplayWindow().m_current_display_speed);
 }

@@ -6,6 +6,7 @@
 #include "CBPSelectionPass.h"
 #include "CDisplayChannel.h"
 #include "CPlxDocument.h"
+#include "CStatusLabelProgress.h"
 #include "CZvoBaseChart.h"
 
 #include <wx/checkbox.h>
@@ -43,8 +44,8 @@ void CBPcalculationsdialog::OnChChanged()
     std::array<const CDisplayChannel*, NUM_PRESSURES> pressures;
     for (size_t n = 0; n < size_t(NUM_PRESSURES); ++n)
         pressures[n] = m_pressure_channels[n];
-    m_series.ReadDisplay(pressures, m_ecg_channel, CDisplayChannel::m_num_data_points);
-    m_series.Derive(CDisplayChannel::m_current_display_speed, m_smoothing_spin->GetValue());
+    m_series.ReadDisplay(pressures, m_ecg_channel, m_document->GetDisplayWindow().m_num_data_points);
+    m_series.Derive(m_document->GetDisplayWindow().m_current_display_speed, m_smoothing_spin->GetValue());
     FixResultAxisDivisions();
     m_trace_points = m_series.NumPoints();
     m_trace_buffer = m_series.m_chart;
@@ -88,8 +89,8 @@ void CBPcalculationsdialog::CalculateBPParametersForSelection()
         return;
     const CycleSelection selection = TakeCursorSelection();
     CBPSelectionPass pass;
-    pass.Run(m_calc_data, m_series, CDisplayChannel::m_current_display_speed, m_use_derivative_check->GetValue(),
-             selection.start, selection.end, m_document->GetMarkContainer());
+    pass.Run(m_calc_data, m_series, m_document->GetDisplayWindow().m_current_display_speed,
+             m_use_derivative_check->GetValue(), selection.start, selection.end, m_document->GetMarkContainer());
     m_upper_threshold = pass.m_upper_threshold;
     m_lower_threshold = pass.m_lower_threshold;
     // A selection without a whole beat keeps what it had.
@@ -116,7 +117,8 @@ void CBPcalculationsdialog::CalculateBPParameters()
         m_status_text->SetLabel(_("No beats analysed: the duration is 0 sec"));
         return;
     }
-    module.CalculateBPParametersDocument(m_calc_data, m_cycle_values, m_cycle_texts, m_status_text);
+    CStatusLabelProgress status(m_status_text);
+    module.CalculateBPParametersDocument(m_calc_data, m_cycle_values, m_cycle_texts, &status);
     m_num_cycles = int(m_cycle_values.size());
     if (m_num_cycles < 1) {
         m_status_text->SetLabel(_("No beats found in the analysed range"));
@@ -225,5 +227,5 @@ void CBPcalculationsdialog::UpdateGraph()
 
 void CBPcalculationsdialog::DrawBPGraph()
 {
-    DrawCycleGraph(CDisplayChannel::m_current_display_speed);
+    DrawCycleGraph(m_document->GetDisplayWindow().m_current_display_speed);
 }

@@ -176,8 +176,8 @@ void CCAcalculationsdialog::OnChChanged()
     if (!m_chart_channel)
         return;
     FixResultAxisDivisions();
-    const float rate = CDisplayChannel::m_current_display_speed;
-    m_series.ReadDisplay(m_chart_channel, CDisplayChannel::m_num_data_points);
+    const float rate = m_document->GetDisplayWindow().m_current_display_speed;
+    m_series.ReadDisplay(m_chart_channel, m_document->GetDisplayWindow().m_num_data_points);
     m_series.DeriveSmoothed(rate);
     SetThresholds(m_series.m_derivative_high, m_series.m_derivative_low, 5.0);
     m_trace_points = m_series.NumPoints();
@@ -193,8 +193,8 @@ void CCAcalculationsdialog::OnRawDataChanged()
     const CycleSelection selection = TakeCursorSelection();
     const CCASelectionPass::Levels levels = StoreLevels();
     CCASelectionPass pass;
-    pass.Run(m_series, CDisplayChannel::m_current_display_speed, m_upper_threshold, m_lower_threshold, selection.start,
-             selection.end, levels);
+    pass.Run(m_series, m_document->GetDisplayWindow().m_current_display_speed, m_upper_threshold, m_lower_threshold,
+             selection.start, selection.end, levels);
     // The count before the pass's series are moved out.
     const int found = pass.NumCycles();
     TakeCycles(found, std::move(pass.m_boundaries), std::move(pass.m_rows), {}, pass.m_window_length);
@@ -233,7 +233,7 @@ void CCAcalculationsdialog::UpdateGraph()
 
 void CCAcalculationsdialog::DrawCAGraph()
 {
-    DrawCycleGraph(CDisplayChannel::m_current_display_speed);
+    DrawCycleGraph(m_document->GetDisplayWindow().m_current_display_speed);
 }
 
 // ---- The export.
@@ -244,5 +244,5 @@ void CCAcalculationsdialog::OnExportAvgCycle(wxCommandEvent&)
     if (!ChooseTextExportFile(_("Avg_Cycle_Data"), path))
         return;
     wxBusyCursor busy;
-    WriteResultsTextFile(path, CAAverageExportText(CDisplayChannel::m_current_display_speed, m_average));
+    WriteResultsTextFile(path, CAAverageExportText(m_document->GetDisplayWindow().m_current_display_speed, m_average));
 }

@@ -162,7 +162,7 @@ void CCycleAnalysisDialog::ShowRawTraces(int num_traces)
     m_data_chart->UpdateData(m_trace_buffer.data(), n, num_traces, nullptr);
     long first = -1;
     long second = -1;
-    CDisplayChannel::GetCursorPosition(first, second);
+    m_document->GetDisplayWindow().GetCursorPosition(first, second);
     m_data_chart->SetCursors(static_cast<float>(first), static_cast<float>(second));
     m_raw_data_changed = true;
 }
@@ -184,8 +184,8 @@ CycleSelection CCycleAnalysisDialog::TakeCursorSelection()
     float second = 0.0f;
     CursorPositions(first, second);
     const CycleSelection selection = CycleSelection::FromCursors(first, second, m_trace_points);
-    const float rate = CDisplayChannel::m_current_display_speed;
-    const wxDateTime& start = CDisplayChannel::m_data_start_time;
+    const float rate = m_document->GetDisplayWindow().m_current_display_speed;
+    const wxDateTime& start = m_document->GetDisplayWindow().m_data_start_time;
     if (start.IsValid())
         m_start_date_time = start.GetValue().GetValue() + selection.StartMilliseconds(rate);
     m_selection_length = selection.Duration(rate);

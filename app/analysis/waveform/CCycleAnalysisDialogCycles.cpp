@@ -8,6 +8,7 @@
 #include "CResultsTableBody.h"
 #include "CXYDataChart.h"
 #include "ZvoSaturatingCast.h"
+#include "CPlxDocument.h"
 
 #include <wx/checklst.h>
 #include <wx/grid.h>
@@ -98,7 +99,7 @@ void CCycleAnalysisDialog::DrawCycles(const std::deque<float>& values, size_t re
     CalculateMeanSd();
     ShowSelectedCycleRow();
     BuildCycleMarkers(shown, values);
-    DrawCycleGraph(CDisplayChannel::m_current_display_speed);
+    DrawCycleGraph(m_document->GetDisplayWindow().m_current_display_speed);
 }
 
 std::vector<bool> CCycleAnalysisDialog::CheckedCycles() const

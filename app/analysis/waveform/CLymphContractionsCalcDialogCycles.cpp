@@ -28,8 +28,8 @@ void CLymphContractionsCalcDialog::OnChChanged()
     if (m_document)
         m_data_name = m_document->GetFileNameOnly() + wxT("_") + m_channel_combo->GetStringSelection();
     FixResultAxisDivisions();
-    m_series.ReadDisplay(m_chart_channel, CDisplayChannel::m_num_data_points);
-    m_series.DeriveRunningSmoothed(CDisplayChannel::m_current_display_speed, m_smooth_spin->GetValue());
+    m_series.ReadDisplay(m_chart_channel, m_document->GetDisplayWindow().m_num_data_points);
+    m_series.DeriveRunningSmoothed(m_document->GetDisplayWindow().m_current_display_speed, m_smooth_spin->GetValue());
     m_trace_points = m_series.NumPoints();
     // The chart buffer is the dialog's from here on; the series reads it no more.
     m_trace_buffer = std::move(m_series.m_chart);
@@ -51,8 +51,8 @@ void CLymphContractionsCalcDialog::CalculateLCParametersForSelection()
         return;
     const CycleSelection selection = TakeCursorSelection();
     CLCSelectionPass pass;
-    pass.Run(m_calc_data, m_series, CDisplayChannel::m_current_display_speed, m_upper_threshold, m_lower_threshold,
-             selection.start, selection.end, m_document->GetMarkContainer());
+    pass.Run(m_calc_data, m_series, m_document->GetDisplayWindow().m_current_display_speed, m_upper_threshold,
+             m_lower_threshold, selection.start, selection.end, m_document->GetMarkContainer());
     // A selection without a whole contraction keeps what it had and says so.
     if (m_status_text)
         m_status_text->SetLabel(pass.NumCycles() < 1 ? NoCyclesText(m_series.m_values, selection,
@@ -72,8 +72,8 @@ void CLymphContractionsCalcDialog::OnCalculateButtonClick(wxCommandEvent&)
     m_time_display_mode = 0;
     ShowGraphPane();
     const wxString start_label = wxString::Format(_("Lymp Contraction Channel %d: \t"), 1) + _("Selection Start:\t");
-    m_results_text->SetValue(
-        SelectionSummary(start_label, LCContractionCounts(m_cycle_values, CDisplayChannel::m_current_display_speed)));
+    m_results_text->SetValue(SelectionSummary(
+        start_label, LCContractionCounts(m_cycle_values, m_document->GetDisplayWindow().m_current_display_speed)));
 }
 
 // ---- The results graph.
@@ -127,5 +127,5 @@ void CLymphContractionsCalcDialog::UpdateGraph()
 
 void CLymphContractionsCalcDialog::DrawLCGraph()
 {
-    DrawCycleGraph(CDisplayChannel::m_current_display_speed);
+    DrawCycleGraph(m_document->GetDisplayWindow().m_current_display_speed);
 }

@@ -29,9 +29,9 @@ void CRESPcalculationsdialog::OnChChanged()
     if (!m_chart_channel)
         return;
     FixResultAxisDivisions();
-    const int n = CDisplayChannel::m_num_data_points;
+    const int n = m_document->GetDisplayWindow().m_num_data_points;
     m_volume.ReadDisplay(m_chart_channel, n);
-    m_volume.DeriveRunning(CDisplayChannel::m_current_display_speed);
+    m_volume.DeriveRunning(m_document->GetDisplayWindow().m_current_display_speed);
     if (m_pressure_channel) {
         CCycleChannelSeries pressure_series;
         pressure_series.ReadDisplay(m_pressure_channel, n);
@@ -59,8 +59,8 @@ void CRESPcalculationsdialog::CalculateRESPParametersForSelection()
         return;
     const CycleSelection selection = TakeCursorSelection();
     CRESPSelectionPass pass;
-    pass.Run(m_calc_data, m_volume, m_pressure_values, CDisplayChannel::m_current_display_speed, m_upper_threshold,
-             m_lower_threshold, selection.start, selection.end);
+    pass.Run(m_calc_data, m_volume, m_pressure_values, m_document->GetDisplayWindow().m_current_display_speed,
+             m_upper_threshold, m_lower_threshold, selection.start, selection.end);
     // A selection without a whole breath keeps the rows, the list and the table it had, and
     // the count that goes with them, and says so.
     if (m_status_text)
@@ -133,7 +133,7 @@ void CRESPcalculationsdialog::UpdateGraph()
 
 void CRESPcalculationsdialog::DrawRESPGraph()
 {
-    DrawCycleGraph(CDisplayChannel::m_current_display_speed);
+    DrawCycleGraph(m_document->GetDisplayWindow().m_current_display_speed);
 }
 
 // ---- The axes.

@@ -232,12 +232,12 @@ void CMainFrame::AutoScaleAll(wxCommandEvent&)
 
 void CMainFrame::AutoOffsetAll(wxCommandEvent&)
 {
-    CDisplayChannel::m_auto_offset = !CDisplayChannel::m_auto_offset;
+    m_document->GetDisplayWindow().m_auto_offset = !m_document->GetDisplayWindow().m_auto_offset;
 }
 
 void CMainFrame::UpdateAutoOffsetAllMenu(wxUpdateUIEvent& event)
 {
-    event.Check(CDisplayChannel::m_auto_offset);
+    event.Check(m_document->GetDisplayWindow().m_auto_offset);
 }
 
 void CMainFrame::CropData(wxCommandEvent&)

@@ -125,12 +125,13 @@ void CMainFrame::OnAutoMarkMoved(wxCommandEvent&)
 void CMainFrame::OnLockCursors(wxCommandEvent&)
 {
     TraceFindCommand(L"CMainFrame::OnLockCursors enter \n");
-    CDisplayChannel::m_lock_cursor_separation = !CDisplayChannel::m_lock_cursor_separation;
+    m_document->GetDisplayWindow().m_lock_cursor_separation = !m_document->GetDisplayWindow().m_lock_cursor_separation;
 }
 
 void CMainFrame::OnLockCursorsUpdate(wxUpdateUIEvent& event)
 {
-    event.Check(CDisplayChannel::m_lock_cursor_separation && !m_document->GetDisplayChPointerVector().empty());
+    event.Check(m_document->GetDisplayWindow().m_lock_cursor_separation &&
+                !m_document->GetDisplayChPointerVector().empty());
 }
 
 void CMainFrame::OnMarksAdd(wxCommandEvent&)

@@ -149,7 +149,7 @@ void CMainFrame::OnPreview(wxCommandEvent&)
 // any of them draws.
 void CMainFrame::OnDataAcquired()
 {
-    CDisplayChannel::ApplyPublishedOnlineWindow();
+    m_document->GetDisplayWindow().ApplyPublishedOnlineWindow();
     if (m_main_window)
         m_main_window->OnDataAcquired();
     if (m_eye_tracking_pane_shown && m_eye_tracking_display)

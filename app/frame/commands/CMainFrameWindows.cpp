@@ -36,7 +36,7 @@ void CMainFrame::OnAnalysisClick(wxCommandEvent&)
     if (m_window_mode == 1 || m_window_mode == 2)
         return;
     wxBusyCursor busy;
-    CDisplayChannel::SetDualCursors();
+    m_document->GetDisplayWindow().SetDualCursors();
     if (m_document->OnPauseDisplay() == 0) {
         // The recording goes on behind the paused display: the Advanced menu is usable.
         UpdateScriptingMenu();
@@ -162,8 +162,6 @@ void CMainFrame::OnShowVideoPreviewWindow(wxCommandEvent&)
     pane.Show(show);
     m_aui_manager.Update();
     SetToolBarBit(0x800, show);
-    // The capture draws its live picture into the pane while it is shown.
-    m_document->m_data_module.GetAcquisitionModule().SetPreviewWindow(m_video_preview_panel, show);
 }
 
 void CMainFrame::OnSetVideoOffset(wxCommandEvent&)

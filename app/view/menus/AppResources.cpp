@@ -314,7 +314,7 @@ void AppResources::SetChBarBackgroundColour(wxPanel* bar, CDisplayChannel* chann
         bar->SetBackgroundColour(wxColour(200, 200, 255));
         return;
     }
-    const CDisplaySettings* settings = CDisplayChannel::p_display_settings;
+    const CDisplaySettings* settings = channel->Window().p_display_settings;
     const CDisplaySettings defaults;
     const CDisplaySettings& s = settings ? *settings : defaults;
     const CZvoColour* colours[] = {&s.m_raw_ch_bar_color, &s.m_dac_ch_bar_color, &s.m_din_ch_bar_color,

@@ -5,9 +5,9 @@
 std::vector<float> CFnSetupCall::DisplayedPoints() const
 {
     std::vector<float> points;
-    if (!source || CDisplayChannel::m_num_data_points <= 0)
+    if (!source || source->Window().m_num_data_points <= 0)
         return points;
-    points.resize(static_cast<size_t>(CDisplayChannel::m_num_data_points));
+    points.resize(static_cast<size_t>(source->Window().m_num_data_points));
     for (size_t i = 0; i < points.size(); ++i)
         points[i] = source->GetScaledDataForGraph(static_cast<int>(i));
     return points;

@@ -70,8 +70,8 @@ bool PutOnClipboard(wxDataObject* data)
 bool CEEGDisplay::WriteMontageFile(const wxString& path)
 {
     const CMontageData& montage = *CurrentMontage();
-    const int points = std::max(CDisplayChannel::m_num_data_points, 0);
-    const float speed = CDisplayChannel::m_current_display_speed;
+    const int points = std::max(m_document->GetDisplayWindow().m_num_data_points, 0);
+    const float speed = m_document->GetDisplayWindow().m_current_display_speed;
     wxString text = _("Time") + wxT(",");
     for (const CMontageChannelData& channel : montage.m_channels)
         text += channel.m_active_label + wxT("-") + channel.GetReferenceChannelLabel() + wxT(",");

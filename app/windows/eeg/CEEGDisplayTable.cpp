@@ -32,16 +32,16 @@ void CEEGDisplay::UpdateEEGHeadView()
     const std::vector<CMontageChannelData>& channels = montage->m_channels;
     m_band_powers.resize(channels.size());
     long c1 = -1, c2 = -1;
-    CDisplayChannel::GetCursorPosition(c1, c2);
+    m_document->GetDisplayWindow().GetCursorPosition(c1, c2);
     if (c1 < 0 || c2 < 0)
         return;
     const CEEGHeadValues run = CEEGHeadValues::Compute(channels, m_mapping, m_document->m_display_speed, c1, c2,
-                                                       CDisplayChannel::m_num_data_points);
+                                                       m_document->GetDisplayWindow().m_num_data_points);
     const bool power = m_mapping.m_display_type == CERPTopographicMapping::POWER ||
                        m_mapping.m_display_type == CERPTopographicMapping::CUSTOM_POWER;
     if (power) {
         long right = run.m_cursor2;
-        CDisplayChannel::SetCursorPosition(c1, right);
+        m_document->GetDisplayWindow().SetCursorPosition(c1, right);
     }
     const int rows = std::min(m_table->GetNumberRows(), static_cast<int>(channels.size()));
     for (int k = 0; k < NUM_COLUMNS; ++k)
@@ -106,7 +106,7 @@ void CEEGDisplay::GetTableAutoFindTitleString(wxString& text, wxString separator
 
 void CEEGDisplay::GetTableAutoFindDataString(wxString& text, wxString separator)
 {
-    text = CDisplayChannel::TimeAtCursor1() + separator;
+    text = m_document->GetDisplayWindow().TimeAtCursor1() + separator;
     for (int k = 0; k < NUM_COLUMNS; ++k)
         AppendByColumn(text, separator, false, k);
     text += wxT("\n");

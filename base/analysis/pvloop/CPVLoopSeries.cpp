@@ -20,7 +20,7 @@ public:
     explicit DisplayedValues(const CDisplayChannel& channel)
         : m_values(channel.GetDisplayData()),
           m_shown(std::max<int64_t>(
-              std::min<int64_t>(channel.GetNumPointsInDisplayBuffer(), CDisplayChannel::m_num_data_points), 0))
+              std::min<int64_t>(channel.GetNumPointsInDisplayBuffer(), channel.Window().m_num_data_points), 0))
     {
         m_shown = std::min<int64_t>(m_shown, int64_t(m_values.size()));
     }

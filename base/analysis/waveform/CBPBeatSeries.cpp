@@ -28,7 +28,7 @@ void DisplayedValues(const CDisplayChannel* channel, int num_points, std::deque<
         return;
     }
     const std::deque<float>& held = channel->GetDisplayData();
-    const long shown = std::min<long>(channel->GetNumPointsInDisplayBuffer(), CDisplayChannel::m_num_data_points);
+    const long shown = std::min<long>(channel->GetNumPointsInDisplayBuffer(), channel->Window().m_num_data_points);
     const size_t n = static_cast<size_t>(num_points);
     const size_t copied = std::min({n, held.size(), static_cast<size_t>(std::max<long>(shown, 0))});
     values.resize(n);

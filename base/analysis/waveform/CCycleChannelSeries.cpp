@@ -19,7 +19,7 @@ void CCycleChannelSeries::ReadDisplay(const CDisplayChannel* channel, int num_po
         return;
     // The cursor readout's values: 0 past the values held and past the display's points.
     const std::deque<float>& held = channel->GetDisplayData();
-    const long shown = std::min<long>(channel->GetNumPointsInDisplayBuffer(), CDisplayChannel::m_num_data_points);
+    const long shown = std::min<long>(channel->GetNumPointsInDisplayBuffer(), channel->Window().m_num_data_points);
     const size_t copied =
         std::min({static_cast<size_t>(n), held.size(), static_cast<size_t>(std::max<long>(shown, 0))});
     const auto end = std::copy_n(held.begin(), copied, m_values.begin());

@@ -82,6 +82,17 @@ CZvoEEGChart::CZvoEEGChart(wxWindow* parent, int id, const wxPoint& pos, const w
 {
 }
 
+const CDisplayChannel* CZvoEEGChart::ShownChannel() const
+{
+    if (const CDisplayChannel* channel = CzvoChGraph::ShownChannel())
+        return channel;
+    if (m_montage_channels)
+        for (const CMontageChannelData& electrode : *m_montage_channels)
+            if (electrode.m_active_channel)
+                return electrode.m_active_channel;
+    return nullptr;
+}
+
 void CZvoEEGChart::SetEEGMontage(const CMontageData* montage, float power_scale)
 {
     m_montage = montage;
@@ -126,8 +137,8 @@ void CZvoEEGChart::ReadValues(const CMontageChannelData& channel, int n, bool li
     const CDisplayChannel& active = *channel.m_active_channel;
     const CDisplayChannel* reference = channel.m_reference_channel;
     // One paint draws one window, whatever the recording thread moves meanwhile.
-    const int64_t start = CDisplayChannel::m_buffer_start_index;
-    const int64_t size = CDisplayChannel::m_online_buffer_size;
+    const int64_t start = Window().m_buffer_start_index;
+    const int64_t size = Window().m_online_buffer_size;
     const auto read = [&](const CDisplayChannel& electrode, float* values) {
         if (live)
             ReadOnlineWindow(electrode, start, size, n, values);
@@ -232,7 +243,7 @@ void CZvoEEGChart::DrawOfflineData(wxGraphicsContext* gc)
     // The picture is kept until the data, the graph type, the power scale or the size
     // change (SetGraphType and SetPowerScale raise the mark).
     m_redraw_data = 0;
-    const int n = CDisplayChannel::m_num_data_points;
+    const int n = Window().m_num_data_points;
     m_num_points = n;
     if (!m_montage || !m_montage_channels)
         return;
@@ -256,7 +267,7 @@ void CZvoEEGChart::DrawOfflineData(wxGraphicsContext* gc)
 
 void CZvoEEGChart::DrawOnlineData(wxGraphicsContext* gc)
 {
-    const int n = CDisplayChannel::m_num_data_points;
+    const int n = Window().m_num_data_points;
     m_num_points = n;
     if (m_montage && m_montage_channels)
         DrawMontageTraces(gc, n, true);
@@ -291,7 +302,7 @@ void CZvoEEGChart::DrawPowerTraces(wxGraphicsContext* gc, int band)
     const float h = zvoeeg::StripHeight(m_height, channels.size());
     const std::vector<float> centres = zvoeeg::StripCentres(h, channels.size());
     DrawCentreLines(gc, centres);
-    const int64_t seconds = WholeSeconds(CDisplayChannel::m_num_data_points, CDisplayChannel::m_current_display_speed);
+    const int64_t seconds = WholeSeconds(Window().m_num_data_points, Window().m_current_display_speed);
     double dx = 0.0;
     if (!zvoeeg::PointSpacing(m_width, static_cast<double>(seconds), dx))
         return;
@@ -323,10 +334,10 @@ void CZvoEEGChart::DrawCursors(wxGraphicsContext* gc)
 {
     if (m_is_recording || !m_dspl_channel)
         return;
-    m_num_cursors = CDisplayChannel::m_num_cursors;
+    m_num_cursors = Window().m_num_cursors;
     // Fewer than two points give the cursors no fraction of the width.
     if (m_num_cursors > 0 && m_num_points >= 2) {
-        const long indices[2] = {CDisplayChannel::m_cursor1_point_index, CDisplayChannel::m_cursor2_point_index};
+        const long indices[2] = {Window().m_cursor1_point_index, Window().m_cursor2_point_index};
         const float span = static_cast<float>(m_num_points - 1);
         for (int c = 0; c < 2; ++c)
             m_cursor_fraction[c] = static_cast<float>(indices[c]) / span;
@@ -338,6 +349,6 @@ void CZvoEEGChart::DrawCursors(wxGraphicsContext* gc)
     if (!m_show_media_cursor)
         return;
     wxGraphicsPath media = gc->CreatePath();
-    AddVerticalLine(media, CDisplayChannel::m_media_cursor_location * m_width, 0, m_height);
+    AddVerticalLine(media, Window().m_media_cursor_location * m_width, 0, m_height);
     StrokeWith(gc, media, *wxGREEN_PEN);
 }

@@ -63,6 +63,8 @@ public:
 
 protected:
     bool ScrollsLiveTraces() const override { return false; }
+    // The attached channel, else the montage's first linked electrode.
+    const CDisplayChannel* ShownChannel() const override;
     // The attached display channel only supplies cursors and points: no title.
     void DrawTitle(wxGraphicsContext*) override {}
 

@@ -9,6 +9,7 @@
 #include "CPlurimondConstants.h"
 #include "CTwoCursorCalculation.h"
 #include "CZvoBaseChart.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ std::vector<float> AdvCalcSpirogram()
 class AdvCalcDialog : public ::testing::Test
 {
 protected:
-    AdvCalcDialog() : m_channel(0, 0, &m_units, nullptr)
+    AdvCalcDialog() : m_channel(TestDisplayWindow(), 0, 0, &m_units, nullptr)
     {
         m_units.m_display_max = 5;
         m_units.m_display_min = 0;
@@ -51,18 +52,18 @@ protected:
         m_channel.ReserveDataSize(static_cast<int>(x.size()), 1);
         for (float v : x)
             m_channel.AddData(v);
-        CDisplayChannel::m_num_data_points = static_cast<int>(x.size());
-        CDisplayChannel::m_current_display_speed = 10.0f;
-        CDisplayChannel::p_display_settings = &m_settings;
-        CDisplayChannel::m_cursor1_point_index = 20;
-        CDisplayChannel::m_cursor2_point_index = 120;
+        TestDisplayWindow().m_num_data_points = static_cast<int>(x.size());
+        TestDisplayWindow().m_current_display_speed = 10.0f;
+        TestDisplayWindow().p_display_settings = &m_settings;
+        TestDisplayWindow().m_cursor1_point_index = 20;
+        TestDisplayWindow().m_cursor2_point_index = 120;
         m_frame = new wxFrame(nullptr, wxID_ANY, "host", wxDefaultPosition, wxSize(900, 700));
         m_frame->Show();
     }
     ~AdvCalcDialog() override
     {
-        CDisplayChannel::p_display_settings = nullptr;
-        CDisplayChannel::m_num_data_points = 0;
+        TestDisplayWindow().p_display_settings = nullptr;
+        TestDisplayWindow().m_num_data_points = 0;
         m_frame->Destroy();
     }
 
@@ -95,7 +96,7 @@ protected:
     }
 
     CChannelUnitsSettings m_units;
-    CDisplayChannel m_channel;
+    CDisplayChannel m_channel{TestDisplayWindow()};
     CDisplaySettings m_settings;
     wxFrame* m_frame = nullptr;
 };

@@ -52,7 +52,7 @@ protected:
     {
         zvotest::AddEcgRecording(document.doc, 1000, 12000, {wxT("ECG")}, zvotest::EcgTestWave, 12.0);
         Dialog* d = Open();
-        CDisplayChannel::SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
+        document.doc.GetDisplayWindow().SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
         d->m_average_spin->SetValue(3);
         d->m_classifier_changed = true;
         d->CalculateECGParameters();

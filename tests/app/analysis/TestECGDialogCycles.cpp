@@ -93,7 +93,7 @@ TEST_F(ECGDialogTest, EveryCycleRejectedOffersTheResetAndYesAcceptsThem)
     for (long answer : {wxNO, wxYES}) {
         SCOPED_TRACE(answer == wxYES ? "Yes" : "No");
         Dialog* d = Open();
-        CDisplayChannel::SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
+        document.doc.GetDisplayWindow().SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
         d->m_r_amp_max_spin->SetValue(0.1); // every spike is higher
         d->m_classifier_changed = true;
         wxTEST_DIALOG(d->CalculateECGParameters(),
@@ -144,7 +144,7 @@ TEST_F(ECGDialogTest, ArtifactGraphDataAndADraggedCorner)
 {
     Record({wxT("ECG")});
     Dialog* d = Open();
-    CDisplayChannel::SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
+    document.doc.GetDisplayWindow().SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
     d->m_average_spin->SetValue(1);
     d->m_classifier_changed = true;
     d->CalculateECGParameters();
@@ -172,7 +172,7 @@ TEST_F(ECGDialogTest, MovedWavePointsAreMeasuredAgainOnlyOnTheEcgView)
 {
     Record({wxT("ECG")});
     Dialog* d = Open();
-    CDisplayChannel::SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
+    document.doc.GetDisplayWindow().SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
     d->m_average_spin->SetValue(1);
     d->m_classifier_changed = true;
     d->CalculateECGParameters();
@@ -213,7 +213,7 @@ TEST_F(ECGDialogTest, RealRecordingCyclesMatchTheAnnotatedBeats)
         document.doc, 360, points, {wxT("MLII ECG")}, [&](size_t, int64_t i) { return record.lead[size_t(i)]; }, 600.0);
     Dialog* d = Open();
     ASSERT_EQ(d->m_ecg_data.size(), record.lead.size()); // displayed whole
-    CDisplayChannel::SetCursorPositions(0, long(points) - 1);
+    document.doc.GetDisplayWindow().SetCursorPositions(0, long(points) - 1);
     // The "Human" preset as it stands, sensitivity included.
     d->SetHumanParameters();
     d->m_data_range_combo->SetSelection(2);
@@ -322,7 +322,7 @@ TEST_F(ECGDialogTest, ThreeBlocksGiveTheSameCyclesAwayFromTheJoins)
         auto* d = new Dialog(frame, Dialog::DIALOG_ID, wxT("ECG"), wxDefaultPosition, wxSize(800, 600),
                              wxCAPTION | wxRESIZE_BORDER);
         d->UpdateDialogWithData(&single.doc);
-        CDisplayChannel::SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
+        single.doc.GetDisplayWindow().SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
         d->SetHumanParameters();
         d->m_threshold_sensitivity_spin->SetValue(10);
         d->m_data_range_combo->SetSelection(2);
@@ -340,7 +340,7 @@ TEST_F(ECGDialogTest, ThreeBlocksGiveTheSameCyclesAwayFromTheJoins)
             [&](size_t, int64_t i) { return record.lead[size_t(i + b * third)]; }, 600.0, b,
             start + wxTimeSpan::Seconds(wxLongLong(b * third / 360)));
     Dialog* d = Open();
-    CDisplayChannel::SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
+    document.doc.GetDisplayWindow().SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
     d->SetHumanParameters();
     d->m_threshold_sensitivity_spin->SetValue(10);
     d->m_data_range_combo->SetSelection(2);
@@ -400,7 +400,8 @@ EcgCyclesRun EcgCyclesOfFiveMinutes(wxWindow* parent, const wxString& folder, bo
     d->UpdateDialogWithData(&document.doc);
     EcgCyclesRun run;
     run.display_speed = d->m_sample_rate;
-    CDisplayChannel::SetCursorPositions(long(cursor_from * run.display_speed), long(cursor_to * run.display_speed));
+    document.doc.GetDisplayWindow().SetCursorPositions(long(cursor_from * run.display_speed),
+                                                       long(cursor_to * run.display_speed));
     d->SetHumanParameters();
     d->m_threshold_sensitivity_spin->SetValue(10);
     d->m_data_range_combo->SetSelection(range);

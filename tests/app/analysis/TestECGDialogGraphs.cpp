@@ -32,7 +32,7 @@ using zvotest::ECGDialogTest;
 // selected.
 Dialog* EcgGraphsCalculated(Dialog* d)
 {
-    CDisplayChannel::SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
+    d->m_document->GetDisplayWindow().SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
     // The pictures are laid out over the cycles that sensitivity 2 finds in the test wave.
     d->m_threshold_sensitivity_spin->SetValue(2);
     d->m_average_spin->SetValue(3);
@@ -789,7 +789,7 @@ TEST_F(ECGGraphsTest, ScreenPictures)
         [&](size_t, int64_t i) { return float(lead[size_t(i)]); }, 60.0);
     Dialog* d = Open();
     d->SetSize(0, 0, 1400, 1000);
-    CDisplayChannel::SetCursorPositions(0, long(lead.size()) - 1);
+    document.doc.GetDisplayWindow().SetCursorPositions(0, long(lead.size()) - 1);
     d->SetHumanParameters();
     d->m_threshold_sensitivity_spin->SetValue(10);
     d->m_average_spin->SetValue(10);

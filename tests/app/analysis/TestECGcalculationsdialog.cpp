@@ -259,10 +259,10 @@ TEST_F(ECGDialogTest, ChannelChoiceFollowsTheStoredChannelThenTheEcgTitles)
 TEST_F(ECGDialogTest, ChannelChangeReadsTheDisplayedValues)
 {
     Record({wxT("ECG"), wxT("BP")});
-    CDisplayChannel::SetCursorPositions(300, 120);
+    document.doc.GetDisplayWindow().SetCursorPositions(300, 120);
     Dialog* d = Open();
     ASSERT_NE(d->m_ecg_display_channel, nullptr);
-    const size_t n = size_t(CDisplayChannel::m_num_data_points);
+    const size_t n = size_t(document.doc.GetDisplayWindow().m_num_data_points);
     ASSERT_GT(n, 100u);
     EXPECT_EQ(d->m_trace_points, int64_t(n));
     EXPECT_EQ(d->m_trace_buffer.size(), n);
@@ -284,7 +284,7 @@ TEST_F(ECGDialogTest, ChannelChangeReadsTheDisplayedValues)
     EXPECT_EQ(d->m_ecg_derivative, derivative);
     EXPECT_EQ(d->m_deriv_max, pass.m_max_derivative);
     EXPECT_EQ(d->m_deriv_min, pass.m_min_derivative);
-    EXPECT_EQ(d->m_sample_rate, CDisplayChannel::m_current_display_speed);
+    EXPECT_EQ(d->m_sample_rate, document.doc.GetDisplayWindow().m_current_display_speed);
     EXPECT_EQ(d->m_ch_y_max, d->m_ecg_display_channel->GetYMax());
     EXPECT_EQ(d->m_ch_y_min, d->m_ecg_display_channel->GetYMin());
     // The graph's vertical range follows the channel while it scales itself.

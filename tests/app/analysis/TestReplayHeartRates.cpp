@@ -160,7 +160,7 @@ protected:
     void Show(double seconds, float display_speed)
     {
         zvotest::ShowDisplayWindow(document.doc, 0.0, seconds);
-        ASSERT_EQ(CDisplayChannel::m_current_display_speed, display_speed);
+        ASSERT_EQ(document.doc.GetDisplayWindow().m_current_display_speed, display_speed);
         const double ranges[3][2] = {{150, 0}, {100, 0}, {3, -2}};
         for (int c = 0; c < 3; ++c)
             if (CDisplayChannel* channel = document.doc.FindDsplChannelByMappedIndex(c))

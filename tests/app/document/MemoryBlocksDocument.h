@@ -88,8 +88,8 @@ inline void EmptyMemoryBlocks(CPlxDocument& doc, const CAcquisitionSettings& set
     dm.GetAcquisitionSettings() = settings;
     dm.OnAcquisitionSettingsChanged(false);
     doc.OnAcquisitionSettingsChanged();
-    CDisplayChannel::m_block_separator_vector.clear();
-    CDisplayChannel::p_mark_vector = nullptr;
+    doc.GetDisplayWindow().m_block_separator_vector.clear();
+    doc.GetDisplayWindow().p_mark_vector = nullptr;
     CBlock::p_mark_vector = nullptr;
 }
 
@@ -167,9 +167,9 @@ struct MemoryBlocksDocument
     }
     ~MemoryBlocksDocument()
     {
-        CDisplayChannel::m_block_separator_vector.clear();
+        doc.GetDisplayWindow().m_block_separator_vector.clear();
         CBlock::p_mark_vector = nullptr;
-        CDisplayChannel::p_mark_vector = nullptr;
+        doc.GetDisplayWindow().p_mark_vector = nullptr;
     }
     MemoryBlocksDocument(const MemoryBlocksDocument&) = delete;
     MemoryBlocksDocument& operator=(const MemoryBlocksDocument&) = delete;

@@ -67,7 +67,7 @@ struct PlxDocument : public ::testing::Test
         std::vector<CDisplayChannel>& channels = P::m_display_channels(Module());
         channels.clear();
         for (int index : existing) {
-            CDisplayChannel channel;
+            CDisplayChannel channel(Module().GetDisplayWindow());
             channel.m_mapped_index = index;
             channels.push_back(channel);
         }

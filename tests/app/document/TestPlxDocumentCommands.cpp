@@ -86,16 +86,16 @@ struct CommandDocument
         doc.m_current_view = 0;
         doc.m_display_start = 0;
         EXPECT_EQ(doc.SetDisplayTime(10), 0);
-        CDisplayChannel::m_num_cursors = 2;
-        CDisplayChannel::m_cursor1_point_index = 100;
-        CDisplayChannel::m_cursor2_point_index = 300;
+        doc.GetDisplayWindow().m_num_cursors = 2;
+        doc.GetDisplayWindow().m_cursor1_point_index = 100;
+        doc.GetDisplayWindow().m_cursor2_point_index = 300;
         ui->busy_periods = 0;
     }
     ~CommandDocument()
     {
-        CDisplayChannel::m_block_separator_vector.clear();
+        doc.GetDisplayWindow().m_block_separator_vector.clear();
         CBlock::p_mark_vector = nullptr;
-        CDisplayChannel::p_mark_vector = nullptr;
+        doc.GetDisplayWindow().p_mark_vector = nullptr;
     }
 
     CPlxDocument doc;
@@ -115,11 +115,11 @@ protected:
     }
     CPlxDocument& Doc() { return m_world->doc; }
     CDataModule& Module() { return m_world->doc.m_data_module; }
-    static void Cursors(long c1, long c2)
+    void Cursors(long c1, long c2)
     {
-        CDisplayChannel::m_num_cursors = 2;
-        CDisplayChannel::m_cursor1_point_index = c1;
-        CDisplayChannel::m_cursor2_point_index = c2;
+        Doc().GetDisplayWindow().m_num_cursors = 2;
+        Doc().GetDisplayWindow().m_cursor1_point_index = c1;
+        Doc().GetDisplayWindow().m_cursor2_point_index = c2;
     }
     COnlineBlock& Block(size_t k) { return **std::next(P::m_block_list(Module()).begin(), static_cast<long>(k)); }
     CDisplayChannel* Channel(int mapped) { return Module().FindDsplChannelByMappedIndex(mapped); }

@@ -25,9 +25,9 @@ struct WindowDocument : zvotest::MemoryBlocksDocument
                                200)
     {
     }
-    static std::pair<long, long> Cursors()
+    std::pair<long, long> Cursors()
     {
-        return {CDisplayChannel::m_cursor1_point_index, CDisplayChannel::m_cursor2_point_index};
+        return {doc.GetDisplayWindow().m_cursor1_point_index, doc.GetDisplayWindow().m_cursor2_point_index};
     }
 };
 
@@ -64,7 +64,7 @@ TEST_F(DocumentWindow, HalfAndUndoPutTheCursorsAtTheThirds)
     doc.OnDisplayHalf();
     EXPECT_EQ(doc.m_display_start, 10);
     EXPECT_EQ(doc.m_display_time, 5);
-    EXPECT_EQ(WindowDocument::Cursors(), std::make_pair(333L, 666L));
+    EXPECT_EQ(world.Cursors(), std::make_pair(333L, 666L));
     EXPECT_EQ(doc.m_undo_display_start, 10);
     EXPECT_EQ(doc.m_undo_display_time, 10);
     EXPECT_EQ(ui->busy_periods, 1);
@@ -75,7 +75,7 @@ TEST_F(DocumentWindow, HalfAndUndoPutTheCursorsAtTheThirds)
         doc.OnDisplayUndo();
         EXPECT_EQ(doc.m_display_start, 10);
         EXPECT_EQ(doc.m_display_time, 10);
-        EXPECT_EQ(WindowDocument::Cursors(), std::make_pair(666L, 1333L));
+        EXPECT_EQ(world.Cursors(), std::make_pair(666L, 1333L));
     }
     EXPECT_EQ(ui->busy_periods, 3);
     EXPECT_EQ(ui->busy_depth, 0);
@@ -122,9 +122,9 @@ TEST_F(DocumentWindow, ZoomTakesTheSpanBetweenTheCursors)
 {
     world.Show(10, 5);
     doc.m_sweep_display_start = 4;
-    CDisplayChannel::m_num_cursors = 2;
-    CDisplayChannel::m_cursor1_point_index = 200;
-    CDisplayChannel::m_cursor2_point_index = 600;
+    doc.GetDisplayWindow().m_num_cursors = 2;
+    doc.GetDisplayWindow().m_cursor1_point_index = 200;
+    doc.GetDisplayWindow().m_cursor2_point_index = 600;
     doc.OnDisplayZoom();
     EXPECT_EQ(doc.m_display_start, 11);
     EXPECT_EQ(doc.m_display_time, 2);
@@ -247,9 +247,9 @@ TEST_F(DocumentWindow, SweepsAreShownAndOverlaidThroughTheDataModule)
     EXPECT_EQ(doc.m_sweep_display_start, 10);
     EXPECT_EQ(doc.m_display_start, 14);
     EXPECT_EQ(doc.m_display_speed, 200.0f);
-    EXPECT_EQ(CDisplayChannel::m_num_sweeps, 2);
+    EXPECT_EQ(doc.GetDisplayWindow().m_num_sweeps, 2);
     // Sweep 1 holds 1 s from 4 s on; sweeps 0 and 2 the whole 2 s.
-    EXPECT_EQ(CDisplayChannel::m_block_separator_vector, (std::vector<long>{200, 600, 1000}));
+    EXPECT_EQ(doc.GetDisplayWindow().m_block_separator_vector, (std::vector<long>{200, 600, 1000}));
     // The window applied afterwards keeps the offset within the sweep.
     EXPECT_EQ(doc.SetDisplayTime(-1), 0);
     EXPECT_EQ(doc.m_sweep_time_offset, 4);

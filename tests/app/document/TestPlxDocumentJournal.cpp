@@ -41,12 +41,12 @@ public:
         functions[0].category_index = functions[1].category_index = -1;
         functions[0].function_name = "Max";
         functions[1].function_name = "Min";
-        CDisplayChannel::p_awin_fn_struct_vector = &functions;
+        doc.GetDisplayWindow().p_awin_fn_struct_vector = &functions;
         P::m_fft_functions(doc.m_data_module).assign(1, FN_STRUCT());
         P::m_fft_functions(doc.m_data_module)[0].function_name = "Power1";
         Layout(1, false);
     }
-    ~PlxDocumentJournal() override { CDisplayChannel::p_awin_fn_struct_vector = nullptr; }
+    ~PlxDocumentJournal() override { doc.GetDisplayWindow().p_awin_fn_struct_vector = nullptr; }
     void Layout(int separator, bool rows)
     {
         doc.m_data_module.GetDisplaySettings().m_data_separator = separator;
@@ -56,9 +56,9 @@ public:
     using P = CDataModuleTestPeer;
     CChannelUnitsSettings first_units;
     CChannelUnitsSettings second_units;
-    CDisplayChannel first{0, 0, &first_units, nullptr};
-    CDisplayChannel second{1, 0, &second_units, nullptr};
     CPlxDocument doc;
+    CDisplayChannel first{doc.GetDisplayWindow(), 0, 0, &first_units, nullptr};
+    CDisplayChannel second{doc.GetDisplayWindow(), 1, 0, &second_units, nullptr};
     zvotest::DocumentUiRecorder* ui = nullptr;
 };
 

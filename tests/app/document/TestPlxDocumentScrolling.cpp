@@ -186,16 +186,16 @@ TEST_F(DocumentScrolling, AFindHitIsCentredInAWindowWideEnoughForIt)
         ScrollDocument world(FindBlocks());
         CPlxDocument& doc = world.doc;
         world.Show(0, c.time);
-        CDisplayChannel::m_num_cursors = 2;
-        CDisplayChannel::m_cursor1_point_index = 0;
-        CDisplayChannel::m_cursor2_point_index = 0;
+        doc.GetDisplayWindow().m_num_cursors = 2;
+        doc.GetDisplayWindow().m_cursor1_point_index = 0;
+        doc.GetDisplayWindow().m_cursor2_point_index = 0;
         FindMarks(doc.m_data_module, "hit", c.width, 0);
         EXPECT_EQ(doc.FindAndPlaceCursors(false), 0);
         EXPECT_NEAR(doc.m_display_start, c.want_start, 1e-9);
         EXPECT_NEAR(doc.m_display_time, c.want_time, 1e-9);
         // The cursors on the hit, in display points at 10 per second.
-        EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, std::lround((10 - c.want_start) * 10));
-        EXPECT_EQ(CDisplayChannel::m_cursor2_point_index, std::lround((10 + c.width - c.want_start) * 10));
+        EXPECT_EQ(doc.GetDisplayWindow().m_cursor1_point_index, std::lround((10 - c.want_start) * 10));
+        EXPECT_EQ(doc.GetDisplayWindow().m_cursor2_point_index, std::lround((10 + c.width - c.want_start) * 10));
         EXPECT_EQ(doc.m_undo_display_time, 10) << "find saves no undo window";
     }
 }
@@ -219,9 +219,9 @@ TEST_F(DocumentScrolling, AtTheEndOfABlockTheSearchGoesOnInTheNext)
         ScrollDocument world(blocks);
         CPlxDocument& doc = world.doc;
         world.Show(0, 20);
-        CDisplayChannel::m_num_cursors = 2;
-        CDisplayChannel::m_cursor1_point_index = 150;
-        CDisplayChannel::m_cursor2_point_index = 150;
+        doc.GetDisplayWindow().m_num_cursors = 2;
+        doc.GetDisplayWindow().m_cursor1_point_index = 150;
+        doc.GetDisplayWindow().m_cursor2_point_index = 150;
         CFindCalculation find;
         find.m_find_cur1_option = c.option;
         find.m_find_cur1_mark = wxT("nowhere");
@@ -235,8 +235,8 @@ TEST_F(DocumentScrolling, AtTheEndOfABlockTheSearchGoesOnInTheNext)
         EXPECT_NEAR(doc.m_display_time, 20, 1e-9);
         if (c.code == 0) {
             // The window is centred on the hit in the second block, where the cursors are.
-            const double t1 = doc.m_display_start + CDisplayChannel::m_cursor1_point_index / 10.0;
-            const double t2 = doc.m_display_start + CDisplayChannel::m_cursor2_point_index / 10.0;
+            const double t1 = doc.m_display_start + doc.GetDisplayWindow().m_cursor1_point_index / 10.0;
+            const double t2 = doc.m_display_start + doc.GetDisplayWindow().m_cursor2_point_index / 10.0;
             EXPECT_GT(t1, 50);
             EXPECT_NEAR(t2 - t1, 1, 0.11);
             EXPECT_NEAR(doc.m_display_start, (t1 + t2 - 20) / 2, 0.11);
@@ -273,20 +273,20 @@ TEST_F(DocumentScrolling, GoToCentresTheTimeWithTheCursorsAtTheThirds)
         EXPECT_EQ(doc.m_display_time, 10);
         // 0.33 and 0.66 of the window, in display points at 10 per second (the data module
         // truncates the times' products).
-        EXPECT_NEAR(CDisplayChannel::m_cursor1_point_index, c.cursor1, 1);
-        EXPECT_NEAR(CDisplayChannel::m_cursor2_point_index, c.cursor2, 1);
+        EXPECT_NEAR(doc.GetDisplayWindow().m_cursor1_point_index, c.cursor1, 1);
+        EXPECT_NEAR(doc.GetDisplayWindow().m_cursor2_point_index, c.cursor2, 1);
     }
     // A time not after the file's start changes nothing.
     ScrollDocument world({{10, 2000, 0, {}}});
     world.Show(20, 10);
-    CDisplayChannel::m_cursor1_point_index = 5;
+    world.doc.GetDisplayWindow().m_cursor1_point_index = 5;
     EXPECT_EQ(world.doc.GoToTime(0), 0);
     EXPECT_EQ(world.doc.m_display_start, 20);
-    EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, 5);
+    EXPECT_EQ(world.doc.GetDisplayWindow().m_cursor1_point_index, 5);
 
     EXPECT_EQ(world.doc.SetCursorPosition(21, 23), 0);
-    EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, 10);
-    EXPECT_EQ(CDisplayChannel::m_cursor2_point_index, 30);
+    EXPECT_EQ(world.doc.GetDisplayWindow().m_cursor1_point_index, 10);
+    EXPECT_EQ(world.doc.GetDisplayWindow().m_cursor2_point_index, 30);
 }
 
 } // namespace

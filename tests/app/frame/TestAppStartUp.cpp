@@ -11,6 +11,7 @@
 #include "CUsbHostProvider.h"
 #include "MainFrameIds.h"
 #include "SimUsbHost.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <wx/checkbox.h>
 #include <wx/cshelp.h>
@@ -696,7 +697,7 @@ TEST_F(AppStartUp, TheHardwareFoundBoxIsAnsweredBeforeARecordingCanStart)
     document().m_main_window_view = saved_views;
     document().m_display_time = saved_display_time;
     document().OnAcquisitionSettingsChanged();
-    CDisplayChannel::m_block_separator_vector.clear();
+    TestDisplayWindow().m_block_separator_vector.clear();
     CUsbHostProvider::Set(nullptr);
 }
 

@@ -1,6 +1,6 @@
 // The application's engine hooks reach the toolkit's windows: an analysis pass reads and
-// writes the progress label of the dialog that runs it; an axis panel opens the set-scale
-// dialog.
+// writes the status label of the dialog that runs it, through the label's progress sink; an
+// axis panel opens the set-scale dialog.
 #include "FrameTestSupport.h"
 
 #include "CAutoMarkCalculation.h"
@@ -11,7 +11,9 @@
 #include "CZvoUiHook.h"
 #include "PlurimondApp.h"
 #include "CSetScaleDlg.h"
+#include "CStatusLabelProgress.h"
 #include "CTevraChooserHook.h"
+#include "ZvoRecordingLabel.h"
 #include "ZvoScaleMenuIds.h"
 
 #include <gtest/gtest.h>
@@ -39,15 +41,22 @@ std::deque<float> Train()
 
 } // namespace
 
+// The application shows an analysis pass's progress in the status label of the dialog that
+// runs it: each line becomes the label's text, in order, and the label's text when the pass
+// began heads the pass's lines about its cycles.
 TEST(EngineHooks, AnalysisPassWritesTheDialogsLabel)
 {
     PlurimondApp::InstallEngineHooks();
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, wxT("ECG"));
-    wxStaticText* label = new wxStaticText(frame, wxID_ANY, wxT("Block 1: "));
+    auto* label = new zvotest::RecordingLabel(frame, wxT("Block 1: "));
     frame->Show();
-    EXPECT_EQ(CZvoUiHook::GetLabelText(label), wxT("Block 1: "));
-    CZvoUiHook::ShowProgress(label, wxT("Block 1:   : Finding Cycles"));
+    CStatusLabelProgress status(label);
+    EXPECT_EQ(status.CurrentMessage(), wxT("Block 1: "));
+    CZvoUiHook::ShowProgress(status, wxT("Block 1:   : Finding Cycles"));
     EXPECT_EQ(label->GetLabel(), wxT("Block 1:   : Finding Cycles"));
+    EXPECT_EQ(status.CurrentMessage(), wxT("Block 1:   : Finding Cycles"));
+    label->SetLabel(wxT("Block 1: "));
+    label->texts.clear();
 
     const std::deque<float> x = Train();
     std::vector<double> settings(CAutoMarkCalculation::ECG_NUM_SETTINGS, 0.0);
@@ -58,9 +67,21 @@ TEST(EngineHooks, AnalysisPassWritesTheDialogsLabel)
     std::vector<CECGClassifierData> records;
     std::vector<std::deque<float>> windows;
     CAutoMarkCalculation engine;
-    EXPECT_EQ(engine.FindECG_R_Location(x, records, windows, 1000, 0, -1, settings, 0, 0, label, 0), 0);
+    EXPECT_EQ(engine.FindECG_R_Location(x, records, windows, 1000, 0, -1, settings, 0, 0, &status, 0), 0);
     EXPECT_EQ(records.size(), 5u + 2u); // five R-R intervals and the two summaries
+    EXPECT_EQ(label->texts,
+              (std::vector<wxString>{"Calculating Derivative", "Detecting R waves", "Block 1:   : Finding Cycles",
+                                     "Block 1: Detected 5 cycles", "Block 1:   :Calculating Parameters for cycle# 0",
+                                     "Done: Detecting R waves"}));
     EXPECT_EQ(label->GetLabel(), wxT("Done: Detecting R waves"));
+
+    // Without a label nothing is shown, and the pass runs the same.
+    CStatusLabelProgress none(nullptr);
+    EXPECT_EQ(none.CurrentMessage(), wxString());
+    records.clear();
+    windows.clear();
+    EXPECT_EQ(engine.FindECG_R_Location(x, records, windows, 1000, 0, -1, settings, 0, 0, &none, 0), 0);
+    EXPECT_EQ(records.size(), 5u + 2u);
 
     frame->Destroy();
     CZvoUiHook::Uninstall();

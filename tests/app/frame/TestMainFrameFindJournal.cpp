@@ -16,6 +16,7 @@
 #include "MainFrameIds.h"
 #include "wxFontToolBar.h"
 #include "zvoVoltText.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <wx/checkbox.h>
 #include <wx/clipbrd.h>
@@ -71,8 +72,8 @@ protected:
         doc->m_toolbar_visibility = saved_toolbars;
         doc->m_display_start = 0;
         CMark::m_show_image_marks = true;
-        CDisplayChannel::m_lock_cursor_separation = false;
-        CDisplayChannel::m_auto_offset = false;
+        TestDisplayWindow().m_lock_cursor_separation = false;
+        TestDisplayWindow().m_auto_offset = false;
         zvotest::Settle();
     }
     // A minute of recording, shown from 20 s for 10 s.
@@ -363,14 +364,14 @@ TEST_F(FrameFindJournal, CheckMarksFollowTheirFlags)
         frame->ProcessWindowEvent(update);
         return update.GetChecked();
     };
-    CDisplayChannel::m_lock_cursor_separation = true;
+    TestDisplayWindow().m_lock_cursor_separation = true;
     // Without a display channel the item stays unchecked whatever the flag.
     if (doc->GetDisplayChPointerVector().empty())
         EXPECT_FALSE(checked(ID_LOCK_CURSORS));
     Record();
     EXPECT_TRUE(checked(ID_LOCK_CURSORS));
     Command(ID_LOCK_CURSORS);
-    EXPECT_FALSE(CDisplayChannel::m_lock_cursor_separation);
+    EXPECT_FALSE(TestDisplayWindow().m_lock_cursor_separation);
     Command(ID_AUTO_OFFSET_ALL);
     EXPECT_TRUE(checked(ID_AUTO_OFFSET_ALL));
     Command(ID_AUTO_OFFSET_ALL);
@@ -489,7 +490,7 @@ TEST_F(FrameFindJournal, ArrowKeysStepByTheModifiersHeld)
         int id;
         int moved;
     };
-    CDisplayChannel::m_last_cursor_moved = 2;
+    TestDisplayWindow().m_last_cursor_moved = 2;
     const Step steps[] = {{false, false, ID_KEY_RIGHT, 1},
                           {true, false, ID_KEY_RIGHT, 6},
                           {false, true, ID_KEY_LEFT, -11},
@@ -499,10 +500,11 @@ TEST_F(FrameFindJournal, ArrowKeysStepByTheModifiersHeld)
         SCOPED_TRACE(step.moved);
         CKeyStateQuery::Set(
             [step](wxKeyCode key) { return (key == WXK_SHIFT && step.shift) || (key == WXK_CONTROL && step.ctrl); });
-        const int c1 = CDisplayChannel::m_cursor1_point_index;
-        const int c2 = CDisplayChannel::m_cursor2_point_index;
+        const int c1 = TestDisplayWindow().m_cursor1_point_index;
+        const int c2 = TestDisplayWindow().m_cursor2_point_index;
         Command(step.id);
-        const int moved = (CDisplayChannel::m_cursor1_point_index - c1) + (CDisplayChannel::m_cursor2_point_index - c2);
+        const int moved =
+            (TestDisplayWindow().m_cursor1_point_index - c1) + (TestDisplayWindow().m_cursor2_point_index - c2);
         EXPECT_EQ(moved, step.moved);
     }
     frame->Hide();

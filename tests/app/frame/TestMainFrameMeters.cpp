@@ -11,6 +11,7 @@
 #include "CMainWinChView.h"
 #include "CProMainWindow.h"
 #include "zvoVoltText.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
@@ -43,15 +44,15 @@ protected:
     {
         m_saved_views = Document().m_main_window_view;
         m_saved_current = Document().m_current_view;
-        m_saved_points = CDisplayChannel::m_num_data_points;
-        m_saved_cursors = CDisplayChannel::m_num_cursors;
+        m_saved_points = TestDisplayWindow().m_num_data_points;
+        m_saved_cursors = TestDisplayWindow().m_num_cursors;
         m_saved_devices = CDataModuleTestPeer::m_ext_devices_available(world.Module());
     }
     void TearDown() override
     {
         CDataModuleTestPeer::m_ext_devices_available(world.Module()) = m_saved_devices;
-        CDisplayChannel::m_num_data_points = m_saved_points;
-        CDisplayChannel::m_num_cursors = m_saved_cursors;
+        TestDisplayWindow().m_num_data_points = m_saved_points;
+        TestDisplayWindow().m_num_cursors = m_saved_cursors;
         // The views point at this test's channels: they go before the channels do.
         delete world.frame;
         world.Replace(nullptr);
@@ -68,7 +69,7 @@ protected:
         auto units = std::make_unique<CChannelUnitsSettings>();
         units->m_display_min = 0;
         units->m_display_max = 10;
-        auto channel = std::make_unique<CDisplayChannel>(0, 0, units.get(), nullptr);
+        auto channel = std::make_unique<CDisplayChannel>(TestDisplayWindow(), 0, 0, units.get(), nullptr);
         channel->ReserveDataSize(POINTS, 1);
         for (int i = 0; i < POINTS; ++i)
             channel->AddData(value);
@@ -88,8 +89,8 @@ protected:
     // The current view (index 1, beside the default view) holds these meters.
     void UseMeters(std::vector<Dspl_Channel_info> meters)
     {
-        CDisplayChannel::m_num_data_points = POINTS;
-        CDisplayChannel::m_num_cursors = 0;
+        TestDisplayWindow().m_num_data_points = POINTS;
+        TestDisplayWindow().m_num_cursors = 0;
         Document().m_main_window_view.resize(2);
         Document().m_current_view = 1;
         Document().m_main_window_view[1].m_voltmeter_channels = std::move(meters);
@@ -138,7 +139,7 @@ TEST_F(MainFrameMeters, RangeMetersAlarmOnlyBeyondTheirLimits)
         const zvoVoltText* tile = Frame().GetMeterTile(static_cast<int>(i));
         ASSERT_TRUE(tile);
         EXPECT_EQ(tile->m_display_style, rows[i].shown_kind);
-        EXPECT_EQ(tile->m_text, wxString::Format(CDisplayChannel::m_value_format_str, rows[i].value));
+        EXPECT_EQ(tile->m_text, wxString::Format(TestDisplayWindow().m_value_format_str, rows[i].value));
         EXPECT_FLOAT_EQ(tile->m_bar_fraction, rows[i].value / 10.0f);
     }
 
@@ -193,7 +194,7 @@ TEST_F(MainFrameMeters, MoreMetersThanTilesFillEveryTileOnce)
     Frame().UpdateOnlineXY();
     for (int k = 0; k < CMainFrame::NUM_METER_TILES; ++k) {
         const wxString expected =
-            k == 5 ? wxString(wxT("kept")) : wxString::Format(CDisplayChannel::m_value_format_str, float(k));
+            k == 5 ? wxString(wxT("kept")) : wxString::Format(TestDisplayWindow().m_value_format_str, float(k));
         EXPECT_EQ(Frame().GetMeterTile(k)->m_text, expected) << k;
     }
     EXPECT_EQ(Frame().GetMeterTile(CMainFrame::NUM_METER_TILES), nullptr);
@@ -211,7 +212,7 @@ TEST_F(MainFrameMeters, IdleShowsAChangedStatusOnce)
     EXPECT_EQ(Frame().GetStatusBar()->GetStatusText(0), wxT("Loading block 3"));
     ASSERT_TRUE(Frame().GetProgressGauge());
     EXPECT_EQ(Frame().GetProgressGauge()->GetValue(), 40);
-    EXPECT_EQ(Frame().GetMeterTile(0)->m_text, wxString::Format(CDisplayChannel::m_value_format_str, 4.0f));
+    EXPECT_EQ(Frame().GetMeterTile(0)->m_text, wxString::Format(TestDisplayWindow().m_value_format_str, 4.0f));
     // Without news the tiles stay as they are.
     Frame().GetMeterTile(0)->m_text = wxT("kept");
     Frame().GetStatusBar()->SetStatusText(wxT("other"), 0);

@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "../recording/ProMainWindowTestPeer.h"
+#include "ZvoTestDisplayWindow.h"
 
 namespace {
 
@@ -518,7 +519,7 @@ TEST_F(MainFrameViewState, MeterTilesFollowTheViewsEntries)
     CChannelUnitsSettings units;
     units.m_title = wxT("Pressure");
     units.m_colour = CZvoColour(200, 10, 20);
-    CDisplayChannel channel(3, 0, &units, nullptr);
+    CDisplayChannel channel(TestDisplayWindow(), 3, 0, &units, nullptr);
     CMainWinChView& view = doc->GetCurrentView();
     auto tile_pane = [this](int k) -> wxAuiPaneInfo& { return frame->GetAuiManager().GetPane(frame->GetMeterTile(k)); };
 

@@ -17,6 +17,7 @@
 #include "ZvoPromptRecorder.h"
 #include "mmMultiButton.h"
 #include "zvoVoltText.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
@@ -236,13 +237,13 @@ TEST_F(MainFrameWindows, TimeTileFloatsNearThePointerAndTakesTheCursorTime)
 TEST_F(MainFrameWindows, VideoOffsetWaitsForItsPane)
 {
     zvotest::PromptRecorder prompts;
-    const float speed = CDisplayChannel::m_current_display_speed;
-    CDisplayChannel::m_current_display_speed = 0; // nothing measurable
+    const float speed = TestDisplayWindow().m_current_display_speed;
+    TestDisplayWindow().m_current_display_speed = 0; // nothing measurable
     Command(ID_SET_VIDEO_OFFSET);
     EXPECT_TRUE(prompts.asked.empty());
     Command(ID_SHOW_VIDEO_PLAYBACK_WINDOW);
     Command(ID_SET_VIDEO_OFFSET);
-    CDisplayChannel::m_current_display_speed = speed;
+    TestDisplayWindow().m_current_display_speed = speed;
     ASSERT_EQ(prompts.asked.size(), 1u);
     EXPECT_EQ(prompts.asked[0].kind, 'b');
     EXPECT_EQ(prompts.asked[0].text, _("To set the offset, place one cursor on the media cursor and the second "

@@ -141,7 +141,7 @@ TEST_F(FlowHeadCalDlgTest, FillsFromTheDocumentsChannels)
     EXPECT_EQ(dialog->m_mapped_index, 0);
     ASSERT_NE(dialog->m_channel, nullptr);
     EXPECT_TRUE(dialog->m_flow_chart->IsShown());
-    const int n = CDisplayChannel::m_num_data_points;
+    const int n = dialog->m_channel->Window().m_num_data_points;
     EXPECT_EQ(dialog->m_num_points, n);
     EXPECT_EQ(dialog->m_flow_chart->m_cursor_location[0], static_cast<float>(n / 50));
     EXPECT_EQ(dialog->m_flow_chart->m_cursor_location[1], static_cast<float>(49 * n / 50));

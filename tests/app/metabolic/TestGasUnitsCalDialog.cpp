@@ -14,6 +14,7 @@
 #include "CPlxDocument.h"
 #include "CZvoBaseChart.h"
 #include "ZvoDialogPicture.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <wx/textctrl.h>
 
@@ -53,14 +54,14 @@ struct GasChannels
             o2.AddData(static_cast<float>((i < n / 2 ? o2_room : o2_cal) * 2.0 + 1.0));
             co2.AddData(static_cast<float>(i < n / 2 ? co2_room : co2_cal));
         }
-        CDisplayChannel::m_num_data_points = n;
+        TestDisplayWindow().m_num_data_points = n;
     }
     ~GasChannels() { zvodisplaytest::ResetSharedState(); }
 
     CChannelUnitsSettings o2_units;
     CChannelUnitsSettings co2_units;
-    CDisplayChannel o2;
-    CDisplayChannel co2;
+    CDisplayChannel o2{TestDisplayWindow()};
+    CDisplayChannel co2{TestDisplayWindow()};
 };
 
 std::vector<float> GasCursors(CGasUnitsCalDialog& dialog)
@@ -90,16 +91,16 @@ TEST(GasUnitsCalDialog, CursorPairsComeFromTheCalibrationMarksInListOrder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         GasChannels channels(600, 4.0, 2.0, 0.0, 1.0);
-        CDisplayChannel::m_current_display_speed = 50.0f;
+        TestDisplayWindow().m_current_display_speed = 50.0f;
         std::vector<CMark> marks = c.marks;
-        CDisplayChannel::p_mark_vector = &marks;
+        TestDisplayWindow().p_mark_vector = &marks;
         CGasUnitsCalDialog dialog(nullptr, CGasUnitsCalDialog::ID_CGASUNITSCALDIALOG, wxT("Gas"));
         dialog.SetDialogParameters(&channels.o2, &channels.co2);
         EXPECT_EQ(dialog.m_cursor_positions, c.positions);
         EXPECT_EQ(GasCursors(dialog), c.positions);
         EXPECT_EQ(dialog.m_o2_trace.size(), 600u);
         EXPECT_FLOAT_EQ(dialog.m_o2_trace[0], (9.0f - 15.0f) / 10.0f) << "scaled to the displayed range";
-        CDisplayChannel::p_mark_vector = nullptr;
+        TestDisplayWindow().p_mark_vector = nullptr;
     }
 }
 
@@ -107,7 +108,7 @@ TEST(GasUnitsCalDialog, TwoPointFitOfBothGases)
 {
     // Room air raw 4.0 and 0.0, calibration gas raw 2.0 and 1.0.
     GasChannels channels(600, 4.0, 2.0, 0.0, 1.0);
-    CDisplayChannel::m_current_display_speed = 50.0f;
+    TestDisplayWindow().m_current_display_speed = 50.0f;
     CGasUnitsCalDialog dialog(nullptr, CGasUnitsCalDialog::ID_CGASUNITSCALDIALOG, wxT("Gas"));
     EXPECT_EQ(dialog.m_room_air_o2->GetValue(), "20.93");
     EXPECT_EQ(dialog.m_room_air_co2->GetValue(), "0.04");
@@ -204,9 +205,9 @@ struct GasDocument
     }
     ~GasDocument()
     {
-        CDisplayChannel::m_block_separator_vector.clear();
+        doc.GetDisplayWindow().m_block_separator_vector.clear();
         CBlock::p_mark_vector = nullptr;
-        CDisplayChannel::p_mark_vector = nullptr;
+        doc.GetDisplayWindow().p_mark_vector = nullptr;
     }
     // The mixing chamber's online calculation takes the metabolic analysis' channels.
     void Sources(const std::vector<int32_t>& channels)
@@ -260,8 +261,8 @@ TEST(PlxDocumentGasCalibration, OkAppliesBothConversionsAndPlacesTheCursors)
     EXPECT_NEAR(world.BlockSlope(1), 4.96, 1e-6);
     EXPECT_NEAR(world.doc.m_data_module.GetAcquisitionSettings().m_ain_calibration[0].m_slope, 4.49, 1e-6)
         << "and the blocks recorded next";
-    EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, 650);
-    EXPECT_EQ(CDisplayChannel::m_cursor2_point_index, 850);
+    EXPECT_EQ(world.doc.GetDisplayWindow().m_cursor1_point_index, 650);
+    EXPECT_EQ(world.doc.GetDisplayWindow().m_cursor2_point_index, 850);
 }
 
 TEST(PlxDocumentGasCalibration, CancelKeepsAllButTheWidenedRanges)
@@ -335,7 +336,7 @@ TEST(PlxDocumentGasCalibration, AFitWithoutANumberIsNotApplied)
 {
     GasDocument world;
     const double slope = world.Channel(0).m_units_settings->m_slope;
-    const long cursor = CDisplayChannel::m_cursor1_point_index;
+    const long cursor = world.doc.GetDisplayWindow().m_cursor1_point_index;
     wxTEST_DIALOG(world.doc.CalibrateGasChannels(11, nullptr),
                   zvotest::ExpectDriven<CGasUnitsCalDialog>([](CGasUnitsCalDialog& d) {
                       // Both pairs over the room air: the two gases give one raw mean.
@@ -348,7 +349,7 @@ TEST(PlxDocumentGasCalibration, AFitWithoutANumberIsNotApplied)
     EXPECT_TRUE(world.ui->boxes[0].text.StartsWith("The gas calibration failed"));
     EXPECT_DOUBLE_EQ(world.Channel(0).m_units_settings->m_slope, slope);
     EXPECT_DOUBLE_EQ(world.BlockSlope(0), slope);
-    EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, cursor) << "the cursors stay";
+    EXPECT_EQ(world.doc.GetDisplayWindow().m_cursor1_point_index, cursor) << "the cursors stay";
 }
 
 } // namespace
@@ -364,7 +365,7 @@ TEST(GasUnitsCalDialog, ScreenshotOfTheDialog)
     GasChannels channels(600, 9.0, 6.0, 0.5, 4.0);
     channels.o2.SetLineColor(CZvoColour(200, 0, 0));
     channels.co2.SetLineColor(CZvoColour(0, 140, 0));
-    CDisplayChannel::m_current_display_speed = 50.0f;
+    TestDisplayWindow().m_current_display_speed = 50.0f;
     CGasUnitsCalDialog dialog(nullptr, CGasUnitsCalDialog::ID_CGASUNITSCALDIALOG,
                               wxT("Advanced Units Conversion Dialog"));
     dialog.SetDialogParameters(&channels.o2, &channels.co2);

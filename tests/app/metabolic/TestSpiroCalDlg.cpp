@@ -12,6 +12,7 @@
 #include "CSpiroLinearCalibration.h"
 #include "CZvoBaseChart.h"
 #include "ZvoTestSupport.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -54,7 +55,7 @@ class SpiroFlowChannel
 {
 public:
     SpiroFlowChannel(int n, const std::function<double(long)>& values)
-        : m_saved(CDisplayChannel::m_num_data_points), m_channel(0, 0, &m_units, nullptr)
+        : m_saved(TestDisplayWindow().m_num_data_points), m_channel(TestDisplayWindow(), 0, 0, &m_units, nullptr)
     {
         m_units.m_display_max = 2;
         m_units.m_display_min = -2;
@@ -62,13 +63,13 @@ public:
         for (long i = 0; i < n; ++i)
             m_channel.AddData(static_cast<float>(values(i)));
     }
-    ~SpiroFlowChannel() { CDisplayChannel::m_num_data_points = m_saved; }
+    ~SpiroFlowChannel() { TestDisplayWindow().m_num_data_points = m_saved; }
     CDisplayChannel* Get() { return &m_channel; }
 
 private:
     int m_saved;
     CChannelUnitsSettings m_units;
-    CDisplayChannel m_channel;
+    CDisplayChannel m_channel{TestDisplayWindow()};
 };
 
 void SpiroClick(wxWindow& dialog, int id)

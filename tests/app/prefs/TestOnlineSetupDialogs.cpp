@@ -152,7 +152,7 @@ TEST(OnlinePVLoopSetupDlg, AFreshRecordOpensInPercentModeAndStoresTheMiddle)
     EXPECT_EQ(Selected(dialog.m_volume_channel), 0); // mapped 0 is offered
     EXPECT_TRUE(dialog.m_percent_radio->GetValue());
     EXPECT_EQ(dialog.m_chart->m_cursor_location[0], 0.0f);
-    EXPECT_EQ(dialog.m_preview->m_num_points, CDisplayChannel::m_num_data_points);
+    EXPECT_EQ(dialog.m_preview->m_num_points, recording.memory.doc.GetDisplayWindow().m_num_data_points);
     EXPECT_FLOAT_EQ(dialog.m_preview->m_ymax, 200);
 
     ChooseChannelByIndex(dialog.m_volume_channel, 1);

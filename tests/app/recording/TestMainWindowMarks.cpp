@@ -16,6 +16,7 @@
 #include "MarkType.h"
 #include "ZvoErrorCodes.h"
 #include "mmMultiButton.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
@@ -50,8 +51,8 @@ protected:
         m_saved_presets = m_doc->GetPresetMarksVector();
         m_saved_display_time = m_doc->m_display_time;
         m_saved_display_start = m_doc->m_display_start;
-        m_saved_num_cursors = CDisplayChannel::m_num_cursors;
-        CDisplayChannel::m_num_cursors = 1;
+        m_saved_num_cursors = TestDisplayWindow().m_num_cursors;
+        TestDisplayWindow().m_num_cursors = 1;
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         m_frame = frame;
@@ -71,8 +72,8 @@ protected:
         m_doc->GetPresetMarksVector() = m_saved_presets;
         m_doc->m_display_time = m_saved_display_time;
         m_doc->m_display_start = m_saved_display_start;
-        CDisplayChannel::SetCursorPositions(-1, -1);
-        CDisplayChannel::m_num_cursors = m_saved_num_cursors;
+        TestDisplayWindow().SetCursorPositions(-1, -1);
+        TestDisplayWindow().m_num_cursors = m_saved_num_cursors;
         zvotest::Settle();
     }
 
@@ -203,7 +204,7 @@ TEST_F(MainWindowMarks, MarkButtonByStateAndText)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
         SCOPED_TRACE(row.state);
-        CDisplayChannel::SetCursorPositions(row.cursor, -1);
+        TestDisplayWindow().SetCursorPositions(row.cursor, -1);
         Peer::SetRecordingState(*window, row.state);
         Peer::ClearRedraw(*window);
         DialogRecord boxes;

@@ -44,6 +44,7 @@
 #include "SimZvo560Unit.h"
 #include "Zvo560Requests.h"
 #include "ZvoErrorCodes.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -114,7 +115,7 @@ protected:
         m_doc->m_display_time = m_saved_display_time;
         m_doc->OnAcquisitionSettingsChanged();
         // The display of an empty file leaves the separators of the blocks recorded here.
-        CDisplayChannel::m_block_separator_vector.clear();
+        TestDisplayWindow().m_block_separator_vector.clear();
         CProMainWindow::SetRestartClock(nullptr);
         // The unit found here goes with its bus: a later test's document has found none.
         int count = -1;
@@ -311,7 +312,7 @@ TEST_F(MainWindowRecording, RecordToolRecordsScrollsAndStopsWithEveryFrame)
     ASSERT_TRUE(PumpUntil(
         [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
     zvotest::Settle();
-    EXPECT_EQ(CDisplayChannel::m_num_cursors, 2);
+    EXPECT_EQ(TestDisplayWindow().m_num_cursors, 2);
     EXPECT_NEAR(m_doc->m_display_start + m_doc->m_display_time, m_doc->GetTotalTimeInFile(), 0.01);
     EXPECT_GE(m_doc->GetTotalTimeInFile(), 1.0);
 
@@ -476,10 +477,10 @@ TEST_F(MainWindowRecording, OnlineXYDrawsTheLiveFigureOfTwoInputsAndTheAnglesOnl
     PressRecordTool();
     ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 5));
     // The live window holds samples of this recording only.
-    const int64_t window_points = CDisplayChannel::m_num_data_points;
+    const int64_t window_points = TestDisplayWindow().m_num_data_points;
     ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= window_points + 500; }))
-        << module.GetRecordedPointCount() << " recorded for a window of " << CDisplayChannel::m_num_data_points
-        << " display and " << CDisplayChannel::m_online_num_data_points << " online points";
+        << module.GetRecordedPointCount() << " recorded for a window of " << TestDisplayWindow().m_num_data_points
+        << " display and " << TestDisplayWindow().m_online_num_data_points << " online points";
     ASSERT_TRUE(CZvoBaseChart::m_is_recording);
     const wxImage live = xy->m_xy_chart->GetBitmap().ConvertToImage();
     ExpectTheFigure(live, line, 0.0);
@@ -492,7 +493,7 @@ TEST_F(MainWindowRecording, OnlineXYDrawsTheLiveFigureOfTwoInputsAndTheAnglesOnl
     ASSERT_FALSE(CZvoBaseChart::m_is_recording);
     const wxImage stopped = xy->m_xy_chart->GetBitmap().ConvertToImage();
     // The angle texts, over the stored stretch of the same figure.
-    EXPECT_EQ(CDisplayChannel::m_num_cursors, 2);
+    EXPECT_EQ(TestDisplayWindow().m_num_cursors, 2);
     EXPECT_GT(DarkAtTopLeft(stopped, line), 50) << "no angle text at the top left once stopped";
     ExpectTheFigure(stopped, line, 0.05);
 }
@@ -989,7 +990,7 @@ TEST_F(MainWindowRecording, CursorCommandsOfTheFrameReachTheStrips)
         window->DrawGraph(false);
         wxCommandEvent command(wxEVT_MENU, id);
         EXPECT_TRUE(frame->ProcessWindowEvent(command));
-        EXPECT_EQ(CDisplayChannel::m_num_cursors, cursors);
+        EXPECT_EQ(TestDisplayWindow().m_num_cursors, cursors);
         EXPECT_TRUE(window->IsRedrawPending());
     }
 }
@@ -1140,14 +1141,14 @@ TEST_F(MainWindowRecording, AnalysisDuringARecordingPausesOnlyTheDisplay)
     ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 200; }));
     wxMenuBar* bar = frame->GetMenuBar();
     bar->EnableTop(5, false);
-    CDisplayChannel::m_num_cursors = 1;
+    TestDisplayWindow().m_num_cursors = 1;
 
     wxCommandEvent analysis(wxEVT_MENU, ID_ANALYSIS_CLICK);
     frame->ProcessWindowEvent(analysis);
     EXPECT_EQ(frame->GetWindowMode(), 1);
     EXPECT_TRUE(P::m_display_paused(module).load());
     EXPECT_TRUE(bar->IsEnabledTop(5));
-    EXPECT_EQ(CDisplayChannel::m_num_cursors, 2);
+    EXPECT_EQ(TestDisplayWindow().m_num_cursors, 2);
     const int64_t paused_at = module.GetRecordedPointCount();
     EXPECT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= paused_at + 200; }))
         << "the recording stopped with the display";

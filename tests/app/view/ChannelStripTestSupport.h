@@ -11,6 +11,7 @@
 #include "CPlurimondConstants.h"
 #include "FN_STRUCT.h"
 #include "PlurimondApp.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -142,15 +143,15 @@ protected:
         m_settings.m_din_ch_bar_color = CZvoColour(210, 210, 210);
         m_settings.m_comp_ch_bar_color = CZvoColour(200, 255, 200);
         m_settings.m_data_precision = 3;
-        m_saved_list = CDisplayChannel::p_awin_fn_struct_vector;
-        m_saved_settings = CDisplayChannel::p_display_settings;
-        CDisplayChannel::SetDisplayAndAwinSettings(&m_settings, &m_functions);
+        m_saved_list = TestDisplayWindow().p_awin_fn_struct_vector;
+        m_saved_settings = TestDisplayWindow().p_display_settings;
+        TestDisplayWindow().SetDisplayAndAwinSettings(&m_settings, &m_functions);
         CChannelChart::m_show_channel_bar = true;
         CChannelChart::m_grid_fn_start_pos = 0;
         CChannelChart::m_current_ch_id = -1;
         CChannelChart::m_ch_fn_add = 0;
         // The program's two cursors, whatever cursor count an earlier test left.
-        CDisplayChannel::m_num_cursors = 2;
+        TestDisplayWindow().m_num_cursors = 2;
         m_frame = new wxFrame(nullptr, wxID_ANY, wxT("Strips"), wxDefaultPosition, wxSize(900, 600));
         m_panel = new CommandRecordingPanel(m_frame);
         m_sizer = new wxBoxSizer(wxVERTICAL);
@@ -161,8 +162,8 @@ protected:
     {
         m_frame->Destroy();
         wxTheApp->ProcessIdle();
-        CDisplayChannel::SetDisplayAndAwinSettings(m_saved_settings, m_saved_list);
-        CDisplayChannel::p_mark_vector = nullptr;
+        TestDisplayWindow().SetDisplayAndAwinSettings(m_saved_settings, m_saved_list);
+        TestDisplayWindow().p_mark_vector = nullptr;
         CKeyStateQuery::Set(nullptr);
     }
 
@@ -189,7 +190,7 @@ protected:
         units->m_units = wxT("mV");
         units->m_default_title = title;
         units->m_colour = CZvoColour(200, 0, 0);
-        auto channel = std::make_unique<CDisplayChannel>(ch_index, ch_type, units.get(), nullptr);
+        auto channel = std::make_unique<CDisplayChannel>(TestDisplayWindow(), ch_index, ch_type, units.get(), nullptr);
         channel->ReserveDataSize(n, 1);
         for (int i = 0; i < n; ++i)
             channel->AddData(-1.0f + 2.0f * static_cast<float>(i) / static_cast<float>(n - 1));

@@ -6,6 +6,7 @@
 #include "CChannelUnitsSettings.h"
 #include "CDisplayChannel.h"
 #include "CZvoBaseChart.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -60,7 +61,7 @@ protected:
         m_units.m_display_max = 11.0;
         m_units.m_display_min = -9.0;
         m_units.m_colour = CZvoColour(10, 160, 30);
-        m_channel = std::make_unique<CDisplayChannel>(0, 0, &m_units, nullptr);
+        m_channel = std::make_unique<CDisplayChannel>(TestDisplayWindow(), 0, 0, &m_units, nullptr);
         FillRamp(1000);
         m_dlg = new CAdvancedUnitsConversionDialog(m_frame);
     }

@@ -14,6 +14,7 @@
 #include "CZvoBaseChart.h"
 
 #include "ZvoDialogPicture.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
@@ -42,21 +43,21 @@ class CalSourceChannel
 {
 public:
     CalSourceChannel(int n, const std::function<double(long)>& values)
-        : m_saved(CDisplayChannel::m_num_data_points), m_channel(0, 0, &m_units, nullptr)
+        : m_saved(TestDisplayWindow().m_num_data_points), m_channel(TestDisplayWindow(), 0, 0, &m_units, nullptr)
     {
         m_units.m_display_max = 10;
         m_units.m_display_min = -10;
-        CDisplayChannel::m_num_data_points = n;
+        TestDisplayWindow().m_num_data_points = n;
         for (long i = 0; i < n; ++i)
             m_channel.AddData(static_cast<float>(values(i)));
     }
-    ~CalSourceChannel() { CDisplayChannel::m_num_data_points = m_saved; }
+    ~CalSourceChannel() { TestDisplayWindow().m_num_data_points = m_saved; }
     CDisplayChannel* Get() { return &m_channel; }
 
 private:
     int m_saved;
     CChannelUnitsSettings m_units;
-    CDisplayChannel m_channel;
+    CDisplayChannel m_channel{TestDisplayWindow()};
 };
 
 CCompChannelSettings MpcalDefinition(int subtype, std::vector<double> extra, const wxString& expression)

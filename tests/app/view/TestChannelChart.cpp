@@ -7,6 +7,7 @@
 #include "PlurimondApp.h"
 #include "wxClickText.h"
 #include "zvoBitmapButton.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/grid.h>
@@ -170,9 +171,9 @@ TEST_F(StripFixture, FunctionGridFromTheFourthFunction)
         SetFunctions({{0, 0}, {0, 1}, {0, 4}, {0, 6}, {0, 7}, {0, 8}}, 60);
         CChannelChart* strip = AddStrip(host, 7200 + host);
         CDisplayChannel& channel = AddChannel(0, 0, wxT("ECG"));
-        CDisplayChannel::m_num_cursors = 2;
-        CDisplayChannel::m_cursor1_point_index = 10;
-        CDisplayChannel::m_cursor2_point_index = 20;
+        TestDisplayWindow().m_num_cursors = 2;
+        TestDisplayWindow().m_cursor1_point_index = 10;
+        TestDisplayWindow().m_cursor2_point_index = 20;
         strip->SetDsplChannel(&channel, nullptr);
         ASSERT_TRUE(strip->m_fn_grid->IsShown());
         wxGrid& grid = *strip->m_fn_grid;
@@ -180,8 +181,8 @@ TEST_F(StripFixture, FunctionGridFromTheFourthFunction)
         EXPECT_EQ(before[0], "-0.798");
         EXPECT_EQ(before[1], "-0.596");
         // From the fourth function on, over the values 20 .. 30.
-        CDisplayChannel::m_cursor1_point_index = 20;
-        CDisplayChannel::m_cursor2_point_index = 30;
+        TestDisplayWindow().m_cursor1_point_index = 20;
+        TestDisplayWindow().m_cursor2_point_index = 30;
         strip->UpdateFnGrid(3);
         ASSERT_EQ(grid.GetNumberCols(), 6);
         EXPECT_EQ(grid.GetNumberRows(), 0);
@@ -199,10 +200,10 @@ TEST_F(StripFixture, FunctionGridFromTheFourthFunction)
             }
         }
         // Without a function list the grid goes.
-        CDisplayChannel::p_awin_fn_struct_vector = nullptr;
+        TestDisplayWindow().p_awin_fn_struct_vector = nullptr;
         strip->UpdateFnGrid(0);
         EXPECT_FALSE(strip->m_fn_grid->IsShown());
-        CDisplayChannel::p_awin_fn_struct_vector = &m_functions;
+        TestDisplayWindow().p_awin_fn_struct_vector = &m_functions;
         CChannelChart::m_grid_fn_start_pos = 0;
     }
 }
@@ -224,8 +225,8 @@ TEST_F(StripFixture, RecordingSwitchesCursorsAndTheNewFunctionButton)
     EXPECT_FALSE(strip->m_recording);
     EXPECT_EQ(strip->m_chart->m_num_cursors, 2);
     EXPECT_TRUE(strip->m_new_fn_button->IsEnabled());
-    EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, 30);
-    EXPECT_EQ(CDisplayChannel::m_cursor2_point_index, 60);
+    EXPECT_EQ(TestDisplayWindow().m_cursor1_point_index, 30);
+    EXPECT_EQ(TestDisplayWindow().m_cursor2_point_index, 60);
     strip->OnCursorsChange();
     EXPECT_EQ(strip->m_units_text->GetLabelText(), channel.GetValueUnitsString(false));
 }
@@ -271,9 +272,9 @@ TEST_F(StripFixture, ScreenshotOfTheStrips)
     if (!path)
         GTEST_SKIP() << "no screenshot asked for";
     SetFunctions({{0, 0}, {0, 1}, {0, 4}, {0, 6}, {0, 7}, {0, 8}}, 80);
-    CDisplayChannel::m_num_cursors = 2;
-    CDisplayChannel::m_cursor1_point_index = 10;
-    CDisplayChannel::m_cursor2_point_index = 60;
+    TestDisplayWindow().m_num_cursors = 2;
+    TestDisplayWindow().m_cursor1_point_index = 10;
+    TestDisplayWindow().m_cursor2_point_index = 60;
     CChannelChart* main_strip = AddStrip(0, 7500);
     CChannelChart* analysis = AddStrip(1, 7501);
     CChannelChart* scope = AddStrip(2, 7502);

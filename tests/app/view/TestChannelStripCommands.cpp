@@ -13,6 +13,7 @@
 #include "ZvoColourConversion.h"
 #include "wxClickText.h"
 #include "zvoBitmapButton.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ protected:
         m_document = wxGetApp().GetDocument();
         m_document->SetUi(nullptr);
         CDataModuleTestPeer::m_total_recorded_time(m_document->m_data_module) = 12.0;
-        CDisplayChannel::m_num_cursors = 2;
+        TestDisplayWindow().m_num_cursors = 2;
     }
     void TearDown() override
     {
@@ -383,8 +384,8 @@ TEST_F(StripCommandTest, NormalizationPoints)
     CChannelChart* strip = AddStrip(0, 9050);
     CDisplayChannel& channel = AddChannel(0, 0, wxT("Vessel"), 101);
     strip->SetDsplChannel(&channel, nullptr);
-    CDisplayChannel::m_cursor1_point_index = 0;
-    CDisplayChannel::m_cursor2_point_index = 100;
+    TestDisplayWindow().m_cursor1_point_index = 0;
+    TestDisplayWindow().m_cursor2_point_index = 100;
     const CNormalizationData& points = channel.m_units_settings->m_normalization;
 
     // Two points in the order of entry; the prompt shows the mean force.
@@ -392,7 +393,7 @@ TEST_F(StripCommandTest, NormalizationPoints)
     wxTEST_DIALOG(StripMenu(*strip, ID_NORMALIZE_ADD_POINT), AnswerText("12.5 um", wxID_OK, &shown));
     EXPECT_EQ(shown, wxString::Format("Mean Force = %f , Micrometer Reading:|Normalization: Add Point|0.000000",
                                       channel.GetMeanValue(0, 100)));
-    CDisplayChannel::m_cursor2_point_index = 50;
+    TestDisplayWindow().m_cursor2_point_index = 50;
     wxTEST_DIALOG(StripMenu(*strip, ID_NORMALIZE_ADD_POINT), AnswerText("abc", wxID_OK));
     ASSERT_EQ(points.m_micrometer.size(), 2u);
     ASSERT_EQ(points.m_force.size(), 2u);
@@ -407,9 +408,9 @@ TEST_F(StripCommandTest, NormalizationPoints)
 
     // Without two cursors the user is told, and nothing is added.
     DialogRecord record;
-    CDisplayChannel::m_num_cursors = 1;
+    TestDisplayWindow().m_num_cursors = 1;
     wxTEST_DIALOG(StripMenu(*strip, ID_NORMALIZE_ADD_POINT), ExpectBox(&record, wxOK));
-    CDisplayChannel::m_num_cursors = 2;
+    TestDisplayWindow().m_num_cursors = 2;
     EXPECT_EQ(points.m_micrometer.size(), 2u);
 
     // Without recorded data the document's warning, for both normalization commands.

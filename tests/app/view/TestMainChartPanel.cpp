@@ -12,6 +12,7 @@
 #include "PlurimondApp.h"
 #include "StoredColumnsAhead.h"
 #include "CzvoChGraph.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
@@ -381,9 +382,9 @@ std::vector<wxImage> StripImages(CMainChartPanel& panel)
 // after each step every strip shows what it shows when it reads and paints alone.
 TEST_F(MainChartPanel, StripsReadTogetherPaintAsEachAlone)
 {
-    const int saved_points = CDisplayChannel::m_num_data_points;
+    const int saved_points = TestDisplayWindow().m_num_data_points;
     const int points = 20000;
-    CDisplayChannel::m_num_data_points = points;
+    TestDisplayWindow().m_num_data_points = points;
     m_frame->SetClientSize(900, 700);
     const auto panel_at = [this](int y) {
         return new CMainChartPanel(0, wxGetApp().GetDocument(), m_panel, CMainChartPanel::ID_MAIN_RECORDING_PANEL,
@@ -423,16 +424,16 @@ TEST_F(MainChartPanel, StripsReadTogetherPaintAsEachAlone)
     compare("a new size");
     view.m_chart_channels[2].m_p_dspl_channel->m_y_span = 4;
     compare("a new scale");
-    CDisplayChannel::m_num_data_points = saved_points;
+    TestDisplayWindow().m_num_data_points = saved_points;
 }
 
 // While the other threads read, the GUI thread is handed each chart once as soon as it is
 // done, those without stored traces too: the strips it paints meanwhile are its own.
 TEST_F(MainChartPanel, EachStripIsHandedOnOnceOnTheGuiThreadWhenItsValuesAreRead)
 {
-    const int saved_points = CDisplayChannel::m_num_data_points;
+    const int saved_points = TestDisplayWindow().m_num_data_points;
     const int points = 40000;
-    CDisplayChannel::m_num_data_points = points;
+    TestDisplayWindow().m_num_data_points = points;
     m_frame->SetClientSize(900, 700);
     auto* panel = new CMainChartPanel(0, wxGetApp().GetDocument(), m_panel, CMainChartPanel::ID_MAIN_RECORDING_PANEL,
                                       wxPoint(0, 0), wxSize(880, 600), wxTAB_TRAVERSAL | wxWANTS_CHARS);
@@ -462,7 +463,7 @@ TEST_F(MainChartPanel, EachStripIsHandedOnOnceOnTheGuiThreadWhenItsValuesAreRead
         EXPECT_FALSE(elsewhere);
         EXPECT_EQ(handed, std::vector<int>(charts.size(), 1));
     }
-    CDisplayChannel::m_num_data_points = saved_points;
+    TestDisplayWindow().m_num_data_points = saved_points;
 }
 
 // The panel puts its strips' charts on the screen itself, each straight from its kept
@@ -472,9 +473,9 @@ TEST_F(MainChartPanel, EachStripIsHandedOnOnceOnTheGuiThreadWhenItsValuesAreRead
 // every picture drawn anew.
 TEST_F(MainChartPanel, ItsPassesShowWhatARepaintOfTheWholePanelShows)
 {
-    const int saved_points = CDisplayChannel::m_num_data_points;
+    const int saved_points = TestDisplayWindow().m_num_data_points;
     const int points = 20000;
-    CDisplayChannel::m_num_data_points = points;
+    TestDisplayWindow().m_num_data_points = points;
     m_panel->Hide();
     wxPanel* both = new wxPanel(m_frame);
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -506,13 +507,13 @@ TEST_F(MainChartPanel, ItsPassesShowWhatARepaintOfTheWholePanelShows)
     int live_start = ring_size - points / 2;
     const auto advance = [&](int samples) {
         live_start += samples;
-        CDisplayChannel::PublishOnlineWindow(live_start, points, live_start);
-        CDisplayChannel::ApplyPublishedOnlineWindow();
+        TestDisplayWindow().PublishOnlineWindow(live_start, points, live_start);
+        TestDisplayWindow().ApplyPublishedOnlineWindow();
     };
     const auto start_recording = [&] {
         for (size_t k = 0; k < rings.size(); ++k)
             view.m_chart_channels[k].m_p_dspl_channel->SetOnlineData(&rings[k], points, ring_size, nullptr);
-        CDisplayChannel::SetNumPoints(points, points);
+        TestDisplayWindow().SetNumPoints(points, points);
         panel->OnRecordingStarted();
         reference->OnRecordingStarted();
     };
@@ -588,16 +589,16 @@ TEST_F(MainChartPanel, ItsPassesShowWhatARepaintOfTheWholePanelShows)
          },
          offline},
         {"a scroll by one window", [&] { show_window(1); }, offline},
-        {"the cursors moved", [&] { CDisplayChannel::SetBothCursorsPointIndex(points / 5, points / 2, false); },
+        {"the cursors moved", [&] { TestDisplayWindow().SetBothCursorsPointIndex(points / 5, points / 2, false); },
          [](CMainChartPanel& p) { p.OnCursorsChange(); }},
         // Only the columns of the cursors' old and new places change.
         {"the cursors moved again",
-         [&] { CDisplayChannel::SetBothCursorsPointIndex(points * 3 / 4, points / 3, false); },
+         [&] { TestDisplayWindow().SetBothCursorsPointIndex(points * 3 / 4, points / 3, false); },
          [](CMainChartPanel& p) { p.OnCursorsChange(); }},
-        {"the cursors moved to the edges",
-         [&] { CDisplayChannel::SetBothCursorsPointIndex(0, points - 1, false); },
+        {"the cursors moved to the edges", [&] { TestDisplayWindow().SetBothCursorsPointIndex(0, points - 1, false); },
          [](CMainChartPanel& p) { p.OnCursorsChange(); }},
-        {"the cursors back inside", [&] { CDisplayChannel::SetBothCursorsPointIndex(points / 7, points / 9, false); },
+        {"the cursors back inside",
+         [&] { TestDisplayWindow().SetBothCursorsPointIndex(points / 7, points / 9, false); },
          [](CMainChartPanel& p) { p.OnCursorsChange(); }},
         {"a new size", [&] { m_frame->SetClientSize(760, 581); }, offline},
         {"a new scale", [&] { view.m_chart_channels[1].m_p_dspl_channel->m_y_span = 4; }, offline},
@@ -662,8 +663,8 @@ TEST_F(MainChartPanel, ItsPassesShowWhatARepaintOfTheWholePanelShows)
     reference->OnRecordingStopped();
     for (const Dspl_Channel_info& entry : view.m_chart_channels)
         entry.m_p_dspl_channel->SetOnlineData(nullptr, 0, 0, nullptr);
-    CDisplayChannel::SetNumPoints(saved_points, saved_points);
-    CDisplayChannel::m_num_data_points = saved_points;
+    TestDisplayWindow().SetNumPoints(saved_points, saved_points);
+    TestDisplayWindow().m_num_data_points = saved_points;
 }
 
 // When the window is uncovered, the toolkit repaints each strip's chart alone, straight
@@ -673,9 +674,9 @@ TEST_F(MainChartPanel, AToolkitRepaintOfItsChartsPaintsTheChartsAlone)
 {
     if (wxGetDisplayInfo().type != wxDisplayX11)
         GTEST_SKIP() << "charts of their own on the display are made on X11 only";
-    const int saved_points = CDisplayChannel::m_num_data_points;
+    const int saved_points = TestDisplayWindow().m_num_data_points;
     const int points = 20000;
-    CDisplayChannel::m_num_data_points = points;
+    TestDisplayWindow().m_num_data_points = points;
     m_panel->Hide();
     auto* panel = new CMainChartPanel(0, m_doc, m_frame, CMainChartPanel::ID_MAIN_RECORDING_PANEL,
                                       wxDefaultPosition, wxSize(880, 400), wxTAB_TRAVERSAL | wxWANTS_CHARS);
@@ -710,5 +711,5 @@ TEST_F(MainChartPanel, AToolkitRepaintOfItsChartsPaintsTheChartsAlone)
     EXPECT_EQ(chart_paints, panel->GetNumChannels());
     EXPECT_EQ(under_paints, 0);
     EXPECT_TRUE(zvotest::ScreenParts::Same(before, after));
-    CDisplayChannel::m_num_data_points = saved_points;
+    TestDisplayWindow().m_num_data_points = saved_points;
 }

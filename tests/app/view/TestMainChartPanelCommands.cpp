@@ -22,6 +22,7 @@
 #include "ChannelMenuIds.h"
 #include "Dspl_Channel_info.h"
 #include "PlurimondApp.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -54,8 +55,8 @@ public:
         m_ui = recorder.get();
         m_doc->SetUi(std::move(recorder));
         m_doc->m_selected_channel = -1;
-        CDisplayChannel::m_cursor1_point_index = 100;
-        CDisplayChannel::m_cursor2_point_index = 600;
+        TestDisplayWindow().m_cursor1_point_index = 100;
+        TestDisplayWindow().m_cursor2_point_index = 600;
         CNotBuiltReport::ForgetShown();
     }
     void TearDown() override
@@ -71,7 +72,7 @@ public:
         m_doc->OnAcquisitionSettingsChanged();
         m_doc->SetUi(nullptr);
         m_doc->m_selected_channel = -1;
-        CDisplayChannel::p_mark_vector = nullptr;
+        TestDisplayWindow().p_mark_vector = nullptr;
         CBlock::p_mark_vector = nullptr;
         zvotest::Settle();
     }
@@ -326,8 +327,8 @@ TEST_F(MainChartPanelCommands, SimpleUnitsOnOkOnlyAndTheCalibrationsRefusalIsSho
     EXPECT_NE(Shown(0)->m_units_settings->m_slope, 1.0);
 
     // Cursors that are not placed over a block: the calibration is refused and said so.
-    CDisplayChannel::m_cursor1_point_index = -1;
-    CDisplayChannel::m_cursor2_point_index = -1;
+    TestDisplayWindow().m_cursor1_point_index = -1;
+    TestDisplayWindow().m_cursor2_point_index = -1;
     const double slope = Shown(0)->m_units_settings->m_slope;
     DialogRecord boxes;
     wxTEST_DIALOG(EXPECT_FALSE(Choose(0, ID_UNITS_SIMPLE)), answer(wxID_OK, false, &c1, &c2), ExpectBox(&boxes, wxOK));
@@ -339,14 +340,14 @@ TEST_F(MainChartPanelCommands, SimpleUnitsOnOkOnlyAndTheCalibrationsRefusalIsSho
 TEST_F(MainChartPanelCommands, OffsetNeedsTwoCursorsAndRecordedTime)
 {
     Open(true);
-    CDisplayChannel::m_cursor2_point_index = -1;
+    TestDisplayWindow().m_cursor2_point_index = -1;
     {
         zvotest::LogCapture log;
         EXPECT_FALSE(Choose(0, ID_UNITS_SET_OFFSET));
         EXPECT_EQ(log.Texts(wxLOG_Message), (std::vector<wxString>{"Please Select a region with 2 cursors"}));
         EXPECT_TRUE(m_ui->offset_means.empty());
     }
-    CDisplayChannel::m_cursor2_point_index = 600;
+    TestDisplayWindow().m_cursor2_point_index = 600;
     m_ui->offset_answers.push_back({0.0, false, 0});
     EXPECT_FALSE(Choose(0, ID_UNITS_SET_OFFSET));
     ASSERT_EQ(m_ui->offset_means.size(), 1u);

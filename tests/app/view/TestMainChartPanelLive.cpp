@@ -18,6 +18,7 @@
 #include "Zvo560Requests.h"
 #include "ZvoDataModuleEvents.h"
 #include "CZvoBaseChart.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
@@ -250,7 +251,7 @@ TEST_F(MainChartPanelLive, ThreeSecondsScrollInAHostZeroPanel)
     // One pass of the host per data-acquired event whose window is new; the next event
     // waits until the strips have painted the pass.
     const auto on_data = [&](wxThreadEvent&) {
-        if (!CDisplayChannel::ApplyPublishedOnlineWindow())
+        if (!TestDisplayWindow().ApplyPublishedOnlineWindow())
             return;
         if (passes > 0) {
             bool one_each = true;
@@ -265,10 +266,10 @@ TEST_F(MainChartPanelLive, ThreeSecondsScrollInAHostZeroPanel)
         panel->UpdateOnlineGraphData();
         panel->Update();
         ++passes;
-        starts.push_back(CDisplayChannel::m_start_index);
+        starts.push_back(TestDisplayWindow().m_start_index);
         const CDisplayChannel* analog = panel->GetChannelChart(0)->m_p_display_channel;
         // The published window: its points, not the room of the whole display.
-        std::vector<double> shown(static_cast<size_t>(CDisplayChannel::m_online_display_points));
+        std::vector<double> shown(static_cast<size_t>(TestDisplayWindow().m_online_display_points));
         for (size_t k = 0; k < shown.size(); ++k)
             shown[k] = analog->GetOnlineValueAtCursor(static_cast<long>(k));
         windows.push_back(shown);
@@ -287,7 +288,7 @@ TEST_F(MainChartPanelLive, ThreeSecondsScrollInAHostZeroPanel)
                             *std::max_element(fractions.begin(), fractions.end())};
         }
         const CDisplayChannel* stimulator = panel->GetChannelChart(1)->m_p_display_channel;
-        for (long k = 0; k < CDisplayChannel::m_online_display_points; ++k) {
+        for (long k = 0; k < TestDisplayWindow().m_online_display_points; ++k) {
             if (starts.back() + k < 0)
                 continue; // before the first sample
             const double v = stimulator->GetOnlineValueAtCursor(k);
@@ -329,7 +330,7 @@ TEST_F(MainChartPanelLive, ThreeSecondsScrollInAHostZeroPanel)
     panel->OnRecordingStopped();
 
     EXPECT_FALSE(wxTheApp->HasPendingEvents());
-    EXPECT_EQ(CDisplayChannel::m_num_cursors, 2);
+    EXPECT_EQ(TestDisplayWindow().m_num_cursors, 2);
     EXPECT_GT(passes, 0);
     EXPECT_EQ(display_results, std::vector<int>(display_results.size(), 0));
     EXPECT_EQ(passes_with_one_paint_each, passes - 1);

@@ -2,6 +2,7 @@
 #include "AppResources.h"
 #include "CDisplayChannel.h"
 #include "CSetScaleDlg.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -37,7 +38,7 @@ TEST(SetScaleDialog, ChannelScaleThroughTheDialog)
     CChannelUnitsSettings units;
     units.m_display_max = 100;
     units.m_display_min = 0;
-    CDisplayChannel channel(0, 0, &units, nullptr);
+    CDisplayChannel channel(TestDisplayWindow(), 0, 0, &units, nullptr);
     wxString shown;
     bool confirmed = false;
     wxTEST_DIALOG(confirmed = AppResources::SetChannelScale(nullptr, &channel), ScaleAnswer("=", "=", wxID_OK, &shown));

@@ -5,6 +5,7 @@
 #include "CChannelUnitsSettings.h"
 #include "CDisplayChannel.h"
 #include "CSimpleUnitsDlg.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -74,7 +75,7 @@ protected:
     // A chart whose point i reads 0.25 i + 1 in units, with the cursors at points 4 and 12.
     CSimpleUnitsDlg& OpenOnChart(long cursor1 = 4, long cursor2 = 12)
     {
-        m_channel = std::make_unique<CDisplayChannel>(0, 0, &m_units, nullptr);
+        m_channel = std::make_unique<CDisplayChannel>(TestDisplayWindow(), 0, 0, &m_units, nullptr);
         m_channel->ReserveDataSize(20, 1);
         for (int i = 0; i < 20; ++i)
             m_channel->AddData(static_cast<float>(0.25 * i + 1.0));

@@ -21,6 +21,7 @@
 #include "MainFrameIds.h"
 #include "PlurimondApp.h"
 #include "ScreenParts.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/frame.h>
@@ -74,7 +75,7 @@ protected:
         restore = std::make_unique<zvotest::DocumentBlocksRestore>(*doc);
         saved_functions = doc->GetAwinFnMap();
         doc->GetAwinFnMap().clear();
-        saved_baseline = CDisplayChannel::m_awin_baseline;
+        saved_baseline = TestDisplayWindow().m_awin_baseline;
         FillThreeChannels(*doc);
         doc->m_display_start = 0;
         doc->SetDisplayTime(1.0);
@@ -86,7 +87,7 @@ protected:
         // The shared cursors are class-wide: other windows may have left them anywhere.
         long first = 300;
         long second = 600;
-        CDisplayChannel::SetCursorPosition(first, second);
+        TestDisplayWindow().SetCursorPosition(first, second);
         window->CursorsChanged();
         window->UpdateGraph(true);
         zvotest::Settle();
@@ -95,7 +96,7 @@ protected:
     {
         delete frame;
         doc->GetAwinFnMap() = saved_functions;
-        CDisplayChannel::m_awin_baseline = saved_baseline;
+        TestDisplayWindow().m_awin_baseline = saved_baseline;
         restore.reset();
         zvotest::Settle();
     }
@@ -178,7 +179,7 @@ TEST_F(AnalysisWindowTest, MaxIsAppendedAndEveryStripShowsItBetweenTheCursors)
 
     long first = 0;
     long second = 0;
-    CDisplayChannel::GetCursorPosition(first, second);
+    TestDisplayWindow().GetCursorPosition(first, second);
     ASSERT_GE(first, 0);
     ASSERT_GT(second, first);
     ASSERT_EQ(window->m_chart_panel->GetNumChannels(), CHANNELS);
@@ -307,18 +308,18 @@ TEST_F(AnalysisWindowTest, BaselineDialogShowsAndStoresTheSpan)
     // The texts are in the number format of the locale in force.
     const std::string half = wxString::Format(wxT("%g"), 0.5).utf8_string();
     const std::string with_unit = wxString::Format(wxT("%g s"), 2.5).utf8_string();
-    CDisplayChannel::m_awin_baseline = 0;
+    TestDisplayWindow().m_awin_baseline = 0;
     wxString shown;
     wxTEST_DIALOG(Command(window, CAnalysisWindow::ID_PARAMETERS_MENU), ExpectBaseline(half.c_str(), &shown));
     EXPECT_EQ(shown, wxT("0"));
-    EXPECT_FLOAT_EQ(CDisplayChannel::m_awin_baseline, 0.5f);
+    EXPECT_FLOAT_EQ(TestDisplayWindow().m_awin_baseline, 0.5f);
     wxTEST_DIALOG(Command(window, CAnalysisWindow::ID_PARAMETERS_MENU), ExpectBaseline(nullptr, &shown));
     EXPECT_EQ(shown.utf8_string(), half);
-    EXPECT_FLOAT_EQ(CDisplayChannel::m_awin_baseline, 0.5f);
+    EXPECT_FLOAT_EQ(TestDisplayWindow().m_awin_baseline, 0.5f);
     wxTEST_DIALOG(Command(window, CAnalysisWindow::ID_PARAMETERS_MENU), ExpectBaseline("abc", &shown));
-    EXPECT_FLOAT_EQ(CDisplayChannel::m_awin_baseline, 0.0f);
+    EXPECT_FLOAT_EQ(TestDisplayWindow().m_awin_baseline, 0.0f);
     wxTEST_DIALOG(Command(window, CAnalysisWindow::ID_PARAMETERS_MENU), ExpectBaseline(with_unit.c_str(), &shown));
-    EXPECT_FLOAT_EQ(CDisplayChannel::m_awin_baseline, 2.5f);
+    EXPECT_FLOAT_EQ(TestDisplayWindow().m_awin_baseline, 2.5f);
 }
 
 TEST_F(AnalysisWindowTest, ModeSwitchSwapsTheChartsAndTheirBitmaps)
@@ -453,7 +454,7 @@ TEST_F(AnalysisWindowTest, ARedrawShowsWhatARepaintOfTheWholeWindowShows)
         {"the display scrolled", [&] { ScrollDisplay(wxEVT_SCROLL_LINEDOWN); }, true},
         {"a cursor moved",
          [&] {
-             CDisplayChannel::m_last_cursor_moved = 2;
+             TestDisplayWindow().m_last_cursor_moved = 2;
              window->OnMoveCursor(40, nullptr);
          },
          true},
@@ -470,7 +471,7 @@ TEST_F(AnalysisWindowTest, ARedrawShowsWhatARepaintOfTheWholeWindowShows)
          },
          true},
         {"a mark shown", [&] { marks.push_back(AllChannelMark("Dose", 200)); }, true},
-        {"the baseline changed", [&] { CDisplayChannel::m_awin_baseline = 0.25f; }, false},
+        {"the baseline changed", [&] { TestDisplayWindow().m_awin_baseline = 0.25f; }, false},
         {"the mode switched", [&] { ModeButton(); }, true},
         {"the mode switched back", [&] { ModeButton(); }, true},
         {"another view",
@@ -513,7 +514,7 @@ TEST_F(AnalysisWindowTest, ARedrawShowsWhatARepaintOfTheWholeWindowShows)
         window->UpdateYAxisLabels();
         doc->m_display_time = display_time;
         doc->m_display_start = display_start;
-        CDisplayChannel::m_awin_baseline = saved_baseline;
+        TestDisplayWindow().m_awin_baseline = saved_baseline;
     }
     if (!window->m_stacked)
         ModeButton();

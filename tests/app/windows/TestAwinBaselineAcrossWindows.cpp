@@ -15,6 +15,7 @@
 #include "CXYwinChart.h"
 #include "MainFrameIds.h"
 #include "PlurimondApp.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <wx/frame.h>
 #include <wx/grid.h>
@@ -74,13 +75,13 @@ protected:
         doc = wxGetApp().GetDocument();
         restore = std::make_unique<zvotest::DocumentBlocksRestore>(*doc);
         saved_functions = doc->GetAwinFnMap();
-        saved_baseline = CDisplayChannel::m_awin_baseline;
-        saved_cursors = CDisplayChannel::m_num_cursors;
+        saved_baseline = TestDisplayWindow().m_awin_baseline;
+        saved_cursors = TestDisplayWindow().m_num_cursors;
         saved_display = {doc->m_display_start, doc->m_display_time};
         doc->GetAwinFnMap().clear();
         doc->AddReplaceAwinFn(-1, BASELINE_FN);
         doc->AddReplaceAwinFn(-1, MAX_BASELINE_FN);
-        CDisplayChannel::m_awin_baseline = 0;
+        TestDisplayWindow().m_awin_baseline = 0;
 
         const zvotest::MemoryBlock ramp{SPEED, POINTS, 0, {}, zvotest::MemoryBlock::RAMP};
         zvotest::FillMemoryBlocks(*doc, std::vector<zvotest::MemoryBlock>(GetParam() == Host::Scope ? 2 : 1, ramp),
@@ -99,7 +100,7 @@ protected:
             doc->m_display_start = 0;
             ASSERT_EQ(doc->SetDisplayTime(double(POINTS) / SPEED), 0);
         }
-        CDisplayChannel::m_num_cursors = 2;
+        TestDisplayWindow().m_num_cursors = 2;
         SetCursors();
 
         frame = new wxFrame(nullptr, wxID_ANY, wxT("Analysis"), wxDefaultPosition, wxSize(1000, 700));
@@ -130,10 +131,10 @@ protected:
         doc->SetCurrentSweepIndex(-1);
         doc->m_display_start = saved_display.first;
         doc->m_display_time = saved_display.second;
-        CDisplayChannel::m_awin_baseline = saved_baseline;
-        CDisplayChannel::m_cursor1_point_index = -1;
-        CDisplayChannel::m_cursor2_point_index = -1;
-        CDisplayChannel::m_num_cursors = saved_cursors;
+        TestDisplayWindow().m_awin_baseline = saved_baseline;
+        TestDisplayWindow().m_cursor1_point_index = -1;
+        TestDisplayWindow().m_cursor2_point_index = -1;
+        TestDisplayWindow().m_num_cursors = saved_cursors;
         restore.reset();
         zvotest::Settle();
     }
@@ -142,7 +143,7 @@ protected:
     {
         long first = C1;
         long second = C2;
-        CDisplayChannel::SetCursorPosition(first, second);
+        TestDisplayWindow().SetCursorPosition(first, second);
     }
     // What the main frame does when it brings the window to the front, and the redraw
     // that follows on the next idle pass (where the window loads its display).
@@ -223,10 +224,10 @@ TEST_P(BaselineAcrossWindowsTest, ValuesFollowTheSpanSetInTheAnalysisWindowsDial
     ASSERT_GE(row->GetNumberCols(), 2);
     long first = 0;
     long second = 0;
-    CDisplayChannel::GetCursorPosition(first, second);
+    TestDisplayWindow().GetCursorPosition(first, second);
     ASSERT_EQ(first, C1);
     ASSERT_EQ(second, C2);
-    ASSERT_EQ(CDisplayChannel::m_current_display_speed, float(SPEED));
+    ASSERT_EQ(TestDisplayWindow().m_current_display_speed, float(SPEED));
     // The window shows the ramp from its first sample.
     ASSERT_FLOAT_EQ(channel->GetRawData(int(C1)), float(C1));
     ASSERT_FLOAT_EQ(channel->GetRawData(int(C2)), float(C2));
@@ -252,7 +253,7 @@ TEST_P(BaselineAcrossWindowsTest, ValuesFollowTheSpanSetInTheAnalysisWindowsDial
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.answer) + (c.button == wxID_OK ? " OK" : " Cancel"));
         Parameters(c.answer, c.button);
-        EXPECT_FLOAT_EQ(CDisplayChannel::m_awin_baseline, c.stored);
+        EXPECT_FLOAT_EQ(TestDisplayWindow().m_awin_baseline, c.stored);
         // The analysis window shows the new values at once; the others when they come to
         // the front.
         if (scope || fft)
@@ -260,7 +261,7 @@ TEST_P(BaselineAcrossWindowsTest, ValuesFollowTheSpanSetInTheAnalysisWindowsDial
         // Activation may build the strips anew.
         row = Row();
         ASSERT_NE(row, nullptr);
-        CDisplayChannel::GetCursorPosition(first, second);
+        TestDisplayWindow().GetCursorPosition(first, second);
         ASSERT_EQ(first, C1);
         ASSERT_EQ(second, C2);
         EXPECT_NEAR(Shown(row, 0), c.baseline, 0.01);
@@ -269,7 +270,7 @@ TEST_P(BaselineAcrossWindowsTest, ValuesFollowTheSpanSetInTheAnalysisWindowsDial
     // The dialog shows the span last stored.
     Parameters(nullptr, wxID_CANCEL);
     EXPECT_EQ(shown, wxT("-1"));
-    EXPECT_FLOAT_EQ(CDisplayChannel::m_awin_baseline, -1.0f);
+    EXPECT_FLOAT_EQ(TestDisplayWindow().m_awin_baseline, -1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BaselineAcrossWindowsTest, ::testing::Values(Host::Analysis, Host::Scope, Host::FFT),

@@ -56,9 +56,9 @@ protected:
         frame = new wxFrame(nullptr, wxID_ANY, wxT("FFT"), wxDefaultPosition, wxSize(1000, 700));
         window = new CFFTWindow(&recording.doc, frame, 11192);
         frame->Show();
-        CDisplayChannel::m_cursor1_point_index = -1;
-        CDisplayChannel::m_cursor2_point_index = -1;
-        CDisplayChannel::m_num_cursors = 2;
+        recording.doc.GetDisplayWindow().m_cursor1_point_index = -1;
+        recording.doc.GetDisplayWindow().m_cursor2_point_index = -1;
+        recording.doc.GetDisplayWindow().m_num_cursors = 2;
         AppResources::InstallPopupMenuHook([this](wxWindow* on, wxMenu& menu, const wxPoint&) {
             menus.push_back(MenuLabels(menu));
             if (pick != 0) {
@@ -72,9 +72,9 @@ protected:
         AppResources::InstallPopupMenuHook(nullptr);
         frame->Destroy();
         zvotest::Settle();
-        CDisplayChannel::m_cursor1_point_index = -1;
-        CDisplayChannel::m_cursor2_point_index = -1;
-        CDisplayChannel::m_num_cursors = 1;
+        recording.doc.GetDisplayWindow().m_cursor1_point_index = -1;
+        recording.doc.GetDisplayWindow().m_cursor2_point_index = -1;
+        recording.doc.GetDisplayWindow().m_num_cursors = 1;
     }
 
     void Activate()
@@ -119,9 +119,10 @@ protected:
         wxCommandEvent done(wxEVT_BUTTON, CFFTWindow::ID_TRACE_CHART);
         window->m_xy_chart->m_graph->GetEventHandler()->ProcessEvent(done);
     }
-    static std::pair<long, long> Cursors()
+    std::pair<long, long> Cursors()
     {
-        return {CDisplayChannel::m_cursor1_point_index, CDisplayChannel::m_cursor2_point_index};
+        const CDisplayWindow& shown = recording.doc.GetDisplayWindow();
+        return {shown.m_cursor1_point_index, shown.m_cursor2_point_index};
     }
     const std::vector<double>& Spectrum() const { return window->GetSpectrum(); }
     // The largest value past the window's spread of the mean level (the sawtooth's mean is
@@ -143,7 +144,7 @@ protected:
 TEST_F(FFTWindowTest, OneHertzAtAThousandPointsASecondGivesFiveHundredValuesToFiveHundredHertz)
 {
     Activate();
-    ASSERT_EQ(CDisplayChannel::m_current_display_speed, 1000.0f);
+    ASSERT_EQ(recording.doc.GetDisplayWindow().m_current_display_speed, 1000.0f);
     ASSERT_NE(window->m_channel, nullptr);
     EXPECT_EQ(Spectrum().size(), 500u);
     EXPECT_DOUBLE_EQ(window->m_fft_x_axis->m_max, 500.0);
@@ -249,16 +250,16 @@ TEST_F(FFTWindowTest, TheEndOfADragSnapsTheCursorsToWholeFFTLengths)
     };
     for (const auto& c : cases) {
         window->m_snap_check->SetValue(c.snap);
-        CDisplayChannel::m_cursor1_point_index = c.c1;
-        CDisplayChannel::m_cursor2_point_index = c.c2;
+        recording.doc.GetDisplayWindow().m_cursor1_point_index = c.c1;
+        recording.doc.GetDisplayWindow().m_cursor2_point_index = c.c2;
         DragEnds();
         EXPECT_EQ(Cursors(), std::make_pair(c.want1, c.want2)) << c.c1 << " " << c.c2;
         EXPECT_EQ(window->m_fft_points, 1000);
         EXPECT_FALSE(window->m_cursor_moved);
     }
     // Without a move since the last end of a drag, the button does nothing.
-    CDisplayChannel::m_cursor1_point_index = 100;
-    CDisplayChannel::m_cursor2_point_index = 1700;
+    recording.doc.GetDisplayWindow().m_cursor1_point_index = 100;
+    recording.doc.GetDisplayWindow().m_cursor2_point_index = 1700;
     window->m_snap_check->SetValue(true);
     wxCommandEvent done(wxEVT_BUTTON, CFFTWindow::ID_TRACE_CHART);
     window->m_xy_chart->m_graph->GetEventHandler()->ProcessEvent(done);
@@ -270,8 +271,8 @@ TEST_F(FFTWindowTest, ReleasingADraggedCursorRecalculatesFromTheNewSelection)
     Activate();
     CzvoChGraph* graph = window->m_xy_chart->m_graph;
     ASSERT_GT(graph->GetClientSize().x, 100);
-    CDisplayChannel::m_cursor1_point_index = 100;
-    CDisplayChannel::m_cursor2_point_index = 1900;
+    recording.doc.GetDisplayWindow().m_cursor1_point_index = 100;
+    recording.doc.GetDisplayWindow().m_cursor2_point_index = 1900;
     // A drawing places the cursors on the chart's width.
     ASSERT_TRUE(graph->GetBitmap().IsOk());
     ASSERT_EQ(graph->m_num_points, 2000);
@@ -417,8 +418,8 @@ TEST_F(FFTWindowTest, ScrollingTheChannelFunctionsHidesTheSameColumnsInBothGrids
 TEST_F(FFTWindowTest, ExportsAreReadByOutsideTools)
 {
     Activate();
-    CDisplayChannel::m_cursor1_point_index = 0;
-    CDisplayChannel::m_cursor2_point_index = 1500;
+    recording.doc.GetDisplayWindow().m_cursor1_point_index = 0;
+    recording.doc.GetDisplayWindow().m_cursor2_point_index = 1500;
     recording.doc.m_data_module.GetDisplaySettings().m_data_separator = 3; // "; "
     long code = -1;
 
@@ -444,8 +445,8 @@ TEST_F(FFTWindowTest, ExportsAreReadByOutsideTools)
     EXPECT_EQ(out[0], "n 1 channel 1500x1 fft 500x1 peak 10"); // 1.5 s of a 10 Hz sawtooth
 
     // With no cursors placed the selection has no rows.
-    CDisplayChannel::m_cursor1_point_index = -1;
-    CDisplayChannel::m_cursor2_point_index = -1;
+    recording.doc.GetDisplayWindow().m_cursor1_point_index = -1;
+    recording.doc.GetDisplayWindow().m_cursor2_point_index = -1;
     ASSERT_EQ(window->Export(mat), 0);
     out = zvotest::RunToolCheck(wxT("fft_export_check.py"), {wxT("mat"), mat, window->m_channel->GetTitle()}, code);
     EXPECT_EQ(code, 0) << wxJoin(out, '\n');

@@ -320,21 +320,21 @@ TEST_F(VideoPlaybackPanelTest, BackRewindsAndKeepsPlaying)
 }
 
 // The window of 4 s at 100/s: the media cursor at point 200.
-void CursorsAt(long c1, long c2)
+void CursorsAt(CDisplayWindow& window, long c1, long c2)
 {
-    CDisplayChannel::m_current_display_speed = 100.0f;
-    CDisplayChannel::m_num_data_points = 400;
-    CDisplayChannel::m_media_cursor_location = 0.5f;
-    CDisplayChannel::m_num_cursors = 2;
-    CDisplayChannel::m_cursor1_point_index = c1;
-    CDisplayChannel::m_cursor2_point_index = c2;
+    window.m_current_display_speed = 100.0f;
+    window.m_num_data_points = 400;
+    window.m_media_cursor_location = 0.5f;
+    window.m_num_cursors = 2;
+    window.m_cursor1_point_index = c1;
+    window.m_cursor2_point_index = c2;
 }
 
 TEST_F(VideoPlaybackPanelTest, TheOffsetNeedsACursorOnTheMediaCursor)
 {
     LoadAt(0);
     zvotest::PromptRecorder prompts;
-    CursorsAt(100, 300);
+    CursorsAt(doc.GetDisplayWindow(), 100, 300);
     panel->SetVideoOffsetForBlock();
     ASSERT_EQ(prompts.asked.size(), 1u);
     EXPECT_EQ(prompts.asked[0].caption, _("Message"));
@@ -349,10 +349,10 @@ TEST_F(VideoPlaybackPanelTest, OffsetsFromTheCursorsAddUp)
 {
     LoadAt(0);
     zvotest::PromptRecorder prompts;
-    CursorsAt(250, 200); // cursor 2 on the media cursor, cursor 1 half a second later
+    CursorsAt(doc.GetDisplayWindow(), 250, 200); // cursor 2 on the media cursor, cursor 1 half a second later
     panel->SetVideoOffsetForBlock();
     EXPECT_FLOAT_EQ(first->m_time_offset, 0.5f);
-    CursorsAt(200, 175); // cursor 1 on the media cursor, cursor 2 a quarter second earlier
+    CursorsAt(doc.GetDisplayWindow(), 200, 175); // cursor 1 on the media cursor, cursor 2 a quarter second earlier
     panel->SetVideoOffsetForBlock();
     EXPECT_FLOAT_EQ(first->m_time_offset, 0.25f);
     EXPECT_FLOAT_EQ(first->m_video_start_in_block, 1.25f);

@@ -4,6 +4,7 @@
 
 #include "CPlurimondConstants.h"
 #include "PlurimondDefines.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
@@ -261,7 +262,7 @@ TEST_F(OnlineBlockTest, StopEndsTheOnlineState)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         displays.clear();
-        displays.emplace_back(0, 0, nullptr, nullptr);
+        displays.emplace_back(TestDisplayWindow(), 0, 0, nullptr, nullptr);
         COnlineBlock block;
         CAcquisitionSettings settings = RecordingSettings({0});
         settings.m_stop_time = 0.004f;
@@ -283,7 +284,7 @@ TEST_F(OnlineBlockTest, StopEndsTheOnlineState)
             block.SetupRestartChannels(run_state);
             block.SaveOnlineScopeData(frames.data(), 2, count, run_state, -1);
         }
-        CDisplayChannel::m_start_index = 3;
+        TestDisplayWindow().m_start_index = 3;
         EXPECT_EQ(block.Stop(displays), 0);
         EXPECT_EQ(block.m_acq_settings.m_num_points, c.count);
         EXPECT_EQ(block.m_analog_channels[0].GetNumPointsInChannel(), c.stored);
@@ -292,8 +293,8 @@ TEST_F(OnlineBlockTest, StopEndsTheOnlineState)
         EXPECT_EQ(block.m_num_real_ch, 0);
         EXPECT_EQ(displays[0].m_online_data, nullptr);
         EXPECT_EQ(displays[0].m_online_average_data, nullptr);
-        EXPECT_EQ(CDisplayChannel::m_start_index, 0);
-        EXPECT_EQ(CDisplayChannel::m_online_num_data_points, 0);
+        EXPECT_EQ(TestDisplayWindow().m_start_index, 0);
+        EXPECT_EQ(TestDisplayWindow().m_online_num_data_points, 0);
         // A second stop finds no rings and only detaches the displays again.
         EXPECT_EQ(block.Stop(displays), 0);
     }

@@ -11,6 +11,7 @@
 #include "CTraceLog.h"
 #include "PlurimondDefines.h"
 #include "ZvoUiRecorder.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <wx/filename.h>
 #include <wx/wfstream.h>
@@ -225,10 +226,10 @@ TEST_F(OnlineBlockTest, DisplaysPreloadTheRingsAndAreBound)
 {
     // Two displays of input 0 (both preload, one after the other), one of the computed
     // channel and one of an input the block does not record.
-    displays.emplace_back(0, 0, nullptr, nullptr);
-    displays.emplace_back(0, 0, nullptr, nullptr);
-    displays.emplace_back(0, 3, nullptr, nullptr);
-    displays.emplace_back(5, 0, nullptr, nullptr);
+    displays.emplace_back(TestDisplayWindow(), 0, 0, nullptr, nullptr);
+    displays.emplace_back(TestDisplayWindow(), 0, 0, nullptr, nullptr);
+    displays.emplace_back(TestDisplayWindow(), 0, 3, nullptr, nullptr);
+    displays.emplace_back(TestDisplayWindow(), 5, 0, nullptr, nullptr);
     zvodisplaytest::Fill(displays[0], {1, 2, 3});
     zvodisplaytest::Fill(displays[1], {7, 8});
     zvodisplaytest::Fill(displays[2], {4});
@@ -247,13 +248,13 @@ TEST_F(OnlineBlockTest, DisplaysPreloadTheRingsAndAreBound)
     EXPECT_EQ(displays[3].m_online_data, nullptr);
     EXPECT_EQ(displays[3].m_online_average_data, nullptr);
     EXPECT_EQ(displays[0].m_online_average_data, block.m_display_data[0]);
-    EXPECT_EQ(CDisplayChannel::m_online_num_data_points, 4);
-    EXPECT_EQ(CDisplayChannel::m_online_buffer_size, 6);
+    EXPECT_EQ(TestDisplayWindow().m_online_num_data_points, 4);
+    EXPECT_EQ(TestDisplayWindow().m_online_buffer_size, 6);
 
     EXPECT_EQ(block.Stop(displays), 0);
     for (const CDisplayChannel& display : displays)
         EXPECT_EQ(display.m_online_data, nullptr);
-    EXPECT_EQ(CDisplayChannel::m_online_buffer_size, 0);
+    EXPECT_EQ(TestDisplayWindow().m_online_buffer_size, 0);
 }
 
 TEST_F(OnlineBlockTest, RestartArmsTheStartFromTheSettings)

@@ -115,18 +115,17 @@ TEST(AutoMarkMaxSearch, ShortDetectionSeriesBeginsAtStart)
     EXPECT_EQ(found, Indices{50});
 }
 
-// Each cycle is reported on the label with the count found so far, and the window repaints.
+// Each cycle is reported to the sink with the count found so far, and the window repaints.
 TEST(AutoMarkMaxSearch, ReportsEachCycleOnTheLabel)
 {
     zvotest::UiRecorder ui;
     const std::deque<float> x = Pulses(100, {20, 50, 80});
     Indices found;
-    CAutoMarkCalculation::FindMaxVctrIndices(x, x, found, 100, 5, 2, 0, -1, 0, zvotest::UiRecorder::Label());
-    EXPECT_EQ(ui.label_texts, (std::vector<wxString>{"Found cycle# 1", "Found cycle# 2", "Found cycle# 3"}));
+    CAutoMarkCalculation::FindMaxVctrIndices(x, x, found, 100, 5, 2, 0, -1, 0, &ui);
+    EXPECT_EQ(ui.texts, (std::vector<wxString>{"Found cycle# 1", "Found cycle# 2", "Found cycle# 3"}));
     EXPECT_EQ(ui.yields, 3);
-    CAutoMarkCalculation::FindMaxVctrIndicesFromDerivative(x, found, 100, 20, 0, -1, 0, zvotest::UiRecorder::Label(),
-                                                           100);
-    EXPECT_EQ(ui.label_texts.back(), "Found cycle# 3");
+    CAutoMarkCalculation::FindMaxVctrIndicesFromDerivative(x, found, 100, 20, 0, -1, 0, &ui, 100);
+    EXPECT_EQ(ui.texts.back(), "Found cycle# 3");
     EXPECT_EQ(ui.yields, 6);
 }
 

@@ -253,9 +253,8 @@ TEST(ECGRSearch, ReportsEachRWaveOnTheLabel)
     const std::deque<float> train = EcgTrain(4000, {1000, 2000, 3000}, {R_WAVE});
     const MobdThresholds t(train, 2);
     Indices found;
-    CAutoMarkCalculation::FindECGrIndicesFromMOBD(train, found, t.upper, t.lower, 0, -1, 301,
-                                                  zvotest::UiRecorder::Label(), 0, 35);
-    EXPECT_EQ(ui.label_texts, (std::vector<wxString>{"Found cycle# 1", "Found cycle# 2", "Found cycle# 3"}));
+    CAutoMarkCalculation::FindECGrIndicesFromMOBD(train, found, t.upper, t.lower, 0, -1, 301, &ui, 0, 35);
+    EXPECT_EQ(ui.texts, (std::vector<wxString>{"Found cycle# 1", "Found cycle# 2", "Found cycle# 3"}));
     // The first text repaints; the others only once 50 ms have passed.
     EXPECT_GE(ui.yields, 1);
     EXPECT_LE(ui.yields, 3);
@@ -282,10 +281,11 @@ struct BlockPass
     std::vector<CECGClassifierData> records;
     std::vector<std::deque<float>> waveforms;
     int Run(const std::deque<float>& x, const std::vector<double>& settings, int64_t start = 0, int64_t stop = -1,
-            double offset = 0, int block = 0, double block_start = 0, wxStaticText* label = nullptr, float rate = RATE)
+            double offset = 0, int block = 0, double block_start = 0, CProgressSink* progress = nullptr,
+            float rate = RATE)
     {
         CAutoMarkCalculation engine;
-        return engine.FindECG_R_Location(x, records, waveforms, rate, start, stop, settings, offset, block, label,
+        return engine.FindECG_R_Location(x, records, waveforms, rate, start, stop, settings, offset, block, progress,
                                          block_start);
     }
     size_t Cycles() const { return records.size() >= 2 ? records.size() - 2 : 0; }
@@ -439,7 +439,7 @@ TEST(ECGBlockPass, NoRWaveLeavesTheStartingSummaries)
     const std::deque<float> flat(5000, 0.25f);
     std::vector<double> s = BlockSettings(EcgTrain(5000, {1000}, {R_WAVE}));
     BlockPass pass;
-    ASSERT_EQ(pass.Run(flat, s, 0, -1, 0, 0, 0, zvotest::UiRecorder::Label()), 0);
+    ASSERT_EQ(pass.Run(flat, s, 0, -1, 0, 0, 0, &ui), 0);
     ASSERT_EQ(pass.records.size(), 2u);
     EXPECT_TRUE(pass.waveforms.empty());
     for (int k = 0; k < CECGClassifierData::NUM_CLASSIFIER_VALUES; ++k) {
@@ -447,10 +447,10 @@ TEST(ECGBlockPass, NoRWaveLeavesTheStartingSummaries)
         EXPECT_EQ(pass.records[1].GetClassifierValue(k), (k == 0 || k == 3) ? 0.0 : -1e9);
     }
     EXPECT_EQ(pass.records[0].m_state, 0);
-    EXPECT_EQ(ui.label_texts[3], "Detected 0 cycles");
+    EXPECT_EQ(ui.texts[3], "Detected 0 cycles");
 }
 
-// The label's text on entry prefixes the pass's own texts, which follow in order, the first
+// The sink's line on entry prefixes the pass's own texts, which follow in order, the first
 // followed by a safe yield and later ones at most every 50 ms; the parameters are reported
 // every ten cycles.
 TEST(ECGBlockPass, LabelTextsInOrder)
@@ -459,7 +459,7 @@ TEST(ECGBlockPass, LabelTextsInOrder)
     ui.label = "Block 2: ";
     const std::deque<float> x = EcgTrain(24000, EveryInterval(500, 1000, 24000), {R_WAVE});
     BlockPass pass;
-    ASSERT_EQ(pass.Run(x, BlockSettings(x), 0, -1, 0, 0, 0, zvotest::UiRecorder::Label()), 0);
+    ASSERT_EQ(pass.Run(x, BlockSettings(x), 0, -1, 0, 0, 0, &ui), 0);
     const std::vector<wxString> expected = {"Calculating Derivative",
                                             "Detecting R waves",
                                             "Block 2:   : Finding Cycles",
@@ -468,13 +468,13 @@ TEST(ECGBlockPass, LabelTextsInOrder)
                                             "Block 2:   :Calculating Parameters for cycle# 10",
                                             "Block 2:   :Calculating Parameters for cycle# 20",
                                             "Done: Detecting R waves"};
-    EXPECT_EQ(ui.label_texts, expected);
+    EXPECT_EQ(ui.texts, expected);
     EXPECT_GE(ui.yields, 1);
     EXPECT_LE(ui.yields, static_cast<int>(expected.size()));
-    // Without a label nothing is shown.
-    ui.label_texts.clear();
+    // A silent sink shows nothing.
+    ui.texts.clear();
     pass.Run(x, BlockSettings(x));
-    EXPECT_TRUE(ui.label_texts.empty());
+    EXPECT_TRUE(ui.texts.empty());
 }
 
 // The range: the ignored seconds of each block apply only with a data range other than the

@@ -166,7 +166,7 @@ struct SegmentRun
 };
 
 SegmentRun RunSegments(const BreathTrace& t, const COfflineCalcData& settings, float rate, int mode = 1,
-                       const std::vector<CMark>* marks = nullptr, wxStaticText* label = nullptr,
+                       const std::vector<CMark>* marks = nullptr, CProgressSink* progress = nullptr,
                        const std::deque<float>* respiratory_rate = nullptr)
 {
     SegmentRun run;
@@ -174,7 +174,7 @@ SegmentRun RunSegments(const BreathTrace& t, const COfflineCalcData& settings, f
     CAutoMarkCalculation engine;
     run.code = engine.CalculateMetabolicOutput(settings, t.o2, t.co2, t.volume, t.heart_rate, rate, t.power,
                                                respiratory_rate ? *respiratory_rate : none, run.rows, run.texts, mode,
-                                               label, marks);
+                                               progress, marks);
     return run;
 }
 
@@ -260,12 +260,11 @@ TEST(MetabolicBreaths, MarkTextsStatusAndPauses)
     };
     MetabolicPauses pauses;
     zvotest::UiRecorder ui;
-    const SegmentRun run =
-        RunSegments(trace, MetabolicSettings(20), shape.rate, 1, &marks, zvotest::UiRecorder::Label());
+    const SegmentRun run = RunSegments(trace, MetabolicSettings(20), shape.rate, 1, &marks, &ui);
     ASSERT_EQ(run.rows.size(), 2u);
     EXPECT_EQ(run.texts, (std::vector<wxString>{"StartStage 1", "Stage 2"}));
-    EXPECT_EQ(ui.label_texts, (std::vector<wxString>{"Starting Calculations", "Calculating Segment # 270",
-                                                     "Calculating Segment # 470"}));
+    EXPECT_EQ(ui.texts, (std::vector<wxString>{"Starting Calculations", "Calculating Segment # 270",
+                                               "Calculating Segment # 470"}));
     EXPECT_EQ(ui.yields, 2);
     EXPECT_EQ(pauses.pauses, (std::vector<int>{10, 10}));
 }
@@ -325,12 +324,11 @@ TEST(MetabolicBreaths, TooFewBreathsOrNoRate)
     shape.peaks = 2;
     MetabolicPauses pauses;
     zvotest::UiRecorder ui;
-    const SegmentRun two =
-        RunSegments(MakeBreaths(shape), MetabolicSettings(0), shape.rate, 1, nullptr, zvotest::UiRecorder::Label());
+    const SegmentRun two = RunSegments(MakeBreaths(shape), MetabolicSettings(0), shape.rate, 1, nullptr, &ui);
     EXPECT_EQ(two.code, 0);
     EXPECT_TRUE(two.rows.empty());
     EXPECT_TRUE(two.texts.empty());
-    EXPECT_EQ(ui.label_texts, (std::vector<wxString>{"Starting Calculations"}));
+    EXPECT_EQ(ui.texts, (std::vector<wxString>{"Starting Calculations"}));
 
     shape.peaks = 3;
     EXPECT_EQ(RunSegments(MakeBreaths(shape), MetabolicSettings(0), shape.rate).rows.size(), 1u);
@@ -623,12 +621,11 @@ TEST(MixingChamber, ChosenByModeZero)
     as_breaths.o2 = t.o2;
     as_breaths.co2 = t.co2;
     as_breaths.volume = t.volume;
-    const SegmentRun run =
-        RunSegments(as_breaths, MetabolicSettings(9, 0.5), 10.0f, 0, nullptr, zvotest::UiRecorder::Label());
+    const SegmentRun run = RunSegments(as_breaths, MetabolicSettings(9, 0.5), 10.0f, 0, nullptr, &ui);
     ASSERT_EQ(run.rows.size(), 3u);
     ExpectMetabolicRow(run.rows[0], ExpectedChamberRow(8.9, 10.8, 16, 4, 1));
-    EXPECT_EQ(ui.label_texts, (std::vector<wxString>{"Starting Calculations", "Calculating Segment # 1",
-                                                     "Calculating Segment # 2", "Calculating Segment # 3"}));
+    EXPECT_EQ(ui.texts, (std::vector<wxString>{"Starting Calculations", "Calculating Segment # 1",
+                                               "Calculating Segment # 2", "Calculating Segment # 3"}));
     EXPECT_EQ(ui.yields, 3);
 }
 

@@ -43,12 +43,12 @@ struct SpikeRun
 };
 
 SpikeRun FindSpikes(const std::deque<float>& x, const std::vector<double>& settings, float rate, int64_t start = 0,
-                    int64_t stop = -1, double offset = 0, wxStaticText* label = nullptr)
+                    int64_t stop = -1, double offset = 0, CProgressSink* progress = nullptr)
 {
     SpikeRun run;
     CAutoMarkCalculation engine;
-    run.code =
-        engine.FindSpike_Location(x, run.peaks, run.records, run.waveforms, rate, start, stop, settings, label, offset);
+    run.code = engine.FindSpike_Location(x, run.peaks, run.records, run.waveforms, rate, start, stop, settings,
+                                         progress, offset);
     return run;
 }
 
@@ -282,13 +282,13 @@ TEST(SpikeSearch, StatusTextsInOrder)
         spikes[49 + 50 * k] = {0, 10, 0};
     const std::deque<float> x = SpikeSeries(700, spikes);
     zvotest::UiRecorder ui;
-    const SpikeRun run = FindSpikes(x, SpikeSettings(0.01), 1000, 0, -1, 0, zvotest::UiRecorder::Label());
+    const SpikeRun run = FindSpikes(x, SpikeSettings(0.01), 1000, 0, -1, 0, &ui);
     ASSERT_EQ(SpikeCount(run), 11u);
     std::vector<wxString> stages = {"Finding Spikes", "Detecting Peaks", "Found cycle# 12", "Detected 11 spikes"};
-    ASSERT_GE(ui.label_texts.size(), stages.size() + 1);
-    EXPECT_EQ(std::vector<wxString>(ui.label_texts.begin(), ui.label_texts.begin() + 4), stages);
-    EXPECT_EQ(ui.label_texts.back(), "Done: Detecting Spikes");
-    const std::vector<wxString> classifying(ui.label_texts.begin() + 4, ui.label_texts.end() - 1);
+    ASSERT_GE(ui.texts.size(), stages.size() + 1);
+    EXPECT_EQ(std::vector<wxString>(ui.texts.begin(), ui.texts.begin() + 4), stages);
+    EXPECT_EQ(ui.texts.back(), "Done: Detecting Spikes");
+    const std::vector<wxString> classifying(ui.texts.begin() + 4, ui.texts.end() - 1);
     const wxString every_tenth[] = {"Calculating Classifier Parameters for cycle# 0",
                                     "Calculating Classifier Parameters for cycle# 10"};
     size_t next = 0;
@@ -298,13 +298,13 @@ TEST(SpikeSearch, StatusTextsInOrder)
         EXPECT_LT(next++, 2u) << text << " is not one of the tenth spikes' texts in order";
     }
     EXPECT_GE(ui.yields, 1);
-    EXPECT_LE(ui.yields, static_cast<int>(ui.label_texts.size()));
+    EXPECT_LE(ui.yields, static_cast<int>(ui.texts.size()));
 
     // Without a peak the count is 0, not -1.
     zvotest::UiRecorder quiet;
-    FindSpikes(std::deque<float>(100, 0.0f), SpikeSettings(0.01), 1000, 0, -1, 0, zvotest::UiRecorder::Label());
-    EXPECT_EQ(quiet.label_texts, (std::vector<wxString>{"Finding Spikes", "Detecting Peaks", "Detected 0 spikes",
-                                                        "Done: Detecting Spikes"}));
+    FindSpikes(std::deque<float>(100, 0.0f), SpikeSettings(0.01), 1000, 0, -1, 0, &quiet);
+    EXPECT_EQ(quiet.texts, (std::vector<wxString>{"Finding Spikes", "Detecting Peaks", "Detected 0 spikes",
+                                                  "Done: Detecting Spikes"}));
 }
 
 // Damaged settings and rates: the window comes from a saturating conversion and is made

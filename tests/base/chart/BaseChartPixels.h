@@ -8,6 +8,7 @@
 #include "CDisplayChannel.h"
 #include "CZvoBaseChart.h"
 #include "ZvoColourConversion.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
@@ -145,7 +146,7 @@ inline bool LinesAt(const std::vector<std::pair<int, int>>& runs, std::vector<do
 class BaseChartDrawingTest : public ChartTest
 {
 protected:
-    BaseChartDrawingTest() : m_channel(0, 0, &m_units, nullptr)
+    BaseChartDrawingTest() : m_channel(TestDisplayWindow(), 0, 0, &m_units, nullptr)
     {
         SetRange(m_units, m_channel, 1, -1);
         m_units.m_colour = ToZvoColour(TRACE_COLOUR);
@@ -194,7 +195,7 @@ protected:
     static wxImage Picture(CZvoBaseChart& chart) { return chart.GetBitmap().ConvertToImage(); }
 
     CChannelUnitsSettings m_units;
-    CDisplayChannel m_channel;
+    CDisplayChannel m_channel{TestDisplayWindow()};
 };
 
 } // namespace charttest

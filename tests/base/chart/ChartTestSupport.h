@@ -10,6 +10,7 @@
 #include "CZvoBaseChart.h"
 #include "ZvoDataModuleEvents.h"
 #include "ZvoTestPaths.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -32,28 +33,31 @@ class CFakeChartDocument : public CChartDocument
 {
 public:
     CDisplaySettings& GetDisplaySettings() override { return m_data_module.GetDisplaySettings(); }
+    // The window of the channels the tests make, which a chart without a channel shows.
+    CDisplayWindow* GetDisplayWindow() override { return &TestDisplayWindow(); }
 
     CDataModule m_data_module;
 };
 
-// The class-wide state of the charts and the display channels that the tests change.
+// The class-wide state of the charts and the test display window that the tests change.
 class CSharedChartState
 {
 public:
     CSharedChartState()
         : m_settings(CZvoBaseChart::m_display_settings), m_is_recording(CZvoBaseChart::m_is_recording),
-          m_show_channel_bar(CZvoBaseChart::m_show_channel_bar), m_points(CDisplayChannel::m_num_data_points),
-          m_online_points(CDisplayChannel::m_online_num_data_points), m_num_cursors(CDisplayChannel::m_num_cursors),
-          m_cursor1(CDisplayChannel::m_cursor1_point_index), m_cursor2(CDisplayChannel::m_cursor2_point_index),
-          m_lock(CDisplayChannel::m_lock_cursor_separation), m_separators(CDisplayChannel::m_block_separator_vector),
-          m_marks(CDisplayChannel::p_mark_vector), m_marks_mutex(CDisplayChannel::p_mark_mutex),
-          m_live_settings(CDisplayChannel::p_display_settings), m_image_marks(CMark::m_show_image_marks),
-          m_show_media_cursor(CZvoBaseChart::m_show_media_cursor),
-          m_buffer_start(CDisplayChannel::m_buffer_start_index), m_ring_size(CDisplayChannel::m_online_buffer_size),
-          m_online_display_points(CDisplayChannel::m_online_display_points),
-          m_auto_offset(CDisplayChannel::m_auto_offset), m_time_offset(CDisplayChannel::m_time_offset_points),
-          m_last_moved(CDisplayChannel::m_last_cursor_moved), m_media_cursor(CDisplayChannel::m_media_cursor_location),
-          m_num_sweeps(CDisplayChannel::m_num_sweeps)
+          m_show_channel_bar(CZvoBaseChart::m_show_channel_bar), m_points(TestDisplayWindow().m_num_data_points),
+          m_online_points(TestDisplayWindow().m_online_num_data_points),
+          m_num_cursors(TestDisplayWindow().m_num_cursors), m_cursor1(TestDisplayWindow().m_cursor1_point_index),
+          m_cursor2(TestDisplayWindow().m_cursor2_point_index), m_lock(TestDisplayWindow().m_lock_cursor_separation),
+          m_separators(TestDisplayWindow().m_block_separator_vector), m_marks(TestDisplayWindow().p_mark_vector),
+          m_marks_mutex(TestDisplayWindow().p_mark_mutex), m_live_settings(TestDisplayWindow().p_display_settings),
+          m_image_marks(CMark::m_show_image_marks), m_show_media_cursor(CZvoBaseChart::m_show_media_cursor),
+          m_buffer_start(TestDisplayWindow().m_buffer_start_index),
+          m_ring_size(TestDisplayWindow().m_online_buffer_size),
+          m_online_display_points(TestDisplayWindow().m_online_display_points),
+          m_auto_offset(TestDisplayWindow().m_auto_offset), m_time_offset(TestDisplayWindow().m_time_offset_points),
+          m_last_moved(TestDisplayWindow().m_last_cursor_moved),
+          m_media_cursor(TestDisplayWindow().m_media_cursor_location), m_num_sweeps(TestDisplayWindow().m_num_sweeps)
     {
     }
     ~CSharedChartState()
@@ -61,26 +65,26 @@ public:
         CZvoBaseChart::m_display_settings = m_settings;
         CZvoBaseChart::m_is_recording = m_is_recording;
         CZvoBaseChart::m_show_channel_bar = m_show_channel_bar;
-        CDisplayChannel::m_num_data_points = m_points;
-        CDisplayChannel::m_online_num_data_points = m_online_points;
-        CDisplayChannel::m_num_cursors = m_num_cursors;
-        CDisplayChannel::m_cursor1_point_index = m_cursor1;
-        CDisplayChannel::m_cursor2_point_index = m_cursor2;
-        CDisplayChannel::m_lock_cursor_separation = m_lock;
-        CDisplayChannel::m_block_separator_vector = m_separators;
-        CDisplayChannel::p_mark_vector = m_marks;
-        CDisplayChannel::p_mark_mutex = m_marks_mutex;
-        CDisplayChannel::p_display_settings = m_live_settings;
+        TestDisplayWindow().m_num_data_points = m_points;
+        TestDisplayWindow().m_online_num_data_points = m_online_points;
+        TestDisplayWindow().m_num_cursors = m_num_cursors;
+        TestDisplayWindow().m_cursor1_point_index = m_cursor1;
+        TestDisplayWindow().m_cursor2_point_index = m_cursor2;
+        TestDisplayWindow().m_lock_cursor_separation = m_lock;
+        TestDisplayWindow().m_block_separator_vector = m_separators;
+        TestDisplayWindow().p_mark_vector = m_marks;
+        TestDisplayWindow().p_mark_mutex = m_marks_mutex;
+        TestDisplayWindow().p_display_settings = m_live_settings;
         CMark::m_show_image_marks = m_image_marks;
         CZvoBaseChart::m_show_media_cursor = m_show_media_cursor;
-        CDisplayChannel::m_buffer_start_index = m_buffer_start;
-        CDisplayChannel::m_online_buffer_size = m_ring_size;
-        CDisplayChannel::m_online_display_points = m_online_display_points;
-        CDisplayChannel::m_auto_offset = m_auto_offset;
-        CDisplayChannel::m_time_offset_points = m_time_offset;
-        CDisplayChannel::m_last_cursor_moved = m_last_moved;
-        CDisplayChannel::m_media_cursor_location = m_media_cursor;
-        CDisplayChannel::m_num_sweeps = m_num_sweeps;
+        TestDisplayWindow().m_buffer_start_index = m_buffer_start;
+        TestDisplayWindow().m_online_buffer_size = m_ring_size;
+        TestDisplayWindow().m_online_display_points = m_online_display_points;
+        TestDisplayWindow().m_auto_offset = m_auto_offset;
+        TestDisplayWindow().m_time_offset_points = m_time_offset;
+        TestDisplayWindow().m_last_cursor_moved = m_last_moved;
+        TestDisplayWindow().m_media_cursor_location = m_media_cursor;
+        TestDisplayWindow().m_num_sweeps = m_num_sweeps;
     }
 
 private:
@@ -122,7 +126,7 @@ protected:
         // set while the data module said it recorded), the channel bar hidden or the media
         // cursor shown, or the separators of its blocks; a chart test starts from the charts'
         // defaults and draws no separator unless it sets one.
-        CDisplayChannel::m_block_separator_vector.clear();
+        TestDisplayWindow().m_block_separator_vector.clear();
         CZvoBaseChart::m_is_recording = false;
         CZvoBaseChart::m_show_channel_bar = true;
         CZvoBaseChart::m_show_media_cursor = false;

@@ -11,6 +11,7 @@
 #include "CSideDisplayMenu.h"
 #include "ChartTestSupport.h"
 #include "ZvoTestPaths.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
@@ -115,7 +116,7 @@ template <typename F> void FillDisplayBuffers(CDataModule& module, int points, F
         for (int i = 0; i < points; ++i)
             channel->AddData(value(*channel, i));
     }
-    CDisplayChannel::m_num_data_points = points;
+    TestDisplayWindow().m_num_data_points = points;
 }
 
 // The window's Render member drawn into a picture of its client size.

@@ -2,6 +2,7 @@
 // with the chart events it queues, and the operations owners set them up and read them
 // back with.
 #include "BaseChartPixels.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
@@ -415,7 +416,7 @@ TEST_F(ChartCursors, TheGrabToleranceComesFromTheLiveSettings)
 {
     CDisplaySettings live;
     live.m_cursor_click_width = 12;
-    CDisplayChannel::p_display_settings = &live;
+    TestDisplayWindow().p_display_settings = &live;
     Show(m_channel, std::vector<float>(401, 0.0f));
     struct Case
     {
@@ -440,7 +441,7 @@ TEST_F(ChartCursors, TheGrabToleranceComesFromTheLiveSettings)
     }
     // The live record counts, not the charts' copy.
     CZvoBaseChart::m_display_settings.m_cursor_click_width = 50;
-    CDisplayChannel::p_display_settings = nullptr;
+    TestDisplayWindow().p_display_settings = nullptr;
     CZvoBaseChart& chart = NewChart(400, 200);
     chart.SetDsplChannel(&m_channel, nullptr);
     chart.m_num_cursors = 2;
@@ -500,10 +501,10 @@ TEST_F(ChartCursors, ADragWithTheMouseMovesACursor)
 
 TEST_F(ChartCursors, OwnersSetUpAndReadTheCursors)
 {
-    CDisplayChannel::m_num_data_points = 1000;
-    CDisplayChannel::m_online_num_data_points = 500;
-    CDisplayChannel::m_num_cursors = 2;
-    CDisplayChannel::m_lock_cursor_separation = false;
+    TestDisplayWindow().m_num_data_points = 1000;
+    TestDisplayWindow().m_online_num_data_points = 500;
+    TestDisplayWindow().m_num_cursors = 2;
+    TestDisplayWindow().m_lock_cursor_separation = false;
     struct Case
     {
         const char* name;
@@ -513,8 +514,8 @@ TEST_F(ChartCursors, OwnersSetUpAndReadTheCursors)
     const std::vector<Case> cases = {
         {"dual cursors at 30 and 60 %", [](CZvoBaseChart& c) { c.SetNumCursors(2, true, 5, false); },
          [](CZvoBaseChart& c) {
-             EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, 300);
-             EXPECT_EQ(CDisplayChannel::m_cursor2_point_index, 600);
+             EXPECT_EQ(TestDisplayWindow().m_cursor1_point_index, 300);
+             EXPECT_EQ(TestDisplayWindow().m_cursor2_point_index, 600);
              EXPECT_EQ(c.m_num_points, 1000);
              EXPECT_FLOAT_EQ(c.m_cursor_fraction[1], 0.6f);
          }},
@@ -522,8 +523,8 @@ TEST_F(ChartCursors, OwnersSetUpAndReadTheCursors)
          [](CZvoBaseChart& c) { c.SetNumCursors(2, true, 5, true); },
          [](CZvoBaseChart&) {
              EXPECT_TRUE(CZvoBaseChart::m_is_recording);
-             EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, 300);
-             EXPECT_EQ(CDisplayChannel::m_cursor2_point_index, 499);
+             EXPECT_EQ(TestDisplayWindow().m_cursor1_point_index, 300);
+             EXPECT_EQ(TestDisplayWindow().m_cursor2_point_index, 499);
          }},
         {"20 cursors are 16", [](CZvoBaseChart& c) { c.SetNumCursors(20, false, 1, false); },
          [](CZvoBaseChart& c) {
@@ -598,8 +599,8 @@ TEST_F(ChartCursors, OwnersSetUpAndReadTheCursors)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        CDisplayChannel::m_cursor1_point_index = 3;
-        CDisplayChannel::m_cursor2_point_index = 6;
+        TestDisplayWindow().m_cursor1_point_index = 3;
+        TestDisplayWindow().m_cursor2_point_index = 6;
         CZvoBaseChart::m_is_recording = false;
         CZvoBaseChart& chart = NewChart(200, 100);
         test.act(chart);
@@ -612,9 +613,9 @@ TEST_F(ChartCursors, OwnersSetUpAndReadTheCursors)
 TEST_F(ChartCursors, TheSharedPositionsNeedAValidChannel)
 {
     CChannelUnitsSettings* no_record = nullptr;
-    CDisplayChannel invalid(0, 0, no_record, nullptr);
-    CDisplayChannel::m_cursor1_point_index = 700;
-    CDisplayChannel::m_cursor2_point_index = 200;
+    CDisplayChannel invalid(TestDisplayWindow(), 0, 0, no_record, nullptr);
+    TestDisplayWindow().m_cursor1_point_index = 700;
+    TestDisplayWindow().m_cursor2_point_index = 200;
     struct Case
     {
         const char* name;
@@ -627,7 +628,7 @@ TEST_F(ChartCursors, TheSharedPositionsNeedAValidChannel)
                             Case{"one cursor", &m_channel, 1, 700, -1}, Case{"none", &m_channel, 0, -1, -1},
                             Case{"no channel", nullptr, 2, 42, 43}, Case{"an invalid channel", &invalid, 2, 42, 43}}) {
         SCOPED_TRACE(test.name);
-        CDisplayChannel::m_num_cursors = test.shared;
+        TestDisplayWindow().m_num_cursors = test.shared;
         CZvoBaseChart& chart = NewChart(200, 100);
         chart.m_dspl_channel = test.channel;
         long first = 42;
@@ -643,7 +644,7 @@ TEST_F(ChartCursors, TheSharedPositionsNeedAValidChannel)
 // other shared cursor along.
 TEST_F(ChartCursors, KeyboardStepsMoveTheSharedCursorsToo)
 {
-    CDisplayChannel::m_num_cursors = 2;
+    TestDisplayWindow().m_num_cursors = 2;
     CZvoBaseChart& chart = NewChart(200, 100);
     chart.m_dspl_channel = &m_channel;
     chart.m_num_cursors = 3;
@@ -668,10 +669,10 @@ TEST_F(ChartCursors, KeyboardStepsMoveTheSharedCursorsToo)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        CDisplayChannel::m_num_data_points = test.points;
-        CDisplayChannel::m_lock_cursor_separation = test.locked;
-        CDisplayChannel::m_cursor1_point_index = 100;
-        CDisplayChannel::m_cursor2_point_index = 400;
+        TestDisplayWindow().m_num_data_points = test.points;
+        TestDisplayWindow().m_lock_cursor_separation = test.locked;
+        TestDisplayWindow().m_cursor1_point_index = 100;
+        TestDisplayWindow().m_cursor2_point_index = 400;
         chart.m_cursor_location[0] = 100;
         chart.m_cursor_location[1] = 400;
         chart.m_cursor_location[2] = 800;
@@ -682,7 +683,7 @@ TEST_F(ChartCursors, KeyboardStepsMoveTheSharedCursorsToo)
         const int k = std::min(test.active, 4) - 1;
         EXPECT_FLOAT_EQ(chart.m_cursor_location[k], test.location);
         EXPECT_FLOAT_EQ(chart.m_cursor_fraction[k], test.fraction);
-        EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, test.shared1);
-        EXPECT_EQ(CDisplayChannel::m_cursor2_point_index, test.shared2);
+        EXPECT_EQ(TestDisplayWindow().m_cursor1_point_index, test.shared1);
+        EXPECT_EQ(TestDisplayWindow().m_cursor2_point_index, test.shared2);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "CAxisPanel.h"
 #include "CMultiYAxisPanel.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/graphics.h>
@@ -206,7 +207,7 @@ TEST_F(ChartDrawing, ASineThroughTheDisplayChannelLandsInEveryColumn)
 TEST_F(ChartDrawing, TheSecondChannelStandsOnTheFirstOnesScale)
 {
     CChannelUnitsSettings second_units;
-    CDisplayChannel second(1, 0, &second_units, nullptr);
+    CDisplayChannel second(TestDisplayWindow(), 1, 0, &second_units, nullptr);
     SetRange(second_units, second, 10, 0);
     second_units.m_colour = ToZvoColour(SECOND_TRACE_COLOUR);
     Show(second, std::vector<float>(50, 0.5f));
@@ -256,7 +257,7 @@ TEST_F(ChartDrawing, WhileRecordingEverythingButTheTraceIsDrawn)
     marks[0].m_display_length = 1;
     marks[0].m_channel = -1;
     marks[0].m_y_position = -1;
-    CDisplayChannel::p_mark_vector = &marks;
+    TestDisplayWindow().p_mark_vector = &marks;
     CZvoBaseChart& chart = NewChart(198, 100);
     chart.SetDsplChannel(&m_channel, nullptr);
     chart.m_num_cursors = 2;
@@ -582,6 +583,6 @@ TEST_F(ChartDrawing, AOnePointDisplayDrawsItsPointAtTheLeftEdge)
     std::vector<CMark> marks(1);
     marks[0].m_display_index = 0;
     marks[0].m_y_position = -1;
-    CDisplayChannel::p_mark_vector = &marks;
+    TestDisplayWindow().p_mark_vector = &marks;
     EXPECT_TRUE(LinesAt(Runs(DarkColumns(Picture(chart), 60)), {0}));
 }

@@ -4,6 +4,7 @@
 
 #include "CBlock.h"
 #include "COnlineBlock.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +41,8 @@ protected:
     {
         SetDocumentGrid(0, 0);
         Show(m_channel, std::vector<float>(MARKS_POINTS, -2.0f));
-        CDisplayChannel::p_mark_vector = &m_marks;
-        CDisplayChannel::m_block_separator_vector.clear();
+        TestDisplayWindow().p_mark_vector = &m_marks;
+        TestDisplayWindow().m_block_separator_vector.clear();
     }
 
     CZvoBaseChart& ChannelChart()
@@ -120,28 +121,28 @@ TEST_F(ChartMarks, BlockSeparatorsDivideByThePointCount)
     };
     for (const Case test : {Case{"the charts' copy", nullptr, 3}, Case{"the live settings", &live, 5}}) {
         SCOPED_TRACE(test.name);
-        CDisplayChannel::p_display_settings = test.live;
-        CDisplayChannel::m_block_separator_vector = {20, 60};
+        TestDisplayWindow().p_display_settings = test.live;
+        TestDisplayWindow().m_block_separator_vector = {20, 60};
         CZvoBaseChart& chart = ChannelChart();
         const std::vector<std::pair<int, int>> runs = Runs(DarkColumns(Picture(chart), 100));
         ASSERT_EQ(runs.size(), 2u);
         for (size_t i = 0; i < 2; ++i) {
-            const double x = CDisplayChannel::m_block_separator_vector[i] * 200.0 / MARKS_POINTS;
+            const double x = TestDisplayWindow().m_block_separator_vector[i] * 200.0 / MARKS_POINTS;
             EXPECT_NEAR(runs[i].second - runs[i].first + 1, test.width, 1);
             EXPECT_NEAR((runs[i].first + runs[i].second) / 2.0, x, 1);
         }
         chart.Destroy();
     }
-    CDisplayChannel::p_display_settings = nullptr;
+    TestDisplayWindow().p_display_settings = nullptr;
     CZvoBaseChart& chart = ChannelChart();
     CZvoBaseChart::m_display_settings.m_block_separator_color.Set(200, 0, 0);
-    CDisplayChannel::m_block_separator_vector = {MARKS_POINTS};
+    TestDisplayWindow().m_block_separator_vector = {MARKS_POINTS};
     const wxImage edge = PictureWithMargin(chart, 4);
     EXPECT_NEAR(ColumnsOfColour(edge, 100, wxColour(200, 0, 0)).front(), 199, 1);
 
-    CDisplayChannel::m_block_separator_vector = {20};
+    TestDisplayWindow().m_block_separator_vector = {20};
     m_marks = {MarkAt(50)};
-    CDisplayChannel::m_num_data_points = 0;
+    TestDisplayWindow().m_num_data_points = 0;
     EXPECT_TRUE(DarkColumns(Picture(chart), 100).empty());
     EXPECT_TRUE(ColumnsOfColour(Picture(chart), 100, wxColour(200, 0, 0)).empty());
 }
@@ -205,8 +206,8 @@ TEST_F(ChartMarks, ArtifactRegionsReachTheRightEdge)
 TEST_F(ChartMarks, NoMarkListStillShowsTheSeparators)
 {
     m_marks = {MarkAt(50)};
-    CDisplayChannel::p_mark_vector = nullptr;
-    CDisplayChannel::m_block_separator_vector = {20};
+    TestDisplayWindow().p_mark_vector = nullptr;
+    TestDisplayWindow().m_block_separator_vector = {20};
     CZvoBaseChart& chart = ChannelChart();
     const std::vector<std::pair<int, int>> runs = Runs(DarkColumns(Picture(chart), 100));
     ASSERT_EQ(runs.size(), 1u);
@@ -220,7 +221,7 @@ TEST_F(ChartMarks, AChartPaintsWhileTheWorkerAppendsMarks)
 {
     COnlineBlock block;
     CBlock::p_mark_vector = &m_marks;
-    CDisplayChannel::p_mark_mutex = &block.GetMarksMutex();
+    TestDisplayWindow().p_mark_mutex = &block.GetMarksMutex();
     CZvoBaseChart& chart = ChannelChart();
     // Four marks on every third point from 0 to 99: lines 6 pixels apart.
     constexpr int APPENDED = 136;
@@ -232,18 +233,18 @@ TEST_F(ChartMarks, AChartPaintsWhileTheWorkerAppendsMarks)
     });
     int paints = 0;
     do {
-        CDisplayChannel::SetNumPoints(MARKS_POINTS + paints % 2, MARKS_POINTS + paints % 2);
+        TestDisplayWindow().SetNumPoints(MARKS_POINTS + paints % 2, MARKS_POINTS + paints % 2);
         const wxBitmap picture = chart.GetBitmap();
         EXPECT_TRUE(picture.IsOk());
         ++paints;
     } while (!done.load());
     worker.join();
     CBlock::p_mark_vector = nullptr;
-    CDisplayChannel::p_mark_mutex = nullptr;
+    TestDisplayWindow().p_mark_mutex = nullptr;
 
     // Placed once more: the last ones came after the last move.
-    CDisplayChannel::SetNumPoints(MARKS_POINTS + 2, MARKS_POINTS + 2);
-    CDisplayChannel::SetNumPoints(MARKS_POINTS, MARKS_POINTS);
+    TestDisplayWindow().SetNumPoints(MARKS_POINTS + 2, MARKS_POINTS + 2);
+    TestDisplayWindow().SetNumPoints(MARKS_POINTS, MARKS_POINTS);
     ASSERT_EQ(m_marks.size(), static_cast<size_t>(APPENDED));
     EXPECT_EQ(Runs(DarkColumns(Picture(chart), 150)).size(), 34u);
     EXPECT_GT(paints, 0);

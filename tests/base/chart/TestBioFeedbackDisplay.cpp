@@ -4,6 +4,7 @@
 #include "SideDisplayTestSupport.h"
 
 #include "CBioFeedbackDisplay.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/choicdlg.h>
@@ -122,7 +123,7 @@ protected:
     // channel (first computed) score; no cursor is shown.
     void Readings(float value, float score)
     {
-        CDisplayChannel::m_num_cursors = 0;
+        TestDisplayWindow().m_num_cursors = 0;
         sidedisplaytest::FillDisplayBuffers(Module(), 20, [&](const CDisplayChannel& channel, int) {
             return channel.m_mapped_index >= 128 ? score : value;
         });

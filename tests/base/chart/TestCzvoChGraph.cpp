@@ -5,6 +5,7 @@
 
 #include "CAxisPanel.h"
 #include "CzvoChGraph.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -39,14 +40,14 @@ public:
 class ChannelTraceChart : public BaseChartDrawingTest
 {
 protected:
-    ChannelTraceChart() : m_second(1, 0, &m_second_units, nullptr)
+    ChannelTraceChart() : m_second(TestDisplayWindow(), 1, 0, &m_second_units, nullptr)
     {
         SetDocumentGrid(0, 0);
         m_second_units.m_colour = ToZvoColour(SECOND_TRACE_COLOUR);
         SetRange(m_second_units, m_second, 100, -100);
-        CDisplayChannel::p_display_settings = &m_document.GetDisplaySettings();
-        CDisplayChannel::m_num_cursors = 0;
-        CDisplayChannel::m_last_cursor_moved = -1;
+        TestDisplayWindow().p_display_settings = &m_document.GetDisplaySettings();
+        TestDisplayWindow().m_num_cursors = 0;
+        TestDisplayWindow().m_last_cursor_moved = -1;
     }
 
     CCountedChGraph& NewTrace(int width, int height)
@@ -70,13 +71,13 @@ protected:
     static void Live(CDisplayChannel& channel, const std::deque<float>& ring, int start, int n)
     {
         channel.SetOnlineData(&ring, n, static_cast<int>(ring.size()), nullptr);
-        CDisplayChannel::m_buffer_start_index = start;
-        CDisplayChannel::m_num_data_points = n;
-        CDisplayChannel::m_online_display_points = n;
+        TestDisplayWindow().m_buffer_start_index = start;
+        TestDisplayWindow().m_num_data_points = n;
+        TestDisplayWindow().m_online_display_points = n;
     }
 
     CChannelUnitsSettings m_second_units;
-    CDisplayChannel m_second;
+    CDisplayChannel m_second{TestDisplayWindow()};
 };
 
 } // namespace
@@ -107,8 +108,8 @@ TEST_F(ChannelTraceChart, TheImageIsRenderedAgainOnlyForNewData)
         {"a plain refresh", [](CCountedChGraph&) {}, false, {200, 100}},
         {"the shared cursors moved",
          [](CCountedChGraph&) {
-             CDisplayChannel::m_num_cursors = 2;
-             CDisplayChannel::m_cursor1_point_index = 40;
+             TestDisplayWindow().m_num_cursors = 2;
+             TestDisplayWindow().m_cursor1_point_index = 40;
          },
          false,
          {200, 100}},
@@ -152,10 +153,10 @@ TEST_F(ChannelTraceChart, TheStoredPictureShowsGridTracesCursorsAndTitle)
     Show(m_channel, std::vector<float>(201, 0.5f));
     std::vector<float> second(201, -0.2f);
     Show(m_second, second);
-    CDisplayChannel::m_num_cursors = 2;
-    CDisplayChannel::m_cursor1_point_index = 30;
-    CDisplayChannel::m_cursor2_point_index = 170;
-    CDisplayChannel::m_media_cursor_location = 0.6f;
+    TestDisplayWindow().m_num_cursors = 2;
+    TestDisplayWindow().m_cursor1_point_index = 30;
+    TestDisplayWindow().m_cursor2_point_index = 170;
+    TestDisplayWindow().m_media_cursor_location = 0.6f;
     CZvoBaseChart::m_show_media_cursor = true;
     CZvoBaseChart::m_show_channel_bar = false;
     CCountedChGraph& chart = NewTrace(200, 100);
@@ -189,7 +190,7 @@ TEST_F(ChannelTraceChart, TheStoredPictureShowsGridTracesCursorsAndTitle)
     EXPECT_LE(title.y, 4);
 
     // One cursor: only cursor 1 and its tick.
-    CDisplayChannel::m_num_cursors = 1;
+    TestDisplayWindow().m_num_cursors = 1;
     const wxImage one = Picture(chart);
     EXPECT_TRUE(LinesAt(Runs(ColumnsOfColour(one, 95, TRACE_CURSOR_RED)), {30}));
     EXPECT_EQ(chart.m_num_cursors, 1);
@@ -204,9 +205,9 @@ TEST_F(ChannelTraceChart, TheLivePictureShowsTheMajorGridAndTheLiveTraces)
     Show(m_channel, std::vector<float>(201, -0.5f));
     Live(m_channel, ring, 20, 201);
     m_second.SetOnlineData(&second_ring, 201, 300, nullptr);
-    CDisplayChannel::m_num_cursors = 2;
-    CDisplayChannel::m_cursor1_point_index = 30;
-    CDisplayChannel::m_cursor2_point_index = 170;
+    TestDisplayWindow().m_num_cursors = 2;
+    TestDisplayWindow().m_cursor1_point_index = 30;
+    TestDisplayWindow().m_cursor2_point_index = 170;
     CZvoBaseChart::m_show_media_cursor = true;
     CZvoBaseChart::m_show_channel_bar = false;
     m_document.GetDisplaySettings().m_num_minor_time_divisions = 2;
@@ -260,7 +261,7 @@ TEST_F(ChannelTraceChart, TheAutoOffsetRecentresTheRangeWhileRecording)
         ring[i] = 10.0f;
     Show(m_channel, std::vector<float>(100, 0.0f));
     Live(m_channel, ring, 0, 100);
-    CDisplayChannel::m_auto_offset = true;
+    TestDisplayWindow().m_auto_offset = true;
     CCountedChGraph& chart = NewTrace(200, 100);
     CAxisPanel& axis = ValueAxis({}, {});
     axis.SetTitleAndScaling("mV", 1, -1, AXIS_VERTICAL, 2, false, "%g", *wxBLACK);
@@ -338,7 +339,7 @@ TEST_F(ChannelTraceChart, TheLiveLineStartsAtTheFirstSampleAtItsValue)
     constexpr int POINTS = 20;
     constexpr int WIDTH = 152; // 8 pixels a sample
     constexpr int HEIGHT = 100;
-    const int saved_start = CDisplayChannel::m_start_index;
+    const int saved_start = TestDisplayWindow().m_start_index;
     for (const int recorded : {POINTS, 12, 1}) {
         SCOPED_TRACE(recorded);
         // The ring holds zeros where nothing is recorded yet; the samples read 2.75.
@@ -348,7 +349,7 @@ TEST_F(ChannelTraceChart, TheLiveLineStartsAtTheFirstSampleAtItsValue)
         SetRange(m_units, m_channel, 5, -5);
         Show(m_channel, std::vector<float>(POINTS, 0.0f));
         Live(m_channel, ring, 0, POINTS);
-        CDisplayChannel::m_start_index = recorded - POINTS;
+        TestDisplayWindow().m_start_index = recorded - POINTS;
         CCountedChGraph& chart = NewTrace(WIDTH, HEIGHT);
         chart.SetDsplChannel(&m_channel, nullptr);
         CZvoBaseChart::m_is_recording = true;
@@ -368,7 +369,7 @@ TEST_F(ChannelTraceChart, TheLiveLineStartsAtTheFirstSampleAtItsValue)
         chart.Destroy();
         CZvoBaseChart::m_is_recording = false;
     }
-    CDisplayChannel::m_start_index = saved_start;
+    TestDisplayWindow().m_start_index = saved_start;
 }
 
 // One point stands at the left edge, its cursors too.
@@ -381,8 +382,8 @@ TEST_F(ChannelTraceChart, OnePointIsDrawnAtTheLeftEdge)
     EXPECT_TRUE(LinesAt(Runs(RowsOfColour(trace, 0, TRACE_COLOUR)), {25}));
     EXPECT_TRUE(InkBox(trace, wxRect(3, 0, 197, 100), *wxWHITE).IsEmpty());
 
-    CDisplayChannel::m_num_cursors = 1;
-    CDisplayChannel::m_cursor1_point_index = 0;
+    TestDisplayWindow().m_num_cursors = 1;
+    TestDisplayWindow().m_cursor1_point_index = 0;
     const wxImage cursor = Picture(chart);
     EXPECT_EQ(chart.m_cursor_fraction[0], 0.0f);
     EXPECT_TRUE(LinesAt(Runs(ColumnsOfColour(cursor, 95, TRACE_CURSOR_RED)), {0}));
@@ -417,10 +418,10 @@ struct TraceMouseStep
 TEST_F(ChannelTraceChart, TheMouseDragsSharedCursorsTheOffsetAndTheTime)
 {
     Show(m_channel, std::vector<float>(201, 0.0f));
-    CDisplayChannel::m_num_cursors = 2;
-    CDisplayChannel::m_cursor1_point_index = 60;
-    CDisplayChannel::m_cursor2_point_index = 140;
-    CDisplayChannel::m_time_offset_points = 0;
+    TestDisplayWindow().m_num_cursors = 2;
+    TestDisplayWindow().m_cursor1_point_index = 60;
+    TestDisplayWindow().m_cursor2_point_index = 140;
+    TestDisplayWindow().m_time_offset_points = 0;
     CCountedChGraph& chart = NewTrace(200, 100);
     chart.SetDsplChannel(&m_channel, nullptr);
     Picture(chart);
@@ -484,14 +485,14 @@ TEST_F(ChannelTraceChart, TheMouseDragsSharedCursorsTheOffsetAndTheTime)
         Deliver(chart);
         Picture(chart);
         EXPECT_EQ(chart.m_active_cursor, step.active);
-        EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, step.cursor1);
-        EXPECT_EQ(CDisplayChannel::m_cursor2_point_index, step.cursor2);
-        EXPECT_EQ(CDisplayChannel::m_last_cursor_moved, step.last_moved);
+        EXPECT_EQ(TestDisplayWindow().m_cursor1_point_index, step.cursor1);
+        EXPECT_EQ(TestDisplayWindow().m_cursor2_point_index, step.cursor2);
+        EXPECT_EQ(TestDisplayWindow().m_last_cursor_moved, step.last_moved);
         EXPECT_EQ(moves.Count(), step.moves);
         EXPECT_EQ(offsets.Count(), step.offsets);
         EXPECT_NEAR(m_channel.GetYMax(), step.ymax, 1e-6);
         EXPECT_NEAR(m_channel.GetYMin(), step.ymax - 2, 1e-6);
-        EXPECT_DOUBLE_EQ(CDisplayChannel::m_time_offset_points, step.time_offset);
+        EXPECT_DOUBLE_EQ(TestDisplayWindow().m_time_offset_points, step.time_offset);
         EXPECT_EQ(changed.Processed(), step.data_changed);
     }
     EXPECT_EQ(clicks.Count(), 0);
@@ -517,9 +518,9 @@ TEST_F(ChannelTraceChart, APressGrabsTheCursorStrictlyWithinTheClickWidth)
     Show(m_channel, std::vector<float>(201, 0.0f));
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        CDisplayChannel::m_num_cursors = test.shared_cursors;
-        CDisplayChannel::m_cursor1_point_index = 60;
-        CDisplayChannel::m_cursor2_point_index = test.cursor2;
+        TestDisplayWindow().m_num_cursors = test.shared_cursors;
+        TestDisplayWindow().m_cursor1_point_index = 60;
+        TestDisplayWindow().m_cursor2_point_index = test.cursor2;
         CCountedChGraph& chart = NewTrace(200, 100);
         chart.SetDsplChannel(&m_channel, nullptr);
         Picture(chart);
@@ -527,7 +528,7 @@ TEST_F(ChannelTraceChart, APressGrabsTheCursorStrictlyWithinTheClickWidth)
         SendChartMouse(chart, {wxEVT_LEFT_DOWN, test.x, 50, true});
         EXPECT_EQ(chart.m_active_cursor, test.active);
         EXPECT_EQ(chart.m_offset_drag_y, 50);
-        EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, 60);
+        EXPECT_EQ(TestDisplayWindow().m_cursor1_point_index, 60);
         chart.Destroy();
     }
 }
@@ -536,7 +537,7 @@ TEST_F(ChannelTraceChart, APressGrabsTheCursorStrictlyWithinTheClickWidth)
 // white.
 TEST_F(ChannelTraceChart, WithoutMainChannelNothingIsHandledOrDrawn)
 {
-    CDisplayChannel::m_num_cursors = 2;
+    TestDisplayWindow().m_num_cursors = 2;
     CCountedChGraph& chart = NewTrace(200, 100);
     chart.m_y_axis_panel = &ValueAxis({0.5}, {0.25});
     chart.m_active_cursor = 1;
@@ -555,12 +556,12 @@ TEST_F(ChannelTraceChart, MoveCursorStepsTheCursorMovedLast)
     Show(m_channel, std::vector<float>(201, 0.0f));
     CCountedChGraph& chart = NewTrace(200, 100);
     chart.SetDsplChannel(&m_channel, nullptr);
-    CDisplayChannel::m_cursor1_point_index = 60;
-    CDisplayChannel::m_cursor2_point_index = 198;
-    CDisplayChannel::m_last_cursor_moved = 2;
+    TestDisplayWindow().m_cursor1_point_index = 60;
+    TestDisplayWindow().m_cursor2_point_index = 198;
+    TestDisplayWindow().m_last_cursor_moved = 2;
     chart.MoveCursor(5);
-    EXPECT_EQ(CDisplayChannel::m_cursor2_point_index, 203);
-    CDisplayChannel::m_last_cursor_moved = 1;
+    EXPECT_EQ(TestDisplayWindow().m_cursor2_point_index, 203);
+    TestDisplayWindow().m_last_cursor_moved = 1;
     chart.MoveCursor(-70);
-    EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, -10);
+    EXPECT_EQ(TestDisplayWindow().m_cursor1_point_index, -10);
 }

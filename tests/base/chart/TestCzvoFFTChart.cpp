@@ -3,6 +3,7 @@
 #include "BaseChartPixels.h"
 
 #include "CzvoFFTChart.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -302,16 +303,16 @@ TEST_F(FFTChartTest, AControlDragPansTheTimeWithoutAChannel)
     const std::vector<double> spectrum(512, 0.5);
     CzvoFFTChart& chart = NewFFT(&spectrum);
     EXPECT_EQ(chart.m_dspl_channel, nullptr);
-    CDisplayChannel::m_time_offset_points = 0;
+    TestDisplayWindow().m_time_offset_points = 0;
     CDataChangedCount changed;
     CEventCount moves(m_frame, wxEVT_ZVO_CHART_CURSORS_MOVE, chart.GetId());
     EXPECT_TRUE(SendChartMouse(chart, {wxEVT_LEFT_DOWN, 100, 50, true, true}));
     EXPECT_EQ(chart.m_drag_x, 100);
     EXPECT_TRUE(SendChartMouse(chart, {wxEVT_MOTION, 300, 50, true, true}));
-    EXPECT_DOUBLE_EQ(CDisplayChannel::m_time_offset_points, 256);
+    EXPECT_DOUBLE_EQ(TestDisplayWindow().m_time_offset_points, 256);
     EXPECT_TRUE(SendChartMouse(chart, {wxEVT_MOTION, 310, 50, false, true}));
     EXPECT_TRUE(SendChartMouse(chart, {wxEVT_MOTION, 350, 50, true, true}));
-    EXPECT_DOUBLE_EQ(CDisplayChannel::m_time_offset_points, 256);
+    EXPECT_DOUBLE_EQ(TestDisplayWindow().m_time_offset_points, 256);
     EXPECT_EQ(changed.Processed(), 0);
     EXPECT_EQ(moves.Count(), 0);
     EXPECT_FLOAT_EQ(chart.m_cursor_fraction[0], 0.25f);

@@ -3,6 +3,7 @@
 #include "BaseChartPixels.h"
 
 #include "CzvoOnlineXYChart.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +22,13 @@ class OnlineXYChartTest : public BaseChartDrawingTest
 {
 protected:
     // The Y channel is the fixture's channel (TRACE_COLOUR), the X channel a second one.
-    OnlineXYChartTest() : m_x(1, 0, &m_x_units, nullptr)
+    OnlineXYChartTest() : m_x(TestDisplayWindow(), 1, 0, &m_x_units, nullptr)
     {
         SetDocumentGrid(0, 0);
         SetRange(m_units, m_channel, 1, -1);
         SetRange(m_x_units, m_x, 1, -1);
-        CDisplayChannel::p_display_settings = &m_document.GetDisplaySettings();
-        CDisplayChannel::p_mark_vector = nullptr;
+        TestDisplayWindow().p_display_settings = &m_document.GetDisplaySettings();
+        TestDisplayWindow().p_mark_vector = nullptr;
     }
 
     CzvoOnlineXYChart& NewXY()
@@ -66,7 +67,7 @@ protected:
     }
 
     CChannelUnitsSettings m_x_units;
-    CDisplayChannel m_x;
+    CDisplayChannel m_x{TestDisplayWindow()};
 };
 
 // The rows of the trace colour in a column.
@@ -98,8 +99,8 @@ TEST_F(OnlineXYChartTest, TheLiveCurveRunsThroughTheWindowOfTheRing)
         }
         m_x.SetOnlineData(&xs, 100, 1000, nullptr);
         m_channel.SetOnlineData(&ys, 100, 1000, nullptr);
-        CDisplayChannel::m_buffer_start_index = start;
-        CDisplayChannel::m_num_data_points = 100;
+        TestDisplayWindow().m_buffer_start_index = start;
+        TestDisplayWindow().m_num_data_points = 100;
         CZvoBaseChart::m_is_recording = true;
         CzvoOnlineXYChart& chart = NewXY();
         const wxImage image = Picture(chart);
@@ -130,8 +131,8 @@ TEST_F(OnlineXYChartTest, TheStoredCurveIsOpen)
     SetRange(m_x_units, m_x, 1, 0);
     SetRange(m_units, m_channel, 1, 0);
     ShowPoints({0.2f, 0.8f, 0.8f, 0.2f}, {0.2f, 0.2f, 0.8f, 0.8f});
-    CDisplayChannel::m_cursor1_point_index = -1;
-    CDisplayChannel::m_cursor2_point_index = -1;
+    TestDisplayWindow().m_cursor1_point_index = -1;
+    TestDisplayWindow().m_cursor2_point_index = -1;
     CzvoOnlineXYChart& chart = NewXY();
     chart.m_num_cursors = 0;
     const wxImage image = Picture(chart);
@@ -143,7 +144,7 @@ TEST_F(OnlineXYChartTest, TheStoredCurveIsOpen)
     EXPECT_EQ(CountOfColour(Picture(chart), TRACE_COLOUR), 0);
     chart.SetDsplChannel(&m_channel, &m_x);
     chart.m_num_cursors = 0;
-    CDisplayChannel::m_num_data_points = 0;
+    TestDisplayWindow().m_num_data_points = 0;
     EXPECT_EQ(CountOfColour(Picture(chart), TRACE_COLOUR), 0);
 }
 
@@ -177,8 +178,8 @@ TEST_F(OnlineXYChartTest, VectorsAndAnglesFromTheZeroPoint)
         SCOPED_TRACE(test.name);
         // Points 0 and 3 lie at the bottom right, out of the text's way.
         ShowPoints({0.9f, 0.0f, 0.5f, 0.9f}, {-0.9f, test.y1, test.y2, -0.9f});
-        CDisplayChannel::m_cursor1_point_index = 1;
-        CDisplayChannel::m_cursor2_point_index = 2;
+        TestDisplayWindow().m_cursor1_point_index = 1;
+        TestDisplayWindow().m_cursor2_point_index = 2;
         CzvoOnlineXYChart& chart = NewXY();
         chart.SetNumCursors(test.cursors, false, 1, false);
         chart.m_show_vector = true;
@@ -222,8 +223,8 @@ TEST_F(OnlineXYChartTest, ARangeOfNoWidthDrawsNoVectors)
         else
             SetRange(m_units, m_channel, 0.5, 0.5);
         ShowPoints({0.9f, 0.0f, 1.0f, 0.9f}, {-0.9f, 0.4f, 1.0f, -0.9f});
-        CDisplayChannel::m_cursor1_point_index = 1;
-        CDisplayChannel::m_cursor2_point_index = 2;
+        TestDisplayWindow().m_cursor1_point_index = 1;
+        TestDisplayWindow().m_cursor2_point_index = 2;
         CzvoOnlineXYChart& chart = NewXY();
         chart.SetNumCursors(2, false, 1, false);
         chart.m_show_vector = true;
@@ -244,9 +245,9 @@ TEST_F(OnlineXYChartTest, NothingOfTheCursorsWhileRecording)
     std::deque<float> ring(10, 0.9f);
     m_x.SetOnlineData(&ring, 4, 10, nullptr);
     m_channel.SetOnlineData(&ring, 4, 10, nullptr);
-    CDisplayChannel::m_buffer_start_index = 0;
-    CDisplayChannel::m_cursor1_point_index = 1;
-    CDisplayChannel::m_cursor2_point_index = 2;
+    TestDisplayWindow().m_buffer_start_index = 0;
+    TestDisplayWindow().m_cursor1_point_index = 1;
+    TestDisplayWindow().m_cursor2_point_index = 2;
     CzvoOnlineXYChart& chart = NewXY();
     chart.SetNumCursors(2, false, 1, false);
     chart.m_show_vector = true;
@@ -257,7 +258,7 @@ TEST_F(OnlineXYChartTest, NothingOfTheCursorsWhileRecording)
 
     CZvoBaseChart::m_is_recording = false;
     chart.m_show_vector = false;
-    CDisplayChannel::m_cursor1_point_index = -1;
+    TestDisplayWindow().m_cursor1_point_index = -1;
     chart.SetNumCursors(1, false, 1, false);
     const wxImage corner = Picture(chart);
     EXPECT_FALSE(DarkBox(corner, wxRect(0, XY_H - 8, 6, 8)).IsEmpty());
@@ -267,7 +268,7 @@ TEST_F(OnlineXYChartTest, NothingOfTheCursorsWhileRecording)
 TEST_F(OnlineXYChartTest, TheMouseChangesNothing)
 {
     ShowPoints({0.0f, 0.5f}, {0.0f, 0.5f});
-    CDisplayChannel::m_cursor1_point_index = 1;
+    TestDisplayWindow().m_cursor1_point_index = 1;
     CzvoOnlineXYChart& chart = NewXY();
     const int active = chart.m_active_cursor;
     const float fraction = chart.m_cursor_fraction[0];
@@ -283,7 +284,7 @@ TEST_F(OnlineXYChartTest, TheMouseChangesNothing)
     EXPECT_EQ(chart.m_active_cursor, active);
     EXPECT_EQ(chart.m_cursor_fraction[0], fraction);
     EXPECT_EQ(chart.m_dclick_x, 0.0f);
-    EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, 1);
+    EXPECT_EQ(TestDisplayWindow().m_cursor1_point_index, 1);
     EXPECT_EQ(moves.Count(), 0);
     EXPECT_EQ(clicks.Count(), 0);
 }

@@ -183,8 +183,8 @@ TEST_F(IMUDisplayTest, DrawsAxesTrailAndCursorVectors)
     // Points (2, 0, 0), (0, 2, 0), (0, 0, 0) and (2, 1, 0): three trail segments; cursor 1
     // on the last point (off the axes), cursor 2 on the second.
     Samples({{{2, 0, 0}, {0, 2, 0}, {0, 0, 0}, {2, 1, 0}}});
-    CDisplayChannel::m_cursor1_point_index = 3;
-    CDisplayChannel::m_cursor2_point_index = 1;
+    Module().GetDisplayWindow().m_cursor1_point_index = 3;
+    Module().GetDisplayWindow().m_cursor2_point_index = 1;
     CzvoIMUDisplayGC* view = View();
     EXPECT_TRUE(view->Setup(true, false));
     const wxImage picture = RenderPicture(*view);
@@ -208,8 +208,8 @@ TEST_F(IMUDisplayTest, TrailFollowsTheDisplayedPoints)
 {
     SetChannels(Module(), 3, {});
     Units({{0, 1, 2}}, 1);
-    CDisplayChannel::m_cursor1_point_index = -1;
-    CDisplayChannel::m_cursor2_point_index = -1;
+    Module().GetDisplayWindow().m_cursor1_point_index = -1;
+    Module().GetDisplayWindow().m_cursor2_point_index = -1;
     CzvoIMUDisplayGC* view = View();
     view->Setup(true, false);
     struct Case
@@ -243,8 +243,8 @@ TEST_F(IMUDisplayTest, OnlyFullyAssignedUnitsAreDrawn)
     SetChannels(Module(), 6, {});
     // Unit 1 lacks its Z channel; unit 2 has all three.
     Units({{0, 1, -1}, {3, 4, 5}}, 1);
-    CDisplayChannel::m_cursor1_point_index = 0;
-    CDisplayChannel::m_cursor2_point_index = 0;
+    Module().GetDisplayWindow().m_cursor1_point_index = 0;
+    Module().GetDisplayWindow().m_cursor2_point_index = 0;
     Samples({{{0, 1, 0}}, {{1, 0, 0}}});
     CzvoIMUDisplayGC* view = View();
     view->Setup(true, false);
@@ -258,8 +258,8 @@ TEST_F(IMUDisplayTest, OnlyFullyAssignedUnitsAreDrawn)
 TEST_F(IMUDisplayTest, AxesOnlyWhileRecordingOrWithoutAScale)
 {
     SetChannels(Module(), 3, {});
-    CDisplayChannel::m_cursor1_point_index = 0;
-    CDisplayChannel::m_cursor2_point_index = 1;
+    Module().GetDisplayWindow().m_cursor1_point_index = 0;
+    Module().GetDisplayWindow().m_cursor2_point_index = 1;
     Samples({{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}});
     struct Case
     {
@@ -289,8 +289,8 @@ TEST_F(IMUDisplayTest, ChannelsAreFetchedAfterTheDataModuleRebuiltThem)
 {
     SetChannels(Module(), 3, {});
     Units({{0, 1, 2}}, 1);
-    CDisplayChannel::m_cursor1_point_index = 0;
-    CDisplayChannel::m_cursor2_point_index = 0;
+    Module().GetDisplayWindow().m_cursor1_point_index = 0;
+    Module().GetDisplayWindow().m_cursor2_point_index = 0;
     Samples({{{1, 0, 0}}});
     CzvoIMUDisplayGC* view = View();
     view->Setup(true, false);

@@ -4,6 +4,7 @@
 #include "CMainWinChView.h"
 #include "CMultiYAxisPanel.h"
 #include "ZvoColourConversion.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
@@ -43,7 +44,7 @@ protected:
             m_units[i].SetTitle(titles[i]);
             m_units[i].m_display_max = 10;
             m_units[i].m_display_min = -10;
-            m_channels.push_back(std::make_unique<CDisplayChannel>(i, 0, &m_units[i], nullptr));
+            m_channels.push_back(std::make_unique<CDisplayChannel>(TestDisplayWindow(), i, 0, &m_units[i], nullptr));
             m_channels.back()->m_units = "mV";
         }
     }

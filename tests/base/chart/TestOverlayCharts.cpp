@@ -6,6 +6,7 @@
 #include "CZvoMultiChart.h"
 #include "CZvoScopeMultiChart.h"
 #include "ZvoChartDrawing.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -28,19 +29,19 @@ const wxColour AVERAGE_RED(255, 0, 0);
 class OverlayCharts : public BaseChartDrawingTest
 {
 protected:
-    OverlayCharts() : m_second(1, 0, &m_second_units, nullptr)
+    OverlayCharts() : m_second(TestDisplayWindow(), 1, 0, &m_second_units, nullptr)
     {
         SetDocumentGrid(0, 0);
         m_second_units.m_colour = ToZvoColour(SECOND_TRACE_COLOUR);
         SetRange(m_second_units, m_second, 10, 0);
         // The live settings and the charts' copy differ in their line width.
         m_live.m_graph_line_width = 1;
-        CDisplayChannel::p_display_settings = &m_live;
+        TestDisplayWindow().p_display_settings = &m_live;
         m_document.GetDisplaySettings().m_graph_line_width = 3;
-        CDisplayChannel::m_num_cursors = 2;
-        CDisplayChannel::m_num_sweeps = 1;
-        CDisplayChannel::m_block_separator_vector.clear();
-        CDisplayChannel::m_last_cursor_moved = -1;
+        TestDisplayWindow().m_num_cursors = 2;
+        TestDisplayWindow().m_num_sweeps = 1;
+        TestDisplayWindow().m_block_separator_vector.clear();
+        TestDisplayWindow().m_last_cursor_moved = -1;
         CZvoScopeMultiChart::m_show_average_sweep = true;
     }
     ~OverlayCharts() override { CZvoScopeMultiChart::m_show_average_sweep = true; }
@@ -66,7 +67,7 @@ protected:
 
     CDisplaySettings m_live;
     CChannelUnitsSettings m_second_units;
-    CDisplayChannel m_second;
+    CDisplayChannel m_second{TestDisplayWindow()};
 };
 
 // The rows of a colour in a column, as runs.
@@ -121,8 +122,8 @@ TEST_F(OverlayCharts, TheMultiChartDrawsEachChannelOnItsOwnRange)
     }
     Show(m_channel, first);
     Show(m_second, second);
-    CDisplayChannel::m_cursor1_point_index = 30;
-    CDisplayChannel::m_cursor2_point_index = 100;
+    TestDisplayWindow().m_cursor1_point_index = 30;
+    TestDisplayWindow().m_cursor2_point_index = 100;
     CZvoMultiChart& chart = New<CZvoMultiChart>();
     CMainWinChView view = ViewOf({&m_channel, nullptr, &m_second});
     chart.SetDsplChannels(&view);
@@ -236,9 +237,9 @@ TEST_F(OverlayCharts, TheScopeChartDrawsSweepsAndTheAverage)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         Show(m_channel, buffer);
-        CDisplayChannel::m_num_data_points = 101;
-        CDisplayChannel::m_num_sweeps = test.sweeps;
-        CDisplayChannel::m_block_separator_vector = test.separators;
+        TestDisplayWindow().m_num_data_points = 101;
+        TestDisplayWindow().m_num_sweeps = test.sweeps;
+        TestDisplayWindow().m_block_separator_vector = test.separators;
         m_channel.m_average_data.assign(test.average_points, -0.8f);
         CZvoScopeMultiChart::m_show_average_sweep = test.average_shown;
         CZvoScopeMultiChart& chart = New<CZvoScopeMultiChart>();
@@ -307,9 +308,9 @@ TEST_F(OverlayCharts, DenseSweepsDrawThePixelsOfTheirLines)
         }
         Show(m_channel, buffer);
         const int n = test.points;
-        CDisplayChannel::m_num_data_points = n;
-        CDisplayChannel::m_num_sweeps = static_cast<int>(test.separators.size());
-        CDisplayChannel::m_block_separator_vector = test.separators;
+        TestDisplayWindow().m_num_data_points = n;
+        TestDisplayWindow().m_num_sweeps = static_cast<int>(test.separators.size());
+        TestDisplayWindow().m_block_separator_vector = test.separators;
         CZvoScopeMultiChart::m_show_average_sweep = false;
         CZvoScopeMultiChart& chart = New<CZvoScopeMultiChart>();
         chart.SetDsplChannel(&m_channel, nullptr);
@@ -352,9 +353,9 @@ TEST_F(OverlayCharts, TheAverageLiesOverTheSweeps)
     std::vector<float> buffer(101, 0.0f);
     buffer.insert(buffer.end(), 101, 0.0f);
     Show(m_channel, buffer);
-    CDisplayChannel::m_num_data_points = 101;
-    CDisplayChannel::m_num_sweeps = 2;
-    CDisplayChannel::m_block_separator_vector = {101, 202};
+    TestDisplayWindow().m_num_data_points = 101;
+    TestDisplayWindow().m_num_sweeps = 2;
+    TestDisplayWindow().m_block_separator_vector = {101, 202};
     m_channel.m_average_data.assign(101, 0.0f);
     CZvoScopeMultiChart& chart = New<CZvoScopeMultiChart>();
     chart.SetDsplChannel(&m_channel, nullptr);
@@ -373,9 +374,9 @@ TEST_F(OverlayCharts, ASweepPastTheBufferReadsZero)
     std::vector<float> buffer(101, 5.0f);
     buffer.insert(buffer.end(), 20, 5.0f);
     Show(m_channel, buffer);
-    CDisplayChannel::m_num_data_points = 101;
-    CDisplayChannel::m_num_sweeps = 2;
-    CDisplayChannel::m_block_separator_vector = {101, 202};
+    TestDisplayWindow().m_num_data_points = 101;
+    TestDisplayWindow().m_num_sweeps = 2;
+    TestDisplayWindow().m_block_separator_vector = {101, 202};
     CZvoScopeMultiChart& chart = New<CZvoScopeMultiChart>();
     chart.SetDsplChannel(&m_channel, nullptr);
     chart.m_num_cursors = 0;
@@ -421,9 +422,9 @@ TEST_F(OverlayCharts, BothChartsDragTheSharedCursorsAndPanTheTime)
     for (const bool scope : {false, true}) {
         SCOPED_TRACE(scope ? "scope chart" : "multi chart");
         Show(m_channel, values);
-        CDisplayChannel::m_cursor1_point_index = 60;
-        CDisplayChannel::m_cursor2_point_index = 140;
-        CDisplayChannel::m_time_offset_points = 0;
+        TestDisplayWindow().m_cursor1_point_index = 60;
+        TestDisplayWindow().m_cursor2_point_index = 140;
+        TestDisplayWindow().m_time_offset_points = 0;
         CZvoBaseChart* chart = nullptr;
         CMainWinChView view = ViewOf({&m_channel});
         if (scope) {
@@ -446,15 +447,15 @@ TEST_F(OverlayCharts, BothChartsDragTheSharedCursorsAndPanTheTime)
             Deliver(*chart);
             const wxImage image = Picture(*chart);
             EXPECT_EQ(chart->m_active_cursor, step.active);
-            EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, step.cursor1);
-            EXPECT_EQ(CDisplayChannel::m_cursor2_point_index, step.cursor2);
+            EXPECT_EQ(TestDisplayWindow().m_cursor1_point_index, step.cursor1);
+            EXPECT_EQ(TestDisplayWindow().m_cursor2_point_index, step.cursor2);
             EXPECT_EQ(moves.Count(), step.moves);
-            EXPECT_DOUBLE_EQ(CDisplayChannel::m_time_offset_points, step.time_offset);
+            EXPECT_DOUBLE_EQ(TestDisplayWindow().m_time_offset_points, step.time_offset);
             EXPECT_EQ(changed.Processed(), step.data_changed);
             // Only cursor 1 is drawn.
             EXPECT_TRUE(LinesAt(Runs(ColumnsOfColour(image, 5, OVERLAY_CURSOR_BLUE)), {60}));
         }
-        EXPECT_EQ(CDisplayChannel::m_last_cursor_moved, 2);
+        EXPECT_EQ(TestDisplayWindow().m_last_cursor_moved, 2);
         EXPECT_EQ(others.Count(), 0);
         EXPECT_EQ(clicks.Count(), 0);
         EXPECT_DOUBLE_EQ(m_channel.GetYMax(), 1);
@@ -466,7 +467,7 @@ TEST_F(OverlayCharts, BothChartsDragTheSharedCursorsAndPanTheTime)
 TEST_F(OverlayCharts, WithoutMainChannelNeitherCursorsNorMouse)
 {
     Show(m_channel, std::vector<float>(201, 0.0f));
-    CDisplayChannel::m_cursor1_point_index = 60;
+    TestDisplayWindow().m_cursor1_point_index = 60;
     CZvoMultiChart& multi = New<CZvoMultiChart>();
     CMainWinChView view = ViewOf({nullptr, nullptr});
     multi.SetDsplChannels(&view);
@@ -476,7 +477,7 @@ TEST_F(OverlayCharts, WithoutMainChannelNeitherCursorsNorMouse)
         EXPECT_FALSE(SendChartMouse(*chart, {wxEVT_LEFT_DOWN, 60, 50, true}));
         EXPECT_FALSE(SendChartMouse(*chart, {wxEVT_MOTION, 80, 50, true}));
         EXPECT_EQ(chart->m_active_cursor, 1);
-        EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, 60);
+        EXPECT_EQ(TestDisplayWindow().m_cursor1_point_index, 60);
         EXPECT_TRUE(InkBox(Picture(*chart), wxRect(0, 0, 200, 100), *wxWHITE).IsEmpty());
     }
 }
@@ -499,9 +500,9 @@ TEST_F(OverlayCharts, AKeptScopePictureFollowsEveryChangeAsANewChartDraws)
             separators.push_back(static_cast<long>(buffer.size()));
         }
         Show(m_channel, buffer);
-        CDisplayChannel::m_num_data_points = 1000;
-        CDisplayChannel::m_num_sweeps = static_cast<int>(numbers.size());
-        CDisplayChannel::m_block_separator_vector = separators;
+        TestDisplayWindow().m_num_data_points = 1000;
+        TestDisplayWindow().m_num_sweeps = static_cast<int>(numbers.size());
+        TestDisplayWindow().m_block_separator_vector = separators;
         m_channel.AverageSweeps(false);
         m_channel.NameSweeps(kept);
     };
@@ -528,9 +529,9 @@ TEST_F(OverlayCharts, AKeptScopePictureFollowsEveryChangeAsANewChartDraws)
             for (int j = 0; j < 1000; ++j)
                 buffer.push_back(0.6f * std::sin(0.01f * static_cast<float>(j * (s + 1))) + shift * s);
         Show(m_channel, buffer);
-        CDisplayChannel::m_num_data_points = 1000;
-        CDisplayChannel::m_num_sweeps = 3;
-        CDisplayChannel::m_block_separator_vector = {1000, 2000, 3000};
+        TestDisplayWindow().m_num_data_points = 1000;
+        TestDisplayWindow().m_num_sweeps = 3;
+        TestDisplayWindow().m_block_separator_vector = {1000, 2000, 3000};
         m_channel.AverageSweeps(false);
         m_channel.NameSweeps(0);
     };
@@ -542,12 +543,12 @@ TEST_F(OverlayCharts, AKeptScopePictureFollowsEveryChangeAsANewChartDraws)
     const Case cases[] = {
         {"nothing", [](CZvoScopeMultiChart&) {}},
         {"new display values", [&](CZvoScopeMultiChart&) { sweeps(0.2f); }},
-        {"one sweep fewer", [](CZvoScopeMultiChart&) { CDisplayChannel::m_num_sweeps = 2; }},
+        {"one sweep fewer", [](CZvoScopeMultiChart&) { TestDisplayWindow().m_num_sweeps = 2; }},
         {"other separators",
          [](CZvoScopeMultiChart&) {
-             CDisplayChannel::m_block_separator_vector = {1000, 1500, 3000};
+             TestDisplayWindow().m_block_separator_vector = {1000, 1500, 3000};
          }},
-        {"fewer points shown", [](CZvoScopeMultiChart&) { CDisplayChannel::m_num_data_points = 800; }},
+        {"fewer points shown", [](CZvoScopeMultiChart&) { TestDisplayWindow().m_num_data_points = 800; }},
         {"the average hidden", [](CZvoScopeMultiChart&) { CZvoScopeMultiChart::m_show_average_sweep = false; }},
         // The average's picture is kept apart from the sweeps': each must follow what changed
         // while the other was shown alone.
@@ -702,7 +703,7 @@ TEST_F(OverlayCharts, ScopePicturesWrittenAheadOnThreadsShowWhatNewChartsDraw)
     std::vector<CDisplayChannel> channels;
     for (int k = 0; k < CHARTS; ++k) {
         units[k].m_colour = ToZvoColour(k % 2 ? TRACE_COLOUR : SECOND_TRACE_COLOUR);
-        channels.emplace_back(k, 0, &units[k], nullptr);
+        channels.emplace_back(TestDisplayWindow(), k, 0, &units[k], nullptr);
         SetRange(units[k], channels.back(), 1, -1);
     }
     // Each channel's sweeps of their own values (a spike in some), moved on by `moved` points.
@@ -721,9 +722,9 @@ TEST_F(OverlayCharts, ScopePicturesWrittenAheadOnThreadsShowWhatNewChartsDraw)
             }
             Show(channels[k], buffer);
         }
-        CDisplayChannel::m_num_data_points = POINTS;
-        CDisplayChannel::m_num_sweeps = SWEEPS;
-        CDisplayChannel::m_block_separator_vector = separators;
+        TestDisplayWindow().m_num_data_points = POINTS;
+        TestDisplayWindow().m_num_sweeps = SWEEPS;
+        TestDisplayWindow().m_block_separator_vector = separators;
         for (CDisplayChannel& channel : channels) {
             channel.AverageSweeps(false);
             channel.NameSweeps(0);

@@ -9,6 +9,7 @@
 #include "CTraceExtremesSummary.h"
 #include "CTraceVertexPicker.h"
 #include "ZvoChartDrawing.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/graphics.h>
@@ -213,11 +214,11 @@ TEST(TraceExtremesSummary, AFollowedRingKeepsThePointsOfTheFullWalkAsItWraps)
 // full walk in every pixel.
 TEST(TraceExtremesSummary, AChartTraceThroughTheSummaryDrawsThePixelsOfTheFullWalk)
 {
-    const int saved_points = CDisplayChannel::m_num_data_points;
+    const int saved_points = TestDisplayWindow().m_num_data_points;
     CChannelUnitsSettings units;
     units.m_display_max = 1;
     units.m_display_min = -1;
-    CDisplayChannel channel(0, 0, &units, nullptr);
+    CDisplayChannel channel(TestDisplayWindow(), 0, 0, &units, nullptr);
     channel.m_y_span = 2;
     const int w = 300;
     const int h = 120;
@@ -268,5 +269,5 @@ TEST(TraceExtremesSummary, AChartTraceThroughTheSummaryDrawsThePixelsOfTheFullWa
     EXPECT_FALSE(same_pixels(changed, through_summary));
     EXPECT_TRUE(same_pixels(picture(&summary, n), changed));
     EXPECT_TRUE(same_pixels(picture(&summary, n), changed));
-    CDisplayChannel::m_num_data_points = saved_points;
+    TestDisplayWindow().m_num_data_points = saved_points;
 }

@@ -3,6 +3,7 @@
 #include "CChannelUnitsSettings.h"
 #include "CZvoBaseChart.h"
 #include "ZvoColourConversion.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
@@ -57,15 +58,16 @@ class BaseChartTest : public ChartTest
 {
 protected:
     BaseChartTest()
-        : m_units(CChannelUnitsSettings()), m_valid(0, 0, &m_units, nullptr), m_invalid(0, 0, nullptr, nullptr)
+        : m_units(CChannelUnitsSettings()), m_valid(TestDisplayWindow(), 0, 0, &m_units, nullptr),
+          m_invalid(TestDisplayWindow(), 0, 0, nullptr, nullptr)
     {
         m_units.m_colour = CZvoColour(10, 200, 30);
         m_units.SetTitle("ECG");
     }
 
     CChannelUnitsSettings m_units;
-    CDisplayChannel m_valid;
-    CDisplayChannel m_invalid;
+    CDisplayChannel m_valid{TestDisplayWindow()};
+    CDisplayChannel m_invalid{TestDisplayWindow()};
 };
 
 } // namespace
@@ -156,7 +158,7 @@ TEST_F(BaseChartTest, LoadersTakeTheirSourceAndForgetTheOthers)
     std::deque<float> first, second;
     std::vector<wxPoint2DDouble> series;
     std::vector<int> marker_list = {1, 2};
-    CDisplayChannel other(1, 0, &m_units, nullptr);
+    CDisplayChannel other(TestDisplayWindow(), 1, 0, &m_units, nullptr);
     const wxColour untouched(200, 100, 100);
     const wxColour channel_colour(10, 200, 30);
 
@@ -200,7 +202,7 @@ TEST_F(BaseChartTest, LoadersTakeTheirSourceAndForgetTheOthers)
          true, true},
         {"a valid channel without shared cursors",
          [&](CZvoBaseChart& c) {
-             CDisplayChannel::m_num_cursors = 0;
+             TestDisplayWindow().m_num_cursors = 0;
              c.SetDsplChannel(&m_valid, nullptr);
          },
          [&](const CZvoBaseChart& c) {
@@ -280,10 +282,10 @@ TEST_F(BaseChartTest, LoadersTakeTheirSourceAndForgetTheOthers)
         SCOPED_TRACE(test.name);
         m_units.m_colour = CZvoColour(10, 200, 30);
         CZvoBaseChart::m_show_channel_bar = true;
-        CDisplayChannel::m_num_data_points = 1001;
-        CDisplayChannel::m_num_cursors = 2;
-        CDisplayChannel::m_cursor1_point_index = 100;
-        CDisplayChannel::m_cursor2_point_index = 500;
+        TestDisplayWindow().m_num_data_points = 1001;
+        TestDisplayWindow().m_num_cursors = 2;
+        TestDisplayWindow().m_cursor1_point_index = 100;
+        TestDisplayWindow().m_cursor2_point_index = 500;
         CZvoBaseChart chart(m_frame, wxID_ANY);
         chart.m_num_cursors = 7;
         chart.m_cursor_mode = 3;
@@ -308,10 +310,10 @@ TEST_F(BaseChartTest, LoadersTakeTheirSourceAndForgetTheOthers)
 // fraction that is not a number.
 TEST_F(BaseChartTest, AOnePointDisplayGivesFiniteCursorFractions)
 {
-    CDisplayChannel::m_num_data_points = 1;
-    CDisplayChannel::m_num_cursors = 2;
-    CDisplayChannel::m_cursor1_point_index = 0;
-    CDisplayChannel::m_cursor2_point_index = 0;
+    TestDisplayWindow().m_num_data_points = 1;
+    TestDisplayWindow().m_num_cursors = 2;
+    TestDisplayWindow().m_cursor1_point_index = 0;
+    TestDisplayWindow().m_cursor2_point_index = 0;
     CZvoBaseChart chart(m_frame, wxID_ANY);
     chart.SetDsplChannel(&m_valid, nullptr);
     EXPECT_EQ(chart.m_cursor_fraction[0], 0.0f);
@@ -409,10 +411,10 @@ TEST_F(BaseChartTest, MouseEventsGoOnToTheToolkit)
 
 TEST_F(BaseChartTest, CursorCountAndMode)
 {
-    CDisplayChannel::m_num_data_points = 1000;
-    CDisplayChannel::m_online_num_data_points = 1000;
-    CDisplayChannel::m_num_cursors = 2;
-    CDisplayChannel::m_lock_cursor_separation = false;
+    TestDisplayWindow().m_num_data_points = 1000;
+    TestDisplayWindow().m_online_num_data_points = 1000;
+    TestDisplayWindow().m_num_cursors = 2;
+    TestDisplayWindow().m_lock_cursor_separation = false;
     CZvoBaseChart chart(m_frame, wxID_ANY);
     chart.SetNumCursors(3, false, 2, true);
     EXPECT_EQ(chart.m_num_cursors, 3);
@@ -422,8 +424,8 @@ TEST_F(BaseChartTest, CursorCountAndMode)
 
     chart.SetNumCursors(2, false, 5, false);
     EXPECT_EQ(chart.m_num_points, 1000);
-    EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, 300);
-    EXPECT_EQ(CDisplayChannel::m_cursor2_point_index, 600);
+    EXPECT_EQ(TestDisplayWindow().m_cursor1_point_index, 300);
+    EXPECT_EQ(TestDisplayWindow().m_cursor2_point_index, 600);
     EXPECT_FLOAT_EQ(chart.m_cursor_fraction[0], 0.3f);
     EXPECT_FLOAT_EQ(chart.m_cursor_fraction[1], 0.6f);
 }
@@ -466,9 +468,9 @@ TEST_F(BaseChartTest, MultipleCursorsAndTheirLocations)
 
 TEST_F(BaseChartTest, KeyboardStepsMoveTheGrabbedCursor)
 {
-    CDisplayChannel::m_num_data_points = 1000;
-    CDisplayChannel::m_num_cursors = 2;
-    CDisplayChannel::m_lock_cursor_separation = false;
+    TestDisplayWindow().m_num_data_points = 1000;
+    TestDisplayWindow().m_num_cursors = 2;
+    TestDisplayWindow().m_lock_cursor_separation = false;
     struct Case
     {
         int active;
@@ -483,16 +485,16 @@ TEST_F(BaseChartTest, KeyboardStepsMoveTheGrabbedCursor)
         chart.m_cursor_location[0] = 10;
         chart.m_cursor_location[1] = 700;
         chart.m_cursor_location[test.active > 0 ? test.active - 1 : 0] = test.start;
-        CDisplayChannel::m_cursor1_point_index = static_cast<long>(chart.m_cursor_location[0]);
-        CDisplayChannel::m_cursor2_point_index = static_cast<long>(chart.m_cursor_location[1]);
+        TestDisplayWindow().m_cursor1_point_index = static_cast<long>(chart.m_cursor_location[0]);
+        TestDisplayWindow().m_cursor2_point_index = static_cast<long>(chart.m_cursor_location[1]);
         chart.m_active_cursor = test.active;
         chart.MoveCursor(test.step);
         const int k = test.active > 0 ? test.active - 1 : 0;
         EXPECT_FLOAT_EQ(chart.m_cursor_location[k], test.expected);
         if (test.active > 0 && test.step != 0) {
             EXPECT_FLOAT_EQ(chart.m_cursor_fraction[k], test.expected / 999.0f);
-            EXPECT_EQ(test.active == 1 ? CDisplayChannel::m_cursor1_point_index
-                                       : CDisplayChannel::m_cursor2_point_index,
+            EXPECT_EQ(test.active == 1 ? TestDisplayWindow().m_cursor1_point_index
+                                       : TestDisplayWindow().m_cursor2_point_index,
                       static_cast<long>(test.expected));
         }
     }

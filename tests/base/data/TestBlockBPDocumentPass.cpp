@@ -59,10 +59,10 @@ struct BPRun
 };
 
 BPRun RunBP(CBlock& block, COfflineCalcData settings, RecordingPassEngine* engine, wxDateTime reference,
-            wxStaticText* label = nullptr)
+            CProgressSink* progress = nullptr)
 {
     BPRun run;
-    run.code = block.CalculateBPParametersDocument(settings, run.rows, run.texts, label, reference, engine);
+    run.code = block.CalculateBPParametersDocument(settings, run.rows, run.texts, progress, reference, engine);
     return run;
 }
 
@@ -145,7 +145,7 @@ TEST(BlockBPDocumentPass, SelectionWindowsWalkTheBlock)
         engine.boundaries = RecordingPassEngine::Script(at);
         zvotest::UiRecorder ui;
         ui.label = wxT("Analyzing Block: 1");
-        const BPRun run = RunBP(*block, settings, &engine, passtest::ClockStart(), zvotest::UiRecorder::Label());
+        const BPRun run = RunBP(*block, settings, &engine, passtest::ClockStart(), &ui);
         EXPECT_EQ(run.code, 0);
         EXPECT_EQ(SearchRanges(engine), c.windows);
         ASSERT_EQ(run.rows.size(), c.windows.size());
@@ -155,8 +155,8 @@ TEST(BlockBPDocumentPass, SelectionWindowsWalkTheBlock)
             EXPECT_DOUBLE_EQ(run.rows[w][1], c.windows[w].first / PASS_RATE);
         }
         EXPECT_EQ(ui.yields, static_cast<int>(c.windows.size()));
-        ASSERT_EQ(ui.label_texts.size(), c.windows.size() + 1);
-        EXPECT_EQ(ui.label_texts.back(), "Analyzing Block: 1: Done");
+        ASSERT_EQ(ui.texts.size(), c.windows.size() + 1);
+        EXPECT_EQ(ui.texts.back(), "Analyzing Block: 1: Done");
     }
 }
 
@@ -231,11 +231,11 @@ TEST(BlockBPDocumentPass, AcceptedBeatsAndTheirNextIndex)
         RecordingPassEngine engine;
         engine.boundaries = RecordingPassEngine::Script(c.boundaries);
         zvotest::UiRecorder ui;
-        const BPRun run = RunBP(*block, BPRecord(), &engine, passtest::ClockStart(), zvotest::UiRecorder::Label());
+        const BPRun run = RunBP(*block, BPRecord(), &engine, passtest::ClockStart(), &ui);
         EXPECT_EQ(Beats(engine), c.beats);
         EXPECT_EQ(run.rows.size(), c.beats.empty() ? 0u : 1u);
-        ASSERT_FALSE(ui.label_texts.empty());
-        EXPECT_EQ(ui.label_texts[0], wxString::Format(": Sel#: 1  #cycles= %d", c.cycles));
+        ASSERT_FALSE(ui.texts.empty());
+        EXPECT_EQ(ui.texts[0], wxString::Format(": Sel#: 1  #cycles= %d", c.cycles));
         for (const auto& cycle : engine.cycles)
             EXPECT_EQ(cycle.rate, static_cast<float>(PASS_RATE));
     }
@@ -439,7 +439,7 @@ TEST(BlockBPDocumentPass, TheEngineGetsThePressuresTheirDerivativesAndTheECG)
     }
 }
 
-// Status: the label's text when the pass began, then the window's number and its number of
+// Status: the sink's line when the pass began, then the window's number and its number of
 // cycles, each followed by a safe yield; ": Done" at the end.
 TEST(BlockBPDocumentPass, ProgressTextsAndYields)
 {
@@ -452,19 +452,19 @@ TEST(BlockBPDocumentPass, ProgressTextsAndYields)
     engine.boundaries = RecordingPassEngine::Script({1000, 2000, 3000, 6000, 12000, 13000, 14000, 15000});
     zvotest::UiRecorder ui;
     ui.label = wxT("Analyzing Block: 3");
-    RunBP(*block, settings, &engine, passtest::ClockStart(), zvotest::UiRecorder::Label());
-    EXPECT_EQ(ui.label_texts, (std::vector<wxString>{
-                                  "Analyzing Block: 3: Sel#: 1  #cycles= 2",
-                                  "Analyzing Block: 3: Sel#: 2  #cycles= 0",
-                                  "Analyzing Block: 3: Sel#: 3  #cycles= 2",
-                                  "Analyzing Block: 3: Done",
-                              }));
+    RunBP(*block, settings, &engine, passtest::ClockStart(), &ui);
+    EXPECT_EQ(ui.texts, (std::vector<wxString>{
+                            "Analyzing Block: 3: Sel#: 1  #cycles= 2",
+                            "Analyzing Block: 3: Sel#: 2  #cycles= 0",
+                            "Analyzing Block: 3: Sel#: 3  #cycles= 2",
+                            "Analyzing Block: 3: Done",
+                        }));
     EXPECT_EQ(ui.yields, 3);
 
-    // Without a label nothing is shown and nothing yields.
+    // A silent sink: nothing is shown and nothing yields.
     zvotest::UiRecorder quiet;
     RunBP(*block, settings, &engine, passtest::ClockStart());
-    EXPECT_TRUE(quiet.label_texts.empty());
+    EXPECT_TRUE(quiet.texts.empty());
     EXPECT_EQ(quiet.yields, 0);
 }
 
@@ -477,12 +477,11 @@ TEST(BlockBPDocumentPass, WithoutAFirstPressureNothingHappens)
         SCOPED_TRACE(channels.size());
         RecordingPassEngine engine;
         zvotest::UiRecorder ui;
-        const BPRun run =
-            RunBP(*block, BPRecord(channels), &engine, passtest::ClockStart(), zvotest::UiRecorder::Label());
+        const BPRun run = RunBP(*block, BPRecord(channels), &engine, passtest::ClockStart(), &ui);
         EXPECT_EQ(run.code, 0);
         EXPECT_TRUE(engine.searches.empty());
         EXPECT_TRUE(run.rows.empty());
-        EXPECT_TRUE(ui.label_texts.empty());
+        EXPECT_TRUE(ui.texts.empty());
     }
 }
 
@@ -514,13 +513,13 @@ TEST(BlockBPDocumentPass, TheRealEngineMeasuresBeatsOfKnownRate)
     COfflineCalcData settings = BPRecord();
     settings.m_parameters[35] = 0;
     zvotest::UiRecorder ui;
-    const BPRun run = RunBP(*block, settings, nullptr, passtest::ClockStart(), zvotest::UiRecorder::Label());
+    const BPRun run = RunBP(*block, settings, nullptr, passtest::ClockStart(), &ui);
     // The band of the window [0, 10 s) is 60 to 100: its beats run from minimum to minimum.
     std::vector<int> minima;
     CAutoMarkCalculation::FindMinIndices(*passtest::Store(*block, 0), *passtest::Store(*block, 0), minima, 20000, 100,
                                          60, 0, 10000);
     ASSERT_GE(minima.size(), 9u);
-    EXPECT_EQ(ui.label_texts.front(), wxString::Format(": Sel#: 1  #cycles= %zu", minima.size() - 1));
+    EXPECT_EQ(ui.texts.front(), wxString::Format(": Sel#: 1  #cycles= %zu", minima.size() - 1));
     ASSERT_EQ(run.rows.size(), 1u);
     ASSERT_EQ(run.texts.size(), 1u);
     const std::vector<double>& row = run.rows[0];
@@ -545,10 +544,10 @@ TEST(BlockBPDocumentPass, MarkKeysAndProgressTextsInTheInterfaceLanguage)
     RecordingPassEngine engine;
     engine.boundaries = RecordingPassEngine::Script({1000, 2000, 3000});
     zvotest::UiRecorder ui;
-    const BPRun run = RunBP(*block, BPRecord(), &engine, passtest::ClockStart(), zvotest::UiRecorder::Label());
+    const BPRun run = RunBP(*block, BPRecord(), &engine, passtest::ClockStart(), &ui);
     ASSERT_EQ(run.rows.size(), 1u);
     EXPECT_DOUBLE_EQ(run.rows[0][112], 745.0);
-    EXPECT_EQ(ui.label_texts, (std::vector<wxString>{": Ausw.: 1  #Zyklen= 2", ": Fertig"}));
+    EXPECT_EQ(ui.texts, (std::vector<wxString>{": Ausw.: 1  #Zyklen= 2", ": Fertig"}));
 }
 
 } // namespace

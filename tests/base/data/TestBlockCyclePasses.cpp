@@ -51,14 +51,14 @@ struct CyclePassRun
 };
 
 CyclePassRun RunCyclePass(CyclePass pass, CBlock& block, COfflineCalcData settings, RecordingPassEngine* engine,
-                          wxStaticText* label = nullptr)
+                          CProgressSink* progress = nullptr)
 {
     CyclePassRun run;
     wxDateTime reference = passtest::ClockStart();
     if (pass == CyclePass::ActionPotential)
-        run.code = block.CalculateAPParametersDocument(settings, run.rows, run.texts, label, reference, engine);
+        run.code = block.CalculateAPParametersDocument(settings, run.rows, run.texts, progress, reference, engine);
     else
-        run.code = block.CalculateLCParametersDocument(settings, run.rows, run.texts, label, reference, engine);
+        run.code = block.CalculateLCParametersDocument(settings, run.rows, run.texts, progress, reference, engine);
     EXPECT_EQ(reference, passtest::ClockStart());
     return run;
 }
@@ -86,7 +86,7 @@ TEST(BlockCyclePasses, TheSearchThresholdsComeFromTheDerivativesExtremes)
         settings.m_parameters[1] = 4;
         RecordingPassEngine engine;
         zvotest::UiRecorder ui;
-        const CyclePassRun run = RunCyclePass(pass, *block, settings, &engine, zvotest::UiRecorder::Label());
+        const CyclePassRun run = RunCyclePass(pass, *block, settings, &engine, &ui);
         EXPECT_EQ(run.code, 0);
         ASSERT_EQ(engine.searches.size(), 1u);
         const auto& s = engine.searches[0];
@@ -99,7 +99,7 @@ TEST(BlockCyclePasses, TheSearchThresholdsComeFromTheDerivativesExtremes)
         EXPECT_EQ(s.threshold1, static_cast<float>(derivative.m_max_derivative / 4));
         EXPECT_EQ(s.threshold2, static_cast<float>(derivative.m_min_derivative / 4));
         EXPECT_EQ(s.skip, 0);
-        EXPECT_EQ(s.label, nullptr);
+        EXPECT_EQ(s.progress, nullptr);
         // One cycle between each two boundaries the real search found.
         std::vector<int> c;
         if (pass == CyclePass::ActionPotential)
@@ -114,7 +114,7 @@ TEST(BlockCyclePasses, TheSearchThresholdsComeFromTheDerivativesExtremes)
         }
         EXPECT_EQ(run.rows.size(), c.size() - 1);
         // Neither pass reports progress.
-        EXPECT_TRUE(ui.label_texts.empty());
+        EXPECT_TRUE(ui.texts.empty());
     }
 }
 
@@ -310,11 +310,11 @@ struct MetabolicRun
 };
 
 MetabolicRun RunMetabolic(CBlock& block, std::vector<int32_t> channels, CDocumentPassEngine* engine, int mode = 1,
-                          wxStaticText* label = nullptr)
+                          CProgressSink* progress = nullptr)
 {
     COfflineCalcData settings = passtest::Record(std::move(channels), 7);
     MetabolicRun run;
-    run.code = block.CalculateMetabolicOutput(settings, run.rows, run.texts, mode, label, engine);
+    run.code = block.CalculateMetabolicOutput(settings, run.rows, run.texts, mode, progress, engine);
     return run;
 }
 
@@ -373,9 +373,9 @@ TEST(BlockMetabolicPass, TheSeriesOfTheChannelEntries)
     }
 }
 
-// The engine gets the block's rate, the mode, the label and the block's marks, and its
+// The engine gets the block's rate, the mode, the progress sink and the block's marks, and its
 // result is the pass's.
-TEST(BlockMetabolicPass, TheEngineGetsRateModeLabelAndMarks)
+TEST(BlockMetabolicPass, TheEngineGetsRateModeSinkAndMarks)
 {
     auto block = passtest::AnalysisBlock(
         1000, 3, [](size_t c, int64_t i) { return c + i * 0.5; }, 250);
@@ -383,13 +383,14 @@ TEST(BlockMetabolicPass, TheEngineGetsRateModeLabelAndMarks)
     block->AddMark(wxT("power 150"), 600L, -1);
     RecordingPassEngine engine;
     engine.metabolic_result = 0;
-    const MetabolicRun run = RunMetabolic(*block, {0, 1, 2}, &engine, 0, zvotest::UiRecorder::Label());
+    zvotest::UiRecorder ui;
+    const MetabolicRun run = RunMetabolic(*block, {0, 1, 2}, &engine, 0, &ui);
     EXPECT_EQ(run.code, 0);
     ASSERT_EQ(engine.metabolic_calls.size(), 1u);
     const auto& call = engine.metabolic_calls[0];
     EXPECT_EQ(call.rate, 250.0f);
     EXPECT_EQ(call.mode, 0);
-    EXPECT_EQ(call.label, zvotest::UiRecorder::Label());
+    EXPECT_EQ(call.progress, &ui);
     ASSERT_EQ(call.marks.size(), 2u);
     EXPECT_EQ(call.marks[0].m_text, "Lactate 2.5");
     EXPECT_EQ(call.marks[1].m_sample_index, 600);

@@ -2,6 +2,7 @@
 #include "ZvoErrorCodes.h"
 #include "CBlock.h"
 #include "CDisplayChannel.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <thread>
 #include <vector>
@@ -23,7 +24,7 @@ TEST(BlockDisplayThreads, BlockBeingRecordedIsShownOnlyWhilePaused)
     block.AddMark(wxT("m"), 4L, -1);
     channel.CreateOnlineCircularBuffer(100, 1);
 
-    std::vector<CDisplayChannel> shown(1);
+    std::vector<CDisplayChannel> shown(1, CDisplayChannel(TestDisplayWindow()));
     shown[0].m_mapped_index = 0;
     shown[0].ReserveDataSize(0, 1);
     std::vector<CMark> marks;

@@ -46,14 +46,14 @@ COfflineCalcData DoseSettings()
 }
 
 std::vector<CDoseResponseData> RunDosePass(const std::vector<DoseMark>& marks, const COfflineCalcData& settings,
-                                           wxStaticText* label = nullptr)
+                                           CProgressSink* progress = nullptr)
 {
     std::unique_ptr<CBlock> block = passtest::AnalysisBlock(5000, 2, DoseRampWave);
     for (const DoseMark& m : marks)
         block->AddMark(wxString(m.text), m.index, m.channel);
     std::vector<CDoseResponseData> selections;
     COfflineCalcData copy = settings;
-    EXPECT_EQ(block->FindDoseResponseSelections(selections, copy, label), 0);
+    EXPECT_EQ(block->FindDoseResponseSelections(selections, copy, progress), 0);
     return selections;
 }
 
@@ -64,9 +64,8 @@ TEST(BlockDoseResponsePass, SelectionsAtEachMarkHoldingTheSearchText)
     zvotest::UiRecorder ui;
     COfflineCalcData settings = DoseSettings();
     settings.m_parameters[2] = -0.05;
-    const std::vector<CDoseResponseData> r =
-        RunDosePass({{"Dose 1", 1200, -1}, {"wash", 1500, -1}, {"Dose 2", 2600, -1}, {"2nd Dose", 2600, -1}}, settings,
-                    zvotest::UiRecorder::Label());
+    const std::vector<CDoseResponseData> r = RunDosePass(
+        {{"Dose 1", 1200, -1}, {"wash", 1500, -1}, {"Dose 2", 2600, -1}, {"2nd Dose", 2600, -1}}, settings, &ui);
     ASSERT_EQ(r.size(), 2u); // the second mark at 2600 is not after the first found there
     EXPECT_EQ(r[0].m_start_index, 1150);
     EXPECT_EQ(r[1].m_start_index, 2550);
@@ -86,8 +85,8 @@ TEST(BlockDoseResponsePass, SelectionsAtEachMarkHoldingTheSearchText)
     EXPECT_EQ(r[0].m_data_max, DoseRamp(1249));
     EXPECT_EQ(r[0].m_data_min, DoseRamp(1150));
     EXPECT_EQ(r[0].m_response, DoseRamp(1199));
-    EXPECT_EQ(ui.label_texts, (std::vector<wxString>{"Analyzing selection corresponding to:Dose",
-                                                     "Analyzing selection corresponding to:Dose"}));
+    EXPECT_EQ(ui.texts, (std::vector<wxString>{"Analyzing selection corresponding to:Dose",
+                                               "Analyzing selection corresponding to:Dose"}));
 }
 
 // A negative start before a mark near the block's start is clipped at 0; the first mark
@@ -337,8 +336,8 @@ TEST(BlockDoseResponsePass, NothingWithoutAMarkStartOrChannel)
     zvotest::UiRecorder ui;
     COfflineCalcData settings = DoseSettings();
     settings.m_parameters[1] = 1;
-    EXPECT_TRUE(RunDosePass({{"Dose", 1000, -1}}, settings, zvotest::UiRecorder::Label()).empty());
-    EXPECT_TRUE(ui.label_texts.empty());
+    EXPECT_TRUE(RunDosePass({{"Dose", 1000, -1}}, settings, &ui).empty());
+    EXPECT_TRUE(ui.texts.empty());
     settings.m_parameters[1] = 0;
     settings.m_channels = {7, 300, -1};
     EXPECT_TRUE(RunDosePass({{"Dose", 1000, -1}}, settings).empty());

@@ -119,21 +119,21 @@ TEST_F(AfterLoad, CursorsReadWithTheSettingsAreClampedToTheLastDisplayPoint)
     module.OnDoneReadingFile(Done::FILE_LOADED);
     ASSERT_FALSE(P::m_display_channels(module).empty());
     // The rebuilt display channels start from a blank time base until the next display pass.
-    const long last = CDisplayChannel::m_num_data_points - 1;
+    const long last = module.GetDisplayWindow().m_num_data_points - 1;
     long first = -1;
     long second = -1;
-    CDisplayChannel::GetCursorPosition(first, second);
+    module.GetDisplayWindow().GetCursorPosition(first, second);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, last);
 
     // The display as a redraw leaves it: 1000 points wide.
-    CDisplayChannel::m_num_data_points = 1000;
+    module.GetDisplayWindow().m_num_data_points = 1000;
     module.SetCursorPositions(5000, 7);
-    CDisplayChannel::GetCursorPosition(first, second);
+    module.GetDisplayWindow().GetCursorPosition(first, second);
     EXPECT_EQ(first, 7);
     EXPECT_EQ(second, 999);
     module.SetCursorPositions(40, 600);
-    CDisplayChannel::GetCursorPosition(first, second);
+    module.GetDisplayWindow().GetCursorPosition(first, second);
     EXPECT_EQ(first, 40);
     EXPECT_EQ(second, 600);
 }

@@ -83,9 +83,9 @@ protected:
         float speed = 0;
         ASSERT_EQ(module->SetDisplayTime(start, time, speed), 0);
         ASSERT_EQ(speed, 200.0f);
-        CDisplayChannel::m_num_cursors = t2 < 0 ? 1 : 2;
-        CDisplayChannel::m_cursor1_point_index = std::lround(t1 * 200);
-        CDisplayChannel::m_cursor2_point_index = t2 < 0 ? -1 : std::lround(t2 * 200);
+        module->GetDisplayWindow().m_num_cursors = t2 < 0 ? 1 : 2;
+        module->GetDisplayWindow().m_cursor1_point_index = std::lround(t1 * 200);
+        module->GetDisplayWindow().m_cursor2_point_index = t2 < 0 ? -1 : std::lround(t2 * 200);
         // Showing the window is no edit.
         P::m_changed_flags(*module) = 0;
     }
@@ -363,7 +363,10 @@ TEST_F(BlockEdits, EditsWithoutAPlaceOrWhileLiveAreRefused)
         Texts logged;
     };
     const Case cases[] = {
-        {"no cursor", [] { CDisplayChannel::m_num_cursors = 0; }, 0, {"Please position the cursors properly."}},
+        {"no cursor",
+         [this] { module->GetDisplayWindow().m_num_cursors = 0; },
+         0,
+         {"Please position the cursors properly."}},
         {"across blocks", [this] { Cursors(8, 12); }, 0, {"Selection across multiple Blocks."}},
         {"an empty file",
          [this] {

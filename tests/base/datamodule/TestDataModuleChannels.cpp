@@ -1,6 +1,7 @@
 // Display-channel lookup, the acquisition settings taken in, and the display-window
 // operations that answer 6 while the window is not computed by the data module.
 #include "DataModuleTestPeer.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ using P = CDataModuleTestPeer;
 
 void AddDisplayChannel(CDataModule& module, int kind, int number, int mapped_index)
 {
-    CDisplayChannel channel;
+    CDisplayChannel channel(TestDisplayWindow());
     channel.m_ch_type = kind;
     channel.m_ch_index = static_cast<unsigned>(number);
     channel.m_mapped_index = mapped_index;

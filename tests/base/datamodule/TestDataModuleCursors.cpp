@@ -242,32 +242,32 @@ TEST_F(CursorTimes, AnalysisRowTakesTheCursorsFileTimes)
     list[0].subtype_index = 2;
     list[1].subtype_index = 3;
     list[2].subtype_index = 5;
-    CDisplayChannel::p_awin_fn_struct_vector = &list;
-    CDisplayChannel::m_value_format_str = "%.3f";
+    module->GetDisplayWindow().p_awin_fn_struct_vector = &list;
+    module->GetDisplayWindow().m_value_format_str = "%.3f";
     module->SetTimeMode(1);
     // Cursor 1 in the second block, cursor 2 in the third, which starts 60 s after the file.
     Cursors(1000, 4000);
     wxArrayString row;
     EXPECT_EQ(module->GetAwinValueVector(&Displays()[0], row), 0);
-    const int decimals = CDisplayChannel::m_current_display_speed >= 1000 ? 4 : 3;
+    const int decimals = module->GetDisplayWindow().m_current_display_speed >= 1000 ? 4 : 3;
     ASSERT_EQ(row.size(), 3u);
     EXPECT_EQ(row[0], Format(13, 1, timeline::FileStart(), decimals));
     EXPECT_EQ(row[1], Format(61, 1, timeline::FileStart(), decimals));
-    EXPECT_EQ(row[2], wxString::Format("%.3f", 3000 / CDisplayChannel::m_current_display_speed));
+    EXPECT_EQ(row[2], wxString::Format("%.3f", 3000 / module->GetDisplayWindow().m_current_display_speed));
     EXPECT_EQ(module->GetAwinValueVector(nullptr, row), 0);
     EXPECT_EQ(row.size(), 3u);
-    CDisplayChannel::p_awin_fn_struct_vector = nullptr;
+    module->GetDisplayWindow().p_awin_fn_struct_vector = nullptr;
 }
 
 TEST_F(CursorTimes, CursorsArePlacedFromFileTimes)
 {
     ShowWindow(12, 5);
     EXPECT_EQ(module->SetCursorPosition(13, 14.5), 0);
-    EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, 1000);
-    EXPECT_EQ(CDisplayChannel::m_cursor2_point_index, 2500);
+    EXPECT_EQ(module->GetDisplayWindow().m_cursor1_point_index, 1000);
+    EXPECT_EQ(module->GetDisplayWindow().m_cursor2_point_index, 2500);
     // Both stay within the display buffer.
     module->SetCursorPosition(13, 100);
-    EXPECT_EQ(CDisplayChannel::m_cursor2_point_index, 4999);
+    EXPECT_EQ(module->GetDisplayWindow().m_cursor2_point_index, 4999);
 }
 
 TEST_F(CursorTimes, GoToTimeTurnsClockSecondsIntoFileTimes)

@@ -123,7 +123,7 @@ TEST_F(DataModuleDevices, DisplayChannelsFollowTheSettings)
     EXPECT_EQ(s.m_comp_settings[1].m_source_units[0], &s.m_dac_calibration[1]);
     EXPECT_EQ(P::m_display_channels(*module)[4].m_comp_settings, &s.m_comp_settings[0]);
     EXPECT_FLOAT_EQ(P::m_current_max_speed(*module).load(), 2500.0f);
-    EXPECT_EQ(CDisplayChannel::p_mark_vector, &module->GetMarkContainer());
+    EXPECT_EQ(module->GetDisplayWindow().p_mark_vector, &module->GetMarkContainer());
 }
 
 // The display channels and blocks share the module's preferences, marks and progress sink
@@ -135,17 +135,18 @@ TEST_F(DataModuleDevices, AModuleThatGoesAwayLeavesNoSharedPointerToItself)
     s.m_ain_calibration.assign(1, CChannelUnitsSettings());
     s.m_ain_calibration[0].m_mode_index = 0;
     module->OnAcquisitionSettingsChanged(false);
-    ASSERT_EQ(CDisplayChannel::p_display_settings, &module->GetDisplaySettings());
-    ASSERT_NE(CDisplayChannel::p_awin_fn_struct_vector, nullptr);
+    ASSERT_EQ(module->GetDisplayWindow().p_display_settings, &module->GetDisplaySettings());
+    ASSERT_NE(module->GetDisplayWindow().p_awin_fn_struct_vector, nullptr);
     module->SetProgressSink(&CProgressSink::Silent());
     ASSERT_EQ(CBlock::p_progress, &CProgressSink::Silent());
 
     module.reset();
     EXPECT_EQ(CBlock::p_progress, nullptr);
-    EXPECT_EQ(CDisplayChannel::p_display_settings, nullptr);
-    EXPECT_EQ(CDisplayChannel::p_awin_fn_struct_vector, nullptr);
-    EXPECT_EQ(CDisplayChannel::p_mark_vector, nullptr);
+    // The display window went with the module: the next module's points at nothing yet.
     module = std::make_unique<CDataModule>();
+    EXPECT_EQ(module->GetDisplayWindow().p_display_settings, nullptr);
+    EXPECT_EQ(module->GetDisplayWindow().p_awin_fn_struct_vector, nullptr);
+    EXPECT_EQ(module->GetDisplayWindow().p_mark_vector, nullptr);
 }
 
 // The hardware texts go into the settings; only a real name becomes the last used hardware.

@@ -65,12 +65,12 @@ TEST_F(DisplayWindow, WindowsAreClippedLimitedAndShownAtTheFastestSpeed)
         EXPECT_EQ(speed, c.want_speed);
         EXPECT_EQ(DisplayStart(), c.want_start);
         EXPECT_NEAR(DisplayPoints(), c.want_time * c.want_speed, 1e-6);
-        EXPECT_EQ(CDisplayChannel::m_current_display_speed, c.want_speed);
-        EXPECT_EQ(CDisplayChannel::m_block_separator_vector, c.separators);
+        EXPECT_EQ(module->GetDisplayWindow().m_current_display_speed, c.want_speed);
+        EXPECT_EQ(module->GetDisplayWindow().m_block_separator_vector, c.separators);
         const long points = std::lround(c.want_time * c.want_speed);
         for (const CDisplayChannel& channel : Displays())
             EXPECT_EQ(channel.GetNumPointsInDisplayBuffer(), points);
-        EXPECT_EQ(CDisplayChannel::m_num_data_points, points);
+        EXPECT_EQ(module->GetDisplayWindow().m_num_data_points, points);
     }
 }
 
@@ -103,7 +103,7 @@ TEST_F(DisplayWindow, AWindowEndingAtTheLastSampleStartsOnItsOwnSample)
     const double total = 1011 / 100.0;
     ShowWindow(total - 10.0, 10.0);
     const CDisplayChannel& channel = Displays().front();
-    ASSERT_EQ(CDisplayChannel::m_num_data_points, 1000);
+    ASSERT_EQ(module->GetDisplayWindow().m_num_data_points, 1000);
     EXPECT_NEAR(channel.GetRawData(0), 110.0, 1e-3);
     EXPECT_NEAR(channel.GetRawData(999), 10100.0, 1e-3);
     // A start between two samples still begins with the sample before it.
@@ -261,11 +261,11 @@ TEST_F(DisplayWindow, ARepeatedWindowShowsEveryChangeAsAFreshPassDoes)
         EXPECT_EQ(Show(shown.start, shown.time), 0);
         for (const CDisplayChannel& channel : Displays())
             shown.buffers.emplace_back(channel.GetDisplayData().begin(), channel.GetDisplayData().end());
-        shown.points = CDisplayChannel::m_num_data_points;
-        shown.start_index = CDisplayChannel::m_start_index;
-        shown.sweeps = CDisplayChannel::m_num_sweeps;
-        shown.speed = CDisplayChannel::m_current_display_speed;
-        shown.separators = CDisplayChannel::m_block_separator_vector;
+        shown.points = module->GetDisplayWindow().m_num_data_points;
+        shown.start_index = module->GetDisplayWindow().m_start_index;
+        shown.sweeps = module->GetDisplayWindow().m_num_sweeps;
+        shown.speed = module->GetDisplayWindow().m_current_display_speed;
+        shown.separators = module->GetDisplayWindow().m_block_separator_vector;
         shown.display_points = DisplayPoints();
         for (const CMark& mark : module->GetMarkContainer())
             shown.marks.emplace_back(mark.m_text, mark.m_display_index);
@@ -347,7 +347,7 @@ TEST_F(DisplayWindow, TheLabelOriginFollowsTheTimeMode)
         SCOPED_TRACE(c.start);
         module->SetTimeMode(c.mode);
         ShowWindow(c.start, 1);
-        EXPECT_EQ(CDisplayChannel::m_data_start_time, c.origin);
+        EXPECT_EQ(module->GetDisplayWindow().m_data_start_time, c.origin);
     }
 }
 
@@ -372,12 +372,12 @@ TEST_F(DisplayWindow, ANewFileShowsNoSeparatorsOfTheFileBefore)
     zvotest::UseUserFolder(*module, dir.File("user"));
     Build(timeline::ThreeBlocks());
     ShowWindow(4, 100);
-    ASSERT_EQ(CDisplayChannel::m_block_separator_vector, (std::vector<long>{10000, 15000}));
+    ASSERT_EQ(module->GetDisplayWindow().m_block_separator_vector, (std::vector<long>{10000, 15000}));
     ASSERT_EQ(module->OnNewFile(), 0);
     double start = 0;
     double time = 1;
     ASSERT_EQ(Show(start, time), 0);
-    EXPECT_TRUE(CDisplayChannel::m_block_separator_vector.empty());
+    EXPECT_TRUE(module->GetDisplayWindow().m_block_separator_vector.empty());
 }
 
 TEST_F(DisplayWindow, BadInputGivesThePartsCodesAndChangesNothing)
@@ -433,12 +433,12 @@ TEST_F(DisplayWindow, ThePendingDragMovesTheStart)
     Build(timeline::ThreeBlocks());
     ShowWindow(2, 4);
     // The chart was dragged 50 display points to the right: the window starts earlier.
-    CDisplayChannel::m_time_offset_points = 50;
+    module->GetDisplayWindow().m_time_offset_points = 50;
     double start = 2;
     double time = 4;
     ASSERT_EQ(Show(start, time), 0);
     EXPECT_DOUBLE_EQ(start, 1.5);
-    EXPECT_EQ(CDisplayChannel::m_time_offset_points, 0);
+    EXPECT_EQ(module->GetDisplayWindow().m_time_offset_points, 0);
 }
 
 // ---- Commands through CheckIfDisplayOptionsValid.
@@ -504,8 +504,8 @@ TEST_F(DisplayWindow, ZoomMakesTheCursorSpanTheWindow)
     module->OnDisplayZoom(start, time);
     EXPECT_DOUBLE_EQ(start, 1);
     EXPECT_NEAR(time, 3, 1e-6);
-    EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, 100);
-    EXPECT_EQ(CDisplayChannel::m_cursor2_point_index, 200);
+    EXPECT_EQ(module->GetDisplayWindow().m_cursor1_point_index, 100);
+    EXPECT_EQ(module->GetDisplayWindow().m_cursor2_point_index, 200);
     EXPECT_EQ(DisplayStart(), 1);
     EXPECT_EQ(Displays().front().GetNumPointsInDisplayBuffer(), 300);
 

@@ -77,7 +77,7 @@ TEST_F(DocumentPasses, BloodPressureOverEveryBlock)
     engine.boundaries = RecordingPassEngine::Script({1000, 2000, 3000});
     zvotest::UiRecorder ui;
     COfflineCalcData settings = DocumentBPRecord();
-    EXPECT_EQ(module->CalculateBPParametersDocument(settings, rows, texts, zvotest::UiRecorder::Label(), &engine), 0);
+    EXPECT_EQ(module->CalculateBPParametersDocument(settings, rows, texts, &ui, &engine), 0);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_DOUBLE_EQ(rows[0][1], 0.0);
     EXPECT_DOUBLE_EQ(rows[1][1], 10.0);
@@ -85,18 +85,18 @@ TEST_F(DocumentPasses, BloodPressureOverEveryBlock)
     EXPECT_EQ(texts, (std::vector<wxString>{"b1", "b2", "b3"}));
     ASSERT_EQ(engine.cycles.size(), 6u);
     EXPECT_EQ(engine.cycles[2].data, passtest::Store(Block(1), 1));
-    EXPECT_EQ(ui.label_texts, (std::vector<wxString>{
-                                  "Analyzing Block: 1",
-                                  "Analyzing Block: 1: Sel#: 1  #cycles= 2",
-                                  "Analyzing Block: 1: Done",
-                                  "Analyzing Block: 2",
-                                  "Analyzing Block: 2: Sel#: 1  #cycles= 2",
-                                  "Analyzing Block: 2: Done",
-                                  "Analyzing Block: 3",
-                                  "Analyzing Block: 3: Sel#: 1  #cycles= 2",
-                                  "Analyzing Block: 3: Done",
-                                  "Completed Analysis.",
-                              }));
+    EXPECT_EQ(ui.texts, (std::vector<wxString>{
+                            "Analyzing Block: 1",
+                            "Analyzing Block: 1: Sel#: 1  #cycles= 2",
+                            "Analyzing Block: 1: Done",
+                            "Analyzing Block: 2",
+                            "Analyzing Block: 2: Sel#: 1  #cycles= 2",
+                            "Analyzing Block: 2: Done",
+                            "Analyzing Block: 3",
+                            "Analyzing Block: 3: Sel#: 1  #cycles= 2",
+                            "Analyzing Block: 3: Done",
+                            "Completed Analysis.",
+                        }));
     EXPECT_EQ(ui.yields, 3);
 }
 
@@ -108,13 +108,12 @@ TEST_F(DocumentPasses, WithoutBlocksOnlyTheClosingTexts)
     std::vector<const std::deque<float>*> series;
     std::vector<CERGClassifierData> sweeps;
     wxDateTime start = timeline::FileStart();
-    EXPECT_EQ(module->CalculateBPParametersDocument(settings, rows, texts, zvotest::UiRecorder::Label(), &engine), 0);
-    EXPECT_EQ(module->CalculateAPParametersDocument(settings, rows, texts, zvotest::UiRecorder::Label(), &engine), 0);
-    EXPECT_EQ(module->CalculateLCParametersDocument(settings, rows, texts, zvotest::UiRecorder::Label(), &engine), 0);
-    EXPECT_EQ(module->CalculateERGParametersDocument(settings, series, zvotest::UiRecorder::Label(), sweeps), 0);
-    EXPECT_EQ(module->CalculateMetabolicOutput(settings, rows, texts, start, 1, zvotest::UiRecorder::Label(), &engine),
-              0);
-    EXPECT_EQ(ui.label_texts, (std::vector<wxString>{"Completed Analysis.", "Finished Analyzing 0 Sweeps."}));
+    EXPECT_EQ(module->CalculateBPParametersDocument(settings, rows, texts, &ui, &engine), 0);
+    EXPECT_EQ(module->CalculateAPParametersDocument(settings, rows, texts, &ui, &engine), 0);
+    EXPECT_EQ(module->CalculateLCParametersDocument(settings, rows, texts, &ui, &engine), 0);
+    EXPECT_EQ(module->CalculateERGParametersDocument(settings, series, &ui, sweeps), 0);
+    EXPECT_EQ(module->CalculateMetabolicOutput(settings, rows, texts, start, 1, &ui, &engine), 0);
+    EXPECT_EQ(ui.texts, (std::vector<wxString>{"Completed Analysis.", "Finished Analyzing 0 Sweeps."}));
     EXPECT_TRUE(rows.empty());
     EXPECT_TRUE(series.empty());
     EXPECT_TRUE(engine.searches.empty());
@@ -123,7 +122,7 @@ TEST_F(DocumentPasses, WithoutBlocksOnlyTheClosingTexts)
 }
 
 // The middle block lacks the analysed channel: its pass answers 41 and the walk goes on;
-// the last block's text stays on the label.
+// the last block's text stays on the sink.
 TEST_F(DocumentPasses, CyclePassesGoOnPastABlockWithoutTheChannel)
 {
     BuildBlocks(3, 1);
@@ -135,16 +134,13 @@ TEST_F(DocumentPasses, CyclePassesGoOnPastABlockWithoutTheChannel)
         engine.boundaries = RecordingPassEngine::Script({1000, 2000, 3000});
         zvotest::UiRecorder ui;
         COfflineCalcData settings = passtest::Record({1}, 2);
-        const int code =
-            lymphatic
-                ? module->CalculateLCParametersDocument(settings, rows, texts, zvotest::UiRecorder::Label(), &engine)
-                : module->CalculateAPParametersDocument(settings, rows, texts, zvotest::UiRecorder::Label(), &engine);
+        const int code = lymphatic ? module->CalculateLCParametersDocument(settings, rows, texts, &ui, &engine)
+                                   : module->CalculateAPParametersDocument(settings, rows, texts, &ui, &engine);
         EXPECT_EQ(code, 0);
         EXPECT_EQ(engine.searches.size(), 2u);
         EXPECT_EQ(rows.size(), 4u);
         EXPECT_EQ(texts, (std::vector<wxString>{"b1", "", "b3", ""}));
-        EXPECT_EQ(ui.label_texts,
-                  (std::vector<wxString>{"Analyzing Block: 1", "Analyzing Block: 2", "Analyzing Block: 3"}));
+        EXPECT_EQ(ui.texts, (std::vector<wxString>{"Analyzing Block: 1", "Analyzing Block: 2", "Analyzing Block: 3"}));
         EXPECT_EQ(Block(1).CalculateAPParametersDocument(settings, rows, texts, nullptr, P::m_file_start_time(*module),
                                                          &engine),
                   CODE_INVALID_CHANNEL);
@@ -160,13 +156,12 @@ TEST_F(DocumentPasses, ProgressTextsInTheInterfaceLanguage)
     engine.boundaries = RecordingPassEngine::Script({});
     zvotest::UiRecorder ui;
     COfflineCalcData settings = passtest::Record({0}, 2);
-    module->CalculateAPParametersDocument(settings, rows, texts, zvotest::UiRecorder::Label(), &engine);
+    module->CalculateAPParametersDocument(settings, rows, texts, &ui, &engine);
     std::vector<const std::deque<float>*> series;
     std::vector<CERGClassifierData> sweeps;
-    module->CalculateERGParametersDocument(settings, series, zvotest::UiRecorder::Label(), sweeps);
-    EXPECT_EQ(ui.label_texts,
-              (std::vector<wxString>{"Analysiere Block: 1", "Analysiere Block: 2", "Analysiere Durchlauf: 1",
-                                     "Analysiere Durchlauf: 2", "Finished Analyzing 2 Sweeps."}));
+    module->CalculateERGParametersDocument(settings, series, &ui, sweeps);
+    EXPECT_EQ(ui.texts, (std::vector<wxString>{"Analysiere Block: 1", "Analysiere Block: 2", "Analysiere Durchlauf: 1",
+                                               "Analysiere Durchlauf: 2", "Finished Analyzing 2 Sweeps."}));
 }
 
 // Each sweep's interval runs from the start of the block before it, the first one's from
@@ -200,7 +195,7 @@ TEST_F(DocumentPasses, ERGSweepTimesLeaveTheReferenceStartTimeAlone)
         COfflineCalcData settings = passtest::Record({1}, 0);
         std::vector<const std::deque<float>*> series;
         std::vector<CERGClassifierData> sweeps;
-        EXPECT_EQ(module->CalculateERGParametersDocument(settings, series, zvotest::UiRecorder::Label(), sweeps), 0);
+        EXPECT_EQ(module->CalculateERGParametersDocument(settings, series, &ui, sweeps), 0);
         ASSERT_EQ(sweeps.size(), c.intervals.size());
         ASSERT_EQ(series.size(), c.intervals.size());
         for (size_t k = 0; k < sweeps.size(); ++k) {
@@ -211,8 +206,8 @@ TEST_F(DocumentPasses, ERGSweepTimesLeaveTheReferenceStartTimeAlone)
         }
         EXPECT_EQ(FileStartTime(), reference);
         EXPECT_DOUBLE_EQ(module->GoToTime(25), go_to);
-        EXPECT_EQ(ui.label_texts, (std::vector<wxString>{"Analyzing Sweep: 1", "Analyzing Sweep: 2",
-                                                         "Analyzing Sweep: 3", "Finished Analyzing 3 Sweeps."}));
+        EXPECT_EQ(ui.texts, (std::vector<wxString>{"Analyzing Sweep: 1", "Analyzing Sweep: 2", "Analyzing Sweep: 3",
+                                                   "Finished Analyzing 3 Sweeps."}));
         TearDown();
     }
 }
@@ -241,9 +236,8 @@ TEST_F(DocumentPasses, MetabolicAnalysesTheBlockUnderTheDisplaysMiddle)
         wxDateTime start = before;
         COfflineCalcData settings = passtest::Record({0, 1, 1}, 4);
         rows.clear();
-        const int code =
-            module->CalculateMetabolicOutput(settings, rows, texts, start, 2, zvotest::UiRecorder::Label(), &engine);
-        EXPECT_TRUE(ui.label_texts.empty());
+        const int code = module->CalculateMetabolicOutput(settings, rows, texts, start, 2, &ui, &engine);
+        EXPECT_TRUE(ui.texts.empty());
         if (c.block < 0) {
             EXPECT_EQ(code, 0);
             EXPECT_EQ(start, before);

@@ -58,11 +58,13 @@ public:
         SpikeRun run;
         std::vector<double> parameters = {range, 0, 0, 1, 0.5, 0.002};
         run.code = module->FindSpike_Location(run.start, channel, run.positions, run.spikes, run.waveforms, from, to,
-                                              parameters, zvotest::UiRecorder::Label(), 123.0, &engine);
+                                              parameters, &ui, 123.0, &engine);
         return run;
     }
 
     RecordingPassEngine engine;
+    // What the passes report.
+    zvotest::UiRecorder ui;
 };
 
 // Every block in turn, each refreshed first: the running offsets are the durations before
@@ -71,7 +73,6 @@ public:
 TEST_F(EventPasses, SpikesInEveryBlock)
 {
     Blocks({{1000, 10000, 0}, {1000, 20000, 12}, {1000, 5000, 40}});
-    zvotest::UiRecorder ui;
     engine.event_result = 5;
     const SpikeRun run = Spikes(2, 100, 200);
     EXPECT_EQ(run.code, 0);
@@ -87,7 +88,7 @@ TEST_F(EventPasses, SpikesInEveryBlock)
         EXPECT_EQ(s.start, -1);
         EXPECT_EQ(s.stop, -1);
         EXPECT_EQ(s.rate, 1000.0f);
-        EXPECT_EQ(s.label, zvotest::UiRecorder::Label());
+        EXPECT_EQ(s.progress, &ui);
         EXPECT_EQ(s.settings[0], 2);
     }
     ASSERT_EQ(run.spikes.size(), 3u);
@@ -97,8 +98,7 @@ TEST_F(EventPasses, SpikesInEveryBlock)
     EXPECT_EQ(run.spikes[2].m_position, 30000);
     EXPECT_EQ(run.waveforms.size(), 3u);
     EXPECT_EQ(run.positions, (std::vector<int>{5000, -1}));
-    EXPECT_EQ(ui.label_texts,
-              (std::vector<wxString>{"Analyzing Block: 1", "Analyzing Block: 2", "Analyzing Block: 3"}));
+    EXPECT_EQ(ui.texts, (std::vector<wxString>{"Analyzing Block: 1", "Analyzing Block: 2", "Analyzing Block: 3"}));
 }
 
 // The block under the display start, as it stands: a selection given in display points is
@@ -108,7 +108,6 @@ TEST_F(EventPasses, SpikesInEveryBlock)
 TEST_F(EventPasses, SpikesInTheBlockUnderTheDisplayStart)
 {
     Blocks({{1000, 10000, 0}, {1000, 20000, 15}, {500, 3000, 40}});
-    zvotest::UiRecorder ui;
     // Not refreshed by the pass: without series nothing is searched.
     DisplayStart(12);
     SpikeRun run = Spikes(0, 100, 900);
@@ -152,7 +151,7 @@ TEST_F(EventPasses, SpikesInTheBlockUnderTheDisplayStart)
         EXPECT_DOUBLE_EQ(EventSecondsAfter(run.start, Block(c.block).m_acq_settings.m_start_time), c.clock_after_block);
         EXPECT_EQ(run.spikes.size(), 1u);
     }
-    EXPECT_TRUE(ui.label_texts.empty());
+    EXPECT_TRUE(ui.texts.empty());
 }
 
 // Past the last block nothing is searched, the start argument stays and the outputs are
@@ -189,15 +188,12 @@ TEST_F(EventPasses, RWavesInEveryBlock)
     Block(0).m_file_time_offset = 0;
     Block(1).m_file_time_offset = 6;
     Block(1).m_block_number = 4;
-    zvotest::UiRecorder ui;
     wxDateTime start;
     std::vector<CECGClassifierData> cycles(1);
     std::vector<std::deque<float>> waveforms(1);
     std::vector<double> parameters = {2, 0.5};
     engine.event_result = 9;
-    EXPECT_EQ(module->FindECG_R_Location(start, 0, cycles, waveforms, 10, 20, parameters, zvotest::UiRecorder::Label(),
-                                         &engine),
-              0);
+    EXPECT_EQ(module->FindECG_R_Location(start, 0, cycles, waveforms, 10, 20, parameters, &ui, &engine), 0);
     EXPECT_EQ(start, Block(0).m_acq_settings.m_start_time);
     ASSERT_EQ(engine.event_searches.size(), 2u);
     const double offsets[] = {1.5, 61.25};
@@ -215,7 +211,7 @@ TEST_F(EventPasses, RWavesInEveryBlock)
     }
     EXPECT_EQ(cycles.size(), 3u);
     EXPECT_EQ(waveforms.size(), 3u);
-    EXPECT_EQ(ui.label_texts, (std::vector<wxString>{"Analyzing Block: 1", "Analyzing Block: 2"}));
+    EXPECT_EQ(ui.texts, (std::vector<wxString>{"Analyzing Block: 1", "Analyzing Block: 2"}));
 }
 
 // The block under the display start: the range scaled from display points to the block's
@@ -326,7 +322,6 @@ TEST_F(EventPasses, DoseResponseAndERPOverEveryBlock)
         for (long at : {500L, 1500L, 2500L})
             Block(b).AddMark(wxString::Format("S1 dose %zu", b), at, -1);
     }
-    zvotest::UiRecorder ui;
     COfflineCalcData erp;
     erp.m_channels = {1};
     erp.m_parameters.assign(19, 0.0);
@@ -334,12 +329,12 @@ TEST_F(EventPasses, DoseResponseAndERPOverEveryBlock)
     erp.m_parameters[5] = 200;
     erp.m_text_parameters.Add("S1");
     std::vector<CERPStimulusData> stimuli;
-    EXPECT_EQ(module->FindERPSegments(erp, stimuli, zvotest::UiRecorder::Label()), 0);
+    EXPECT_EQ(module->FindERPSegments(erp, stimuli, &ui), 0);
     ASSERT_EQ(stimuli.size(), 2u);
     EXPECT_EQ(stimuli[0].m_segments.size(), 6u);
     EXPECT_EQ(stimuli[0].m_included, (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(stimuli[0].m_segments[3].m_samples.front(), (*passtest::Store(Block(1), 1))[400]);
-    EXPECT_TRUE(ui.label_texts.empty());
+    EXPECT_TRUE(ui.texts.empty());
 
     COfflineCalcData dose;
     dose.m_channels = {0};
@@ -349,14 +344,14 @@ TEST_F(EventPasses, DoseResponseAndERPOverEveryBlock)
     dose.m_text_parameters.Add("mM");
     dose.m_text_parameters.Add("dose");
     std::vector<CDoseResponseData> selections;
-    EXPECT_EQ(module->FindDoseResponseSelections(selections, dose, zvotest::UiRecorder::Label()), 0);
+    EXPECT_EQ(module->FindDoseResponseSelections(selections, dose, &ui), 0);
     ASSERT_EQ(selections.size(), 6u);
     EXPECT_EQ(selections[2].m_mark_strings, std::vector<wxString>{"S1 dose 0"});
     EXPECT_EQ(selections[3].m_mark_strings, std::vector<wxString>{"S1 dose 1"});
     EXPECT_TRUE(
         selections[3].m_start_time.IsEqualTo(Block(1).m_acq_settings.m_start_time + wxTimeSpan::Milliseconds(500)));
-    EXPECT_EQ(ui.label_texts.size(), 6u);
-    EXPECT_EQ(ui.label_texts.back(), "Analyzing selection corresponding to:dose");
+    EXPECT_EQ(ui.texts.size(), 6u);
+    EXPECT_EQ(ui.texts.back(), "Analyzing selection corresponding to:dose");
 }
 
 // The dose-response driver takes the series as they stand: blocks never brought up to date

@@ -8,6 +8,7 @@
 #include "CMatlab.h"
 #include "ZvoErrorCodes.h"
 #include "ZvoTestSupport.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <edflib.h>
 
@@ -189,7 +190,7 @@ TEST_F(FormatExport, MatColumnOfAChannelWithoutSamplesIsZeros)
 {
     CChannelUnitsSettings units;
     units.SetTitle(wxT("Unrecorded"));
-    CDisplayChannel missing(0, 0, &units, nullptr);
+    CDisplayChannel missing(TestDisplayWindow(), 0, 0, &units, nullptr);
     missing.m_mapped_index = 40;
     channels.push_back(&missing);
     ASSERT_EQ(Export(wxT("missing.mat"), 0, 0.1), 0);
@@ -444,7 +445,7 @@ TEST_F(FormatExport, EdfSignalWithoutSamplesAndHeaderTextOutsideAscii)
 {
     CChannelUnitsSettings units;
     units.SetTitle(wxString::FromUTF8("Temp °C"));
-    CDisplayChannel missing(0, 0, &units, nullptr);
+    CDisplayChannel missing(TestDisplayWindow(), 0, 0, &units, nullptr);
     missing.m_mapped_index = 40;
     missing.m_units = wxString::FromUTF8("µV");
     channels.push_back(&missing);
@@ -486,7 +487,7 @@ TEST_F(FormatExport, EdfLabelsAreTheChannelsTitles)
     std::vector<CDisplayChannel*> signals;
     for (size_t r = 0; r < std::size(rows); ++r) {
         units[r].SetTitle(wxString::FromUTF8(rows[r].title));
-        titled.push_back(std::make_unique<CDisplayChannel>(0, 0, &units[r], nullptr));
+        titled.push_back(std::make_unique<CDisplayChannel>(TestDisplayWindow(), 0, 0, &units[r], nullptr));
         titled.back()->m_mapped_index = static_cast<int>(r % 2);
         signals.push_back(titled.back().get());
     }

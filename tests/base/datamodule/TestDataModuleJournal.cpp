@@ -101,19 +101,19 @@ TEST_F(DataModuleJournal, ChannelRowsHoldTitleAndAnalysisValues)
     list[0].subtype_index = 5; // T2-T1
     list[1].category_index = -1;
     module->GetAwinFnMap() = list;
-    CDisplayChannel::p_awin_fn_struct_vector = &module->GetAwinFnMap();
-    CDisplayChannel::m_value_format_str = "%.3f";
+    module->GetDisplayWindow().p_awin_fn_struct_vector = &module->GetAwinFnMap();
+    module->GetDisplayWindow().m_value_format_str = "%.3f";
     Cursors(1000, 4000);
     P::m_display_settings(*module).m_data_separator = 3;
     CDisplayChannel& channel = Displays()[1];
-    const wxString expected = wxString::Format("%.3f", 3000 / CDisplayChannel::m_current_display_speed);
+    const wxString expected = wxString::Format("%.3f", 3000 / module->GetDisplayWindow().m_current_display_speed);
     for (int kind : {1, 2, 3})
         EXPECT_EQ(module->OnAddChDataToJournal(channel.m_mapped_index, kind),
                   channel.GetTitle() + "; " + expected + "; -; \n");
     EXPECT_EQ(module->OnAddChDataToJournal(channel.m_mapped_index, 0), channel.GetTitle() + "; ");
     EXPECT_EQ(module->OnAddChDataToJournal(channel.m_mapped_index, 4), channel.GetTitle() + "; ");
     EXPECT_EQ(module->OnAddChDataToJournal(9999, 1), "");
-    CDisplayChannel::p_awin_fn_struct_vector = nullptr;
+    module->GetDisplayWindow().p_awin_fn_struct_vector = nullptr;
 }
 
 TEST_F(DataModuleJournal, PropertiesOfTheFileAndOfOneBlock)

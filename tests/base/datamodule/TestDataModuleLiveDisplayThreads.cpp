@@ -71,7 +71,7 @@ TEST_F(LiveDisplayThreads, TheLiveWindowIsSizedAgainstTheRing)
         EXPECT_EQ(start, 123) << "the worker moves the live window";
         EXPECT_EQ(speed, 1000.0f);
         EXPECT_DOUBLE_EQ(P::m_display_points(*module).load(), c.accepted * 1000);
-        EXPECT_EQ(CDisplayChannel::m_num_data_points, static_cast<int>(c.accepted * 1000));
+        EXPECT_EQ(module->GetDisplayWindow().m_num_data_points, static_cast<int>(c.accepted * 1000));
     }
     // A requested window while live: its length only, within the online limit.
     double start = 7;
@@ -121,8 +121,8 @@ TEST_F(LiveDisplayThreads, APausedDisplayShowsTheBlockBeingRecorded)
     EXPECT_DOUBLE_EQ(module->GetTotalRecordedTime(), held / 1000.0);
 
     // A mark while paused goes to the cursor, in the block being recorded.
-    CDisplayChannel::m_num_cursors = 1;
-    CDisplayChannel::m_cursor1_point_index = 500;
+    module->GetDisplayWindow().m_num_cursors = 1;
+    module->GetDisplayWindow().m_cursor1_point_index = 500;
     EXPECT_EQ(module->AddOnlineMark("paused", -1, -1, MARK_ORDINARY), 0);
     const std::vector<CMark> marks = BlockMarks();
     ASSERT_EQ(marks.size(), 1u);
@@ -154,7 +154,7 @@ TEST_F(LiveDisplayThreads, ABurstOfMarksArrivesInOrderWithoutTheGuiWaiting)
     ASSERT_EQ(StartRecording(65, 1.0), 0);
     ASSERT_TRUE(Feed(reader, {10, -1, "", 0}));
     // The displays take the recording block's marks mutex while the worker runs.
-    EXPECT_EQ(CDisplayChannel::p_mark_mutex, &LastBlock()->GetMarksMutex());
+    EXPECT_EQ(module->GetDisplayWindow().p_mark_mutex, &LastBlock()->GetMarksMutex());
     const std::vector<int> sleeps_before = hooks.GuiSleeps();
     constexpr int MARKS = 300;
     for (int k = 0; k < MARKS; ++k) {
@@ -184,7 +184,7 @@ TEST_F(LiveDisplayThreads, ABurstOfMarksArrivesInOrderWithoutTheGuiWaiting)
     }
     EXPECT_LE(last, LastBlock()->GetSampleCount());
     EXPECT_EQ(module->Stop(true), 0);
-    EXPECT_EQ(CDisplayChannel::p_mark_mutex, nullptr);
+    EXPECT_EQ(module->GetDisplayWindow().p_mark_mutex, nullptr);
 }
 
 TEST_F(LiveDisplayThreads, StimulatorProtocolsWaitForTheWorker)

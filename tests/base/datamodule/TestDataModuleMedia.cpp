@@ -76,7 +76,7 @@ TEST(DataModuleMedia, IMUViewsTakeTheirDisplayChannelsInSetUpOrder)
 {
     CDataModule module;
     std::vector<CDisplayChannel>& channels = P::m_display_channels(module);
-    channels.resize(3);
+    channels.resize(3, CDisplayChannel(module.GetDisplayWindow()));
     channels[0].m_mapped_index = 4;
     channels[1].m_mapped_index = 7;
     channels[2].m_mapped_index = 130;
@@ -141,10 +141,10 @@ TEST_F(DataModuleMediaRecords, EyeTrackingAndVideoRecordsOfTheBlockAtTheCursor)
         ShowWindow(std::min(c.start, 31.0), 4.0); // the media cursor at the middle: start + 2 s
         // A window that ends past the file is only left by a file that shrank (blocks deleted).
         P::m_display_start_time(*module).store(c.start);
-        CDisplayChannel::m_media_cursor_location = 0.1f;
+        module->GetDisplayWindow().m_media_cursor_location = 0.1f;
         double t = -1;
         CVideoCaptureData* found = module->GetVideoPlayBackDataAtMediaCursor(t);
-        EXPECT_FLOAT_EQ(CDisplayChannel::m_media_cursor_location, 0.5f);
+        EXPECT_FLOAT_EQ(module->GetDisplayWindow().m_media_cursor_location, 0.5f);
         if (c.block < 0) {
             EXPECT_EQ(found, nullptr) << "past the last block";
             continue;

@@ -542,7 +542,9 @@ TEST(DataModuleReset, ResetLeavesTheUserAndSessionStateAlone)
              P::m_user_name(m) = "A. Student";
              P::m_user_email(m) = "student@example.org";
          },
-         [](CDataModule& m) { return P::m_user_name(m) == "A. Student" && P::m_user_email(m) == "student@example.org"; }},
+         [](CDataModule& m) {
+             return P::m_user_name(m) == "A. Student" && P::m_user_email(m) == "student@example.org";
+         }},
         {"folders",
          [](CDataModule& m) {
              P::m_user_folder(m) = "/nonexistent/zvo-user";
@@ -609,7 +611,8 @@ TEST(DataModuleReset, ResetLeavesTheUserAndSessionStateAlone)
          }},
         {"m_frame_buffer", [](CDataModule& m) { P::m_frame_buffer(m).assign(8, 1.5f); },
          [](CDataModule& m) { return P::m_frame_buffer(m).size() == 8; }},
-        {"m_display_channels", [](CDataModule& m) { P::m_display_channels(m).resize(2); },
+        {"m_display_channels",
+         [](CDataModule& m) { P::m_display_channels(m).resize(2, CDisplayChannel(m.GetDisplayWindow())); },
          [](CDataModule& m) { return P::m_display_channels(m).size() == 2; }},
         {"m_last_error", [](CDataModule& m) { P::m_last_error(m) = 21; },
          [](CDataModule& m) { return P::m_last_error(m) == 21; }},

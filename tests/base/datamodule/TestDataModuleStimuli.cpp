@@ -71,11 +71,11 @@ TEST_F(DataModuleStimuliAtCursor, LastStimulusMarkBeforeTheMiddleOfTheDisplay)
     };
     for (const auto& c : cases) {
         ShowWindow(c.middle - 0.5, 1.0);
-        CDisplayChannel::m_media_cursor_location = 0.1f;
+        module->GetDisplayWindow().m_media_cursor_location = 0.1f;
         wxString text = wxT("stale");
         EXPECT_EQ(module->StimulusMarkAtMediaCursor(text), c.kind) << c.middle;
         EXPECT_EQ(text, c.text) << c.middle;
-        EXPECT_FLOAT_EQ(CDisplayChannel::m_media_cursor_location, 0.5f);
+        EXPECT_FLOAT_EQ(module->GetDisplayWindow().m_media_cursor_location, 0.5f);
     }
     marks.clear();
     wxString text;

@@ -87,10 +87,10 @@ TEST_F(Sweeps, OneSweepIsShownWholeFromItsStartAtItsOwnSpeed)
         EXPECT_NEAR(start, SWEEP_STARTS[c.shown], 1e-12);
         EXPECT_NEAR(time, static_cast<double>(spec.points) / spec.speed, 1e-12);
         EXPECT_EQ(DisplaySpeed(), spec.speed);
-        EXPECT_EQ(CDisplayChannel::m_current_display_speed, spec.speed);
+        EXPECT_EQ(module->GetDisplayWindow().m_current_display_speed, spec.speed);
         EXPECT_EQ(DisplayStart(), start);
         EXPECT_NEAR(DisplayPoints(), static_cast<double>(spec.points), 1e-9);
-        EXPECT_TRUE(CDisplayChannel::m_block_separator_vector.empty());
+        EXPECT_TRUE(module->GetDisplayWindow().m_block_separator_vector.empty());
         const std::vector<float> shown = Shown();
         ASSERT_EQ(shown.size(), static_cast<size_t>(spec.points));
         EXPECT_FLOAT_EQ(shown.front(), 1000.0f * c.shown);
@@ -161,7 +161,7 @@ TEST_F(Sweeps, TheLabelsCountFromTheFileTheSweepOrTheClock)
             double display_start = 0;
             Graph(false, sweep, in_sweep, time, {}, sweep_start, display_start);
         }
-        EXPECT_EQ(CDisplayChannel::m_data_start_time, c.origin);
+        EXPECT_EQ(module->GetDisplayWindow().m_data_start_time, c.origin);
     }
 }
 
@@ -247,10 +247,10 @@ TEST_F(Sweeps, SelectedSweepsAreOverlaidOrAveragedOverTheSweepsThatReachEachPoin
         EXPECT_EQ(sweep_start, 0.5);
         EXPECT_EQ(display_start, 0.5);
         EXPECT_EQ(DisplaySpeed(), 1000.0f);
-        EXPECT_EQ(CDisplayChannel::m_current_display_speed, 1000.0f);
+        EXPECT_EQ(module->GetDisplayWindow().m_current_display_speed, 1000.0f);
         EXPECT_EQ(DisplayStart(), 0.5);
         EXPECT_NEAR(DisplayPoints(), 1000, 1e-9);
-        EXPECT_EQ(CDisplayChannel::m_num_data_points, 1000);
+        EXPECT_EQ(module->GetDisplayWindow().m_num_data_points, 1000);
         // Only the shown sweep's mark.
         ASSERT_EQ(module->GetMarkContainer().size(), 1u);
         EXPECT_EQ(module->GetMarkContainer().front().m_text, "m1");
@@ -260,8 +260,9 @@ TEST_F(Sweeps, SelectedSweepsAreOverlaidOrAveragedOverTheSweepsThatReachEachPoin
             const std::vector<float> shown = Shown(c);
             const double offset = c * 100000.0;
             if (!average) {
-                EXPECT_EQ(CDisplayChannel::m_num_sweeps, 4);
-                EXPECT_EQ(CDisplayChannel::m_block_separator_vector, (std::vector<long>{1000, 1500, 2250, 2746}));
+                EXPECT_EQ(module->GetDisplayWindow().m_num_sweeps, 4);
+                EXPECT_EQ(module->GetDisplayWindow().m_block_separator_vector,
+                          (std::vector<long>{1000, 1500, 2250, 2746}));
                 ASSERT_EQ(shown.size(), 2746u);
                 // Each trace starts with its own sweep.
                 EXPECT_NEAR(shown[0], offset + 1000, 1e-3);
@@ -270,8 +271,8 @@ TEST_F(Sweeps, SelectedSweepsAreOverlaidOrAveragedOverTheSweepsThatReachEachPoin
                 EXPECT_NEAR(shown[2250], offset + 4000, 1e-3);
                 ASSERT_EQ(channel.m_average_data.size(), 1000u);
             } else {
-                EXPECT_EQ(CDisplayChannel::m_num_sweeps, 1);
-                EXPECT_EQ(CDisplayChannel::m_block_separator_vector, std::vector<long>{1000});
+                EXPECT_EQ(module->GetDisplayWindow().m_num_sweeps, 1);
+                EXPECT_EQ(module->GetDisplayWindow().m_block_separator_vector, std::vector<long>{1000});
                 ASSERT_EQ(shown.size(), 1000u);
                 EXPECT_TRUE(channel.m_average_data.empty());
             }
@@ -310,11 +311,11 @@ TEST_F(Sweeps, TheWindowIsCutToTheLongestBlockAndAnEmptySelectionShowsOneTrace)
         EXPECT_NEAR(in_sweep, c.want_in_sweep, 1e-12);
         EXPECT_NEAR(time, c.want_time, 1e-12);
         EXPECT_NEAR(display_start, 1.5 + c.want_in_sweep, 1e-12);
-        EXPECT_EQ(CDisplayChannel::m_num_sweeps, 1);
+        EXPECT_EQ(module->GetDisplayWindow().m_num_sweeps, 1);
         const long points = std::lround(c.want_time * 1000);
         // Sweep 2 is 0.75 s long: a window beyond its end shows what it holds.
         const long held = std::min(points, std::lround((0.75 - c.want_in_sweep) * 1000));
-        EXPECT_EQ(CDisplayChannel::m_block_separator_vector, std::vector<long>{held});
+        EXPECT_EQ(module->GetDisplayWindow().m_block_separator_vector, std::vector<long>{held});
         EXPECT_EQ(Shown().size(), static_cast<size_t>(held));
     }
 }
@@ -468,9 +469,9 @@ TEST_F(Sweeps, ARepeatedPassShowsEveryChangeAsAFreshPassDoes)
             shown.buffers.emplace_back(channel.GetDisplayData().begin(), channel.GetDisplayData().end());
             shown.averages.emplace_back(channel.m_average_data.begin(), channel.m_average_data.end());
         }
-        shown.sweeps = CDisplayChannel::m_num_sweeps;
-        shown.separators = CDisplayChannel::m_block_separator_vector;
-        shown.points = CDisplayChannel::m_num_data_points;
+        shown.sweeps = module->GetDisplayWindow().m_num_sweeps;
+        shown.separators = module->GetDisplayWindow().m_block_separator_vector;
+        shown.points = module->GetDisplayWindow().m_num_data_points;
         for (const CMark& mark : module->GetMarkContainer())
             shown.marks.emplace_back(mark.m_text, mark.m_display_index);
         return shown;
@@ -546,7 +547,7 @@ TEST_F(Sweeps, ARepeatedPassShowsEveryChangeAsAFreshPassDoes)
         ASSERT_EQ(after.size(), before.size());
         for (size_t channel = 0; channel < after.size(); ++channel) {
             ASSERT_EQ(before[channel].size(), static_cast<size_t>(std::count(c.selection.begin(), c.selection.end(), 1)));
-            ASSERT_EQ(after[channel].size(), static_cast<size_t>(CDisplayChannel::m_num_sweeps));
+            ASSERT_EQ(after[channel].size(), static_cast<size_t>(module->GetDisplayWindow().m_num_sweeps));
             for (size_t k = 0; k < after[channel].size(); ++k) {
                 const bool old_name = std::find(before[channel].begin(), before[channel].end(),
                                                 after[channel][k]) != before[channel].end();

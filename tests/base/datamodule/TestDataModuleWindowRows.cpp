@@ -43,27 +43,17 @@ std::string F4(double v)
 class WindowRows : public ::testing::Test
 {
 public:
-    void SetUp() override
-    {
-        zvodisplaytest::ResetSharedState();
-        CDisplayChannel::m_value_format_str = "%.4f";
-        module = std::make_unique<CDataModule>();
-    }
-    void TearDown() override
-    {
-        module.reset();
-        zvodisplaytest::ResetSharedState();
-    }
+    void SetUp() override { module->GetDisplayWindow().m_value_format_str = "%.4f"; }
     void Points(std::initializer_list<float> xs, std::initializer_list<float> ys)
     {
         zvodisplaytest::Fill(x, xs);
         zvodisplaytest::Fill(y, ys);
     }
-    static void Cursors(long c1, long c2)
+    void Cursors(long c1, long c2)
     {
-        CDisplayChannel::m_num_cursors = 2;
-        CDisplayChannel::m_cursor1_point_index = c1;
-        CDisplayChannel::m_cursor2_point_index = c2;
+        module->GetDisplayWindow().m_num_cursors = 2;
+        module->GetDisplayWindow().m_cursor1_point_index = c1;
+        module->GetDisplayWindow().m_cursor2_point_index = c2;
     }
     std::vector<std::string> XYRow(int category, int count)
     {
@@ -71,10 +61,11 @@ public:
         return RowTexts(module->GetXYwinValueVector(&x, &y));
     }
 
+    // The channels are the module's document's: they show its window.
+    std::unique_ptr<CDataModule> module = std::make_unique<CDataModule>();
     CChannelUnitsSettings units = zvodisplaytest::MakeUnits(100, -100);
-    CDisplayChannel x{0, 0, &units, nullptr};
-    CDisplayChannel y{1, 0, &units, nullptr};
-    std::unique_ptr<CDataModule> module;
+    CDisplayChannel x{module->GetDisplayWindow(), 0, 0, &units, nullptr};
+    CDisplayChannel y{module->GetDisplayWindow(), 1, 0, &units, nullptr};
 };
 
 } // namespace
@@ -143,11 +134,11 @@ TEST_F(WindowRows, XYSpanPastTheHeldPoints)
     ASSERT_NE(zeros_after_four, x_zeros_after_four);
 
     Points({0, 1, 2, 3, 4, 5}, {2, 3, 6, 11, 18, 27});
-    CDisplayChannel::m_num_data_points = 4;
+    module->GetDisplayWindow().m_num_data_points = 4;
     EXPECT_EQ(whole_row(), zeros_after_four);
     zvodisplaytest::Fill(y, {2, 3, 6, 11, 18, 27});
     zvodisplaytest::Fill(x, {0, 1, 2, 3});
-    CDisplayChannel::m_num_data_points = 6;
+    module->GetDisplayWindow().m_num_data_points = 6;
     EXPECT_EQ(whole_row(), x_zeros_after_four);
 }
 
@@ -162,7 +153,7 @@ TEST_F(WindowRows, OnlineXYRowFromAWrappedRing)
     }
     x.SetOnlineData(&xs, 10, 10, nullptr);
     y.SetOnlineData(&ys, 10, 10, nullptr);
-    CDisplayChannel::m_buffer_start_index = 7;
+    module->GetDisplayWindow().m_buffer_start_index = 7;
     // The live cursors come in order whatever their numbering: points 1 to 4 are the ring's
     // 8, 9, 0 and 1.
     Cursors(5, 1);
@@ -172,7 +163,7 @@ TEST_F(WindowRows, OnlineXYRowFromAWrappedRing)
                                              F4(9), F4(0), F4(4.5), F4(9)}));
     // The stored row is left as it was.
     EXPECT_TRUE(P::m_xy_values(*module).empty());
-    CDisplayChannel::m_num_cursors = 1;
+    module->GetDisplayWindow().m_num_cursors = 1;
     EXPECT_EQ(RowTexts(module->GetOnlineXYwinValueVector(&x, &y)), std::vector<std::string>(14, "-"));
 }
 

@@ -119,11 +119,11 @@ public:
     }
     void ShowWindow(double start, double time) { ASSERT_EQ(Show(start, time), 0); }
     // Both cursors at display points; -1 for the second leaves one cursor.
-    static void Cursors(long c1, long c2)
+    void Cursors(long c1, long c2)
     {
-        CDisplayChannel::m_num_cursors = c1 < 0 ? 0 : (c2 < 0 ? 1 : 2);
-        CDisplayChannel::m_cursor1_point_index = c1;
-        CDisplayChannel::m_cursor2_point_index = c2;
+        module->GetDisplayWindow().m_num_cursors = c1 < 0 ? 0 : (c2 < 0 ? 1 : 2);
+        module->GetDisplayWindow().m_cursor1_point_index = c1;
+        module->GetDisplayWindow().m_cursor2_point_index = c2;
     }
     float DisplaySpeed() { return P::m_current_max_speed(*module).load(); }
     double DisplayStart() { return P::m_display_start_time(*module).load(); }

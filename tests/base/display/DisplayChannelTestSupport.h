@@ -1,10 +1,11 @@
-// Helpers of the display channel tests: the shared state at its start values, records,
+// Helpers of the display channel tests: the test window at its start values, records,
 // filled buffers and a counter of posted data-changed events.
 #pragma once
 
 #include "CChannelUnitsSettings.h"
 #include "CDisplayChannel.h"
 #include "ZvoDataModuleEvents.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <wx/app.h>
 #include <wx/event.h>
@@ -15,37 +16,37 @@
 
 namespace zvodisplaytest {
 
-// Every class-wide member back to its value at program start.
+// The window of the channels the tests make (TestDisplayWindow) back to a fresh window's values.
 inline void ResetSharedState()
 {
     // A window that a recording published and no paint applied is taken now, so the next
     // test's first apply sees only its own windows.
-    CDisplayChannel::p_mark_vector = nullptr;
-    CDisplayChannel::p_mark_mutex = nullptr;
-    CDisplayChannel::ApplyPublishedOnlineWindow();
-    CDisplayChannel::m_num_data_points = 0;
-    CDisplayChannel::m_online_num_data_points = 0;
-    CDisplayChannel::m_online_buffer_size = 0;
-    CDisplayChannel::m_online_display_points = 10;
-    CDisplayChannel::m_start_index = 0;
-    CDisplayChannel::m_buffer_start_index = 0;
-    CDisplayChannel::m_num_sweeps = 1;
-    CDisplayChannel::m_current_display_speed = 100.0f;
-    CDisplayChannel::m_block_separator_vector.clear();
-    CDisplayChannel::p_mark_vector = nullptr;
-    CDisplayChannel::p_mark_mutex = nullptr;
-    CDisplayChannel::m_last_block_index = 0;
-    CDisplayChannel::m_time_offset_points = 0;
-    CDisplayChannel::m_cursor1_point_index = 3;
-    CDisplayChannel::m_cursor2_point_index = 6;
-    CDisplayChannel::m_trend_cursor_point_index = 3;
-    CDisplayChannel::m_num_cursors = 2;
-    CDisplayChannel::m_last_cursor_moved = -1;
-    CDisplayChannel::m_lock_cursor_separation = false;
-    CDisplayChannel::m_media_cursor_location = 0.5f;
-    CDisplayChannel::m_value_format_str = "%f ";
-    CDisplayChannel::p_display_settings = nullptr;
-    CDisplayChannel::p_awin_fn_struct_vector = nullptr;
+    TestDisplayWindow().p_mark_vector = nullptr;
+    TestDisplayWindow().p_mark_mutex = nullptr;
+    TestDisplayWindow().ApplyPublishedOnlineWindow();
+    TestDisplayWindow().m_num_data_points = 0;
+    TestDisplayWindow().m_online_num_data_points = 0;
+    TestDisplayWindow().m_online_buffer_size = 0;
+    TestDisplayWindow().m_online_display_points = 10;
+    TestDisplayWindow().m_start_index = 0;
+    TestDisplayWindow().m_buffer_start_index = 0;
+    TestDisplayWindow().m_num_sweeps = 1;
+    TestDisplayWindow().m_current_display_speed = 100.0f;
+    TestDisplayWindow().m_block_separator_vector.clear();
+    TestDisplayWindow().p_mark_vector = nullptr;
+    TestDisplayWindow().p_mark_mutex = nullptr;
+    TestDisplayWindow().m_last_block_index = 0;
+    TestDisplayWindow().m_time_offset_points = 0;
+    TestDisplayWindow().m_cursor1_point_index = 3;
+    TestDisplayWindow().m_cursor2_point_index = 6;
+    TestDisplayWindow().m_trend_cursor_point_index = 3;
+    TestDisplayWindow().m_num_cursors = 2;
+    TestDisplayWindow().m_last_cursor_moved = -1;
+    TestDisplayWindow().m_lock_cursor_separation = false;
+    TestDisplayWindow().m_media_cursor_location = 0.5f;
+    TestDisplayWindow().m_value_format_str = "%f ";
+    TestDisplayWindow().p_display_settings = nullptr;
+    TestDisplayWindow().p_awin_fn_struct_vector = nullptr;
 }
 
 inline CChannelUnitsSettings MakeUnits(double ymax, double ymin)

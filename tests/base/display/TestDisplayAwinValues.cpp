@@ -3,6 +3,7 @@
 #include "DisplayChannelTestSupport.h"
 #include "FN_STRUCT.h"
 #include "MarkType.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <wx/arrstr.h>
 
@@ -64,21 +65,21 @@ protected:
     void SetUp() override
     {
         DisplayChannelTest::SetUp();
-        CDisplayChannel::m_value_format_str = "%.3f";
-        CDisplayChannel::m_awin_baseline = 0;
+        TestDisplayWindow().m_value_format_str = "%.3f";
+        TestDisplayWindow().m_awin_baseline = 0;
     }
     void TearDown() override
     {
-        CDisplayChannel::m_awin_baseline = 0;
+        TestDisplayWindow().m_awin_baseline = 0;
         DisplayChannelTest::TearDown();
     }
     // The row over the given values with the list, the cursors at c1 and c2 and times 1.5
     // and 1.53 seconds.
     std::vector<std::string> Row(CDisplayChannel& channel, std::vector<FN_STRUCT>& list, long c1, long c2)
     {
-        CDisplayChannel::p_awin_fn_struct_vector = &list;
-        CDisplayChannel::m_cursor1_point_index = c1;
-        CDisplayChannel::m_cursor2_point_index = c2;
+        TestDisplayWindow().p_awin_fn_struct_vector = &list;
+        TestDisplayWindow().m_cursor1_point_index = c1;
+        TestDisplayWindow().m_cursor2_point_index = c2;
         wxArrayString texts;
         channel.GetAwinValueVector(1.5, 1.53, 0, nullptr, texts);
         return AwinTexts(texts);
@@ -90,14 +91,14 @@ protected:
 
 TEST_F(AwinValuesTest, EveryFunctionOfTheCatalogue)
 {
-    CDisplayChannel channel(2, 1, &m_units, nullptr);
+    CDisplayChannel channel(TestDisplayWindow(), 2, 1, &m_units, nullptr);
     channel.m_units = "mV";
     Fill(channel, {2, 4, -1, 3, 5, 3, 4, -2, 6, 1});
-    CDisplayChannel::m_current_display_speed = 100;
+    TestDisplayWindow().m_current_display_speed = 100;
     std::vector<CMark> marks = {
         AwinMark(2, -1, "before"),       AwinMark(3, -1, "a"), AwinMark(5, channel.m_mapped_index, "b"),
         AwinMark(5, 2, "other channel"), AwinMark(6, -1, "c"), AwinMark(7, -1, "after")};
-    CDisplayChannel::p_mark_vector = &marks;
+    TestDisplayWindow().p_mark_vector = &marks;
     std::vector<FN_STRUCT> list = AwinWholeCatalogue();
     // Region 3, 5, 3, 4 from the value 3 at cursor 1, which is also the baseline.
     const std::vector<std::string> expect = {
@@ -114,19 +115,19 @@ TEST_F(AwinValuesTest, EveryFunctionOfTheCatalogue)
 
 TEST_F(AwinValuesTest, BaselineWindowSeedsMaximumAndMinimum)
 {
-    CDisplayChannel channel(0, 0, &m_units, nullptr);
+    CDisplayChannel channel(TestDisplayWindow(), 0, 0, &m_units, nullptr);
     Fill(channel, {10, 10, 5, 3, 4});
-    CDisplayChannel::m_current_display_speed = 100;
+    TestDisplayWindow().m_current_display_speed = 100;
     std::vector<FN_STRUCT> list = AwinTestList({{0, 21}, {0, 6}, {0, 15}, {0, 19}, {0, 7}, {0, 17}, {2, 2}});
     // Without a baseline window B is the value at cursor 1; the trapezoid Int.
     EXPECT_EQ(Row(channel, list, 2, 4),
               (std::vector<std::string>{"5.000", "5.000", "1.500 sec", "0.000", "3.000", "0.000", "0.075"}));
     // Two points before cursor 1 at 10: the maximum stays the seed at offset 0.
-    CDisplayChannel::m_awin_baseline = 0.02f;
+    TestDisplayWindow().m_awin_baseline = 0.02f;
     EXPECT_EQ(Row(channel, list, 2, 4),
               (std::vector<std::string>{"10.000", "10.000", "1.500 sec", "0.000", "3.000", "0.000", "0.050"}));
     // A window longer than the values before cursor 1 takes what there is.
-    CDisplayChannel::m_awin_baseline = 5;
+    TestDisplayWindow().m_awin_baseline = 5;
     EXPECT_EQ(Row(channel, list, 2, 4)[0], "10.000");
 }
 
@@ -136,7 +137,7 @@ TEST_F(AwinValuesTest, ZeroCrossingsAndSmoothedSlope)
     const std::pair<std::vector<float>, const char*> cases[] = {
         {{-1, 1, -1, 1}, "2.000"}, {{1, 2, 3}, "0.000"}, {{-1, -2}, "0.000"}, {{0, 1, 0, 2}, "2.000"}};
     for (const auto& c : cases) {
-        CDisplayChannel channel(0, 0, &m_units, nullptr);
+        CDisplayChannel channel(TestDisplayWindow(), 0, 0, &m_units, nullptr);
         channel.ReserveDataSize(static_cast<int>(c.first.size()), 1);
         for (float v : c.first)
             channel.AddData(v);
@@ -144,9 +145,9 @@ TEST_F(AwinValuesTest, ZeroCrossingsAndSmoothedSlope)
     }
 
     // A ramp at 1000 points per second: the slope reaches 1000 from the sixth point on.
-    CDisplayChannel ramp(0, 0, &m_units, nullptr);
+    CDisplayChannel ramp(TestDisplayWindow(), 0, 0, &m_units, nullptr);
     Fill(ramp, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-    CDisplayChannel::m_current_display_speed = 1000;
+    TestDisplayWindow().m_current_display_speed = 1000;
     std::vector<FN_STRUCT> slopes = AwinTestList({{1, 2}, {1, 3}, {1, 0}, {1, 1}});
     EXPECT_EQ(Row(ramp, slopes, 0, 9), (std::vector<std::string>{"1000.000", "0.000", "1000.000", "1000.000"}));
     // Over the first five points the slope stays below 1000: 0, 111, 333, 667, 889.
@@ -156,7 +157,7 @@ TEST_F(AwinValuesTest, ZeroCrossingsAndSmoothedSlope)
 
 TEST_F(AwinValuesTest, BadEntriesDecimalsAndCursorLimits)
 {
-    CDisplayChannel channel(0, 0, &m_units, nullptr);
+    CDisplayChannel channel(TestDisplayWindow(), 0, 0, &m_units, nullptr);
     Fill(channel, {1, 2, 3, 4, 5});
     std::vector<FN_STRUCT> list = AwinTestList({{0, 0}, {0, 1}, {7, 0}, {0, 30}, {-1, 0}, {1, -1}});
     EXPECT_EQ(Row(channel, list, 1, 3), (std::vector<std::string>{"2.000", "4.000", "-", "-"}));
@@ -166,10 +167,10 @@ TEST_F(AwinValuesTest, BadEntriesDecimalsAndCursorLimits)
     const std::pair<float, const char*> speeds[] = {
         {999, "1.500 sec"}, {1000, "1.5000 sec"}, {2000, "1.5000 sec"}, {10000, "1.50000 sec"}};
     for (const auto& s : speeds) {
-        CDisplayChannel::m_current_display_speed = s.first;
+        TestDisplayWindow().m_current_display_speed = s.first;
         EXPECT_EQ(Row(channel, times, 1, 3)[0], s.second);
     }
-    CDisplayChannel::m_current_display_speed = 100;
+    TestDisplayWindow().m_current_display_speed = 100;
 
     // Cursor 1 outside the values held: no texts at all.
     EXPECT_TRUE(Row(channel, list, -1, 3).empty());
@@ -181,7 +182,7 @@ TEST_F(AwinValuesTest, BadEntriesDecimalsAndCursorLimits)
     std::vector<FN_STRUCT> empty = AwinTestList({{0, 8}, {0, 12}, {0, 13}, {1, 4}, {0, 6}});
     EXPECT_EQ(Row(channel, empty, 3, 1), (std::vector<std::string>{"0.000", "0.000", "0.000", "0.000", "4.000"}));
     // No function list: nothing.
-    CDisplayChannel::p_awin_fn_struct_vector = nullptr;
+    TestDisplayWindow().p_awin_fn_struct_vector = nullptr;
     wxArrayString texts;
     channel.GetAwinValueVector(0, 0, 0, nullptr, texts);
     EXPECT_TRUE(texts.empty());
@@ -189,13 +190,13 @@ TEST_F(AwinValuesTest, BadEntriesDecimalsAndCursorLimits)
 
 TEST_F(AwinValuesTest, StdDevOfAFlatRegionIsZeroNotNaN)
 {
-    CDisplayChannel::m_value_format_str = "%.9f";
+    TestDisplayWindow().m_value_format_str = "%.9f";
     std::vector<FN_STRUCT> list = AwinTestList({{0, 13}});
     // Long flat regions of values with full mantissas: the sums no longer hold exactly, and
     // the spread may round to either side of 0.
     for (float level : {0.3333333f, 0.1f, 12345.678f, -7.7777777f}) {
         SCOPED_TRACE(level);
-        CDisplayChannel channel(0, 0, &m_units, nullptr);
+        CDisplayChannel channel(TestDisplayWindow(), 0, 0, &m_units, nullptr);
         const int n = 1 << 20;
         channel.ReserveDataSize(n, 1);
         for (int i = 0; i < n; ++i)
@@ -230,7 +231,7 @@ TEST_F(AwinValuesTest, ArtifactRegionTable)
         {"none", {}, false},
     };
     // A stimulator output: its index in its type (2) is not its mapped index (67).
-    CDisplayChannel channel(2, 1, &m_units, nullptr);
+    CDisplayChannel channel(TestDisplayWindow(), 2, 1, &m_units, nullptr);
     ASSERT_EQ(channel.m_mapped_index, 67);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,23 +239,23 @@ TEST_F(AwinValuesTest, ArtifactRegionTable)
             std::vector<CMark> marks;
             for (const auto& m : c.marks)
                 marks.push_back(AwinMark(m.first, owner, "", m.second));
-            CDisplayChannel::p_mark_vector = &marks;
+            TestDisplayWindow().p_mark_vector = &marks;
             EXPECT_EQ(channel.DoesRegionContainArtifact(100, 200), c.expect);
         }
         // The same marks on analog input 2 (mapped 2) are another channel's.
         std::vector<CMark> others;
         for (const auto& m : c.marks)
             others.push_back(AwinMark(m.first, 2, "", m.second));
-        CDisplayChannel::p_mark_vector = &others;
+        TestDisplayWindow().p_mark_vector = &others;
         EXPECT_FALSE(channel.DoesRegionContainArtifact(100, 200));
     }
-    CDisplayChannel::p_mark_vector = nullptr;
+    TestDisplayWindow().p_mark_vector = nullptr;
     EXPECT_FALSE(channel.DoesRegionContainArtifact(100, 200));
 }
 
 TEST_F(AwinValuesTest, MaximaOfAPulseTrain)
 {
-    CDisplayChannel channel(0, 0, &m_units, nullptr);
+    CDisplayChannel channel(TestDisplayWindow(), 0, 0, &m_units, nullptr);
     // Range -10 .. 10; pulses of height 6 with their peaks at 12, 32 and 52.
     std::vector<float> values(64, 0.0f);
     for (int peak : {12, 32, 52}) {

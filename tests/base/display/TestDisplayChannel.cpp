@@ -4,6 +4,7 @@
 #include "COnlineRingAccess.h"
 #include "DisplayChannelTestSupport.h"
 #include "FN_STRUCT.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <atomic>
 #include <climits>
@@ -67,11 +68,12 @@ TEST_F(DisplayChannelTest, ConstructionTable)
         units.m_mode_index = c.mode_index;
         CCompChannelSettings comp;
         comp.m_title = "Smooth(C1)";
-        CDisplayChannel::m_num_data_points = 500;
-        CDisplayChannel::m_online_num_data_points = 400;
-        CDisplayChannel::m_start_index = 9;
+        TestDisplayWindow().m_num_data_points = 500;
+        TestDisplayWindow().m_online_num_data_points = 400;
+        TestDisplayWindow().m_start_index = 9;
 
-        CDisplayChannel channel(c.index, c.type, c.with_units ? &units : nullptr, c.with_comp ? &comp : nullptr);
+        CDisplayChannel channel(TestDisplayWindow(), c.index, c.type, c.with_units ? &units : nullptr,
+                                c.with_comp ? &comp : nullptr);
         EXPECT_EQ(channel.m_ch_index, c.expect_index);
         EXPECT_EQ(channel.m_ch_type, c.expect_type);
         EXPECT_EQ(channel.m_mapped_index, c.expect_mapped);
@@ -79,9 +81,9 @@ TEST_F(DisplayChannelTest, ConstructionTable)
         EXPECT_EQ(channel.IsValid(), c.expect_valid);
         EXPECT_EQ(units.m_mode_index, c.expect_mode_index);
         EXPECT_EQ(channel.GetNumPointsInDisplayBuffer(), 2);
-        EXPECT_EQ(CDisplayChannel::m_num_data_points, 2);
-        EXPECT_EQ(CDisplayChannel::m_online_num_data_points, 0);
-        EXPECT_EQ(CDisplayChannel::m_start_index, 0);
+        EXPECT_EQ(TestDisplayWindow().m_num_data_points, 2);
+        EXPECT_EQ(TestDisplayWindow().m_online_num_data_points, 0);
+        EXPECT_EQ(TestDisplayWindow().m_start_index, 0);
         if (c.expect_valid) {
             EXPECT_EQ(channel.m_units, "mV");
             EXPECT_EQ(channel.m_pref_ymax, 8);
@@ -97,15 +99,15 @@ TEST_F(DisplayChannelTest, CopiesStartBlankAndResetTheSharedCounts)
 {
     CChannelUnitsSettings units = MakeUnits(4, 0);
     units.m_title = "Flow";
-    CDisplayChannel source(1, 0, &units, nullptr);
+    CDisplayChannel source(TestDisplayWindow(), 1, 0, &units, nullptr);
     source.m_font.SetNativeFontInfo("Serif 10");
     source.m_value_units_str = "V1= 2.000 mV";
     Fill(source, {1, 2, 3, 4, 5});
     std::deque<float> ring = Ramp(20);
     source.SetOnlineData(&ring, 10, 10, nullptr);
-    CDisplayChannel::m_num_data_points = 5;
-    CDisplayChannel::m_online_num_data_points = 10;
-    CDisplayChannel::m_start_index = 3;
+    TestDisplayWindow().m_num_data_points = 5;
+    TestDisplayWindow().m_online_num_data_points = 10;
+    TestDisplayWindow().m_start_index = 3;
 
     const CDisplayChannel copy(source);
     EXPECT_EQ(copy.m_units_settings, &units);
@@ -116,22 +118,22 @@ TEST_F(DisplayChannelTest, CopiesStartBlankAndResetTheSharedCounts)
     EXPECT_EQ(copy.GetNumPointsInDisplayBuffer(), 2);
     EXPECT_EQ(copy.GetRawData(0), 0);
     EXPECT_EQ(copy.m_online_data, nullptr);
-    EXPECT_EQ(CDisplayChannel::m_num_data_points, 2);
-    EXPECT_EQ(CDisplayChannel::m_online_num_data_points, 0);
-    EXPECT_EQ(CDisplayChannel::m_start_index, 0);
+    EXPECT_EQ(TestDisplayWindow().m_num_data_points, 2);
+    EXPECT_EQ(TestDisplayWindow().m_online_num_data_points, 0);
+    EXPECT_EQ(TestDisplayWindow().m_start_index, 0);
 
     // A vector of channels that grows copies them: every channel keeps its identity.
     std::vector<CDisplayChannel> channels;
     for (int i = 0; i < 20; ++i)
-        channels.emplace_back(i, 0, &units, nullptr);
+        channels.emplace_back(TestDisplayWindow(), i, 0, &units, nullptr);
     for (int i = 0; i < 20; ++i)
         EXPECT_TRUE(channels[i].ChIndexMatch(0, i));
     EXPECT_FALSE(channels[3].ChIndexMatch(3, 0));
 
     // A source outside the index range becomes channel 0 of type 0 without records.
-    CDisplayChannel broken(2, 1, &units, nullptr);
+    CDisplayChannel broken(TestDisplayWindow(), 2, 1, &units, nullptr);
     broken.m_ch_index = 300;
-    CDisplayChannel target;
+    CDisplayChannel target(TestDisplayWindow());
     target = broken;
     EXPECT_EQ(target.m_ch_index, 0u);
     EXPECT_EQ(target.m_ch_type, 0);
@@ -145,11 +147,11 @@ TEST_F(DisplayChannelTest, CopiesStartBlankAndResetTheSharedCounts)
 TEST_F(DisplayChannelTest, ResetGivesTheResetValues)
 {
     CChannelUnitsSettings units = MakeUnits(4, 0);
-    CDisplayChannel channel(1, 0, &units, nullptr);
+    CDisplayChannel channel(TestDisplayWindow(), 1, 0, &units, nullptr);
     std::deque<float> ring = Ramp(20);
     channel.SetOnlineData(&ring, 10, 10, &ring);
     channel.m_average_data.assign(5, 1.0f);
-    CDisplayChannel::m_start_index = 7;
+    TestDisplayWindow().m_start_index = 7;
     channel.Reset();
     EXPECT_EQ(channel.m_fn_raw_ch_info, "Raw (Channel 1)");
     EXPECT_EQ(channel.m_units_settings, nullptr);
@@ -162,8 +164,8 @@ TEST_F(DisplayChannelTest, ResetGivesTheResetValues)
     EXPECT_EQ(channel.m_online_average_data, nullptr);
     EXPECT_TRUE(channel.m_font.IsDefault());
     EXPECT_EQ(channel.m_mapped_index, 1);  // Reset keeps the identity numbers
-    EXPECT_EQ(CDisplayChannel::m_start_index, 0);
-    EXPECT_EQ(CDisplayChannel::m_num_data_points, 2);
+    EXPECT_EQ(TestDisplayWindow().m_start_index, 0);
+    EXPECT_EQ(TestDisplayWindow().m_num_data_points, 2);
 }
 
 // ---- Display buffer.
@@ -184,12 +186,12 @@ TEST_F(DisplayChannelTest, PaddingTable)
         {{1, 2}, -4, {1, 2}},
     };
     for (const Case& c : cases) {
-        CDisplayChannel channel;
+        CDisplayChannel channel(TestDisplayWindow());
         channel.ReserveDataSize(0, 1);
         for (float v : c.held)
             channel.AddData(v);
         channel.PadDataIfNecessary(c.points);
-        EXPECT_EQ(CDisplayChannel::m_num_data_points, c.points);
+        EXPECT_EQ(TestDisplayWindow().m_num_data_points, c.points);
         ASSERT_EQ(channel.GetNumPointsInDisplayBuffer(), static_cast<long>(c.expect.size()));
         for (size_t i = 0; i < c.expect.size(); ++i)
             EXPECT_EQ(channel.GetRawData(static_cast<int>(i)), c.expect[i]) << "point " << i;
@@ -198,12 +200,12 @@ TEST_F(DisplayChannelTest, PaddingTable)
 
 TEST_F(DisplayChannelTest, AddingDataAndClosingAPass)
 {
-    CDisplayChannel channel;
+    CDisplayChannel channel(TestDisplayWindow());
     channel.m_average_data.assign(3, 1.0f);
     channel.ReserveDataSize(100, 4);
     EXPECT_EQ(channel.GetNumPointsInDisplayBuffer(), 0);
     EXPECT_TRUE(channel.m_average_data.empty());
-    EXPECT_EQ(CDisplayChannel::m_num_sweeps, 4);
+    EXPECT_EQ(TestDisplayWindow().m_num_sweeps, 4);
     channel.AddData(1.5f, 3);
     channel.AddData(2.5f, 0);
     channel.AddData(2.5f, -2);
@@ -217,16 +219,16 @@ TEST_F(DisplayChannelTest, AddingDataAndClosingAPass)
         int expect_points;
     };
     for (const Case& c : {Case{100, 50, 50}, Case{100, 150, 100}}) {
-        CDisplayChannel::m_num_data_points = c.points_before;
-        CDisplayChannel::m_block_separator_vector = {10, 40};
-        CDisplayChannel::OnDoneAddingData(c.added, 1000.0f);
-        EXPECT_EQ(CDisplayChannel::m_num_data_points, c.expect_points);
-        EXPECT_EQ(CDisplayChannel::m_current_display_speed, 1000.0f);
-        EXPECT_EQ(CDisplayChannel::m_block_separator_vector, std::vector<long>{10});
+        TestDisplayWindow().m_num_data_points = c.points_before;
+        TestDisplayWindow().m_block_separator_vector = {10, 40};
+        TestDisplayWindow().OnDoneAddingData(c.added, 1000.0f);
+        EXPECT_EQ(TestDisplayWindow().m_num_data_points, c.expect_points);
+        EXPECT_EQ(TestDisplayWindow().m_current_display_speed, 1000.0f);
+        EXPECT_EQ(TestDisplayWindow().m_block_separator_vector, std::vector<long>{10});
     }
-    CDisplayChannel::m_block_separator_vector.clear();
-    CDisplayChannel::OnDoneAddingData(10, 50.0f);  // no separator to remove
-    EXPECT_TRUE(CDisplayChannel::m_block_separator_vector.empty());
+    TestDisplayWindow().m_block_separator_vector.clear();
+    TestDisplayWindow().OnDoneAddingData(10, 50.0f); // no separator to remove
+    EXPECT_TRUE(TestDisplayWindow().m_block_separator_vector.empty());
 }
 
 // A refill that adds the values held before, bit for bit and by any of the ways to add
@@ -266,7 +268,7 @@ TEST_F(DisplayChannelTest, ARefillOfTheSameValuesKeepsTheirStamp)
     for (const int way : {0, 1, 2}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + ", way " + std::to_string(way));
-            CDisplayChannel channel;
+            CDisplayChannel channel(TestDisplayWindow());
             channel.ReserveDataSize(1000, 1);
             channel.AddData(source, 3, before.size());
             const uint64_t stamp = channel.GetDisplayStamp();
@@ -292,7 +294,7 @@ TEST_F(DisplayChannelTest, ARefillOfTheSameValuesKeepsTheirStamp)
             const std::deque<float>& held = channel.GetDisplayData();
             ASSERT_EQ(held.size(), count);
             EXPECT_EQ(channel.GetNumPointsInDisplayBuffer(), static_cast<long>(count));
-            EXPECT_EQ(CDisplayChannel::m_num_data_points, static_cast<int>(count));
+            EXPECT_EQ(TestDisplayWindow().m_num_data_points, static_cast<int>(count));
             for (size_t k = 0; k < count; ++k)
                 ASSERT_EQ(std::memcmp(&held[k], &again[k + 3], sizeof(float)), 0) << "value " << k;
             EXPECT_EQ(channel.GetDisplayStamp() == stamp, c.kept);
@@ -305,12 +307,12 @@ TEST_F(DisplayChannelTest, ARefillOfTheSameValuesKeepsTheirStamp)
 TEST_F(DisplayChannelTest, AccessorsAtAndPastTheirEdges)
 {
     CChannelUnitsSettings units = MakeUnits(10, 0);
-    CDisplayChannel channel(0, 0, &units, nullptr);
+    CDisplayChannel channel(TestDisplayWindow(), 0, 0, &units, nullptr);
     Fill(channel, {0, 5, 10});
     channel.m_average_data = {2.5f};
     std::deque<float> ring = {1, 2, 3, 4};
     channel.SetOnlineData(&ring, 100, 8, nullptr);  // counts beyond what the ring holds
-    CDisplayChannel::m_num_data_points = 1000;
+    TestDisplayWindow().m_num_data_points = 1000;
 
     const int edges[] = {INT_MIN, -1, 0, 1, 2, 3, 4, 7, 8, 1000, INT_MAX};
     for (int i : edges) {
@@ -329,7 +331,7 @@ TEST_F(DisplayChannelTest, AccessorsAtAndPastTheirEdges)
     EXPECT_EQ(channel.GetScaledDataForGraph(2), 1.0f);
 
     // Without a record the scaled and online accessors give 0.
-    CDisplayChannel bare;
+    CDisplayChannel bare(TestDisplayWindow());
     Fill(bare, {4});
     bare.SetOnlineData(&ring, 4, 4, nullptr);
     EXPECT_EQ(bare.GetScaledDataForGraph(0), 0.0f);
@@ -345,7 +347,7 @@ TEST_F(DisplayChannelTest, AccessorsAtAndPastTheirEdges)
 
 TEST_F(DisplayChannelTest, MeanValueBounds)
 {
-    CDisplayChannel channel;
+    CDisplayChannel channel(TestDisplayWindow());
     Fill(channel, {1, 2, 3, 4, 5, 6});
     struct Case
     {
@@ -366,8 +368,8 @@ TEST_F(DisplayChannelTest, MeanValueBounds)
         {-3, 6, 1, 4, 0.0},    // a negative display start reads before the buffer
     };
     for (const Case& c : cases) {
-        CDisplayChannel::m_start_index = c.start;
-        CDisplayChannel::m_num_data_points = c.points;
+        TestDisplayWindow().m_start_index = c.start;
+        TestDisplayWindow().m_num_data_points = c.points;
         EXPECT_DOUBLE_EQ(channel.GetMeanValue(c.first, c.last), c.expect)
             << "start " << c.start << " first " << c.first << " last " << c.last;
     }
@@ -377,7 +379,7 @@ TEST_F(DisplayChannelTest, MeanValueBounds)
 
 TEST_F(DisplayChannelTest, StartIndexWrapsIntoTheRing)
 {
-    CDisplayChannel channel;
+    CDisplayChannel channel(TestDisplayWindow());
     std::deque<float> ring = Ramp(110);
     channel.SetOnlineData(&ring, 100, 100, nullptr);
     struct Case
@@ -387,16 +389,16 @@ TEST_F(DisplayChannelTest, StartIndexWrapsIntoTheRing)
     };
     for (const Case& c : {Case{-5, 95}, Case{250, 50}, Case{100, 0}, Case{-205, 95}, Case{99, 99}}) {
         channel.SetStartIndex(c.start, -1, true, 0);
-        EXPECT_EQ(CDisplayChannel::m_start_index, c.start);
-        EXPECT_EQ(CDisplayChannel::m_buffer_start_index, c.expect_buffer_start);
+        EXPECT_EQ(TestDisplayWindow().m_start_index, c.start);
+        EXPECT_EQ(TestDisplayWindow().m_buffer_start_index, c.expect_buffer_start);
     }
     channel.SetStartIndex(40, 25, false, 0);
-    EXPECT_EQ(CDisplayChannel::m_start_index, 0);
-    EXPECT_EQ(CDisplayChannel::m_online_display_points, 25);
+    EXPECT_EQ(TestDisplayWindow().m_start_index, 0);
+    EXPECT_EQ(TestDisplayWindow().m_online_display_points, 25);
     // Without a ring size the buffer start follows the start.
     channel.SetOnlineData(nullptr, 0, 0, nullptr);
     channel.SetStartIndex(-7, -1, true, 0);
-    EXPECT_EQ(CDisplayChannel::m_buffer_start_index, -7);
+    EXPECT_EQ(TestDisplayWindow().m_buffer_start_index, -7);
 }
 
 TEST_F(DisplayChannelTest, AdvancingTheStartMovesSeparatorsAndMarks)
@@ -404,9 +406,9 @@ TEST_F(DisplayChannelTest, AdvancingTheStartMovesSeparatorsAndMarks)
     std::vector<CMark> marks;
     marks.emplace_back("a", 0, 1000, -1, true, MARK_ORDINARY);
     marks.emplace_back("b", 1, 1200, -1, true, MARK_ORDINARY);
-    CDisplayChannel::p_mark_vector = &marks;
-    CDisplayChannel::m_last_block_index = 0;
-    CDisplayChannel channel;
+    TestDisplayWindow().p_mark_vector = &marks;
+    TestDisplayWindow().m_last_block_index = 0;
+    CDisplayChannel channel(TestDisplayWindow());
 
     struct Case
     {
@@ -429,14 +431,14 @@ TEST_F(DisplayChannelTest, AdvancingTheStartMovesSeparatorsAndMarks)
         channel.SetStartIndex(c.from, -1, true, 0);
         for (CMark& m : marks)
             m.m_display_index = 12345;
-        CDisplayChannel::m_block_separator_vector = c.separators;
+        TestDisplayWindow().m_block_separator_vector = c.separators;
         channel.SetStartIndex(c.to, -1, true, 900);
-        EXPECT_EQ(CDisplayChannel::m_block_separator_vector, c.expect_separators);
+        EXPECT_EQ(TestDisplayWindow().m_block_separator_vector, c.expect_separators);
         EXPECT_EQ(marks[0].m_display_index, c.marks_placed ? 100 : 12345);
         EXPECT_EQ(marks[1].m_display_index, c.marks_placed ? -1 : 12345);
     }
     // A negative block number places the marks of every block.
-    CDisplayChannel::m_last_block_index = -1;
+    TestDisplayWindow().m_last_block_index = -1;
     channel.SetStartIndex(0, -1, true, 0);
     channel.SetStartIndex(10, -1, true, 1000);
     EXPECT_EQ(marks[0].m_display_index, 0);
@@ -448,44 +450,44 @@ TEST_F(DisplayChannelTest, ChangingThePointCountMovesSeparatorsAndMarks)
     std::vector<CMark> marks;
     marks.emplace_back("a", 0, 1000, -1, true, MARK_ORDINARY);
     marks.emplace_back("b", 3, 1500, -1, true, MARK_ORDINARY);
-    CDisplayChannel::p_mark_vector = &marks;
+    TestDisplayWindow().p_mark_vector = &marks;
 
-    CDisplayChannel::m_num_data_points = 500;
-    CDisplayChannel::m_block_separator_vector = {100, 300};
-    CDisplayChannel::SetNumPoints(2000, 300);  // shrinks by 200
-    EXPECT_EQ(CDisplayChannel::m_block_separator_vector, (std::vector<long>{-100, 100}));
-    EXPECT_EQ(CDisplayChannel::m_num_data_points, 300);
-    EXPECT_EQ(CDisplayChannel::m_online_display_points, 300);
+    TestDisplayWindow().m_num_data_points = 500;
+    TestDisplayWindow().m_block_separator_vector = {100, 300};
+    TestDisplayWindow().SetNumPoints(2000, 300); // shrinks by 200
+    EXPECT_EQ(TestDisplayWindow().m_block_separator_vector, (std::vector<long>{-100, 100}));
+    EXPECT_EQ(TestDisplayWindow().m_num_data_points, 300);
+    EXPECT_EQ(TestDisplayWindow().m_online_display_points, 300);
     EXPECT_EQ(marks[0].m_display_index, 1000 - 1700);
     EXPECT_EQ(marks[1].m_display_index, 1500 - 1700);
 
-    CDisplayChannel::SetNumPoints(2000, 600);  // grows by 300
-    EXPECT_EQ(CDisplayChannel::m_block_separator_vector, (std::vector<long>{200, 400}));
+    TestDisplayWindow().SetNumPoints(2000, 600); // grows by 300
+    EXPECT_EQ(TestDisplayWindow().m_block_separator_vector, (std::vector<long>{200, 400}));
     EXPECT_EQ(marks[1].m_display_index, 1500 - 1400);
 
     marks[0].m_display_index = 7;
-    CDisplayChannel::SetNumPoints(5000, 600);  // same count: nothing moves
+    TestDisplayWindow().SetNumPoints(5000, 600); // same count: nothing moves
     EXPECT_EQ(marks[0].m_display_index, 7);
-    EXPECT_EQ(CDisplayChannel::m_block_separator_vector, (std::vector<long>{200, 400}));
+    EXPECT_EQ(TestDisplayWindow().m_block_separator_vector, (std::vector<long>{200, 400}));
 
-    CDisplayChannel::SetNumPoints(5000, 100);  // shrinks by 500: all scroll off
-    EXPECT_TRUE(CDisplayChannel::m_block_separator_vector.empty());
+    TestDisplayWindow().SetNumPoints(5000, 100); // shrinks by 500: all scroll off
+    EXPECT_TRUE(TestDisplayWindow().m_block_separator_vector.empty());
 }
 
 TEST_F(DisplayChannelTest, StoppingPausedDataKeepsTheWindowWhereTheRingStands)
 {
-    CDisplayChannel channel;
+    CDisplayChannel channel(TestDisplayWindow());
     std::deque<float> ring = Ramp(60);
     channel.SetOnlineData(&ring, 50, 50, nullptr);
     channel.SetStartIndex(130, -1, true, 0);
-    CDisplayChannel::m_block_separator_vector = {10};
+    TestDisplayWindow().m_block_separator_vector = {10};
     Fill(channel, {1, 2, 3});
-    CDisplayChannel::m_start_index = 130;
+    TestDisplayWindow().m_start_index = 130;
     channel.StopPausedData();
     EXPECT_EQ(channel.GetNumPointsInDisplayBuffer(), 0);
-    EXPECT_EQ(CDisplayChannel::m_start_index, 30);
-    EXPECT_EQ(CDisplayChannel::m_buffer_start_index, 30);
-    EXPECT_EQ(CDisplayChannel::m_block_separator_vector, std::vector<long>{10});
+    EXPECT_EQ(TestDisplayWindow().m_start_index, 30);
+    EXPECT_EQ(TestDisplayWindow().m_buffer_start_index, 30);
+    EXPECT_EQ(TestDisplayWindow().m_block_separator_vector, std::vector<long>{10});
 }
 
 // ---- The ring is read in place.
@@ -493,12 +495,12 @@ TEST_F(DisplayChannelTest, StoppingPausedDataKeepsTheWindowWhereTheRingStands)
 TEST_F(DisplayChannelTest, ABoundRingIsReadInPlace)
 {
     CChannelUnitsSettings units = MakeUnits(10, 0);
-    CDisplayChannel channel(0, 0, &units, nullptr);
+    CDisplayChannel channel(TestDisplayWindow(), 0, 0, &units, nullptr);
     std::deque<float> ring = Ramp(30);
     channel.SetOnlineData(&ring, 20, 20, nullptr);
-    EXPECT_EQ(CDisplayChannel::m_online_buffer_size, 20);
-    EXPECT_EQ(CDisplayChannel::m_online_num_data_points, 20);
-    EXPECT_EQ(CDisplayChannel::m_start_index, 0);
+    EXPECT_EQ(TestDisplayWindow().m_online_buffer_size, 20);
+    EXPECT_EQ(TestDisplayWindow().m_online_num_data_points, 20);
+    EXPECT_EQ(TestDisplayWindow().m_start_index, 0);
     EXPECT_EQ(channel.GetOnlineRawData(5), 5.0f);
     ring[5] = 7.5f;  // the owner writes; the channel sees it without a copy
     EXPECT_EQ(channel.GetOnlineRawData(5), 7.5f);
@@ -513,7 +515,7 @@ TEST_F(DisplayChannelTest, NotificationsArePostedAndReachTheApplicationLater)
     ASSERT_NE(wxAppConsole::GetInstance(), nullptr);
     DataChangedCounter counter;
     CChannelUnitsSettings units = MakeUnits(10, 0);
-    CDisplayChannel channel(0, 0, &units, nullptr);
+    CDisplayChannel channel(TestDisplayWindow(), 0, 0, &units, nullptr);
 
     channel.SendDataChangedNotification();
     EXPECT_EQ(counter.Seen(), 0);  // queued for the event loop, not processed at once
@@ -521,19 +523,19 @@ TEST_F(DisplayChannelTest, NotificationsArePostedAndReachTheApplicationLater)
 
     channel.AddTimeOffsetPoints(0);
     EXPECT_EQ(counter.Processed(), 1);
-    EXPECT_EQ(CDisplayChannel::GetTimeOffsetPoints(), 0);
+    EXPECT_EQ(TestDisplayWindow().GetTimeOffsetPoints(), 0);
 
     channel.AddTimeOffsetPoints(2.5);
     channel.AddTimeOffsetPoints(-1.0);
     EXPECT_EQ(counter.Processed(), 3);
-    EXPECT_EQ(CDisplayChannel::GetTimeOffsetPoints(), 1.5);
-    EXPECT_EQ(CDisplayChannel::GetTimeOffsetPoints(), 0);
+    EXPECT_EQ(TestDisplayWindow().GetTimeOffsetPoints(), 1.5);
+    EXPECT_EQ(TestDisplayWindow().GetTimeOffsetPoints(), 0);
 
     // Without a channel only the shared offset changes: nothing is posted.
-    CDisplayChannel::AddSharedTimeOffsetPoints(256);
-    CDisplayChannel::AddSharedTimeOffsetPoints(0);
+    TestDisplayWindow().AddSharedTimeOffsetPoints(256);
+    TestDisplayWindow().AddSharedTimeOffsetPoints(0);
     EXPECT_EQ(counter.Processed(), 3);
-    EXPECT_EQ(CDisplayChannel::GetTimeOffsetPoints(), 256);
+    EXPECT_EQ(TestDisplayWindow().GetTimeOffsetPoints(), 256);
 
     units.m_display_max = 20;
     units.m_display_min = 4;
@@ -545,7 +547,7 @@ TEST_F(DisplayChannelTest, NotificationsArePostedAndReachTheApplicationLater)
     EXPECT_EQ(channel.m_units, "kPa");
     EXPECT_EQ(counter.Processed(), 4);
 
-    CDisplayChannel bare;
+    CDisplayChannel bare(TestDisplayWindow());
     bare.OnChannelSettingsChanged();
     EXPECT_EQ(counter.Processed(), 4);
 }
@@ -554,7 +556,7 @@ TEST_F(DisplayChannelTest, NotificationsOfAChannelGoneBeforeTheLoopRanAreDropped
 {
     DataChangedCounter counter;
     {
-        CDisplayChannel channel;
+        CDisplayChannel channel(TestDisplayWindow());
         channel.SendDataChangedNotification();
     }
     EXPECT_EQ(counter.Processed(), 0);
@@ -568,7 +570,7 @@ TEST_F(DisplayChannelTest, TitlesColoursAndRange)
     units.m_default_title = "Raw Ch 1";
     units.m_hardware_label = "C1";
     units.m_colour.Set(10, 20, 30);
-    CDisplayChannel channel(0, 3, &units, nullptr);
+    CDisplayChannel channel(TestDisplayWindow(), 0, 3, &units, nullptr);
     EXPECT_EQ(channel.GetTitle(), "Raw Ch 1");
     channel.SetTitle("Pressure");
     EXPECT_EQ(units.m_title, "Pressure");
@@ -583,7 +585,7 @@ TEST_F(DisplayChannelTest, TitlesColoursAndRange)
     EXPECT_EQ(units.m_display_min, -9);
     EXPECT_EQ(channel.m_y_span, 2);  // the setters leave the span cache alone
 
-    CDisplayChannel bare;
+    CDisplayChannel bare(TestDisplayWindow());
     EXPECT_EQ(bare.GetTitle(), "");
     EXPECT_EQ(bare.GetTitleAndPrefix(), "");
     EXPECT_EQ(bare.GetTitleandUnits(), " (Volts )");
@@ -600,9 +602,9 @@ TEST_F(DisplayChannelTest, TitlesColoursAndRange)
 TEST_F(DisplayChannelTest, AudioHoldsEachPointForItsShareOfFrames)
 {
     CChannelUnitsSettings units = MakeUnits(10, 0);
-    CDisplayChannel channel(0, 0, &units, nullptr);
+    CDisplayChannel channel(TestDisplayWindow(), 0, 0, &units, nullptr);
     Fill(channel, {0, 1, 2, 3, 4, 5, 6, 7});
-    CDisplayChannel::m_current_display_speed = 100;
+    TestDisplayWindow().m_current_display_speed = 100;
     EXPECT_DOUBLE_EQ(channel.SetAudioStartIndex(0, 250), 2.5);
 
     std::vector<float> frames(2 * 7);
@@ -633,9 +635,9 @@ TEST_F(DisplayChannelTest, TheLastPublishedWindowWins)
     // A mark shows which display start came with each applied window.
     std::vector<CMark> marks;
     marks.emplace_back("m", 0, 5000000, -1, true, MARK_ORDINARY);
-    CDisplayChannel::p_mark_vector = &marks;
-    CDisplayChannel::m_last_block_index = -1;
-    EXPECT_FALSE(CDisplayChannel::ApplyPublishedOnlineWindow());
+    TestDisplayWindow().p_mark_vector = &marks;
+    TestDisplayWindow().m_last_block_index = -1;
+    EXPECT_FALSE(TestDisplayWindow().ApplyPublishedOnlineWindow());
 
     constexpr int LAST = 1000000;
     std::atomic<bool> go{false};
@@ -644,26 +646,26 @@ TEST_F(DisplayChannelTest, TheLastPublishedWindowWins)
         while (!go)
             std::this_thread::yield();
         for (int i = 1; i <= LAST; ++i)
-            CDisplayChannel::PublishOnlineWindow(i, i % 500 + 1, 10L * i);
+            TestDisplayWindow().PublishOnlineWindow(i, i % 500 + 1, 10L * i);
         done = true;
     });
     int previous = 0;
     go = true;
     while (!done) {
-        if (!CDisplayChannel::ApplyPublishedOnlineWindow())
+        if (!TestDisplayWindow().ApplyPublishedOnlineWindow())
             continue;
-        const int start = CDisplayChannel::m_start_index;
+        const int start = TestDisplayWindow().m_start_index;
         ASSERT_GE(start, previous);
         previous = start;
         // The three numbers of one window always arrive together.
-        ASSERT_EQ(CDisplayChannel::m_online_display_points, start % 500 + 1);
+        ASSERT_EQ(TestDisplayWindow().m_online_display_points, start % 500 + 1);
         ASSERT_EQ(marks[0].m_display_index, 5000000 - 10L * start);
     }
     worker.join();
-    CDisplayChannel::ApplyPublishedOnlineWindow();
-    EXPECT_EQ(CDisplayChannel::m_start_index, LAST);
-    EXPECT_EQ(CDisplayChannel::m_online_display_points, LAST % 500 + 1);
-    EXPECT_FALSE(CDisplayChannel::ApplyPublishedOnlineWindow());
+    TestDisplayWindow().ApplyPublishedOnlineWindow();
+    EXPECT_EQ(TestDisplayWindow().m_start_index, LAST);
+    EXPECT_EQ(TestDisplayWindow().m_online_display_points, LAST % 500 + 1);
+    EXPECT_FALSE(TestDisplayWindow().ApplyPublishedOnlineWindow());
 }
 
 // ---- Display preferences for all channels.
@@ -680,26 +682,26 @@ TEST_F(DisplayChannelTest, DisplaySettingsGiveTheValueFormatAndMarkColour)
     };
     for (const Case& c : {Case{3, "%.3f"}, Case{2, "%.2f"}, Case{0, "%.0f"}, Case{-4, "%.0f"}, Case{500, "%.20f"}}) {
         settings.m_data_precision = c.precision;
-        CDisplayChannel::SetDisplayAndAwinSettings(&settings, &functions);
-        EXPECT_EQ(CDisplayChannel::m_value_format_str, c.format);
+        TestDisplayWindow().SetDisplayAndAwinSettings(&settings, &functions);
+        EXPECT_EQ(TestDisplayWindow().m_value_format_str, c.format);
     }
-    EXPECT_EQ(CDisplayChannel::p_display_settings, &settings);
-    EXPECT_EQ(CDisplayChannel::p_awin_fn_struct_vector, &functions);
+    EXPECT_EQ(TestDisplayWindow().p_display_settings, &settings);
+    EXPECT_EQ(TestDisplayWindow().p_awin_fn_struct_vector, &functions);
     EXPECT_EQ(CMark::m_default_mark_color, CZvoColour(9, 8, 7));
 
     CChannelUnitsSettings units = MakeUnits(10, 0);
-    CDisplayChannel channel(0, 0, &units, nullptr);
+    CDisplayChannel channel(TestDisplayWindow(), 0, 0, &units, nullptr);
     settings.m_data_precision = 2;
-    CDisplayChannel::SetDisplayAndAwinSettings(&settings, &functions);
+    TestDisplayWindow().SetDisplayAndAwinSettings(&settings, &functions);
     Fill(channel, {1, 2, 3, 4});
-    CDisplayChannel::SetNumCursors(2, false);
+    TestDisplayWindow().SetNumCursors(2, false);
     units.m_cursor_value_type = 2;
     EXPECT_EQ(channel.GetValueUnitsString(false), "V2= 3.00 mV");
     EXPECT_EQ(channel.m_value_str, "3.00");
 
-    CDisplayChannel::SetDisplayAndAwinSettings(nullptr, nullptr);
-    EXPECT_EQ(CDisplayChannel::p_display_settings, nullptr);
-    EXPECT_EQ(CDisplayChannel::m_value_format_str, "%.2f");
+    TestDisplayWindow().SetDisplayAndAwinSettings(nullptr, nullptr);
+    EXPECT_EQ(TestDisplayWindow().p_display_settings, nullptr);
+    EXPECT_EQ(TestDisplayWindow().m_value_format_str, "%.2f");
 }
 
 // The recording worker writes the bound ring while the charts read it: every value read
@@ -707,7 +709,7 @@ TEST_F(DisplayChannelTest, DisplaySettingsGiveTheValueFormatAndMarkColour)
 TEST_F(DisplayChannelTest, ARingBeingWrittenIsReadWhileTheWorkerWrites)
 {
     CChannelUnitsSettings units = MakeUnits(1000, 0);
-    CDisplayChannel channel(0, 0, &units, nullptr);
+    CDisplayChannel channel(TestDisplayWindow(), 0, 0, &units, nullptr);
     std::deque<float> ring(110, 0.5f);
     channel.SetOnlineData(&ring, 100, 100, nullptr);
     channel.SetStartIndex(0, 100, true, 0);

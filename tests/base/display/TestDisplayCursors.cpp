@@ -1,5 +1,6 @@
 #include "CDisplayChannel.h"
 #include "DisplayChannelTestSupport.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <cmath>
 #include <functional>
@@ -32,42 +33,99 @@ struct PlacementCase
 
 TEST_F(DisplayChannelTest, CursorPlacementTable)
 {
-    using C = CDisplayChannel;
     const PlacementCase cases[] = {
-        {"two cursors on 300 points", 300, 0, 1, false, 0, 0, [] { C::SetNumCursors(2, false); return 0; }, 100, 200, 0},
-        {"two cursors on 10 points", 10, 0, 1, false, 0, 0, [] { C::SetNumCursors(2, false); return 0; }, 3, 6, 0},
-        {"one cursor on 301 points", 301, 0, 2, false, 7, 9, [] { C::SetNumCursors(1, false); return 0; }, 150, 9, 0},
-        {"online count", 5, 90, 1, false, 0, 0, [] { C::SetNumCursors(2, true); return 0; }, 30, 60, 0},
-        {"no cursors moves none", 300, 0, 2, false, 7, 9, [] { C::SetNumCursors(0, false); return 0; }, 7, 9, 0},
-        {"dual from one", 1000, 0, 1, false, 5, 8, [] { C::SetDualCursors(); return 0; }, 300, 600, 0},
-        {"dual from one, locked", 1000, 0, 1, true, 10, 50, [] { C::SetDualCursors(); return 0; }, 300, 340, 0},
-        {"dual when two are shown", 1000, 0, 2, false, 5, 8, [] { C::SetDualCursors(); return 0; }, 5, 8, 0},
-        {"dual on 2 points", 2, 0, 0, false, 5, 8, [] { C::SetDualCursors(); return 0; }, 0, 1, 0},
-        {"locked cursor 1 hits the end", 200, 0, 2, true, 100, 150, [] { return C::SetCursor1PointIndex(180, false); },
-         149, 199, 1},
-        {"locked cursor 2 hits the start", 200, 0, 2, true, 100, 150, [] { return C::SetCursor2PointIndex(20, false); },
-         0, 50, 2},
-        {"locked cursor 1 inside", 200, 0, 2, true, 100, 150, [] { return C::SetCursor1PointIndex(20, false); }, 20,
-         70, 1},
-        {"cursor 1 crosses cursor 2", 200, 0, 2, false, 100, 150, [] { return C::SetCursor1PointIndex(170, false); },
-         150, 170, 2},
-        {"cursor 2 crosses cursor 1", 200, 0, 2, false, 100, 150, [] { return C::SetCursor2PointIndex(10, false); }, 10,
-         100, 1},
-        {"cursor 1 clamped at the top", 1000, 0, 1, false, 3, 6, [] { return C::SetCursor1PointIndex(5000, false); },
-         999, 6, 1},
-        {"cursor 1 below 0 is kept", 1000, 0, 1, false, 3, 6, [] { return C::SetCursor1PointIndex(-20, false); }, -20, 6,
-         1},
-        {"online clamp", 1000, 50, 1, false, 3, 6, [] { return C::SetCursor1PointIndex(70, true); }, 49, 6, 1},
-        {"both, ordered", 200, 0, 2, false, 1, 2, [] { C::SetBothCursorsPointIndex(500, 50, false); return 0; }, 50, 199,
-         0},
-        {"both, locked", 200, 0, 2, true, 10, 30, [] { C::SetBothCursorsPointIndex(100, 5, false); return 0; }, 100,
-         120, 0},
-        {"both, one cursor", 200, 0, 1, false, 10, 30, [] { C::SetBothCursorsPointIndex(150, 5, false); return 0; }, 150,
-         5, 0},
+        {"two cursors on 300 points", 300, 0, 1, false, 0, 0,
+         [] {
+             TestDisplayWindow().SetNumCursors(2, false);
+             return 0;
+         },
+         100, 200, 0},
+        {"two cursors on 10 points", 10, 0, 1, false, 0, 0,
+         [] {
+             TestDisplayWindow().SetNumCursors(2, false);
+             return 0;
+         },
+         3, 6, 0},
+        {"one cursor on 301 points", 301, 0, 2, false, 7, 9,
+         [] {
+             TestDisplayWindow().SetNumCursors(1, false);
+             return 0;
+         },
+         150, 9, 0},
+        {"online count", 5, 90, 1, false, 0, 0,
+         [] {
+             TestDisplayWindow().SetNumCursors(2, true);
+             return 0;
+         },
+         30, 60, 0},
+        {"no cursors moves none", 300, 0, 2, false, 7, 9,
+         [] {
+             TestDisplayWindow().SetNumCursors(0, false);
+             return 0;
+         },
+         7, 9, 0},
+        {"dual from one", 1000, 0, 1, false, 5, 8,
+         [] {
+             TestDisplayWindow().SetDualCursors();
+             return 0;
+         },
+         300, 600, 0},
+        {"dual from one, locked", 1000, 0, 1, true, 10, 50,
+         [] {
+             TestDisplayWindow().SetDualCursors();
+             return 0;
+         },
+         300, 340, 0},
+        {"dual when two are shown", 1000, 0, 2, false, 5, 8,
+         [] {
+             TestDisplayWindow().SetDualCursors();
+             return 0;
+         },
+         5, 8, 0},
+        {"dual on 2 points", 2, 0, 0, false, 5, 8,
+         [] {
+             TestDisplayWindow().SetDualCursors();
+             return 0;
+         },
+         0, 1, 0},
+        {"locked cursor 1 hits the end", 200, 0, 2, true, 100, 150,
+         [] { return TestDisplayWindow().SetCursor1PointIndex(180, false); }, 149, 199, 1},
+        {"locked cursor 2 hits the start", 200, 0, 2, true, 100, 150,
+         [] { return TestDisplayWindow().SetCursor2PointIndex(20, false); }, 0, 50, 2},
+        {"locked cursor 1 inside", 200, 0, 2, true, 100, 150,
+         [] { return TestDisplayWindow().SetCursor1PointIndex(20, false); }, 20, 70, 1},
+        {"cursor 1 crosses cursor 2", 200, 0, 2, false, 100, 150,
+         [] { return TestDisplayWindow().SetCursor1PointIndex(170, false); }, 150, 170, 2},
+        {"cursor 2 crosses cursor 1", 200, 0, 2, false, 100, 150,
+         [] { return TestDisplayWindow().SetCursor2PointIndex(10, false); }, 10, 100, 1},
+        {"cursor 1 clamped at the top", 1000, 0, 1, false, 3, 6,
+         [] { return TestDisplayWindow().SetCursor1PointIndex(5000, false); }, 999, 6, 1},
+        {"cursor 1 below 0 is kept", 1000, 0, 1, false, 3, 6,
+         [] { return TestDisplayWindow().SetCursor1PointIndex(-20, false); }, -20, 6, 1},
+        {"online clamp", 1000, 50, 1, false, 3, 6, [] { return TestDisplayWindow().SetCursor1PointIndex(70, true); },
+         49, 6, 1},
+        {"both, ordered", 200, 0, 2, false, 1, 2,
+         [] {
+             TestDisplayWindow().SetBothCursorsPointIndex(500, 50, false);
+             return 0;
+         },
+         50, 199, 0},
+        {"both, locked", 200, 0, 2, true, 10, 30,
+         [] {
+             TestDisplayWindow().SetBothCursorsPointIndex(100, 5, false);
+             return 0;
+         },
+         100, 120, 0},
+        {"both, one cursor", 200, 0, 1, false, 10, 30,
+         [] {
+             TestDisplayWindow().SetBothCursorsPointIndex(150, 5, false);
+             return 0;
+         },
+         150, 5, 0},
         {"neither: only the order", 200, 0, 2, false, 150, 100,
          [] {
              bool changed = false;
-             const int result = C::SetCursorPointIndex(0, 10, false, changed);
+             const int result = TestDisplayWindow().SetCursorPointIndex(0, 10, false, changed);
              EXPECT_TRUE(changed);
              return result;
          },
@@ -75,56 +133,56 @@ TEST_F(DisplayChannelTest, CursorPlacementTable)
         {"same position: unchanged", 200, 0, 2, false, 40, 90,
          [] {
              bool changed = true;
-             const int result = C::SetCursorPointIndex(1, 40, false, changed);
+             const int result = TestDisplayWindow().SetCursorPointIndex(1, 40, false, changed);
              EXPECT_FALSE(changed);
              return result;
          },
          40, 90, 1},
         {"move cursor with none moved", 200, 0, 2, false, 40, 90,
          [] {
-             C::m_last_cursor_moved = -1;
-             C::MoveCursor(10);
+             TestDisplayWindow().m_last_cursor_moved = -1;
+             TestDisplayWindow().MoveCursor(10);
              return 0;
          },
          40, 90, 0},
         {"move cursor 2 unclamped", 200, 0, 2, false, 40, 190,
          [] {
-             C::m_last_cursor_moved = 2;
-             C::MoveCursor(30);
+             TestDisplayWindow().m_last_cursor_moved = 2;
+             TestDisplayWindow().MoveCursor(30);
              return 0;
          },
          40, 220, 0},
-        {"trend cursor", 100, 0, 2, false, 40, 90, [] { return C::SetTrendCursorPointIndex(5000, false); }, 40, 90, 3},
-        {"swap with one cursor", 100, 0, 1, false, 90, 40, [] { return C::SwapIfCursor1AfterCursor2() ? 1 : 0; }, 90,
-         40, 0},
-        {"swap with two cursors", 100, 0, 2, false, 90, 40, [] { return C::SwapIfCursor1AfterCursor2() ? 1 : 0; }, 40,
-         90, 1},
+        {"trend cursor", 100, 0, 2, false, 40, 90,
+         [] { return TestDisplayWindow().SetTrendCursorPointIndex(5000, false); }, 40, 90, 3},
+        {"swap with one cursor", 100, 0, 1, false, 90, 40,
+         [] { return TestDisplayWindow().SwapIfCursor1AfterCursor2() ? 1 : 0; }, 90, 40, 0},
+        {"swap with two cursors", 100, 0, 2, false, 90, 40,
+         [] { return TestDisplayWindow().SwapIfCursor1AfterCursor2() ? 1 : 0; }, 40, 90, 1},
         {"positions as given", 100, 0, 2, false, 1, 2,
          [] {
              long a = 500;
              long b = -3;
-             C::SetCursorPosition(a, b);
+             TestDisplayWindow().SetCursorPosition(a, b);
              return 0;
          },
          500, -3, 0},
     };
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.name);
-        C::m_num_data_points = c.points;
-        C::m_online_num_data_points = c.online_points;
-        C::m_num_cursors = c.num_cursors;
-        C::m_lock_cursor_separation = c.lock;
-        C::SetCursorPositions(c.c1, c.c2);
+        TestDisplayWindow().m_num_data_points = c.points;
+        TestDisplayWindow().m_online_num_data_points = c.online_points;
+        TestDisplayWindow().m_num_cursors = c.num_cursors;
+        TestDisplayWindow().m_lock_cursor_separation = c.lock;
+        TestDisplayWindow().SetCursorPositions(c.c1, c.c2);
         EXPECT_EQ(c.call(), c.expect_result);
-        EXPECT_EQ(C::m_cursor1_point_index, c.expect_c1);
-        EXPECT_EQ(C::m_cursor2_point_index, c.expect_c2);
+        EXPECT_EQ(TestDisplayWindow().m_cursor1_point_index, c.expect_c1);
+        EXPECT_EQ(TestDisplayWindow().m_cursor2_point_index, c.expect_c2);
     }
-    EXPECT_EQ(C::m_trend_cursor_point_index, 99);
+    EXPECT_EQ(TestDisplayWindow().m_trend_cursor_point_index, 99);
 }
 
 TEST_F(DisplayChannelTest, CursorQueriesAndTheAnalysisWindowRepair)
 {
-    using C = CDisplayChannel;
     struct Case
     {
         int num_cursors;
@@ -134,16 +192,16 @@ TEST_F(DisplayChannelTest, CursorQueriesAndTheAnalysisWindowRepair)
         long second;
     };
     for (const Case& c : {Case{2, 80, 20, 20, 80}, Case{1, 80, 20, 80, -1}, Case{0, 80, 20, -1, -1}}) {
-        C::m_num_cursors = c.num_cursors;
-        C::SetCursorPositions(c.c1, c.c2);
+        TestDisplayWindow().m_num_cursors = c.num_cursors;
+        TestDisplayWindow().SetCursorPositions(c.c1, c.c2);
         long first = 7;
         long second = 7;
-        C::GetCursorPosition(first, second);
+        TestDisplayWindow().GetCursorPosition(first, second);
         EXPECT_EQ(first, c.first);
         EXPECT_EQ(second, c.second);
     }
 
-    C::m_num_data_points = 100;
+    TestDisplayWindow().m_num_data_points = 100;
     struct Repair
     {
         long c1;
@@ -152,19 +210,19 @@ TEST_F(DisplayChannelTest, CursorQueriesAndTheAnalysisWindowRepair)
         long second;
     };
     for (const Repair& r : {Repair{-1, 400, 33, 66}, Repair{70, 10, 10, 70}, Repair{100, 99, 33, 99}}) {
-        C::SetCursorPositions(r.c1, r.c2);
+        TestDisplayWindow().SetCursorPositions(r.c1, r.c2);
         long first = 0;
         long second = 0;
-        C::CheckandGetAwindowCursorPositions(first, second);
+        TestDisplayWindow().CheckandGetAwindowCursorPositions(first, second);
         EXPECT_EQ(first, r.first);
         EXPECT_EQ(second, r.second);
     }
 
-    EXPECT_FALSE(C::m_lock_cursor_separation);
-    C::OnLockCursors();
-    EXPECT_TRUE(C::m_lock_cursor_separation);
-    C::OnLockCursors();
-    EXPECT_FALSE(C::m_lock_cursor_separation);
+    EXPECT_FALSE(TestDisplayWindow().m_lock_cursor_separation);
+    TestDisplayWindow().OnLockCursors();
+    EXPECT_TRUE(TestDisplayWindow().m_lock_cursor_separation);
+    TestDisplayWindow().OnLockCursors();
+    EXPECT_FALSE(TestDisplayWindow().m_lock_cursor_separation);
 }
 
 // ---- Read-outs.
@@ -172,7 +230,7 @@ TEST_F(DisplayChannelTest, CursorQueriesAndTheAnalysisWindowRepair)
 TEST_F(DisplayChannelTest, OfflineReadoutTable)
 {
     CChannelUnitsSettings units = MakeUnits(10, 0);
-    CDisplayChannel channel(0, 0, &units, nullptr);
+    CDisplayChannel channel(TestDisplayWindow(), 0, 0, &units, nullptr);
     channel.ReserveDataSize(20, 1);
     for (int i = 0; i < 20; ++i)
         channel.AddData(i == 10 ? 1.0f : i == 11 ? 2.0f : i == 12 ? 6.0f : static_cast<float>(i) / 10);
@@ -207,15 +265,15 @@ TEST_F(DisplayChannelTest, OfflineReadoutTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CDisplayChannel::m_num_cursors = c.num_cursors;
-        CDisplayChannel::SetCursorPositions(c.c1, c.c2);
+        TestDisplayWindow().m_num_cursors = c.num_cursors;
+        TestDisplayWindow().SetCursorPositions(c.c1, c.c2);
         wxString label;
         EXPECT_FLOAT_EQ(channel.CalculateCursorValues(false, c.fn, label, 0), c.expect);
         EXPECT_EQ(label, c.label);
     }
     // A buffer holding fewer values than the display has points gives 0.
-    CDisplayChannel::m_num_data_points = 21;
-    CDisplayChannel::m_num_cursors = 1;
+    TestDisplayWindow().m_num_data_points = 21;
+    TestDisplayWindow().m_num_cursors = 1;
     wxString label;
     EXPECT_EQ(channel.CalculateCursorValues(false, 1, label, 0), 0.0f);
 }
@@ -223,7 +281,7 @@ TEST_F(DisplayChannelTest, OfflineReadoutTable)
 TEST_F(DisplayChannelTest, OnlineReadoutTable)
 {
     CChannelUnitsSettings units = MakeUnits(10, 0);
-    CDisplayChannel channel(0, 0, &units, nullptr);
+    CDisplayChannel channel(TestDisplayWindow(), 0, 0, &units, nullptr);
     std::deque<float> ring = Ramp(110);  // a ring of 100 points plus spare values; value = position
     channel.SetOnlineData(&ring, 100, 100, nullptr);
     struct Case
@@ -258,7 +316,7 @@ TEST_F(DisplayChannelTest, OnlineReadoutTable)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         channel.SetStartIndex(c.start, c.width, true, 0);
-        CDisplayChannel::m_current_display_speed = c.speed;
+        TestDisplayWindow().m_current_display_speed = c.speed;
         wxString label;
         EXPECT_FLOAT_EQ(channel.CalculateCursorValues(true, c.fn, label, c.seconds), c.expect);
         EXPECT_EQ(label, c.label);
@@ -273,7 +331,7 @@ TEST_F(DisplayChannelTest, OnlineReadoutTable)
 // into the ring, whatever the unwrapped start.
 TEST_F(DisplayChannelTest, OnlineValueAtCursorFollowsAWrappedWindow)
 {
-    CDisplayChannel channel;
+    CDisplayChannel channel(TestDisplayWindow());
     std::deque<float> ring = Ramp(110);
     channel.SetOnlineData(&ring, 50, 100, nullptr);
     struct Case
@@ -296,11 +354,11 @@ TEST_F(DisplayChannelTest, ReadoutTextsAndMeters)
     CChannelUnitsSettings units = MakeUnits(8, 0);
     units.m_title = "ECG";
     units.m_cursor_value_type = 0;
-    CDisplayChannel channel(0, 0, &units, nullptr);
+    CDisplayChannel channel(TestDisplayWindow(), 0, 0, &units, nullptr);
     Fill(channel, {0, 1, 2, 4, 6, 8});
-    CDisplayChannel::m_value_format_str = "%.1f";
-    CDisplayChannel::m_num_cursors = 2;
-    CDisplayChannel::SetCursorPositions(1, 4);
+    TestDisplayWindow().m_value_format_str = "%.1f";
+    TestDisplayWindow().m_num_cursors = 2;
+    TestDisplayWindow().SetCursorPositions(1, 4);
 
     EXPECT_EQ(channel.GetValueUnitsString(false), "V2-V1= 5.0 mV");
     EXPECT_EQ(channel.m_value_str, "5.0");
@@ -333,7 +391,7 @@ TEST_F(DisplayChannelTest, ReadoutTextsAndMeters)
     EXPECT_EQ(v2, -1);
 
     // Without a record the last text stands and nothing is scaled.
-    CDisplayChannel bare;
+    CDisplayChannel bare(TestDisplayWindow());
     bare.m_value_units_str = "kept";
     EXPECT_EQ(bare.GetValueUnitsString(false), "kept");
     Fill(bare, {5, 5});
@@ -346,7 +404,7 @@ TEST_F(DisplayChannelTest, ReadoutTextsAndMeters)
 
 TEST_F(DisplayChannelTest, ClockTimeAtACursor)
 {
-    CDisplayChannel::m_data_start_time = wxDateTime(1, wxDateTime::Mar, 2024, 10, 0, 0, 0);
+    TestDisplayWindow().m_data_start_time = wxDateTime(1, wxDateTime::Mar, 2024, 10, 0, 0, 0);
     struct Case
     {
         long point;
@@ -358,12 +416,12 @@ TEST_F(DisplayChannelTest, ClockTimeAtACursor)
         {360000, 100, "11:00:00.000"}, {-50, 100, "09:59:59.500"}, {7, 0, "10:00:00.000"},
     };
     for (const Case& c : cases) {
-        CDisplayChannel::m_current_display_speed = c.speed;
-        EXPECT_EQ(CDisplayChannel::GetTimeAtCursor(c.point), c.text) << c.point << " at " << c.speed;
+        TestDisplayWindow().m_current_display_speed = c.speed;
+        EXPECT_EQ(TestDisplayWindow().GetTimeAtCursor(c.point), c.text) << c.point << " at " << c.speed;
     }
-    CDisplayChannel::m_current_display_speed = 1000;
-    CDisplayChannel::SetCursorPositions(2250, 0);
-    EXPECT_EQ(CDisplayChannel::TimeAtCursor1(), "10:00:02.250");
+    TestDisplayWindow().m_current_display_speed = 1000;
+    TestDisplayWindow().SetCursorPositions(2250, 0);
+    EXPECT_EQ(TestDisplayWindow().TimeAtCursor1(), "10:00:02.250");
 }
 
 TEST_F(DisplayChannelTest, MediaOffsetTable)
@@ -382,11 +440,11 @@ TEST_F(DisplayChannelTest, MediaOffsetTable)
         {100, 900, 100, 0.0f},    // neither
         {498, 700, 0, 0.0f},      // no time base
     };
-    CDisplayChannel::m_num_data_points = 1000;
-    CDisplayChannel::m_media_cursor_location = 0.5f;
+    TestDisplayWindow().m_num_data_points = 1000;
+    TestDisplayWindow().m_media_cursor_location = 0.5f;
     for (const Case& c : cases) {
-        CDisplayChannel::SetCursorPositions(c.c1, c.c2);
-        CDisplayChannel::m_current_display_speed = c.speed;
-        EXPECT_NEAR(CDisplayChannel::GetMediaOffset(), c.expect, 1e-5) << c.c1 << ", " << c.c2;
+        TestDisplayWindow().SetCursorPositions(c.c1, c.c2);
+        TestDisplayWindow().m_current_display_speed = c.speed;
+        EXPECT_NEAR(TestDisplayWindow().GetMediaOffset(), c.expect, 1e-5) << c.c1 << ", " << c.c2;
     }
 }

@@ -6,6 +6,7 @@
 #include "ZvoLogCapture.h"
 
 #include "CDisplayChannel.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +31,16 @@ protected:
         channel.ReserveDataSize(points, 1);
         for (int i = 0; i < points; ++i)
             channel.AddData(static_cast<float>(amplitude * std::cos(2.0 * M_PI * hz * i / speed)));
-        CDisplayChannel::m_current_display_speed = speed;
+        TestDisplayWindow().m_current_display_speed = speed;
     }
     static void Cursors(long c1, long c2)
     {
-        CDisplayChannel::m_cursor1_point_index = c1;
-        CDisplayChannel::m_cursor2_point_index = c2;
+        TestDisplayWindow().m_cursor1_point_index = c1;
+        TestDisplayWindow().m_cursor2_point_index = c2;
     }
 
     CChannelUnitsSettings units;
-    CDisplayChannel channel{0, 0, &units, nullptr};
+    CDisplayChannel channel{TestDisplayWindow(), 0, 0, &units, nullptr};
 };
 
 TEST_F(DisplayFourier, OneSecondAtAThousandPerSecondGivesFiveHundredOneHertzBins)
@@ -150,12 +151,12 @@ TEST_F(DisplayFourier, CursorsOutsideTheDisplayAreMovedIntoItAndStayThere)
     Cursors(-1, 5000);
     std::vector<double> bins;
     ASSERT_TRUE(channel.CalculateFFT(bins, 1.0f, false, false, false));
-    EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, 0);
-    EXPECT_EQ(CDisplayChannel::m_cursor2_point_index, 1499);
+    EXPECT_EQ(TestDisplayWindow().m_cursor1_point_index, 0);
+    EXPECT_EQ(TestDisplayWindow().m_cursor2_point_index, 1499);
     Cursors(1500, 200);
     ASSERT_TRUE(channel.CalculateFFT(bins, 1.0f, false, false, false));
-    EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, 0);
-    EXPECT_EQ(CDisplayChannel::m_cursor2_point_index, 200);
+    EXPECT_EQ(TestDisplayWindow().m_cursor1_point_index, 0);
+    EXPECT_EQ(TestDisplayWindow().m_cursor2_point_index, 200);
 }
 
 } // namespace

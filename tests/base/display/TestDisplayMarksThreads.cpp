@@ -4,6 +4,7 @@
 
 #include "CBlock.h"
 #include "COnlineBlock.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <atomic>
 #include <thread>
@@ -19,7 +20,7 @@ protected:
     void TearDown() override
     {
         CBlock::p_mark_vector = nullptr;
-        CDisplayChannel::p_mark_mutex = nullptr;
+        TestDisplayWindow().p_mark_mutex = nullptr;
         DisplayChannelTest::TearDown();
     }
 };
@@ -29,9 +30,9 @@ TEST_F(DisplayMarksThreads, TheWindowMovesItsMarksWhileTheWorkerAppendsThem)
     std::vector<CMark> shown;
     COnlineBlock block;
     CBlock::p_mark_vector = &shown;
-    CDisplayChannel::p_mark_vector = &shown;
-    CDisplayChannel::p_mark_mutex = &block.GetMarksMutex();
-    CDisplayChannel display;
+    TestDisplayWindow().p_mark_vector = &shown;
+    TestDisplayWindow().p_mark_mutex = &block.GetMarksMutex();
+    CDisplayChannel display(TestDisplayWindow());
 
     // Each move places every mark shown so far, and the worker waits for the marks mutex the
     // window holds meanwhile: a few hundred marks give thousands of interleavings without
@@ -49,7 +50,7 @@ TEST_F(DisplayMarksThreads, TheWindowMovesItsMarksWhileTheWorkerAppendsThem)
     long end = 0;
     do {
         end += 7;
-        CDisplayChannel::SetNumPoints(end, 500 + moves % 2);
+        TestDisplayWindow().SetNumPoints(end, 500 + moves % 2);
         display.SetStartIndex(moves + 1, -1, true, end - 500);
         ++moves;
         // Let the worker take the mutex between two moves.
@@ -57,7 +58,7 @@ TEST_F(DisplayMarksThreads, TheWindowMovesItsMarksWhileTheWorkerAppendsThem)
     } while (!done.load());
     worker.join();
 
-    CDisplayChannel::SetNumPoints(end, 400);
+    TestDisplayWindow().SetNumPoints(end, 400);
     ASSERT_EQ(shown.size(), static_cast<size_t>(MARKS));
     for (int k = 0; k < MARKS; ++k) {
         SCOPED_TRACE(k);
@@ -71,11 +72,11 @@ TEST_F(DisplayMarksThreads, TheWindowMovesItsMarksWhileTheWorkerAppendsThem)
 // holds its mutex until it goes.
 TEST_F(DisplayMarksThreads, TheLockHoldsTheWorkersMutexOnly)
 {
-    EXPECT_FALSE(CDisplayChannel::LockMarks().owns_lock());
+    EXPECT_FALSE(TestDisplayWindow().LockMarks().owns_lock());
     std::mutex marks_mutex;
-    CDisplayChannel::p_mark_mutex = &marks_mutex;
+    TestDisplayWindow().p_mark_mutex = &marks_mutex;
     {
-        const std::unique_lock<std::mutex> lock = CDisplayChannel::LockMarks();
+        const std::unique_lock<std::mutex> lock = TestDisplayWindow().LockMarks();
         EXPECT_TRUE(lock.owns_lock());
         EXPECT_EQ(lock.mutex(), &marks_mutex);
     }

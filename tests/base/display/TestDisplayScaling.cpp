@@ -1,5 +1,6 @@
 #include "CDisplayChannel.h"
 #include "DisplayChannelTestSupport.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <functional>
 #include <string>
@@ -43,14 +44,14 @@ TEST_F(DisplayChannelTest, OfflineAutoScaleMarginRule)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CChannelUnitsSettings units = MakeUnits(5, -5);
-        CDisplayChannel channel(0, 0, &units, nullptr);
+        CDisplayChannel channel(TestDisplayWindow(), 0, 0, &units, nullptr);
         channel.ReserveDataSize(c.points, 1);
         for (float v : c.values)
             channel.AddData(v);
-        CDisplayChannel::m_start_index = 7;
+        TestDisplayWindow().m_start_index = 7;
         channel.AutoScale(false);
         ExpectRange(units, channel, c.ymax, c.ymin);
-        EXPECT_EQ(CDisplayChannel::m_start_index, 0);
+        EXPECT_EQ(TestDisplayWindow().m_start_index, 0);
         EXPECT_EQ(channel.m_pref_ymax, 5);  // the preferred scale stays
     }
 }
@@ -58,7 +59,7 @@ TEST_F(DisplayChannelTest, OfflineAutoScaleMarginRule)
 TEST_F(DisplayChannelTest, OnlineAutoScaleOverAWrappedWindow)
 {
     CChannelUnitsSettings units = MakeUnits(5, -5);
-    CDisplayChannel channel(0, 0, &units, nullptr);
+    CDisplayChannel channel(TestDisplayWindow(), 0, 0, &units, nullptr);
     std::deque<float> ring(110, 0.0f);
     ring[90] = 40;
     ring[99] = 80;   // last position of the ring, inside the window
@@ -99,16 +100,16 @@ TEST_F(DisplayChannelTest, AutoScaleBetweenCursors)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CChannelUnitsSettings units = MakeUnits(5, -5);
-        CDisplayChannel channel(0, 0, &units, nullptr);
+        CDisplayChannel channel(TestDisplayWindow(), 0, 0, &units, nullptr);
         channel.ReserveDataSize(30, 1);
         for (int i = 0; i < 30; ++i)
             channel.AddData(i == 20 ? 1000.0f : static_cast<float>(i));  // cursor 2's own point is left out
-        CDisplayChannel::m_start_index = 3;
-        CDisplayChannel::SetCursorPositions(c.c1, c.c2);
+        TestDisplayWindow().m_start_index = 3;
+        TestDisplayWindow().SetCursorPositions(c.c1, c.c2);
         DataChangedCounter counter;
         channel.AutoScaleBetweenCursors(c.online);
         ExpectRange(units, channel, c.ymax, c.ymin);
-        EXPECT_EQ(CDisplayChannel::m_start_index, c.start_after);
+        EXPECT_EQ(TestDisplayWindow().m_start_index, c.start_after);
         EXPECT_EQ(counter.Processed(), c.changes ? 1 : 0);
     }
 }
@@ -129,7 +130,7 @@ TEST_F(DisplayChannelTest, OnlineAutoOffsetKeepsTheSpan)
     };
     for (const Case& c : cases) {
         CChannelUnitsSettings units = MakeUnits(4, 0);
-        CDisplayChannel channel(0, 0, &units, nullptr);
+        CDisplayChannel channel(TestDisplayWindow(), 0, 0, &units, nullptr);
         std::deque<float> ring = Ramp(110);
         channel.SetOnlineData(&ring, 100, 100, nullptr);
         channel.SetStartIndex(c.start, c.width, true, 0);
@@ -190,7 +191,7 @@ TEST_F(DisplayChannelTest, ZoomScaleOffsetAndInvert)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CChannelUnitsSettings units = MakeUnits(c.ymax, c.ymin);
-        CDisplayChannel channel(0, 0, &units, nullptr);
+        CDisplayChannel channel(TestDisplayWindow(), 0, 0, &units, nullptr);
         Fill(channel, {0, 1});
         c.op(channel, units);
         ExpectRange(units, channel, c.expect_max, c.expect_min);
@@ -200,13 +201,13 @@ TEST_F(DisplayChannelTest, ZoomScaleOffsetAndInvert)
 TEST_F(DisplayChannelTest, SetScaleKeepsThePreferredPair)
 {
     CChannelUnitsSettings units = MakeUnits(5, -5);
-    CDisplayChannel channel(0, 0, &units, nullptr);
+    CDisplayChannel channel(TestDisplayWindow(), 0, 0, &units, nullptr);
     channel.SetScale(1, 5);
     EXPECT_EQ(channel.m_pref_ymax, 1);
     EXPECT_EQ(channel.m_pref_ymin, 5);
     EXPECT_EQ(channel.m_y_span, -4);
 
-    CDisplayChannel bare;
+    CDisplayChannel bare(TestDisplayWindow());
     bare.SetScale(7, 3);
     EXPECT_EQ(bare.GetYMax(), 7);
     EXPECT_EQ(bare.GetYMin(), 3);
@@ -238,13 +239,13 @@ TEST_F(DisplayChannelTest, RangeChangesPostOneNotificationEach)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CChannelUnitsSettings units = MakeUnits(5, -5);
-        CDisplayChannel with_record(0, 0, &units, nullptr);
-        CDisplayChannel bare;
+        CDisplayChannel with_record(TestDisplayWindow(), 0, 0, &units, nullptr);
+        CDisplayChannel bare(TestDisplayWindow());
         for (CDisplayChannel* ch : {&with_record, &bare}) {
             Fill(*ch, {1, 2, 3, 4, 5, 6, 7, 8});
             ch->SetOnlineData(&ring, 20, 20, nullptr);
         }
-        CDisplayChannel::SetCursorPositions(2, 5);
+        TestDisplayWindow().SetCursorPositions(2, 5);
         {
             DataChangedCounter counter;
             c.op(with_record);
@@ -280,11 +281,11 @@ TEST_F(DisplayChannelTest, ScaleLabels)
     };
     for (const Case& c : cases) {
         CChannelUnitsSettings units = MakeUnits(c.ymax, c.ymin);
-        CDisplayChannel channel(0, 0, &units, nullptr);
+        CDisplayChannel channel(TestDisplayWindow(), 0, 0, &units, nullptr);
         EXPECT_EQ(channel.GetScaleLabel(c.which), c.text) << c.ymax << " " << c.ymin << " " << c.which;
     }
     // Without a record the labels show the preferred pair.
-    CDisplayChannel bare;
+    CDisplayChannel bare(TestDisplayWindow());
     EXPECT_EQ(bare.GetScaleLabel(0), "5.000");
     EXPECT_EQ(bare.GetScaleLabel(2), "-5.000");
 }

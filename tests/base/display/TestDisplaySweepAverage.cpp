@@ -3,6 +3,7 @@
 #include "DisplayChannelTestSupport.h"
 
 #include "CDisplayChannel.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,13 @@ protected:
     static void Load(CDisplayChannel& channel, const std::vector<long>& lengths, int points, float scale = 1.0f)
     {
         channel.ReserveDataSize(points, static_cast<int>(lengths.size()));
-        CDisplayChannel::m_block_separator_vector.clear();
+        TestDisplayWindow().m_block_separator_vector.clear();
         long end = 0;
         for (size_t s = 0; s < lengths.size(); ++s) {
             for (long i = 0; i < lengths[s]; ++i)
                 channel.AddData(scale * static_cast<float>(BASE[s % 4] + i));
             end += lengths[s];
-            CDisplayChannel::m_block_separator_vector.push_back(end);
+            TestDisplayWindow().m_block_separator_vector.push_back(end);
         }
     }
     static constexpr long BASE[4] = {0, 1200, 300, 900};
@@ -57,7 +58,7 @@ TEST_F(SweepAverage, EachPointAveragesTheSweepsThatReachIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CDisplayChannel channel;
+        CDisplayChannel channel(TestDisplayWindow());
         Load(channel, c.lengths, c.points);
         const std::vector<float> before = Values(channel.GetDisplayData());
         channel.AverageSweeps(false);
@@ -66,9 +67,9 @@ TEST_F(SweepAverage, EachPointAveragesTheSweepsThatReachIt)
             EXPECT_FLOAT_EQ(channel.m_average_data[static_cast<size_t>(point)], mean) << point;
         // Overlaid: the traces and the sweep state stay.
         EXPECT_EQ(Values(channel.GetDisplayData()), before);
-        CDisplayChannel::OnDoneAveragingSweeps(false);
-        EXPECT_EQ(CDisplayChannel::m_num_sweeps, static_cast<int>(c.lengths.size()));
-        EXPECT_EQ(CDisplayChannel::m_block_separator_vector.size(), c.lengths.size());
+        TestDisplayWindow().OnDoneAveragingSweeps(false);
+        EXPECT_EQ(TestDisplayWindow().m_num_sweeps, static_cast<int>(c.lengths.size()));
+        EXPECT_EQ(TestDisplayWindow().m_block_separator_vector.size(), c.lengths.size());
     }
 }
 
@@ -76,12 +77,12 @@ TEST_F(SweepAverage, EachPointAveragesTheSweepsThatReachIt)
 // separators change once, after the last channel.
 TEST_F(SweepAverage, ReplacingAveragesEveryChannelOfThePassThenTheDisplayHoldsOneSweep)
 {
-    std::vector<CDisplayChannel> channels(3);
+    std::vector<CDisplayChannel> channels(3, CDisplayChannel(TestDisplayWindow()));
     for (size_t k = 0; k < channels.size(); ++k)
         Load(channels[k], {100, 150, 100}, 100, static_cast<float>(k + 1));
     for (CDisplayChannel& channel : channels)
         channel.AverageSweeps(true);
-    CDisplayChannel::OnDoneAveragingSweeps(true);
+    TestDisplayWindow().OnDoneAveragingSweeps(true);
     for (size_t k = 0; k < channels.size(); ++k) {
         SCOPED_TRACE(k);
         const std::vector<float> shown = Values(channels[k].GetDisplayData());
@@ -90,29 +91,29 @@ TEST_F(SweepAverage, ReplacingAveragesEveryChannelOfThePassThenTheDisplayHoldsOn
         EXPECT_FLOAT_EQ(shown[7], static_cast<float>(k + 1) * 507.0f);
         EXPECT_TRUE(channels[k].m_average_data.empty());
     }
-    EXPECT_EQ(CDisplayChannel::m_num_sweeps, 1);
-    EXPECT_EQ(CDisplayChannel::m_block_separator_vector, std::vector<long>{100});
+    EXPECT_EQ(TestDisplayWindow().m_num_sweeps, 1);
+    EXPECT_EQ(TestDisplayWindow().m_block_separator_vector, std::vector<long>{100});
 }
 
 TEST_F(SweepAverage, FewerThanTwoSweepsOrNoSeparatorLeaveTheDisplayAsItIs)
 {
     for (bool replace : {false, true}) {
-        CDisplayChannel one;
+        CDisplayChannel one(TestDisplayWindow());
         Load(one, {5}, 5);
         one.AverageSweeps(replace);
-        CDisplayChannel::OnDoneAveragingSweeps(replace);
+        TestDisplayWindow().OnDoneAveragingSweeps(replace);
         EXPECT_TRUE(one.m_average_data.empty());
         EXPECT_EQ(Values(one.GetDisplayData()), (std::vector<float>{0, 1, 2, 3, 4}));
-        EXPECT_EQ(CDisplayChannel::m_block_separator_vector, std::vector<long>{5});
+        EXPECT_EQ(TestDisplayWindow().m_block_separator_vector, std::vector<long>{5});
 
-        CDisplayChannel unseparated;
+        CDisplayChannel unseparated(TestDisplayWindow());
         Load(unseparated, {2, 2}, 2);
-        CDisplayChannel::m_block_separator_vector.clear();
+        TestDisplayWindow().m_block_separator_vector.clear();
         unseparated.AverageSweeps(replace);
-        CDisplayChannel::OnDoneAveragingSweeps(replace);
+        TestDisplayWindow().OnDoneAveragingSweeps(replace);
         EXPECT_TRUE(unseparated.m_average_data.empty());
         EXPECT_EQ(unseparated.GetNumPointsInDisplayBuffer(), 4);
-        EXPECT_EQ(CDisplayChannel::m_num_sweeps, 2);
+        EXPECT_EQ(TestDisplayWindow().m_num_sweeps, 2);
     }
 }
 
@@ -136,7 +137,7 @@ TEST_F(SweepAverage, KeptSweepsGiveTheAverageOfTheSameSweepsAveragedAfresh)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CDisplayChannel channel;
+        CDisplayChannel channel(TestDisplayWindow());
         std::vector<long> last;
         for (const std::vector<long>& lengths : c.passes) {
             // The leading sweeps this pass shares with the last keep their values.
@@ -151,19 +152,19 @@ TEST_F(SweepAverage, KeptSweepsGiveTheAverageOfTheSameSweepsAveragedAfresh)
                 channel.KeepSweepsOf(kept_points, c.points, sweeps);
             else
                 channel.ReserveDataSize(c.points, sweeps);
-            CDisplayChannel::m_block_separator_vector.clear();
+            TestDisplayWindow().m_block_separator_vector.clear();
             long end = 0;
             for (size_t s = 0; s < lengths.size(); ++s) {
                 if (s >= kept)
                     for (long i = 0; i < lengths[s]; ++i)
                         channel.AddData(static_cast<float>(BASE[s % 4] + i) * 1.1f);
                 end += lengths[s];
-                CDisplayChannel::m_block_separator_vector.push_back(end);
+                TestDisplayWindow().m_block_separator_vector.push_back(end);
             }
             channel.AverageSweeps(false, kept);
             const std::vector<float> average = Values(channel.m_average_data);
 
-            CDisplayChannel fresh;
+            CDisplayChannel fresh(TestDisplayWindow());
             Load(fresh, lengths, c.points, 1.1f);
             fresh.AverageSweeps(false);
             EXPECT_EQ(average, Values(fresh.m_average_data)) << "pass of " << lengths.size() << " sweeps";
@@ -175,9 +176,9 @@ TEST_F(SweepAverage, KeptSweepsGiveTheAverageOfTheSameSweepsAveragedAfresh)
 // Only as many sweeps count as the display was reserved for.
 TEST_F(SweepAverage, OnlyTheReservedSweepsCount)
 {
-    CDisplayChannel channel;
+    CDisplayChannel channel(TestDisplayWindow());
     Load(channel, {3, 3, 3}, 3);
-    CDisplayChannel::m_num_sweeps = 2;
+    TestDisplayWindow().m_num_sweeps = 2;
     channel.AverageSweeps(false);
     ASSERT_EQ(channel.m_average_data.size(), 3u);
     EXPECT_FLOAT_EQ(channel.m_average_data[1], 601.0f);

@@ -2,6 +2,7 @@
 #include "CDisplayChannel.h"
 #include "CMainWinChView.h"
 #include "ZvoTestSupport.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <wx/mstream.h>
 
@@ -337,7 +338,7 @@ TEST(MainWinChView, EntryListOperations)
     EXPECT_TRUE(view.AddVoltmeter(other));
     EXPECT_EQ(view.m_voltmeter_channels.size(), 2u);
 
-    CDisplayChannel channel;
+    CDisplayChannel channel(TestDisplayWindow());
     EXPECT_EQ(view.ChangeVoltmeterChannel(9, true, &channel), 0);
     ASSERT_EQ(view.m_voltmeter_channels.size(), 3u);
     const Dspl_Channel_info& added = view.m_voltmeter_channels.back();
@@ -364,13 +365,13 @@ TEST(MainWinChView, AMeterReadsItsValueThroughItsDisplayChannel)
     CChannelUnitsSettings units;
     units.m_display_max = 10;
     units.m_display_min = 0;
-    CDisplayChannel channel(0, 0, &units, nullptr);
+    CDisplayChannel channel(TestDisplayWindow(), 0, 0, &units, nullptr);
     channel.ReserveDataSize(4, 1);
     for (float v : {1.0f, 2.0f, 3.0f, 4.0f})
         channel.AddData(v);
-    CDisplayChannel::m_value_format_str = "%.2f";
-    CDisplayChannel::m_num_cursors = 2;
-    CDisplayChannel::SetCursorPositions(0, 3);
+    TestDisplayWindow().m_value_format_str = "%.2f";
+    TestDisplayWindow().m_num_cursors = 2;
+    TestDisplayWindow().SetCursorPositions(0, 3);
 
     Dspl_Channel_info meter = Meter(0, 3, 0, 0, 1, 0);
     float value = -1;
@@ -381,5 +382,5 @@ TEST(MainWinChView, AMeterReadsItsValueThroughItsDisplayChannel)
     EXPECT_EQ(meter.GetVoltmeterValue(value, scaled, false), "4.00");
     EXPECT_EQ(value, 4.0f);
     EXPECT_FLOAT_EQ(scaled, 0.4f);
-    CDisplayChannel::m_value_format_str = "%f ";
+    TestDisplayWindow().m_value_format_str = "%f ";
 }

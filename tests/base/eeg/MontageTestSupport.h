@@ -5,6 +5,7 @@
 #include "CDisplayChannel.h"
 #include "CHardwareChannel.h"
 #include "CMontageData.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <deque>
 #include <vector>
@@ -31,7 +32,7 @@ public:
         if (!title.empty())
             m_units.back().SetTitle(title);
         const int index = mapped_index < 0 ? static_cast<int>(displays.size()) : mapped_index;
-        displays.emplace_back(index, 0, &m_units.back(), nullptr);
+        displays.emplace_back(TestDisplayWindow(), index, 0, &m_units.back(), nullptr);
         displays.back().m_mapped_index = index;
     }
     // An input whose hardware channel sits at (x, y, z) on the head.
@@ -45,7 +46,7 @@ public:
     // A computed channel without a units record of its own.
     void AddWithoutUnits(int mapped_index)
     {
-        displays.emplace_back(mapped_index - 128, 3, nullptr, nullptr);
+        displays.emplace_back(TestDisplayWindow(), mapped_index - 128, 3, nullptr, nullptr);
         displays.back().m_mapped_index = mapped_index;
     }
     CChannelUnitsSettings& Units(size_t k) { return m_units[k]; }

@@ -5,6 +5,7 @@
 #include "CEEGHeadValues.h"
 
 #include "../display/DisplayChannelTestSupport.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ protected:
             for (int i = 0; i < POINTS; ++i)
                 channel.AddData(static_cast<float>(0.7 + (k + 1) * 0.02 * std::sin(2 * M_PI * 10 * i / SPEED)));
         }
-        CDisplayChannel::m_num_data_points = POINTS;
+        TestDisplayWindow().m_num_data_points = POINTS;
     }
     void TearDown() override { zvodisplaytest::ResetSharedState(); }
 

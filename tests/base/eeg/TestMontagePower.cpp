@@ -6,6 +6,7 @@
 #include "CMontageBands.h"
 
 #include "../display/DisplayChannelTestSupport.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
     {
         m_recording.Add("FP1");
         m_recording.Add("F7");
-        CDisplayChannel::m_current_display_speed = speed;
+        TestDisplayWindow().m_current_display_speed = speed;
         Fill(0, points, speed, active);
         Fill(
             1, points, speed, reference ? reference : [](double) { return 0.0; });
@@ -165,7 +166,7 @@ TEST_F(MontagePower, BelowOnePointPerSecondTheListIsEmptied)
         SCOPED_TRACE(speed);
         m_recording = MontageRecording();
         Record(1, 20, Sine(2));
-        CDisplayChannel::m_current_display_speed = speed;
+        TestDisplayWindow().m_current_display_speed = speed;
         CMontageChannelData channel = Channel();
         channel.m_power.resize(3);
         EXPECT_EQ(channel.CalculatePower(), 0);
@@ -304,10 +305,10 @@ TEST_F(MontagePower, ASecondThatMeetsAnArtifactGivesAnAllZeroRecordInItsPlace)
                                     CMark(wxT(""), 0, c.end, c.channel, false, MARK_ARTIFACT_END)};
         marks[0].SetDisplayIndex(c.begin);
         marks[1].SetDisplayIndex(c.end);
-        CDisplayChannel::p_mark_vector = &marks;
+        TestDisplayWindow().p_mark_vector = &marks;
         CMontageChannelData channel = Channel();
         channel.CalculatePower();
-        CDisplayChannel::p_mark_vector = nullptr;
+        TestDisplayWindow().p_mark_vector = nullptr;
         ASSERT_EQ(channel.m_power.size(), 6u);
         for (size_t s = 0; s < 6; ++s) {
             const CEEGPower& p = channel.m_power[s];

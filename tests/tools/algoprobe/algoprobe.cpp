@@ -49,6 +49,7 @@
 #include "CZvoFFT.h"
 #include "CZvoFilter.h"
 #include "../ProbeText.h"
+#include "../../support/ZvoTestDisplayWindow.h"
 
 #include <cmath>
 #include <cstdio>
@@ -199,13 +200,13 @@ struct Probe
 
     void AnalysisRow(Line& in)
     {
-        CDisplayChannel::m_current_display_speed = static_cast<float>(in.Number());
-        CDisplayChannel::m_awin_baseline = static_cast<float>(in.Number());
-        CDisplayChannel::m_cursor1_point_index = in.Int();
-        CDisplayChannel::m_cursor2_point_index = in.Int();
+        TestDisplayWindow().m_current_display_speed = static_cast<float>(in.Number());
+        TestDisplayWindow().m_awin_baseline = static_cast<float>(in.Number());
+        TestDisplayWindow().m_cursor1_point_index = in.Int();
+        TestDisplayWindow().m_cursor2_point_index = in.Int();
         const std::vector<double> x = in.Counted();
         CChannelUnitsSettings units;
-        CDisplayChannel channel(0, 0, &units, nullptr);
+        CDisplayChannel channel(TestDisplayWindow(), 0, 0, &units, nullptr);
         channel.ReserveDataSize(static_cast<int>(x.size()), 1);
         for (double v : x)
             channel.AddData(static_cast<float>(v));
@@ -220,11 +221,11 @@ struct Probe
                     fn.subtype_index = f;
                     list.push_back(fn);
                 }
-        CDisplayChannel::p_awin_fn_struct_vector = &list;
-        CDisplayChannel::m_value_format_str = "%.17g";
+        TestDisplayWindow().p_awin_fn_struct_vector = &list;
+        TestDisplayWindow().m_value_format_str = "%.17g";
         wxArrayString texts;
         channel.GetAwinValueVector(0, 0, 0, nullptr, texts);
-        CDisplayChannel::p_awin_fn_struct_vector = nullptr;
+        TestDisplayWindow().p_awin_fn_struct_vector = nullptr;
         Out out;
         for (const wxString& t : texts) {
             double v = std::nan("");
@@ -236,23 +237,23 @@ struct Probe
     static void DisplayFourier(Line& in)
     {
         const float resolution = static_cast<float>(in.Number());
-        CDisplayChannel::m_current_display_speed = static_cast<float>(in.Number());
+        TestDisplayWindow().m_current_display_speed = static_cast<float>(in.Number());
         const int points = in.Int();
         const long c1 = in.Int(), c2 = in.Int();
         const bool power = in.Int() != 0;
         const bool normalize = in.Int() != 0;
         const std::vector<double> x = in.Counted();
         CChannelUnitsSettings units;
-        CDisplayChannel channel(0, 0, &units, nullptr);
+        CDisplayChannel channel(TestDisplayWindow(), 0, 0, &units, nullptr);
         channel.ReserveDataSize(points, 1);
         for (double v : x)
             channel.AddData(static_cast<float>(v));
-        CDisplayChannel::m_cursor1_point_index = c1;
-        CDisplayChannel::m_cursor2_point_index = c2;
+        TestDisplayWindow().m_cursor1_point_index = c1;
+        TestDisplayWindow().m_cursor2_point_index = c2;
         std::vector<double> bins;
         const bool ok = channel.CalculateFFT(bins, resolution, false, power, normalize);
         Out out;
-        out << (ok ? 1 : 0) << CDisplayChannel::m_cursor1_point_index << CDisplayChannel::m_cursor2_point_index;
+        out << (ok ? 1 : 0) << TestDisplayWindow().m_cursor1_point_index << TestDisplayWindow().m_cursor2_point_index;
         out.All(bins);
     }
 
@@ -260,7 +261,7 @@ struct Probe
     // channel against F7 or against ground.
     static void MontagePower(Line& in)
     {
-        CDisplayChannel::m_current_display_speed = static_cast<float>(in.Number());
+        TestDisplayWindow().m_current_display_speed = static_cast<float>(in.Number());
         const std::string units = in.Word();
         const bool grounded = in.Int() != 0;
         const std::vector<double> values[2] = {in.Counted(), in.Counted()};
@@ -268,7 +269,7 @@ struct Probe
         std::vector<CDisplayChannel> channels;
         for (int k = 0; k < 2; ++k) {
             settings[k].m_hardware_label = k == 0 ? "FP1" : "F7";
-            channels.emplace_back(k, 0, &settings[k], nullptr);
+            channels.emplace_back(TestDisplayWindow(), k, 0, &settings[k], nullptr);
         }
         for (int k = 0; k < 2; ++k) {
             channels[k].ReserveDataSize(static_cast<int>(values[k].size()), 1);
@@ -276,7 +277,7 @@ struct Probe
                 channels[k].AddData(static_cast<float>(v));
         }
         // The display holds as many points as the active electrode's buffer.
-        CDisplayChannel::m_num_data_points = static_cast<int>(values[0].size());
+        TestDisplayWindow().m_num_data_points = static_cast<int>(values[0].size());
         channels[0].m_units = wxString::FromUTF8(units == "-" ? "" : units);
         CMontageChannelData montage(wxT("FP1"), grounded ? wxT("Gnd") : wxT("F7"));
         montage.UpdateEEGMontageChannels(&channels);
@@ -306,7 +307,7 @@ struct Probe
         std::vector<CDisplayChannel> channels;
         for (int k = 0; k < 2; ++k) {
             settings[k].m_hardware_label = k == 0 ? "FP1" : "F7";
-            channels.emplace_back(k, 0, &settings[k], nullptr);
+            channels.emplace_back(TestDisplayWindow(), k, 0, &settings[k], nullptr);
             channels.back().m_mapped_index = k;
         }
         for (int k = 0; k < 2; ++k) {
@@ -314,7 +315,7 @@ struct Probe
             for (double v : values[k])
                 channels[k].AddData(static_cast<float>(v));
         }
-        CDisplayChannel::m_num_data_points = static_cast<int>(values[0].size());
+        TestDisplayWindow().m_num_data_points = static_cast<int>(values[0].size());
         channels[0].m_units = wxString::FromUTF8(units == "-" ? "" : units);
         std::vector<CMark> marks;
         if (mark_channel > -2) {
@@ -322,13 +323,13 @@ struct Probe
                      CMark(wxT(""), 0, mark_end, mark_channel, false, MARK_ARTIFACT_END)};
             marks[0].SetDisplayIndex(mark_begin);
             marks[1].SetDisplayIndex(mark_end);
-            CDisplayChannel::p_mark_vector = &marks;
+            TestDisplayWindow().p_mark_vector = &marks;
         }
         std::vector<CMontageChannelData> montage = {CMontageChannelData(wxT("FP1"), grounded ? wxT("Gnd") : wxT("F7"))};
         montage[0].UpdateEEGMontageChannels(&channels);
         const CEEGHeadValues run =
-            CEEGHeadValues::Compute(montage, mapping, speed, c1, c2, CDisplayChannel::m_num_data_points);
-        CDisplayChannel::p_mark_vector = nullptr;
+            CEEGHeadValues::Compute(montage, mapping, speed, c1, c2, TestDisplayWindow().m_num_data_points);
+        TestDisplayWindow().p_mark_vector = nullptr;
         Out out;
         out << static_cast<double>(run.m_cursor2) << static_cast<double>(run.m_segments);
         for (int k = 0; k < 4; ++k)

@@ -15,6 +15,7 @@
 #include "BlockFolderFixtures.h"
 #include "CBlock.h"
 #include "CDisplayChannel.h"
+#include "../../support/ZvoTestDisplayWindow.h"
 
 #include <wx/init.h>
 #include <wx/log.h>
@@ -53,7 +54,7 @@ std::string Display(std::istringstream& in)
     double rate, start, time;
     size_t count;
     in >> rate >> start >> time >> count;
-    std::vector<CDisplayChannel> channels(count);
+    std::vector<CDisplayChannel> channels(count, CDisplayChannel(TestDisplayWindow()));
     for (CDisplayChannel& channel : channels)
         in >> channel.m_mapped_index;
     int before;

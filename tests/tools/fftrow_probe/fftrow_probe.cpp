@@ -19,7 +19,7 @@ int WriteFFTRows(const wxString&)
     for (int f = 0; f < 15; ++f)
         functions[static_cast<size_t>(f)].subtype_index = f;
     functions[15].category_index = 1;
-    CDisplayChannel::m_value_format_str = "%.12g";
+    module.GetDisplayWindow().m_value_format_str = "%.12g";
     std::vector<double> spectrum(64);
     for (size_t i = 0; i < spectrum.size(); ++i)
         spectrum[i] = 1.0 + 50.0 * std::exp(-std::pow((static_cast<double>(i) - 20.0) / 4.0, 2)) +
@@ -27,7 +27,7 @@ int WriteFFTRows(const wxString&)
     for (size_t i = 0; i < spectrum.size(); ++i)
         std::printf("%s%.17g", i == 0 ? "" : " ", spectrum[i]);
     std::printf("\n");
-    CDisplayChannel channel;
+    CDisplayChannel channel(module.GetDisplayWindow());
     const long pairs[][2] = {{5, 40}, {0, 63}, {12, 200}, {30, 31}};
     for (const auto& pair : pairs) {
         std::printf("%ld %ld", pair[0], pair[1]);

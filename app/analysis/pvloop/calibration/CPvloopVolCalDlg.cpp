@@ -166,7 +166,7 @@ void CPvloopVolCalDlg::ChannelChange()
     CDisplayChannel* volume = m_document->FindDsplChannelByMappedIndex(BolusSelectedIndex(m_volume_list));
     if (!pressure || !volume)
         return;
-    m_num_points = CDisplayChannel::m_num_data_points;
+    m_num_points = m_document->GetDisplayWindow().m_num_data_points;
     std::vector<float> p(static_cast<size_t>(m_num_points));
     std::vector<float> v(static_cast<size_t>(m_num_points));
     for (int i = 0; i < m_num_points; ++i) {

@@ -93,7 +93,6 @@ protected:
         return zones;
     }
 
-    zvotest::LabelHooks hooks;
     zvotest::AppEnvironment environment;
     zvotest::TestDocument document{environment.UserFolder()};
     zvotest::DocumentFrameHost host{document.doc};

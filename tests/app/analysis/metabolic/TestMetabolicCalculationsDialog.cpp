@@ -91,7 +91,6 @@ protected:
     static int Channel(const wxComboBox* combo) { return Dialog::SelectedChannel(combo); }
 
     wxDateTime start_time{wxDateTime(4, wxDateTime::Mar, 2026, 10, 15, 30, 250)};
-    zvotest::LabelHooks hooks;
     zvotest::AppEnvironment environment;
     zvotest::TestDocument document{environment.UserFolder()};
     zvotest::DocumentFrameHost host{document.doc};

@@ -15,6 +15,7 @@
 #include "CNotBuiltReport.h"
 #include "CXYDataChart.h"
 #include "CZvoMessageHook.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <wx/checklst.h>
 #include <wx/combobox.h>
@@ -323,7 +324,7 @@ TEST_F(MetabolicGraphsTest, TheSummaryFromTheControlsAndTheVolumeChannel)
     comp.m_extra_parameters[1] = 30;
     comp.m_extra_parameters[2] = 20;
     comp.m_start_barometric_pressure = -1;
-    CDisplayChannel channel(2, 0, &units, &comp);
+    CDisplayChannel channel(TestDisplayWindow(), 2, 0, &units, &comp);
     d->UpdateInfoString(&channel);
     EXPECT_EQ(d->m_CurrentTest.m_age, 41);
     EXPECT_DOUBLE_EQ(d->m_CurrentTest.m_height, 177.8);

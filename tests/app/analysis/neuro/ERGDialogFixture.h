@@ -3,7 +3,6 @@
 
 #include "../../document/DataFileDocument.h"
 #include "../../frame/FrameTestSupport.h"
-#include "../LabelHooks.h"
 
 #include "CDisplayChannel.h"
 #include "CERGcalculationsdialog.h"
@@ -149,7 +148,6 @@ protected:
     }
 
     size_t channels = 2;
-    LabelHooks hooks;
     zvotest::ToolkitChooserEnvironment environment;
     TestDocument document{environment.UserFolder()};
     CERGcalculationsdialog* dialog = nullptr;

@@ -65,8 +65,8 @@ protected:
         for (int c = 0; c < 2; ++c)
             if (CDisplayChannel* channel = document.doc.FindDsplChannelByMappedIndex(c))
                 channel->SetScale(ranges[c][0], ranges[c][1]);
-        CDisplayChannel::m_num_cursors = 2;
-        CDisplayChannel::SetCursorPositions(-1, -1);
+        document.doc.GetDisplayWindow().m_num_cursors = 2;
+        document.doc.GetDisplayWindow().SetCursorPositions(-1, -1);
     }
     void StoreSpikeRecord(const std::vector<double>& numbers, const wxArrayString& strings,
                           std::vector<int32_t> channels = {0})

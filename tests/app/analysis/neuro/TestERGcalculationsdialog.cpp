@@ -4,6 +4,7 @@
 #include "ERGDialogFixture.h"
 
 #include "ZvoRecordText.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <cstdlib>
 
@@ -320,10 +321,10 @@ TEST_F(ERGDialog, AnOPSettingMeasuresAgainAtOnce)
 TEST_F(ERGDialog, WindowsAndTimesFollowTheBlocksRateNotTheDisplays)
 {
     RecordTwoBursts();
-    const float saved = CDisplayChannel::m_current_display_speed;
-    CDisplayChannel::m_current_display_speed = 100.0f;
+    const float saved = TestDisplayWindow().m_current_display_speed;
+    TestDisplayWindow().m_current_display_speed = 100.0f;
     CERGcalculationsdialog& d = Open();
-    CDisplayChannel::m_current_display_speed = saved;
+    TestDisplayWindow().m_current_display_speed = saved;
     EXPECT_EQ(d.m_sample_rate, 1000.0f);
     EXPECT_DOUBLE_EQ(d.m_cycle_values[0][Analysis::ROW_A_TIME], 25.0);
     EXPECT_DOUBLE_EQ(d.m_cycle_values[0][Analysis::ROW_B_TIME], 80.0);

@@ -4,7 +4,6 @@
 #include "../BlockedExport.h"
 #include "../../document/DataFileDocument.h"
 #include "../../frame/FrameTestSupport.h"
-#include "../LabelHooks.h"
 #include "../../../base/chart/BaseChartPixels.h"
 #include "../../../base/chart/XYChartRepaint.h"
 
@@ -13,6 +12,7 @@
 #include "CResultsStatistics.h"
 #include "CXYDataChart.h"
 #include "CZvoBaseChart.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/checklst.h>
@@ -90,11 +90,11 @@ protected:
         dm.OnAcquisitionSettingsChanged(false);
         document.doc.OnAcquisitionSettingsChanged();
         document.doc.m_filename = wxT("/lab/erp rat 3.zvo");
-        saved_speed = CDisplayChannel::m_current_display_speed;
+        saved_speed = TestDisplayWindow().m_current_display_speed;
     }
     void TearDown() override
     {
-        CDisplayChannel::m_current_display_speed = saved_speed;
+        TestDisplayWindow().m_current_display_speed = saved_speed;
         if (dialog)
             dialog->Destroy();
         Settle();
@@ -153,7 +153,6 @@ protected:
         return items;
     }
 
-    LabelHooks hooks;
     zvotest::ToolkitChooserEnvironment environment;
     TestDocument document{environment.UserFolder()};
     Dialog* dialog = nullptr;
@@ -241,7 +240,7 @@ TEST_F(ERPDialog, CalculateAveragesEachStimulusAtTheBlocksRate)
 {
     for (float speed : {1000.0f, 100.0f}) {
         SCOPED_TRACE(speed);
-        CDisplayChannel::m_current_display_speed = speed;
+        TestDisplayWindow().m_current_display_speed = speed;
         Dialog& d = OpenConfigured();
         Calculate();
         EXPECT_EQ(Items(d.m_cycle_list), (std::vector<wxString>{"1+", "2+", "Average"}));
@@ -456,7 +455,7 @@ TEST_F(ERPDialog, TheStimulusViewAfterEachStepEqualsAFullRepaint)
     d.m_pre_period_spin->SetValue(100);
     d.m_post_period_spin->SetValue(1000);
     d.SaveParameterData();
-    CDisplayChannel::m_current_display_speed = 1000.0f;
+    TestDisplayWindow().m_current_display_speed = 1000.0f;
     d.CalculateParametersForAllGroups();
     d.ShowCyclesInCurrentGroup();
     d.m_segment_list->SetSelection(1);

@@ -573,9 +573,9 @@ TEST_F(SpikeDialogTest, ASelectionOnADisplayFasterThanTheBlockFindsTheSpikesUnde
     zvotest::ShowDisplayWindow(document.doc, 3.5, 1.0);
     if (CDisplayChannel* channel = document.doc.FindDsplChannelByMappedIndex(0))
         channel->SetScale(4.0, 0.75);
-    CDisplayChannel::m_num_cursors = 2;
-    CDisplayChannel::SetCursorPositions(-1, -1);
-    ASSERT_EQ(CDisplayChannel::m_current_display_speed, 20000.0f);
+    document.doc.GetDisplayWindow().m_num_cursors = 2;
+    document.doc.GetDisplayWindow().SetCursorPositions(-1, -1);
+    ASSERT_EQ(document.doc.GetDisplayWindow().m_current_display_speed, 20000.0f);
     Dialog* d = Open();
     Select(d->m_data_range_combo, 0);
     MoveCursors(d, 2100.0f, 8100.0f);

@@ -199,7 +199,8 @@ TEST_F(PVLoopDialogTest, TheLoopsBetweenTheCursorsGetTheEngineRowsAndEveryLoopIs
     // so no ESPVR line fits and the areas are no value.
     EXPECT_FALSE(d->m_have_relations);
     std::vector<std::vector<double>> rows = expected.m_rows;
-    CPVLoopArea::Run(rows, d->m_espvr_parser, d->m_edpvr_parser, CDisplayChannel::m_current_display_speed, false);
+    CPVLoopArea::Run(rows, d->m_espvr_parser, d->m_edpvr_parser,
+                     document.doc.GetDisplayWindow().m_current_display_speed, false);
     ASSERT_EQ(d->m_cycle_values.size(), rows.size());
     for (size_t k = 0; k < rows.size(); ++k) {
         EXPECT_EQ(d->m_cycle_values[k], rows[k]) << k;

@@ -446,13 +446,13 @@ TEST_F(PVLoopGraphsTest, AViewWithoutItsChannelsHasEmptyTitlesAndNothingInfinite
     View(d, Dialog::VIEW_PV_LOOPS);
     EXPECT_EQ(d->m_y_axis_panel->m_title, " ()");
     // A display speed of 0 cannot give a time axis: 0 ... 1.
-    const float speed = CDisplayChannel::m_current_display_speed;
-    CDisplayChannel::m_current_display_speed = 0.0f;
+    const float speed = document.doc.GetDisplayWindow().m_current_display_speed;
+    document.doc.GetDisplayWindow().m_current_display_speed = 0.0f;
     View(d, Dialog::VIEW_EMAX);
     EXPECT_EQ(d->m_x_axis_panel->m_max, 1.0);
     View(d, Dialog::VIEW_MARKERS);
     EXPECT_EQ(d->m_x_axis_panel->m_max, 1.0);
-    CDisplayChannel::m_current_display_speed = speed;
+    document.doc.GetDisplayWindow().m_current_display_speed = speed;
     // No Emax: the E(t) axis tops out at 1.
     d->m_elastance.m_emax_value = 0.0;
     d->m_elastance.m_emin_value = 0.0;

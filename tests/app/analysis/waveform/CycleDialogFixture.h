@@ -5,7 +5,6 @@
 
 #include "../../document/DataFileDocument.h"
 #include "../../frame/FrameTestSupport.h"
-#include "../LabelHooks.h"
 #include "DocumentFrameHost.h"
 #include "ZvoDialogPicture.h"
 
@@ -44,8 +43,8 @@ protected:
 
     void SetUp() override
     {
-        CDisplayChannel::GetCursorPosition(saved_cursors[0], saved_cursors[1]);
-        saved_num_cursors = CDisplayChannel::m_num_cursors;
+        document.doc.GetDisplayWindow().GetCursorPosition(saved_cursors[0], saved_cursors[1]);
+        saved_num_cursors = document.doc.GetDisplayWindow().m_num_cursors;
         frame = new CMainFrame(host, nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
                                wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         document.doc.m_filename = m_file_name;
@@ -55,14 +54,14 @@ protected:
         delete frame;
         zvotest::Settle();
         // The display's cursors as the test found them.
-        CDisplayChannel::m_num_cursors = saved_num_cursors;
-        CDisplayChannel::SetCursorPositions(saved_cursors[0], saved_cursors[1]);
+        document.doc.GetDisplayWindow().m_num_cursors = saved_num_cursors;
+        document.doc.GetDisplayWindow().SetCursorPositions(saved_cursors[0], saved_cursors[1]);
     }
     // The main window's cursors, which the dialog starts from, round the whole display.
-    static void CursorsRoundTheDisplay()
+    void CursorsRoundTheDisplay()
     {
-        CDisplayChannel::m_num_cursors = 2;
-        CDisplayChannel::SetCursorPositions(-1, -1);
+        document.doc.GetDisplayWindow().m_num_cursors = 2;
+        document.doc.GetDisplayWindow().SetCursorPositions(-1, -1);
     }
     // The record the next dialog loads.
     void Store(const std::vector<double>& numbers, std::vector<int32_t> channels)
@@ -143,7 +142,6 @@ protected:
         zvotest::SaveDialogPicture(*d, path);
     }
 
-    LabelHooks hooks;
     long saved_cursors[2] = {-1, -1};
     int saved_num_cursors = 0;
     zvotest::ToolkitChooserEnvironment environment;

@@ -46,8 +46,8 @@ protected:
     CAPSelectionPass EnginePass(APDialog* d, int64_t start, int64_t end)
     {
         CAPSelectionPass pass;
-        pass.Run(d->m_calc_data, d->m_series, CDisplayChannel::m_current_display_speed, d->m_upper_threshold,
-                 d->m_lower_threshold, start, end, document.doc.GetMarkContainer());
+        pass.Run(d->m_calc_data, d->m_series, document.doc.GetDisplayWindow().m_current_display_speed,
+                 d->m_upper_threshold, d->m_lower_threshold, start, end, document.doc.GetMarkContainer());
         return pass;
     }
 };
@@ -142,7 +142,7 @@ TEST_F(APDialogTest, TheSeriesIsTheDisplayWithItsRunningSlope)
 {
     Record();
     APDialog* d = Open();
-    const size_t n = size_t(CDisplayChannel::m_num_data_points);
+    const size_t n = size_t(document.doc.GetDisplayWindow().m_num_data_points);
     ASSERT_EQ(d->m_series.m_values.size(), n);
     ASSERT_EQ(d->m_trace_points, int64_t(n));
     for (size_t i = 0; i < n; i += 37)
@@ -273,7 +273,7 @@ TEST_F(APDialogTest, TheSummaryNamesChannelOneAndTheSelection)
                               start.Format("%Y-%m-%d    %H:%M:%S.%l\n") + "Selection Duration:\t2.5\tsec\n" +
                               "Selection Stop: " + stop.Format("%Y-%m-%d    %H:%M:%S.%l\n");
     EXPECT_EQ(d->m_results_text->GetValue(), expected);
-    EXPECT_EQ(d->m_start_date_time, CDisplayChannel::m_data_start_time.GetValue().GetValue() + 1000);
+    EXPECT_EQ(d->m_start_date_time, document.doc.GetDisplayWindow().m_data_start_time.GetValue().GetValue() + 1000);
 }
 
 TEST_F(APDialogTest, TheGraphShowsTheAverageTheSelectedPotentialAndItsLandmarks)

@@ -8,6 +8,8 @@
 #include "CBPSelectionPass.h"
 #include "CXYDataChart.h"
 #include "ZvoDialogPicture.h"
+#include "ZvoRecordingLabel.h"
+#include "ZvoUiRecorder.h"
 
 #include <wx/checkbox.h>
 #include <wx/grid.h>
@@ -65,8 +67,8 @@ TEST_F(BPDialogTest, TheSelectionFindsEveryBeatWhereItBegins)
     EXPECT_EQ(d->m_results_table->GetNumberRows(), d->m_num_cycles + 1 + 6);
     // The rows are the engine's over the values the display holds.
     CBPSelectionPass pass;
-    pass.Run(d->m_calc_data, d->m_series, CDisplayChannel::m_current_display_speed, true, 0, d->m_series.NumPoints(),
-             document.doc.GetMarkContainer());
+    pass.Run(d->m_calc_data, d->m_series, document.doc.GetDisplayWindow().m_current_display_speed, true, 0,
+             d->m_series.NumPoints(), document.doc.GetMarkContainer());
     EXPECT_EQ(pass.m_rows, d->m_cycle_values);
     // Derivative detection at sensitivity 5: a fifth of the display's slope extremes.
     EXPECT_FLOAT_EQ(d->m_upper_threshold, d->m_series.m_dpdt_max / 5.0f);
@@ -98,7 +100,7 @@ TEST_F(BPDialogTest, CursorsInEitherOrderSelectTheSameBeatsAtTheNextIdle)
     EXPECT_FLOAT_EQ(float(lengths[0]), 6.6f);
     EXPECT_EQ(d->m_cycle_starts.front(), 1500);
     EXPECT_LT(rows[0].size(), whole.size());
-    const wxDateTime& first = CDisplayChannel::m_data_start_time;
+    const wxDateTime& first = document.doc.GetDisplayWindow().m_data_start_time;
     EXPECT_EQ(starts[0], first.GetValue().GetValue() + 1200);
 }
 
@@ -180,14 +182,25 @@ TEST_F(BPDialogTest, FileRunsTheDocumentPassWithClockTimesAndNoGraphPane)
     zvotest::Settle();
     Select(d->m_range_choice, 1);
     d->m_duration_spin->SetValue(4);
+    // The status label shows every line of the pass, in order.
+    wxStaticText* status = d->m_status_text;
+    auto* shown = new zvotest::RecordingLabel(d, status->GetLabel());
+    d->m_status_text = shown;
     Click(d, Dialog::ID_CALCULATE);
     zvotest::Settle();
+    d->m_status_text = status;
     // The data module's pass on the same record.
     std::vector<std::vector<double>> rows;
     std::vector<wxString> texts;
     COfflineCalcData settings = d->m_calc_data;
-    document.Module().CalculateBPParametersDocument(settings, rows, texts, nullptr);
+    zvotest::UiRecorder progress;
+    document.Module().CalculateBPParametersDocument(settings, rows, texts, &progress);
     ASSERT_FALSE(rows.empty());
+    ASSERT_GE(progress.texts.size(), 3u);
+    EXPECT_EQ(progress.texts.front(), "Analyzing Block: 1");
+    EXPECT_EQ(progress.texts[1].BeforeLast(':'), "Analyzing Block: 1: Sel#");
+    EXPECT_EQ(progress.texts.back(), "Completed Analysis.");
+    EXPECT_EQ(shown->texts, progress.texts);
     EXPECT_EQ(d->m_cycle_values, rows);
     EXPECT_EQ(d->m_cycle_texts, texts);
     EXPECT_EQ(d->m_num_cycles, int(rows.size()));
@@ -195,7 +208,7 @@ TEST_F(BPDialogTest, FileRunsTheDocumentPassWithClockTimesAndNoGraphPane)
     EXPECT_TRUE(d->m_calc_data.m_column_mask.test(TIME_BIT));
     EXPECT_EQ(d->m_time_display_mode, 1);
     EXPECT_EQ(d->m_start_date_time, document.Module().GetFileStartTime().GetValue().GetValue());
-    EXPECT_EQ(d->m_status_text->GetLabel(), "Completed Analysis.");
+    EXPECT_EQ(shown->GetLabel(), "Completed Analysis.");
 
     // Back to the selection: the graph pane comes back, with seconds.
     Select(d->m_range_choice, 0);

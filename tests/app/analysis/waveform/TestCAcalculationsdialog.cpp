@@ -44,8 +44,8 @@ protected:
     CCASelectionPass EnginePass(CADialog* d, int64_t start, int64_t end, const CCASelectionPass::Levels& levels)
     {
         CCASelectionPass pass;
-        pass.Run(d->m_series, CDisplayChannel::m_current_display_speed, d->m_upper_threshold, d->m_lower_threshold,
-                 start, end, levels);
+        pass.Run(d->m_series, document.doc.GetDisplayWindow().m_current_display_speed, d->m_upper_threshold,
+                 d->m_lower_threshold, start, end, levels);
         return pass;
     }
     static void SpinTo(wxSpinCtrlDouble* spin, double value)

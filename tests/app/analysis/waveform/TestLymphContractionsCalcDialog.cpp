@@ -45,8 +45,8 @@ protected:
     CLCSelectionPass EnginePass(LCDialog* d, int64_t start, int64_t end)
     {
         CLCSelectionPass pass;
-        pass.Run(d->m_calc_data, d->m_series, CDisplayChannel::m_current_display_speed, d->m_upper_threshold,
-                 d->m_lower_threshold, start, end, document.doc.GetMarkContainer());
+        pass.Run(d->m_calc_data, d->m_series, document.doc.GetDisplayWindow().m_current_display_speed,
+                 d->m_upper_threshold, d->m_lower_threshold, start, end, document.doc.GetMarkContainer());
         return pass;
     }
     // Channel 1, sensitivity 4, a baseline of 2.5 s and a smoothing of 30, then closed.
@@ -167,14 +167,14 @@ TEST_F(LCDialogTest, TheSeriesIsTheDisplayWithItsAveragedSlope)
     Record();
     Store({0, 2, 10, 25}, {0});
     LCDialog* d = Open();
-    const size_t n = size_t(CDisplayChannel::m_num_data_points);
+    const size_t n = size_t(document.doc.GetDisplayWindow().m_num_data_points);
     ASSERT_EQ(d->m_series.m_values.size(), n);
     ASSERT_EQ(d->m_series.m_smoothed.size(), n);
     for (size_t i = 0; i < n; i += 37)
         EXPECT_EQ(d->m_series.m_values[i], zvotest::LCTestSignal(0, int64_t(i))) << i;
     CCycleChannelSeries expected;
     expected.TakeValues(d->m_series.m_values, d->m_series.m_scaled, 50.0, 0.0);
-    expected.DeriveRunningSmoothed(CDisplayChannel::m_current_display_speed, 25);
+    expected.DeriveRunningSmoothed(document.doc.GetDisplayWindow().m_current_display_speed, 25);
     EXPECT_EQ(d->m_series.m_smoothed, expected.m_smoothed);
     EXPECT_EQ(d->m_trace_buffer, expected.m_chart);
     EXPECT_GT(d->m_series.m_derivative_max, 100.0f); // mN/s on the rises

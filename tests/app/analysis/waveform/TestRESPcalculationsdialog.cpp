@@ -40,8 +40,9 @@ protected:
     CRESPSelectionPass EnginePass(RESPDialog* d, int64_t start, int64_t end)
     {
         CRESPSelectionPass pass;
-        pass.Run(d->m_calc_data, d->m_volume, d->m_pressure_values, CDisplayChannel::m_current_display_speed,
-                 d->m_upper_threshold, d->m_lower_threshold, start, end);
+        pass.Run(d->m_calc_data, d->m_volume, d->m_pressure_values,
+                 document.doc.GetDisplayWindow().m_current_display_speed, d->m_upper_threshold, d->m_lower_threshold,
+                 start, end);
         return pass;
     }
     static wxString Clock(int64_t ms) { return wxDateTime(wxLongLong(ms)).Format("%Y-%m-%d    %H:%M:%S.%l\n"); }
@@ -119,7 +120,7 @@ TEST_F(RESPDialogTest, TheSeriesIsTheVolumeItsFlowAndThePressure)
     Record();
     Store({1, 70, 5}, {0, 1});
     RESPDialog* d = Open();
-    const size_t n = size_t(CDisplayChannel::m_num_data_points);
+    const size_t n = size_t(document.doc.GetDisplayWindow().m_num_data_points);
     ASSERT_EQ(d->m_volume.m_values.size(), n);
     ASSERT_EQ(d->m_pressure_values.size(), n);
     for (size_t i = 0; i < n; i += 41) {

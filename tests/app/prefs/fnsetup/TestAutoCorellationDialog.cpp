@@ -106,7 +106,7 @@ TEST(AutoCorellationDialog, DispatcherOpensItOnTheDisplayedPoints)
 {
     ShownRecording recording(200, 10, 100, 0);
     ASSERT_NE(recording.channel, nullptr);
-    ASSERT_GT(CDisplayChannel::m_num_data_points, 20);
+    ASSERT_GT(recording.channel->Window().m_num_data_points, 20);
     for (const int result : {wxID_CANCEL, wxID_OK}) {
         SCOPED_TRACE(result);
         CAcquisitionSettings settings = SettingsBuilder().Input(0).Computed(9, 0, "Auto", 0).Build();
@@ -114,7 +114,7 @@ TEST(AutoCorellationDialog, DispatcherOpensItOnTheDisplayedPoints)
             RunFnSetup<CAutoCorellationDialog>(settings, 0, &recording.memory.doc, [&](CAutoCorellationDialog& dialog) {
                 EXPECT_EQ(dialog.GetTitle(), "AutoCorrelation Dialog");
                 EXPECT_EQ(dialog.GetId(), CAutoCorellationDialog::ID_CAUTOCORELLATIONDIALOG);
-                EXPECT_EQ(dialog.m_num_points, CDisplayChannel::m_num_data_points);
+                EXPECT_EQ(dialog.m_num_points, recording.channel->Window().m_num_data_points);
                 EXPECT_FLOAT_EQ(dialog.m_scale, 100);
                 EXPECT_FLOAT_EQ(dialog.m_offset, 0);
                 dialog.m_chart->m_cursor_location[0] = 10;

@@ -598,7 +598,7 @@ TEST(PeriodicSetupDlg, HeartRateVariabilityRowsOpenOnTheDisplayedPoints)
 {
     ShownRecording recording(200, 10, 100, 0);
     ASSERT_NE(recording.channel, nullptr);
-    ASSERT_GT(CDisplayChannel::m_num_data_points, 0);
+    ASSERT_GT(recording.channel->Window().m_num_data_points, 0);
     for (int subtype : {5, 6, 7}) {
         for (int result : {wxID_CANCEL, wxID_OK}) {
             SCOPED_TRACE(testing::Message() << subtype << " " << result);
@@ -611,7 +611,7 @@ TEST(PeriodicSetupDlg, HeartRateVariabilityRowsOpenOnTheDisplayedPoints)
                     EXPECT_FALSE(dialog.m_timing_combo->IsShown());
                     EXPECT_TRUE(dialog.m_chart->IsShown());
                     const CZvoBaseChart& chart = *dialog.m_chart;
-                    EXPECT_EQ(chart.m_num_points, CDisplayChannel::m_num_data_points);
+                    EXPECT_EQ(chart.m_num_points, recording.channel->Window().m_num_data_points);
                     EXPECT_NE(chart.m_data, nullptr);
                     if (chart.m_data && chart.m_num_points > 10) {
                         EXPECT_FLOAT_EQ(chart.m_data[10], recording.channel->GetScaledDataForGraph(10));

@@ -70,16 +70,16 @@ protected:
         frame = new wxFrame(nullptr, wxID_ANY, wxT("EEG"), wxDefaultPosition, wxSize(1200, 800));
         display = new CEEGDisplay(frame, &recording.doc, &host, 11194);
         frame->Show();
-        CDisplayChannel::m_cursor1_point_index = -1;
-        CDisplayChannel::m_cursor2_point_index = -1;
+        recording.doc.GetDisplayWindow().m_cursor1_point_index = -1;
+        recording.doc.GetDisplayWindow().m_cursor2_point_index = -1;
     }
     ~EEGDisplayTest() override
     {
         frame->Destroy();
         zvotest::Settle();
-        CDisplayChannel::p_mark_vector = nullptr;
-        CDisplayChannel::m_cursor1_point_index = -1;
-        CDisplayChannel::m_cursor2_point_index = -1;
+        recording.doc.GetDisplayWindow().p_mark_vector = nullptr;
+        recording.doc.GetDisplayWindow().m_cursor1_point_index = -1;
+        recording.doc.GetDisplayWindow().m_cursor2_point_index = -1;
         CMontageData::m_reference_ch_index = -1;
     }
     CDataModule& Module() { return recording.doc.m_data_module; }
@@ -88,7 +88,7 @@ protected:
     void FillSines(float speed, int points)
     {
         recording.doc.m_display_speed = speed;
-        CDisplayChannel::m_current_display_speed = speed;
+        recording.doc.GetDisplayWindow().m_current_display_speed = speed;
         for (int k = 0; k < 18; ++k) {
             CDisplayChannel* channel = recording.doc.FindDsplChannelByMappedIndex(k);
             ASSERT_NE(channel, nullptr);
@@ -96,7 +96,7 @@ protected:
             for (int i = 0; i < points; ++i)
                 channel->AddData(static_cast<float>((k + 1) * std::sin(2 * M_PI * 10 * i / speed)));
         }
-        CDisplayChannel::m_num_data_points = points;
+        recording.doc.GetDisplayWindow().m_num_data_points = points;
     }
     void Idle()
     {
@@ -246,7 +246,7 @@ TEST_F(EEGDisplayTest, ManyCursorMovesGiveOneUpdateAtTheNextIdlePass)
 {
     FillSines(200, 2000);
     display->UpdateEEGDialog(&recording.doc);
-    CDisplayChannel::SetCursorPositions(100, 1100);
+    recording.doc.GetDisplayWindow().SetCursorPositions(100, 1100);
     for (int i = 0; i < 10; ++i)
         display->OnCursorsChange();
     EXPECT_EQ(display->m_head_view_count, 0u);
@@ -357,7 +357,7 @@ TEST_F(EEGDisplayTest, AChannelWithAnElectrodeNotRecordedShowsDashes)
     display->UpdateEEGDialog(&recording.doc);
     display->m_table->SetCellText(1, 0, wxT("stale"));
     display->m_band_powers.assign(display->m_montages[0].m_channels.size(), CEEGPower{5, 5, 5, 5});
-    CDisplayChannel::SetCursorPositions(0, 1000);
+    recording.doc.GetDisplayWindow().SetCursorPositions(0, 1000);
     Command(CEEGDisplay::ID_ANALYSIS_UPDATE);
     for (int row : {1, 2, 3}) {
         SCOPED_TRACE(row);
@@ -376,7 +376,7 @@ TEST_F(EEGDisplayTest, TheTableTextsStartWithTheLabelLineAndAutoFindLinesGoColum
     display->UpdateEEGDialog(&recording.doc);
     const size_t rows = display->m_montages[0].m_channels.size();
     ASSERT_EQ(rows, 18u);
-    CDisplayChannel::SetCursorPositions(0, 1000);
+    recording.doc.GetDisplayWindow().SetCursorPositions(0, 1000);
     display->UpdateEEGHeadView();
     wxString text;
     display->GetTableString(text, wxT("\t"), -1);
@@ -463,7 +463,7 @@ TEST_F(EEGDisplayTest, AnEmptyDisplayExportsTheHeaderOnlyAndAMissingElectrodeNoV
             EXPECT_EQ(fields[column], wxT("-")) << i << " " << column;
         EXPECT_NE(fields[4], wxT("-"));
     }
-    CDisplayChannel::m_num_data_points = 0;
+    recording.doc.GetDisplayWindow().m_num_data_points = 0;
     {
         wxTEST_DIALOG(display->OnExportMontageData(*std::make_unique<wxCommandEvent>()), ExpectChosenFile(path),
                       ExpectBox(&record, wxOK));
@@ -520,7 +520,7 @@ TEST_F(EEGDisplayTest, TheTableExportStartsWithAnEmptyField)
 {
     FillSines(200, 2000);
     display->UpdateEEGDialog(&recording.doc);
-    CDisplayChannel::SetCursorPositions(0, 1000);
+    recording.doc.GetDisplayWindow().SetCursorPositions(0, 1000);
     display->UpdateEEGHeadView();
     const wxString path = TempPath("table.csv");
     {
@@ -549,7 +549,7 @@ TEST_F(EEGDisplayTest, AutoFindToTheJournalWritesTheTitleAndOneLinePerCycle)
     EXPECT_GE(host.columns, 73);
     // The cursors and the table stay at the last cycle.
     long c1 = -1, c2 = -1;
-    CDisplayChannel::GetCursorPosition(c1, c2);
+    recording.doc.GetDisplayWindow().GetCursorPosition(c1, c2);
     wxString last;
     display->GetTableAutoFindDataString(last, wxT(";"));
     EXPECT_EQ(last + wxString(), lines[4] + wxT("\n"));

@@ -4,6 +4,7 @@
 #include "../BaseChartPixels.h"
 
 #include "CZvoEEGChart.h"
+#include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ public:
         m_units.back().m_colour = ToZvoColour(colour);
         m_units.back().m_display_max = 1;
         m_units.back().m_display_min = -1;
-        m_channels.emplace_back(static_cast<int>(m_channels.size()), 0, &m_units.back(), nullptr);
+        m_channels.emplace_back(TestDisplayWindow(), static_cast<int>(m_channels.size()), 0, &m_units.back(), nullptr);
         m_channels.back().m_y_span = 2;
         return m_channels.back();
     }
@@ -89,11 +90,11 @@ protected:
         }
         CZvoBaseChart::m_show_media_cursor = false;
         CZvoBaseChart::m_is_recording = false;
-        CDisplayChannel::m_num_cursors = 0;
-        CDisplayChannel::m_current_display_speed = 1000;
+        TestDisplayWindow().m_num_cursors = 0;
+        TestDisplayWindow().m_current_display_speed = 1000;
         montage.m_y_range = 0.5;
     }
-    ~EEGChartTest() override { CDisplayChannel::m_current_display_speed = m_speed; }
+    ~EEGChartTest() override { TestDisplayWindow().m_current_display_speed = m_speed; }
 
     CCountedEEGChart& NewEEGChart(int width, int height)
     {
@@ -131,7 +132,7 @@ protected:
 
     Electrodes electrodes;
     CMontageData montage;
-    float m_speed = CDisplayChannel::m_current_display_speed;
+    float m_speed = TestDisplayWindow().m_current_display_speed;
 };
 
 } // namespace
@@ -193,8 +194,8 @@ TEST_F(EEGChartTest, AnOnlineWindowNearTheRingsEndContinuesFromItsStart)
         active[static_cast<size_t>(j)] = (j >= 700 || j < 300) ? 0.3f : -0.3f;
     a.SetOnlineData(&active, n, size, nullptr);
     ref.SetOnlineData(&reference, n, size, nullptr);
-    CDisplayChannel::m_buffer_start_index = 700;
-    CDisplayChannel::m_num_data_points = n;
+    TestDisplayWindow().m_buffer_start_index = 700;
+    TestDisplayWindow().m_num_data_points = n;
     CZvoBaseChart::m_is_recording = true;
     for (const int type : {0, 1, 6, -1}) {
         SCOPED_TRACE(type);
@@ -435,13 +436,13 @@ TEST_F(EEGChartTest, CursorsAreVerticalLinesAtTheirPointsFractions)
         SCOPED_TRACE(c.name);
         CCountedEEGChart& chart = NewEEGChart(300, 100);
         chart.SetDsplChannel(&a, nullptr);
-        CDisplayChannel::m_cursor1_point_index = 60;
-        CDisplayChannel::m_cursor2_point_index = 240;
-        CDisplayChannel::m_num_cursors = c.cursors;
+        TestDisplayWindow().m_cursor1_point_index = 60;
+        TestDisplayWindow().m_cursor2_point_index = 240;
+        TestDisplayWindow().m_num_cursors = c.cursors;
         CZvoBaseChart::m_is_recording = c.recording;
         CZvoBaseChart::m_show_media_cursor = c.media;
-        CDisplayChannel::m_num_data_points = c.points;
-        CDisplayChannel::m_media_cursor_location = 0.5f;
+        TestDisplayWindow().m_num_data_points = c.points;
+        TestDisplayWindow().m_media_cursor_location = 0.5f;
         chart.m_cursor_colour = CURSOR_COLOUR;
         chart.SetEEGMontage(&montage, 10);
         const wxImage image = Shown(chart);
@@ -451,9 +452,9 @@ TEST_F(EEGChartTest, CursorsAreVerticalLinesAtTheirPointsFractions)
     }
     CCountedEEGChart& chart = NewEEGChart(300, 100);
     chart.SetDsplChannel(&a, nullptr);
-    CDisplayChannel::m_num_data_points = 301;
-    CDisplayChannel::m_num_cursors = 1;
-    CDisplayChannel::m_cursor1_point_index = 60;
+    TestDisplayWindow().m_num_data_points = 301;
+    TestDisplayWindow().m_num_cursors = 1;
+    TestDisplayWindow().m_cursor1_point_index = 60;
     CZvoBaseChart::m_is_recording = false;
     CZvoBaseChart::m_show_media_cursor = true;
     chart.SetEEGMontage(&montage, 10);

@@ -120,7 +120,7 @@ TEST_F(PvloopVolCalDlgTest, OpensOnTheChannelsAndKeepsTheStoredValueUntilACalcul
     ASSERT_EQ(dialog->m_volume_list->GetCount(), 1u);
     EXPECT_EQ(dialog->m_volume_list->GetSelection(), 0);
     const int n = dialog->m_num_points;
-    ASSERT_EQ(n, CDisplayChannel::m_num_data_points);
+    ASSERT_EQ(n, document.doc.GetDisplayWindow().m_num_data_points);
     ASSERT_EQ(dialog->m_graph_data.size(), static_cast<size_t>(2 * n));
     EXPECT_EQ(dialog->m_ymax, static_cast<float>(BOLUS_DLG_VOLUME_MAX));
     EXPECT_EQ(dialog->m_raw_chart->m_cursor_location[0], static_cast<float>(0.3 * n));
