@@ -573,7 +573,7 @@ bool CZvoScopeMultiChart::PaintStripPicture(wxGraphicsContext* gc)
     key.grid = CurrentGridKey(gc->OffsetEnabled());
     // As DrawDataGraph takes them, for the marks and the cursors too.
     if (m_dspl_channel)
-        m_num_points = CDisplayChannel::m_num_data_points;
+        m_num_points = Window().m_num_data_points;
     key.traces = m_dspl_channel && m_num_points > 0;
     if (key.traces) {
         m_painted_kept = true;

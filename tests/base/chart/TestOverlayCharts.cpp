@@ -654,8 +654,8 @@ TEST_F(OverlayCharts, TheScopeStripsPictureIsTheGridWithTheSweepsLaidOverIt)
 {
     SetDocumentGrid(4, 5);
     m_document.GetDisplaySettings().m_grid_color = ToZvoColour(wxColour(120, 130, 140));
-    CDisplayChannel::m_cursor1_point_index = 30;
-    CDisplayChannel::m_cursor2_point_index = 70;
+    TestDisplayWindow().m_cursor1_point_index = 30;
+    TestDisplayWindow().m_cursor2_point_index = 70;
     const auto sweeps = [this](int points) {
         std::vector<float> buffer;
         for (int s = 0; s < 3; ++s)
@@ -663,9 +663,9 @@ TEST_F(OverlayCharts, TheScopeStripsPictureIsTheGridWithTheSweepsLaidOverIt)
                 buffer.push_back(0.6f * std::sin(10.0f * static_cast<float>(j * (s + 1)) / static_cast<float>(points)) +
                                  0.2f * static_cast<float>(s) - 0.2f);
         Show(m_channel, buffer);
-        CDisplayChannel::m_num_data_points = points;
-        CDisplayChannel::m_num_sweeps = 3;
-        CDisplayChannel::m_block_separator_vector = {points, 2L * points, 3L * points};
+        TestDisplayWindow().m_num_data_points = points;
+        TestDisplayWindow().m_num_sweeps = 3;
+        TestDisplayWindow().m_block_separator_vector = {points, 2L * points, 3L * points};
         m_channel.AverageSweeps(false);
         m_channel.NameSweeps(0);
     };
