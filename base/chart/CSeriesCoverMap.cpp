@@ -450,6 +450,28 @@ inline bool TriesRuns(const LineOutlines& lines, size_t s, size_t count, size_t 
     return !(sparse && (reach.high - reach.low) * h > STEEP_ROWS);
 }
 
+// The first of the points from i on whose x (times w) is not short of bound, and the first
+// beyond it, in a line whose x never goes back.
+inline size_t FirstReaching(const wxPoint2DDouble* p, size_t n, double w, size_t i, double bound)
+{
+    while (i < n && p[i].m_x * w < bound)
+        ++i;
+    return i;
+}
+
+inline size_t FirstBeyond(const wxPoint2DDouble* p, size_t n, double w, size_t i, double bound)
+{
+    while (i < n && p[i].m_x * w <= bound)
+        ++i;
+    return i;
+}
+
+// Whether a series is a line handed with the outline of its points as they are.
+inline bool Outlined(const CSeriesCoverMap::Series& series)
+{
+    return !series.dots && series.outline && series.outline->Describes(series.points->size());
+}
+
 } // namespace
 
 void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsigned threads, double w,
@@ -457,79 +479,61 @@ void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsi
 {
     // Each line's boxes and reaches are written by the thread that reads it, and read only
     // for the lines whose x never goes back: the room kept from the lay-in before is not
-    // cleared.
+    // cleared. A line handed with its outline keeps its boxes there.
     m_increasing.assign(series.size(), 0);
     m_first.assign(series.size() + 1, 0);
     for (size_t s = 0; s < series.size(); ++s)
-        m_first[s + 1] = m_first[s] + (series[s].dots ? 0 : series[s].points->size() / BLOCK);
+        m_first[s + 1] =
+            m_first[s] + (series[s].dots || Outlined(series[s]) ? 0 : series[s].points->size() / BLOCK);
     m_boxes.resize(m_first.back());
+    m_boxes_of.resize(series.size());
+    for (size_t s = 0; s < series.size(); ++s)
+        m_boxes_of[s] = Outlined(series[s]) ? series[s].outline->Boxes() : m_boxes.data() + m_first[s];
     m_lines = series.size();
     m_bands = band_lows.size();
     m_reach.resize(m_lines * m_bands);
     CToolkitThread::RunOnThreads(series.size(), threads, [&](size_t first, size_t end) {
         for (size_t s = first; s < end; ++s)
-            m_increasing[s] = !series[s].dots && ReadLine(*series[s].points, s, w, band_lows, band_highs) ? 1 : 0;
+            m_increasing[s] = !series[s].dots && ReadLine(series[s], s, w, band_lows, band_highs) ? 1 : 0;
     });
 }
 
-bool LineOutlines::ReadLine(const std::vector<wxPoint2DDouble>& points, size_t s, double w,
+bool LineOutlines::ReadLine(const CSeriesCoverMap::Series& series, size_t s, double w,
                             const std::vector<double>& band_lows, const std::vector<double>& band_highs)
 {
-    // Whether x never goes back, with the blocks' boxes; four points at a time, each on
-    // bounds of its own (a bound waits on the one before it).
-    constexpr size_t WAYS = 4;
-    static_assert(BLOCK % WAYS == 0, "a block is read four points at a time");
-    const wxPoint2DDouble* p = points.data();
-    const size_t n = points.size();
-    bool up = true;
-    for (size_t b = 0; b < m_first[s + 1] - m_first[s]; ++b) {
-        const size_t first = b * BLOCK;
-        double low[WAYS];
-        double high[WAYS];
-        bool numbers = true;
-        for (size_t k = 0; k < WAYS; ++k)
-            low[k] = high[k] = p[first + k].m_y;
-        for (size_t i = first; i < first + BLOCK; i += WAYS) {
-            for (size_t k = 0; k < WAYS; ++k) {
-                const double y = p[i + k].m_y;
-                up = up && (i + k == 0 || p[i + k].m_x >= p[i + k - 1].m_x);
-                numbers = numbers && IsNumber(y);
-                low[k] = std::min(low[k], y);
-                high[k] = std::max(high[k], y);
-            }
-        }
-        // x never goes back (and is a number): the block's first and last bound it.
-        Box& box = m_boxes[m_first[s] + b];
-        box.left = p[first].m_x;
-        box.right = p[first + BLOCK - 1].m_x;
-        box.low = numbers ? std::min(std::min(low[0], low[1]), std::min(low[2], low[3])) : std::nan("");
-        box.high = std::max(std::max(high[0], high[1]), std::max(high[2], high[3]));
+    const std::vector<wxPoint2DDouble>& points = *series.points;
+    if (Outlined(series)) {
+        // Handed over: the bands read the points only round their ends.
+        if (!series.outline->Increasing())
+            return false;
+        ReadReachesByBlocks(points, s, w, band_lows, band_highs);
+        return true;
     }
-    for (size_t i = std::max<size_t>(n / BLOCK * BLOCK, 1); i < n; ++i)
-        up = up && p[i].m_x >= p[i - 1].m_x;
-    if (!up)
+    if (!CLineOutline::ReadBlocks(points.data(), points.size(), m_boxes.data() + m_first[s]))
         return false;
+    ReadReaches(points, s, w, band_lows, band_highs);
+    return true;
+}
+
+void LineOutlines::ReadReaches(const std::vector<wxPoint2DDouble>& points, size_t s, double w,
+                               const std::vector<double>& band_lows, const std::vector<double>& band_highs)
+{
     // The turn to pixels keeps the points' order: each band's first segment and the first
     // point beyond it are found walking on from the band before's (a search by halves
     // mispredicts most of its steps).
     // The bands' bounds lie far inside FAR_PIXELS, where holding a point's x moves it to no
     // other side of them.
-    const auto x_of = [p, w](size_t i) { return p[i].m_x * w; };
+    const wxPoint2DDouble* p = points.data();
+    const size_t n = points.size();
     size_t at = std::min<size_t>(1, n);
     size_t beyond = at;
     for (size_t band = 0; band < m_bands; ++band) {
-        while (at < n && x_of(at) < band_lows[band])
-            ++at;
-        BandReach& reach = m_reach[band * m_lines + s];
-        reach.start = at;
-        reach.low = std::numeric_limits<double>::infinity();
-        reach.high = -reach.low;
+        at = FirstReaching(p, n, w, at, band_lows[band]);
+        BandReach& reach = StartReach(s, band, at);
         if (at == n)
             continue;
         // The segments from the start's on to the one that starts beyond the band's highest x.
-        beyond = std::max(beyond, at);
-        while (beyond < n && x_of(beyond) <= band_highs[band])
-            ++beyond;
+        beyond = FirstBeyond(p, n, w, std::max(beyond, at), band_highs[band]);
         bool numbers = true;
         for (size_t i = at - 1; i <= std::min(beyond, n - 1); ++i) {
             numbers = numbers && IsNumber(p[i].m_y);
@@ -539,7 +543,46 @@ bool LineOutlines::ReadLine(const std::vector<wxPoint2DDouble>& points, size_t s
         if (!numbers)
             reach.low = std::nan("");
     }
-    return true;
+}
+
+void LineOutlines::ReadReachesByBlocks(const std::vector<wxPoint2DDouble>& points, size_t s, double w,
+                                       const std::vector<double>& band_lows, const std::vector<double>& band_highs)
+{
+    // As ReadReaches, from the blocks' boxes: a band starts at the first segment of the block
+    // that holds its first one (the segments before it reach no column of the band), and
+    // spans at least the rows of the blocks from the one that holds the point before it up to
+    // the one that holds the first point beyond it; only the points after the last whole
+    // block are read.
+    const wxPoint2DDouble* p = points.data();
+    const size_t n = points.size();
+    const Box* boxes = m_boxes_of[s];
+    const size_t blocks = n / BLOCK;
+    size_t first_block = 0;
+    size_t beyond_block = 0;
+    size_t at = std::min<size_t>(1, n);
+    size_t beyond = at;
+    for (size_t band = 0; band < m_bands; ++band) {
+        while (first_block < blocks && boxes[first_block].right * w < band_lows[band])
+            ++first_block;
+        at = std::max(at, first_block * BLOCK);
+        if (first_block == blocks)
+            at = FirstReaching(p, n, w, at, band_lows[band]);
+        BandReach& reach = StartReach(s, band, at);
+        if (at == n)
+            continue;
+        beyond_block = std::max(beyond_block, first_block);
+        while (beyond_block < blocks && boxes[beyond_block].right * w <= band_highs[band])
+            ++beyond_block;
+        // From the block of the point before the start.
+        for (size_t b = (at - 1) / BLOCK; b <= beyond_block && b < blocks; ++b)
+            Widen(reach, boxes[b].low, boxes[b].high);
+        if (beyond_block < blocks)
+            continue;
+        // The points after the last whole block, up to the first beyond the band.
+        beyond = FirstBeyond(p, n, w, std::max({beyond, at, blocks * BLOCK}), band_highs[band]);
+        for (size_t i = std::max(at - 1, blocks * BLOCK); i <= std::min(beyond, n - 1); ++i)
+            Widen(reach, p[i].m_y, p[i].m_y);
+    }
 }
 
 void LineOutlines::FetchAhead(const std::vector<CSeriesCoverMap::Series>& series, size_t s, size_t band) const
@@ -558,7 +601,7 @@ void LineOutlines::FetchAhead(const std::vector<CSeriesCoverMap::Series>& series
     for (size_t line = 0; line < MOST_LINES && from + line * LINE_BYTES < to; ++line)
         __builtin_prefetch(from + line * LINE_BYTES);
     const Box* boxes = Boxes(s);
-    const size_t blocks = m_first[s + 1] - m_first[s];
+    const size_t blocks = points.size() / BLOCK;
     if ((first - 1) / BLOCK < blocks)
         __builtin_prefetch(boxes + (first - 1) / BLOCK);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CDenseTraceRenderer.h"
+#include "CLineOutline.h"
 
 #include <wx/geometry.h>
 
@@ -52,6 +53,9 @@ public:
         const std::vector<wxPoint2DDouble>* points;
         uint32_t number;
         bool dots;
+        // A line's outline read from its points as they are, where its owner keeps one (not
+        // owned); the map then reads the points only where its bands need them.
+        const CLineOutline* outline = nullptr;
     };
     // Lays the series into the map (over what it holds) for a plot w × h pixels, the lines'
     // pixel centres at line_centre (CENTRE or OFFSET_CENTRE). The map is laid in bands of

@@ -29,7 +29,7 @@ CXYDataChart::~CXYDataChart() = default;
 
 void CXYDataChart::UpdateData(std::vector<std::vector<wxPoint2DDouble>*>& series, std::vector<wxColour>& colours,
                               std::vector<int> styles, std::vector<uint64_t> versions,
-                              std::vector<SeriesChange> changes)
+                              std::vector<SeriesChange> changes, std::vector<const CLineOutline*> outlines)
 {
     m_dspl_channel = nullptr;
     m_num_traces = 0;
@@ -43,6 +43,7 @@ void CXYDataChart::UpdateData(std::vector<std::vector<wxPoint2DDouble>*>& series
     m_xy_series = series;
     m_series_versions = std::move(versions);
     m_series_changes = std::move(changes);
+    m_series_outlines = std::move(outlines);
     if (!same)
         ++m_series_generation;
     m_trace_list.clear();
@@ -418,7 +419,8 @@ void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, dou
         if (!points || !DrawsPoints(style, points->size()))
             continue;
         if (style == 0 || points->size() < LINE_RUN_POINTS) {
-            laid.push_back({points, static_cast<uint32_t>(k + 1), style == 0});
+            laid.push_back({points, static_cast<uint32_t>(k + 1), style == 0,
+                            k < m_series_outlines.size() ? m_series_outlines[k] : nullptr});
             continue;
         }
         // A long line (the loop list) lies in the map from its kept runs, laid in again only

@@ -53,11 +53,13 @@ public:
     // whether it changed (a version that moved is a change). changes[k], where given, tells
     // what moved from the series' version from_version to its version now: only the points
     // first ... end − 1 (and the count); a long line kept from from_version then reads only
-    // its runs that reach into them.
+    // its runs that reach into them. outlines[k], where given (not owned), is the outline
+    // of series k's points as they are (read again by the owner whenever they change), so
+    // that a reduced line's points are not read whole to lay it in.
     using SeriesChange = XYSeriesChange;
     void UpdateData(std::vector<std::vector<wxPoint2DDouble>*>& series, std::vector<wxColour>& colours,
                     std::vector<int> styles, std::vector<uint64_t> versions = {},
-                    std::vector<SeriesChange> changes = {});
+                    std::vector<SeriesChange> changes = {}, std::vector<const CLineOutline*> outlines = {});
 
     // Whether the series are drawn by reduction: at least REDUCED_POINTS points in dots
     // (style 0, each counting DOT_POINTS: its circle costs the stroker about as much) and
@@ -120,6 +122,7 @@ private:
     // series; the owner's versions of the series.
     uint64_t m_series_generation = 0;
     std::vector<uint64_t> m_series_versions;
+    std::vector<const CLineOutline*> m_series_outlines;
     void DrawDenseLines(wxGraphicsContext* gc);
     // The lines waiting, the first m_dense_count of the list; the list and a vertex list
     // keep their memory from paint to paint.

@@ -2,6 +2,7 @@
 // ends, as the series cover map lays lines in.
 #pragma once
 
+#include "CLineOutline.h"
 #include "CSeriesCoverMap.h"
 
 #include <algorithm>
@@ -233,15 +234,8 @@ template <class Reach> void EachDiscColumn(double cx, double cy, double centre, 
 class LineOutlines
 {
 public:
-    static constexpr size_t BLOCK = 32;
-    struct Box
-    {
-        double left;
-        double right;
-        // Not a number where a point of the block is not.
-        double low;
-        double high;
-    };
+    static constexpr size_t BLOCK = CLineOutline::BLOCK;
+    using Box = CLineOutline::Box;
     // What a band reads of a line: its first segment (1 upward; the point count where none)
     // whose end reaches the band's lowest x, and the lowest and highest y (fractions of the
     // plot, not a number where a point is not) of the points from that segment's start to
@@ -253,12 +247,13 @@ public:
         double high;
     };
     // Reads the series on up to threads threads, for bands whose lowest and highest x
-    // (pixels, a point's x at its x × w) are band_lows and band_highs (in order).
+    // (pixels, a point's x at its x × w) are band_lows and band_highs (in order); a series
+    // handed with the outline of its points is read only where the bands need it.
     void Read(const std::vector<CSeriesCoverMap::Series>& series, unsigned threads, double w,
               const std::vector<double>& band_lows, const std::vector<double>& band_highs);
     bool Increasing(size_t s) const { return m_increasing[s] != 0; }
     // The boxes of series s's whole blocks (points k * BLOCK ... k * BLOCK + BLOCK − 1 in box k).
-    const Box* Boxes(size_t s) const { return m_boxes.data() + m_first[s]; }
+    const Box* Boxes(size_t s) const { return m_boxes_of[s]; }
     // For a line whose x never goes back: what band reads of it.
     const BandReach& Reach(size_t s, size_t band) const { return m_reach[band * m_lines + s]; }
     size_t Start(size_t s, size_t band) const { return Reach(s, band).start; }
@@ -272,13 +267,35 @@ public:
 
 private:
     // Whether the line's x never goes back, and then the boxes of its blocks and what each
-    // band reads of it.
-    bool ReadLine(const std::vector<wxPoint2DDouble>& points, size_t s, double w, const std::vector<double>& band_lows,
+    // band reads of it (from its outline where it has one).
+    bool ReadLine(const CSeriesCoverMap::Series& series, size_t s, double w, const std::vector<double>& band_lows,
                   const std::vector<double>& band_highs);
+    // What each band reads of line s (x never going back): from its points, or from its
+    // blocks' boxes (a band then starts at most a block early and spans at least the rows of
+    // its points), which it reads only round the bands' starts and past its last whole block.
+    void ReadReaches(const std::vector<wxPoint2DDouble>& points, size_t s, double w,
+                     const std::vector<double>& band_lows, const std::vector<double>& band_highs);
+    void ReadReachesByBlocks(const std::vector<wxPoint2DDouble>& points, size_t s, double w,
+                             const std::vector<double>& band_lows, const std::vector<double>& band_highs);
+    // Band band's reach of line s, starting at its segment at and spanning no rows yet.
+    BandReach& StartReach(size_t s, size_t band, size_t at)
+    {
+        BandReach& reach = m_reach[band * m_lines + s];
+        reach = {at, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+        return reach;
+    }
+    // Widens a band's reach by the rows low ... high (not a number where a point's y is not).
+    static void Widen(BandReach& reach, double low, double high)
+    {
+        if (reach.low == reach.low)
+            reach.low = low == low ? std::min(reach.low, low) : low;
+        reach.high = std::max(reach.high, high);
+    }
 
     std::vector<char> m_increasing;
     std::vector<size_t> m_first;
     std::vector<Box> m_boxes;
+    std::vector<const Box*> m_boxes_of;
     size_t m_lines = 0;
     size_t m_bands = 0;
     // Band by band, each band's lines in the series' order.

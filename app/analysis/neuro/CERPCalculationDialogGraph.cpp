@@ -79,10 +79,14 @@ void CERPCalculationDialog::DrawERPGraph()
     m_graph_series = {&nothing, &nothing};
     m_graph_colours = {ERP_LIGHT_GREY, ERP_LIGHT_GREY};
     std::vector<uint64_t> versions = {EMPTY_VERSION, EMPTY_VERSION};
+    // The segments' outlines, read as their points were written, spare the chart a pass
+    // over all of them.
+    std::vector<const CLineOutline*> outlines(2, nullptr);
     for (size_t k = 0; k < m_graph.m_segment_curves.size(); ++k) {
         m_graph_series.push_back(&m_graph.m_segment_curves[k]);
         m_graph_colours.push_back(ERP_LIGHT_GREY);
         versions.push_back(k < m_graph.m_segment_versions.size() ? m_graph.m_segment_versions[k] : 0);
+        outlines.push_back(k < m_graph.m_segment_outlines.size() ? &m_graph.m_segment_outlines[k] : nullptr);
     }
     m_graph_series.push_back(&m_graph.m_selected_curve);
     m_graph_colours.push_back(ERP_BLACK);
@@ -94,7 +98,8 @@ void CERPCalculationDialog::DrawERPGraph()
     m_graph_colours.push_back(ERP_GREEN);
     versions.push_back(EMPTY_VERSION);
     m_graph_markers.clear();
-    m_xy_chart->UpdateData(m_graph_series, m_graph_colours, m_graph_markers, std::move(versions));
+    m_xy_chart->UpdateData(m_graph_series, m_graph_colours, m_graph_markers, std::move(versions), {},
+                           std::move(outlines));
     // A channel without a display channel gives the axis no title.
     const wxString y_title = m_erp_dspl_ch ? m_erp_dspl_ch->GetTitleandUnits() : wxString();
     m_y_axis_panel->SetTitleAndScaling(y_title, m_y_max, m_y_min, 1, 5, false, wxT("%4.2f"), *wxBLACK);

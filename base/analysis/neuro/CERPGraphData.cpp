@@ -73,6 +73,7 @@ bool CERPGraphData::Build(const std::vector<CERPStimulusData>& stimuli, View& vi
         EmptyCurve(m_average_curve, m_average_version);
     m_segment_curves.resize(m_used_curves);
     m_segment_versions.resize(m_used_curves);
+    m_segment_outlines.resize(m_used_curves);
     m_segment_y_max = m_y_max;
     m_segment_y_min = m_y_min;
     m_first_sample = first;
@@ -110,6 +111,8 @@ void CERPGraphData::BuildAverages(const std::vector<CERPStimulusData>& stimuli, 
         WriteCurve(curve, version, average.size(), [&](size_t i) {
             return wxPoint2DDouble((static_cast<double>(i) - first) / x_span, (average[i] - m_y_min) / y_span);
         });
+        if (checked)
+            m_segment_outlines[k].Read(curve);
         if (selected && checked)
             CopySelected(curve);
     }
@@ -164,6 +167,10 @@ int CERPGraphData::BuildStimulus(const CERPStimulusData& entry, const View& view
                     const int j = from + static_cast<int>(i);
                     return wxPoint2DDouble((j - first) * x_scale, (*sample++ - y_offset) * y_scale);
                 });
+            // Read while the points are in the cache.
+            if (drawn[k].curve != NO_CURVE &&
+                (changed[k] != 0 || !m_segment_outlines[drawn[k].curve].Describes(curve.size())))
+                m_segment_outlines[drawn[k].curve].Read(curve);
         }
     };
     constexpr size_t POINTS_PER_THREAD = 500000;
@@ -190,6 +197,7 @@ size_t CERPGraphData::NextCurve()
     if (m_used_curves == m_segment_curves.size())
         m_segment_curves.emplace_back();
     m_segment_versions.resize(m_segment_curves.size(), 0);
+    m_segment_outlines.resize(m_segment_curves.size());
     return m_used_curves++;
 }
 

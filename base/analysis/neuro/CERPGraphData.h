@@ -1,6 +1,7 @@
 // The curves of the event-related potential graph, without a window.
 #pragma once
 
+#include "CLineOutline.h"
 #include "CurveRewrite.h"
 
 #include <wx/geometry.h>
@@ -70,6 +71,9 @@ public:
     // version only when its points changed (a new selection leaves the segments as they
     // were), so that the chart lays in only what changed.
     std::vector<uint64_t> m_segment_versions;
+    // The outline of each of m_segment_curves (read as its points are written, while they
+    // are in the processor's cache), handed to the chart with the curves.
+    std::vector<CLineOutline> m_segment_outlines;
     uint64_t m_selected_version = 0;
     uint64_t m_average_version = 0;
 

@@ -5,6 +5,7 @@
 
 #include "CSeriesCoverMap.h"
 #include "CoverMapTestSupport.h"
+#include "SeriesCoverGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -405,13 +406,16 @@ std::vector<Points> LinesOfPlot(const std::vector<Points>& pixels, int wide, int
 }
 
 // The lines laid in together, on 1 and 3 threads and for both places of the pixel centres,
-// show at every pixel what they show laid in one by one; the map laid together is laid in
-// again after each reset, as the chart's map is. Returns the map laid one by one, centres at
-// .5.
+// and handed their outlines or not, show at every pixel what they show laid in one by one;
+// the map laid together is laid in again after each reset, as the chart's map is. Returns the
+// map laid one by one, centres at .5.
 CSeriesCoverMap ExpectLaidAsOneByOne(const std::vector<Points>& lines, int wide, int tall)
 {
     CSeriesCoverMap laid;
     CSeriesCoverMap together;
+    std::vector<CLineOutline> outlines(lines.size());
+    for (size_t k = 0; k < lines.size(); ++k)
+        outlines[k].Read(lines[k]);
     for (const double centre : {CSeriesCoverMap::CENTRE, CSeriesCoverMap::OFFSET_CENTRE}) {
         CSeriesCoverMap one_by_one;
         one_by_one.Reset(wide, tall);
@@ -422,11 +426,16 @@ CSeriesCoverMap ExpectLaidAsOneByOne(const std::vector<Points>& lines, int wide,
         }
         if (centre == CSeriesCoverMap::CENTRE)
             laid = one_by_one;
-        for (const int workers : {1, 3}) {
-            SCOPED_TRACE(testing::Message() << workers << " threads, centres at " << centre);
-            together.Reset(wide, tall);
-            together.Lay(series, wide, tall, centre, workers);
-            EXPECT_EQ(PixelsApart(together, one_by_one), 0);
+        for (const bool outlined : {false, true}) {
+            for (size_t k = 0; k < lines.size(); ++k)
+                series[k].outline = outlined ? &outlines[k] : nullptr;
+            for (const int workers : {1, 3}) {
+                SCOPED_TRACE(testing::Message() << workers << " threads, centres at " << centre
+                                                << (outlined ? ", outlines handed" : ""));
+                together.Reset(wide, tall);
+                together.Lay(series, wide, tall, centre, workers);
+                EXPECT_EQ(PixelsApart(together, one_by_one), 0);
+            }
         }
     }
     return laid;
@@ -519,4 +528,119 @@ TEST(SeriesCoverMap, ALineCrossingIntoABandFromFarAboveShowsThere)
     for (double y = 98.0; y <= 102.0; y += 1.0)
         pixels.push_back({{-1.0, y}, {WIDE + 1.0, y}});
     EXPECT_GT(PixelsOf(ExpectLaidAsOneByOne(LinesOfPlot(pixels, WIDE, TALL), WIDE, TALL), 1), 0);
+}
+
+namespace {
+
+// Whether two values are the same number, or both not numbers.
+bool SameValue(double a, double b)
+{
+    return a == b || (a != a && b != b);
+}
+
+// Lines as an owner hands them: noisy curves of many points a column and few (x only growing,
+// on one time base, some stretches flat in x), one with a gap of a point that is not a number,
+// one whose x goes back inside a block, one whose x goes back only past its last whole block,
+// one shorter than a block.
+std::vector<Points> OwnersLines()
+{
+    std::mt19937 random(7);
+    std::normal_distribution<double> noise(0.0, 0.05);
+    std::vector<Points> lines;
+    for (const size_t count : {1100u, 300u, 97u, 64u}) {
+        Points line;
+        for (size_t i = 0; i < count; ++i)
+            line.emplace_back(static_cast<double>(i) / (count - 1), 0.5 + 0.3 * std::sin(i * 0.05) + noise(random));
+        lines.push_back(line);
+    }
+    Points flat_runs;
+    for (size_t i = 0; i < 500; ++i)
+        flat_runs.emplace_back(static_cast<double>(i / 7) * 7 / 499.0, 0.4 + noise(random));
+    lines.push_back(flat_runs);
+    Points gap = lines[0];
+    gap[517].m_y = std::nan("");
+    lines.push_back(gap);
+    Points back = lines[1];
+    std::swap(back[40], back[41]);
+    lines.push_back(back);
+    Points back_at_end = lines[2];
+    std::swap(back_at_end[95], back_at_end[96]);
+    lines.push_back(back_at_end);
+    lines.push_back(Points(lines[1].begin() + 100, lines[1].begin() + 120));
+    return lines;
+}
+
+} // namespace
+
+// What the map reads of lines handed with their outlines (whether x only grows, the blocks'
+// boxes, each band's first segment and the rows its points span there) holds what it reads
+// of them itself, for every layout of bands, where x only grows and where it does not; the
+// lines handed so lie in the map as they do without.
+TEST(SeriesCoverMap, LinesHandedTheirOutlinesAreReadAsTheMapReadsThem)
+{
+    constexpr int WIDE = 731;
+    constexpr int TALL = 453;
+    const std::vector<Points> lines = OwnersLines();
+    std::vector<CLineOutline> outlines(lines.size());
+    std::vector<CSeriesCoverMap::Series> own;
+    std::vector<CSeriesCoverMap::Series> handed;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        outlines[k].Read(lines[k]);
+        own.push_back({&lines[k], static_cast<uint32_t>(k + 1), false});
+        handed.push_back({&lines[k], static_cast<uint32_t>(k + 1), false, &outlines[k]});
+    }
+    for (const int bands : {1, 4, 12, 22, 45}) {
+        SCOPED_TRACE(testing::Message() << bands << " bands");
+        std::vector<double> lows;
+        std::vector<double> highs;
+        const int band = (WIDE + bands - 1) / bands;
+        for (int b = 0; b < bands && b * band < WIDE; ++b) {
+            lows.push_back(b * band - CSeriesCoverMap::LINE_REACH + CSeriesCoverMap::CENTRE);
+            highs.push_back(std::min((b + 1) * band, WIDE) - 1 + CSeriesCoverMap::LINE_REACH + CSeriesCoverMap::CENTRE);
+        }
+        seriescover::LineOutlines read;
+        seriescover::LineOutlines given;
+        read.Read(own, 2, WIDE, lows, highs);
+        given.Read(handed, 2, WIDE, lows, highs);
+        for (size_t s = 0; s < lines.size(); ++s) {
+            SCOPED_TRACE(testing::Message() << "line " << s);
+            ASSERT_EQ(given.Increasing(s), read.Increasing(s));
+            if (!read.Increasing(s))
+                continue;
+            for (size_t b = 0; b < lines[s].size() / CLineOutline::BLOCK; ++b) {
+                const CLineOutline::Box& a = given.Boxes(s)[b];
+                const CLineOutline::Box& e = read.Boxes(s)[b];
+                EXPECT_TRUE(SameValue(a.left, e.left) && SameValue(a.right, e.right) && SameValue(a.low, e.low) &&
+                            (a.low != a.low || a.high == e.high))
+                    << "block " << b;
+            }
+            // Handed the outline, a band starts at most a block early (never late, and past
+            // the end only where it is) and spans at least the rows of its points.
+            for (size_t b = 0; b < lows.size(); ++b) {
+                SCOPED_TRACE(testing::Message() << "band " << b);
+                const seriescover::LineOutlines::BandReach& a = given.Reach(s, b);
+                const seriescover::LineOutlines::BandReach& e = read.Reach(s, b);
+                EXPECT_LE(a.start, e.start);
+                EXPECT_LT(e.start, a.start + CLineOutline::BLOCK);
+                EXPECT_EQ(a.start == lines[s].size(), e.start == lines[s].size());
+                if (e.start == lines[s].size())
+                    continue;
+                // Not a number where a point that is not lies among them or in a block they share.
+                if (e.low != e.low)
+                    EXPECT_TRUE(a.low != a.low);
+                if (a.low != a.low)
+                    continue;
+                EXPECT_LE(a.low, e.low);
+                EXPECT_GE(a.high, e.high);
+            }
+        }
+    }
+    EXPECT_TRUE(outlines[0].Increasing());
+    EXPECT_FALSE(outlines[6].Increasing());
+    EXPECT_FALSE(outlines[7].Increasing());
+    std::vector<Points> many;
+    for (int k = 0; k < 6; ++k)
+        for (const Points& line : lines)
+            many.push_back(line);
+    ExpectLaidAsOneByOne(many, WIDE, TALL);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -113,6 +114,76 @@ TEST(ERPGraphData, FlatDataAndNoEntriesGiveNoNaN)
     EXPECT_EQ(view.current_stimulus, 0);
     for (const wxPoint2DDouble& p : graph.m_segment_curves[0])
         EXPECT_EQ(p.m_y, 0.0);
+}
+
+namespace {
+
+// The outline handed with a curve is the one read from its points as they are now.
+void ExpectOutlinesOfTheCurves(const CERPGraphData& graph)
+{
+    ASSERT_EQ(graph.m_segment_outlines.size(), graph.m_segment_curves.size());
+    for (size_t k = 0; k < graph.m_segment_curves.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "curve " << k);
+        CLineOutline fresh;
+        fresh.Read(graph.m_segment_curves[k]);
+        const CLineOutline& handed = graph.m_segment_outlines[k];
+        EXPECT_TRUE(handed.Describes(graph.m_segment_curves[k].size()));
+        EXPECT_EQ(handed.Increasing(), fresh.Increasing());
+        ASSERT_EQ(handed.BoxCount(), fresh.BoxCount());
+        for (size_t b = 0; b < fresh.BoxCount(); ++b) {
+            const CLineOutline::Box& a = handed.Boxes()[b];
+            const CLineOutline::Box& e = fresh.Boxes()[b];
+            EXPECT_TRUE(a.left == e.left && a.right == e.right && a.low == e.low && a.high == e.high) << "block " << b;
+        }
+    }
+}
+
+} // namespace
+
+// After every kind of rebuild (a zoom in x and in y, a new selection, segments unchecked and
+// checked again, the averages view and back) each segment curve's outline is that of its
+// points: curves rewritten are read again, curves left as they were keep theirs.
+TEST(ERPGraphData, EachCurvesOutlineIsReadFromItsPointsAfterEachRebuild)
+{
+    std::vector<std::vector<float>> segments;
+    for (int c = 0; c < 6; ++c) {
+        segments.emplace_back();
+        for (int i = 0; i < 150 + 10 * c; ++i)
+            segments.back().push_back(static_cast<float>(std::sin(i * 0.1 + c) * (c + 1)));
+    }
+    const std::vector<CERPStimulusData> stimuli = {Entry(segments), Entry({segments[1], segments[4]})};
+    CERPGraphData graph;
+    CERPGraphData::View view = StimulusView(std::vector<bool>(6, true), 2);
+    view.window_end_ms = 200;
+    const auto build = [&](const char* step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(graph.Build(stimuli, view));
+        ExpectOutlinesOfTheCurves(graph);
+    };
+    build("first build");
+    graph.m_x_auto = false;
+    graph.m_x_min = 10;
+    graph.m_x_max = 90;
+    build("zoomed in x");
+    graph.m_y_auto = false;
+    graph.m_segment_y_min = -1;
+    graph.m_segment_y_max = 2;
+    build("zoomed in y");
+    view.selected = 4;
+    build("a new selection");
+    view.checked = {true, false, true, false, false, true};
+    build("segments unchecked");
+    view.checked.assign(6, true);
+    build("checked again");
+    view.average_view = true;
+    view.checked = {true, true};
+    build("the averages view");
+    view.average_view = false;
+    view.checked.assign(6, true);
+    build("the stimulus view again");
+    graph.m_x_min = -2;
+    graph.m_x_max = 150;
+    build("zoomed out");
 }
 
 TEST(ERPGraphData, DefaultCursorsStandAtEighthsWhileUnplaced)
