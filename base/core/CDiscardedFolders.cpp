@@ -127,6 +127,12 @@ void CDiscardedFolders::Resume()
     m_changed.notify_all();
 }
 
+void CDiscardedFolders::Settle()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return !m_busy && (m_queue.empty() || m_held); });
+}
+
 void CDiscardedFolders::Enqueue(const std::string& path)
 {
     bool queued = false;

@@ -43,6 +43,9 @@ public:
     // meanwhile waits in the aside folder.
     void Hold();
     void Resume();
+    // Returns once the thread is at rest: nothing left to delete, or held with no deletion
+    // under way (what waits then stays in the aside folder until Resume).
+    void Settle();
 
 private:
     // Whatever aside holds deleted on the thread.

@@ -64,6 +64,8 @@ TEST_F(DiscardedFoldersThreads, HeldItDeletesNothingUntilResumed)
     discarded.Hold();
     ASSERT_TRUE(discarded.Discard(working, aside));
     EXPECT_FALSE(Exists(working));
+    // Not held, the thread would now delete everything before it settles.
+    discarded.Settle();
     EXPECT_EQ(EntriesBelow(aside + "/old1"), 3u) << "everything waits in the aside folder";
     EXPECT_EQ(zvotest::FileBytes(aside + "/old1/blk0/CH000.dat"), std::string(100000, 'x'));
     discarded.Resume();
