@@ -6,8 +6,6 @@
 #include "CDataChannel.h"
 #include "CGazePointData.h"
 #include "CMark.h"
-#include "CSegmentExportData.h"
-#include "CStimRespMeasurementSettings.h"
 #include "CVideoCaptureData.h"
 #include "MarkValueTime.h"
 
@@ -43,6 +41,8 @@ class wxDateTime;
 class wxInputStream;
 class wxOutputStream;
 class CProgressSink;
+class CSegmentExportData;
+class CStimRespMeasurementSettings;
 class CZipArchiveOutput;
 
 // A block: the settings it was recorded with, its raw channels (analog inputs, stimulator

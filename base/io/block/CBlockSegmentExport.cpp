@@ -2,6 +2,7 @@
 #include "CBlock.h"
 
 #include "CExportText.h"
+#include "CSegmentExportData.h"
 #include "ZvoErrorCodes.h"
 
 #include <wx/stream.h>

@@ -60,15 +60,6 @@ const std::deque<float>* CBlock::AnalysisSeries(const COfflineCalcData& settings
     return GetConstDataVector(settings.m_channels[k], speed);
 }
 
-wxString CBlock::MarkTextsIn(int64_t first, int64_t last)
-{
-    std::lock_guard<std::mutex> lock(m_marks_mutex);
-    wxString text;
-    for (const CMark& mark : m_marks)
-        mark.AppendMarkIfNeeded(first, last, text, wxString());
-    return text;
-}
-
 int CBlock::CalculateAPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
                                           std::vector<wxString>& texts, CProgressSink*, wxDateTime&,
                                           CDocumentPassEngine* engine)

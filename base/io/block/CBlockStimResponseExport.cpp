@@ -5,6 +5,7 @@
 #include "CCsvField.h"
 #include "CExportText.h"
 #include "PlurimondDefines.h"
+#include "CStimRespMeasurementSettings.h"
 #include "ZvoErrorCodes.h"
 
 #include <wx/stream.h>
