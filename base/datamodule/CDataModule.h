@@ -67,6 +67,8 @@ class CInflatedEntries;
 class CDataModuleThread;
 class CEDFFile;
 class CDocumentPassEngine;
+class CDocumentPasses;
+class CRecordingExport;
 class CSpikeWindowSink;
 class CZipArchiveOutput;
 class CDoseResponseData;
@@ -1109,7 +1111,6 @@ public:
 private:
     friend struct CDataModuleTestPeer;
 
-    void PrepareEDFImportSettings(const CEDFFile& file);
     // The analog inputs of a file read over what the devices published (OnDoneReadingFile).
     void KeepFileAnalogInputs(const CAcquisitionSettings& file_settings);
     // Inputs in the settings that no connected unit has: a file's or an import's.
@@ -1255,14 +1256,13 @@ private:
     // `also_after`; false for none.
     bool NextMarkTime(double after, double also_after, const wxString& text, double& time) const;
 
-    // ---- Analysis passes: each block in order with its number from 1 shown in format on
-    // the sink, its channels brought up to date, then pass(block); returns the number of
-    // blocks walked. Used in CDataModuleDocumentPasses.cpp only.
-    template <typename BlockPass>
-    int WalkBlocksForAnalysis(CProgressSink* progress, const wxString& format, BlockPass pass);
-    // The block under the display start, with the display start's seconds into it and the
-    // total duration of the blocks before it; null past the last block.
-    CBlock* BlockUnderDisplayStart(double& into, double& before);
+    // ---- Analysis passes: the pass service over the blocks, the settings and the display
+    // window as they stand.
+    CDocumentPasses DocumentPasses();
+    // ---- Exports: the export service likewise.
+    CRecordingExport RecordingExport();
+    // The blocks in timeline order.
+    std::vector<CBlock*> BlockPointers() const;
 
     // ---- Start-up helpers.
     wxString PreferencesPath() const;
