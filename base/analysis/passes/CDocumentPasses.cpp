@@ -47,8 +47,8 @@ int CDocumentPasses::WalkBlocks(CProgressSink& progress, const wxString& format,
 }
 
 int CDocumentPasses::CalculateBPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
-                                               std::vector<wxString>& texts, CProgressSink& progress,
-                                               CDocumentPassEngine* engine)
+                                                   std::vector<wxString>& texts, CProgressSink& progress,
+                                                   CDocumentPassEngine* engine)
 {
     WalkBlocks(progress, _("Analyzing Block: %d"), [&](CBlock& block) {
         block.CalculateBPParametersDocument(settings, rows, texts, &progress, m_file_start, engine);
@@ -58,8 +58,8 @@ int CDocumentPasses::CalculateBPParametersDocument(COfflineCalcData& settings, s
 }
 
 int CDocumentPasses::CalculateAPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
-                                               std::vector<wxString>& texts, CProgressSink& progress,
-                                               CDocumentPassEngine* engine)
+                                                   std::vector<wxString>& texts, CProgressSink& progress,
+                                                   CDocumentPassEngine* engine)
 {
     WalkBlocks(progress, _("Analyzing Block: %d"), [&](CBlock& block) {
         block.CalculateAPParametersDocument(settings, rows, texts, &progress, m_file_start, engine);
@@ -68,8 +68,8 @@ int CDocumentPasses::CalculateAPParametersDocument(COfflineCalcData& settings, s
 }
 
 int CDocumentPasses::CalculateLCParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
-                                               std::vector<wxString>& texts, CProgressSink& progress,
-                                               CDocumentPassEngine* engine)
+                                                   std::vector<wxString>& texts, CProgressSink& progress,
+                                                   CDocumentPassEngine* engine)
 {
     WalkBlocks(progress, _("Analyzing Block: %d"), [&](CBlock& block) {
         block.CalculateLCParametersDocument(settings, rows, texts, &progress, m_file_start, engine);
@@ -78,8 +78,8 @@ int CDocumentPasses::CalculateLCParametersDocument(COfflineCalcData& settings, s
 }
 
 int CDocumentPasses::CalculateERGParametersDocument(COfflineCalcData& settings,
-                                                std::vector<const std::deque<float>*>& series, CProgressSink& progress,
-                                                std::vector<CERGClassifierData>& sweeps)
+                                                    std::vector<const std::deque<float>*>& series,
+                                                    CProgressSink& progress, std::vector<CERGClassifierData>& sweeps)
 {
     // The sweeps count their intervals from a copy: the reference start time is the origin
     // of the clock labels and of the go-to time, which must not move with an analysis.
@@ -92,8 +92,8 @@ int CDocumentPasses::CalculateERGParametersDocument(COfflineCalcData& settings,
 }
 
 int CDocumentPasses::CalculateMetabolicOutput(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
-                                          std::vector<wxString>& texts, wxDateTime& start, int mode,
-                                          CProgressSink& progress, CDocumentPassEngine* engine)
+                                              std::vector<wxString>& texts, wxDateTime& start, int mode,
+                                              CProgressSink& progress, CDocumentPassEngine* engine)
 {
     double t = m_window.start + m_window.time * 0.5;
     for (CBlock* block : m_blocks) {
@@ -168,9 +168,9 @@ CBlock* CDocumentPasses::BlockUnderDisplayStart(double& into, double& before) co
 }
 
 int CDocumentPasses::FindSpike_Location(wxDateTime& start, int channel, std::vector<int>& positions,
-                                    std::vector<CSpikeClassifierData>& spikes,
-                                    std::vector<std::deque<float>>& waveforms, long from, long to,
-                                    std::vector<double>& parameters, CProgressSink& progress,
+                                        std::vector<CSpikeClassifierData>& spikes,
+                                        std::vector<std::deque<float>>& waveforms, long from, long to,
+                                        std::vector<double>& parameters, CProgressSink& progress,
                                         CDocumentPassEngine* engine, CSpikeWindowSink* sink)
 {
     positions.clear();
@@ -211,16 +211,15 @@ int CDocumentPasses::FindSpike_Location(wxDateTime& start, int channel, std::vec
 }
 
 int CDocumentPasses::FindECG_R_Location(wxDateTime& start, int channel, std::vector<CECGClassifierData>& cycles,
-                                    std::vector<std::deque<float>>& waveforms, long from, long to,
-                                    std::vector<double>& parameters, CProgressSink& progress,
-                                    CDocumentPassEngine* engine)
+                                        std::vector<std::deque<float>>& waveforms, long from, long to,
+                                        std::vector<double>& parameters, CProgressSink& progress,
+                                        CDocumentPassEngine* engine)
 {
     if (SearchesEveryBlock(parameters)) {
         if (!m_blocks.empty())
             start = m_blocks.front()->m_acq_settings.m_start_time;
         WalkBlocks(progress, _("Analyzing Block: %d"), [&](CBlock& block) {
-            block.FindECG_R_Location(channel, cycles, waveforms, -1, -1, parameters, m_file_start, &progress,
-                                     engine);
+            block.FindECG_R_Location(channel, cycles, waveforms, -1, -1, parameters, m_file_start, &progress, engine);
         });
         return 0;
     }
@@ -260,7 +259,7 @@ const std::deque<float>* CDocumentPasses::BlockSpanAtDisplayStart(int channel, l
 }
 
 int CDocumentPasses::FindDoseResponseSelections(std::vector<CDoseResponseData>& selections, COfflineCalcData& settings,
-                                            CProgressSink& progress)
+                                                CProgressSink& progress)
 {
     for (CBlock* block : m_blocks)
         block->FindDoseResponseSelections(selections, settings, &progress);

@@ -40,8 +40,8 @@ wxString CEDFImportSettings::Refusal(CEDFFile& file, const wxString& path, const
         wxString left;
         for (int i = most; i < signals; ++i)
             left += (left.empty() ? wxString() : wxString(wxT(", "))) + file.GetsignalName(i).Strip(wxString::both);
-        return wxString::Format(_("the file holds %d signals and at most %d can be imported; left over: %s"),
-                                signals, most, left);
+        return wxString::Format(_("the file holds %d signals and at most %d can be imported; left over: %s"), signals,
+                                most, left);
     }
     if (file.AnnotationsDamaged())
         return _("the EDF+ annotations of the file break the format");
@@ -84,4 +84,3 @@ void CEDFImportSettings::Prepare(const CEDFFile& file, CAcquisitionSettings& set
     settings.m_dac_boundaries.reset();
     settings.m_din_boundaries.reset();
 }
-

@@ -96,8 +96,7 @@ int WriteBlockTextFile(const wxString& path, CBlock& block, const wxString& sepa
 // A MAT-file over the blocks or sweeps that `next` hands out: the header with `count`, then
 // each one's matrix and marks, the marks numbered across the file. Written whole or not at
 // all: a failed write leaves no file.
-template <typename NextBlock>
-int WriteMatFile(const wxString& path, uint32_t count, const NextBlock& next)
+template <typename NextBlock> int WriteMatFile(const wxString& path, uint32_t count, const NextBlock& next)
 {
     CExportFile guard(path);
     FILE* file = std::fopen(path.fn_str(), "wb");
@@ -130,7 +129,7 @@ CRecordingExport::CRecordingExport(std::vector<CBlock*> blocks, CAcquisitionSett
 }
 
 int CRecordingExport::Export(wxString& file_name, int& block_count, const std::vector<CDisplayChannel*>& channels,
-                        double& start, double& duration, const CExportParameters& params)
+                             double& start, double& duration, const CExportParameters& params)
 {
     if (duration < 0) {
         start = 0;
@@ -164,17 +163,16 @@ int CRecordingExport::Export(wxString& file_name, int& block_count, const std::v
         return ExportText(file_name, range.blocks, tab, channels, offset, duration, params);
     case ExportWriter::MAT: {
         size_t k = 0;
-        return WriteMatFile(file_name, static_cast<uint32_t>(block_count),
-                            [&](FILE* file, int n, int& marks, bool& more) {
-                                if (k >= range.blocks.size() || !(duration > 0))
-                                    return 0;
-                                CBlock& block = *range.blocks[k++];
-                                block.UpdateChannelData(m_settings, m_recompute);
-                                more = true;
-                                return block.WriteMatLabFile(file, channels, offset, duration, n, marks,
-                                                             params.m_value_type, params.m_points_per_value,
-                                                             params.m_include_titles, params.m_include_time);
-                            });
+        return WriteMatFile(
+            file_name, static_cast<uint32_t>(block_count), [&](FILE* file, int n, int& marks, bool& more) {
+                if (k >= range.blocks.size() || !(duration > 0))
+                    return 0;
+                CBlock& block = *range.blocks[k++];
+                block.UpdateChannelData(m_settings, m_recompute);
+                more = true;
+                return block.WriteMatLabFile(file, channels, offset, duration, n, marks, params.m_value_type,
+                                             params.m_points_per_value, params.m_include_titles, params.m_include_time);
+            });
     }
     case ExportWriter::DADISP:
     case ExportWriter::EDF: {
@@ -184,13 +182,12 @@ int CRecordingExport::Export(wxString& file_name, int& block_count, const std::v
             CBlock& block = *range.blocks[k];
             block.UpdateChannelData(m_settings, m_recompute);
             const wxString path = NumberedExportFile(name, static_cast<int>(k) + 1);
-            result = writer == ExportWriter::DADISP
-                         ? block.WriteDADISPFile(path, channels, offset, duration, params.m_value_type,
-                                                 params.m_points_per_value, params.m_include_titles,
-                                                 params.m_include_time)
-                         : block.WriteEDFFile(path, channels, offset, duration, params.m_value_type,
-                                              params.m_points_per_value, params.m_include_titles,
-                                              params.m_include_time);
+            result =
+                writer == ExportWriter::DADISP
+                    ? block.WriteDADISPFile(path, channels, offset, duration, params.m_value_type,
+                                            params.m_points_per_value, params.m_include_titles, params.m_include_time)
+                    : block.WriteEDFFile(path, channels, offset, duration, params.m_value_type,
+                                         params.m_points_per_value, params.m_include_titles, params.m_include_time);
         }
         return result;
     }
@@ -201,7 +198,7 @@ int CRecordingExport::Export(wxString& file_name, int& block_count, const std::v
 }
 
 std::vector<wxString> CRecordingExport::ExportedFiles(const wxString& file_name, int block_count,
-                                                 const CExportParameters& params)
+                                                      const CExportParameters& params)
 {
     const wxFileName name(file_name);
     bool tab = false;
@@ -222,8 +219,8 @@ std::vector<wxString> CRecordingExport::ExportedFiles(const wxString& file_name,
 }
 
 int CRecordingExport::ExportText(const wxString& file_name, const std::vector<CBlock*>& blocks, bool tab,
-                            const std::vector<CDisplayChannel*>& channels, double& offset, double& duration,
-                            const CExportParameters& params)
+                                 const std::vector<CDisplayChannel*>& channels, double& offset, double& duration,
+                                 const CExportParameters& params)
 {
     const wxString separator = tab ? wxString(wxT("\t")) : m_separator;
     int result = 0;
@@ -251,9 +248,9 @@ int CRecordingExport::ExportText(const wxString& file_name, const std::vector<CB
     return result;
 }
 
-int CRecordingExport::ExportScopeData(wxString& file_name, int& file_count, const std::vector<CDisplayChannel*>& channels,
-                                 double& start, double& duration, const std::vector<int>& selected,
-                                 const CExportParameters& params)
+int CRecordingExport::ExportScopeData(wxString& file_name, int& file_count,
+                                      const std::vector<CDisplayChannel*>& channels, double& start, double& duration,
+                                      const std::vector<int>& selected, const CExportParameters& params)
 {
     file_count = 0;
     const wxFileName name(file_name);
@@ -296,11 +293,11 @@ int CRecordingExport::ExportScopeData(wxString& file_name, int& file_count, cons
         ++file_count;
         sweep->UpdateChannelData(m_settings, m_recompute);
         const wxString path = NumberedExportFile(name, file_count);
-        const int result = writer == ExportWriter::DADISP
-                               ? sweep->WriteDADISPFile(path, channels, offset, span, params.m_value_type,
-                                                        params.m_points_per_value, params.m_include_titles,
-                                                        params.m_include_time)
-                               : WriteBlockTextFile(path, *sweep, separator, channels, offset, span, params);
+        const int result =
+            writer == ExportWriter::DADISP
+                ? sweep->WriteDADISPFile(path, channels, offset, span, params.m_value_type, params.m_points_per_value,
+                                         params.m_include_titles, params.m_include_time)
+                : WriteBlockTextFile(path, *sweep, separator, channels, offset, span, params);
         if (result != 0)
             return result;
     }

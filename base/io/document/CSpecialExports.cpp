@@ -136,8 +136,7 @@ int CSpecialExports::ExportStimResponseData(const wxString& folder, const wxStri
         bool header = true;
         for (auto block = m_blocks.begin(); result == 0 && block != m_blocks.end(); ++block) {
             (*block)->UpdateChannelData(m_settings, nullptr);
-            result =
-                (*block)->ExportOneStimResponseData(file.Stream(), settings, static_cast<int>(s), header);
+            result = (*block)->ExportOneStimResponseData(file.Stream(), settings, static_cast<int>(s), header);
         }
         if (file.IsOpened())
             result = file.Finish(result);

@@ -1,0 +1,20 @@
+// The block as one EDF+ file.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <vector>
+
+class CBlock;
+class CDisplayChannel;
+
+// CBlock's members of the same names forward here.
+class CBlockEDFExport
+{
+public:
+    CBlockEDFExport() = delete;
+
+    static int WriteEDFFile(CBlock& block, const wxString& path, const std::vector<CDisplayChannel*>& channels,
+                            double& start, double& duration);
+};

@@ -1,0 +1,21 @@
+// The block's share of the stimulus-response export.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstdint>
+
+class CBlock;
+class CStimRespMeasurementSettings;
+class wxOutputStream;
+
+// CBlock's members of the same names forward here.
+class CBlockStimResponseExport
+{
+public:
+    CBlockStimResponseExport() = delete;
+
+    static int ExportOneStimResponseData(CBlock& block, wxOutputStream& out,
+                                         const CStimRespMeasurementSettings& settings, int stimulus,
+                                         bool& write_header);
+};
