@@ -1,5 +1,5 @@
-// The marks an analysis adds to a block: the peak-analysis automarks with their report rows, and the lactate values of
-// an exercise test.
+// The marks an analysis adds to a block: the peak-analysis automarks with their report
+// rows, and the lactate values of an exercise test.
 #pragma once
 
 #include <wx/string.h>
@@ -12,7 +12,8 @@ class CAutoMarkData;
 class CBlock;
 class CDisplaySettings;
 
-// CBlock's members of the same names forward here.
+// CBlock's members of the same names forward here; their comments in CBlock.h say what
+// each does.
 class CBlockAutomarks
 {
 public:

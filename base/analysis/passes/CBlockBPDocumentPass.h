@@ -12,7 +12,8 @@ class COfflineCalcData;
 class CProgressSink;
 class wxDateTime;
 
-// CBlock's members of the same names forward here.
+// CBlock's members of the same names forward here; their comments in CBlock.h say what
+// each does.
 class CBlockBPDocumentPass
 {
 public:

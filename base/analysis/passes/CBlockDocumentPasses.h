@@ -14,12 +14,15 @@ class COfflineCalcData;
 class CProgressSink;
 class wxDateTime;
 
-// CBlock's members of the same names forward here.
+// CBlock's members of the same names forward here; their comments in CBlock.h say what
+// each does.
 class CBlockDocumentPasses
 {
 public:
     CBlockDocumentPasses() = delete;
 
+    // The series of channel entry k of the settings from the block's last UpdateChannelData;
+    // null for none. Every pass over one block reads its channels so.
     static const std::deque<float>* AnalysisSeries(const CBlock& block, const COfflineCalcData& settings, size_t k);
     static int CalculateAPParametersDocument(CBlock& block, COfflineCalcData& settings,
                                              std::vector<std::vector<double>>& rows, std::vector<wxString>& texts,
@@ -35,6 +38,7 @@ public:
                                         CProgressSink& progress, CDocumentPassEngine* engine);
 
 private:
+    // The action-potential pass, or with lymphatic the lymphatic-contraction pass.
     static int CycleParametersDocument(CBlock& block, COfflineCalcData& settings,
                                        std::vector<std::vector<double>>& rows, std::vector<wxString>& texts,
                                        CDocumentPassEngine* engine, bool lymphatic);

@@ -11,7 +11,8 @@ class CDoseResponseData;
 class COfflineCalcData;
 class CProgressSink;
 
-// CBlock's members of the same names forward here.
+// CBlock's members of the same names forward here; their comments in CBlock.h say what
+// each does.
 class CBlockDoseResponsePass
 {
 public:

@@ -10,7 +10,8 @@ class CBlock;
 class CERPStimulusData;
 class COfflineCalcData;
 
-// CBlock's members of the same names forward here.
+// CBlock's members of the same names forward here; their comments in CBlock.h say what
+// each does.
 class CBlockERPSegments
 {
 public:

@@ -15,7 +15,8 @@ class CSpikeClassifierData;
 class CSpikeWindowSink;
 class wxDateTime;
 
-// CBlock's members of the same names forward here.
+// CBlock's members of the same names forward here; their comments in CBlock.h say what
+// each does.
 class CBlockEventPasses
 {
 public:

@@ -50,48 +50,68 @@ public:
     static double BlockDuration(const CBlock& block);
 
     // The first four walk the blocks in order and, block by block, show "Analyzing Block: %d"
-    // (ERG: "Analyzing Sweep: %d"), counted from 1, bring the block's channels up to date
-    // and run the block's pass. They return 0. BP ends with "Completed Analysis.".
+    // (ERG: "Analyzing Sweep: %d"), counted from 1, on the progress sink, bring the block's
+    // channels up to date with the settings and run the block's pass. They return 0.
+
+    // Ends with "Completed Analysis.". The windows' times count from the reference start
+    // time.
     int CalculateBPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
                                       std::vector<wxString>& texts, CProgressSink& progress,
                                       CDocumentPassEngine* engine);
+    // Leave the last block's text on the sink.
     int CalculateAPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
                                       std::vector<wxString>& texts, CProgressSink& progress,
                                       CDocumentPassEngine* engine);
     int CalculateLCParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
                                       std::vector<wxString>& texts, CProgressSink& progress,
                                       CDocumentPassEngine* engine);
-    // The sweeps count from a copy of the reference start time. Ends with "Finished
-    // Analyzing %d Sweeps.".
+    // One series and sweep record per block with the channel; the first sweep's interval
+    // counts from the reference start time, each later one from the block before. The
+    // reference start time itself stays. Ends with "Finished Analyzing %d Sweeps.".
     int CalculateERGParametersDocument(COfflineCalcData& settings, std::vector<const std::deque<float>*>& series,
                                        CProgressSink& progress, std::vector<CERGClassifierData>& sweeps);
-    // The block under the middle of the display window, not refreshed: start becomes its
-    // start time and the result is the block pass's; 0 with start unchanged past the last.
+    // The metabolic segments of the one block under the middle of the display window,
+    // without refreshing its channels or showing a text: start becomes that block's start
+    // time and the result is the block pass's. 0, with start unchanged, when the middle lies
+    // past the last block.
     int CalculateMetabolicOutput(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
                                  std::vector<wxString>& texts, wxDateTime& start, int mode, CProgressSink& progress,
                                  CDocumentPassEngine* engine);
 
-    // Parameter 0 of the settings 2: every block, each shown and brought up to date, searched
-    // whole, result 0. Otherwise the block under the display start, not refreshed, searched
-    // between from and to (display points from the display start; whole when either is
-    // negative), with the block pass's result. start becomes the first block's start or the
-    // clock time of the first sample searched; past the last block nothing is searched.
+    // Parameter 0 of the spike and ECG settings chooses the range: 2 every block (each shown
+    // as "Analyzing Block: %d" and brought up to date, searched whole, result 0); otherwise
+    // the block under the display start, not refreshed, searched between from and to
+    // (display points from the display start) or whole when either is negative, with the
+    // block pass's result. A block shown at another rate than its own has from and to
+    // scaled by its rate over the display speed first. start becomes the first block's
+    // start, or the clock time of the first sample searched; with the display start past the
+    // last block nothing is searched, start stays and the result is 0.
+
+    // Empties the positions and the records first; waveforms then holds the window of each
+    // spike record, written over the deques an earlier pass left there. Each block's records
+    // count their place from the total duration of the blocks before it. The sink (or none)
+    // takes each spike's window as it is written, in the order of the records.
     int FindSpike_Location(wxDateTime& start, int channel, std::vector<int>& positions,
                            std::vector<CSpikeClassifierData>& spikes, std::vector<std::deque<float>>& waveforms,
                            long from, long to, std::vector<double>& parameters, CProgressSink& progress,
                            CDocumentPassEngine* engine, CSpikeWindowSink* sink);
+    // Appends to the outputs (the caller empties them). Every block: the records count each
+    // block's start after the reference start time.
     int FindECG_R_Location(wxDateTime& start, int channel, std::vector<CECGClassifierData>& cycles,
                            std::vector<std::deque<float>>& waveforms, long from, long to,
                            std::vector<double>& parameters, CProgressSink& progress, CDocumentPassEngine* engine);
-    // The channel's series of the block under the display start and its sampling speed;
-    // from and to become the samples they cover there, clipped to the series. Null without
-    // that block or series, or while the block is being recorded and not held.
+    // The channel's series of the block under the display start and its sampling speed; from
+    // and to, display points from the display start, become the samples of that series they
+    // cover, as FindECG_R_Location searches them, clipped to the series. Null (nothing
+    // changed) without that block or series, or while the block is being recorded and not held.
     const std::deque<float>* BlockSpanAtDisplayStart(int channel, long& from, long& to, float& speed);
-    // Every block in order, as the blocks' series stand. Returns 0.
+    // The dose-response selections of every block in order, as the blocks' series stand.
+    // Returns 0.
     int FindDoseResponseSelections(std::vector<CDoseResponseData>& selections, COfflineCalcData& settings,
                                    CProgressSink& progress);
-    // Every block in order, each brought up to date first (its recomputation reporting to
-    // recompute, or nowhere for null). Returns 0.
+    // The ERP segments of every block in order, each brought up to date first (its
+    // recomputation reporting to recompute, or nowhere for null); the caller empties
+    // stimuli. No text is shown. Returns 0.
     int FindERPSegments(COfflineCalcData& settings, std::vector<CERPStimulusData>& stimuli, CProgressSink& progress,
                         CProgressSink* recompute);
 

@@ -10,7 +10,8 @@
 class CBlock;
 class CDisplayChannel;
 
-// CBlock's members of the same names forward here.
+// CBlock's members of the same names forward here; their comments in CBlock.h say what
+// each does.
 class CBlockMatExport
 {
 public:

@@ -8,7 +8,8 @@
 class CBlock;
 class wxOutputStream;
 
-// CBlock's members of the same names forward here.
+// CBlock's members of the same names forward here; their comments in CBlock.h say what
+// each does.
 class CBlockRRExport
 {
 public:

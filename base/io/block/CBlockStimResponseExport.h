@@ -9,7 +9,8 @@ class CBlock;
 class CStimRespMeasurementSettings;
 class wxOutputStream;
 
-// CBlock's members of the same names forward here.
+// CBlock's members of the same names forward here; their comments in CBlock.h say what
+// each does.
 class CBlockStimResponseExport
 {
 public:

@@ -12,7 +12,8 @@ class CTextImportParameters;
 class wxDateTime;
 class wxInputStream;
 
-// CBlock's members of the same names forward here.
+// CBlock's members of the same names forward here; their comments in CBlock.h say what
+// each does.
 class CBlockTextImport
 {
 public:

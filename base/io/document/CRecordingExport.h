@@ -38,7 +38,8 @@ public:
                                                const CExportParameters& params);
     // The same window (from each sweep's own start) of every selected sweep (a non-zero
     // entry per block position): text and DADiSP to a numbered file per sweep, "mat" into
-    // one MAT-file whose header counts 1; file_count receives the sweeps exported.
+    // one MAT-file whose header counts 1; file_count receives the sweeps exported. 0, or
+    // the codes of Export.
     int ExportScopeData(wxString& file_name, int& file_count, const std::vector<CDisplayChannel*>& channels,
                         double& start, double& duration, const std::vector<int>& selected,
                         const CExportParameters& params);
