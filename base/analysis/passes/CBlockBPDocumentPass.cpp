@@ -104,10 +104,9 @@ class BPBlockPass
 {
 public:
     BPBlockPass(CBlock& block, COfflineCalcData& settings, CDocumentPassEngine& engine,
-                std::vector<std::vector<double>>& rows, std::vector<wxString>& texts, CProgressSink* progress)
-        : m_block(block), m_settings(settings), m_engine(engine), m_rows(rows), m_texts(texts),
-          m_progress(CProgressSink::Or(progress)), m_rate(block.m_acq_settings.m_speed),
-          m_previous(BP_WINDOW_ROW_SIZE, 0.0)
+                std::vector<std::vector<double>>& rows, std::vector<wxString>& texts, CProgressSink& progress)
+        : m_block(block), m_settings(settings), m_engine(engine), m_rows(rows), m_texts(texts), m_progress(progress),
+          m_rate(block.m_acq_settings.m_speed), m_previous(BP_WINDOW_ROW_SIZE, 0.0)
     {
     }
 
@@ -284,7 +283,7 @@ int CBlockBPDocumentPass::CalculateBPParametersDocument(CBlock& block, COfflineC
     if (start.IsValid() && reference.IsValid())
         time_offset = (start - reference).GetSeconds().ToDouble();
     CDocumentPassEngine own_engine;
-    BPBlockPass pass(block, settings, engine ? *engine : own_engine, rows, texts, &progress);
+    BPBlockPass pass(block, settings, engine ? *engine : own_engine, rows, texts, progress);
     pass.Run(*p1, pressures, ecg, time_offset);
     return 0;
 }

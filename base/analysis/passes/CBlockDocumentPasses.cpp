@@ -170,7 +170,7 @@ int CBlockDocumentPasses::CalculateMetabolicOutput(CBlock& block, COfflineCalcDa
     const std::deque<float>* heart_rate = AnalysisSeries(block, settings, METABOLIC_HEART_RATE);
     const std::deque<float>* power = AnalysisSeries(block, settings, METABOLIC_POWER);
     const std::deque<float>* respiratory_rate = AnalysisSeries(block, settings, METABOLIC_RESPIRATORY_RATE);
-    // The engine reads the marks between its &progress reports, while the GUI may add marks:
+    // The engine reads the marks between its progress reports, while the GUI may add marks:
     // it gets a copy.
     std::vector<CMark> marks;
     {
