@@ -1,7 +1,7 @@
 // The document passes over a plain list of blocks, with no data module: the block under the
 // display window that a pass takes, the display speed a selection is scaled by, and the
 // clock the sweeps count from.
-#include "../../data/AnalysisPassFixtures.h"
+#include "AnalysisPassFixtures.h"
 
 #include "CDocumentPasses.h"
 #include "CERGClassifierData.h"
