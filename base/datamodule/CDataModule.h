@@ -836,8 +836,8 @@ public:
     void ResetDisplayedMarksLocation();
     // The edited list of marks with their times goes back into the blocks, then is rebuilt.
     void UpdateMarksinBlocks();
-    // The peak-analysis automarks of every block from the record's start mark to its stop
-    // mark; report gets the rows for the journal. Returns 0.
+    // CDocumentPasses::AddAutomarks over the display settings; the recorded time is then
+    // counted anew.
     int AddAutomarks(CAutoMarkData& data, wxString& report);
     // One lactate mark per entry (seconds from the block start to mmol/L) in the last block.
     void AddLactateMarks(std::map<float, float>& values);

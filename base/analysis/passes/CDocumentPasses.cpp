@@ -3,6 +3,7 @@
 // passes count from.
 #include "CDocumentPasses.h"
 
+#include "CAutoMarkData.h"
 #include "CBlock.h"
 #include "CDocumentPassEngine.h"
 #include "CDoseResponseData.h"
@@ -11,6 +12,7 @@
 #include "CERPStimulusData.h"
 #include "CProgressSink.h"
 #include "CSpikeClassifierData.h"
+#include "CZvoUiHook.h"
 #include "ZvoSaturatingCast.h"
 
 #include <wx/intl.h>
@@ -272,6 +274,25 @@ int CDocumentPasses::FindERPSegments(COfflineCalcData& settings, std::vector<CER
     for (CBlock* block : m_blocks) {
         block->UpdateChannelData(m_settings, recompute);
         block->FindERPSegments(settings, stimuli, m_file_start, &progress);
+    }
+    return 0;
+}
+
+int CDocumentPasses::AddAutomarks(CAutoMarkData& data, wxString& report, const CDisplaySettings& display,
+                                  CProgressSink* recompute)
+{
+    CZvoUiHook::BusyCursor busy;
+    if (data.m_start_mark < 0)
+        data.m_mark_flags |= CAutoMarkData::START_FOUND;
+    bool first = true;
+    for (CBlock* block : m_blocks) {
+        if (data.Has(CAutoMarkData::STOP_FOUND))
+            break;
+        // A block still being recorded has no stores to measure.
+        if (!block->AreStoresReadable())
+            continue;
+        block->UpdateChannelData(m_settings, recompute);
+        block->AddAutomarks(data, report, display, first);
     }
     return 0;
 }

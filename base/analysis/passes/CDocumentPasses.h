@@ -8,7 +8,9 @@
 #include <vector>
 
 class CAcquisitionSettings;
+class CAutoMarkData;
 class CBlock;
+class CDisplaySettings;
 class CDocumentPassEngine;
 class CDoseResponseData;
 class CECGClassifierData;
@@ -114,6 +116,12 @@ public:
     // stimuli. No text is shown. Returns 0.
     int FindERPSegments(COfflineCalcData& settings, std::vector<CERPStimulusData>& stimuli, CProgressSink& progress,
                         CProgressSink* recompute);
+
+    // The peak-analysis automarks of every block from the record's start mark to its stop
+    // mark, each block brought up to date first (its recomputation reporting to recompute);
+    // a block being recorded and not held is passed over. report gets the rows for the
+    // journal. Returns 0.
+    int AddAutomarks(CAutoMarkData& data, wxString& report, const CDisplaySettings& display, CProgressSink* recompute);
 
 private:
     template <typename BlockPass> int WalkBlocks(CProgressSink& progress, const wxString& format, BlockPass pass);
