@@ -67,6 +67,8 @@ class CInflatedEntries;
 class CDataModuleThread;
 class CEDFFile;
 class CDocumentPassEngine;
+class CDocumentPasses;
+class CRecordingExport;
 class CSpikeWindowSink;
 class CZipArchiveOutput;
 class CDoseResponseData;
@@ -467,74 +469,46 @@ public:
     CAuditData* GetAuditTrail();
 
     // ==== Eye-tracking, EEG segment and RR-interval exports (CDataModuleExports.cpp) ====
-    // Hands each block its file: the chosen name for one block, numbered names ("gaze.csv":
-    // gaze1.csv, gaze2.csv ...) for several; says so once all are written. 15 when a file
-    // could not be written: the other blocks' files are still written, GetUnwrittenExportFiles
-    // names the ones that failed, and no success is said.
+    // Forwards to CSpecialExports, whose methods of the same names say what each does, over
+    // the block list; the module keeps the segment and stimulus-response settings of the
+    // last export and the files the last eye-tracking or stimulus-response export could not
+    // write (GetUnwrittenExportFiles).
     int ExportEyeTrackingData(wxString& file_name);
-    // The names ExportEyeTrackingData hands to `blocks` blocks.
     static std::vector<wxString> EyeTrackingExportNames(const wxString& file_name, size_t blocks);
-    // Keeps the settings, asks whether to append to the file or replace it (Cancel: 0,
-    // nothing written) and writes the segments of every block. 0, and the success is said;
-    // 41 when no block has the channel; 15 when the file cannot be opened or written (a
-    // replaced file is not left half written).
     int ExportEEGSegments(wxString& file_name, CSegmentExportData& settings);
-    // The RR intervals of the mapped channel over every block, one per line, in seconds:
-    // type 0 reads the channel as a heart rate, type 1 finds its cycles between the first
-    // and the second level (channel units). Replaces the file. 0; 15 when the file cannot
-    // be opened or written.
     int ExportRRIntervals(double level1, double level2, int channel, wxString& file_name, int type);
 
     // ==== Export and import of recorded data (CDataModuleExport.cpp, CDataModuleImport.cpp) ====
-    // Writes the span (start and duration in seconds of the timeline; a negative duration is
-    // the whole recording) of the channels, one writer call per block it covers, the writer
-    // chosen by the extension without regard to case: "txt" or "xls" (tab-separated) text,
-    // "mat" one MAT-file, "dat" a DADiSP file per block, "edf" an EDF+ file per block. A text
-    // export with one file per block and the DADiSP and EDF exports number their files from
-    // 1 ("run.dat": run1.dat, run2.dat ...). block_count receives the number of blocks the
-    // span covers. 0; 76 (nothing written) for an extension that names no writer; 15 when a
-    // file cannot be written, and then that file is not left behind; 77 for data the format
-    // cannot hold.
+    // The exports forward to CRecordingExport, whose methods of the same names say what each
+    // does, over the block list, the settings, the display settings' separator and the
+    // recorded time; the channels' recomputation reports to the module's progress sink.
     int Export(wxString& file_name, int& block_count, const std::vector<CDisplayChannel*>& channels, double& start,
                double& duration, const CExportParameters& params);
-    // The files a successful Export of block_count blocks to file_name wrote, in order.
     static std::vector<wxString> ExportedFiles(const wxString& file_name, int block_count,
                                                const CExportParameters& params);
-    // Writes the same window (start and duration from each sweep's own start) of every
-    // selected sweep (a non-zero entry per block position, in list order): text ("txt", or
-    // "xls" with tabs) and DADiSP ("dat") to a numbered file per sweep, "mat" into one
-    // MAT-file whose header counts 1; file_count receives the sweeps exported. 0, or the
-    // codes of Export.
     int ExportScopeData(wxString& file_name, int& file_count, const std::vector<CDisplayChannel*>& channels,
                         double& start, double& duration, const std::vector<int>& selected,
                         const CExportParameters& params);
-    // The text branch of Export: one file, or one per block when asked and the range holds
-    // other than one block.
     int ExportText(const wxString& file_name, const std::vector<COnlineBlock*>& blocks, bool tab,
                    const std::vector<CDisplayChannel*>& channels, double& offset, double& duration,
                    const CExportParameters& params);
     double TimeInBlock(double time) const;
-    // One comma-separated file per stimulus, folder + base_name + "_" + stimulus name (its
-    // path separators and characters no file name may hold made "_") + ".csv", of the
-    // measured responses of every block. Keeps the settings. An existing file is appended to
-    // or replaced as the user answers; Cancel stops there. 0, and the success is said; 15
-    // when a file could not be opened or written (the others are still written, and
-    // GetUnwrittenExportFiles names the ones that failed).
+    // CSpecialExports::ExportStimResponseData, the settings kept.
     int ExportStimResponseData(const wxString& folder, const wxString& base_name,
                                const CStimRespMeasurementSettings& settings);
     // The stored stimulus-response measurement, which the measurement dialog starts from.
     const CStimRespMeasurementSettings& GetStimRespSettings() const { return m_stim_resp_settings; }
     // The files the last stimulus-response or eye-tracking export could not write.
     const std::vector<wxString>& GetUnwrittenExportFiles() const { return m_unwritten_export_files; }
-    // The stimulus name as a part of a file name.
+    // CSpecialExports::StimulusFileName.
     static wxString StimulusFileName(const wxString& name);
     // Appends a block holding the EDF or EDF+ file's signals, one analog input per signal
     // with its label and units, the file's start time and its annotations as marks; false
     // when nothing was imported (the reason is logged, the settings and blocks stay as
     // they were).
     bool ImportEDFFile(const wxString& path);
-    // Why the file would not be imported, in the user's words, or empty. Opens file at
-    // path unless it is open already.
+    // Why the file would not be imported, in the user's words, or empty (CEDFImportSettings
+    // over the module's settings). Opens file at path unless it is open already.
     wxString EDFImportRefusal(CEDFFile& file, const wxString& path) const;
     // Reads the record's text file into new blocks at the end (one per stretch without a
     // jump in time), or in the append-channels mode into new channels of the last block.
@@ -862,8 +836,8 @@ public:
     void ResetDisplayedMarksLocation();
     // The edited list of marks with their times goes back into the blocks, then is rebuilt.
     void UpdateMarksinBlocks();
-    // The peak-analysis automarks of every block from the record's start mark to its stop
-    // mark; report gets the rows for the journal. Returns 0.
+    // CDocumentPasses::AddAutomarks over the display settings; the recorded time is then
+    // counted anew.
     int AddAutomarks(CAutoMarkData& data, wxString& report);
     // One lactate mark per entry (seconds from the block start to mmol/L) in the last block.
     void AddLactateMarks(std::map<float, float>& values);
@@ -875,82 +849,42 @@ public:
     int DeleteAllArtifacts();
 
     // ==== Analysis passes over the document's blocks (CDataModuleDocumentPasses.cpp) ====
-    // The block passes are CBlock's; the settings are only read, and rows, texts, series and
-    // records only appended to. engine: null for the cycle-detection engine itself. The
-    // first four walk the blocks in order and, block by block, show "Analyzing Block: %d"
-    // (ERG: "Analyzing Sweep: %d"), counted from 1, on the progress sink, bring the
-    // block's channels up to date with the current settings and run the block's pass. They
-    // return 0.
-
-    // Ends with "Completed Analysis.". The windows' times count from the reference start
-    // time.
+    // Forwards to the pass service CDocumentPasses, whose methods of the same names say what
+    // each does, over the block list, the settings, the reference start time and the display
+    // window; a null progress reports nowhere. FindSpike_Location's unused argument is not
+    // read; FindERPSegments' recomputation reports to the module's progress sink.
     int CalculateBPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
                                       std::vector<wxString>& texts, CProgressSink* progress,
                                       CDocumentPassEngine* engine = nullptr);
-    // Leave the last block's text on the sink.
     int CalculateAPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
                                       std::vector<wxString>& texts, CProgressSink* progress,
                                       CDocumentPassEngine* engine = nullptr);
     int CalculateLCParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
                                       std::vector<wxString>& texts, CProgressSink* progress,
                                       CDocumentPassEngine* engine = nullptr);
-    // One series and sweep record per block with the channel; the first sweep's interval
-    // counts from the reference start time, each later one from the block before. The
-    // reference start time itself stays. Ends with "Finished Analyzing %d Sweeps.".
     int CalculateERGParametersDocument(COfflineCalcData& settings, std::vector<const std::deque<float>*>& series,
                                        CProgressSink* progress, std::vector<CERGClassifierData>& sweeps);
-    // The metabolic segments of the one block under the middle of the display window,
-    // without refreshing its channels or showing a text: start becomes that block's start
-    // time and the result is the block pass's. 0, with start unchanged, when the middle lies
-    // past the last block.
     int CalculateMetabolicOutput(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
                                  std::vector<wxString>& texts, wxDateTime& start, int mode, CProgressSink* progress,
                                  CDocumentPassEngine* engine = nullptr);
-
-    // ==== Spike, R-wave, dose-response and ERP passes (CDataModuleDocumentPasses.cpp) ====
-    // Parameter 0 of the spike and ECG settings chooses the range: 2 every block of the
-    // document (each shown as "Analyzing Block: %d" and brought up to date, searched whole,
-    // result 0); otherwise the block under the display start, not refreshed, searched
-    // between from and to (display points from the display start) or whole when either is
-    // negative, with the block pass's result. start becomes the first block's start, or the
-    // clock time of the first sample searched; with the display start past the last block
-    // nothing is searched, start stays and the result is 0.
-
-    // Empties the positions and the records first; waveforms then holds the window of each
-    // spike record, written over the deques an earlier pass left there; the final argument
-    // is not used. Each block's records count their place from the total duration of the
-    // blocks before it. A block shown at another rate than its own has from and to scaled by
-    // its rate over the display speed first, as for the R waves. The sink (or none) takes
-    // each spike's window as it is written, in the order of the records.
     int FindSpike_Location(wxDateTime& start, int channel, std::vector<int>& positions,
                            std::vector<CSpikeClassifierData>& spikes, std::vector<std::deque<float>>& waveforms,
                            long from, long to, std::vector<double>& parameters, CProgressSink* progress, double unused,
                            CDocumentPassEngine* engine = nullptr, CSpikeWindowSink* sink = nullptr);
-    // Appends to the outputs (the caller empties them). Every block: the records count each
-    // block's start after the reference start time.
-    // A block shown at another rate than its own (the display speed is that of the fastest
-    // shown block) has from and to scaled by its rate over the display speed first.
     int FindECG_R_Location(wxDateTime& start, int channel, std::vector<CECGClassifierData>& cycles,
                            std::vector<std::deque<float>>& waveforms, long from, long to,
                            std::vector<double>& parameters, CProgressSink* progress,
                            CDocumentPassEngine* engine = nullptr);
-    // The channel's series of the block under the display start and its sampling speed; from
-    // and to, display points from the display start, become the samples of that series they
-    // cover, as FindECG_R_Location searches them, clipped to the series. Null (nothing
-    // changed) without that block or series, or while the block is being recorded and not held.
+    // CDocumentPasses::BlockSpanAtDisplayStart.
     const std::deque<float>* GetBlockSpanAtDisplayStart(int channel, long& from, long& to, float& speed);
     // The sampling speed of the block numbered `number`; 0 without that block.
     float GetBlockSpeed(int number) const;
     // The sampling speed of the first block in the list; 0 without blocks.
     float GetFirstBlockSpeed() const;
-    // The dose-response selections of every block in order, as the blocks' series stand.
-    // Returns 0.
     int FindDoseResponseSelections(std::vector<CDoseResponseData>& selections, COfflineCalcData& settings,
                                    CProgressSink* progress);
     // The recording's start: the first block's start after a rebuild; invalid before.
     const wxDateTime& GetFileStartTime() const { return m_file_start_time; }
-    // The ERP segments of every block in order, each brought up to date first; the caller
-    // empties stimuli. No text is shown. Returns 0.
     int FindERPSegments(COfflineCalcData& settings, std::vector<CERPStimulusData>& stimuli, CProgressSink* progress);
 
     // ==== Document-wide entries of data and settings files (CDataModuleFileEntries.cpp) ====
@@ -1109,7 +1043,6 @@ public:
 private:
     friend struct CDataModuleTestPeer;
 
-    void PrepareEDFImportSettings(const CEDFFile& file);
     // The analog inputs of a file read over what the devices published (OnDoneReadingFile).
     void KeepFileAnalogInputs(const CAcquisitionSettings& file_settings);
     // Inputs in the settings that no connected unit has: a file's or an import's.
@@ -1255,14 +1188,13 @@ private:
     // `also_after`; false for none.
     bool NextMarkTime(double after, double also_after, const wxString& text, double& time) const;
 
-    // ---- Analysis passes: each block in order with its number from 1 shown in format on
-    // the sink, its channels brought up to date, then pass(block); returns the number of
-    // blocks walked. Used in CDataModuleDocumentPasses.cpp only.
-    template <typename BlockPass>
-    int WalkBlocksForAnalysis(CProgressSink* progress, const wxString& format, BlockPass pass);
-    // The block under the display start, with the display start's seconds into it and the
-    // total duration of the blocks before it; null past the last block.
-    CBlock* BlockUnderDisplayStart(double& into, double& before);
+    // ---- Analysis passes: the pass service over the blocks, the settings and the display
+    // window as they stand.
+    CDocumentPasses DocumentPasses();
+    // ---- Exports: the export service likewise.
+    CRecordingExport RecordingExport();
+    // The blocks in timeline order.
+    std::vector<CBlock*> BlockPointers() const;
 
     // ---- Start-up helpers.
     wxString PreferencesPath() const;

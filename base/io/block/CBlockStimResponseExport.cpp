@@ -1,10 +1,13 @@
 // The block's share of the stimulus-response export: per stimulus mark, the responses
 // measured in windows placed from the (repositioned) stimulus.
+#include "CBlockStimResponseExport.h"
+
 #include "CBlock.h"
 
 #include "CCsvField.h"
 #include "CExportText.h"
 #include "PlurimondDefines.h"
+#include "CStimRespMeasurementSettings.h"
 #include "ZvoErrorCodes.h"
 
 #include <wx/stream.h>
@@ -77,20 +80,21 @@ double Measure(const std::deque<float>& store, int64_t a, int64_t b, int64_t pos
 
 } // namespace
 
-int CBlock::ExportOneStimResponseData(wxOutputStream& out, const CStimRespMeasurementSettings& settings, int stimulus,
-                                      bool& write_header)
+int CBlockStimResponseExport::ExportOneStimResponseData(CBlock& block, wxOutputStream& out,
+                                                        const CStimRespMeasurementSettings& settings, int stimulus,
+                                                        bool& write_header)
 {
     if (stimulus < 0 || static_cast<size_t>(stimulus) >= settings.m_stimuli.size())
         return CODE_INSUFFICIENT_DATA;
     const CStimParameters& stim = settings.m_stimuli[static_cast<size_t>(stimulus)];
-    const double rate = m_acq_settings.m_speed;
+    const double rate = block.m_acq_settings.m_speed;
     CExportText text(out);
     std::string& line = text.Line();
     if (write_header) {
-        wxString title = m_acq_settings.GetChannelTitle(stim.m_correct_response_channel);
+        wxString title = block.m_acq_settings.GetChannelTitle(stim.m_correct_response_channel);
         CExportText::Append(line, stim.GetStimulusString(title));
         for (const CStimRespMeasurement& response : settings.m_responses) {
-            title = m_acq_settings.GetChannelTitle(response.m_channel);
+            title = block.m_acq_settings.GetChannelTitle(response.m_channel);
             CExportText::Append(line, response.GetResponseString(title));
         }
         line += "Time,Mark,Stim Offset(ms),";
@@ -103,14 +107,14 @@ int CBlock::ExportOneStimResponseData(wxOutputStream& out, const CStimRespMeasur
     }
 
     float speed = 0;
-    const std::deque<float>* marker = GetConstDataVector(settings.m_marker_channel, speed);
+    const std::deque<float>* marker = block.GetConstDataVector(settings.m_marker_channel, speed);
     // The search for the stimulus's true start: the offset is kept in milliseconds.
     const auto search = static_cast<int32_t>(settings.m_max_offset / 1000.0 * rate);
 
     std::vector<StimulusMark> marks;
     {
-        std::lock_guard<std::mutex> lock(m_marks_mutex);
-        for (const CMark& mark : m_marks) {
+        std::lock_guard<std::mutex> lock(block.GetMarksMutex());
+        for (const CMark& mark : block.m_marks) {
             if (mark.m_type <= LAST_STIMULUS_MARK_KIND && mark.MatchWildcardMark(stim.m_mark_mask))
                 marks.push_back({mark.m_sample_index, mark.m_text});
         }
@@ -129,7 +133,7 @@ int CBlock::ExportOneStimResponseData(wxOutputStream& out, const CStimRespMeasur
                 }
             }
         }
-        CExportText::Append(line, SampleClockText(pos));
+        CExportText::Append(line, block.SampleClockText(pos));
         line += ',';
         CCsvField::Append(line, mark.text);
         line += ',';
@@ -141,7 +145,7 @@ int CBlock::ExportOneStimResponseData(wxOutputStream& out, const CStimRespMeasur
         for (const CStimRespMeasurement& response : settings.m_responses) {
             const int channel =
                 response.m_measurement == CORRECT_RESPONSE_KIND ? stim.m_correct_response_channel : response.m_channel;
-            const std::deque<float>* store = GetConstDataVector(channel, speed);
+            const std::deque<float>* store = block.GetConstDataVector(channel, speed);
             const auto a = static_cast<int64_t>(response.m_start_time * rate + static_cast<double>(pos));
             const auto b = static_cast<int64_t>(response.m_stop_time * rate + static_cast<double>(pos));
             // The window excludes b: one that ends with the store's last sample is whole.
@@ -156,4 +160,10 @@ int CBlock::ExportOneStimResponseData(wxOutputStream& out, const CStimRespMeasur
         text.EndLine();
     }
     return text.Flush() ? 0 : ERROR_OPENING_FOR_WRITING;
+}
+
+int CBlock::ExportOneStimResponseData(wxOutputStream& out, const CStimRespMeasurementSettings& settings, int stimulus,
+                                      bool& write_header)
+{
+    return CBlockStimResponseExport::ExportOneStimResponseData(*this, out, settings, stimulus, write_header);
 }

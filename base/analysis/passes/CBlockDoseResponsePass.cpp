@@ -1,4 +1,6 @@
 // CBlock: the dose-response selections of one block.
+#include "CBlockDoseResponsePass.h"
+
 #include "CBlock.h"
 
 #include "CDoseResponseData.h"
@@ -188,13 +190,13 @@ bool DoseDataVector(const std::deque<float>& x, int64_t s, int64_t length, CDose
 
 } // namespace
 
-int CBlock::FindDoseResponseSelections(std::vector<CDoseResponseData>& selections, COfflineCalcData& settings,
-                                       CProgressSink* progress)
+int CBlockDoseResponsePass::FindDoseResponseSelections(CBlock& block, std::vector<CDoseResponseData>& selections,
+                                                       COfflineCalcData& settings, CProgressSink& progress)
 {
-    if (!AreStoresReadable())
+    if (!block.AreStoresReadable())
         return ERROR_RECORDING_NOT_STOPPED;
     const DoseSettings dose(settings);
-    const double r = static_cast<double>(static_cast<float>(m_acq_settings.m_speed));
+    const double r = static_cast<double>(static_cast<float>(block.m_acq_settings.m_speed));
     CDoseResponseData record;
     record.m_compound_name = dose.Text(DOSE_COMPOUND_NAME);
     record.m_compound_units = dose.Text(DOSE_COMPOUND_UNITS);
@@ -208,7 +210,7 @@ int CBlock::FindDoseResponseSelections(std::vector<CDoseResponseData>& selection
     for (;;) {
         wxString text;
         int mark_channel = -1;
-        const long at = FindMark(after, search, text, mark_channel, false);
+        const long at = block.FindMark(after, search, text, mark_channel, false);
         if (at < 0)
             break;
         after = at;
@@ -218,17 +220,17 @@ int CBlock::FindDoseResponseSelections(std::vector<CDoseResponseData>& selection
         // a dose it was not given.
         if (study == 0 && dose.Texts() >= 4 && labels >= 1 && !dose.Concentration(text, record.m_concentration))
             continue;
-        CProgressSink::Or(progress).Message(_("Analyzing selection corresponding to:") + search);
+        progress.Message(_("Analyzing selection corresponding to:") + search);
         record.m_mark_strings.assign(1, text);
         record.m_mark_positions.assign(1, SaturatingCast<int32_t>(static_cast<double>(at - s)));
-        record.m_start_time = m_acq_settings.m_start_time;
+        record.m_start_time = block.m_acq_settings.m_start_time;
         if (record.m_start_time.IsValid() && r > 0)
             record.m_start_time += wxTimeSpan::Milliseconds(
                 wxLongLong(static_cast<wxLongLong_t>(std::llround(static_cast<double>(s) * 1000.0 / r))));
         for (size_t i = 0; i < settings.m_channels.size(); ++i) {
             const int channel = settings.m_channels[i];
             float speed = 0;
-            const std::deque<float>* x = GetConstDataVector(channel, speed);
+            const std::deque<float>* x = block.GetConstDataVector(channel, speed);
             if ((mark_channel >= 0 && mark_channel != channel) || !x)
                 continue;
             const int64_t entry = static_cast<int64_t>(i);
@@ -250,4 +252,10 @@ int CBlock::FindDoseResponseSelections(std::vector<CDoseResponseData>& selection
         }
     }
     return 0;
+}
+
+int CBlock::FindDoseResponseSelections(std::vector<CDoseResponseData>& selections, COfflineCalcData& settings,
+                                       CProgressSink* progress)
+{
+    return CBlockDoseResponsePass::FindDoseResponseSelections(*this, selections, settings, CProgressSink::Or(progress));
 }

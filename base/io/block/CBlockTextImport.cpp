@@ -1,5 +1,7 @@
 // Blocks filled from a plain text file of numbers: one line a sample row, one field a
 // channel's value, brought from the file's speed to the block's on a common tick grid.
+#include "CBlockTextImport.h"
+
 #include "CBlock.h"
 
 #include "CTextImportParameters.h"
@@ -355,21 +357,20 @@ private:
 
 } // namespace
 
-int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParameters parameters, wxString blockFolder,
-                       CProgressSink* sink, wxInputStream& stream, wxString& carriedLine, bool& more,
-                       wxDateTime& startTime)
+int CBlockTextImport::ImportFile(CBlock& block, const CAcquisitionSettings& settings, CTextImportParameters parameters,
+                                 wxString blockFolder, CProgressSink& report, wxInputStream& stream,
+                                 wxString& carriedLine, bool& more, wxDateTime& startTime)
 {
-    CProgressSink& report = CProgressSink::Or(sink);
     CTraceLog::Append(wxT("CBlock::ImportFile entered\n"));
     more = false;
     report.Step(0);
-    m_acq_settings = settings;
-    SetupDataChannels();
+    block.m_acq_settings = settings;
+    block.SetupDataChannels();
     {
-        std::lock_guard<std::mutex> lock(m_marks_mutex);
-        m_marks.clear();
+        std::lock_guard<std::mutex> lock(block.GetMarksMutex());
+        block.m_marks.clear();
     }
-    m_acq_settings.m_start_time = startTime;
+    block.m_acq_settings.m_start_time = startTime;
     ImportLineReader reader(stream);
     ImportLine line;
     line.Assign(carriedLine);
@@ -381,11 +382,11 @@ int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParamete
         if (!wxFileName::DirExists(blockFolder) && !wxFileName::Mkdir(blockFolder, 0777))
             return ERROR_CREATING_ONLINE_FOLDER;
     }
-    m_block_folder = blockFolder;
+    block.m_block_folder = blockFolder;
     {
-        std::lock_guard<std::mutex> lock(m_marks_mutex);
-        if (WriteMarksFile(blockFolder, 0, 1) != 0) {
-            const wxString path = FileIn(blockFolder, MARK_FILE);
+        std::lock_guard<std::mutex> lock(block.GetMarksMutex());
+        if (block.WriteMarksFile(blockFolder, 0, 1) != 0) {
+            const wxString path = block.FileIn(blockFolder, MARK_FILE);
             CTraceLog::Append(wxT("COnlineBlock::SetupChannels: Error creating temporary mark file at: ") + path +
                               wxT("\n"));
             CZvoMessageHook::ShowMessage(_("COnlineBlock::SetupChannels: Error creating temporary mark file at: ") +
@@ -393,14 +394,14 @@ int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParamete
                                          _("Message"), wxOK | wxCENTRE);
             return ERROR_OPENING_BUFFER_FOR_WRITING;
         }
-        m_marks.clear();
+        block.m_marks.clear();
     }
     report.Step(10);
 
     const int64_t file_speed = ImportSpeed(parameters.m_file_speed);
     const int64_t block_speed = ImportSpeed(parameters.m_block_speed);
     const bool filtered = block_speed > file_speed;
-    for (CDataChannel* channel : m_all_channels) {
+    for (CDataChannel* channel : block.m_all_channels) {
         long keep_from = -1;
         channel->SetDataSize(-1, keep_from);
         if (filtered)
@@ -424,7 +425,7 @@ int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParamete
     const size_t skip =
         static_cast<size_t>(std::max(timed ? parameters.m_start_column - 1 : parameters.m_start_column, 0));
     const size_t channels =
-        std::min(m_all_channels.size(), static_cast<size_t>(std::max(parameters.m_num_import_channels, 0)));
+        std::min(block.m_all_channels.size(), static_cast<size_t>(std::max(parameters.m_num_import_channels, 0)));
     const wchar_t decimal = static_cast<wchar_t>(parameters.m_decimal_char);
     const double gap_limit = 2.0 / static_cast<double>(std::max<int64_t>(file_speed, 1));
     ImportFieldSplitter splitter(parameters.m_delimiters);
@@ -473,9 +474,9 @@ int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParamete
                 for (size_t c = 0; c < channels && at < fields.size(); ++c, ++at) {
                     const double value = FieldNumber(chars, fields[at], decimal);
                     if (filtered)
-                        m_all_channels[c]->ImportandFilterData(value);
+                        block.m_all_channels[c]->ImportandFilterData(value);
                     else
-                        m_all_channels[c]->AppendToOfflineDisplayData(value);
+                        block.m_all_channels[c]->AppendToOfflineDisplayData(value);
                 }
                 ++rows;
                 return true;
@@ -483,24 +484,24 @@ int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParamete
         });
 
     report.Step(80);
-    m_acq_settings.m_num_points = rows;
+    block.m_acq_settings.m_num_points = rows;
     if (more) {
         // Times from the file may be anything; the offset is kept within about 30 years.
         const double seconds =
             std::clamp(gap + static_cast<double>(rows) / static_cast<double>(block_speed), 0.0, 1.0e9);
         startTime += wxTimeSpan::Seconds(static_cast<wxLongLong>(static_cast<int64_t>(std::floor(seconds))));
     }
-    for (const CDataChannel* channel : m_all_channels)
-        m_acq_settings.m_num_points =
-            std::min<int64_t>(m_acq_settings.m_num_points, static_cast<int64_t>(channel->GetNumPointsInChannel()));
+    for (const CDataChannel* channel : block.m_all_channels)
+        block.m_acq_settings.m_num_points = std::min<int64_t>(block.m_acq_settings.m_num_points,
+                                                              static_cast<int64_t>(channel->GetNumPointsInChannel()));
 
     report.Message(_("Saving File: Settings..."));
-    if (WriteSettingsFile(blockFolder) != 0)
+    if (block.WriteSettingsFile(blockFolder) != 0)
         return ERROR_OPENING_FOR_WRITING;
     report.Step(90);
-    for (size_t i = 0; i < m_all_channels.size(); ++i) {
+    for (size_t i = 0; i < block.m_all_channels.size(); ++i) {
         report.Message(wxString::Format(_("Saving File: Channel# %d"), static_cast<int>(i) + 1));
-        if (m_all_channels[i]->SaveChannelData(blockFolder, true) != 0)
+        if (block.m_all_channels[i]->SaveChannelData(blockFolder, true) != 0)
             return ERROR_OPENING_FOR_WRITING;
     }
     report.Step(100);
@@ -508,22 +509,21 @@ int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParamete
     return 0;
 }
 
-int CBlock::ImportAppendFile(const CAcquisitionSettings& settings, CTextImportParameters parameters,
-                             CProgressSink* sink)
+int CBlockTextImport::ImportAppendFile(CBlock& block, const CAcquisitionSettings& settings,
+                                       CTextImportParameters parameters, CProgressSink& report)
 {
-    CProgressSink& report = CProgressSink::Or(sink);
     CTraceLog::Append(wxT("CBlock::ImportAppendFile entered\n"));
     report.Step(0);
     const int first = std::max(parameters.m_first_channel, 0);
     const int count = std::max(parameters.m_num_import_channels, 0);
     // The channels kept are saved first: rebuilding the channel objects drops their samples.
-    for (size_t i = 0; i < std::min(static_cast<size_t>(first), m_all_channels.size()); ++i) {
-        if (m_all_channels[i]->SaveChannelData(m_block_folder, false) != 0)
+    for (size_t i = 0; i < std::min(static_cast<size_t>(first), block.m_all_channels.size()); ++i) {
+        if (block.m_all_channels[i]->SaveChannelData(block.m_block_folder, false) != 0)
             return ERROR_OPENING_FOR_WRITING;
     }
-    const int inputs = static_cast<int>(m_acq_settings.m_ain_calibration.size());
+    const int inputs = static_cast<int>(block.m_acq_settings.m_ain_calibration.size());
     for (int i = first; i < inputs && i < first + count; ++i) {
-        CChannelUnitsSettings& units = m_acq_settings.m_ain_calibration[static_cast<size_t>(i)];
+        CChannelUnitsSettings& units = block.m_acq_settings.m_ain_calibration[static_cast<size_t>(i)];
         if (static_cast<size_t>(i) < settings.m_ain_calibration.size())
             units = settings.m_ain_calibration[static_cast<size_t>(i)];
         const size_t k = static_cast<size_t>(i - first);
@@ -532,12 +532,12 @@ int CBlock::ImportAppendFile(const CAcquisitionSettings& settings, CTextImportPa
         units.m_units = unit;
         units.m_default_units = unit;
         units.m_mode_index = 0;
-        if (static_cast<size_t>(i) < m_acq_settings.m_displayed.size())
-            m_acq_settings.m_displayed.set(static_cast<size_t>(i));
-        if (static_cast<size_t>(i) < m_acq_settings.m_ain_used.size())
-            m_acq_settings.m_ain_used.set(static_cast<size_t>(i));
+        if (static_cast<size_t>(i) < block.m_acq_settings.m_displayed.size())
+            block.m_acq_settings.m_displayed.set(static_cast<size_t>(i));
+        if (static_cast<size_t>(i) < block.m_acq_settings.m_ain_used.size())
+            block.m_acq_settings.m_ain_used.set(static_cast<size_t>(i));
     }
-    SetupDataChannels();
+    block.SetupDataChannels();
 
     // A file that cannot be read adds channels of zeros, as a file without data does.
     std::unique_ptr<wxFFileInputStream> file;
@@ -547,13 +547,14 @@ int CBlock::ImportAppendFile(const CAcquisitionSettings& settings, CTextImportPa
     }
     ImportLineReader reader(*file);
     report.Step(10);
-    for (size_t i = static_cast<size_t>(first); i < m_all_channels.size(); ++i) {
+    for (size_t i = static_cast<size_t>(first); i < block.m_all_channels.size(); ++i) {
         long keep_from = -1;
-        m_all_channels[i]->SetDataSize(-1, keep_from);
+        block.m_all_channels[i]->SetDataSize(-1, keep_from);
     }
     int64_t read_step = 1;
     int64_t emit_step = 1;
-    ImportTickSteps(ImportSpeed(parameters.m_file_speed), ImportSpeed(m_acq_settings.m_speed), read_step, emit_step);
+    ImportTickSteps(ImportSpeed(parameters.m_file_speed), ImportSpeed(block.m_acq_settings.m_speed), read_step,
+                    emit_step);
     const int64_t start_row = parameters.m_start_row;
     int64_t line_counter = -1;
     ImportLine line;
@@ -561,7 +562,8 @@ int CBlock::ImportAppendFile(const CAcquisitionSettings& settings, CTextImportPa
         ++line_counter;
     report.Step(20);
 
-    const size_t end_channel = std::min(m_all_channels.size(), static_cast<size_t>(first) + static_cast<size_t>(count));
+    const size_t end_channel =
+        std::min(block.m_all_channels.size(), static_cast<size_t>(first) + static_cast<size_t>(count));
     const size_t skip = static_cast<size_t>(std::max(parameters.m_start_column, 0));
     const wchar_t decimal = static_cast<wchar_t>(parameters.m_decimal_char);
     ImportFieldSplitter splitter(parameters.m_delimiters);
@@ -584,7 +586,7 @@ int CBlock::ImportAppendFile(const CAcquisitionSettings& settings, CTextImportPa
                     splitter.Split(chars, length, skip + (end_channel - std::min(end_channel, size_t(first))));
                 size_t at = skip;
                 for (size_t c = static_cast<size_t>(first); c < end_channel && at < fields.size(); ++c, ++at)
-                    m_all_channels[c]->AppendToOfflineDisplayData(FieldNumber(chars, fields[at], decimal));
+                    block.m_all_channels[c]->AppendToOfflineDisplayData(FieldNumber(chars, fields[at], decimal));
                 return true;
             });
             ++rows;
@@ -594,22 +596,36 @@ int CBlock::ImportAppendFile(const CAcquisitionSettings& settings, CTextImportPa
     report.Step(80);
     // The new channels are as long as the block: missing rows are zeros.
     for (size_t c = static_cast<size_t>(first); c < end_channel; ++c) {
-        for (int64_t r = rows; r < m_acq_settings.m_num_points; ++r)
-            m_all_channels[c]->AppendToOfflineDisplayData(0.0);
+        for (int64_t r = rows; r < block.m_acq_settings.m_num_points; ++r)
+            block.m_all_channels[c]->AppendToOfflineDisplayData(0.0);
     }
-    if (WriteSettingsFile(m_block_folder) != 0)
+    if (block.WriteSettingsFile(block.m_block_folder) != 0)
         return ERROR_OPENING_FOR_WRITING;
     report.Step(90);
-    for (size_t i = static_cast<size_t>(first); i < m_all_channels.size(); ++i) {
-        if (m_all_channels[i]->SaveChannelData(m_block_folder, true) != 0)
+    for (size_t i = static_cast<size_t>(first); i < block.m_all_channels.size(); ++i) {
+        if (block.m_all_channels[i]->SaveChannelData(block.m_block_folder, true) != 0)
             return ERROR_OPENING_FOR_WRITING;
     }
-    for (size_t i = 0; i < std::min(static_cast<size_t>(first), m_all_channels.size()); ++i) {
+    for (size_t i = 0; i < std::min(static_cast<size_t>(first), block.m_all_channels.size()); ++i) {
         int64_t loaded = 0;
-        m_all_channels[i]->ReadChannelDataFromFolder(m_block_folder, loaded, nullptr);
-        m_acq_settings.m_num_points = loaded;
+        block.m_all_channels[i]->ReadChannelDataFromFolder(block.m_block_folder, loaded, nullptr);
+        block.m_acq_settings.m_num_points = loaded;
     }
     report.Step(100);
     report.Message(_("Done Reading File"));
     return 0;
+}
+
+int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParameters parameters, wxString blockFolder,
+                       CProgressSink* sink, wxInputStream& stream, wxString& carriedLine, bool& more,
+                       wxDateTime& startTime)
+{
+    return CBlockTextImport::ImportFile(*this, settings, parameters, blockFolder, CProgressSink::Or(sink), stream,
+                                        carriedLine, more, startTime);
+}
+
+int CBlock::ImportAppendFile(const CAcquisitionSettings& settings, CTextImportParameters parameters,
+                             CProgressSink* sink)
+{
+    return CBlockTextImport::ImportAppendFile(*this, settings, parameters, CProgressSink::Or(sink));
 }

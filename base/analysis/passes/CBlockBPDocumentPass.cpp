@@ -1,7 +1,10 @@
 // CBlock: the blood-pressure pass over one block: beats found in selection windows of the
 // first pressure, measured by the engine and averaged per window with the values the
 // block's marks carry (barometric pressure, temperatures, activities).
+#include "CBlockBPDocumentPass.h"
+
 #include "CBlock.h"
+#include "CBlockDocumentPasses.h"
 
 #include "BPMarkValues.h"
 #include "CDocumentPassEngine.h"
@@ -101,10 +104,9 @@ class BPBlockPass
 {
 public:
     BPBlockPass(CBlock& block, COfflineCalcData& settings, CDocumentPassEngine& engine,
-                std::vector<std::vector<double>>& rows, std::vector<wxString>& texts, CProgressSink* progress)
-        : m_block(block), m_settings(settings), m_engine(engine), m_rows(rows), m_texts(texts),
-          m_progress(CProgressSink::Or(progress)), m_rate(block.m_acq_settings.m_speed),
-          m_previous(BP_WINDOW_ROW_SIZE, 0.0)
+                std::vector<std::vector<double>>& rows, std::vector<wxString>& texts, CProgressSink& progress)
+        : m_block(block), m_settings(settings), m_engine(engine), m_rows(rows), m_texts(texts), m_progress(progress),
+          m_rate(block.m_acq_settings.m_speed), m_previous(BP_WINDOW_ROW_SIZE, 0.0)
     {
     }
 
@@ -258,29 +260,38 @@ void BPBlockPass::Run(const std::deque<float>& p1, const std::vector<const std::
 
 } // namespace
 
-int CBlock::CalculateBPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
-                                          std::vector<wxString>& texts, CProgressSink* progress, wxDateTime& reference,
-                                          CDocumentPassEngine* engine)
+int CBlockBPDocumentPass::CalculateBPParametersDocument(CBlock& block, COfflineCalcData& settings,
+                                                        std::vector<std::vector<double>>& rows,
+                                                        std::vector<wxString>& texts, CProgressSink& progress,
+                                                        wxDateTime& reference, CDocumentPassEngine* engine)
 {
-    if (!AreStoresReadable())
+    if (!block.AreStoresReadable())
         return 0;
-    const std::deque<float>* p1 = AnalysisSeries(settings, 0);
+    const std::deque<float>* p1 = CBlockDocumentPasses::AnalysisSeries(block, settings, 0);
     if (!p1)
         return 0;
     std::vector<const std::deque<float>*> pressures(BP_NUM_PRESSURES, nullptr);
     for (size_t c = 0; c < BP_NUM_PRESSURES; ++c)
-        pressures[c] = AnalysisSeries(settings, c);
+        pressures[c] = CBlockDocumentPasses::AnalysisSeries(block, settings, c);
     const std::deque<float>* ecg = nullptr;
     if (CAutoMarkCalculation::Setting(settings.m_parameters, BP_ECG_FOR_END_DIASTOLE) > 0 &&
         settings.m_channels.size() > BP_ECG_ENTRY)
-        ecg = AnalysisSeries(settings, BP_ECG_ENTRY);
+        ecg = CBlockDocumentPasses::AnalysisSeries(block, settings, BP_ECG_ENTRY);
     // The windows' times count whole seconds of this block's start after the reference.
     double time_offset = 0;
-    const wxDateTime& start = m_acq_settings.m_start_time;
+    const wxDateTime& start = block.m_acq_settings.m_start_time;
     if (start.IsValid() && reference.IsValid())
         time_offset = (start - reference).GetSeconds().ToDouble();
     CDocumentPassEngine own_engine;
-    BPBlockPass pass(*this, settings, engine ? *engine : own_engine, rows, texts, progress);
+    BPBlockPass pass(block, settings, engine ? *engine : own_engine, rows, texts, progress);
     pass.Run(*p1, pressures, ecg, time_offset);
     return 0;
+}
+
+int CBlock::CalculateBPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
+                                          std::vector<wxString>& texts, CProgressSink* progress, wxDateTime& reference,
+                                          CDocumentPassEngine* engine)
+{
+    return CBlockBPDocumentPass::CalculateBPParametersDocument(*this, settings, rows, texts,
+                                                               CProgressSink::Or(progress), reference, engine);
 }

@@ -1,5 +1,7 @@
 // The block's share of a DADiSP export: an ASCII data file of its own with the series
 // header and one interlaced line per output value.
+#include "CBlockDadispExport.h"
+
 #include "CBlock.h"
 
 #include "CDisplayChannel.h"
@@ -65,15 +67,16 @@ std::string DadispHeader(const std::vector<CDisplayChannel*>& channels, bool tim
 
 } // namespace
 
-int CBlock::WriteDADISPFile(const wxString& file_name, const std::vector<CDisplayChannel*>& channels, double& start,
-                            double& duration, int reduction, int per_value, bool /*titles*/, bool time_values)
+int CBlockDadispExport::WriteDADISPFile(CBlock& block, const wxString& file_name,
+                                        const std::vector<CDisplayChannel*>& channels, double& start, double& duration,
+                                        int reduction, int per_value, bool time_values)
 {
     CExportFile file(file_name);
     wxFileOutputStream out(file_name);
     if (!out.IsOk())
         return ERROR_OPENING_FOR_WRITING;
-    const double rate = m_acq_settings.m_speed;
-    const CExportSpan span(rate, m_acq_settings.m_num_points, start, duration);
+    const double rate = block.m_acq_settings.m_speed;
+    const CExportSpan span(rate, block.m_acq_settings.m_num_points, start, duration);
     if (span.IsEmpty() || channels.empty()) {
         // An empty file stays behind: the span holds nothing of this block.
         if (!out.Close())
@@ -91,7 +94,7 @@ int CBlock::WriteDADISPFile(const wxString& file_name, const std::vector<CDispla
     for (size_t c = 0; c < channels.size(); ++c) {
         float speed = 0;
         if (channels[c])
-            stores[c] = GetConstDataVector(channels[c]->m_mapped_index, speed);
+            stores[c] = block.GetConstDataVector(channels[c]->m_mapped_index, speed);
     }
     CExportText text(out);
     text.Add(DadispHeader(channels, time_values, lines, rate / static_cast<double>(n)));
@@ -115,4 +118,11 @@ int CBlock::WriteDADISPFile(const wxString& file_name, const std::vector<CDispla
     duration -= span.Seconds();
     start = 0;
     return 0;
+}
+
+int CBlock::WriteDADISPFile(const wxString& file_name, const std::vector<CDisplayChannel*>& channels, double& start,
+                            double& duration, int reduction, int per_value, bool /*titles*/, bool time_values)
+{
+    return CBlockDadispExport::WriteDADISPFile(*this, file_name, channels, start, duration, reduction, per_value,
+                                               time_values);
 }

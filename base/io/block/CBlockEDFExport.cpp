@@ -1,5 +1,7 @@
 // The block as one EDF+ file: every sample of each exported channel, the block start and
 // the marks as annotations.
+#include "CBlockEDFExport.h"
+
 #include "CBlock.h"
 
 #include "CDisplayChannel.h"
@@ -160,13 +162,13 @@ bool ReadsBack(const wxString& path, int64_t records)
 
 } // namespace
 
-int CBlock::WriteEDFFile(const wxString& path, const std::vector<CDisplayChannel*>& channels, double& start,
-                         double& duration, int /*reduction*/, int /*per_value*/, bool /*titles*/, bool /*time_values*/)
+int CBlockEDFExport::WriteEDFFile(CBlock& block, const wxString& path, const std::vector<CDisplayChannel*>& channels,
+                                  double& start, double& duration)
 {
-    const int64_t points = std::max<int64_t>(m_acq_settings.m_num_points, 0);
+    const int64_t points = std::max<int64_t>(block.m_acq_settings.m_num_points, 0);
     if (points == 0 || channels.empty())
         return 0;
-    const double rate = m_acq_settings.m_speed;
+    const double rate = block.m_acq_settings.m_speed;
     const CEDFRecordTiming timing(rate);
     if (!timing.IsValid())
         return CODE_FORMAT_CANNOT_HOLD;
@@ -176,7 +178,7 @@ int CBlock::WriteEDFFile(const wxString& path, const std::vector<CDisplayChannel
     for (const CDisplayChannel* channel : channels) {
         float speed = 0;
         if (channel)
-            signals.push_back(SignalOf(*channel, GetConstDataVector(channel->m_mapped_index, speed)));
+            signals.push_back(SignalOf(*channel, block.GetConstDataVector(channel->m_mapped_index, speed)));
     }
     if (signals.empty())
         return 0;
@@ -187,9 +189,9 @@ int CBlock::WriteEDFFile(const wxString& path, const std::vector<CDisplayChannel
     }
     std::vector<CMark> marks;
     {
-        std::lock_guard<std::mutex> lock(m_marks_mutex);
-        SortMarks();
-        for (const CMark& mark : m_marks) {
+        std::lock_guard<std::mutex> lock(block.GetMarksMutex());
+        block.SortMarks();
+        for (const CMark& mark : block.m_marks) {
             if (mark.m_sample_index >= 0 && mark.m_sample_index < points)
                 marks.push_back(mark);
         }
@@ -208,8 +210,8 @@ int CBlock::WriteEDFFile(const wxString& path, const std::vector<CDisplayChannel
         edfopen_file_writeonly(path.utf8_str().data(), EDFLIB_FILETYPE_EDFPLUS, static_cast<int>(signals.size()));
     if (handle < 0)
         return ERROR_OPENING_FOR_WRITING;
-    bool ok =
-        WriteEDFHeader(handle, m_acq_settings.m_start_time, timing, signals, static_cast<int>(annotation_signals));
+    bool ok = WriteEDFHeader(handle, block.m_acq_settings.m_start_time, timing, signals,
+                             static_cast<int>(annotation_signals));
     ok = ok && WriteEDFRecords(handle, points, timing, signals);
     ok = ok && edfwrite_annotation_utf8(handle, 0, -1, "Block starts") == 0;
     for (size_t m = 0; m < marks.size() && ok; ++m)
@@ -223,4 +225,10 @@ int CBlock::WriteEDFFile(const wxString& path, const std::vector<CDisplayChannel
     duration -= static_cast<double>(points) / rate;
     start = 0;
     return 0;
+}
+
+int CBlock::WriteEDFFile(const wxString& path, const std::vector<CDisplayChannel*>& channels, double& start,
+                         double& duration, int /*reduction*/, int /*per_value*/, bool /*titles*/, bool /*time_values*/)
+{
+    return CBlockEDFExport::WriteEDFFile(*this, path, channels, start, duration);
 }

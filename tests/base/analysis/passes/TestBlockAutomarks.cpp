@@ -2,7 +2,7 @@
 // start and crossings with offsets of both signs, the marks at the peaks, the report rows
 // with their separators, precisions and parameter bits, the slope times, and a walk that
 // cannot repeat a window; the lactate marks.
-#include "BlockFixtures.h"
+#include "../../data/BlockFixtures.h"
 #include "CAutoMarkData.h"
 #include "CBlock.h"
 #include "CDisplaySettings.h"

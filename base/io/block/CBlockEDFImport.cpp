@@ -1,5 +1,7 @@
 // A block filled from an EDF file: every signal into the channel of its position, at the
 // block's sampling speed.
+#include "CBlockEDFImport.h"
+
 #include "CBlock.h"
 
 #include "CEDFFile.h"
@@ -63,42 +65,41 @@ private:
 
 } // namespace
 
-int CBlock::ImportEDFFile(const CAcquisitionSettings& settings, CEDFFile* file, const wxString& folder,
-                          CProgressSink* sink)
+int CBlockEDFImport::ImportEDFFile(CBlock& block, const CAcquisitionSettings& settings, CEDFFile* file,
+                                   const wxString& folder, CProgressSink& progress)
 {
-    CProgressSink& progress = CProgressSink::Or(sink);
     CTraceLog::Append(wxT("CBlock::ImportEDFFile entered"));
     progress.Step(0);
-    m_acq_settings = settings;
-    SetupDataChannels();
+    block.m_acq_settings = settings;
+    block.SetupDataChannels();
     {
-        std::lock_guard<std::mutex> lock(m_marks_mutex);
-        m_marks.clear();
+        std::lock_guard<std::mutex> lock(block.GetMarksMutex());
+        block.m_marks.clear();
     }
     // The recording's own start; a header without a date leaves the time of the import.
     const wxDateTime start = file ? file->GetStartTime() : wxDateTime();
-    m_acq_settings.m_start_time = start.IsValid() ? start : wxDateTime::UNow();
+    block.m_acq_settings.m_start_time = start.IsValid() ? start : wxDateTime::UNow();
     if (!wxFileName::DirExists(folder)) {
         // The import names the failure with its own code.
         wxLogNull quiet;
         if (!wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL))
             return ERROR_CREATING_ONLINE_FOLDER;
     }
-    m_block_folder = folder;
+    block.m_block_folder = folder;
     if (file) {
         for (const CEDFAnnotation& annotation : file->GetAnnotations())
-            AddMark(annotation.text, annotation.onset, -1);
+            block.AddMark(annotation.text, annotation.onset, -1);
     }
     {
-        std::lock_guard<std::mutex> lock(m_marks_mutex);
-        if (WriteMarksFile(folder, 0, 1) != 0) {
-            CTraceLog::Append(wxT("The marks file cannot be created: ") + FileIn(folder, MARK_FILE));
+        std::lock_guard<std::mutex> lock(block.GetMarksMutex());
+        if (block.WriteMarksFile(folder, 0, 1) != 0) {
+            CTraceLog::Append(wxT("The marks file cannot be created: ") + block.FileIn(folder, MARK_FILE));
             return ERROR_OPENING_BUFFER_FOR_WRITING;
         }
     }
     progress.Step(10);
 
-    const double block_rate = m_acq_settings.m_speed;
+    const double block_rate = block.m_acq_settings.m_speed;
     const int signals = file ? file->GetnoOfSignals() : 0;
     int64_t points = 0;
     if (signals > 0 && file->GetSamplingSpeed(0) > 0)
@@ -106,8 +107,8 @@ int CBlock::ImportEDFFile(const CAcquisitionSettings& settings, CEDFFile* file, 
             static_cast<int64_t>(static_cast<double>(file->GetNumPoints(0)) * block_rate / file->GetSamplingSpeed(0));
     std::vector<double> buffer(EDF_IMPORT_CHUNK);
     std::vector<double> held;
-    for (size_t i = 0; i < m_all_channels.size(); ++i) {
-        CDataChannel& channel = *m_all_channels[i];
+    for (size_t i = 0; i < block.m_all_channels.size(); ++i) {
+        CDataChannel& channel = *block.m_all_channels[i];
         const int number = static_cast<int>(i) + 1;
         progress.Message(wxString::Format(_("Reading Data for Channel %d"), number));
         long keep_from = -1;
@@ -137,9 +138,9 @@ int CBlock::ImportEDFFile(const CAcquisitionSettings& settings, CEDFFile* file, 
             }
             const int64_t before = handled;
             handled += got;
-            if (sink && handled / gauge_step != before / gauge_step)
+            if (!progress.IsSilent() && handled / gauge_step != before / gauge_step)
                 progress.Step(static_cast<int>(std::min<int64_t>(handled / gauge_step, 100)));
-            if (sink && handled >= next_status) {
+            if (!progress.IsSilent() && handled >= next_status) {
                 progress.Message(wxString::Format(_("Reading Data for Channel %d: Samples Read = %lld out of %lld"),
                                                   number, static_cast<long long>(handled),
                                                   static_cast<long long>(total)));
@@ -149,21 +150,27 @@ int CBlock::ImportEDFFile(const CAcquisitionSettings& settings, CEDFFile* file, 
         progress.Message(wxString::Format(_("Loaded File buffer for Channel %d"), number));
     }
     progress.Step(80);
-    for (const CDataChannel* channel : m_all_channels)
+    for (const CDataChannel* channel : block.m_all_channels)
         points = std::min<int64_t>(points, static_cast<int64_t>(channel->GetNumPointsInChannel()));
-    m_acq_settings.m_num_points = std::max<int64_t>(points, 0);
+    block.m_acq_settings.m_num_points = std::max<int64_t>(points, 0);
 
     progress.Message(_("Saving Plurimond Datafile: Please Wait..."));
-    if (WriteSettingsFile(folder) != 0)
+    if (block.WriteSettingsFile(folder) != 0)
         return ERROR_OPENING_FOR_WRITING;
     progress.Step(90);
-    for (size_t i = 0; i < m_all_channels.size(); ++i) {
+    for (size_t i = 0; i < block.m_all_channels.size(); ++i) {
         progress.Message(wxString::Format(_("Saving Data for Channel %d"), static_cast<int>(i) + 1));
-        if (m_all_channels[i]->SaveChannelData(folder, true) != 0)
+        if (block.m_all_channels[i]->SaveChannelData(folder, true) != 0)
             return ERROR_OPENING_FOR_WRITING;
     }
     progress.Message(_("Done Saving Plurimond Datafile"));
     progress.Step(100);
     progress.Message(_("Done Reading File"));
     return 0;
+}
+
+int CBlock::ImportEDFFile(const CAcquisitionSettings& settings, CEDFFile* file, const wxString& folder,
+                          CProgressSink* sink)
+{
+    return CBlockEDFImport::ImportEDFFile(*this, settings, file, folder, CProgressSink::Or(sink));
 }

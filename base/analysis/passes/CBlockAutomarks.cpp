@@ -1,6 +1,8 @@
 // CBlock: the marks an analysis adds: the peak-analysis automarks with their report rows,
 // and the lactate values of an exercise test.
 #include "CAutoMarkData.h"
+#include "CBlockAutomarks.h"
+
 #include "CBlock.h"
 #include "CDisplaySettings.h"
 #include "CPlurimondConstants.h"
@@ -98,15 +100,16 @@ bool FindCrossing(const Store& s, int64_t from, int64_t end, double level, bool 
 
 } // namespace
 
-int CBlock::AddAutomarks(CAutoMarkData& data, wxString& report, const CDisplaySettings& display, bool& flag)
+int CBlockAutomarks::AddAutomarks(CBlock& block, CAutoMarkData& data, wxString& report, const CDisplaySettings& display,
+                                  bool& flag)
 {
     if (data.Has(CAutoMarkData::STOP_FOUND))
         return 0;
     int64_t first = 0;
-    int64_t end = GetReadablePointCount();
+    int64_t end = block.GetReadablePointCount();
     {
-        std::lock_guard<std::mutex> lock(m_marks_mutex);
-        for (const CMark& mark : m_marks) {
+        std::lock_guard<std::mutex> lock(block.GetMarksMutex());
+        for (const CMark& mark : block.m_marks) {
             if (mark.m_mark_id == data.m_start_mark) {
                 first = mark.m_sample_index;
                 data.m_mark_flags |= CAutoMarkData::START_FOUND;
@@ -118,15 +121,15 @@ int CBlock::AddAutomarks(CAutoMarkData& data, wxString& report, const CDisplaySe
         }
     }
     if (data.Has(CAutoMarkData::READY) && data.Has(CAutoMarkData::START_FOUND))
-        AddMaxRespAutomarks(data, report, first, end, display, flag);
+        block.AddMaxRespAutomarks(data, report, first, end, display, flag);
     return 0;
 }
 
 // The first mark of the list after `after` whose text contains `text`; false for none.
-bool CBlock::NextMarkContaining(int64_t after, const wxString& text, int64_t& at)
+bool CBlockAutomarks::NextMarkContaining(CBlock& block, int64_t after, const wxString& text, int64_t& at)
 {
-    std::lock_guard<std::mutex> lock(m_marks_mutex);
-    for (const CMark& mark : m_marks) {
+    std::lock_guard<std::mutex> lock(block.GetMarksMutex());
+    for (const CMark& mark : block.m_marks) {
         if (mark.m_sample_index > after && mark.m_text.Contains(text)) {
             at = mark.m_sample_index;
             return true;
@@ -136,12 +139,12 @@ bool CBlock::NextMarkContaining(int64_t after, const wxString& text, int64_t& at
 }
 
 // One end of a window by its kind: false ends the pass; last is set for a block start.
-bool CBlock::FindWindowEnd(int kind, int64_t from, int64_t end, const wxString& text, double level, int64_t& at,
-                           bool& last, const std::deque<float>& samples)
+bool CBlockAutomarks::FindWindowEnd(CBlock& block, int kind, int64_t from, int64_t end, const wxString& text,
+                                    double level, int64_t& at, bool& last, const std::deque<float>& samples)
 {
     switch (kind) {
     case AT_MARK:
-        return NextMarkContaining(from, text, at);
+        return NextMarkContaining(block, from, text, at);
     case AT_BLOCK_START:
         at = 0;
         last = true;
@@ -155,8 +158,8 @@ bool CBlock::FindWindowEnd(int kind, int64_t from, int64_t end, const wxString& 
     }
 }
 
-int CBlock::AddMaxRespAutomarks(CAutoMarkData& data, wxString& report, long first, long end,
-                                const CDisplaySettings& display, bool& flag)
+int CBlockAutomarks::AddMaxRespAutomarks(CBlock& block, CAutoMarkData& data, wxString& report, long first, long end,
+                                         const CDisplaySettings& display, bool& flag)
 {
     flag = false;
     const wxString separator = SeparatorText(display);
@@ -171,14 +174,14 @@ int CBlock::AddMaxRespAutomarks(CAutoMarkData& data, wxString& report, long firs
     }
 
     const int channel = data.m_channel;
-    const Store* store = channel >= 0 && static_cast<size_t>(channel) < m_display_data.size()
-                             ? m_display_data[static_cast<size_t>(channel)]
+    const Store* store = channel >= 0 && static_cast<size_t>(channel) < block.m_display_data.size()
+                             ? block.m_display_data[static_cast<size_t>(channel)]
                              : nullptr;
     if (!store || store->empty())
         return 0;
     const Store& s = *store;
     const int64_t stop = std::min<int64_t>(end, static_cast<int64_t>(s.size()));
-    const float rate = static_cast<float>(m_acq_settings.m_speed);
+    const float rate = static_cast<float>(block.m_acq_settings.m_speed);
     if (!(rate > 0))
         return 0;
     const int precision = display.m_data_precision;
@@ -194,13 +197,13 @@ int CBlock::AddMaxRespAutomarks(CAutoMarkData& data, wxString& report, long firs
     bool last = false;
     while (!last) {
         int64_t start = pos;
-        if (!FindWindowEnd(start_kind, pos, stop, start_text, data.m_start_level, start, last, s))
+        if (!FindWindowEnd(block, start_kind, pos, stop, start_text, data.m_start_level, start, last, s))
             break;
         const int64_t ws = std::max<int64_t>(0, CSampleIndex::Truncated(static_cast<double>(start) + start_offset));
         if (ws >= stop)
             break;
         int64_t sp = ws;
-        if (!FindWindowEnd(stop_kind, ws, stop, stop_text, data.m_stop_level, sp, last, s))
+        if (!FindWindowEnd(block, stop_kind, ws, stop, stop_text, data.m_stop_level, sp, last, s))
             break;
         const int64_t we = CSampleIndex::Truncated(static_cast<double>(sp) + stop_offset);
         if (we >= stop)
@@ -209,9 +212,11 @@ int CBlock::AddMaxRespAutomarks(CAutoMarkData& data, wxString& report, long firs
         const int length = we > ws ? static_cast<int>(std::min<int64_t>(we - ws, INT_MAX)) : 0;
         const CZvoPeakParameters peak(s, length, &settings, rate, static_cast<int>(ws));
         if (data.Has(CAutoMarkData::MARK_MAXIMUM))
-            AddMark(wxString::Format("Peak_Max#%d", data.m_peak_number), static_cast<long>(peak.m_max_index), channel);
+            block.AddMark(wxString::Format("Peak_Max#%d", data.m_peak_number), static_cast<long>(peak.m_max_index),
+                          channel);
         if (data.Has(CAutoMarkData::MARK_MINIMUM))
-            AddMark(wxString::Format("Peak_Min#%d", data.m_peak_number), static_cast<long>(peak.m_min_index), channel);
+            block.AddMark(wxString::Format("Peak_Min#%d", data.m_peak_number), static_cast<long>(peak.m_min_index),
+                          channel);
         if (mask != 0) {
             report += wxString::Format("%d", data.m_peak_number) + separator;
             for (const ReportedParameter& p : REPORTED) {
@@ -232,13 +237,29 @@ int CBlock::AddMaxRespAutomarks(CAutoMarkData& data, wxString& report, long firs
     return 0;
 }
 
-void CBlock::AddLactateMarks(std::map<float, float>& lactate)
+void CBlockAutomarks::AddLactateMarks(CBlock& block, std::map<float, float>& lactate)
 {
-    const double speed = m_acq_settings.m_speed;
+    const double speed = block.m_acq_settings.m_speed;
     for (const std::pair<const float, float>& entry : lactate) {
         const int64_t index = CSampleIndex::Truncated(static_cast<double>(entry.first) * speed);
         const wxString text =
             _("Lactate") + " = " + wxCLocaleTextOutputStream::FormatGeneral(entry.second) + " " + _("mmol/L");
-        AddMark(text, static_cast<long>(index), -1);
+        block.AddMark(text, static_cast<long>(index), -1);
     }
+}
+
+int CBlock::AddAutomarks(CAutoMarkData& data, wxString& report, const CDisplaySettings& display, bool& flag)
+{
+    return CBlockAutomarks::AddAutomarks(*this, data, report, display, flag);
+}
+
+int CBlock::AddMaxRespAutomarks(CAutoMarkData& data, wxString& report, long first, long end,
+                                const CDisplaySettings& display, bool& flag)
+{
+    return CBlockAutomarks::AddMaxRespAutomarks(*this, data, report, first, end, display, flag);
+}
+
+void CBlock::AddLactateMarks(std::map<float, float>& lactate)
+{
+    return CBlockAutomarks::AddLactateMarks(*this, lactate);
 }

@@ -1,4 +1,6 @@
 // The block's share of the RR-interval export, and of the eye-tracking export.
+#include "CBlockRRExport.h"
+
 #include "CBlock.h"
 
 #include "CCompChannelSettings.h"
@@ -21,13 +23,14 @@ constexpr int PERIODIC_FUNCTION = 2;
 
 } // namespace
 
-int CBlock::ExportRRIntervals(double level1, double level2, int channel, wxOutputStream& out, int type)
+int CBlockRRExport::ExportRRIntervals(CBlock& block, double level1, double level2, int channel, wxOutputStream& out,
+                                      int type)
 {
     float speed = 0;
-    const std::deque<float>* store = GetConstDataVector(channel, speed);
+    const std::deque<float>* store = block.GetConstDataVector(channel, speed);
     if (!store)
         return 0;
-    const double rate = m_acq_settings.m_speed;
+    const double rate = block.m_acq_settings.m_speed;
     if (type != HEART_RATE_INPUT) {
         CCompChannelSettings cycles;
         cycles.m_function_type = PERIODIC_FUNCTION;
@@ -59,14 +62,24 @@ int CBlock::ExportRRIntervals(double level1, double level2, int channel, wxOutpu
     return text.Flush() ? 0 : ERROR_OPENING_FOR_WRITING;
 }
 
-int CBlock::ExportEyeTrackingData(wxString& file_name)
+int CBlockRRExport::ExportEyeTrackingData(CBlock& block, wxString& file_name)
 {
-    m_gaze_data.CreateEyeTrackingExportVector();
+    block.m_gaze_data.CreateEyeTrackingExportVector();
     CExportOutputFile file(file_name, false);
     if (!file.IsOk())
         return ERROR_OPENING_FOR_WRITING;
     bool written = CEyeTrackingExport::WriteHeader(file.Stream());
-    for (const CEyeTrackingExport& row : m_gaze_data.m_export_vector)
-        written = written && row.WriteData(file.Stream(), m_acq_settings.m_speed);
+    for (const CEyeTrackingExport& row : block.m_gaze_data.m_export_vector)
+        written = written && row.WriteData(file.Stream(), block.m_acq_settings.m_speed);
     return file.Finish(written ? 0 : ERROR_OPENING_FOR_WRITING);
+}
+
+int CBlock::ExportRRIntervals(double level1, double level2, int channel, wxOutputStream& out, int type)
+{
+    return CBlockRRExport::ExportRRIntervals(*this, level1, level2, channel, out, type);
+}
+
+int CBlock::ExportEyeTrackingData(wxString& file_name)
+{
+    return CBlockRRExport::ExportEyeTrackingData(*this, file_name);
 }

@@ -1,5 +1,7 @@
 // The block's share of a MAT-file export: one matrix "b<n>" of times and reduced values, and
 // one structure per mark in the span.
+#include "CBlockMatExport.h"
+
 #include "CBlock.h"
 
 #include "CDisplayChannel.h"
@@ -22,12 +24,12 @@ bool FitsMatElement(int64_t rows, size_t cols)
 
 } // namespace
 
-int CBlock::WriteMatLabFile(FILE* file, const std::vector<CDisplayChannel*>& channels, double& start, double& duration,
-                            int block_number, int& mark_counter, int reduction, int per_value, bool /*titles*/,
-                            bool /*time_values*/)
+int CBlockMatExport::WriteMatLabFile(CBlock& block, FILE* file, const std::vector<CDisplayChannel*>& channels,
+                                     double& start, double& duration, int block_number, int& mark_counter,
+                                     int reduction, int per_value)
 {
-    const double rate = m_acq_settings.m_speed;
-    const CExportSpan span(rate, m_acq_settings.m_num_points, start, duration);
+    const double rate = block.m_acq_settings.m_speed;
+    const CExportSpan span(rate, block.m_acq_settings.m_num_points, start, duration);
     if (span.IsEmpty() || channels.empty())
         return 0;
     const int64_t n = std::max(per_value, 1);
@@ -47,7 +49,8 @@ int CBlock::WriteMatLabFile(FILE* file, const std::vector<CDisplayChannel*>& cha
     ok = ok && CMatlab::WriteDoubles(file, column.data(), column.size());
     for (size_t c = 0; c < channels.size() && ok; ++c) {
         float speed = 0;
-        const std::deque<float>* store = channels[c] ? GetConstDataVector(channels[c]->m_mapped_index, speed) : nullptr;
+        const std::deque<float>* store =
+            channels[c] ? block.GetConstDataVector(channels[c]->m_mapped_index, speed) : nullptr;
         for (int64_t r = 0; r < rows; ++r)
             column[static_cast<size_t>(r)] = CExportSpan::Reduce(store, span.First() + r * n, n, reduction);
         ok = CMatlab::WriteDoubles(file, column.data(), column.size());
@@ -55,8 +58,8 @@ int CBlock::WriteMatLabFile(FILE* file, const std::vector<CDisplayChannel*>& cha
 
     std::vector<CMark> marks;
     {
-        std::lock_guard<std::mutex> lock(m_marks_mutex);
-        for (const CMark& mark : m_marks) {
+        std::lock_guard<std::mutex> lock(block.GetMarksMutex());
+        for (const CMark& mark : block.m_marks) {
             if (mark.m_sample_index >= span.First() && mark.m_sample_index < span.First() + span.Count())
                 marks.push_back(mark);
         }
@@ -70,4 +73,12 @@ int CBlock::WriteMatLabFile(FILE* file, const std::vector<CDisplayChannel*>& cha
     duration -= span.Seconds();
     start = 0;
     return 0;
+}
+
+int CBlock::WriteMatLabFile(FILE* file, const std::vector<CDisplayChannel*>& channels, double& start, double& duration,
+                            int block_number, int& mark_counter, int reduction, int per_value, bool /*titles*/,
+                            bool /*time_values*/)
+{
+    return CBlockMatExport::WriteMatLabFile(*this, file, channels, start, duration, block_number, mark_counter,
+                                            reduction, per_value);
 }

@@ -1,4 +1,6 @@
 // CBlock: the ERP pass, which cuts a segment around every stimulus mark of the block.
+#include "CBlockERPSegments.h"
+
 #include "CBlock.h"
 
 #include "CERPStimulusData.h"
@@ -151,29 +153,29 @@ void ErpStimulusKind(const ErpBlockSource& source, const wxString& stimulus, int
 
 } // namespace
 
-int CBlock::FindERPSegments(COfflineCalcData& settings, std::vector<CERPStimulusData>& stimuli, wxDateTime&,
-                            CProgressSink*)
+int CBlockERPSegments::FindERPSegments(CBlock& block, COfflineCalcData& settings,
+                                       std::vector<CERPStimulusData>& stimuli)
 {
-    if (!AreStoresReadable())
+    if (!block.AreStoresReadable())
         return ERROR_RECORDING_NOT_STOPPED;
     const int channel = settings.m_channels.empty() ? -1 : settings.m_channels[0];
     float speed = 0;
-    const std::deque<float>* x = GetConstDataVector(channel, speed);
+    const std::deque<float>* x = block.GetConstDataVector(channel, speed);
     if (!x)
         return CODE_INVALID_CHANNEL;
     const std::deque<float>* reference =
-        settings.m_channels.size() > 1 ? GetConstDataVector(settings.m_channels[1], speed) : nullptr;
+        settings.m_channels.size() > 1 ? block.GetConstDataVector(settings.m_channels[1], speed) : nullptr;
     if (stimuli.size() < 2)
         stimuli.resize(2);
     // A channel without samples has no value to pad with: it gives no segments.
     if (x->empty())
         return 0;
-    const double r = m_acq_settings.m_speed;
+    const double r = block.m_acq_settings.m_speed;
     const double pre = ErpSetting(settings, CERPStimulusData::PRE_STIMULUS) / 1000.0 * r;
     const double post = ErpSetting(settings, CERPStimulusData::POST_STIMULUS) / 1000.0 * r;
-    std::lock_guard<std::mutex> lock(m_marks_mutex);
-    ErpBlockSource source{*x, reference, m_marks, {}};
-    for (const CMark& mark : m_marks) {
+    std::lock_guard<std::mutex> lock(block.GetMarksMutex());
+    ErpBlockSource source{*x, reference, block.m_marks, {}};
+    for (const CMark& mark : block.m_marks) {
         if ((mark.m_type == MARK_ARTIFACT_BEGIN || mark.m_type == MARK_ARTIFACT_END) &&
             (mark.m_channel == -1 || mark.m_channel == channel))
             source.regions.push_back(&mark);
@@ -185,4 +187,10 @@ int CBlock::FindERPSegments(COfflineCalcData& settings, std::vector<CERPStimulus
     ErpStimulusKind(source, ErpText(settings, ERP_STIMULUS_2), selection(1), ErpText(settings, ERP_EXCLUSION_2), false,
                     pre, post, stimuli[1]);
     return 0;
+}
+
+int CBlock::FindERPSegments(COfflineCalcData& settings, std::vector<CERPStimulusData>& stimuli, wxDateTime&,
+                            CProgressSink*)
+{
+    return CBlockERPSegments::FindERPSegments(*this, settings, stimuli);
 }

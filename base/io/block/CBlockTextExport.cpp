@@ -1,4 +1,6 @@
 // The block's share of a text export: delimited lines of times, values and mark texts.
+#include "CBlockTextExport.h"
+
 #include "CBlock.h"
 
 #include "CDisplayChannel.h"
@@ -15,11 +17,12 @@
 #include <cstdio>
 #include <string>
 
-int CBlock::WriteTextFile(wxOutputStream& out, const wxString& separator, const std::vector<CDisplayChannel*>& channels,
-                          double& start, double& duration, const CExportParameters& params)
+int CBlockTextExport::WriteTextFile(CBlock& block, wxOutputStream& out, const wxString& separator,
+                                    const std::vector<CDisplayChannel*>& channels, double& start, double& duration,
+                                    const CExportParameters& params)
 {
-    const double rate = m_acq_settings.m_speed;
-    const CExportSpan span(rate, m_acq_settings.m_num_points, start, duration);
+    const double rate = block.m_acq_settings.m_speed;
+    const CExportSpan span(rate, block.m_acq_settings.m_num_points, start, duration);
     if (span.IsEmpty() || channels.empty())
         return 0;
     const int64_t first = span.First();
@@ -31,13 +34,13 @@ int CBlock::WriteTextFile(wxOutputStream& out, const wxString& separator, const 
     for (size_t c = 0; c < channels.size(); ++c) {
         float speed = 0;
         if (channels[c])
-            stores[c] = GetConstDataVector(channels[c]->m_mapped_index, speed);
+            stores[c] = block.GetConstDataVector(channels[c]->m_mapped_index, speed);
     }
     std::vector<std::pair<int64_t, std::string>> marks;
     {
-        std::lock_guard<std::mutex> lock(m_marks_mutex);
-        SortMarks();
-        for (const CMark& mark : m_marks) {
+        std::lock_guard<std::mutex> lock(block.GetMarksMutex());
+        block.SortMarks();
+        for (const CMark& mark : block.m_marks) {
             if (mark.m_sample_index >= first && mark.m_sample_index < first + count + per_value) {
                 std::string text;
                 CExportText::Append(text, mark.m_text);
@@ -74,7 +77,7 @@ int CBlock::WriteTextFile(wxOutputStream& out, const wxString& separator, const 
         const double t = static_cast<double>(a) / rate;
         if (params.m_include_time_of_day) {
             const wxDateTime clock =
-                m_acq_settings.m_start_time + wxTimeSpan::Milliseconds(static_cast<wxLongLong_t>(t * 1000));
+                block.m_acq_settings.m_start_time + wxTimeSpan::Milliseconds(static_cast<wxLongLong_t>(t * 1000));
             CExportText::Append(lines, clock.Format(wxT("%H:%M:%S.%l")));
             lines += sep;
         }
@@ -100,4 +103,10 @@ int CBlock::WriteTextFile(wxOutputStream& out, const wxString& separator, const 
     duration -= span.Seconds();
     start = 0;
     return 0;
+}
+
+int CBlock::WriteTextFile(wxOutputStream& out, const wxString& separator, const std::vector<CDisplayChannel*>& channels,
+                          double& start, double& duration, const CExportParameters& params)
+{
+    return CBlockTextExport::WriteTextFile(*this, out, separator, channels, start, duration, params);
 }
