@@ -450,7 +450,6 @@ public:
     // ---- Class-wide progress of the computed channels' passes, set by the data module;
     // not owned, null for none.
     static CProgressSink* p_progress;
-    static std::vector<CMark>* p_mark_vector;
 
     CAcquisitionSettings m_acq_settings;
     std::vector<CDataChannel> m_din_channels;

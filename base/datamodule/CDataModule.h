@@ -34,6 +34,7 @@
 #include "CStimRespMeasurementSettings.h"
 #include "CSweepGroup.h"
 #include "CUserFolderLock.h"
+#include "CUserParameters.h"
 #include "CVideoCaptureData.h"
 #include "CZvoColour.h"
 #include "CZvoImageFile.h"
@@ -79,6 +80,7 @@ class CERGClassifierData;
 class CERPStimulusData;
 class CSpikeClassifierData;
 class CProgressSink;
+class IDataModuleListener;
 class CTextImportParameters;
 class wxZipEntry;
 class wxSocketClient;
@@ -87,8 +89,8 @@ class wxCLocaleTextInputStream;
 // The model of one open recording and of every document-wide settings table. The
 // document holds exactly one; windows, dialogs, the recording worker and the file reader
 // and writer share what lives here. It is an event handler so that the recording code can
-// queue the application's events on it; it handles none of them itself, so they pass on
-// to the application object.
+// queue its news on it from any thread; handled on the GUI thread, each goes to the
+// module's listener (IDataModuleListener), the document that owns it.
 //
 // The recording worker reads and writes some members without the GUI thread's help; those
 // are private and reached only through the data module's own operations.
@@ -107,10 +109,10 @@ public:
     // The shared result code "Base Class function called": an operation not there yet.
     static constexpr int BASE_CLASS_FUNCTION = 6;
 
-    // Builds every member with its construction value and resets the module, which makes
-    // it the process's data module (pDataModule).
+    // Builds every member with its construction value and resets the module.
     CDataModule();
-    // Nothing of the source is read: a fresh, reset module, with no setting-group list.
+    // Nothing of the source is read: a fresh, reset module, with no setting-group list
+    // and no listener.
     CDataModule(const CDataModule& other);
     // Another module's content is not taken either: forgets the worker thread, closes the
     // eye-tracker connection and resets. Assigning a module to itself does nothing.
@@ -128,6 +130,15 @@ public:
     void ResetMetabolicProtocols();
     // The acquisition settings' own defaults, then Reset.
     void SetDefaultSettings();
+
+    // The receiver of this module's news, called on the GUI thread; without one (null) the
+    // news pass on to the application object. Set and cleared on the GUI thread; the
+    // module does not own it.
+    void SetListener(IDataModuleListener* listener) { m_listener = listener; }
+    IDataModuleListener* GetListener() const { return m_listener; }
+    // The user parameters and the awaited event that this document's macros and the
+    // events of its recording share.
+    CUserParameters& GetUserParameters() { return m_user_parameters; }
 
     // ---- What the main frame reads and hands in.
     // The status text and progress the main frame shows at its next idle pass, a copy
@@ -1280,6 +1291,10 @@ private:
     void PostEvent(wxEventType type);
     // Bound on this module: a handled data-acquired event lets the worker post the next.
     void OnDataAcquiredHandled(wxThreadEvent& event);
+    // The news types bound to OnNews (CDataModuleNews.cpp).
+    void BindNews();
+    // Any other news: to the listener, else passed on.
+    void OnNews(wxThreadEvent& event);
     void ShowStatus(const wxString& text);
     void ShowGauge(int value);
     static void Trace(const wxString& text);
@@ -1530,8 +1545,6 @@ private:
     // A block entry of the file being read has been taken: its settings entry keeps the
     // blocks.
     bool m_blocks_read_from_file = false;
+    IDataModuleListener* m_listener = nullptr;
+    CUserParameters m_user_parameters;
 };
-
-// The process's data module, for the recording worker and code without a document; set
-// by Reset and by the start of a recording, cleared when that module goes.
-extern CDataModule* pDataModule;
