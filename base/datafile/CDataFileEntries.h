@@ -22,8 +22,7 @@ struct CDataFileEntry
         UNLESS_IMPORTING, // not when only the settings are taken
         WITH_JOURNAL,     // not when importing, and only when the journal is loaded
     };
-    using Writer = int (*)(CDataFileParts& parts, CZipArchiveOutput& zip, unsigned int& checksum,
-                           bool default_cursors);
+    using Writer = int (*)(CDataFileParts& parts, CZipArchiveOutput& zip, unsigned int& checksum, bool default_cursors);
     using Reader = int (*)(CDataFileParts& parts, wxZipInputStream& zip, wxString& entry_name, bool import_settings);
 
     int piece;

@@ -152,7 +152,8 @@ uint64_t TextLimitOf(const wxZipEntry& entry)
     const wxString name = entry.GetName();
     const Classified classified = ClassifyEntry(name, entry.IsDir());
     const EntryKind kind = classified.kind;
-    if (kind == EntryKind::MEDIA || kind == EntryKind::MACRO_SHEET || classified.row == &CDataFileEntries::PLAYBACK_FILE)
+    if (kind == EntryKind::MEDIA || kind == EntryKind::MACRO_SHEET ||
+        classified.row == &CDataFileEntries::PLAYBACK_FILE)
         return UINT64_MAX;
     if (kind == EntryKind::BLOCK && (name.Contains(VIDEOCAPTURE_FILE) || name.Contains(DATA_FILE)))
         return UINT64_MAX;

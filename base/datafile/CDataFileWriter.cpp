@@ -181,9 +181,7 @@ int CDataFileWriter::WriteEntries(CZipArchiveOutput& zip, Content content, bool 
         {!settings_only && !selection,
          [&] { return SaveOutcome(CBlockEntries::Write(m_parts.blocks.blocks, zip, sum)); }},
         {selection,
-         [&] {
-             return SaveOutcome(m_document.SaveSelectionBlockData(zip, sum, m_selection_start, m_selection_time));
-         }},
+         [&] { return SaveOutcome(m_document.SaveSelectionBlockData(zip, sum, m_selection_start, m_selection_time)); }},
         {!media.empty(), [&] { return CWorkingFileEntries::WriteFolderFiles(zip, media, MEDIA, sum); }},
         {true, entry(E::METABOLIC_PROTOCOLS)},
         {true, entry(E::MACROS)},

@@ -6,11 +6,11 @@
 #include "CAuditData.h"
 #include "CAutoMarkData.h"
 #include "CBlock.h"
+#include "CDataFileParts.h"
 #include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
 #include "CERPTopographicMapping.h"
 #include "CEvent.h"
-#include "CDataFileParts.h"
 #include "CFindCalculation.h"
 #include "CIMUSettings.h"
 #include "CMacroSequence.h"
@@ -988,6 +988,7 @@ public:
     // An entry whose bytes inflated holds (by its offset) is read from them.
     int LoadChannelFileEntries(const wxString& path, const std::vector<const wxZipEntry*>& entries,
                                wxString& refusal, CInflatedEntries* inflated = nullptr);
+    // What the data file's entries take of the module (IDataFileDocument).
     CDataFileParts FileParts() override;
     bool DisplayCursors(long& cursor1, long& cursor2) const override;
     void DoneReadingFile(bool settings_imported, const CAcquisitionSettings* file_settings) override;
