@@ -2,6 +2,8 @@
 
 #include "CBlockEntries.h"
 #include "CListEntries.h"
+#include "COutputSequenceEntry.h"
+#include "CPreferencesEntry.h"
 #include "CSettingInfo.h"
 #include "CSettingsEntries.h"
 #include "CWorkingFileEntries.h"
@@ -38,13 +40,13 @@ int ArchiveOk(const Zip& zip)
 
 int WritePreferences(Parts& p, Zip& zip, unsigned int&, bool)
 {
-    p.document.SavePreferencesPiece(zip);
+    CPreferencesEntry::Write(p.preferences, zip);
     return ArchiveOk(zip);
 }
 
 int ReadPreferences(Parts& p, In& zip, wxString&, bool)
 {
-    p.document.LoadPreferencesPiece(zip);
+    CPreferencesEntry::Read(p.preferences, zip);
     return 0;
 }
 
@@ -71,12 +73,12 @@ int ReadBlock(Parts& p, In& zip, wxString& name, bool)
 
 int WriteSequences(Parts& p, Zip& zip, unsigned int&, bool)
 {
-    return Written(p.document.WriteSequenceFile(zip));
+    return Written(COutputSequenceEntry::Write(p.output_sequences, zip));
 }
 
 int ReadSequences(Parts& p, In& zip, wxString&, bool)
 {
-    return p.document.ReadSequenceFile(zip);
+    return COutputSequenceEntry::Read(p.output_sequences, zip);
 }
 
 int WriteInfo(Parts& p, Zip& zip, unsigned int&, bool)

@@ -6,21 +6,30 @@
 
 #include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
 #include <vector>
 
 class CAcquisitionSettings;
 class CEvent;
+class CIMUSettings;
 class CMacroSequence;
 class CMetabolicProtocol;
 class CMontageData;
+class COfflineCalcData;
 class COnlineBlock;
 class COnlineMCGraphSetupData;
+class COutputSequence;
+class COutputState;
 class CPlaybackExerciseSettings;
 class CProgressSink;
 class CSettingInfo;
+class CStimRespMeasurementSettings;
+class CSweepGroup;
 class CVideoCaptureData;
+class CZvoOnlineCalcData;
 class IDataFileDocument;
+struct FN_STRUCT;
 
 // Where a read of the block folders stands between its entries: the blocks whose channel
 // files came before their settings, and whether a block entry has been taken (the
@@ -74,12 +83,48 @@ struct CProtocolEntryParts
     const int& num_default_protocols;
 };
 
+// The settings that follow the views in "Views.txt": the window-function lists, the
+// preset marks and sweep groups, the saved display times, the online and offline
+// analysis records, the stimulus-response and IMU settings.
+struct CPreferencesEntryParts
+{
+    static constexpr int NUM_ONLINE_RECORDS = 12;
+    static constexpr int NUM_OFFLINE_RECORDS = 15;
+
+    std::vector<FN_STRUCT>& awin_functions;
+    std::vector<FN_STRUCT>& xy_functions;
+    std::vector<FN_STRUCT>& fft_functions;
+    std::vector<FN_STRUCT>& online_xy_functions;
+    wxArrayString& preset_marks;
+    std::vector<CSweepGroup>& sweep_groups;
+    std::vector<double>& display_times;
+    CZvoOnlineCalcData* online_calcs; // NUM_ONLINE_RECORDS of them
+    COfflineCalcData* offline_calcs;  // NUM_OFFLINE_RECORDS of them
+    CStimRespMeasurementSettings& stim_resp;
+    CIMUSettings& imu;
+};
+
+// "out_seq.txt": the output states by key, the output sequences, the preset marks and the
+// events, and the change flags, whose SEQUENCES_CHANGED bit the entry clears.
+struct COutputSequenceEntryParts
+{
+    static constexpr int SEQUENCES_CHANGED = 0x4;
+
+    std::map<int, COutputState>& states;
+    std::vector<COutputSequence>& sequences;
+    wxArrayString& preset_marks;
+    std::vector<CEvent>& events;
+    int& changed_flags;
+};
+
 // Every record a data file's document-wide entries hold, and the document itself for
 // what an entry needs of its behaviour. The document hands it out for one save or load.
 struct CDataFileParts
 {
     IDataFileDocument& document;
     CSettingInfo& info;
+    CPreferencesEntryParts preferences;
+    COutputSequenceEntryParts output_sequences;
     CAcquisitionEntryParts acquisition;
     CBlockEntryParts blocks;
     std::vector<CPlaybackExerciseSettings>& playback_exercises;

@@ -11,8 +11,9 @@ class wxZipInputStream;
 struct CDataFileParts;
 
 // The document a data file is written from and read into: it hands out its records, and
-// does what an entry cannot do with the records alone (the display's cursors, the tables
-// whose text it owns, the built-in lists it rebuilds, the devices, the state after a read).
+// does what an entry cannot do with the records alone (the display's cursors, the built-in
+// lists it rebuilds, the devices, the audit file's place, the selection's blocks, the state
+// after a read).
 class IDataFileDocument
 {
 public:
@@ -44,12 +45,6 @@ public:
     virtual CDataFileParts FileParts() = 0;
     // The display's cursors, when the display shows channels; false otherwise.
     virtual bool DisplayCursors(long& cursor1, long& cursor2) const = 0;
-    // The text that follows the views in "Views.txt", and its reader.
-    virtual void SavePreferencesPiece(wxOutputStream& stream) = 0;
-    virtual void LoadPreferencesPiece(wxInputStream& stream) = 0;
-    // "out_seq.txt". 0, or 30 (29 reading) when the stream is not usable.
-    virtual int WriteSequenceFile(wxOutputStream& out) = 0;
-    virtual int ReadSequenceFile(wxInputStream& in) = 0;
     // The header entry of a playback file, for the devices.
     virtual void LoadPlaybackFilePiece(wxZipInputStream& zip, wxString& entry_name) = 0;
     // The built-in montages and protocols, before the user's ones are read.

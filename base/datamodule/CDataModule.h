@@ -1019,7 +1019,7 @@ public:
     int WriteMetabolicGraphDataFile(wxOutputStream& out);
     int ReadMetabolicGraphDataFile(wxInputStream& in);
 
-    // ---- The function lists and preferences piece (CDataModuleGenPrefs.cpp).
+    // ---- The function lists and preferences piece (CPreferencesEntry.cpp).
     // The preset marks and the sweep groups, from "BEGIN_MARKS" to "END_SWEEP_GROUPS".
     // 0, or 28 when the stream is not in a good state (then nothing is written).
     int WriteGenPrefFile(wxOutputStream& stream);
@@ -1045,17 +1045,17 @@ public:
     // A file opened from outside the user folder makes its folder the last settings folder.
     void SetCurrentFilename(wxString& name);
 
-    // ---- Output sequences: the entry "out_seq.txt" (CDataModuleOutputSequences.cpp).
+    // ---- Output sequences: the entry "out_seq.txt" (COutputSequenceEntry.cpp).
     // The change-flag bit of unsaved output sequences; writing and reading the entry clear it.
-    static constexpr int SEQUENCES_CHANGED = 0x4;
+    static constexpr int SEQUENCES_CHANGED = COutputSequenceEntryParts::SEQUENCES_CHANGED;
     // Writes the output states in key order, the sequences, the preset marks and the
     // events, and clears SEQUENCES_CHANGED. 0, or 30 when the stream is not good (nothing
     // is written then) or fails while the text goes out (the flag stays).
-    int WriteSequenceFile(wxOutputStream& out) override;
+    int WriteSequenceFile(wxOutputStream& out);
     // Reads the entry as far as it goes: the states over the table, then the sequences,
     // the preset marks and the events, each list replaced; clears SEQUENCES_CHANGED. 0, or
     // 29 when the stream is not good on entry.
-    int ReadSequenceFile(wxInputStream& in) override;
+    int ReadSequenceFile(wxInputStream& in);
     // State lines up to "END_STATES" into the table, each over the state of its key; states
     // the text does not name keep their values. seek_begin skips the lines up to and
     // including the first "BEGIN_STATES" first. Returns 0.
@@ -1557,8 +1557,8 @@ private:
     // ---- File pieces.
     // Piece 0 after the views: the window-function lists, preset marks and sweep groups,
     // display times, online and offline records, stimulus-response and IMU settings.
-    void SavePreferencesPiece(wxOutputStream& stream) override;
-    void LoadPreferencesPiece(wxInputStream& stream) override;
+    void SavePreferencesPiece(wxOutputStream& stream);
+    void LoadPreferencesPiece(wxInputStream& stream);
     void LoadPlaybackFilePiece(wxZipInputStream& zip, wxString& entry_name) override;
     // Where the read of a file's block folders stands between its entries.
     CBlockEntriesRead m_block_entries_read;

@@ -6,11 +6,16 @@
 #include "CChannelFileEntries.h"
 #include "CDataFileEntries.h"
 #include "CListEntries.h"
+#include "COutputSequenceEntry.h"
+#include "CPreferencesEntry.h"
 
 #include <wx/zipstrm.h>
 
 static_assert(CDataModule::NUM_ERP_TOPO_VALUES == CMontageEntryParts::NUM_TOPOGRAPHIC_VALUES,
               "the montage entry stores every topographic value");
+static_assert(CDataModule::NUM_ONLINE_CALCULATIONS == CPreferencesEntryParts::NUM_ONLINE_RECORDS &&
+                  CDataModule::NUM_OFFLINE_ANALYSES == CPreferencesEntryParts::NUM_OFFLINE_RECORDS,
+              "the preferences entry stores every online and offline record");
 
 CDataFileParts CDataModule::FileParts()
 {
@@ -18,6 +23,9 @@ CDataFileParts CDataModule::FileParts()
     return CDataFileParts{
         *this,
         m_setting_info,
+        {m_awin_functions, m_xy_functions, m_fft_functions, m_online_xy_functions, m_preset_marks, m_sweep_groups,
+         m_display_time_list, m_online_calcs, m_offline_calcs, m_stim_resp_settings, m_imu_settings},
+        {m_output_states, m_output_sequences, m_preset_marks, m_events, m_changed_flags},
         {m_acquisition_settings, m_last_display_time, m_loaded_cursor1, m_loaded_cursor2, m_video_capture_data},
         {m_block_list, m_online_block_template, m_block_entries_read, m_current_file_folder, m_progress},
         m_playback_exercises,
@@ -88,7 +96,46 @@ int CDataModule::LoadChannelFileEntries(const wxString& path, const std::vector<
     return CChannelFileEntries::Read(parts.blocks, path, entries, refusal, inflated);
 }
 
-// ---- The list entries.
+// ---- The preferences, the output sequences and the list entries.
+
+int CDataModule::WriteSequenceFile(wxOutputStream& out)
+{
+    CDataFileParts parts = FileParts();
+    return COutputSequenceEntry::Write(parts.output_sequences, out);
+}
+
+int CDataModule::ReadSequenceFile(wxInputStream& in)
+{
+    CDataFileParts parts = FileParts();
+    return COutputSequenceEntry::Read(parts.output_sequences, in);
+}
+
+int CDataModule::ReadStates(wxInputStream& in, bool seek_begin)
+{
+    return COutputSequenceEntry::ReadStates(m_output_states, in, seek_begin);
+}
+
+void CDataModule::SavePreferencesPiece(wxOutputStream& stream)
+{
+    CDataFileParts parts = FileParts();
+    CPreferencesEntry::Write(parts.preferences, stream);
+}
+
+void CDataModule::LoadPreferencesPiece(wxInputStream& stream)
+{
+    CDataFileParts parts = FileParts();
+    CPreferencesEntry::Read(parts.preferences, stream);
+}
+
+int CDataModule::WriteGenPrefFile(wxOutputStream& stream)
+{
+    return CPreferencesEntry::WriteMarksAndGroups(m_preset_marks, m_sweep_groups, stream);
+}
+
+int CDataModule::ReadGenPrefFile(wxInputStream& stream)
+{
+    return CPreferencesEntry::ReadMarksAndGroups(m_preset_marks, m_sweep_groups, stream);
+}
 
 int CDataModule::WriteMacroFile(wxOutputStream& out)
 {
