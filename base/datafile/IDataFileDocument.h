@@ -5,8 +5,6 @@
 
 class CAcquisitionSettings;
 class CZipArchiveOutput;
-class wxInputStream;
-class wxOutputStream;
 class wxZipInputStream;
 struct CDataFileParts;
 

@@ -966,8 +966,6 @@ public:
     // lacks samples it holds; 6 ("Base Class function called") for a piece whose records
     // are not written yet: its entry stays empty.
     int SaveFilePieces(CZipArchiveOutput& zip, unsigned int& checksum, int piece, bool default_cursors);
-    // The bytes of every block's files that the blocks piece stores whole.
-    uint64_t GetBlockFileBytes() const;
     // Reads one piece from the entry at which the zip stream stands. entry_name is the
     // entry's full name; the blocks piece cuts it to begin at its "blk". import_settings
     // keeps the recorded blocks when the acquisition settings are read. 0; the block

@@ -78,11 +78,6 @@ int CDataModule::LoadFilePiece(wxZipInputStream& zip, int piece, wxString& entry
     return CDataFileEntries::Load(parts, zip, piece, entry_name, import_settings);
 }
 
-uint64_t CDataModule::GetBlockFileBytes() const
-{
-    return CBlockEntries::StoredFileBytes(m_block_list);
-}
-
 int CDataModule::FinishReadingBlocks()
 {
     CDataFileParts parts = FileParts();
