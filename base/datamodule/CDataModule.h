@@ -977,7 +977,7 @@ public:
     int FinishReadingBlocks();
     // The channel files of the block folders of the archive at path, given by their
     // directory entries in archive order, read as the blocks piece reads them, but after
-    // the other entries and several at a time (CDataModuleChannelFiles.cpp): each thread
+    // the other entries and several at a time (CChannelFileEntries.cpp): each thread
     // reads through a stream of its own, and the entries of one channel of a block stay on
     // one thread, in order. Every entry is read to its end, so its CRC-32 is checked. 0;
     // 16 when an entry is damaged or its copy cannot be made or read back (refusal then
