@@ -6,6 +6,7 @@
 #include "CAuditData.h"
 #include "CAutoMarkData.h"
 #include "CBlock.h"
+#include "CDataFileParts.h"
 #include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
 #include "CERPTopographicMapping.h"
@@ -40,6 +41,7 @@
 #include "CZvoImageFile.h"
 #include "CZvoOnlineCalcData.h"
 #include "FN_STRUCT.h"
+#include "IDataFileDocument.h"
 #include "MarkType.h"
 #include "MarkValueTime.h"
 
@@ -94,7 +96,7 @@ class wxCLocaleTextInputStream;
 //
 // The recording worker reads and writes some members without the GUI thread's help; those
 // are private and reached only through the data module's own operations.
-class CDataModule : public wxEvtHandler
+class CDataModule : public wxEvtHandler, public IDataFileDocument
 {
 public:
     static constexpr int NUM_ONLINE_CALCULATIONS = CZvoOnlineCalcData::NUM_TYPES;
@@ -125,9 +127,9 @@ public:
     // The default tables and states of a new file. Must not run while a recording runs.
     void Reset();
     // The 23 built-in montages, alone in the list.
-    void ResetMontages();
+    void ResetMontages() override;
     // The 19 built-in exercise protocols, alone in the list.
-    void ResetMetabolicProtocols();
+    void ResetMetabolicProtocols() override;
     // The acquisition settings' own defaults, then Reset.
     void SetDefaultSettings();
 
@@ -475,7 +477,7 @@ public:
     // cannot be written or the category is not 0 to 4.
     bool WriteAuditData(int category, wxString text);
     // The current-file folder's "audit.txt"; also kept as the audit file name.
-    wxString GetAuditFilename();
+    wxString GetAuditFilename() override;
     // The trail as the audit file holds it, re-read when a line was written since the last read.
     CAuditData* GetAuditTrail();
 
@@ -732,7 +734,7 @@ public:
     // The block folders of a selection file ("blk0/", "blk1/", ... in selection order): the
     // time seconds from file time start, across blocks; a negative time is the whole file.
     // Every entry's CRC-32 is added to checksum. 0, or the first block writer's code.
-    int SaveSelectionBlockData(CZipArchiveOutput& zip, unsigned int& checksum, double start, double time);
+    int SaveSelectionBlockData(CZipArchiveOutput& zip, unsigned int& checksum, double start, double time) override;
 
     // ==== Cursors, time labels, go-to and find (CDataModuleCursors.cpp, CDataModuleFind.cpp)
     // The cursors are display point indices of the shared display buffer; these turn them
@@ -898,27 +900,9 @@ public:
     const wxDateTime& GetFileStartTime() const { return m_file_start_time; }
     int FindERPSegments(COfflineCalcData& settings, std::vector<CERPStimulusData>& stimuli, CProgressSink* progress);
 
-    // ==== Document-wide entries of data and settings files (CDataModuleFileEntries.cpp) ====
-    // The piece numbers: which document-wide entry a piece writes and reads.
-    enum FilePiece : int
-    {
-        PIECE_PREFERENCES = 0,      // inside "Views.txt", after the views
-        PIECE_ACQ_SETTINGS = 1,     // "acq_setting.txt"
-        PIECE_BLOCKS = 2,           // the block folders "blk0/", "blk1/", ...
-        PIECE_OUTPUT_SEQUENCES = 3, // "out_seq.txt"
-        PIECE_INFO = 4,             // "info.txt"
-        PIECE_JOURNAL = 5,          // "journal.xml"
-        PIECE_PLAYBACK_LIST = 6,    // no entry of its own
-        PIECE_AUDIT = 7,            // "audit.txt"
-        PIECE_PLAYBACK_FILE = 8,    // "playback.txt", read only
-        PIECE_ERG = 9,              // "erg_setting.txt", read and ignored
-        PIECE_JOURNAL_TABLE = 10,   // "jrnl_table.txt"
-        PIECE_EEG_MONTAGES = 11,    // "eeg_montage.txt"
-        PIECE_METABOLIC_PROTOCOLS = 12,
-        PIECE_MACROS = 13,
-        PIECE_EVENTS = 14,
-        PIECE_METABOLIC_GRAPH = 15, // "met_graphdata.txt"
-    };
+    // ==== Document-wide entries of data and settings files (CDataModuleFileParts.cpp) ====
+    // The entries' writers and readers stand in base/datafile; the data module hands them
+    // its records (FileParts). The piece numbers (PIECE_*) come with IDataFileDocument.
     // Writes one piece at the zip stream's position, into the entry the caller opened and
     // closes; only the blocks piece opens entries of its own, one folder per block, adding
     // their CRC-32 to checksum. default_cursors (acquisition settings only) stores the
@@ -927,8 +911,6 @@ public:
     // lacks samples it holds; 6 ("Base Class function called") for a piece whose records
     // are not written yet: its entry stays empty.
     int SaveFilePieces(CZipArchiveOutput& zip, unsigned int& checksum, int piece, bool default_cursors);
-    // The bytes of every block's files that the blocks piece stores whole.
-    uint64_t GetBlockFileBytes() const;
     // Reads one piece from the entry at which the zip stream stands. entry_name is the
     // entry's full name; the blocks piece cuts it to begin at its "blk". import_settings
     // keeps the recorded blocks when the acquisition settings are read. 0; the block
@@ -940,7 +922,7 @@ public:
     int FinishReadingBlocks();
     // The channel files of the block folders of the archive at path, given by their
     // directory entries in archive order, read as the blocks piece reads them, but after
-    // the other entries and several at a time (CDataModuleChannelFiles.cpp): each thread
+    // the other entries and several at a time (CChannelFileEntries.cpp): each thread
     // reads through a stream of its own, and the entries of one channel of a block stay on
     // one thread, in order. Every entry is read to its end, so its CRC-32 is checked. 0;
     // 16 when an entry is damaged or its copy cannot be made or read back (refusal then
@@ -949,9 +931,13 @@ public:
     // An entry whose bytes inflated holds (by its offset) is read from them.
     int LoadChannelFileEntries(const wxString& path, const std::vector<const wxZipEntry*>& entries,
                                wxString& refusal, CInflatedEntries* inflated = nullptr);
+    // What the data file's entries take of the module (IDataFileDocument).
+    CDataFileParts FileParts() override;
+    bool DisplayCursors(long& cursor1, long& cursor2) const override;
+    void DoneReadingFile(bool settings_imported, const CAcquisitionSettings* file_settings) override;
 
     // ---- List entries: macros, preset marks and events, montages, protocols
-    // (CDataModuleListEntries.cpp). Each reader replaces its lists; built-in montages and
+    // (CListEntries.cpp). Each reader replaces its lists; built-in montages and
     // protocols are never written and are rebuilt whenever their entry is read.
     // "macro.txt": the head line with the count, every macro, the end line. 0.
     int WriteMacroFile(wxOutputStream& out);
@@ -976,7 +962,7 @@ public:
     int WriteMetabolicGraphDataFile(wxOutputStream& out);
     int ReadMetabolicGraphDataFile(wxInputStream& in);
 
-    // ---- The function lists and preferences piece (CDataModuleGenPrefs.cpp).
+    // ---- The function lists and preferences piece (CPreferencesEntry.cpp).
     // The preset marks and the sweep groups, from "BEGIN_MARKS" to "END_SWEEP_GROUPS".
     // 0, or 28 when the stream is not in a good state (then nothing is written).
     int WriteGenPrefFile(wxOutputStream& stream);
@@ -1002,9 +988,9 @@ public:
     // A file opened from outside the user folder makes its folder the last settings folder.
     void SetCurrentFilename(wxString& name);
 
-    // ---- Output sequences: the entry "out_seq.txt" (CDataModuleOutputSequences.cpp).
+    // ---- Output sequences: the entry "out_seq.txt" (COutputSequenceEntry.cpp).
     // The change-flag bit of unsaved output sequences; writing and reading the entry clear it.
-    static constexpr int SEQUENCES_CHANGED = 0x4;
+    static constexpr int SEQUENCES_CHANGED = COutputSequenceEntryParts::SEQUENCES_CHANGED;
     // Writes the output states in key order, the sequences, the preset marks and the
     // events, and clears SEQUENCES_CHANGED. 0, or 30 when the stream is not good (nothing
     // is written then) or fails while the text goes out (the flag stays).
@@ -1514,37 +1500,13 @@ private:
     void DiscardWorkingFolder(bool room_beside);
 
     // ---- File pieces.
-    int SaveAcquisitionSettingsPiece(CZipArchiveOutput& zip, bool default_cursors);
-    int SaveBlocksPiece(CZipArchiveOutput& zip, unsigned int& checksum);
-    int SaveJournalPiece(CZipArchiveOutput& zip);
-    void SavePlaybackListPiece(CZipArchiveOutput& zip);
-    void LoadAcquisitionSettingsPiece(wxZipInputStream& zip, bool import_settings);
-    int LoadBlockPiece(wxZipInputStream& zip, wxString& entry_name);
-    void LoadPlaybackListPiece(wxZipInputStream& zip);
     // Piece 0 after the views: the window-function lists, preset marks and sweep groups,
     // display times, online and offline records, stimulus-response and IMU settings.
     void SavePreferencesPiece(wxOutputStream& stream);
     void LoadPreferencesPiece(wxInputStream& stream);
-    void LoadPlaybackFilePiece(wxZipInputStream& zip, wxString& entry_name);
-    // The block with that number, appended as a copy of the template when there is none.
-    COnlineBlock& BlockNumbered(int number);
-    // The block a block-folder entry belongs to: entry_name is cut to begin at its "blk",
-    // folder becomes the block's folder in the current-file folder. Null without a
-    // current-file folder.
-    COnlineBlock* BlockOfEntry(wxString& entry_name, wxString& folder);
-    // ---- List entries.
-    // The macros after the head line, up to the entry's end.
-    void ReadMacros(wxCLocaleTextInputStream& text, wxInputStream& in);
-    // The built-in montages, then the user's montages of the entry.
-    void ReadMontages(wxInputStream& in, const wxArrayString& head);
-    // The two lines of topographic values after their head line; false when the end line
-    // came early.
-    bool ReadTopographicValues(wxCLocaleTextInputStream& text, const wxArrayString& head);
-    // Numbers of the blocks whose channel files came before their settings in this load.
-    std::vector<int> m_blocks_read_before_settings;
-    // A block entry of the file being read has been taken: its settings entry keeps the
-    // blocks.
-    bool m_blocks_read_from_file = false;
+    void LoadPlaybackFilePiece(wxZipInputStream& zip, wxString& entry_name) override;
+    // Where the read of a file's block folders stands between its entries.
+    CBlockEntriesRead m_block_entries_read;
     IDataModuleListener* m_listener = nullptr;
     CUserParameters m_user_parameters;
 };

@@ -1,11 +1,16 @@
 #include "CDataFileReader.h"
 
+#include "CBlockEntries.h"
+#include "CChannelFileEntries.h"
 #include "CDataFileCheck.h"
+#include "CDataFileEntries.h"
+#include "CWorkingFileEntries.h"
+#include "IDataFileDocument.h"
 
-#include "CDataModule.h"
+#include "CAcquisitionSettings.h"
+#include "CBlock.h"
 #include "CEntryLimitText.h"
 #include "CInflatedEntries.h"
-#include "CSafeFileSave.h"
 #include "CStreamCopy.h"
 #include "CZipArchiveReader.h"
 #include "PlurimondDefines.h"
@@ -40,29 +45,24 @@ const char* const LATER_VERSION_WARNING =
     "Warning!!! This File was created by a later version of the software.\n All data in the file may not have "
     "been loaded.\n Please take care before saving the file.";
 
-// What the reader does with an entry, decided by its name.
+// What the reader does with an entry, decided by its name: one of these, or the reader of
+// a document-wide entry of the table.
 enum class EntryKind
 {
     FOLDER,
     UNKNOWN,
     MEDIA,
     MACRO_SHEET,
-    PLAYBACK,
-    INFO,
     VIEWS,
     TEXT_IMPORT,
     BLOCK,
-    ACQ_SETTINGS,
-    OUTPUT_SEQUENCES,
-    MACROS,
-    EVENTS,
-    ERG,
-    EEG_MONTAGES,
-    METABOLIC_PROTOCOLS,
-    METABOLIC_GRAPH,
-    JOURNAL,
-    JOURNAL_TABLE,
-    AUDIT,
+    DOCUMENT,
+};
+
+struct Classified
+{
+    EntryKind kind;
+    const CDataFileEntry* row = nullptr;
 };
 
 wxArrayString PathParts(const wxString& name)
@@ -107,67 +107,35 @@ bool IsBlockEntry(const wxString& name)
 
 // Media and macro-sheet files are told by the folder they are in, before anything else, so
 // that a picture named "blk1.png" stays a picture; then the names of the document-wide
-// entries are looked for in the order of the writer's table.
-EntryKind ClassifyEntry(const wxString& name, bool is_folder)
+// entries are looked for in the order of the entries' table, those read ahead of the
+// block folders first.
+Classified ClassifyEntry(const wxString& name, bool is_folder)
 {
     if (is_folder)
-        return EntryKind::FOLDER;
+        return {EntryKind::FOLDER};
     if (IsUnsafeName(name))
-        return EntryKind::UNKNOWN;
+        return {EntryKind::UNKNOWN};
     const wxString folder = LastFolder(name);
     if (!folder.empty() && (folder == MEDIA || folder == wxGetTranslation(MEDIA)))
-        return EntryKind::MEDIA;
+        return {EntryKind::MEDIA};
     if (folder == MACROFILE)
-        return EntryKind::MACRO_SHEET;
-    static const std::pair<const wxString*, EntryKind> before_blocks[] = {
-        {&PLAYBACK_FILE, EntryKind::PLAYBACK},
-        {&INFO_FILE, EntryKind::INFO},
-        {&VIEWS_FILE, EntryKind::VIEWS},
-    };
-    for (const auto& test : before_blocks) {
-        if (name.Contains(*test.first))
-            return test.second;
-    }
+        return {EntryKind::MACRO_SHEET};
+    if (const CDataFileEntry* row = CDataFileEntries::Named(name, true))
+        return {EntryKind::DOCUMENT, row};
+    if (name.Contains(VIEWS_FILE))
+        return {EntryKind::VIEWS};
     if (name.Contains(wxT("import.txt")))
-        return EntryKind::TEXT_IMPORT;
+        return {EntryKind::TEXT_IMPORT};
     if (name.Contains(BLOCK_FOLDER_PREFIX))
-        return IsBlockEntry(name) ? EntryKind::BLOCK : EntryKind::UNKNOWN;
-    static const std::pair<const wxString*, EntryKind> after_blocks[] = {
-        {&ACQ_SETTING_FILE, EntryKind::ACQ_SETTINGS},
-        {&OUT_SEQ_FILE, EntryKind::OUTPUT_SEQUENCES},
-        {&MACRO_DATA_FILE, EntryKind::MACROS},
-        {&EVENT_FILE, EntryKind::EVENTS},
-        {&ERG_STIMULATOR_FILE, EntryKind::ERG},
-        {&EEG_MONTAGE_FILE, EntryKind::EEG_MONTAGES},
-        {&MET_PROTOCOL_FILE, EntryKind::METABOLIC_PROTOCOLS},
-        {&MET_ONLINE_GRAPH_DATA_FILE, EntryKind::METABOLIC_GRAPH},
-        {&JOURNAL_FILE, EntryKind::JOURNAL},
-        {&JOURNAL_TABLE_FILE, EntryKind::JOURNAL_TABLE},
-        {&AUDIT_FILE, EntryKind::AUDIT},
-    };
-    for (const auto& test : after_blocks) {
-        if (name.Contains(*test.first))
-            return test.second;
-    }
-    return EntryKind::UNKNOWN;
-}
-
-// The entry's file under its base name in folder (made when missing); a file that cannot
-// be made is skipped, and one whose entry breaks off is not kept.
-void ExtractInto(wxInputStream& entry, const wxString& name, const wxString& folder)
-{
-    if (folder.empty())
-        return;
-    if (!wxDirExists(folder) && !wxMkdir(folder, wxS_DIR_DEFAULT))
-        return;
-    CSafeFileSave save(folder + wxFILE_SEP_PATH + PathParts(name).Last());
-    if (save.IsOk() && CStreamCopy::Copy(entry, save.GetStream()))
-        save.Commit();
+        return {IsBlockEntry(name) ? EntryKind::BLOCK : EntryKind::UNKNOWN};
+    if (const CDataFileEntry* row = CDataFileEntries::Named(name, false))
+        return {EntryKind::DOCUMENT, row};
+    return {EntryKind::UNKNOWN};
 }
 
 bool IsChannelFileOfBlock(const wxZipEntry& entry)
 {
-    return ClassifyEntry(entry.GetName(), entry.IsDir()) == EntryKind::BLOCK &&
+    return ClassifyEntry(entry.GetName(), entry.IsDir()).kind == EntryKind::BLOCK &&
            CBlock::IsChannelFileEntry(entry.GetName());
 }
 
@@ -182,8 +150,10 @@ bool EntryDamaged(const wxInputStream& zip)
 uint64_t TextLimitOf(const wxZipEntry& entry)
 {
     const wxString name = entry.GetName();
-    const EntryKind kind = ClassifyEntry(name, entry.IsDir());
-    if (kind == EntryKind::MEDIA || kind == EntryKind::MACRO_SHEET || kind == EntryKind::PLAYBACK)
+    const Classified classified = ClassifyEntry(name, entry.IsDir());
+    const EntryKind kind = classified.kind;
+    if (kind == EntryKind::MEDIA || kind == EntryKind::MACRO_SHEET ||
+        classified.row == &CDataFileEntries::PLAYBACK_FILE)
         return UINT64_MAX;
     if (kind == EntryKind::BLOCK && (name.Contains(VIDEOCAPTURE_FILE) || name.Contains(DATA_FILE)))
         return UINT64_MAX;
@@ -210,8 +180,9 @@ wxString Megabytes(uint64_t bytes)
 
 } // namespace
 
-CDataFileReader::CDataFileReader(CDataModule& module, bool load_journal, bool import_settings)
-    : m_module(module), m_load_journal(load_journal), m_import_settings(import_settings)
+CDataFileReader::CDataFileReader(IDataFileDocument& document, bool load_journal, bool import_settings)
+    : m_document(document), m_parts(document.FileParts()), m_load_journal(load_journal),
+      m_import_settings(import_settings)
 {
     m_free_space = [](const wxString& folder, uint64_t& free_bytes) {
         wxLogNull quiet;
@@ -255,7 +226,7 @@ bool CDataFileReader::Check()
         // The channel files wait for the read as unnamed files on the working folder's disk
         // when it has room for them beside the working copy that is still there.
         m_room_beside = RoomFailure(0).empty();
-        const wxString file_folder = m_room_beside ? ExistingFolderOf(m_module.GetCurrentFileFolder()) : wxString();
+        const wxString file_folder = m_room_beside ? ExistingFolderOf(m_parts.blocks.current_file_folder) : wxString();
         m_inflated = std::make_unique<CInflatedEntries>(
             free_memory > 0 ? static_cast<uint64_t>(free_memory.GetValue()) / 2 : 0, file_folder);
     }
@@ -272,7 +243,7 @@ bool CDataFileReader::Check()
         // The open empties the working folder before it reads: the old working copy's
         // bytes count as free. The read makes no second check (the channel files kept on
         // the disk fill some of that room already).
-        const wxString working = m_module.GetCurrentFileFolder();
+        const wxString working = m_parts.blocks.current_file_folder;
         wxLogNull quiet;
         const wxULongLong freed = wxDirExists(working) ? wxDir::GetTotalSize(working) : wxULongLong(0);
         m_failure = RoomFailure(freed == wxInvalidSize ? 0 : freed.GetValue());
@@ -303,7 +274,7 @@ wxString CDataFileReader::RoomFailure(uint64_t freed) const
         if (!entry->IsDir() && entry->GetSize() > 0)
             needed += static_cast<uint64_t>(entry->GetSize());
     }
-    const wxString folder = ExistingFolderOf(m_module.GetCurrentFileFolder());
+    const wxString folder = ExistingFolderOf(m_parts.blocks.current_file_folder);
     uint64_t free_bytes = 0;
     // A folder whose free space cannot be told is left to the copies' own checks.
     if (folder.empty() || !m_free_space(folder, free_bytes))
@@ -371,27 +342,37 @@ int CDataFileReader::Read(CDataFileExtras& extras)
     }
     if (failure == 0) {
         wxString refusal;
-        failure = m_module.LoadChannelFileEntries(m_path, channel_files, refusal, m_inflated.get());
+        failure = CChannelFileEntries::Read(m_parts.blocks, m_path, channel_files, refusal, m_inflated.get());
         if (!refusal.empty())
             m_messages.push_back(refusal);
     }
     m_inflated.reset();
-    m_module.FinishReadingBlocks();
+    CBlockEntries::FinishReading(m_parts.blocks);
     // A file opens with its own inputs, whatever unit is connected.
-    const CAcquisitionSettings file_settings = m_module.GetAcquisitionSettings();
+    const CAcquisitionSettings file_settings = m_parts.acquisition.settings;
     const bool own_inputs = m_acquisition_settings_read && !m_import_settings;
-    m_module.OnDoneReadingFile(m_import_settings ? CDataModule::DoneReading::SETTINGS_IMPORTED
-                                                 : CDataModule::DoneReading::FILE_LOADED,
-                               own_inputs ? &file_settings : nullptr);
+    m_document.DoneReadingFile(m_import_settings, own_inputs ? &file_settings : nullptr);
     return failure;
+}
+
+bool CDataFileReader::Takes(CDataFileEntry::Reading reading) const
+{
+    switch (reading) {
+    case CDataFileEntry::Reading::ALWAYS:
+        return true;
+    case CDataFileEntry::Reading::UNLESS_IMPORTING:
+        return !m_import_settings;
+    case CDataFileEntry::Reading::WITH_JOURNAL:
+        return !m_import_settings && m_load_journal;
+    }
+    return false;
 }
 
 int CDataFileReader::ReadEntry(wxZipInputStream& zip, wxString name, bool is_folder, CDataFileExtras& extras)
 {
-    CDataModule& dm = m_module;
     const bool importing = m_import_settings;
-    auto piece = [&](int number) { dm.LoadFilePiece(zip, number, name, importing); };
-    switch (ClassifyEntry(name, is_folder)) {
+    const Classified classified = ClassifyEntry(name, is_folder);
+    switch (classified.kind) {
     case EntryKind::FOLDER:
         break;
     case EntryKind::UNKNOWN:
@@ -400,19 +381,11 @@ int CDataFileReader::ReadEntry(wxZipInputStream& zip, wxString name, bool is_fol
         m_unknown_reported = true;
         break;
     case EntryKind::MEDIA:
-        if (!importing && !dm.GetUserFolder().empty())
-            ExtractInto(zip, name, dm.GetMediaFolder());
+        if (!importing)
+            CWorkingFileEntries::ExtractInto(zip, name, m_parts.media_folder);
         break;
     case EntryKind::MACRO_SHEET:
-        if (!dm.GetUserFolder().empty())
-            ExtractInto(zip, name, dm.GetMacroSheetFolder());
-        break;
-    case EntryKind::PLAYBACK:
-        piece(CDataModule::PIECE_PLAYBACK_FILE);
-        break;
-    case EntryKind::INFO:
-        if (!importing)
-            piece(CDataModule::PIECE_INFO);
+        CWorkingFileEntries::ExtractInto(zip, name, m_parts.macro_sheet_folder);
         break;
     case EntryKind::VIEWS:
         ReadViews(zip, extras);
@@ -425,47 +398,23 @@ int CDataFileReader::ReadEntry(wxZipInputStream& zip, wxString name, bool is_fol
         // A block whose files cannot be made in the current-file folder would stay short
         // without a word: the load ends with the block's code.
         if (!importing)
-            return dm.LoadFilePiece(zip, CDataModule::PIECE_BLOCKS, name, importing);
+            return CDataFileEntries::BLOCKS.read(m_parts, zip, name, importing);
         break;
-    case EntryKind::ACQ_SETTINGS:
-        piece(CDataModule::PIECE_ACQ_SETTINGS);
-        m_acquisition_settings_read = true;
-        break;
-    case EntryKind::OUTPUT_SEQUENCES:
-        piece(CDataModule::PIECE_OUTPUT_SEQUENCES);
-        break;
-    case EntryKind::MACROS:
-        piece(CDataModule::PIECE_MACROS);
-        break;
-    case EntryKind::EVENTS:
-        piece(CDataModule::PIECE_EVENTS);
-        break;
-    case EntryKind::ERG:
-        piece(CDataModule::PIECE_ERG);
-        break;
-    case EntryKind::EEG_MONTAGES:
-        piece(CDataModule::PIECE_EEG_MONTAGES);
-        break;
-    case EntryKind::METABOLIC_PROTOCOLS:
-        piece(CDataModule::PIECE_METABOLIC_PROTOCOLS);
-        break;
-    case EntryKind::METABOLIC_GRAPH:
-        piece(CDataModule::PIECE_METABOLIC_GRAPH);
-        break;
-    case EntryKind::JOURNAL:
-        if (!importing && m_load_journal)
-            piece(CDataModule::PIECE_JOURNAL);
-        break;
-    case EntryKind::JOURNAL_TABLE:
-        if (!importing && m_load_journal)
-            piece(CDataModule::PIECE_JOURNAL_TABLE);
-        break;
-    case EntryKind::AUDIT:
-        if (!importing)
-            piece(CDataModule::PIECE_AUDIT);
+    case EntryKind::DOCUMENT:
+        ReadDocumentEntry(*classified.row, zip, name);
         break;
     }
     return 0;
+}
+
+// A document-wide entry's code is not the load's: its reader keeps what it could read.
+void CDataFileReader::ReadDocumentEntry(const CDataFileEntry& row, wxZipInputStream& zip, wxString& name)
+{
+    if (!row.read || !Takes(row.reading))
+        return;
+    row.read(m_parts, zip, name, m_import_settings);
+    if (&row == &CDataFileEntries::ACQ_SETTINGS)
+        m_acquisition_settings_read = true;
 }
 
 // The values kept with the views and the views; the preferences piece reads the rest of
@@ -497,13 +446,13 @@ void CDataFileReader::ReadViews(wxZipInputStream& zip, CDataFileExtras& extras)
         } else if (word.Contains(wxT("CURRENT_VIEW_INDEX:"))) {
             extras.current_view = text.Read32S();
         } else if (word.Contains(wxT("FILE_TIME_MODE:"))) {
-            m_module.SetTimeMode(text.Read32S());
+            m_parts.time_mode = text.Read32S();
         }
     }
     if (found)
         ReadViewRecords(zip, text.Read32S(), extras);
     wxString rest_name = VIEWS_FILE;
-    m_module.LoadFilePiece(zip, CDataModule::PIECE_PREFERENCES, rest_name, m_import_settings);
+    CDataFileEntries::PREFERENCES.read(m_parts, zip, rest_name, m_import_settings);
 }
 
 // count records into one scratch view, each appended once read. A count beyond what the

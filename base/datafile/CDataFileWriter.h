@@ -2,17 +2,19 @@
 #pragma once
 
 #include "CDataFileExtras.h"
+#include "CDataFileParts.h"
 
 #include <wx/string.h>
 
 #include <cstdint>
 
-class CDataModule;
 class CProgressSink;
 class CZipArchiveOutput;
+class IDataFileDocument;
+struct CDataFileEntry;
 
-// The archive's entries in their fixed order, each written by the data module's piece
-// writer or from the extras: the information, the views, the text-import record, the
+// The archive's entries in their fixed order, each written by its entry's writer over the
+// document's records or from the extras: the information, the views, the text-import record, the
 // acquisition settings, the journal and its table, the audit trail, the output sequences,
 // the EEG montages, one folder per block (or the blocks of the span saved), the media
 // files, the metabolic protocols, the macros, the events, the macro sheets and the
@@ -29,7 +31,7 @@ public:
         SELECTION,
     };
 
-    CDataFileWriter(CDataModule& module, const CDataFileExtras& extras);
+    CDataFileWriter(IDataFileDocument& document, const CDataFileExtras& extras);
 
     // The span a SELECTION holds: display start and time, in seconds of the recording.
     void SetSelection(double start, double time);
@@ -55,9 +57,12 @@ public:
 
 private:
     int WriteViews(CZipArchiveOutput& zip, unsigned int& sum, bool selection);
+    // The row's body as the whole of its entry.
+    int WriteNamedEntry(CZipArchiveOutput& zip, const CDataFileEntry& row, unsigned int& sum);
     bool Stopped() const;
 
-    CDataModule& m_module;
+    IDataFileDocument& m_document;
+    CDataFileParts m_parts;
     const CDataFileExtras& m_extras;
     CProgressSink* m_progress = nullptr;
     double m_selection_start = 0.0;

@@ -1,6 +1,7 @@
-// CDataModule: the channel files of a data file's block folders, read after its other
-// entries, several at a time.
-#include "CDataModule.h"
+#include "CChannelFileEntries.h"
+
+#include "CBlockEntries.h"
+#include "COnlineBlock.h"
 #include "ZvoErrorCodes.h"
 
 #include "CEntryLimitText.h"
@@ -141,8 +142,9 @@ void ReadGroups(wxString path, ReadQueue& queue)
 
 } // namespace
 
-int CDataModule::LoadChannelFileEntries(const wxString& path, const std::vector<const wxZipEntry*>& entries,
-                                        wxString& refusal, CInflatedEntries* inflated)
+int CChannelFileEntries::Read(CBlockEntryParts& parts, const wxString& path,
+                              const std::vector<const wxZipEntry*>& entries, wxString& refusal,
+                              CInflatedEntries* inflated)
 {
     // Blocks and their folders are made here, on this thread, in the order the entries come.
     std::map<std::pair<CBlock*, long>, size_t> group_of;
@@ -150,7 +152,7 @@ int CDataModule::LoadChannelFileEntries(const wxString& path, const std::vector<
     for (const wxZipEntry* entry : entries) {
         wxString name = entry->GetName();
         wxString folder;
-        COnlineBlock* block = BlockOfEntry(name, folder);
+        COnlineBlock* block = CBlockEntries::BlockOfEntry(parts, name, folder);
         if (!block)
             return ERROR_CREATING_ONLINE_FOLDER;
         block->m_block_folder = folder;

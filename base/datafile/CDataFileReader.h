@@ -1,7 +1,9 @@
 // The data file and the settings file read into the data module, without a document.
 #pragma once
 
+#include "CDataFileEntries.h"
 #include "CDataFileExtras.h"
+#include "CDataFileParts.h"
 #include "ZvoErrorCodes.h"
 
 #include <wx/string.h>
@@ -11,22 +13,22 @@
 #include <memory>
 #include <vector>
 
-class CDataModule;
 class CInflatedEntries;
+class IDataFileDocument;
 class CZipArchiveReader;
 class wxZipEntry;
 class wxZipInputStream;
 
-// The archive's entries told apart by their names and handed to the data module's piece
-// readers, the views entry and the text-import record into the extras; the channel files,
+// The archive's entries told apart by their names and handed to their entries' readers
+// over the document's records, the views entry and the text-import record into the extras; the channel files,
 // by far the largest entries, last and several at a time. Media and macro sheets are
-// extracted into the module's folders (a name that could lead out of them is never
+// extracted into the document's folders (a name that could lead out of them is never
 // followed). With import_settings only the settings are taken: no blocks, journal, audit,
 // information or media. Without load_journal the journal and its table stay as they are.
 class CDataFileReader
 {
 public:
-    CDataFileReader(CDataModule& module, bool load_journal, bool import_settings);
+    CDataFileReader(IDataFileDocument& document, bool load_journal, bool import_settings);
     ~CDataFileReader();
 
     // The archive's directory; false when it cannot be opened or read (Failure says why).
@@ -80,10 +82,14 @@ private:
     // or past the text limit).
     void ReportLimit(const wxZipEntry& entry, uint64_t limit);
     int ReadEntry(wxZipInputStream& zip, wxString name, bool is_folder, CDataFileExtras& extras);
+    // Whether this read takes the entries read so.
+    bool Takes(CDataFileEntry::Reading reading) const;
+    void ReadDocumentEntry(const CDataFileEntry& row, wxZipInputStream& zip, wxString& name);
     void ReadViews(wxZipInputStream& zip, CDataFileExtras& extras);
     void ReadViewRecords(wxZipInputStream& zip, int32_t count, CDataFileExtras& extras);
 
-    CDataModule& m_module;
+    IDataFileDocument& m_document;
+    CDataFileParts m_parts;
     bool m_load_journal;
     bool m_import_settings;
     wxString m_path;

@@ -1,8 +1,13 @@
-// CDataModule: the macro, event, montage and metabolic protocol entries.
-#include "CDataModule.h"
+#include "CListEntries.h"
+
+#include "IDataFileDocument.h"
 #include "ZvoErrorCodes.h"
 
+#include "CEvent.h"
 #include "CMacroRecord.h"
+#include "CMacroSequence.h"
+#include "CMetabolicProtocol.h"
+#include "CMontageData.h"
 #include "CRecordLine.h"
 #include "wxCLocaleTextInputStream.h"
 #include "wxCLocaleTextOutputStream.h"
@@ -65,21 +70,27 @@ int WholeValue(float value)
 
 // ---- macro.txt
 
-int CDataModule::WriteMacroFile(wxOutputStream& out)
+namespace {
+
+void ReadMacroRecords(wxCLocaleTextInputStream& text, wxInputStream& in, std::vector<CMacroSequence>& macros);
+
+} // namespace
+
+int CListEntries::WriteMacros(const std::vector<CMacroSequence>& macros, wxOutputStream& out)
 {
     {
         wxCLocaleTextOutputStream text(out, wxEOL_UNIX, wxConvUTF8);
         text << KEY_ALL_MACROS_BEGIN << wxT(":\t") << MACRO_FORMAT_VERSION << wxT("\t")
-             << static_cast<int>(m_macros.size()) << wxT("\n");
+             << static_cast<int>(macros.size()) << wxT("\n");
     }
-    for (const CMacroSequence& macro : m_macros)
+    for (const CMacroSequence& macro : macros)
         macro.WriteFile(out);
     wxCLocaleTextOutputStream text(out, wxEOL_UNIX, wxConvUTF8);
     text << KEY_ALL_MACROS_END << wxT(":\n");
     return 0;
 }
 
-int CDataModule::ReadMacroFile(wxInputStream& in)
+int CListEntries::ReadMacros(std::vector<CMacroSequence>& macros, wxInputStream& in)
 {
     wxCLocaleTextInputStream text(in, wxT(" \t"), wxConvUTF8);
     for (;;) {
@@ -92,29 +103,31 @@ int CDataModule::ReadMacroFile(wxInputStream& in)
         const wxArrayString head = Tokens(line);
         long count = 0;
         const bool counted = TokenInteger(head, 2, count);
-        m_macros.clear();
+        macros.clear();
         if (count >= 1 || (!counted && head.size() > 2)) {
-            ReadMacros(text, in);
+            ReadMacroRecords(text, in, macros);
             return 0;
         }
     }
 }
 
+namespace {
+
 // Each macro record is taken from its begin line to its end line, the next begin line or
 // the entry's end line, and read on its own: a record that gives no macro is dropped, a
 // record cut short ends there, and the macros after either are still read. The count of
 // the head line says only whether there are any.
-void CDataModule::ReadMacros(wxCLocaleTextInputStream& text, wxInputStream& in)
+void ReadMacroRecords(wxCLocaleTextInputStream& text, wxInputStream& in, std::vector<CMacroSequence>& macros)
 {
     std::vector<wxString> record;
-    auto take = [this, &record] {
+    auto take = [&macros, &record] {
         if (record.empty())
             return;
         CMacroRecordLines lines(std::move(record));
         record.clear();
         CMacroSequence macro;
         if (macro.ReadFile(lines))
-            m_macros.push_back(std::move(macro));
+            macros.push_back(std::move(macro));
     };
     for (;;) {
         wxString line = text.ReadLine();
@@ -137,29 +150,31 @@ void CDataModule::ReadMacros(wxCLocaleTextInputStream& text, wxInputStream& in)
     take();
 }
 
+} // namespace
+
 // ---- event.txt
 
-int CDataModule::WriteEventFile(wxOutputStream& out)
+int CListEntries::WriteEvents(const wxArrayString& marks, const std::vector<CEvent>& events, wxOutputStream& out)
 {
     if (!out.IsOk())
         return ERROR_CREATING_SEQUENCE_FILE;
     wxCLocaleTextOutputStream text(out, wxEOL_UNIX, wxConvUTF8);
     text << KEY_MARKS_BEGIN << wxT("\n");
-    for (const wxString& mark : m_preset_marks)
+    for (const wxString& mark : marks)
         text << mark << wxT("\n");
     text << KEY_MARKS_END << wxT("\n") << KEY_EVENTS_BEGIN << wxT("\n");
-    for (const CEvent& event : m_events)
+    for (const CEvent& event : events)
         event.WriteEvent(text);
     text << KEY_EVENTS_END << wxT("\n") << wxT("END_FILE\n");
     return 0;
 }
 
-int CDataModule::ReadEventFile(wxInputStream& in)
+int CListEntries::ReadEvents(wxArrayString& marks, std::vector<CEvent>& events, wxInputStream& in)
 {
     if (!in.IsOk())
         return ERROR_OPENING_BUFFER_FOR_READING;
     wxCLocaleTextInputStream text(in, wxT(" \t"), wxConvUTF8);
-    m_preset_marks.Clear();
+    marks.Clear();
     bool in_list = false;
     // A list of marks that lost its end line ends where the events begin.
     bool events_begun = false;
@@ -171,11 +186,11 @@ int CDataModule::ReadEventFile(wxInputStream& in)
         if (events_begun)
             break;
         if (in_list)
-            m_preset_marks.Add(line);
+            marks.Add(line);
         else if (line.Contains(KEY_MARKS_BEGIN))
             in_list = true;
     }
-    m_events.clear();
+    events.clear();
     in_list = events_begun;
     for (;;) {
         const wxString line = text.ReadLine();
@@ -187,32 +202,79 @@ int CDataModule::ReadEventFile(wxInputStream& in)
         }
         CEvent event;
         if (event.ReadEventFromString(line))
-            m_events.push_back(event);
+            events.push_back(event);
     }
     return 0;
 }
 
 // ---- eeg_montage.txt
 
-int CDataModule::WriteEEGMontageFile(wxOutputStream& out)
+namespace {
+
+constexpr int HALF_TOPOGRAPHIC = CMontageEntryParts::NUM_TOPOGRAPHIC_VALUES / 2;
+
+// The head gives the current montage and whether user montages follow; their number
+// does not limit the reading. Only user montages are taken: built-in ones come from code.
+void ReadUserMontages(CMontageEntryParts& parts, IDataFileDocument& reset, wxInputStream& in, const wxArrayString& head)
+{
+    long current = parts.current_montage;
+    TokenInteger(head, 1, current);
+    long count = 0;
+    const bool counted = TokenInteger(head, 2, count);
+    reset.ResetMontages();
+    if (count > 0 || (!counted && head.size() > 2)) {
+        CMontageData montage;
+        while (in.IsOk() && montage.ReadFile(in)) {
+            if (montage.m_montage_type == CMontageData::TYPE_USER)
+                parts.montages.push_back(montage);
+        }
+    }
+    // An index beyond the list would name no montage.
+    parts.current_montage =
+        current >= 0 && current < static_cast<long>(parts.montages.size()) ? static_cast<int>(current) : 0;
+}
+
+// The two lines of topographic values after their head line; false when the end line
+// came early.
+bool ReadTopographicValues(CMontageEntryParts& parts, wxCLocaleTextInputStream& text, const wxArrayString& head)
+{
+    long value = 0;
+    if (TokenInteger(head, 1, value))
+        parts.topographic_setting = static_cast<int>(value);
+    for (int group = 0; group < 2; ++group) {
+        const wxString line = text.ReadLine();
+        if (line.Contains(KEY_TOPOGRAPHIC_END))
+            return false;
+        const wxArrayString tokens = Tokens(line);
+        for (int k = 0; k < HALF_TOPOGRAPHIC; ++k) {
+            if (TokenInteger(tokens, static_cast<size_t>(k), value))
+                parts.topographic_values[group * HALF_TOPOGRAPHIC + k] = static_cast<float>(value);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int CListEntries::WriteMontages(const CMontageEntryParts& parts, wxOutputStream& out)
 {
     {
         wxCLocaleTextOutputStream text(out, wxEOL_UNIX, wxConvUTF8);
-        text << KEY_EEG_BEGIN << wxT(":\t") << m_current_montage << wxT("\t")
-             << static_cast<int>(m_eeg_montages.size()) - m_num_default_montages << wxT("\n");
+        text << KEY_EEG_BEGIN << wxT(":\t") << parts.current_montage << wxT("\t")
+             << static_cast<int>(parts.montages.size()) - parts.num_default_montages << wxT("\n");
     }
-    for (const CMontageData& montage : m_eeg_montages) {
+    for (const CMontageData& montage : parts.montages) {
         if (montage.m_montage_type == CMontageData::TYPE_USER)
             montage.WriteFile(out);
     }
     wxCLocaleTextOutputStream text(out, wxEOL_UNIX, wxConvUTF8);
     text << KEY_EEG_END << wxT(":\n");
-    text << KEY_TOPOGRAPHIC_BEGIN << wxT(":\t") << m_erp_topo_setting << wxT("\n");
+    text << KEY_TOPOGRAPHIC_BEGIN << wxT(":\t") << parts.topographic_setting << wxT("\n");
     for (int group = 0; group < 2; ++group) {
-        for (int k = 0; k < NUM_ERP_TOPO_VALUES / 2; ++k) {
+        for (int k = 0; k < HALF_TOPOGRAPHIC; ++k) {
             if (k > 0)
                 text << wxT("\t");
-            text << WholeValue(m_erp_topo_values[group * NUM_ERP_TOPO_VALUES / 2 + k]);
+            text << WholeValue(parts.topographic_values[group * HALF_TOPOGRAPHIC + k]);
         }
         text << wxT("\n");
     }
@@ -220,7 +282,7 @@ int CDataModule::WriteEEGMontageFile(wxOutputStream& out)
     return 0;
 }
 
-int CDataModule::ReadEEGMontageFile(wxInputStream& in)
+int CListEntries::ReadMontages(CMontageEntryParts& parts, IDataFileDocument& reset, wxInputStream& in)
 {
     wxCLocaleTextInputStream text(in, wxT(" \t"), wxConvUTF8);
     for (;;) {
@@ -228,76 +290,19 @@ int CDataModule::ReadEEGMontageFile(wxInputStream& in)
         if (CRecordLine::IsEndOfText(line, in))
             return 0;
         if (line.Contains(KEY_EEG_BEGIN))
-            ReadMontages(in, Tokens(line));
-        else if (line.Contains(KEY_TOPOGRAPHIC_BEGIN) && !ReadTopographicValues(text, Tokens(line)))
+            ReadUserMontages(parts, reset, in, Tokens(line));
+        else if (line.Contains(KEY_TOPOGRAPHIC_BEGIN) && !ReadTopographicValues(parts, text, Tokens(line)))
             return 0;
     }
 }
 
-// The head gives the current montage and whether user montages follow; their number
-// does not limit the reading. Only user montages are taken: built-in ones come from code.
-void CDataModule::ReadMontages(wxInputStream& in, const wxArrayString& head)
-{
-    long current = m_current_montage;
-    TokenInteger(head, 1, current);
-    long count = 0;
-    const bool counted = TokenInteger(head, 2, count);
-    ResetMontages();
-    if (count > 0 || (!counted && head.size() > 2)) {
-        CMontageData montage;
-        while (in.IsOk() && montage.ReadFile(in)) {
-            if (montage.m_montage_type == CMontageData::TYPE_USER)
-                m_eeg_montages.push_back(montage);
-        }
-    }
-    // An index beyond the list would name no montage.
-    m_current_montage = current >= 0 && current < static_cast<long>(m_eeg_montages.size()) ? current : 0;
-}
-
-bool CDataModule::ReadTopographicValues(wxCLocaleTextInputStream& text, const wxArrayString& head)
-{
-    long value = 0;
-    if (TokenInteger(head, 1, value))
-        m_erp_topo_setting = static_cast<int>(value);
-    for (int group = 0; group < 2; ++group) {
-        const wxString line = text.ReadLine();
-        if (line.Contains(KEY_TOPOGRAPHIC_END))
-            return false;
-        const wxArrayString tokens = Tokens(line);
-        for (int k = 0; k < NUM_ERP_TOPO_VALUES / 2; ++k) {
-            if (TokenInteger(tokens, static_cast<size_t>(k), value))
-                m_erp_topo_values[group * NUM_ERP_TOPO_VALUES / 2 + k] = static_cast<float>(value);
-        }
-    }
-    return true;
-}
-
-CERPTopographicMapping CDataModule::GetERPTopographicMapping() const
-{
-    CERPTopographicMapping mapping;
-    for (int k = 0; k < CERPTopographicMapping::NUM_WINDOWS; ++k) {
-        mapping.m_start[k] = m_erp_topo_values[k];
-        mapping.m_stop[k] = m_erp_topo_values[NUM_ERP_TOPO_VALUES / 2 + k];
-    }
-    mapping.m_display_type = m_erp_topo_setting;
-    return mapping;
-}
-
-void CDataModule::SetERPTopographicMapping(const CERPTopographicMapping& mapping)
-{
-    for (int k = 0; k < CERPTopographicMapping::NUM_WINDOWS; ++k) {
-        m_erp_topo_values[k] = mapping.m_start[k];
-        m_erp_topo_values[NUM_ERP_TOPO_VALUES / 2 + k] = mapping.m_stop[k];
-    }
-    m_erp_topo_setting = mapping.m_display_type;
-}
-
 // ---- metabolic_protocol.txt
 
-int CDataModule::WriteMetabolicProtocolFile(wxOutputStream& out)
+int CListEntries::WriteProtocols(const CProtocolEntryParts& parts, wxOutputStream& out)
 {
-    for (size_t i = static_cast<size_t>(std::max(m_num_default_protocols, 0)); i < m_metabolic_protocols.size(); ++i) {
-        const int result = m_metabolic_protocols[i].WriteFile(out);
+    const std::vector<CMetabolicProtocol>& protocols = parts.protocols;
+    for (size_t i = static_cast<size_t>(std::max(parts.num_default_protocols, 0)); i < protocols.size(); ++i) {
+        const int result = protocols[i].WriteFile(out);
         if (result != 0)
             return result;
     }
@@ -308,28 +313,16 @@ int CDataModule::WriteMetabolicProtocolFile(wxOutputStream& out)
 
 // Text after the last block that begins no protocol (an entry cut before its end line)
 // adds no protocol; a block cut short is kept as far as it goes.
-int CDataModule::ReadMetabolicProtocolFile(wxInputStream& in)
+int CListEntries::ReadProtocols(CProtocolEntryParts& parts, IDataFileDocument& reset, wxInputStream& in)
 {
-    ResetMetabolicProtocols();
+    reset.ResetMetabolicProtocols();
     CMetabolicProtocol protocol;
     bool found = false;
     while (protocol.ReadFile(in, &found) == 0) {
         if (found)
-            m_metabolic_protocols.push_back(protocol);
+            parts.protocols.push_back(protocol);
         if (in.Eof() || !in.IsOk())
             break;
     }
     return 0;
-}
-
-// ---- met_graphdata.txt
-
-int CDataModule::WriteMetabolicGraphDataFile(wxOutputStream& out)
-{
-    return m_metabolic_graph_setup.WriteFile(out);
-}
-
-int CDataModule::ReadMetabolicGraphDataFile(wxInputStream& in)
-{
-    return m_metabolic_graph_setup.ReadFile(in);
 }

@@ -1,8 +1,10 @@
-// CDataModule: the output states, output sequences, preset marks and events as the entry
-// "out_seq.txt" of data and settings files and of output-sequence files.
-#include "CDataModule.h"
+#include "COutputSequenceEntry.h"
+
 #include "ZvoErrorCodes.h"
 
+#include "CEvent.h"
+#include "COutputSequence.h"
+#include "COutputState.h"
 #include "CRecordLine.h"
 #include "wxCLocaleTextInputStream.h"
 #include "wxCLocaleTextOutputStream.h"
@@ -63,7 +65,7 @@ bool IsDefaultSound(const COutputState& state)
 
 } // namespace
 
-int CDataModule::WriteSequenceFile(wxOutputStream& out)
+int COutputSequenceEntry::Write(COutputSequenceEntryParts& p, wxOutputStream& out)
 {
     if (!out.IsOk())
         return ERROR_CREATING_SEQUENCE_FILE;
@@ -71,49 +73,49 @@ int CDataModule::WriteSequenceFile(wxOutputStream& out)
         wxCLocaleTextOutputStream text(out, wxEOL_UNIX, wxConvUTF8);
         text << wxT("VERSION:\t") << FORMAT_VERSION << wxT("\n");
         text << wxT("BEGIN_STATES\n");
-        for (const auto& entry : m_output_states) {
+        for (const auto& entry : p.states) {
             const COutputState& state = entry.second;
             text << static_cast<int>(state.m_kind) << wxT(",\t") << static_cast<int>(state.m_index) << wxT(",\t")
                  << state.m_name << wxT(",\t") << state.m_text << wxT(",\t") << static_cast<int>(state.m_mark)
                  << wxT("\n");
         }
         text << wxT("END_STATES\n");
-        for (const COutputSequence& sequence : m_output_sequences)
+        for (const COutputSequence& sequence : p.sequences)
             sequence.WriteSequence(text);
         text << wxT("END_ALL_SEQUENCES\n");
         text << wxT("BEGIN_MARKS\n");
-        for (const wxString& mark : m_preset_marks)
+        for (const wxString& mark : p.preset_marks)
             text << mark << wxT("\n");
         text << wxT("END_MARKS\n");
         text << wxT("BEGIN_EVENT_VECTOR\n");
-        for (const CEvent& event : m_events)
+        for (const CEvent& event : p.events)
             event.WriteEvent(text);
         text << wxT("END_EVENT_VECTOR\n");
         text << wxT("END_FILE\n");
     }
     if (!out.IsOk())
         return ERROR_CREATING_SEQUENCE_FILE;
-    m_changed_flags &= ~SEQUENCES_CHANGED;
+    p.changed_flags &= ~COutputSequenceEntryParts::SEQUENCES_CHANGED;
     return 0;
 }
 
-int CDataModule::ReadSequenceFile(wxInputStream& in)
+int COutputSequenceEntry::Read(COutputSequenceEntryParts& p, wxInputStream& in)
 {
     if (!in.IsOk())
         return ERROR_OPENING_BUFFER_FOR_READING;
-    ReadStates(in, true);
+    ReadStates(p.states, in, true);
 
     // A record without its key list is passed over; the later ones are read all the same.
-    m_output_sequences.clear();
+    p.sequences.clear();
     bool list_over = false;
     while (Readable(in) && !list_over) {
         COutputSequence sequence;
         if (sequence.ReadSequence(in, list_over))
-            m_output_sequences.push_back(std::move(sequence));
+            p.sequences.push_back(std::move(sequence));
     }
 
     wxCLocaleTextInputStream text(in, wxT(" \t"), wxConvUTF8);
-    m_preset_marks.Clear();
+    p.preset_marks.Clear();
     bool in_marks = false;
     // A list of marks that lost its end line ends where the events begin.
     bool events_begun = false;
@@ -125,12 +127,12 @@ int CDataModule::ReadSequenceFile(wxInputStream& in)
         if (events_begun)
             break;
         if (in_marks)
-            m_preset_marks.Add(line);
+            p.preset_marks.Add(line);
         else if (line.Contains(wxT("BEGIN_MARKS")))
             in_marks = true;
     }
 
-    m_events.clear();
+    p.events.clear();
     bool in_events = events_begun;
     while (Readable(in)) {
         const wxString line = text.ReadLine();
@@ -142,13 +144,13 @@ int CDataModule::ReadSequenceFile(wxInputStream& in)
         }
         CEvent event;
         if (event.ReadEventFromString(line))
-            m_events.push_back(event);
+            p.events.push_back(event);
     }
-    m_changed_flags &= ~SEQUENCES_CHANGED;
+    p.changed_flags &= ~COutputSequenceEntryParts::SEQUENCES_CHANGED;
     return 0;
 }
 
-int CDataModule::ReadStates(wxInputStream& in, bool seek_begin)
+int COutputSequenceEntry::ReadStates(std::map<int, COutputState>& states, wxInputStream& in, bool seek_begin)
 {
     wxCLocaleTextInputStream text(in, wxT(" \t"), wxConvUTF8);
     if (seek_begin) {
@@ -178,7 +180,7 @@ int CDataModule::ReadStates(wxInputStream& in, bool seek_begin)
         const int64_t key = int64_t{state.m_kind} * COutputState::KEY_FACTOR + state.m_index;
         if (key > std::numeric_limits<int32_t>::max())
             continue;
-        m_output_states[static_cast<int>(key)] = state;
+        states[static_cast<int>(key)] = state;
     }
     return 0;
 }

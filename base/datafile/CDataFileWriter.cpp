@@ -1,21 +1,20 @@
 #include "CDataFileWriter.h"
 
-#include "CDataModule.h"
+#include "CBlockEntries.h"
+#include "CDataFileEntries.h"
 #include "CParallelZipOutput.h"
 #include "CProgressSink.h"
 #include "CSafeFileSave.h"
 #include "CToolkitZipOutput.h"
 #include "CZipArchiveOutput.h"
+#include "CWorkingFileEntries.h"
 #include "CZipEntryOutput.h"
+#include "IDataFileDocument.h"
 #include "PlurimondDefines.h"
 #include "ZvoErrorCodes.h"
 #include "wxCLocaleTextOutputStream.h"
 
-#include <wx/dir.h>
-#include <wx/ffile.h>
-#include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 #include <wx/zipstrm.h>
 
 #include <algorithm>
@@ -27,12 +26,12 @@ constexpr uint64_t LOW_32_BITS = 0xFFFFFFFFu;
 // The steps of the save's progress.
 constexpr int SAVE_PROGRESS_RANGE = 1000;
 
-// What a piece's code means for the save: a piece whose records are not written yet
+// What an entry's code means for the save: an entry whose records are not written yet
 // leaves its entry empty; an unreadable source is 16, a stopped save stays stopped,
 // anything else that failed is 15.
 int SaveOutcome(int code)
 {
-    if (code == 0 || code == CDataModule::BASE_CLASS_FUNCTION)
+    if (code == 0 || code == CODE_BASE_CLASS)
         return 0;
     if (code == ERROR_OPENING_FOR_READING || code == CODE_STOPPED_BY_USER)
         return code;
@@ -58,50 +57,10 @@ int WriteBytes(CZipArchiveOutput& zip, const std::string& bytes)
     return zip.IsOk() ? 0 : ERROR_OPENING_FOR_WRITING;
 }
 
-// Each plain file directly in folder (no folders, no hidden files), in listing order, as
-// the entry prefix "/" name. A file that cannot be opened (a dangling link, say) adds no
-// entry: one lost picture does not keep the recording from being saved.
-int WriteFolderFiles(CZipArchiveOutput& zip, const wxString& folder, const wxString& prefix, unsigned int& sum)
-{
-    wxLogNull quiet;
-    if (!wxDirExists(folder))
-        return 0;
-    wxDir dir(folder);
-    if (!dir.IsOpened())
-        return ERROR_OPENING_FOR_READING;
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxString(), wxDIR_FILES); more; more = dir.GetNext(&name)) {
-        const wxString path = folder + wxFILE_SEP_PATH + name;
-        if (!wxFFile(path, "rb").IsOpened())
-            continue;
-        const int stored = CZipEntryOutput::StoreFile(zip, prefix + wxT("/") + name, path, sum);
-        if (stored != 0)
-            return stored;
-    }
-    return 0;
-}
-
-// The bytes of the plain files directly in folder, as WriteFolderFiles stores them.
-uint64_t FolderFileBytes(const wxString& folder)
-{
-    wxLogNull quiet;
-    uint64_t bytes = 0;
-    if (folder.empty() || !wxDirExists(folder))
-        return 0;
-    wxDir dir(folder);
-    wxString name;
-    for (bool more = dir.IsOpened() && dir.GetFirst(&name, wxString(), wxDIR_FILES); more; more = dir.GetNext(&name)) {
-        const wxULongLong size = wxFileName::GetSize(folder + wxFILE_SEP_PATH + name);
-        if (size != wxInvalidSize)
-            bytes += size.GetValue();
-    }
-    return bytes;
-}
-
 } // namespace
 
-CDataFileWriter::CDataFileWriter(CDataModule& module, const CDataFileExtras& extras)
-    : m_module(module), m_extras(extras)
+CDataFileWriter::CDataFileWriter(IDataFileDocument& document, const CDataFileExtras& extras)
+    : m_document(document), m_parts(document.FileParts()), m_extras(extras)
 {
 }
 
@@ -118,10 +77,9 @@ bool CDataFileWriter::Stopped() const
 
 uint64_t CDataFileWriter::StoredFileBytes() const
 {
-    uint64_t bytes = m_module.GetBlockFileBytes();
-    if (!m_module.GetUserFolder().empty())
-        bytes += FolderFileBytes(m_module.GetMediaFolder()) + FolderFileBytes(m_module.GetMacroSheetFolder());
-    return bytes;
+    return CBlockEntries::StoredFileBytes(m_parts.blocks.blocks) +
+           CWorkingFileEntries::FolderFileBytes(m_parts.media_folder) +
+           CWorkingFileEntries::FolderFileBytes(m_parts.macro_sheet_folder);
 }
 
 // The files stored whole (channel files, media, macro sheets) are nearly all of a data
@@ -172,9 +130,7 @@ int CDataFileWriter::WriteOutputSequences(const wxString& path)
         wxZipOutputStream zip(save.GetStream(), -1, wxConvUTF8);
         CToolkitZipOutput entries(zip);
         unsigned int sum = 0;
-        result = WriteEntry(entries, OUT_SEQ_FILE, sum, [&] {
-            return m_module.SaveFilePieces(entries, sum, CDataModule::PIECE_OUTPUT_SEQUENCES, false);
-        });
+        result = WriteNamedEntry(entries, CDataFileEntries::OUTPUT_SEQUENCES, sum);
         if (!zip.Close() && result == 0)
             result = ERROR_OPENING_FOR_WRITING;
     }
@@ -183,58 +139,55 @@ int CDataFileWriter::WriteOutputSequences(const wxString& path)
     return result;
 }
 
+int CDataFileWriter::WriteNamedEntry(CZipArchiveOutput& zip, const CDataFileEntry& row, unsigned int& sum)
+{
+    return WriteEntry(zip, *row.name, sum, [&] { return row.write(m_parts, zip, sum, false); });
+}
+
 int CDataFileWriter::WriteEntries(CZipArchiveOutput& zip, Content content, bool with_sequences, unsigned int& sum)
 {
-    CDataModule& dm = m_module;
+    using E = CDataFileEntries;
     const bool settings_only = content == Content::SETTINGS;
     const bool selection = content == Content::SELECTION;
-    auto piece = [&](int number) {
-        return [&zip, &sum, &dm, number] { return dm.SaveFilePieces(zip, sum, number, false); };
+    auto entry = [&](const CDataFileEntry& row) -> std::function<int()> {
+        return [&zip, &sum, &row, this] { return WriteNamedEntry(zip, row, sum); };
     };
-    // The editor's bytes when it handed them over, else the module's working copy.
-    auto journal_or_piece = [&](const std::string CJournalBytes::*part, int number) -> std::function<int()> {
-        if (m_extras.journal)
-            return [&zip, this, part] { return WriteBytes(zip, (*m_extras.journal).*part); };
-        return piece(number);
+    // The editor's bytes when it handed them over, else the working copy's.
+    auto journal = [&](const CDataFileEntry& row, const std::string CJournalBytes::*part) -> std::function<int()> {
+        if (!m_extras.journal)
+            return entry(row);
+        return [&zip, &sum, &row, this, part] {
+            return WriteEntry(zip, *row.name, sum, [&] { return WriteBytes(zip, (*m_extras.journal).*part); });
+        };
     };
     struct Step
     {
         bool wanted;
         std::function<int()> write;
     };
-    const wxString media = dm.GetUserFolder().empty() ? wxString() : dm.GetMediaFolder();
-    const wxString sheets = dm.GetUserFolder().empty() ? wxString() : dm.GetMacroSheetFolder();
+    const wxString& media = m_parts.media_folder;
+    const wxString& sheets = m_parts.macro_sheet_folder;
     const Step steps[] = {
-        {true, [&] { return WriteEntry(zip, INFO_FILE, sum, piece(CDataModule::PIECE_INFO)); }},
+        {true, entry(E::INFO)},
         {true, [&] { return WriteEntry(zip, VIEWS_FILE, sum, [&] { return WriteViews(zip, sum, selection); }); }},
         {!selection,
          [&] { return WriteEntry(zip, wxT("import.txt"), sum, [&] { return m_extras.text_import.WriteFile(zip); }); }},
-        {true, [&] { return WriteEntry(zip, ACQ_SETTING_FILE, sum, piece(CDataModule::PIECE_ACQ_SETTINGS)); }},
-        {true,
-         [&] {
-             return WriteEntry(zip, JOURNAL_FILE, sum,
-                               journal_or_piece(&CJournalBytes::journal, CDataModule::PIECE_JOURNAL));
-         }},
-        {!settings_only,
-         [&] {
-             return WriteEntry(zip, JOURNAL_TABLE_FILE, sum,
-                               journal_or_piece(&CJournalBytes::table, CDataModule::PIECE_JOURNAL_TABLE));
-         }},
-        {!settings_only, [&] { return WriteEntry(zip, AUDIT_FILE, sum, piece(CDataModule::PIECE_AUDIT)); }},
-        {with_sequences,
-         [&] { return WriteEntry(zip, OUT_SEQ_FILE, sum, piece(CDataModule::PIECE_OUTPUT_SEQUENCES)); }},
-        {true, [&] { return WriteEntry(zip, EEG_MONTAGE_FILE, sum, piece(CDataModule::PIECE_EEG_MONTAGES)); }},
+        {true, entry(E::ACQ_SETTINGS)},
+        {true, journal(E::JOURNAL, &CJournalBytes::journal)},
+        {!settings_only, journal(E::JOURNAL_TABLE, &CJournalBytes::table)},
+        {!settings_only, entry(E::AUDIT)},
+        {with_sequences, entry(E::OUTPUT_SEQUENCES)},
+        {true, entry(E::EEG_MONTAGES)},
         {!settings_only && !selection,
-         [&] { return SaveOutcome(dm.SaveFilePieces(zip, sum, CDataModule::PIECE_BLOCKS, false)); }},
+         [&] { return SaveOutcome(CBlockEntries::Write(m_parts.blocks.blocks, zip, sum)); }},
         {selection,
-         [&] { return SaveOutcome(dm.SaveSelectionBlockData(zip, sum, m_selection_start, m_selection_time)); }},
-        {!media.empty(), [&] { return WriteFolderFiles(zip, media, MEDIA, sum); }},
-        {true, [&] { return WriteEntry(zip, MET_PROTOCOL_FILE, sum, piece(CDataModule::PIECE_METABOLIC_PROTOCOLS)); }},
-        {true, [&] { return WriteEntry(zip, MACRO_DATA_FILE, sum, piece(CDataModule::PIECE_MACROS)); }},
-        {true, [&] { return WriteEntry(zip, EVENT_FILE, sum, piece(CDataModule::PIECE_EVENTS)); }},
-        {!sheets.empty(), [&] { return WriteFolderFiles(zip, sheets, MACROFILE, sum); }},
-        {true,
-         [&] { return WriteEntry(zip, MET_ONLINE_GRAPH_DATA_FILE, sum, piece(CDataModule::PIECE_METABOLIC_GRAPH)); }},
+         [&] { return SaveOutcome(m_document.SaveSelectionBlockData(zip, sum, m_selection_start, m_selection_time)); }},
+        {!media.empty(), [&] { return CWorkingFileEntries::WriteFolderFiles(zip, media, MEDIA, sum); }},
+        {true, entry(E::METABOLIC_PROTOCOLS)},
+        {true, entry(E::MACROS)},
+        {true, entry(E::EVENTS)},
+        {!sheets.empty(), [&] { return CWorkingFileEntries::WriteFolderFiles(zip, sheets, MACROFILE, sum); }},
+        {true, entry(E::METABOLIC_GRAPH)},
     };
     for (const Step& step : steps) {
         if (!step.wanted)
@@ -270,7 +223,7 @@ int CDataFileWriter::WriteViews(CZipArchiveOutput& zip, unsigned int& sum, bool 
         text << wxT("PEAK_CAL_EXPORT_INDICES: ") << static_cast<unsigned int>(x.peak_export_indices & LOW_32_BITS)
              << wxT("\n");
         text << wxT("CURRENT_VIEW_INDEX: ") << static_cast<unsigned int>(x.current_view) << wxT("\n");
-        text << wxT("FILE_TIME_MODE: ") << m_module.GetTimeMode() << wxT("\n");
+        text << wxT("FILE_TIME_MODE: ") << m_parts.time_mode << wxT("\n");
         text << wxT("NUM_VIEWS ") << static_cast<int>(x.views.size()) << wxT("\n");
     }
     for (const CMainWinChView& view : x.views)
@@ -279,7 +232,7 @@ int CDataFileWriter::WriteViews(CZipArchiveOutput& zip, unsigned int& sum, bool 
         wxCLocaleTextOutputStream text(zip, wxEOL_NATIVE, wxConvUTF8);
         text << wxT("END_MAIN_VIEWS ") << wxT("\n");
     }
-    const int preferences = SaveOutcome(m_module.SaveFilePieces(zip, sum, CDataModule::PIECE_PREFERENCES, false));
+    const int preferences = SaveOutcome(CDataFileEntries::PREFERENCES.write(m_parts, zip, sum, false));
     if (preferences != 0)
         return preferences;
     if (!selection)

@@ -1,9 +1,15 @@
-// CDataModule: piece 0, the document-wide settings that follow the views in "Views.txt".
-#include "CDataModule.h"
+#include "CPreferencesEntry.h"
+
 #include "ZvoErrorCodes.h"
 
+#include "CIMUSettings.h"
+#include "COfflineCalcData.h"
 #include "CRecordLine.h"
+#include "CStimRespMeasurementSettings.h"
+#include "CSweepGroup.h"
 #include "CTextFields.h"
+#include "CZvoOnlineCalcData.h"
+#include "FN_STRUCT.h"
 #include "wxCLocaleTextInputStream.h"
 #include "wxCLocaleTextOutputStream.h"
 
@@ -231,29 +237,29 @@ void ReadOnlineBody(wxInputStream& stream, wxCLocaleTextInputStream& text, const
 
 } // namespace
 
-void CDataModule::SavePreferencesPiece(wxOutputStream& stream)
+void CPreferencesEntry::Write(CPreferencesEntryParts& p, wxOutputStream& stream)
 {
-    WriteFunctionList(stream, AWIN_LIST, m_awin_functions);
-    WriteGenPrefFile(stream);
-    WriteFunctionList(stream, XYWIN_LIST, m_xy_functions);
-    WriteFunctionList(stream, FFTWIN_LIST, m_fft_functions);
-    WriteFunctionList(stream, ONLINEXY_LIST, m_online_xy_functions);
+    WriteFunctionList(stream, AWIN_LIST, p.awin_functions);
+    WriteMarksAndGroups(p.preset_marks, p.sweep_groups, stream);
+    WriteFunctionList(stream, XYWIN_LIST, p.xy_functions);
+    WriteFunctionList(stream, FFTWIN_LIST, p.fft_functions);
+    WriteFunctionList(stream, ONLINEXY_LIST, p.online_xy_functions);
     {
         wxCLocaleTextOutputStream text(stream, wxEOL_NATIVE, wxConvUTF8);
         text << wxT("DISPLAY_TIMES_SAVED_BEGIN \t");
-        for (double time : m_display_time_list)
+        for (double time : p.display_times)
             text << time << wxT("\t ");
         text << wxT("\n") << wxT("DISPLAY_TIMES_SAVED_END \n");
     }
     for (const OnlineRecordKind* kind : {&PVLOOP, &BP0, &METABOLIC, &MIXING_CHAMBER, &OSB})
-        WriteOnlineRecord(stream, *kind, Keyword(*kind, wxT("_STRUCT ")), m_online_calcs[kind->record]);
+        WriteOnlineRecord(stream, *kind, Keyword(*kind, wxT("_STRUCT ")), p.online_calcs[kind->record]);
     {
         wxCLocaleTextOutputStream text(stream, wxEOL_NATIVE, wxConvUTF8);
         text << wxT("BEGIN_OFFLINE_ANALYSIS_SETTINGS \n");
     }
-    for (int type = 0; type < NUM_OFFLINE_ANALYSES; ++type) {
-        m_offline_calcs[type].m_analysis_type = type;
-        m_offline_calcs[type].WriteHeader(stream);
+    for (int type = 0; type < CPreferencesEntryParts::NUM_OFFLINE_RECORDS; ++type) {
+        p.offline_calcs[type].m_analysis_type = type;
+        p.offline_calcs[type].WriteHeader(stream);
     }
     {
         wxCLocaleTextOutputStream text(stream, wxEOL_NATIVE, wxConvUTF8);
@@ -262,53 +268,52 @@ void CDataModule::SavePreferencesPiece(wxOutputStream& stream)
     for (int bar = 1; bar <= NUM_NUMBERED_BP_RECORDS; ++bar) {
         const OnlineRecordKind kind = NumberedBP(bar);
         WriteOnlineRecord(stream, kind, wxString::Format(wxT("NUM_ONLINE_BP_STRUCT_%d "), bar),
-                          m_online_calcs[kind.record]);
+                          p.online_calcs[kind.record]);
     }
     // A failed stream ends the piece here; its caller reports the stream's error.
-    if (m_stim_resp_settings.WriteFile(stream) != 0)
+    if (p.stim_resp.WriteFile(stream) != 0)
         return;
-    m_imu_settings.WriteFile(stream);
+    p.imu.WriteFile(stream);
     wxCLocaleTextOutputStream text(stream, wxEOL_NATIVE, wxConvUTF8);
     text << wxT("END_FILE\n");
 }
 
-int CDataModule::WriteGenPrefFile(wxOutputStream& stream)
+int CPreferencesEntry::WriteMarksAndGroups(const wxArrayString& marks, const std::vector<CSweepGroup>& groups,
+                                           wxOutputStream& stream)
 {
     if (!stream.IsOk())
         return ERROR_OPENING_BUFFER_FOR_WRITING;
     {
         wxCLocaleTextOutputStream text(stream, wxEOL_NATIVE, wxConvUTF8);
         text << wxT("BEGIN_MARKS\n");
-        for (const wxString& mark : m_preset_marks)
+        for (const wxString& mark : marks)
             text << mark << wxT("\n");
         text << wxT("END_MARKS\n") << wxT("BEGIN_SWEEP_GROUPS\n");
     }
-    for (const CSweepGroup& group : m_sweep_groups)
+    for (const CSweepGroup& group : groups)
         group.Save(stream);
     CSweepGroup::EndHeader(stream);
     return 0;
 }
 
-// Each section is found by its keyword; a keyword missing up to the end of the entry
-// leaves its section and every later one as they were.
-void CDataModule::LoadPreferencesPiece(wxInputStream& stream)
+void CPreferencesEntry::Read(CPreferencesEntryParts& p, wxInputStream& stream)
 {
     wxCLocaleTextInputStream text(stream, wxT(" \t"), wxConvUTF8);
-    if (!ReadFunctionList(stream, text, AWIN_LIST, m_awin_functions))
+    if (!ReadFunctionList(stream, text, AWIN_LIST, p.awin_functions))
         return;
-    ReadGenPrefFile(stream);
-    if (!ReadFunctionList(stream, text, XYWIN_LIST, m_xy_functions) ||
-        !ReadFunctionList(stream, text, FFTWIN_LIST, m_fft_functions) ||
-        !ReadFunctionList(stream, text, ONLINEXY_LIST, m_online_xy_functions))
+    ReadMarksAndGroups(p.preset_marks, p.sweep_groups, stream);
+    if (!ReadFunctionList(stream, text, XYWIN_LIST, p.xy_functions) ||
+        !ReadFunctionList(stream, text, FFTWIN_LIST, p.fft_functions) ||
+        !ReadFunctionList(stream, text, ONLINEXY_LIST, p.online_xy_functions))
         return;
     wxString line;
     if (!FindLine(stream, text, wxT("DISPLAY_TIMES_SAVED_BEGIN"), line))
         return;
-    ReadDisplayTimes(line, m_display_time_list);
+    ReadDisplayTimes(line, p.display_times);
     for (const OnlineRecordKind* kind : {&PVLOOP, &BP0, &METABOLIC, &MIXING_CHAMBER, &OSB}) {
         if (!FindWord(text, Keyword(*kind, wxT("_STRUCT"))))
             return;
-        CZvoOnlineCalcData& record = m_online_calcs[kind->record];
+        CZvoOnlineCalcData& record = p.online_calcs[kind->record];
         ReadOnlineBody(stream, text, *kind, record);
         if (kind == &PVLOOP && record.m_params.size() < 3)
             record.m_params = {1.0, 60.0, 50.0};
@@ -320,26 +325,26 @@ void CDataModule::LoadPreferencesPiece(wxInputStream& stream)
         COfflineCalcData record;
         if (!record.ReadHeader(stream, offline_line))
             break;
-        if (record.m_analysis_type < 0 || record.m_analysis_type >= NUM_OFFLINE_ANALYSES)
+        if (record.m_analysis_type < 0 || record.m_analysis_type >= CPreferencesEntryParts::NUM_OFFLINE_RECORDS)
             break;
-        m_offline_calcs[record.m_analysis_type] = record;
+        p.offline_calcs[record.m_analysis_type] = record;
     }
     for (int bar = 1; bar <= NUM_NUMBERED_BP_RECORDS; ++bar) {
         if (!FindWord(text, wxString::Format(wxT("NUM_ONLINE_BP_STRUCT_%d"), bar)))
             return;
-        ReadOnlineBody(stream, text, NumberedBP(bar), m_online_calcs[NumberedBP(bar).record]);
+        ReadOnlineBody(stream, text, NumberedBP(bar), p.online_calcs[NumberedBP(bar).record]);
     }
-    if (m_stim_resp_settings.LoadFile(stream) != 0)
+    if (p.stim_resp.LoadFile(stream) != 0)
         return;
-    m_imu_settings.LoadFile(stream);
+    p.imu.LoadFile(stream);
 }
 
-int CDataModule::ReadGenPrefFile(wxInputStream& stream)
+int CPreferencesEntry::ReadMarksAndGroups(wxArrayString& marks, std::vector<CSweepGroup>& groups, wxInputStream& stream)
 {
     if (!stream.IsOk())
         return ERROR_OPENING_BUFFER_FOR_READING;
     wxCLocaleTextInputStream text(stream, wxT(" \t"), wxConvUTF8);
-    m_preset_marks.Clear();
+    marks.Clear();
     bool in_marks = false;
     for (;;) {
         const wxString line = text.ReadLine();
@@ -348,13 +353,13 @@ int CDataModule::ReadGenPrefFile(wxInputStream& stream)
         if (!stream.IsOk() && line.empty())
             break;
         if (in_marks)
-            m_preset_marks.Add(line);
+            marks.Add(line);
         else if (line.Contains(wxT("BEGIN_MARKS")))
             in_marks = true;
         if (!stream.IsOk())
             break;
     }
-    m_sweep_groups.clear();
+    groups.clear();
     wxString line = text.ReadLine();
     while (!line.Contains(wxT("BEGIN_SWEEP_GROUPS")) && stream.IsOk())
         line = text.ReadLine();
@@ -362,7 +367,7 @@ int CDataModule::ReadGenPrefFile(wxInputStream& stream)
         CSweepGroup group;
         if (!group.Read(stream))
             break;
-        m_sweep_groups.push_back(group);
+        groups.push_back(group);
     }
     return 0;
 }
