@@ -1,7 +1,6 @@
 #include "CComputedDataChannel.h"
 
 #include "CAcquisitionSettings.h"
-#include "CBlock.h"
 #include "CChannelUnitsSettings.h"
 #include "CZvoOnlinePeriodicFn.h"
 #include "CProgressSink.h"
@@ -54,7 +53,8 @@ CComputedDataChannel::~CComputedDataChannel()
 int CComputedDataChannel::GetCompDisplayDataVector(CCompChannelSettings& definition,
                                                    const CAcquisitionSettings* settings, SourceTable& sources,
                                                    std::bitset<256>& changed, int64_t points, int* edges, bool force,
-                                                   const std::vector<CMark>* marks, const CGazePointData* gaze)
+                                                   const std::vector<CMark>* marks, const CGazePointData* gaze,
+                                                   CProgressSink* progress)
 {
     ApplyPercentThresholds(definition);
     CCompChannelSettings wanted(definition);
@@ -64,11 +64,13 @@ int CComputedDataChannel::GetCompDisplayDataVector(CCompChannelSettings& definit
         m_comp_settings = wanted;
         if (settings)
             m_comp_settings.m_parameters[0] = settings->m_speed;
+        m_recompute_progress = progress;
         result = Recompute(sources, points, edges, marks, gaze, settings);
+        m_recompute_progress = nullptr;
         NoteSamplesChanged();
     }
     PublishStore(sources, changed);
-    CProgressSink::Or(CBlock::p_progress).Step(100);
+    CProgressSink::Or(progress).Step(100);
     return result;
 }
 

@@ -38,6 +38,8 @@ class CMark;
 // Threads. SetOnlineCompChannelSettings and GetCompDisplayDataVector run on the GUI
 // thread while no recording worker runs on the channel; the write paths, and through
 // them the evaluator, run on the recording worker only.
+class CProgressSink;
+
 class CComputedDataChannel : public CDataChannel
 {
 public:
@@ -78,7 +80,8 @@ public:
     // below, or the positive result code of a routine, which leaves the channel empty.
     int GetCompDisplayDataVector(CCompChannelSettings& definition, const CAcquisitionSettings* settings,
                                  SourceTable& sources, std::bitset<256>& changed, int64_t points, int* edges,
-                                 bool force, const std::vector<CMark>* marks, const CGazePointData* gaze);
+                                 bool force, const std::vector<CMark>* marks, const CGazePointData* gaze,
+                                 CProgressSink* progress = nullptr);
 
     // Enters the store (null when empty) at the channel's index and its changed flag into
     // changed, then lowers the flag.
@@ -175,6 +178,8 @@ private:
     int RunEventAndSensorRoutine(const SourceTable& sources, size_t n, int* edges, const std::vector<CMark>* marks);
     int GetCrossTimeChData(const SourceTable& sources, size_t n, int* edges, const std::vector<CMark>* marks);
     int GetAutoCorellationData(const SourceTable& sources, size_t n, int* edges);
+    // The gauge of the recomputation under way (GetCompDisplayDataVector's), null outside it.
+    CProgressSink* m_recompute_progress = nullptr;
     int GetDigitalInputData(const SourceTable& sources, size_t n);
     int GetDigitalFunctionData(const SourceTable& sources, size_t n);
     int GetEventMarkerData(const SourceTable& sources, size_t n);

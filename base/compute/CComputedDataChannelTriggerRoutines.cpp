@@ -1,7 +1,6 @@
 // The offline cross-time and autocorrelation channels of CComputedDataChannel.
 #include "CComputedDataChannel.h"
 
-#include "CBlock.h"
 #include "CMark.h"
 #include "CSampleIndex.h"
 #include "CZvoCrossTimeChData.h"
@@ -53,19 +52,20 @@ double CrossTimeMeasure(const std::deque<float>& x, int kind, int64_t first, int
 // Autocorrelation progress: the gauge steps through 1 to 99, then again from 1.
 struct AutocorrelationProgress
 {
-    explicit AutocorrelationProgress(int64_t n) : every(n < 100 ? 1 : n / 100) {}
+    AutocorrelationProgress(int64_t n, CProgressSink* sink) : every(n < 100 ? 1 : n / 100), sink(sink) {}
     void Advance()
     {
         if (++positions < every)
             return;
         positions = 0;
         counter = counter >= 99 ? 1 : counter + 1;
-        if (CBlock::p_progress) {
-            CBlock::p_progress->Step(counter);
+        if (sink) {
+            sink->Step(counter);
             CZvoUiHook::WakeUpIdle();
         }
     }
     int64_t every;
+    CProgressSink* sink;
     int64_t positions = 0;
     int counter = 0;
 };
@@ -216,7 +216,7 @@ int CComputedDataChannel::GetAutoCorellationData(const SourceTable& sources, siz
     const std::deque<float>& source = *sources[static_cast<size_t>(first)];
     const std::vector<double> x(source.begin(), source.begin() + static_cast<long>(n));
     const double scale = 1.0 / static_cast<double>(length - 1);
-    AutocorrelationProgress progress(static_cast<int64_t>(n));
+    AutocorrelationProgress progress(static_cast<int64_t>(n), m_recompute_progress);
     // The running window sum starts afresh now and then, so that its rounding never builds
     // up over a long record.
     constexpr size_t FRESH_SUM_EVERY = 4096;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-CProgressSink* CBlock::p_progress = nullptr;
 
 namespace {
 

@@ -447,10 +447,6 @@ public:
     // first left out: 0, or 15 when it cannot be written. The caller holds the mark mutex.
     int WriteMarksFile(const wxString& folder, int64_t first, int64_t step);
 
-    // ---- Class-wide progress of the computed channels' passes, set by the data module;
-    // not owned, null for none.
-    static CProgressSink* p_progress;
-
     CAcquisitionSettings m_acq_settings;
     std::vector<CDataChannel> m_din_channels;
     std::vector<CDataChannel> m_dac_channels;

@@ -35,7 +35,7 @@ int CBlock::UpdateChannelData(CAcquisitionSettings& document, CProgressSink* sin
     const int result = RecomputeChannels(document, sink, points, forced);
     if (sink)
         sink->Message(wxString::Format(_("Done Calculating data for Block %d"), m_block_number + 1));
-    CProgressSink::Or(p_progress).Step(0);
+    CProgressSink::Or(sink).Step(0);
     m_last_calc_result = result;
     return result;
 }
@@ -92,7 +92,7 @@ int CBlock::RecomputeChannels(CAcquisitionSettings& document, CProgressSink* sin
         definition.m_start_barometric_pressure = m_acq_settings.m_barometric_pressure;
         const int code = m_comp_channels[i].GetCompDisplayDataVector(
             definition, &m_acq_settings, m_display_data, m_changed_channels, points, m_channel_delays.data(), forced,
-            &m_marks, &m_gaze_data);
+            &m_marks, &m_gaze_data, sink);
         if (!taken && code > 0 && code != m_last_calc_result) {
             result = code;
             taken = true;

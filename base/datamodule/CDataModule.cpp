@@ -44,8 +44,6 @@ CDataModule::~CDataModule()
     EndWorker(devices_stopped);
     CloseEyeTrackerConnection();
     WriteUserPreferences();
-    if (m_progress && CBlock::p_progress == m_progress)
-        CBlock::p_progress = nullptr;
 }
 
 void CDataModule::CloseEyeTrackerConnection()

@@ -4,7 +4,6 @@
 void CDataModule::SetProgressSink(CProgressSink* sink)
 {
     m_progress = sink;
-    CBlock::p_progress = sink;
 }
 
 // A new file starts from an emptied current-file folder and the default tables. While a

@@ -162,7 +162,7 @@ public:
     {
         return channel.GetCompDisplayDataVector(definition, &settings, sources, changed,
                                                 points < 0 ? static_cast<int64_t>(LongestSource()) : points,
-                                                edges.data(), force, &marks, &gaze);
+                                                edges.data(), force, &marks, &gaze, progress);
     }
 
     // Brings every computed channel up to date in order, as the block does; the result of
@@ -214,6 +214,8 @@ public:
     std::vector<CMark> marks;
     std::mutex marks_mutex; // taken by the evaluators that read the marks, and by tests changing them
     CGazePointData gaze;
+    // The recomputation's gauge, handed to every offline call; null for none.
+    CProgressSink* progress = nullptr;
 
 private:
     // Node-based and deque storage: evaluators and the source table keep pointers into them.

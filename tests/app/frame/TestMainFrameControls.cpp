@@ -445,7 +445,6 @@ TEST_F(MainFrameControls, EngineProgressGoesToTheStatusBarAndGaugeWhileTheFrameL
     CDataModule& module = wxGetApp().GetDocument()->m_data_module;
     CProgressSink* sink = module.GetProgressSink();
     ASSERT_NE(sink, nullptr);
-    EXPECT_EQ(CBlock::p_progress, sink);
     EXPECT_EQ(frame->GetProgressGauge()->GetValue(), 0);
     sink->Message(wxT("Calculating data for Block 2"));
     sink->Step(40);
@@ -458,7 +457,6 @@ TEST_F(MainFrameControls, EngineProgressGoesToTheStatusBarAndGaugeWhileTheFrameL
     EXPECT_EQ(frame->GetProgressGauge()->GetValue(), 0);
     DestroyFrame();
     EXPECT_EQ(module.GetProgressSink(), nullptr);
-    EXPECT_EQ(CBlock::p_progress, nullptr);
 }
 
 TEST_F(MainFrameControls, IdleShowsAChangedStatusOnce)

@@ -217,8 +217,8 @@ TEST(ComputedDataChannel, OfflineTableRowsAndFallbacks)
     };
     for (const Case& c : cases) {
         zvotest::UiRecorder ui;
-        CBlock::p_progress = &ui;
         Pass pass;
+        pass.progress = &ui;
         CComputedDataChannel channel = Channel(2, 3);
         CCompChannelSettings d = ComputedDefinition(c.type, c.subtype);
         EXPECT_EQ(pass.Offline(channel, d, true), c.result) << c.type << "/" << c.subtype;
@@ -226,7 +226,6 @@ TEST(ComputedDataChannel, OfflineTableRowsAndFallbacks)
         EXPECT_TRUE(pass.changed.test(128)) << c.type << "/" << c.subtype;
         EXPECT_EQ(channel.GetCompSettings().m_parameters[0], 200);
         EXPECT_EQ(ui.gauge, std::vector<int>{100});
-        CBlock::p_progress = nullptr;
     }
 }
 

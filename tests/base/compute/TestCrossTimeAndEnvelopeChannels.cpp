@@ -237,9 +237,11 @@ TEST(CrossTimeChannel, WindowsClippedToTheStoredSamples)
 
 namespace {
 
-Series Autocorrelate(const Series& x, const std::vector<double>& templ, int source_edge = 0, int* edge_out = nullptr)
+Series Autocorrelate(const Series& x, const std::vector<double>& templ, int source_edge = 0, int* edge_out = nullptr,
+                    CProgressSink* progress = nullptr)
 {
     ComputeBench bench(100);
+    bench.progress = progress;
     bench.AddSource(0, x);
     bench.edges[0] = source_edge;
     CCompChannelSettings d = ComputedDefinition(AUTOCORRELATION, 0, 0);
@@ -293,13 +295,11 @@ TEST(AutocorrelationChannel, ScaleDoesNotDependOnTheLevel)
 TEST(AutocorrelationChannel, EdgesAndProgress)
 {
     zvotest::UiRecorder ui;
-    CBlock::p_progress = &ui;
     Series x(1000);
     for (size_t i = 0; i < x.size(); ++i)
         x[i] = static_cast<float>((i * 37) % 101);
     int edge = 0;
-    const Series out = Autocorrelate(x, std::vector<double>(10, 1.0), 3, &edge);
-    CBlock::p_progress = nullptr;
+    const Series out = Autocorrelate(x, std::vector<double>(10, 1.0), 3, &edge, &ui);
     EXPECT_EQ(edge, 5 + 3);
     for (size_t k = 0; k < 8; ++k) {
         EXPECT_EQ(out[k], out[8]);

@@ -57,12 +57,10 @@ std::vector<float> Range(float first, int count)
 TEST(BlockRecompute, FirstPassCreatesAndComputesEveryChannel)
 {
     zvotest::UiRecorder ui;
-    CBlock::p_progress = &ui;
     CAcquisitionSettings document = Document({1, 128});
     CBlock block = ReadBlock();
     block.m_acq_settings.m_barometric_pressure = 745;
     EXPECT_EQ(block.UpdateChannelData(document, &ui), 0);
-    CBlock::p_progress = nullptr;
 
     EXPECT_EQ(ui.texts, (std::vector<wxString>{"Calculating data for Block 1: Computed Channel 1",
                                                "Calculating data for Block 1: Computed Channel 2",

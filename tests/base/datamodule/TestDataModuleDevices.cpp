@@ -126,9 +126,8 @@ TEST_F(DataModuleDevices, DisplayChannelsFollowTheSettings)
     EXPECT_EQ(module->GetDisplayWindow().p_mark_vector, &module->GetMarkContainer());
 }
 
-// The display channels and blocks share the module's preferences, marks and progress sink
-// through class-wide pointers: a module that goes away takes them back, so that no chart or
-// block reads a freed module.
+// The display window points at the module's preferences and marks: it goes with the
+// module, so that no chart reads a freed module.
 TEST_F(DataModuleDevices, AModuleThatGoesAwayLeavesNoSharedPointerToItself)
 {
     CAcquisitionSettings& s = module->GetAcquisitionSettings();
@@ -137,11 +136,8 @@ TEST_F(DataModuleDevices, AModuleThatGoesAwayLeavesNoSharedPointerToItself)
     module->OnAcquisitionSettingsChanged(false);
     ASSERT_EQ(module->GetDisplayWindow().p_display_settings, &module->GetDisplaySettings());
     ASSERT_NE(module->GetDisplayWindow().p_awin_fn_struct_vector, nullptr);
-    module->SetProgressSink(&CProgressSink::Silent());
-    ASSERT_EQ(CBlock::p_progress, &CProgressSink::Silent());
 
     module.reset();
-    EXPECT_EQ(CBlock::p_progress, nullptr);
     // The display window went with the module: the next module's points at nothing yet.
     module = std::make_unique<CDataModule>();
     EXPECT_EQ(module->GetDisplayWindow().p_display_settings, nullptr);

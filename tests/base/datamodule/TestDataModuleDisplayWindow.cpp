@@ -560,10 +560,8 @@ TEST_F(DisplayWindow, SmallMembers)
     CProgressSink* sink = &CProgressSink::Silent();
     module->SetProgressSink(sink);
     EXPECT_EQ(module->GetProgressSink(), sink);
-    EXPECT_EQ(CBlock::p_progress, sink);
     module->SetProgressSink(nullptr);
     EXPECT_EQ(module->GetProgressSink(), nullptr);
-    EXPECT_EQ(CBlock::p_progress, nullptr);
 }
 
 } // namespace
