@@ -242,7 +242,7 @@ RENDER_INLINE bool CDenseTraceRenderer::ColumnRows(int x, int height, int& top, 
     return top <= bottom;
 }
 
-RENDER_INLINE bool CDenseTraceRenderer::ColumnBound(int x, int height, int& top, int& bottom) const
+RENDER_INLINE bool CDenseTraceRenderer::ColumnWithin(int x, int height, int top, int bottom) const
 {
     double above = 0.0;
     double below = 0.0;
@@ -256,14 +256,17 @@ RENDER_INLINE bool CDenseTraceRenderer::ColumnBound(int x, int height, int& top,
             Widen(join.lowest - m_reach - BOUND_SLACK, join.highest + m_reach + BOUND_SLACK, above, below, any);
     }
     if (!any)
-        return false;
+        return true;
     above = std::clamp(above, -m_margin, static_cast<double>(height) + m_margin);
     below = std::clamp(below, -m_margin, static_cast<double>(height) + m_margin);
     // The rows ColumnRows takes from above … below, or the one row it takes where none lies
-    // strictly inside, lie from the row nearest above to the row nearest below.
-    top = std::max(FloorRow(above + 0.5), 0);
-    bottom = std::min(FloorRow(below + 0.5), height - 1);
-    return top <= bottom;
+    // strictly inside, lie from the row nearest above to the row nearest below, within the
+    // picture: from max(⌊above + ½⌋, 0) to min(⌊below + ½⌋, height − 1). Those lie within
+    // top … bottom (rows of the picture) where top ≤ ⌊above + ½⌋ or top is the first row,
+    // and ⌊below + ½⌋ ≤ bottom or bottom is the last: for a whole number n, n ≤ ⌊v⌋ where
+    // n ≤ v, and ⌊v⌋ ≤ n where v < n + 1.
+    return (top <= 0 || static_cast<double>(top) <= above + 0.5) &&
+           (bottom >= height - 1 || below + 0.5 < static_cast<double>(bottom) + 1.0);
 }
 
 void CDenseTraceRenderer::Begin(const TracePixels& pixels, int from, int to)
@@ -290,12 +293,11 @@ void CDenseTraceRenderer::Add(const std::vector<TraceColumn>& columns, const Tra
     for (int x = m_from; x < m_to; ++x) {
         int& held_top = m_top[static_cast<size_t>(x - m_from)];
         int& held_bottom = m_bottom[static_cast<size_t>(x - m_from)];
+        // A column whose rows can only lie within the run its colour holds there adds none.
+        if (held_top <= held_bottom && ColumnWithin(x, m_pixels.height, held_top, held_bottom))
+            continue;
         int top = 0;
         int bottom = 0;
-        // A column whose rows can only lie within the run its colour holds there adds none.
-        if (held_top <= held_bottom &&
-            (!ColumnBound(x, m_pixels.height, top, bottom) || (held_top <= top && bottom <= held_bottom)))
-            continue;
         if (!ColumnRows(x, m_pixels.height, top, bottom))
             continue;
         // A run of the colour drawn just before that overlaps or touches this one: both

@@ -126,9 +126,9 @@ private:
     // The rows of pixel column x of the prepared trace, inside a picture of the height;
     // false where the column sets none.
     bool ColumnRows(int x, int height, int& top, int& bottom);
-    // Rows that hold every row ColumnRows sets in pixel column x (false where it sets none
-    // for certain), found without placing the joins.
-    bool ColumnBound(int x, int height, int& top, int& bottom) const;
+    // Whether every row ColumnRows sets in pixel column x lies within the picture's rows
+    // top … bottom (true where it sets none for certain), found without placing the joins.
+    bool ColumnWithin(int x, int height, int top, int bottom) const;
     // A run of rows top … bottom of pixel column x in the colour, written at Finish.
     struct Run
     {

@@ -1,16 +1,13 @@
 #include "CTraceColumns.h"
 
 #include "COnlineRingAccess.h"
+#include "ZvoValueExtremes.h"
 #include "ZvoDequeRuns.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -26,9 +23,10 @@ public:
     {
         if (n == 0)
             return;
+        m_pieces = true;
         float lowest = COLUMN_NO_LOWEST;
         float highest = COLUMN_NO_HIGHEST;
-        zvochart::PieceExtremes(values, n, lowest, highest);
+        zvochart::ValueExtremes(values, n, lowest, highest);
         if (!(lowest <= highest))
             return;
         if (!m_column.HasNumber()) {
@@ -68,12 +66,49 @@ public:
         }
         return m_column;
     }
+    // The same as column x of the spans, whose ends' places are taken from them where the
+    // column's first and last sample are numbers.
+    TraceColumn Column(const CTraceColumnSpans& spans, size_t x)
+    {
+        if (m_column.HasNumber()) {
+            const int column = static_cast<int>(x);
+            const CTraceColumnGrid& grid = spans.Grid();
+            m_column.first_at = m_first == spans.Begin(x) ? spans.FirstAt(x)
+                                                          : static_cast<float>(grid.ColumnOf(m_first) - column);
+            m_column.last_at = m_last == spans.Begin(x + 1) - 1 ? spans.LastAt(x)
+                                                                : static_cast<float>(grid.ColumnOf(m_last) - column);
+        }
+        return m_column;
+    }
+
+    // Whether a piece was added since the column was started.
+    bool HasPieces() const { return m_pieces; }
 
 private:
     TraceColumn m_column = TraceColumn::None();
     int64_t m_first = 0;
     int64_t m_last = 0;
+    bool m_pieces = false;
 };
+
+// Column x of the spans from its n samples at values, where those lie one after the
+// other in memory and its first and last sample are numbers; false (nothing written)
+// where they are not, for a walk that takes the samples one at a time.
+inline __attribute__((always_inline)) bool WholeColumn(const float* values, size_t n, const CTraceColumnSpans& spans,
+                                                       size_t x, TraceColumn& into)
+{
+    const float first = values[0];
+    const float last = values[n - 1];
+    if (std::isnan(first) || std::isnan(last))
+        return false;
+    float lowest = COLUMN_NO_LOWEST;
+    float highest = COLUMN_NO_HIGHEST;
+    zvochart::ValueExtremes(values, n, lowest, highest);
+    // As a fill of the one piece finds them.
+    into = TraceColumn{first, std::min(COLUMN_NO_LOWEST, lowest), std::max(COLUMN_NO_HIGHEST, highest), last,
+                       spans.FirstAt(x), spans.LastAt(x)};
+    return true;
+}
 
 // Calls fill(x, from, to) for each of the columns, from … to − 1 the trace's samples in
 // column x clipped to 0 … count − 1 (empty where none lies there).
@@ -129,6 +164,31 @@ int64_t CTraceColumnGrid::Begin(int64_t x) const
     return truncated + (static_cast<double>(truncated) < position ? 1 : 0) - m_start;
 }
 
+CTraceColumnSpans::CTraceColumnSpans(const CTraceColumnGrid& grid, int64_t count, int columns)
+    : m_grid(grid), m_count(std::max<int64_t>(count, 0))
+{
+    const size_t n = static_cast<size_t>(std::max(columns, 0));
+    m_begins.resize(n + 1, 0);
+    ForEachColumn(grid, m_count, columns, [&](int x, int64_t from, int64_t to) {
+        m_begins[static_cast<size_t>(x)] = from;
+        m_begins[static_cast<size_t>(x) + 1] = to;
+    });
+    m_first_at.resize(n);
+    m_last_at.resize(n);
+    // As a fill of the column finds them (ColumnFill::Column).
+    for (size_t x = 0; x < n; ++x) {
+        const int column = static_cast<int>(x);
+        m_first_at[x] = static_cast<float>(grid.ColumnOf(m_begins[x]) - column);
+        m_last_at[x] = static_cast<float>(grid.ColumnOf(m_begins[x + 1] - 1) - column);
+    }
+}
+
+size_t CTraceColumnSpans::ColumnsFrom(int64_t k) const
+{
+    // Column 0 is counted whatever its first sample.
+    return static_cast<size_t>(std::upper_bound(m_begins.begin() + 1, m_begins.end(), k) - m_begins.begin());
+}
+
 namespace zvochart {
 
 void ColumnsOfVertices(const std::vector<wxPoint2DDouble>& vertices, double shift, int columns,
@@ -162,40 +222,7 @@ bool IsDenseTrace(int64_t count, double width)
 
 void PieceExtremes(const float* values, size_t n, float& lowest, float& highest)
 {
-    float lo = COLUMN_NO_LOWEST;
-    float hi = COLUMN_NO_HIGHEST;
-    size_t i = 0;
-#if defined(__SSE2__)
-    if (n >= 8) {
-        __m128 lo0 = _mm_set1_ps(COLUMN_NO_LOWEST);
-        __m128 lo1 = lo0;
-        __m128 hi0 = _mm_set1_ps(COLUMN_NO_HIGHEST);
-        __m128 hi1 = hi0;
-        for (; i + 8 <= n; i += 8) {
-            const __m128 a = _mm_loadu_ps(values + i);
-            const __m128 b = _mm_loadu_ps(values + i + 4);
-            // Where the first operand is not a number the second one is kept.
-            lo0 = _mm_min_ps(a, lo0);
-            lo1 = _mm_min_ps(b, lo1);
-            hi0 = _mm_max_ps(a, hi0);
-            hi1 = _mm_max_ps(b, hi1);
-        }
-        alignas(16) float lanes_lo[4];
-        alignas(16) float lanes_hi[4];
-        _mm_store_ps(lanes_lo, _mm_min_ps(lo0, lo1));
-        _mm_store_ps(lanes_hi, _mm_max_ps(hi0, hi1));
-        lo = std::min(std::min(lanes_lo[0], lanes_lo[1]), std::min(lanes_lo[2], lanes_lo[3]));
-        hi = std::max(std::max(lanes_hi[0], lanes_hi[1]), std::max(lanes_hi[2], lanes_hi[3]));
-    }
-#endif
-    for (; i < n; ++i) {
-        if (values[i] < lo)
-            lo = values[i];
-        if (values[i] > hi)
-            hi = values[i];
-    }
-    lowest = lo;
-    highest = hi;
+    zvochart::ValueExtremes(values, n, lowest, highest);
 }
 
 void ColumnsOfValues(const float* values, int64_t count, const CTraceColumnGrid& grid, int columns,
@@ -213,31 +240,31 @@ void ColumnsOfValues(const float* values, int64_t count, const CTraceColumnGrid&
 void ColumnsOfValues(const std::deque<float>& values, int64_t first, int64_t count, const CTraceColumnGrid& grid,
                      int columns, std::vector<TraceColumn>& into)
 {
-    const size_t n_columns = static_cast<size_t>(std::max(columns, 0));
+    ColumnsOfValues(values, first, CTraceColumnSpans(grid, count, columns), into);
+}
+
+void ColumnsOfValues(const std::deque<float>& values, int64_t first, const CTraceColumnSpans& spans,
+                     std::vector<TraceColumn>& into)
+{
+    const size_t n_columns = static_cast<size_t>(spans.Columns());
     // The columns the walk below writes are not filled first.
     into.resize(n_columns);
     if (n_columns == 0)
         return;
-    // The window samples the deque holds, and each column's first sample, found once.
+    const auto begin = [&spans](size_t x) { return spans.Begin(x); };
+    // The window samples the deque holds.
     const int64_t held_from = std::max<int64_t>(0, -first);
-    const int64_t held_to = std::min(count, static_cast<int64_t>(values.size()) - first);
-    std::vector<int64_t> begins(n_columns + 1);
-    ForEachColumn(grid, count, columns, [&](int x, int64_t from, int64_t to) {
-        begins[static_cast<size_t>(x)] = from;
-        begins[static_cast<size_t>(x) + 1] = to;
-    });
+    const int64_t held_to = std::min(spans.Count(), static_cast<int64_t>(values.size()) - first);
     // The held samples walked once, a run of the deque's memory at a time; each run is cut
     // where a column ends.
     size_t x = 0;
     ColumnFill fill;
-    int64_t k = std::max(begins[0], held_from);
-    const int64_t end = std::min(begins[n_columns], held_to);
+    int64_t k = std::max(begin(0), held_from);
+    const int64_t end = std::min(begin(n_columns), held_to);
     // Every column up to the one that holds the last held sample is written below; those
     // after it hold no number.
-    const size_t written =
-        k < end ? static_cast<size_t>(std::upper_bound(begins.begin() + 1, begins.end(), end - 1) - begins.begin()) : 0;
-    std::fill(into.begin() + static_cast<std::ptrdiff_t>(std::min(written, n_columns)), into.end(),
-              TraceColumn::None());
+    const size_t written = k < end ? std::min(spans.ColumnsFrom(end - 1), n_columns) : 0;
+    std::fill(into.begin() + static_cast<std::ptrdiff_t>(written), into.end(), TraceColumn::None());
     while (k < end) {
         const size_t at = static_cast<size_t>(first + k);
         const int64_t run_end = k + static_cast<int64_t>(ContiguousDequeRun(values, at, static_cast<size_t>(end - k)));
@@ -246,18 +273,26 @@ void ColumnsOfValues(const std::deque<float>& values, int64_t first, int64_t cou
         // A run is at most a block of the deque: the block a few ahead is fetched once.
         PrefetchDequeAhead(values, at);
         while (k < run_end) {
-            while (begins[x + 1] <= k) {
-                into[x] = fill.Column(grid, static_cast<int>(x));
+            while (begin(x + 1) <= k) {
+                into[x] = fill.Column(spans, x);
                 fill = ColumnFill();
                 ++x;
             }
-            const int64_t piece_end = std::min(run_end, begins[x + 1]);
+            const int64_t column_end = begin(x + 1);
+            // A column that starts here and ends within the run is read whole.
+            if (k == begin(x) && column_end <= run_end &&
+                WholeColumn(run + (k - run_start), static_cast<size_t>(column_end - k), spans, x, into[x])) {
+                k = column_end;
+                ++x;
+                continue;
+            }
+            const int64_t piece_end = std::min(run_end, column_end);
             fill.AddPiece(run + (k - run_start), static_cast<size_t>(piece_end - k), k);
             k = piece_end;
         }
     }
-    if (end > std::max(begins[0], held_from))
-        into[x] = fill.Column(grid, static_cast<int>(x));
+    if (fill.HasPieces())
+        into[x] = fill.Column(spans, x);
 }
 
 void ColumnsOfSummary(const CTraceExtremesSummary& summary, int64_t count, const CTraceColumnGrid& grid, int columns,

@@ -4,6 +4,7 @@
 #include "BaseChartPixels.h"
 
 #include "CDenseTraceRenderer.h"
+#include "CKeptSweepColumns.h"
 #include "CLiveTraceColumns.h"
 #include "CTraceColumns.h"
 #include "CTraceExtremesSummary.h"
@@ -270,6 +271,79 @@ TEST(TraceColumns, ADequesColumnsReadInOneWalkAreThoseOfEverySample)
         zvochart::ColumnsOfValues(values, test.first, test.count, grid, test.columns, got);
         ExpectSameColumns(got, WalkedColumns(window, grid, test.columns));
     }
+}
+
+// Sweeps held one after another in a display buffer and read as a scope strip reads them,
+// each on the spans worked out once for its length: every column holds to the last bit
+// what a walk over the sweep's samples finds. Numbers missing at columns' first and last
+// samples, at block boundaries and over whole columns, infinities, a sweep running past
+// the buffer's end, sweeps of another length and, read next, sweeps of new lengths.
+TEST(TraceColumns, SweepsReadOnSpansWorkedOutOnceHoldToTheBitWhatAWalkFinds)
+{
+    constexpr int64_t N = 5003;
+    constexpr double WIDTH = 211.0;
+    constexpr int COLUMNS = 212;
+    const CTraceColumnGrid grid(N, WIDTH);
+    std::mt19937 random(11);
+    std::normal_distribution<float> noise(0.0f, 1.0f);
+    // Every third column's first or last sample in a sweep's place is missing.
+    std::vector<bool> column_end(N, false);
+    for (int x = 0; x < COLUMNS; ++x)
+        for (const int64_t at : {grid.Begin(x), grid.Begin(x + 1) - 1})
+            if (at >= 0 && at < N && x % 3 == 0)
+                column_end[static_cast<size_t>(at)] = true;
+    std::vector<float> source(12 * N);
+    for (size_t k = 0; k < source.size(); ++k)
+        source[k] = column_end[k % N] || k % 128 == 0 || (k / 700) % 9 == 4 ? NOT_A_NUMBER
+                    : k % 997 == 0                                          ? -INFINITE
+                                                                            : noise(random);
+    // Refilled as the display refills its values: its blocks lie from the top of memory down.
+    std::deque<float> values(source.size(), 1.0f);
+    values.resize(0);
+    values.insert(values.end(), source.begin(), source.end());
+    const auto walked = [&](int64_t first, int64_t count) {
+        std::vector<float> window(static_cast<size_t>(count), NOT_A_NUMBER);
+        for (int64_t k = 0; k < count; ++k)
+            if (first + k >= 0 && first + k < static_cast<int64_t>(source.size()))
+                window[static_cast<size_t>(k)] = source[static_cast<size_t>(first + k)];
+        return WalkedColumns(window, CTraceColumnGrid(N, WIDTH), COLUMNS);
+    };
+    const auto expect_read = [&](CKeptSweepColumns& kept, const std::vector<CKeptSweepColumns::Sweep>& sweeps) {
+        const size_t reads = kept.Keep(values, sweeps, N, WIDTH, COLUMNS);
+        for (size_t r = 0; r < reads; ++r)
+            kept.Read(r);
+        ASSERT_EQ(kept.Kept().size(), sweeps.size());
+        for (size_t s = 0; s < sweeps.size(); ++s) {
+            SCOPED_TRACE("sweep " + std::to_string(s));
+            const std::vector<TraceColumn>& got = kept.Kept()[s];
+            const std::vector<TraceColumn> want = walked(sweeps[s].first, sweeps[s].count);
+            ASSERT_EQ(got.size(), want.size());
+            for (size_t x = 0; x < got.size(); ++x) {
+                SCOPED_TRACE("column " + std::to_string(x));
+                ASSERT_EQ(got[x].HasNumber(), want[x].HasNumber());
+                if (!want[x].HasNumber())
+                    continue;
+                EXPECT_EQ(got[x].lowest, want[x].lowest);
+                EXPECT_EQ(got[x].highest, want[x].highest);
+                EXPECT_EQ(got[x].first, want[x].first);
+                EXPECT_EQ(got[x].last, want[x].last);
+                EXPECT_EQ(got[x].first_at, want[x].first_at);
+                EXPECT_EQ(got[x].last_at, want[x].last_at);
+            }
+        }
+    };
+    CKeptSweepColumns kept;
+    const int64_t held = static_cast<int64_t>(source.size());
+    std::vector<CKeptSweepColumns::Sweep> sweeps;
+    for (int64_t s = 0; s < 8; ++s)
+        sweeps.push_back({0, s * N + 3 * s, N});
+    sweeps.push_back({0, 9 * N + 1, N - 1234});
+    sweeps.push_back({0, held - N / 2, N});
+    expect_read(kept, sweeps);
+    // Read again at other lengths, and one of those read before.
+    for (CKeptSweepColumns::Sweep& sweep : sweeps)
+        sweep.count = sweep.count == N ? N - 77 : N;
+    expect_read(kept, sweeps);
 }
 
 // Vertices are taken to their pixel columns by their x, both moved by the shift first.
