@@ -27,7 +27,8 @@ inline __attribute__((always_inline)) void ValueExtremes(const float* values, si
         __m128 lo1 = lo0;
         __m128 hi0 = _mm_set1_ps(NO_HIGHEST);
         __m128 hi1 = hi0;
-        for (; i + 8 <= n; i += 8) {
+        const size_t whole = n - n % 8;
+        for (; i < whole; i += 8) {
             const __m128 a = _mm_loadu_ps(values + i);
             const __m128 b = _mm_loadu_ps(values + i + 4);
             // Where the first operand is not a number the second one is kept.
