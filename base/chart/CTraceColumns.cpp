@@ -91,24 +91,52 @@ private:
     bool m_pieces = false;
 };
 
-// Column x of the spans from its n samples at values, where those lie one after the
-// other in memory and its first and last sample are numbers; false (nothing written)
-// where they are not, for a walk that takes the samples one at a time.
-inline __attribute__((always_inline)) bool WholeColumn(const float* values, size_t n, const CTraceColumnSpans& spans,
-                                                       size_t x, TraceColumn& into)
+// Column x of the spans from its samples, which lie in one run of memory (n at values) or
+// in two (then m more at rest), where its first and last sample are numbers; false
+// (nothing written) where they are not, for a walk that takes the samples one at a time.
+inline __attribute__((always_inline)) bool WholeColumn(const float* values, size_t n, const float* rest, size_t m,
+                                                       const CTraceColumnSpans& spans, size_t x, TraceColumn& into)
 {
     const float first = values[0];
-    const float last = values[n - 1];
+    const float last = m > 0 ? rest[m - 1] : values[n - 1];
     if (std::isnan(first) || std::isnan(last))
         return false;
+    // As a fill of the pieces finds them.
     float lowest = COLUMN_NO_LOWEST;
     float highest = COLUMN_NO_HIGHEST;
     zvochart::ValueExtremes(values, n, lowest, highest);
-    // As a fill of the one piece finds them.
-    into = TraceColumn{first, std::min(COLUMN_NO_LOWEST, lowest), std::max(COLUMN_NO_HIGHEST, highest), last,
-                       spans.FirstAt(x), spans.LastAt(x)};
+    lowest = std::min(COLUMN_NO_LOWEST, lowest);
+    highest = std::max(COLUMN_NO_HIGHEST, highest);
+    if (m > 0) {
+        float rest_lowest = COLUMN_NO_LOWEST;
+        float rest_highest = COLUMN_NO_HIGHEST;
+        zvochart::ValueExtremes(rest, m, rest_lowest, rest_highest);
+        lowest = std::min(lowest, rest_lowest);
+        highest = std::max(highest, rest_highest);
+    }
+    into = TraceColumn{first, lowest, highest, last, spans.FirstAt(x), spans.LastAt(x)};
     return true;
 }
+
+// The window samples from `start` on that lie one after the other in a deque's memory
+// (window sample k at deque position first + k), up to `end` at most.
+struct HeldRun
+{
+    const float* values = nullptr;
+    int64_t start = 0;
+    int64_t end = 0;
+
+    HeldRun(const std::deque<float>& held, int64_t first, int64_t from, int64_t last)
+    {
+        const size_t at = static_cast<size_t>(first + from);
+        start = from;
+        end = from + static_cast<int64_t>(ContiguousDequeRun(held, at, static_cast<size_t>(last - from)));
+        values = &held[at];
+        // A run is at most a block of the deque: the block a few ahead is fetched once.
+        PrefetchDequeAhead(held, at);
+    }
+    const float* At(int64_t k) const { return values + (k - start); }
+};
 
 // Calls fill(x, from, to) for each of the columns, from … to − 1 the trace's samples in
 // column x clipped to 0 … count − 1 (empty where none lies there).
@@ -265,31 +293,38 @@ void ColumnsOfValues(const std::deque<float>& values, int64_t first, const CTrac
     // after it hold no number.
     const size_t written = k < end ? std::min(spans.ColumnsFrom(end - 1), n_columns) : 0;
     std::fill(into.begin() + static_cast<std::ptrdiff_t>(written), into.end(), TraceColumn::None());
+    if (k >= end)
+        return;
+    HeldRun run(values, first, k, end);
     while (k < end) {
-        const size_t at = static_cast<size_t>(first + k);
-        const int64_t run_end = k + static_cast<int64_t>(ContiguousDequeRun(values, at, static_cast<size_t>(end - k)));
-        const float* run = &values[at];
-        const int64_t run_start = k;
-        // A run is at most a block of the deque: the block a few ahead is fetched once.
-        PrefetchDequeAhead(values, at);
-        while (k < run_end) {
-            while (begin(x + 1) <= k) {
-                into[x] = fill.Column(spans, x);
-                fill = ColumnFill();
-                ++x;
-            }
-            const int64_t column_end = begin(x + 1);
-            // A column that starts here and ends within the run is read whole.
-            if (k == begin(x) && column_end <= run_end &&
-                WholeColumn(run + (k - run_start), static_cast<size_t>(column_end - k), spans, x, into[x])) {
+        if (k >= run.end)
+            run = HeldRun(values, first, k, end);
+        while (begin(x + 1) <= k) {
+            into[x] = fill.Column(spans, x);
+            fill = ColumnFill();
+            ++x;
+        }
+        const int64_t column_end = begin(x + 1);
+        const size_t before = static_cast<size_t>(std::min(run.end, column_end) - k);
+        // A column that starts here is read whole where it ends within this run or the next.
+        if (k == begin(x) && column_end <= run.end &&
+            WholeColumn(run.At(k), before, nullptr, 0, spans, x, into[x])) {
+            k = column_end;
+            ++x;
+            continue;
+        }
+        const float* piece = run.At(k);
+        if (k == begin(x) && column_end > run.end && column_end <= end) {
+            run = HeldRun(values, first, run.end, end);
+            if (column_end <= run.end && WholeColumn(piece, before, run.values,
+                                                     static_cast<size_t>(column_end - run.start), spans, x, into[x])) {
                 k = column_end;
                 ++x;
                 continue;
             }
-            const int64_t piece_end = std::min(run_end, column_end);
-            fill.AddPiece(run + (k - run_start), static_cast<size_t>(piece_end - k), k);
-            k = piece_end;
         }
+        fill.AddPiece(piece, before, k);
+        k += static_cast<int64_t>(before);
     }
     if (fill.HasPieces())
         into[x] = fill.Column(spans, x);
