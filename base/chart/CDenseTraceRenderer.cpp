@@ -203,27 +203,30 @@ void CDenseTraceRenderer::PrepareTrace(const std::vector<TraceColumn>& columns, 
     }
 }
 
-RENDER_INLINE void CDenseTraceRenderer::WidenByOwn(int x, double& above, double& below, bool& any) const
+template <class Beside>
+RENDER_INLINE void CDenseTraceRenderer::WidenByOwn(const Beside& beside, int x, double& above, double& below,
+                                                   bool& any) const
 {
-    for (int d = -m_beside_before; d <= m_beside_after; ++d) {
+    for (int d = -beside.Before(); d <= beside.After(); ++d) {
         const Own& own = m_own[static_cast<size_t>(x + d - m_first)];
         if (own.set) {
-            const double widen = m_widen[static_cast<size_t>(d + m_beside_before)];
+            const double widen = m_widen[static_cast<size_t>(d + beside.Before())];
             Widen(own.lowest - widen, own.highest + widen, above, below, any);
         }
     }
 }
 
-RENDER_INLINE bool CDenseTraceRenderer::ColumnRows(int x, int height, int& top, int& bottom)
+template <class Beside>
+RENDER_INLINE bool CDenseTraceRenderer::ColumnRows(const Beside& beside, int x, int height, int& top, int& bottom)
 {
     double above = 0.0;
     double below = 0.0;
     bool any = false;
     // The own samples of the columns within the pen's reach of this column's centre, from
     // their lowest to their highest value; then the joins, where they reach beyond those.
-    WidenByOwn(x, above, below, any);
+    WidenByOwn(beside, x, above, below, any);
     const double centre = static_cast<double>(x) + m_centre;
-    for (int c = x - m_beside_before - 1; c <= x + m_beside_after; ++c)
+    for (int c = x - beside.Before() - 1; c <= x + beside.After(); ++c)
         WidenByJoin(m_joins[static_cast<size_t>(c - m_first)], m_join_bands[static_cast<size_t>(c - m_first)], centre,
                     m_reach, above, below, any);
     if (!any)
@@ -242,28 +245,33 @@ RENDER_INLINE bool CDenseTraceRenderer::ColumnRows(int x, int height, int& top, 
     return top <= bottom;
 }
 
-RENDER_INLINE bool CDenseTraceRenderer::ColumnBound(int x, int height, int& top, int& bottom) const
+template <class Beside>
+RENDER_INLINE bool CDenseTraceRenderer::ColumnWithin(const Beside& beside, int x, int height, int top,
+                                                     int bottom) const
 {
     double above = 0.0;
     double below = 0.0;
     bool any = false;
-    WidenByOwn(x, above, below, any);
+    WidenByOwn(beside, x, above, below, any);
     // A join's band lies within the pen's reach of its ends' rows (on the toolkit's grid:
     // lowest and highest), give or take the rounding of the band's ends.
-    for (int c = x - m_beside_before - 1; c <= x + m_beside_after; ++c) {
+    for (int c = x - beside.Before() - 1; c <= x + beside.After(); ++c) {
         const Join& join = m_joins[static_cast<size_t>(c - m_first)];
         if (join.set)
             Widen(join.lowest - m_reach - BOUND_SLACK, join.highest + m_reach + BOUND_SLACK, above, below, any);
     }
     if (!any)
-        return false;
+        return true;
     above = std::clamp(above, -m_margin, static_cast<double>(height) + m_margin);
     below = std::clamp(below, -m_margin, static_cast<double>(height) + m_margin);
     // The rows ColumnRows takes from above … below, or the one row it takes where none lies
-    // strictly inside, lie from the row nearest above to the row nearest below.
-    top = std::max(FloorRow(above + 0.5), 0);
-    bottom = std::min(FloorRow(below + 0.5), height - 1);
-    return top <= bottom;
+    // strictly inside, lie from the row nearest above to the row nearest below, within the
+    // picture: from max(⌊above + ½⌋, 0) to min(⌊below + ½⌋, height − 1). Those lie within
+    // top … bottom (rows of the picture) where top ≤ ⌊above + ½⌋ or top is the first row,
+    // and ⌊below + ½⌋ ≤ bottom or bottom is the last: for a whole number n, n ≤ ⌊v⌋ where
+    // n ≤ v, and ⌊v⌋ ≤ n where v < n + 1.
+    return (top <= 0 || static_cast<double>(top) <= above + 0.5) &&
+           (bottom >= height - 1 || below + 0.5 < static_cast<double>(bottom) + 1.0);
 }
 
 void CDenseTraceRenderer::Begin(const TracePixels& pixels, int from, int to)
@@ -287,16 +295,26 @@ void CDenseTraceRenderer::Add(const std::vector<TraceColumn>& columns, const Tra
     m_pending = true;
     m_colour = colour;
     PrepareTrace(columns, rows, pen_width);
+    // The pens of one and two pixels reach a fixed number of columns beside.
+    if (m_beside_before == 0 && m_beside_after == 0)
+        AddColumns(FixedBeside<0, 0>());
+    else if (m_beside_before == 0 && m_beside_after == 1)
+        AddColumns(FixedBeside<0, 1>());
+    else
+        AddColumns(TraceBeside{m_beside_before, m_beside_after});
+}
+
+template <class Beside> void CDenseTraceRenderer::AddColumns(const Beside& beside)
+{
     for (int x = m_from; x < m_to; ++x) {
         int& held_top = m_top[static_cast<size_t>(x - m_from)];
         int& held_bottom = m_bottom[static_cast<size_t>(x - m_from)];
+        // A column whose rows can only lie within the run its colour holds there adds none.
+        if (held_top <= held_bottom && ColumnWithin(beside, x, m_pixels.height, held_top, held_bottom))
+            continue;
         int top = 0;
         int bottom = 0;
-        // A column whose rows can only lie within the run its colour holds there adds none.
-        if (held_top <= held_bottom &&
-            (!ColumnBound(x, m_pixels.height, top, bottom) || (held_top <= top && bottom <= held_bottom)))
-            continue;
-        if (!ColumnRows(x, m_pixels.height, top, bottom))
+        if (!ColumnRows(beside, x, m_pixels.height, top, bottom))
             continue;
         // A run of the colour drawn just before that overlaps or touches this one: both
         // set the same pixels as their union.

@@ -120,15 +120,32 @@ private:
                             bool& any);
     // The own rows and joins of the trace's columns that reach the columns written.
     void PrepareTrace(const std::vector<TraceColumn>& columns, const TraceRowMapping& rows, int pen_width);
+    // How many columns before and after a column the pen reaches (m_beside_before and
+    // m_beside_after): fixed for the usual pens, so that the loops over them unroll, or as
+    // the trace's pen gives them.
+    template <int BEFORE, int AFTER> struct FixedBeside
+    {
+        int Before() const { return BEFORE; }
+        int After() const { return AFTER; }
+    };
+    struct TraceBeside
+    {
+        int before;
+        int after;
+        int Before() const { return before; }
+        int After() const { return after; }
+    };
+    // The prepared trace's columns added to the runs.
+    template <class Beside> void AddColumns(const Beside& beside);
     // The rows of the columns' own samples within the pen's reach of pixel column x,
     // widened into above … below.
-    void WidenByOwn(int x, double& above, double& below, bool& any) const;
+    template <class Beside> void WidenByOwn(const Beside& beside, int x, double& above, double& below, bool& any) const;
     // The rows of pixel column x of the prepared trace, inside a picture of the height;
     // false where the column sets none.
-    bool ColumnRows(int x, int height, int& top, int& bottom);
-    // Rows that hold every row ColumnRows sets in pixel column x (false where it sets none
-    // for certain), found without placing the joins.
-    bool ColumnBound(int x, int height, int& top, int& bottom) const;
+    template <class Beside> bool ColumnRows(const Beside& beside, int x, int height, int& top, int& bottom);
+    // Whether every row ColumnRows sets in pixel column x lies within the picture's rows
+    // top … bottom (true where it sets none for certain), found without placing the joins.
+    template <class Beside> bool ColumnWithin(const Beside& beside, int x, int height, int top, int bottom) const;
     // A run of rows top … bottom of pixel column x in the colour, written at Finish.
     struct Run
     {

@@ -39,6 +39,7 @@ size_t CKeptSweepColumns::Keep(const std::deque<float>& values, const std::vecto
     if (!(grid == m_grid)) {
         m_sweeps.clear();
         m_columns.clear();
+        m_spans.clear();
         m_grid = grid;
     }
     std::vector<std::vector<TraceColumn>> made(sweeps.size());
@@ -66,7 +67,33 @@ size_t CKeptSweepColumns::Keep(const std::deque<float>& values, const std::vecto
     m_values = &values;
     m_sweeps = sweeps;
     m_columns = std::move(made);
+    KeepSpans();
     return m_read.size();
+}
+
+void CKeptSweepColumns::KeepSpans()
+{
+    // Only the spans of the sweeps read now are kept, those worked out before taken again.
+    std::vector<CTraceColumnSpans> spans;
+    for (const size_t s : m_read) {
+        const int64_t count = std::max<int64_t>(m_sweeps[s].count, 0);
+        const auto of_count = [count](const CTraceColumnSpans& made) { return made.Count() == count; };
+        if (std::any_of(spans.begin(), spans.end(), of_count))
+            continue;
+        const auto kept = std::find_if(m_spans.begin(), m_spans.end(), of_count);
+        if (kept != m_spans.end())
+            spans.push_back(std::move(*kept));
+        else
+            spans.emplace_back(CTraceColumnGrid(m_grid.n, m_grid.w), count, m_grid.columns);
+    }
+    m_spans = std::move(spans);
+    m_read_spans.clear();
+    for (const size_t s : m_read) {
+        const int64_t count = std::max<int64_t>(m_sweeps[s].count, 0);
+        m_read_spans.push_back(&*std::find_if(m_spans.begin(), m_spans.end(), [count](const CTraceColumnSpans& made) {
+            return made.Count() == count;
+        }));
+    }
 }
 
 int64_t CKeptSweepColumns::PointsOf(size_t r) const
@@ -77,7 +104,5 @@ int64_t CKeptSweepColumns::PointsOf(size_t r) const
 void CKeptSweepColumns::Read(size_t r)
 {
     const size_t s = m_read[r];
-    const Sweep& sweep = m_sweeps[s];
-    zvochart::ColumnsOfValues(*m_values, sweep.first, sweep.count, CTraceColumnGrid(m_grid.n, m_grid.w), m_grid.columns,
-                              m_columns[s]);
+    zvochart::ColumnsOfValues(*m_values, m_sweeps[s].first, *m_read_spans[r], m_columns[s]);
 }

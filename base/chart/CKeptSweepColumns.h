@@ -46,10 +46,16 @@ private:
         int columns = 0;
         bool operator==(const Grid& other) const { return n == other.n && w == other.w && columns == other.columns; }
     };
+    // The spans of the sweeps to read, those of a count kept from the last Keep on the
+    // same grid.
+    void KeepSpans();
     Grid m_grid;
     std::vector<Sweep> m_sweeps;
     std::vector<std::vector<TraceColumn>> m_columns;
-    // The sweeps Keep left to read, from these values.
+    // The spans of the sweeps' counts on the grid.
+    std::vector<CTraceColumnSpans> m_spans;
+    // The sweeps Keep left to read, from these values, each with the spans it is read on.
     const std::deque<float>* m_values = nullptr;
     std::vector<size_t> m_read;
+    std::vector<const CTraceColumnSpans*> m_read_spans;
 };

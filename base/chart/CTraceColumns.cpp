@@ -1,16 +1,13 @@
 #include "CTraceColumns.h"
 
 #include "COnlineRingAccess.h"
+#include "ZvoValueExtremes.h"
 #include "ZvoDequeRuns.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -26,9 +23,10 @@ public:
     {
         if (n == 0)
             return;
+        m_pieces = true;
         float lowest = COLUMN_NO_LOWEST;
         float highest = COLUMN_NO_HIGHEST;
-        zvochart::PieceExtremes(values, n, lowest, highest);
+        zvochart::ValueExtremes(values, n, lowest, highest);
         if (!(lowest <= highest))
             return;
         if (!m_column.HasNumber()) {
@@ -68,11 +66,76 @@ public:
         }
         return m_column;
     }
+    // The same as column x of the spans, whose ends' places are taken from them where the
+    // column's first and last sample are numbers.
+    TraceColumn Column(const CTraceColumnSpans& spans, size_t x)
+    {
+        if (m_column.HasNumber()) {
+            const int column = static_cast<int>(x);
+            const CTraceColumnGrid& grid = spans.Grid();
+            m_column.first_at = m_first == spans.Begin(x) ? spans.FirstAt(x)
+                                                          : static_cast<float>(grid.ColumnOf(m_first) - column);
+            m_column.last_at = m_last == spans.Begin(x + 1) - 1 ? spans.LastAt(x)
+                                                                : static_cast<float>(grid.ColumnOf(m_last) - column);
+        }
+        return m_column;
+    }
+
+    // Whether a piece was added since the column was started.
+    bool HasPieces() const { return m_pieces; }
 
 private:
     TraceColumn m_column = TraceColumn::None();
     int64_t m_first = 0;
     int64_t m_last = 0;
+    bool m_pieces = false;
+};
+
+// Column x of the spans from its samples, which lie in one run of memory (n at values) or
+// in two (then m more at rest), where its first and last sample are numbers; false
+// (nothing written) where they are not, for a walk that takes the samples one at a time.
+inline __attribute__((always_inline)) bool WholeColumn(const float* values, size_t n, const float* rest, size_t m,
+                                                       const CTraceColumnSpans& spans, size_t x, TraceColumn& into)
+{
+    const float first = values[0];
+    const float last = m > 0 ? rest[m - 1] : values[n - 1];
+    if (std::isnan(first) || std::isnan(last))
+        return false;
+    // As a fill of the pieces finds them.
+    float lowest = COLUMN_NO_LOWEST;
+    float highest = COLUMN_NO_HIGHEST;
+    zvochart::ValueExtremes(values, n, lowest, highest);
+    lowest = std::min(COLUMN_NO_LOWEST, lowest);
+    highest = std::max(COLUMN_NO_HIGHEST, highest);
+    if (m > 0) {
+        float rest_lowest = COLUMN_NO_LOWEST;
+        float rest_highest = COLUMN_NO_HIGHEST;
+        zvochart::ValueExtremes(rest, m, rest_lowest, rest_highest);
+        lowest = std::min(lowest, rest_lowest);
+        highest = std::max(highest, rest_highest);
+    }
+    into = TraceColumn{first, lowest, highest, last, spans.FirstAt(x), spans.LastAt(x)};
+    return true;
+}
+
+// The window samples from `start` on that lie one after the other in a deque's memory
+// (window sample k at deque position first + k), up to `end` at most.
+struct HeldRun
+{
+    const float* values = nullptr;
+    int64_t start = 0;
+    int64_t end = 0;
+
+    HeldRun(const std::deque<float>& held, int64_t first, int64_t from, int64_t last)
+    {
+        const size_t at = static_cast<size_t>(first + from);
+        start = from;
+        end = from + static_cast<int64_t>(ContiguousDequeRun(held, at, static_cast<size_t>(last - from)));
+        values = &held[at];
+        // A run is at most a block of the deque: the block a few ahead is fetched once.
+        PrefetchDequeAhead(held, at);
+    }
+    const float* At(int64_t k) const { return values + (k - start); }
 };
 
 // Calls fill(x, from, to) for each of the columns, from … to − 1 the trace's samples in
@@ -129,6 +192,31 @@ int64_t CTraceColumnGrid::Begin(int64_t x) const
     return truncated + (static_cast<double>(truncated) < position ? 1 : 0) - m_start;
 }
 
+CTraceColumnSpans::CTraceColumnSpans(const CTraceColumnGrid& grid, int64_t count, int columns)
+    : m_grid(grid), m_count(std::max<int64_t>(count, 0))
+{
+    const size_t n = static_cast<size_t>(std::max(columns, 0));
+    m_begins.resize(n + 1, 0);
+    ForEachColumn(grid, m_count, columns, [&](int x, int64_t from, int64_t to) {
+        m_begins[static_cast<size_t>(x)] = from;
+        m_begins[static_cast<size_t>(x) + 1] = to;
+    });
+    m_first_at.resize(n);
+    m_last_at.resize(n);
+    // As a fill of the column finds them (ColumnFill::Column).
+    for (size_t x = 0; x < n; ++x) {
+        const int column = static_cast<int>(x);
+        m_first_at[x] = static_cast<float>(grid.ColumnOf(m_begins[x]) - column);
+        m_last_at[x] = static_cast<float>(grid.ColumnOf(m_begins[x + 1] - 1) - column);
+    }
+}
+
+size_t CTraceColumnSpans::ColumnsFrom(int64_t k) const
+{
+    // Column 0 is counted whatever its first sample.
+    return static_cast<size_t>(std::upper_bound(m_begins.begin() + 1, m_begins.end(), k) - m_begins.begin());
+}
+
 namespace zvochart {
 
 void ColumnsOfVertices(const std::vector<wxPoint2DDouble>& vertices, double shift, int columns,
@@ -162,40 +250,7 @@ bool IsDenseTrace(int64_t count, double width)
 
 void PieceExtremes(const float* values, size_t n, float& lowest, float& highest)
 {
-    float lo = COLUMN_NO_LOWEST;
-    float hi = COLUMN_NO_HIGHEST;
-    size_t i = 0;
-#if defined(__SSE2__)
-    if (n >= 8) {
-        __m128 lo0 = _mm_set1_ps(COLUMN_NO_LOWEST);
-        __m128 lo1 = lo0;
-        __m128 hi0 = _mm_set1_ps(COLUMN_NO_HIGHEST);
-        __m128 hi1 = hi0;
-        for (; i + 8 <= n; i += 8) {
-            const __m128 a = _mm_loadu_ps(values + i);
-            const __m128 b = _mm_loadu_ps(values + i + 4);
-            // Where the first operand is not a number the second one is kept.
-            lo0 = _mm_min_ps(a, lo0);
-            lo1 = _mm_min_ps(b, lo1);
-            hi0 = _mm_max_ps(a, hi0);
-            hi1 = _mm_max_ps(b, hi1);
-        }
-        alignas(16) float lanes_lo[4];
-        alignas(16) float lanes_hi[4];
-        _mm_store_ps(lanes_lo, _mm_min_ps(lo0, lo1));
-        _mm_store_ps(lanes_hi, _mm_max_ps(hi0, hi1));
-        lo = std::min(std::min(lanes_lo[0], lanes_lo[1]), std::min(lanes_lo[2], lanes_lo[3]));
-        hi = std::max(std::max(lanes_hi[0], lanes_hi[1]), std::max(lanes_hi[2], lanes_hi[3]));
-    }
-#endif
-    for (; i < n; ++i) {
-        if (values[i] < lo)
-            lo = values[i];
-        if (values[i] > hi)
-            hi = values[i];
-    }
-    lowest = lo;
-    highest = hi;
+    zvochart::ValueExtremes(values, n, lowest, highest);
 }
 
 void ColumnsOfValues(const float* values, int64_t count, const CTraceColumnGrid& grid, int columns,
@@ -213,51 +268,66 @@ void ColumnsOfValues(const float* values, int64_t count, const CTraceColumnGrid&
 void ColumnsOfValues(const std::deque<float>& values, int64_t first, int64_t count, const CTraceColumnGrid& grid,
                      int columns, std::vector<TraceColumn>& into)
 {
-    const size_t n_columns = static_cast<size_t>(std::max(columns, 0));
+    ColumnsOfValues(values, first, CTraceColumnSpans(grid, count, columns), into);
+}
+
+void ColumnsOfValues(const std::deque<float>& values, int64_t first, const CTraceColumnSpans& spans,
+                     std::vector<TraceColumn>& into)
+{
+    const size_t n_columns = static_cast<size_t>(spans.Columns());
     // The columns the walk below writes are not filled first.
     into.resize(n_columns);
     if (n_columns == 0)
         return;
-    // The window samples the deque holds, and each column's first sample, found once.
+    const auto begin = [&spans](size_t x) { return spans.Begin(x); };
+    // The window samples the deque holds.
     const int64_t held_from = std::max<int64_t>(0, -first);
-    const int64_t held_to = std::min(count, static_cast<int64_t>(values.size()) - first);
-    std::vector<int64_t> begins(n_columns + 1);
-    ForEachColumn(grid, count, columns, [&](int x, int64_t from, int64_t to) {
-        begins[static_cast<size_t>(x)] = from;
-        begins[static_cast<size_t>(x) + 1] = to;
-    });
+    const int64_t held_to = std::min(spans.Count(), static_cast<int64_t>(values.size()) - first);
     // The held samples walked once, a run of the deque's memory at a time; each run is cut
     // where a column ends.
     size_t x = 0;
     ColumnFill fill;
-    int64_t k = std::max(begins[0], held_from);
-    const int64_t end = std::min(begins[n_columns], held_to);
+    int64_t k = std::max(begin(0), held_from);
+    const int64_t end = std::min(begin(n_columns), held_to);
     // Every column up to the one that holds the last held sample is written below; those
     // after it hold no number.
-    const size_t written =
-        k < end ? static_cast<size_t>(std::upper_bound(begins.begin() + 1, begins.end(), end - 1) - begins.begin()) : 0;
-    std::fill(into.begin() + static_cast<std::ptrdiff_t>(std::min(written, n_columns)), into.end(),
-              TraceColumn::None());
+    const size_t written = k < end ? std::min(spans.ColumnsFrom(end - 1), n_columns) : 0;
+    std::fill(into.begin() + static_cast<std::ptrdiff_t>(written), into.end(), TraceColumn::None());
+    if (k >= end)
+        return;
+    HeldRun run(values, first, k, end);
     while (k < end) {
-        const size_t at = static_cast<size_t>(first + k);
-        const int64_t run_end = k + static_cast<int64_t>(ContiguousDequeRun(values, at, static_cast<size_t>(end - k)));
-        const float* run = &values[at];
-        const int64_t run_start = k;
-        // A run is at most a block of the deque: the block a few ahead is fetched once.
-        PrefetchDequeAhead(values, at);
-        while (k < run_end) {
-            while (begins[x + 1] <= k) {
-                into[x] = fill.Column(grid, static_cast<int>(x));
-                fill = ColumnFill();
-                ++x;
-            }
-            const int64_t piece_end = std::min(run_end, begins[x + 1]);
-            fill.AddPiece(run + (k - run_start), static_cast<size_t>(piece_end - k), k);
-            k = piece_end;
+        if (k >= run.end)
+            run = HeldRun(values, first, k, end);
+        while (begin(x + 1) <= k) {
+            into[x] = fill.Column(spans, x);
+            fill = ColumnFill();
+            ++x;
         }
+        const int64_t column_end = begin(x + 1);
+        const size_t before = static_cast<size_t>(std::min(run.end, column_end) - k);
+        // A column that starts here is read whole where it ends within this run or the next.
+        if (k == begin(x) && column_end <= run.end &&
+            WholeColumn(run.At(k), before, nullptr, 0, spans, x, into[x])) {
+            k = column_end;
+            ++x;
+            continue;
+        }
+        const float* piece = run.At(k);
+        if (k == begin(x) && column_end > run.end && column_end <= end) {
+            run = HeldRun(values, first, run.end, end);
+            if (column_end <= run.end && WholeColumn(piece, before, run.values,
+                                                     static_cast<size_t>(column_end - run.start), spans, x, into[x])) {
+                k = column_end;
+                ++x;
+                continue;
+            }
+        }
+        fill.AddPiece(piece, before, k);
+        k += static_cast<int64_t>(before);
     }
-    if (end > std::max(begins[0], held_from))
-        into[x] = fill.Column(grid, static_cast<int>(x));
+    if (fill.HasPieces())
+        into[x] = fill.Column(spans, x);
 }
 
 void ColumnsOfSummary(const CTraceExtremesSummary& summary, int64_t count, const CTraceColumnGrid& grid, int columns,

@@ -68,6 +68,35 @@ private:
     int64_t m_start;
 };
 
+// Which window samples each of a grid's columns holds over a trace of count samples, and
+// where a column's first and last sample stand (first_at and last_at where those are
+// numbers): worked out once for the traces of one length read on one grid, as the sweeps
+// of a scope strip are.
+class CTraceColumnSpans
+{
+public:
+    CTraceColumnSpans(const CTraceColumnGrid& grid, int64_t count, int columns);
+
+    const CTraceColumnGrid& Grid() const { return m_grid; }
+    int64_t Count() const { return m_count; }
+    int Columns() const { return static_cast<int>(m_first_at.size()); }
+    // The first sample of column x (x up to Columns(), the last the end of the samples),
+    // clipped to 0 … count.
+    int64_t Begin(size_t x) const { return m_begins[x]; }
+    // Where column x's first sample and last sample stand, from its centre.
+    float FirstAt(size_t x) const { return m_first_at[x]; }
+    float LastAt(size_t x) const { return m_last_at[x]; }
+    // How many columns, from column 0 on, start at or before sample k.
+    size_t ColumnsFrom(int64_t k) const;
+
+private:
+    CTraceColumnGrid m_grid;
+    int64_t m_count;
+    std::vector<int64_t> m_begins;
+    std::vector<float> m_first_at;
+    std::vector<float> m_last_at;
+};
+
 // The columns of a trace, built from its samples; every builder fills columns 0 to
 // columns − 1, where samples outside those held are missing (a column of missing samples
 // only has no number).
@@ -83,6 +112,9 @@ void ColumnsOfValues(const float* values, int64_t count, const CTraceColumnGrid&
 // The values of a deque from position first on (positions outside it are missing).
 void ColumnsOfValues(const std::deque<float>& values, int64_t first, int64_t count, const CTraceColumnGrid& grid,
                      int columns, std::vector<TraceColumn>& into);
+// The same read on spans worked out before: window sample k is deque position first + k.
+void ColumnsOfValues(const std::deque<float>& values, int64_t first, const CTraceColumnSpans& spans,
+                     std::vector<TraceColumn>& into);
 // The values a summary holds: each column's extremes read from its blocks.
 void ColumnsOfSummary(const CTraceExtremesSummary& summary, int64_t count, const CTraceColumnGrid& grid, int columns,
                       std::vector<TraceColumn>& into);

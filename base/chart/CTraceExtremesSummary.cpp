@@ -1,14 +1,11 @@
 #include "CTraceExtremesSummary.h"
 
 #include "COnlineRingAccess.h"
+#include "ZvoValueExtremes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -41,37 +38,7 @@ std::vector<SummaryRange> SummaryRangeOutside(const SummaryRange& range, const s
 // The lowest and highest number among the BLOCK values; +inf and −inf when none is one.
 void SummaryBlockExtremes(const float* values, float& lowest, float& highest)
 {
-    float lo = SUMMARY_NO_LOWEST;
-    float hi = SUMMARY_NO_HIGHEST;
-    constexpr int count = static_cast<int>(CTraceExtremesSummary::BLOCK);
-#if defined(__SSE2__)
-    __m128 lo0 = _mm_set1_ps(SUMMARY_NO_LOWEST);
-    __m128 lo1 = lo0;
-    __m128 hi0 = _mm_set1_ps(SUMMARY_NO_HIGHEST);
-    __m128 hi1 = hi0;
-    for (int i = 0; i < count; i += 8) {
-        const __m128 a = _mm_loadu_ps(values + i);
-        const __m128 b = _mm_loadu_ps(values + i + 4);
-        // Where the first operand is not a number the second one is kept.
-        lo0 = _mm_min_ps(a, lo0);
-        lo1 = _mm_min_ps(b, lo1);
-        hi0 = _mm_max_ps(a, hi0);
-        hi1 = _mm_max_ps(b, hi1);
-    }
-    alignas(16) float lanes_lo[4];
-    alignas(16) float lanes_hi[4];
-    _mm_store_ps(lanes_lo, _mm_min_ps(lo0, lo1));
-    _mm_store_ps(lanes_hi, _mm_max_ps(hi0, hi1));
-    lo = std::min(std::min(lanes_lo[0], lanes_lo[1]), std::min(lanes_lo[2], lanes_lo[3]));
-    hi = std::max(std::max(lanes_hi[0], lanes_hi[1]), std::max(lanes_hi[2], lanes_hi[3]));
-#else
-    for (int i = 0; i < count; ++i) {
-        lo = values[i] < lo ? values[i] : lo;
-        hi = values[i] > hi ? values[i] : hi;
-    }
-#endif
-    lowest = lo;
-    highest = hi;
+    zvochart::ValueExtremes(values, static_cast<size_t>(CTraceExtremesSummary::BLOCK), lowest, highest);
 }
 
 } // namespace

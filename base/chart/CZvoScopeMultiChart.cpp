@@ -53,6 +53,10 @@ CZvoScopeMultiChart::CZvoScopeMultiChart(wxWindow* parent, wxWindowID id, const 
     if (GTKGetDrawingWindow())
         zvochart::ShowAsWindowOfItsOwn(this);
 #endif
+    Bind(wxEVT_DPI_CHANGED, [this](wxDPIChangedEvent& event) {
+        m_text_font_valid = false;
+        event.Skip();
+    });
 }
 
 CZvoScopeMultiChart::~CZvoScopeMultiChart() = default;
@@ -67,7 +71,7 @@ void CZvoScopeMultiChart::GTKHandleRealized()
 
 void CZvoScopeMultiChart::Draw(wxGraphicsContext* gc)
 {
-    gc->SetFont(GetFont(), *wxBLACK);
+    SetTextFont(gc);
     if (!PaintStripPicture(gc)) {
         // The window was not cleared where the strip's picture was to cover it.
         gc->SetPen(*wxTRANSPARENT_PEN);
@@ -78,6 +82,22 @@ void CZvoScopeMultiChart::Draw(wxGraphicsContext* gc)
     }
     DrawMarks(gc);
     DrawCursors(gc);
+}
+
+void CZvoScopeMultiChart::SetTextFont(wxGraphicsContext* gc)
+{
+    // On another target the font is made for that target's resolution.
+    if (gc->GetWindow() != this) {
+        gc->SetFont(GetFont(), *wxBLACK);
+        return;
+    }
+    if (!m_text_font_valid || m_text_font_renderer != gc->GetRenderer() || !(m_text_font_of == GetFont())) {
+        m_text_font = gc->CreateFont(GetFont(), *wxBLACK);
+        m_text_font_of = GetFont();
+        m_text_font_renderer = gc->GetRenderer();
+        m_text_font_valid = true;
+    }
+    gc->SetFont(m_text_font);
 }
 
 bool CZvoScopeMultiChart::DrawCoversWindow()

@@ -7,6 +7,9 @@
 #include "CKeptSweepColumns.h"
 #include "CZvoBaseChart.h"
 
+#include <wx/font.h>
+#include <wx/graphics.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -61,6 +64,16 @@ public:
     static size_t PrepareKeptPictures(const std::vector<CZvoScopeMultiChart*>& charts);
 
 private:
+    // The font of the marks' and cursors' labels set on the context. On the chart's own
+    // window the font is kept from paint to paint until the chart's font, the renderer or
+    // the window's resolution changes: making it asks the display for the resolution, a
+    // round trip to the display server for every strip at every paint.
+    void SetTextFont(wxGraphicsContext* gc);
+    wxGraphicsFont m_text_font;
+    wxFont m_text_font_of;
+    wxGraphicsRenderer* m_text_font_renderer = nullptr;
+    bool m_text_font_valid = false;
+
     // A chart's pictures written ahead of its paint: planned on the GUI thread (PlanAhead),
     // written in steps on any threads, taken as drawn on the GUI thread (EndAhead).
     struct Ahead;

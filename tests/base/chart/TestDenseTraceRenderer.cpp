@@ -4,7 +4,9 @@
 #include "BaseChartPixels.h"
 
 #include "CDenseTraceRenderer.h"
+#include "CKeptSweepColumns.h"
 #include "CLiveTraceColumns.h"
+#include "CToolkitThread.h"
 #include "CTraceColumns.h"
 #include "CTraceExtremesSummary.h"
 #include "CTraceVertexPicker.h"
@@ -87,8 +89,9 @@ std::vector<TraceColumn> WalkedColumns(const std::vector<float>& values, const C
 
 // The columns agree; without ends only in their extremes (where the first or last sample
 // of a column may be missing from what was given). Positions to a few units in the last
-// place, as vertices at x = k × width ÷ (n − 1) put them.
-void ExpectSameColumns(const std::vector<TraceColumn>& got, const std::vector<TraceColumn>& walked, bool ends)
+// place, as vertices at x = k × width ÷ (n − 1) put them; to the bit where exact.
+void ExpectSameColumns(const std::vector<TraceColumn>& got, const std::vector<TraceColumn>& walked, bool ends,
+                       bool exact = false)
 {
     ASSERT_EQ(got.size(), walked.size());
     for (size_t x = 0; x < got.size(); ++x) {
@@ -102,8 +105,13 @@ void ExpectSameColumns(const std::vector<TraceColumn>& got, const std::vector<Tr
             continue;
         EXPECT_EQ(got[x].first, walked[x].first);
         EXPECT_EQ(got[x].last, walked[x].last);
-        EXPECT_FLOAT_EQ(got[x].first_at, walked[x].first_at);
-        EXPECT_FLOAT_EQ(got[x].last_at, walked[x].last_at);
+        if (exact) {
+            EXPECT_EQ(got[x].first_at, walked[x].first_at);
+            EXPECT_EQ(got[x].last_at, walked[x].last_at);
+        } else {
+            EXPECT_FLOAT_EQ(got[x].first_at, walked[x].first_at);
+            EXPECT_FLOAT_EQ(got[x].last_at, walked[x].last_at);
+        }
     }
 }
 
@@ -269,6 +277,114 @@ TEST(TraceColumns, ADequesColumnsReadInOneWalkAreThoseOfEverySample)
         std::vector<TraceColumn> got(3, TraceColumn{1, 2, 3, 4, 5, 6});
         zvochart::ColumnsOfValues(values, test.first, test.count, grid, test.columns, got);
         ExpectSameColumns(got, WalkedColumns(window, grid, test.columns));
+    }
+}
+
+namespace {
+
+// Sweeps of a scope strip's display buffer, N samples each across WIDTH pixels: every third
+// column's first or last sample in a sweep's place is missing, one sample in 128 and a
+// long stretch in every 6,300 too, and some are infinite. The buffer is refilled as the
+// display refills its values (its blocks then lie from the top of memory down).
+struct HeldSweeps
+{
+    static constexpr int64_t N = 5003;
+    static constexpr double WIDTH = 211.0;
+    static constexpr int COLUMNS = 212;
+
+    HeldSweeps()
+    {
+        const CTraceColumnGrid grid(N, WIDTH);
+        std::vector<bool> column_end(N, false);
+        for (int x = 0; x < COLUMNS; ++x)
+            for (const int64_t at : {grid.Begin(x), grid.Begin(x + 1) - 1})
+                if (at >= 0 && at < N && x % 3 == 0)
+                    column_end[static_cast<size_t>(at)] = true;
+        std::mt19937 random(11);
+        std::normal_distribution<float> noise(0.0f, 1.0f);
+        source.resize(12 * N);
+        for (size_t k = 0; k < source.size(); ++k)
+            source[k] = column_end[k % N] || k % 128 == 0 || (k / 700) % 9 == 4 ? NOT_A_NUMBER
+                        : k % 997 == 0                                          ? -INFINITE
+                                                                                : noise(random);
+        values.assign(source.size(), 1.0f);
+        values.resize(0);
+        values.insert(values.end(), source.begin(), source.end());
+        // Eight sweeps one after another, one shorter, one running past the buffer's end.
+        const int64_t held = static_cast<int64_t>(source.size());
+        for (int64_t s = 0; s < 8; ++s)
+            sweeps.push_back({0, s * N + 3 * s, N});
+        sweeps.push_back({0, 9 * N + 1, N - 1234});
+        sweeps.push_back({0, held - N / 2, N});
+    }
+    // The columns a walk over the samples of the sweep from deque position first finds.
+    std::vector<TraceColumn> Walked(int64_t first, int64_t count) const
+    {
+        std::vector<float> window(static_cast<size_t>(count), NOT_A_NUMBER);
+        for (int64_t k = 0; k < count; ++k)
+            if (first + k >= 0 && first + k < static_cast<int64_t>(source.size()))
+                window[static_cast<size_t>(k)] = source[static_cast<size_t>(first + k)];
+        return WalkedColumns(window, CTraceColumnGrid(N, WIDTH), COLUMNS);
+    }
+
+    std::vector<float> source;
+    std::deque<float> values;
+    std::vector<CKeptSweepColumns::Sweep> sweeps;
+};
+
+void ExpectIdenticalColumns(const std::vector<TraceColumn>& got, const std::vector<TraceColumn>& want)
+{
+    ExpectSameColumns(got, want, true, true);
+}
+
+} // namespace
+
+// Sweeps held one after another in a display buffer and read as a scope strip reads them,
+// each on the spans worked out once for its length: every column holds to the last bit
+// what a walk over the sweep's samples finds. Numbers missing at columns' first and last
+// samples, at block boundaries and over whole columns, infinities, a sweep running past
+// the buffer's end, sweeps of another length and, read next, sweeps of new lengths.
+TEST(TraceColumns, SweepsReadOnSpansWorkedOutOnceHoldToTheBitWhatAWalkFinds)
+{
+    HeldSweeps held;
+    CKeptSweepColumns kept;
+    const auto expect_read = [&] {
+        const size_t reads = kept.Keep(held.values, held.sweeps, HeldSweeps::N, HeldSweeps::WIDTH, HeldSweeps::COLUMNS);
+        for (size_t r = 0; r < reads; ++r)
+            kept.Read(r);
+        ASSERT_EQ(kept.Kept().size(), held.sweeps.size());
+        for (size_t s = 0; s < held.sweeps.size(); ++s) {
+            SCOPED_TRACE("sweep " + std::to_string(s));
+            ExpectIdenticalColumns(kept.Kept()[s], held.Walked(held.sweeps[s].first, held.sweeps[s].count));
+        }
+    };
+    expect_read();
+    // Read again at other lengths, and one of those read before.
+    for (CKeptSweepColumns::Sweep& sweep : held.sweeps)
+        sweep.count = sweep.count == HeldSweeps::N ? HeldSweeps::N - 77 : HeldSweeps::N;
+    expect_read();
+}
+
+// The sweeps read on four threads at once, those of one length on the spans they share,
+// hold what one thread reads.
+TEST(KeptSweepColumnsThreads, SweepsReadOnThreadsAtOnceHoldWhatOneThreadReads)
+{
+    HeldSweeps held;
+    CKeptSweepColumns alone;
+    const size_t reads = alone.Keep(held.values, held.sweeps, HeldSweeps::N, HeldSweeps::WIDTH, HeldSweeps::COLUMNS);
+    for (size_t r = 0; r < reads; ++r)
+        alone.Read(r);
+    for (int round = 0; round < 20; ++round) {
+        CKeptSweepColumns shared;
+        ASSERT_EQ(shared.Keep(held.values, held.sweeps, HeldSweeps::N, HeldSweeps::WIDTH, HeldSweeps::COLUMNS), reads);
+        CToolkitThread::RunOnThreadCount(reads, 4, [&shared](size_t first, size_t end) {
+            for (size_t r = first; r < end; ++r)
+                shared.Read(r);
+        });
+        for (size_t s = 0; s < held.sweeps.size(); ++s) {
+            SCOPED_TRACE("sweep " + std::to_string(s));
+            ExpectIdenticalColumns(shared.Kept()[s], alone.Kept()[s]);
+        }
     }
 }
 

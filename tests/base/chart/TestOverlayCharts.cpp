@@ -9,6 +9,9 @@
 #include "ZvoTestDisplayWindow.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <cmath>
@@ -485,6 +488,64 @@ TEST_F(OverlayCharts, WithoutMainChannelNeitherCursorsNorMouse)
 // A scope chart that keeps its sweeps from paint to paint shows after every change what a
 // new chart shows of the same state: the sweeps named as a scope pass names them, so that
 // the chart keeps what it drew of the sweeps that keep their names.
+// On its own window a scope chart keeps the font of its labels from paint to paint: a
+// mark's text there follows the chart's new font as a chart made with that font writes it.
+TEST_F(OverlayCharts, AScopeChartsLabelsOnItsWindowFollowItsFont)
+{
+    CMark mark;
+    mark.m_display_index = 40;
+    mark.m_channel = -1;
+    mark.m_y_position = 0.3;
+    mark.m_text = wxT(" Stimulus");
+    mark.m_display_length = static_cast<int32_t>(mark.m_text.length());
+    std::vector<CMark> marks = {mark};
+    std::vector<CMark>* const marks_before = TestDisplayWindow().p_mark_vector;
+    TestDisplayWindow().p_mark_vector = &marks;
+    Show(m_channel, std::vector<float>(100, 0.5f));
+    CZvoScopeMultiChart& chart = New<CZvoScopeMultiChart>(200, 100);
+    chart.SetDsplChannel(&m_channel, nullptr);
+    wxFont larger = chart.GetFont();
+    larger.SetPointSize(2 * larger.GetPointSize());
+    CZvoScopeMultiChart& made = New<CZvoScopeMultiChart>(200, 100);
+    made.SetFont(larger);
+    made.SetDsplChannel(&m_channel, nullptr);
+    made.Hide();
+    m_frame->Show();
+    // The chart's window, alone in the frame, as the screen shows it once its paint is done.
+    int paints = 0;
+    for (CZvoScopeMultiChart* each : {&chart, &made})
+        each->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+            ++paints;
+            event.Skip();
+        });
+    const auto painted = [&paints](CZvoScopeMultiChart& shown, CZvoScopeMultiChart& hidden) {
+        hidden.Hide();
+        shown.Show();
+        const int before = paints;
+        shown.Refresh();
+        // Bounded, for a display that never paints: the comparison then fails on its own.
+        for (int i = 0; i < 5000 && paints == before; ++i) {
+            shown.Update();
+            wxTheApp->Yield(true);
+            wxMilliSleep(1);
+        }
+        wxBitmap bitmap(200, 100, 24);
+        {
+            wxMemoryDC memory(bitmap);
+            wxClientDC own(&shown);
+            memory.Blit(0, 0, 200, 100, &own, 0, 0);
+        }
+        return bitmap.ConvertToImage();
+    };
+    const wxImage before = painted(chart, made);
+    chart.SetFont(larger);
+    const wxImage followed = painted(chart, made);
+    const wxImage written = painted(made, chart);
+    EXPECT_GT(PixelsApart(before, written), 0);
+    EXPECT_EQ(PixelsApart(followed, written), 0);
+    TestDisplayWindow().p_mark_vector = marks_before;
+}
+
 TEST_F(OverlayCharts, AKeptScopePictureFollowsEveryChangeAsANewChartDraws)
 {
     // Dense sweeps of 1000 points (5 a pixel), one of each recorded sweep (its values from
