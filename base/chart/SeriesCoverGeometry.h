@@ -277,6 +277,8 @@ private:
                      const std::vector<double>& band_lows, const std::vector<double>& band_highs);
     void ReadReachesByBlocks(const std::vector<wxPoint2DDouble>& points, size_t s, double w,
                              const std::vector<double>& band_lows, const std::vector<double>& band_highs);
+    // Widens a band's reach (not yet not a number) by the y of the points first ... end − 1.
+    static void RowSpan(const wxPoint2DDouble* p, size_t first, size_t end, BandReach& reach);
     // Band band's reach of line s, starting at its segment at and spanning no rows yet.
     BandReach& StartReach(size_t s, size_t band, size_t at)
     {
