@@ -526,7 +526,8 @@ inline bool Outlined(const CSeriesCoverMap::Series& series)
 } // namespace
 
 void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsigned threads, double w,
-                        const std::vector<double>& band_lows, const std::vector<double>& band_highs)
+                        const std::vector<double>& band_lows, const std::vector<double>& band_highs,
+                        const CSeriesCoverMap::SeriesRead& read)
 {
     // Each line's boxes and reaches are written by the thread that reads it, and read only
     // for the lines whose x never goes back: the room kept from the lay-in before is not
@@ -544,8 +545,11 @@ void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsi
     m_bands = band_lows.size();
     m_reach.resize(m_lines * m_bands);
     CToolkitThread::RunOnThreads(series.size(), threads, [&](size_t first, size_t end) {
-        for (size_t s = first; s < end; ++s)
+        for (size_t s = first; s < end; ++s) {
             m_increasing[s] = !series[s].dots && ReadLine(series[s], s, w, band_lows, band_highs) ? 1 : 0;
+            if (read)
+                read(s);
+        }
     });
 }
 
@@ -821,10 +825,14 @@ int CSeriesCoverMap::BandsForThreads(const std::vector<Series>& series, int thre
                                                static_cast<size_t>(threads) * MOST_BANDS_PER_THREAD));
 }
 
-void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h, double line_centre, int workers)
+void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h, double line_centre, int workers,
+                          const SeriesRead& read)
 {
-    if (m_top.empty() || series.empty())
+    if (m_top.empty() || series.empty()) {
+        for (size_t s = 0; read && s < series.size(); ++s)
+            read(s);
         return;
+    }
     const int threads = std::clamp(workers, 1, std::max(m_width / 64, 1));
     // Bands of columns small enough to stay in the processor's cache while every series is
     // laid into them, a few for each thread, each thread taking the next band left. Each band
@@ -842,7 +850,7 @@ void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h,
         band_highs.push_back(std::min((b + 1) * band, m_width) - 1 + LINE_REACH + line_centre);
     }
     LineOutlines& lines = m_outlines.Lines();
-    lines.Read(series, static_cast<unsigned>(threads), w, band_lows, band_highs);
+    lines.Read(series, static_cast<unsigned>(threads), w, band_lows, band_highs, read);
     std::atomic<size_t> next_band{0};
     CToolkitThread::RunOnThreads(static_cast<size_t>(threads), static_cast<unsigned>(threads), [&](size_t, size_t) {
         for (size_t b = next_band++; b < band_lows.size(); b = next_band++)

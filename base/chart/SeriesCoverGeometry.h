@@ -248,9 +248,11 @@ public:
     };
     // Reads the series on up to threads threads, for bands whose lowest and highest x
     // (pixels, a point's x at its x × w) are band_lows and band_highs (in order); a series
-    // handed with the outline of its points is read only where the bands need it.
+    // handed with the outline of its points is read only where the bands need it; read(s)
+    // after each series s where given.
     void Read(const std::vector<CSeriesCoverMap::Series>& series, unsigned threads, double w,
-              const std::vector<double>& band_lows, const std::vector<double>& band_highs);
+              const std::vector<double>& band_lows, const std::vector<double>& band_highs,
+              const CSeriesCoverMap::SeriesRead& read = {});
     bool Increasing(size_t s) const { return m_increasing[s] != 0; }
     // The boxes of series s's whole blocks (points k * BLOCK ... k * BLOCK + BLOCK − 1 in box k).
     const Box* Boxes(size_t s) const { return m_boxes_of[s]; }
