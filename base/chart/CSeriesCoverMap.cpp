@@ -112,13 +112,16 @@ public:
                       CSeriesCoverMap::LINE_REACH, centre);
     }
 
-    // Whether the segment a-b is hidden: by its box, then along its line. A steep one is
-    // tested along its line alone: its box holds many pixels off the line, and the test
-    // along the line takes only rows of the box, so it finds hidden every segment the box
-    // test would.
+    // Whether the segment a-b is hidden: by its box, then along its line. A steep one across
+    // more than a column is tested along its line alone: its box holds many pixels off the
+    // line, and the test along the line takes only rows of the box, so it finds hidden every
+    // segment the box test would. (Over a column or two the box is about as narrow, and
+    // cheaper to test.)
     bool Hides(double ax, double ay, double bx, double by, double centre) const
     {
-        if (!(std::abs(by - ay) > STEEP * std::abs(bx - ax)) && HiddenSegment(ax, ay, bx, by, centre))
+        const double across = std::abs(bx - ax);
+        const bool steep = across >= 1.0 && std::abs(by - ay) > STEEP * across;
+        if (!steep && HiddenSegment(ax, ay, bx, by, centre))
             return true;
         return HiddenAlong(ax, ay, bx, by, centre);
     }

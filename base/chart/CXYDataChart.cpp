@@ -294,8 +294,7 @@ public:
     void Add(uint64_t word)
     {
         uint64_t& lane = m_lanes[m_next++ & 3];
-        lane = (lane ^ word) * 0x9e3779b97f4a7c15ull;
-        lane ^= lane >> 29;
+        lane = Mixed(lane, word);
     }
     void AddPoints(const std::vector<wxPoint2DDouble>& points)
     {
@@ -309,13 +308,20 @@ public:
             std::memcpy(w, bytes + i * 16, sizeof w);
             return static_cast<uint64_t>(w[0] * 0xff51afd7ed558ccdull + w[1]);
         };
+        // The lanes in registers meanwhile: written through the lanes, they would be read
+        // back from memory at every point, as the points' bytes may lie where they do.
+        uint64_t lane0 = m_lanes[0], lane1 = m_lanes[1], lane2 = m_lanes[2], lane3 = m_lanes[3];
         size_t i = 0;
         for (; i + 4 <= n; i += 4) {
-            for (int l = 0; l < 4; ++l) {
-                m_lanes[l] = (m_lanes[l] ^ folded(i + static_cast<size_t>(l))) * 0x9e3779b97f4a7c15ull;
-                m_lanes[l] ^= m_lanes[l] >> 29;
-            }
+            lane0 = Mixed(lane0, folded(i));
+            lane1 = Mixed(lane1, folded(i + 1));
+            lane2 = Mixed(lane2, folded(i + 2));
+            lane3 = Mixed(lane3, folded(i + 3));
         }
+        m_lanes[0] = lane0;
+        m_lanes[1] = lane1;
+        m_lanes[2] = lane2;
+        m_lanes[3] = lane3;
         for (; i < n; ++i)
             Add(static_cast<uint64_t>(folded(i)));
     }
@@ -334,6 +340,11 @@ public:
     }
 
 private:
+    static uint64_t Mixed(uint64_t lane, uint64_t word)
+    {
+        lane = (lane ^ word) * 0x9e3779b97f4a7c15ull;
+        return lane ^ (lane >> 29);
+    }
     uint64_t m_lanes[4] = {1, 2, 3, 4};
     unsigned m_next = 0;
 };
