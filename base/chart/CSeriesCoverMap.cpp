@@ -483,15 +483,17 @@ void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutline
 
 // Whether a line whose x never goes back lays nothing in the band of columns first ... last,
 // whose points it reads there are reach (count points in all): no segment reaches the band,
-// or, claiming, every pixel of the band within reach of the rows its points span is claimed.
-inline bool HiddenInBand(const LineOutlines::BandReach& reach, size_t count, double h, double line_centre, int first,
-                         int last, const BandPixels& pixels)
+// or, claiming, every pixel of the band within reach of the box of those points is claimed
+// (the box across the band where the line goes on beyond it either side).
+inline bool HiddenInBand(const LineOutlines::BandReach& reach, size_t count, double w, double h, double line_centre,
+                         int first, int last, const BandPixels& pixels)
 {
     if (reach.start >= count)
         return true;
     return IsNumber(reach.low) && IsNumber(reach.high) &&
-           pixels.Hidden(first - 1.0, last + 1.0, Held((1.0 - reach.high) * h), Held((1.0 - reach.low) * h),
-                         CSeriesCoverMap::LINE_REACH, line_centre);
+           pixels.Hidden(std::max(first - 1.0, Held(reach.left * w)), std::min(last + 1.0, Held(reach.right * w)),
+                         Held((1.0 - reach.high) * h), Held((1.0 - reach.low) * h), CSeriesCoverMap::LINE_REACH,
+                         line_centre);
 }
 
 // Whether runs of segments are tried for hidden for line s (count points, x never going back)
@@ -593,6 +595,8 @@ void LineOutlines::ReadReaches(const std::vector<wxPoint2DDouble>& points, size_
         // The segments from the start's on to the one that starts beyond the band's highest x.
         beyond = FirstBeyond(p, n, w, std::max(beyond, at), band_highs[band]);
         RowSpan(p, at - 1, std::min(beyond, n - 1) + 1, reach);
+        reach.left = p[at - 1].m_x;
+        reach.right = p[std::min(beyond, n - 1)].m_x;
     }
 }
 
@@ -715,7 +719,7 @@ void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const LineOutli
     // Whether a line whose x never goes back lays nothing here: what it reaches of the band
     // is claimed. Claims only grow, so a line found hidden ahead is hidden when its turn comes.
     const auto hidden = [&](size_t s) {
-        return HiddenInBand(lines.Reach(s, band), series[s].points->size(), h, line_centre, from, to, pixels);
+        return HiddenInBand(lines.Reach(s, band), series[s].points->size(), w, h, line_centre, from, to, pixels);
     };
     bool hidden_ahead[FETCH_AHEAD + 1] = {};
     for (size_t k = 0; k < std::min(FETCH_AHEAD, series.size()); ++k)

@@ -239,12 +239,16 @@ public:
     // What a band reads of a line: its first segment (1 upward; the point count where none)
     // whose end reaches the band's lowest x, and the lowest and highest y (fractions of the
     // plot, not a number where a point is not) of the points from that segment's start to
-    // the first point beyond the band's highest x (or the last point).
+    // the first point beyond the band's highest x (or the last point), and the x of those
+    // two points where they are read (beyond them the line reaches nothing of the band;
+    // without and beyond bounds where they are not).
     struct BandReach
     {
         size_t start;
         double low;
         double high;
+        double left;
+        double right;
     };
     // Reads the series on up to threads threads, for bands whose lowest and highest x
     // (pixels, a point's x at its x × w) are band_lows and band_highs (in order); a series
@@ -285,7 +289,8 @@ private:
     BandReach& StartReach(size_t s, size_t band, size_t at)
     {
         BandReach& reach = m_reach[band * m_lines + s];
-        reach = {at, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+        constexpr double FAR = std::numeric_limits<double>::infinity();
+        reach = {at, FAR, -FAR, -FAR, FAR};
         return reach;
     }
     // Widens a band's reach by the rows low ... high (not a number where a point's y is not).
