@@ -51,8 +51,10 @@ public:
           m_columns(static_cast<size_t>(std::max(last - first + 1, 0))),
           m_words((static_cast<size_t>(std::max(height, 0)) + WORD_BITS - 1) / WORD_BITS)
     {
+        // A row of words more, never claimed, so that a column's rows may be read two words
+        // at a time from any of its words.
         if (floor != 0)
-            m_claimed.assign(m_columns * m_words, 0);
+            m_claimed.assign(m_columns * (m_words + 1), 0);
     }
     bool Claiming() const { return m_floor != 0; }
     // Sets the rows whose centres (row r's at r + centre) lie between low and high in column
@@ -110,6 +112,19 @@ public:
                       CSeriesCoverMap::LINE_REACH, centre);
     }
 
+    // Whether the segment a-b is hidden: by its box, then along its line. A steep one across
+    // more than a column is tested along its line alone: its box holds many pixels off the
+    // line, and the test along the line takes only rows of the box, so it finds hidden every
+    // segment the box test would. (Over a column or two the box is about as narrow, and
+    // cheaper to test.)
+    bool Hides(double ax, double ay, double bx, double by, double centre) const
+    {
+        const double across = std::abs(bx - ax);
+        const bool steep = across >= 1.0 && std::abs(by - ay) > STEEP * across;
+        if (!steep && HiddenSegment(ax, ay, bx, by, centre))
+            return true;
+        return HiddenAlong(ax, ay, bx, by, centre);
+    }
     // The same for a segment a-b that leans (neither upright nor level, with a slope of at
     // most MOST_SLOPE either way), tested column by column: in each column the rows within
     // the reach of its whole line (where its ends' discs lie too) and of its ends' rows. Where
@@ -129,19 +144,34 @@ public:
         const int to = std::min(RoughFloor(std::max(ax, bx) + r - centre + HIDDEN_MARGIN), m_last);
         const double lowest = std::min(ay, by) - r - HIDDEN_MARGIN;
         const double highest = std::max(ay, by) + r + HIDDEN_MARGIN;
-        for (int x = from; x <= to; ++x) {
-            const double middle = ay + (x + centre - ax) * slope;
-            const double low = std::max(middle - half - HIDDEN_MARGIN, lowest);
-            const double high = std::min(middle + half + HIDDEN_MARGIN, highest);
-            if (!(low <= high))
+        const int top_most = std::max(-RoughFloor(centre - lowest), 0);
+        const int bottom_most = std::min(RoughFloor(highest - centre), m_height - 1);
+        // The reach's bounds over the rows' centres in fixed point, moved on by the slope a
+        // column: the lower one rounded down and the upper one up at every step, so that the
+        // rows taken hold those of the bounds worked out in each column (a couple of units
+        // more for the rounding of the start).
+        const double start = ay + (from + centre - ax) * slope - centre;
+        int64_t upper = CeilUnits(start + half + HIDDEN_MARGIN) + 2;
+        int64_t lower = FloorUnits(start - half - HIDDEN_MARGIN) - 2 + (UNIT - 1);
+        const int64_t lower_step = FloorUnits(slope);
+        const int64_t upper_step = CeilUnits(slope);
+        // The rows left open in the columns seen, gathered without a branch a column and
+        // looked at every few columns.
+        uint64_t open = 0;
+        for (int x = from; x <= to; ++x, lower += lower_step, upper += upper_step) {
+            const int top = static_cast<int>(std::max<int64_t>(lower >> UNIT_BITS, top_most));
+            const int bottom = static_cast<int>(std::min<int64_t>(upper >> UNIT_BITS, bottom_most));
+            const int count = bottom - top + 1;
+            if (count > WORD_BITS) {
+                if (!ClaimedInColumn(x, top, bottom))
+                    return false;
                 continue;
-            // Both within the box now, so within the range RoughFloor takes.
-            const int top = std::max(-RoughFloor(centre - low), 0);
-            const int bottom = std::min(RoughFloor(high - centre), m_height - 1);
-            if (top <= bottom && !ClaimedInColumn(x, top, bottom))
+            }
+            open |= OpenRows(x, top, count);
+            if ((x & 3) == 3 && open != 0)
                 return false;
         }
-        return true;
+        return open == 0;
     }
 
 private:
@@ -149,6 +179,8 @@ private:
     // The steepest slope tested along its line: within it the coordinates' rounding in the
     // line's reach stays far below the margin.
     static constexpr double MOST_SLOPE = 1024.0;
+    // Steeper, a segment's box holds too many pixels off its line to be worth testing.
+    static constexpr double STEEP = 2.0;
     // Held well above the coordinates' rounding (and that of RoughFloor).
     static constexpr double HIDDEN_MARGIN = 1.0 / 1024;
     // The floor of a value held within FAR_PIXELS and a few pixels, or of a value less than a
@@ -164,6 +196,32 @@ private:
         const int from = std::max(top - word * WORD_BITS, 0);
         const int to = std::min(bottom - word * WORD_BITS, WORD_BITS - 1);
         return (~uint64_t{0} >> (WORD_BITS - 1 - to)) & (~uint64_t{0} << from);
+    }
+    // The fixed point of the column test: UNIT units a pixel, far finer than the margin and
+    // far coarser than the coordinates' rounding; the coordinates' units rounded down and up.
+    static constexpr int UNIT_BITS = 20;
+    static constexpr int64_t UNIT = int64_t{1} << UNIT_BITS;
+    static int64_t FloorUnits(double v)
+    {
+        const double units = v * static_cast<double>(UNIT);
+        const auto i = static_cast<int64_t>(units);
+        return i - (units < static_cast<double>(i) ? 1 : 0);
+    }
+    static int64_t CeilUnits(double v) { return -FloorUnits(-v); }
+    // Of the count rows (at most WORD_BITS) from top on in column x, the ones not claimed
+    // (where count is above 0), as bits of the one or two words they lie in.
+    uint64_t OpenRows(int x, int top, int count) const
+    {
+        // A count above 0 puts top within the column; the words read are then the ones the
+        // rows lie in (the second perhaps the row of words never claimed).
+        const int at = std::max(std::min(top, m_height - 1), 0);
+        const uint64_t* claimed =
+            m_claimed.data() + static_cast<size_t>(at / WORD_BITS) * m_columns + static_cast<size_t>(x - m_first);
+        const int shift = at % WORD_BITS;
+        const uint64_t rows = count >= WORD_BITS ? ~uint64_t{0} : (uint64_t{1} << std::max(count, 0)) - 1;
+        const uint64_t first = rows << shift;
+        const uint64_t second = shift == 0 ? 0 : rows >> (WORD_BITS - shift);
+        return (first & ~claimed[0]) | (second & ~claimed[m_columns]);
     }
     // Whether the rows top ... bottom of column x are claimed.
     bool ClaimedInColumn(int x, int top, int bottom) const
@@ -412,11 +470,7 @@ void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutline
             line.End();
             continue;
         }
-        if (pixels.HiddenSegment(ax, ay, bx, by, line_centre)) {
-            line.End();
-            continue;
-        }
-        if (pixels.HiddenAlong(ax, ay, bx, by, line_centre)) {
+        if (pixels.Hides(ax, ay, bx, by, line_centre)) {
             line.End();
             continue;
         }
@@ -429,15 +483,17 @@ void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutline
 
 // Whether a line whose x never goes back lays nothing in the band of columns first ... last,
 // whose points it reads there are reach (count points in all): no segment reaches the band,
-// or, claiming, every pixel of the band within reach of the rows its points span is claimed.
-inline bool HiddenInBand(const LineOutlines::BandReach& reach, size_t count, double h, double line_centre, int first,
-                         int last, const BandPixels& pixels)
+// or, claiming, every pixel of the band within reach of the box of those points is claimed
+// (the box across the band where the line goes on beyond it either side).
+inline bool HiddenInBand(const LineOutlines::BandReach& reach, size_t count, double w, double h, double line_centre,
+                         int first, int last, const BandPixels& pixels)
 {
     if (reach.start >= count)
         return true;
     return IsNumber(reach.low) && IsNumber(reach.high) &&
-           pixels.Hidden(first - 1.0, last + 1.0, Held((1.0 - reach.high) * h), Held((1.0 - reach.low) * h),
-                         CSeriesCoverMap::LINE_REACH, line_centre);
+           pixels.Hidden(std::max(first - 1.0, Held(reach.left * w)), std::min(last + 1.0, Held(reach.right * w)),
+                         Held((1.0 - reach.high) * h), Held((1.0 - reach.low) * h), CSeriesCoverMap::LINE_REACH,
+                         line_centre);
 }
 
 // Whether runs of segments are tried for hidden for line s (count points, x never going back)
@@ -475,7 +531,8 @@ inline bool Outlined(const CSeriesCoverMap::Series& series)
 } // namespace
 
 void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsigned threads, double w,
-                        const std::vector<double>& band_lows, const std::vector<double>& band_highs)
+                        const std::vector<double>& band_lows, const std::vector<double>& band_highs,
+                        const CSeriesCoverMap::SeriesRead& read)
 {
     // Each line's boxes and reaches are written by the thread that reads it, and read only
     // for the lines whose x never goes back: the room kept from the lay-in before is not
@@ -493,8 +550,11 @@ void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsi
     m_bands = band_lows.size();
     m_reach.resize(m_lines * m_bands);
     CToolkitThread::RunOnThreads(series.size(), threads, [&](size_t first, size_t end) {
-        for (size_t s = first; s < end; ++s)
+        for (size_t s = first; s < end; ++s) {
             m_increasing[s] = !series[s].dots && ReadLine(series[s], s, w, band_lows, band_highs) ? 1 : 0;
+            if (read)
+                read(s);
+        }
     });
 }
 
@@ -534,15 +594,37 @@ void LineOutlines::ReadReaches(const std::vector<wxPoint2DDouble>& points, size_
             continue;
         // The segments from the start's on to the one that starts beyond the band's highest x.
         beyond = FirstBeyond(p, n, w, std::max(beyond, at), band_highs[band]);
-        bool numbers = true;
-        for (size_t i = at - 1; i <= std::min(beyond, n - 1); ++i) {
-            numbers = numbers && IsNumber(p[i].m_y);
-            reach.low = std::min(reach.low, p[i].m_y);
-            reach.high = std::max(reach.high, p[i].m_y);
-        }
-        if (!numbers)
-            reach.low = std::nan("");
+        RowSpan(p, at - 1, std::min(beyond, n - 1) + 1, reach);
+        reach.left = p[at - 1].m_x;
+        reach.right = p[std::min(beyond, n - 1)].m_x;
     }
+}
+
+void LineOutlines::RowSpan(const wxPoint2DDouble* p, size_t first, size_t end, BandReach& reach)
+{
+    // Two points at a time, each on bounds of its own held in registers (the reach may lie
+    // where the points do, as far as the compiler knows). A y that is not a number is passed
+    // over by the highest bound and makes the lowest not a number.
+    double low0 = reach.low, low1 = reach.low;
+    double high0 = reach.high, high1 = reach.high;
+    bool numbers = true;
+    size_t i = first;
+    for (; i + 2 <= end; i += 2) {
+        const double y0 = p[i].m_y;
+        const double y1 = p[i + 1].m_y;
+        numbers &= y0 == y0 && y1 == y1;
+        low0 = std::min(low0, y0);
+        low1 = std::min(low1, y1);
+        high0 = std::max(high0, y0);
+        high1 = std::max(high1, y1);
+    }
+    for (; i < end; ++i) {
+        numbers &= IsNumber(p[i].m_y);
+        low0 = std::min(low0, p[i].m_y);
+        high0 = std::max(high0, p[i].m_y);
+    }
+    reach.low = numbers ? std::min(low0, low1) : std::nan("");
+    reach.high = std::max(high0, high1);
 }
 
 void LineOutlines::ReadReachesByBlocks(const std::vector<wxPoint2DDouble>& points, size_t s, double w,
@@ -637,7 +719,7 @@ void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const LineOutli
     // Whether a line whose x never goes back lays nothing here: what it reaches of the band
     // is claimed. Claims only grow, so a line found hidden ahead is hidden when its turn comes.
     const auto hidden = [&](size_t s) {
-        return HiddenInBand(lines.Reach(s, band), series[s].points->size(), h, line_centre, from, to, pixels);
+        return HiddenInBand(lines.Reach(s, band), series[s].points->size(), w, h, line_centre, from, to, pixels);
     };
     bool hidden_ahead[FETCH_AHEAD + 1] = {};
     for (size_t k = 0; k < std::min(FETCH_AHEAD, series.size()); ++k)
@@ -750,10 +832,14 @@ int CSeriesCoverMap::BandsForThreads(const std::vector<Series>& series, int thre
                                                static_cast<size_t>(threads) * MOST_BANDS_PER_THREAD));
 }
 
-void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h, double line_centre, int workers)
+void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h, double line_centre, int workers,
+                          const SeriesRead& read)
 {
-    if (m_top.empty() || series.empty())
+    if (m_top.empty() || series.empty()) {
+        for (size_t s = 0; read && s < series.size(); ++s)
+            read(s);
         return;
+    }
     const int threads = std::clamp(workers, 1, std::max(m_width / 64, 1));
     // Bands of columns small enough to stay in the processor's cache while every series is
     // laid into them, a few for each thread, each thread taking the next band left. Each band
@@ -771,7 +857,7 @@ void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h,
         band_highs.push_back(std::min((b + 1) * band, m_width) - 1 + LINE_REACH + line_centre);
     }
     LineOutlines& lines = m_outlines.Lines();
-    lines.Read(series, static_cast<unsigned>(threads), w, band_lows, band_highs);
+    lines.Read(series, static_cast<unsigned>(threads), w, band_lows, band_highs, read);
     std::atomic<size_t> next_band{0};
     CToolkitThread::RunOnThreads(static_cast<size_t>(threads), static_cast<unsigned>(threads), [&](size_t, size_t) {
         for (size_t b = next_band++; b < band_lows.size(); b = next_band++)

@@ -7,6 +7,7 @@
 #include <wx/geometry.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,8 +61,13 @@ public:
     // Lays the series into the map (over what it holds) for a plot w × h pixels, the lines'
     // pixel centres at line_centre (CENTRE or OFFSET_CENTRE). The map is laid in bands of
     // columns that stay in the processor's cache, on up to workers threads at once (each
-    // band on one thread; the result does not depend on the count).
-    void Lay(const std::vector<Series>& series, double w, double h, double line_centre, int workers = 1);
+    // band on one thread; the result does not depend on the count). Where read is given,
+    // read(s) is called once for each series s (its place in the list) on the thread that
+    // reads its points before the bands are laid, right after they are read (in the
+    // processor's cache then), whether or not the series lays anything.
+    using SeriesRead = std::function<void(size_t)>;
+    void Lay(const std::vector<Series>& series, double w, double h, double line_centre, int workers = 1,
+             const SeriesRead& read = {});
     // The lay-in of one series (as Lay of that series alone).
     void AddLine(const std::vector<wxPoint2DDouble>& points, uint32_t number, double w, double h, double line_centre);
     void AddDots(const std::vector<wxPoint2DDouble>& points, uint32_t number, double w, double h);

@@ -294,8 +294,7 @@ public:
     void Add(uint64_t word)
     {
         uint64_t& lane = m_lanes[m_next++ & 3];
-        lane = (lane ^ word) * 0x9e3779b97f4a7c15ull;
-        lane ^= lane >> 29;
+        lane = Mixed(lane, word);
     }
     void AddPoints(const std::vector<wxPoint2DDouble>& points)
     {
@@ -309,13 +308,20 @@ public:
             std::memcpy(w, bytes + i * 16, sizeof w);
             return static_cast<uint64_t>(w[0] * 0xff51afd7ed558ccdull + w[1]);
         };
+        // The lanes in registers meanwhile: written through the lanes, they would be read
+        // back from memory at every point, as the points' bytes may lie where they do.
+        uint64_t lane0 = m_lanes[0], lane1 = m_lanes[1], lane2 = m_lanes[2], lane3 = m_lanes[3];
         size_t i = 0;
         for (; i + 4 <= n; i += 4) {
-            for (int l = 0; l < 4; ++l) {
-                m_lanes[l] = (m_lanes[l] ^ folded(i + static_cast<size_t>(l))) * 0x9e3779b97f4a7c15ull;
-                m_lanes[l] ^= m_lanes[l] >> 29;
-            }
+            lane0 = Mixed(lane0, folded(i));
+            lane1 = Mixed(lane1, folded(i + 1));
+            lane2 = Mixed(lane2, folded(i + 2));
+            lane3 = Mixed(lane3, folded(i + 3));
         }
+        m_lanes[0] = lane0;
+        m_lanes[1] = lane1;
+        m_lanes[2] = lane2;
+        m_lanes[3] = lane3;
         for (; i < n; ++i)
             Add(static_cast<uint64_t>(folded(i)));
     }
@@ -334,6 +340,11 @@ public:
     }
 
 private:
+    static uint64_t Mixed(uint64_t lane, uint64_t word)
+    {
+        lane = (lane ^ word) * 0x9e3779b97f4a7c15ull;
+        return lane ^ (lane >> 29);
+    }
     uint64_t m_lanes[4] = {1, 2, 3, 4};
     unsigned m_next = 0;
 };
@@ -367,62 +378,93 @@ uint64_t CXYDataChart::PlotFingerprint(double line_centre) const
     return plot.Value();
 }
 
-std::vector<uint64_t> CXYDataChart::SeriesFingerprints(double line_centre) const
+uint64_t CXYDataChart::SeriesFingerprint(size_t k) const
 {
-    const size_t count = std::min(m_xy_series.size(), m_series_styles.size());
-    std::vector<uint64_t> prints(count + 1, 0);
-    prints[0] = PlotFingerprint(line_centre);
-    size_t points = 0;
-    for (size_t k = 0; k < count; ++k)
-        points += m_xy_series[k] && SeriesVersion(k) == 0 ? m_xy_series[k]->size() : 0;
-    const auto print_range = [&](size_t from, size_t to) {
-        for (size_t k = from; k < to; ++k) {
-            const std::vector<wxPoint2DDouble>* series = m_xy_series[k];
-            const int style = m_series_styles[k];
-            WordFingerprint print;
-            if (series && SeriesVersion(k) != 0) {
-                // A series with a version is told by its address and version: a version that
-                // moved is a change, and its points are not read.
-                print.Add(static_cast<uint64_t>(style));
-                print.Add(static_cast<uint64_t>(series->size()));
-                print.Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(series)));
-                print.Add(SeriesVersion(k));
-            } else if (series && DrawsPoints(style, series->size())) {
-                print.Add(static_cast<uint64_t>(style == 0 ? 1 : 2));
-                print.Add(static_cast<uint64_t>(series->size()));
-                print.AddPoints(*series);
-            }
-            prints[k + 1] = print.Value();
-        }
-    };
-    // Millions of points are read on a few threads, each a run of series of its own.
-    constexpr size_t POINTS_PER_THREAD = 500000;
-    CToolkitThread::RunOnThreads(count, static_cast<unsigned>(std::clamp<size_t>(points / POINTS_PER_THREAD, 1, 4)),
-                                 print_range);
-    return prints;
+    const std::vector<wxPoint2DDouble>* series = m_xy_series[k];
+    const int style = m_series_styles[k];
+    WordFingerprint print;
+    if (series && SeriesVersion(k) != 0) {
+        // A series with a version is told by its address and version: a version that moved
+        // is a change, and its points are not read.
+        print.Add(static_cast<uint64_t>(style));
+        print.Add(static_cast<uint64_t>(series->size()));
+        print.Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(series)));
+        print.Add(SeriesVersion(k));
+    } else if (series && DrawsPoints(style, series->size())) {
+        print.Add(static_cast<uint64_t>(style == 0 ? 1 : 2));
+        print.Add(static_cast<uint64_t>(series->size()));
+        print.AddPoints(*series);
+    }
+    return print.Value();
 }
 
-void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, double line_centre)
+void CXYDataChart::SeriesFingerprints(std::vector<uint64_t>& prints, size_t from, size_t to) const
+{
+    size_t points = 0;
+    for (size_t k = from; k < to; ++k)
+        points += m_xy_series[k] && SeriesVersion(k) == 0 ? m_xy_series[k]->size() : 0;
+    // Millions of points are read on a few threads, each a run of series of its own.
+    constexpr size_t POINTS_PER_THREAD = 500000;
+    CToolkitThread::RunOnThreads(to - from, static_cast<unsigned>(std::clamp<size_t>(points / POINTS_PER_THREAD, 1, 4)),
+                                 [&](size_t first, size_t end) {
+                                     for (size_t k = from + first; k < from + end; ++k)
+                                         prints[k + 1] = SeriesFingerprint(k);
+                                 });
+}
+
+size_t CXYDataChart::KnownFingerprints(std::vector<uint64_t>& prints) const
+{
+    // Where the plot changed, or nothing was laid in, every series is laid in: their prints
+    // are left to the lay-in. Otherwise those of the first few series, and where none of
+    // them changed, all.
+    if (!m_cover_valid || prints[0] != m_cover_prints[0])
+        return 0;
+    const size_t count = prints.size() - 1;
+    const size_t head = std::min(count, HEAD_SERIES);
+    for (size_t k = 0; k < head; ++k)
+        prints[k + 1] = SeriesFingerprint(k);
+    for (size_t k = 0; k < head; ++k)
+        if (k + 1 >= m_cover_prints.size() || prints[k + 1] != m_cover_prints[k + 1])
+            return head;
+    SeriesFingerprints(prints, head, count);
+    return count;
+}
+
+void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, double line_centre,
+                               std::vector<uint64_t>* prints, size_t known)
 {
     // A few of the processor's threads, each on a band of columns of its own.
     const int workers = static_cast<int>(std::min(ZvoAvailableCores(), 4u));
     std::vector<CSeriesCoverMap::Series> laid;
+    // The prints still to make, of the series laid in as the map reads their points.
+    const auto unknown = [&](size_t k) { return prints && k >= known; };
+    const auto print_read = [&](size_t s) {
+        const size_t k = laid[s].number - 1;
+        if (unknown(k))
+            (*prints)[k + 1] = SeriesFingerprint(k);
+    };
     const auto lay = [&] {
         if (!laid.empty())
-            map.Lay(laid, m_width, m_height, line_centre, workers);
+            map.Lay(laid, m_width, m_height, line_centre, workers,
+                    prints ? CSeriesCoverMap::SeriesRead(print_read) : CSeriesCoverMap::SeriesRead());
         m_series_laid += laid.size();
         laid.clear();
     };
     for (size_t k = from; k < to && k < m_xy_series.size() && k < m_series_styles.size(); ++k) {
         const std::vector<wxPoint2DDouble>* points = m_xy_series[k];
         const int style = m_series_styles[k];
-        if (!points || !DrawsPoints(style, points->size()))
+        if (!points || !DrawsPoints(style, points->size())) {
+            if (unknown(k))
+                (*prints)[k + 1] = SeriesFingerprint(k);
             continue;
+        }
         if (style == 0 || points->size() < LINE_RUN_POINTS) {
             laid.push_back({points, static_cast<uint32_t>(k + 1), style == 0,
                             k < m_series_outlines.size() ? m_series_outlines[k] : nullptr});
             continue;
         }
+        if (unknown(k))
+            (*prints)[k + 1] = SeriesFingerprint(k);
         // A long line (the loop list) lies in the map from its kept runs, laid in again only
         // where its points changed.
         lay();
@@ -459,23 +501,29 @@ bool CXYDataChart::KnownChange(size_t k, const LineRuns& runs, CLineRunCover::Ch
 void CXYDataChart::UpdateCover(double line_centre, bool series_kept)
 {
     std::vector<uint64_t> prints;
+    // The series whose prints are known before the lay-in; the others' are made as the
+    // lay-in reads their points.
+    size_t known = 0;
     if (series_kept && m_cover_valid) {
         // Only the plot changed (a resize): the series' fingerprints serve unread.
         prints = m_cover_prints;
         prints[0] = PlotFingerprint(line_centre);
+        known = prints.size() - 1;
     } else {
-        for (size_t k = 0; k < m_xy_series.size() && k < m_series_styles.size(); ++k)
+        const size_t count = std::min(m_xy_series.size(), m_series_styles.size());
+        for (size_t k = 0; k < count; ++k)
             m_series_read += m_xy_series[k] && SeriesVersion(k) == 0 ? 1 : 0;
-        prints = SeriesFingerprints(line_centre);
+        prints.assign(count + 1, 0);
+        prints[0] = PlotFingerprint(line_centre);
+        known = KnownFingerprints(prints);
     }
-    if (m_cover_valid && prints == m_cover_prints)
+    if (m_cover_valid && known + 1 == prints.size() && prints == m_cover_prints)
         return;
     // The first series that changed (all of them where the plot did); the ones before it
     // lie in the kept prefix, laid in as far as they reach up to it.
     size_t first = 0;
     if (m_cover_valid && prints[0] == m_cover_prints[0]) {
-        while (first + 1 < prints.size() && first + 1 < m_cover_prints.size() &&
-               prints[first + 1] == m_cover_prints[first + 1])
+        while (first < known && first + 1 < m_cover_prints.size() && prints[first + 1] == m_cover_prints[first + 1])
             ++first;
     }
     const int columns = static_cast<int>(std::ceil(m_width));
@@ -488,7 +536,7 @@ void CXYDataChart::UpdateCover(double line_centre, bool series_kept)
     LayInSeries(m_prefix, m_prefix_count, first, line_centre);
     m_prefix_count = std::max(m_prefix_count, first);
     m_cover = m_prefix;
-    LayInSeries(m_cover, first, m_xy_series.size(), line_centre);
+    LayInSeries(m_cover, first, m_xy_series.size(), line_centre, &prints, known);
     m_cover_prints = prints;
     m_cover_valid = true;
     ++m_cover_builds;

@@ -141,11 +141,20 @@ private:
     // they alone are laid in anew over a copy of it.
     void DrawReducedSeries(wxGraphicsContext* gc);
     uint64_t PlotFingerprint(double line_centre) const;
-    std::vector<uint64_t> SeriesFingerprints(double line_centre) const;
+    uint64_t SeriesFingerprint(size_t k) const;
+    // The prints of series from ... to − 1 into prints (series k's at k + 1).
+    void SeriesFingerprints(std::vector<uint64_t>& prints, size_t from, size_t to) const;
+    // Makes the prints of the series (prints[0] the plot's) as far as the lay-in needs them
+    // before it starts: up to the first series that changed, found among the first
+    // HEAD_SERIES or else among all. Returns how many series' prints it made.
+    static constexpr size_t HEAD_SERIES = 64;
+    size_t KnownFingerprints(std::vector<uint64_t>& prints) const;
     // series_kept: no UpdateData since the last lay-in, only the plot changed.
     void UpdateCover(double line_centre, bool series_kept);
-    // Series from ... to − 1 laid into the map.
-    void LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, double line_centre);
+    // Series from ... to − 1 laid into the map; where prints is given, the prints of those
+    // from known on are made as the lay-in reads them.
+    void LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, double line_centre,
+                     std::vector<uint64_t>* prints = nullptr, size_t known = 0);
     // Lines of at least LINE_RUN_POINTS points are laid in from their kept runs
     // (CLineRunCover), one for each series place.
     // Each keeps the address and version of the series it was last brought up to.

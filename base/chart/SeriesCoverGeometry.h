@@ -239,18 +239,24 @@ public:
     // What a band reads of a line: its first segment (1 upward; the point count where none)
     // whose end reaches the band's lowest x, and the lowest and highest y (fractions of the
     // plot, not a number where a point is not) of the points from that segment's start to
-    // the first point beyond the band's highest x (or the last point).
+    // the first point beyond the band's highest x (or the last point), and the x of those
+    // two points where they are read (beyond them the line reaches nothing of the band;
+    // without and beyond bounds where they are not).
     struct BandReach
     {
         size_t start;
         double low;
         double high;
+        double left;
+        double right;
     };
     // Reads the series on up to threads threads, for bands whose lowest and highest x
     // (pixels, a point's x at its x × w) are band_lows and band_highs (in order); a series
-    // handed with the outline of its points is read only where the bands need it.
+    // handed with the outline of its points is read only where the bands need it; read(s)
+    // after each series s where given.
     void Read(const std::vector<CSeriesCoverMap::Series>& series, unsigned threads, double w,
-              const std::vector<double>& band_lows, const std::vector<double>& band_highs);
+              const std::vector<double>& band_lows, const std::vector<double>& band_highs,
+              const CSeriesCoverMap::SeriesRead& read = {});
     bool Increasing(size_t s) const { return m_increasing[s] != 0; }
     // The boxes of series s's whole blocks (points k * BLOCK ... k * BLOCK + BLOCK − 1 in box k).
     const Box* Boxes(size_t s) const { return m_boxes_of[s]; }
@@ -277,11 +283,14 @@ private:
                      const std::vector<double>& band_lows, const std::vector<double>& band_highs);
     void ReadReachesByBlocks(const std::vector<wxPoint2DDouble>& points, size_t s, double w,
                              const std::vector<double>& band_lows, const std::vector<double>& band_highs);
+    // Widens a band's reach (not yet not a number) by the y of the points first ... end − 1.
+    static void RowSpan(const wxPoint2DDouble* p, size_t first, size_t end, BandReach& reach);
     // Band band's reach of line s, starting at its segment at and spanning no rows yet.
     BandReach& StartReach(size_t s, size_t band, size_t at)
     {
         BandReach& reach = m_reach[band * m_lines + s];
-        reach = {at, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+        constexpr double FAR = std::numeric_limits<double>::infinity();
+        reach = {at, FAR, -FAR, -FAR, FAR};
         return reach;
     }
     // Widens a band's reach by the rows low ... high (not a number where a point's y is not).

@@ -530,6 +530,36 @@ TEST(SeriesCoverMap, ALineCrossingIntoABandFromFarAboveShowsThere)
     EXPECT_GT(PixelsOf(ExpectLaidAsOneByOne(LinesOfPlot(pixels, WIDE, TALL), WIDE, TALL), 1), 0);
 }
 
+// A line that goes on beyond where later ones along it end, or before where they begin,
+// shows there, whether that lies inside a band of the lay-in's columns or at its edge.
+TEST(SeriesCoverMap, AnEarlierLineShowsBeyondTheEndsOfLaterOnesAlongIt)
+{
+    constexpr int WIDE = 256;
+    constexpr int TALL = 100;
+    const Points earlier = {{2.2, 50.3}, {120.4, 50.3}, {250.7, 50.3}};
+    for (const double end : {30.3, 63.6, 64.4, 100.6, 131.9, 200.2}) {
+        for (const bool later_end_there : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "later lines " << (later_end_there ? "ending" : "beginning") << " at "
+                                            << end);
+            std::vector<Points> pixels = {earlier};
+            for (int k = 0; k < 4; ++k)
+                pixels.push_back(later_end_there ? Points{{2.2, 50.3}, {end, 50.3}} : Points{{end, 50.3}, {250.7, 50.3}});
+            const CSeriesCoverMap map = ExpectLaidAsOneByOne(LinesOfPlot(pixels, WIDE, TALL), WIDE, TALL);
+            // Where the later lines do not reach, the earlier one shows in every column.
+            const int from = later_end_there ? static_cast<int>(end) + 2 : 3;
+            const int to = later_end_there ? WIDE - 8 : static_cast<int>(end) - 2;
+            int columns = 0;
+            for (int x = from; x < to; ++x)
+                for (int y = 0; y < TALL; ++y)
+                    if (map.At(x, y) == 1) {
+                        ++columns;
+                        break;
+                    }
+            EXPECT_EQ(columns, to - from);
+        }
+    }
+}
+
 namespace {
 
 // Whether two values are the same number, or both not numbers.

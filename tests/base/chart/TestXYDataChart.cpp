@@ -901,7 +901,11 @@ TEST_F(XYDataChartTest, AReducedPictureAfterEachStepEqualsAFullRepaint)
                      p.m_y = 0.5 + (p.m_y - 0.5) * 1.7;
          },
          true},
+        // The prints of the series laid in are made as the lay-in reads them: handed over
+        // unchanged, nothing is laid in again.
+        {"the zoomed curves handed over again", [] {}, false},
         {"a resize", [&] { state.width = w + 37; }, true},
+        {"the curves handed over again after the resize", [] {}, false},
         // With versions the chart reads no series' points: they are told by their versions
         // from the first hand-over with them on (which lays every series in again), a series
         // whose version moved is laid in anew, and a resize with nothing handed over reads
