@@ -311,13 +311,13 @@ public:
 
     void LiveRedraw()
     {
-        CZvoBaseChart::m_is_recording = true;
+        TestDisplayWindow().m_is_recording = true;
         TestDisplayWindow().m_num_data_points = WINDOW;
         TestDisplayWindow().m_buffer_start_index = WINDOW_START;
         for (CzvoChGraph* chart : m_charts)
             chart->m_redraw_data = 1;
         PaintCharts();
-        CZvoBaseChart::m_is_recording = false;
+        TestDisplayWindow().m_is_recording = false;
         TestDisplayWindow().m_num_data_points = POINTS;
     }
 

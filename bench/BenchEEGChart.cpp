@@ -152,10 +152,10 @@ public:
     }
     void OnlinePaint()
     {
-        CZvoBaseChart::m_is_recording = true;
+        TestDisplayWindow().m_is_recording = true;
         TestDisplayWindow().m_buffer_start_index = WINDOW_START;
         PaintInto(m_chart_target, *m_chart);
-        CZvoBaseChart::m_is_recording = false;
+        TestDisplayWindow().m_is_recording = false;
     }
     void PowerMap()
     {

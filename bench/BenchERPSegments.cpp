@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "../tests/base/data/AnalysisPassFixtures.h"
+#include "../tests/base/analysis/passes/AnalysisPassFixtures.h"
 #include "WxBenchmarkMain.h"
 
 namespace {

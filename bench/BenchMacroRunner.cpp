@@ -43,14 +43,14 @@ void RunMillionSteps(benchmark::State& state)
     long allocations = 0;
     long runs = 0;
     for (auto _ : state) {
-        CPlurimondConstants::m_parameter[0] = 0;
+        services.parameters.m_parameter[0] = 0;
         g_runner_allocations = 0;
         g_runner_counting = true;
         runner.RunMacro(0);
         g_runner_counting = false;
         allocations += g_runner_allocations.load();
         ++runs;
-        if (CPlurimondConstants::m_parameter[0].load() != BENCH_PASSES)
+        if (services.parameters.m_parameter[0].load() != BENCH_PASSES)
             state.SkipWithError("the loop did not run every pass");
     }
     state.counters["steps_per_s"] =

@@ -29,7 +29,7 @@ void BM_MainFrameConstruction(benchmark::State& state)
     for (auto _ : state) {
         auto* frame = new CMainFrame(wxGetApp(), nullptr, wxID_ANY, wxT("Plurimond"), wxDefaultPosition,
                                      wxSize(1280, 900), wxDEFAULT_FRAME_STYLE);
-        m_frame = frame;
+        wxGetApp().GetDocument()->SetFrame(frame);
         delete frame;
         wxTheApp->ProcessPendingEvents();
         wxTheApp->ProcessIdle();

@@ -54,7 +54,7 @@ struct DrawBenchWorld
         doc->m_current_view = 0;
         frame = new CMainFrame(wxGetApp(), nullptr, wxID_ANY, wxT("Plurimond"), wxDefaultPosition, wxSize(2100, 1000),
                                wxDEFAULT_FRAME_STYLE);
-        m_frame = frame;
+        wxGetApp().GetDocument()->SetFrame(frame);
         frame->Show();
         frame->OnAcqSettingsChanged();
         doc->m_display_time = 10.0;

@@ -53,7 +53,7 @@ struct MarkLabelsBenchWorld
         doc = wxGetApp().GetDocument();
         frame = new CMainFrame(wxGetApp(), nullptr, wxID_ANY, wxT("Plurimond"), wxDefaultPosition, wxSize(2100, 1000),
                                wxDEFAULT_FRAME_STYLE);
-        m_frame = frame;
+        wxGetApp().GetDocument()->SetFrame(frame);
         frame->Show();
         frame->OnAcqSettingsChanged();
         doc->m_display_time = static_cast<double>(MARK_LABELS_BENCH_SAMPLES) / doc->GetSamplingSpeed();

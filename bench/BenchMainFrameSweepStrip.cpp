@@ -43,7 +43,7 @@ struct SweepBenchWorld
             names.Add(wxString::Format(wxT("%d"), i + 1));
         frame = new CMainFrame(wxGetApp(), nullptr, wxID_ANY, wxT("Plurimond"), wxDefaultPosition, wxSize(1600, 900),
                                wxDEFAULT_FRAME_STYLE);
-        m_frame = frame;
+        wxGetApp().GetDocument()->SetFrame(frame);
         frame->Show();
         Pump();
         window = frame->GetMainWindow();
@@ -54,7 +54,7 @@ struct SweepBenchWorld
         doc->m_data_module.GetBlockNameVector().Clear();
         doc->m_data_module.GetAcquisitionSettings().m_acquisition_mode = 0;
         frame->Destroy();
-        m_frame = nullptr;
+        wxGetApp().GetDocument()->SetFrame(nullptr);
         Pump();
     }
     static void Pump()

@@ -75,7 +75,6 @@ void Record(benchmark::State& state, bool units, bool paced)
     const BenchFolder folder;
     std::vector<CDisplayChannel> displays;
     std::vector<CMark> module_marks;
-    CBlock::p_mark_vector = &module_marks;
     // One unit: frames of 16 values; 16 units: a slice of 1000 values each.
     std::vector<float> buffer(static_cast<size_t>(CHANNELS) * FRAMES_PER_PASS);
     for (size_t i = 0; i < buffer.size(); ++i)
@@ -86,6 +85,7 @@ void Record(benchmark::State& state, bool units, bool paced)
     for (auto _ : state) {
         state.PauseTiming();
         auto block = std::make_unique<COnlineBlock>();
+        block->p_mark_vector = &module_marks;
         int run_state = COnlineBlock::RUN_SAVING;
         block->SetupChannels(Settings(units), folder.Block(), 0, displays, run_state, 200000, nullptr,
                              units ? COnlineBlock::MODE_MULTIPLE_CHART : COnlineBlock::MODE_CHART);
@@ -121,7 +121,6 @@ void Record(benchmark::State& state, bool units, bool paced)
         block.reset();
         state.ResumeTiming();
     }
-    CBlock::p_mark_vector = nullptr;
     state.SetItemsProcessed(state.iterations() * SAMPLES);
     state.counters["cpu_share"] = cpu / wall;
     state.counters["lost"] = static_cast<double>(lost);

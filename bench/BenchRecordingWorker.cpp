@@ -221,8 +221,8 @@ void BlockAlone(benchmark::State& state)
         settings.m_ain_used.set(static_cast<size_t>(j));
     std::vector<CDisplayChannel> displays;
     std::vector<CMark> marks;
-    CBlock::p_mark_vector = &marks;
     COnlineBlock block;
+    block.p_mark_vector = &marks;
     int run_state = COnlineBlock::RUN_SAVING;
     block.SetupChannels(settings, folder + "/blk0", 0, displays, run_state, 300000, nullptr, COnlineBlock::MODE_CHART);
     std::vector<float> frames(static_cast<size_t>(CHANNELS) * FRAMES_PER_READ, 1.0f);
@@ -238,7 +238,6 @@ void BlockAlone(benchmark::State& state)
         ++passes;
     }
     block.Stop(displays);
-    CBlock::p_mark_vector = nullptr;
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     state.counters["allocations_per_pass"] = static_cast<double>(allocations) / static_cast<double>(passes);
 }

@@ -79,7 +79,6 @@ struct VideoPanelBench
     {
         delete frame;
         TestDisplayWindow().m_block_separator_vector.clear();
-        CBlock::p_mark_vector = nullptr;
         TestDisplayWindow().p_mark_vector = nullptr;
     }
     void Show(double start)

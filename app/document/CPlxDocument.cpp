@@ -11,11 +11,13 @@
 
 CPlxDocument::CPlxDocument() : m_ui(std::make_unique<CWxDocumentUi>())
 {
+    m_data_module.SetListener(this);
     Reset();
 }
 
 CPlxDocument::CPlxDocument(const CPlxDocument& /*other*/) : m_ui(std::make_unique<CWxDocumentUi>())
 {
+    m_data_module.SetListener(this);
     ResetDisplayState();
 }
 
@@ -31,6 +33,7 @@ CPlxDocument::~CPlxDocument()
 {
     SaveCurrentSettings();
     MarkCleanExit();
+    m_data_module.SetListener(nullptr);
 }
 
 void CPlxDocument::MarkCleanExit()

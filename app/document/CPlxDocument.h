@@ -8,6 +8,7 @@
 #include "CMainWinChView.h"
 #include "CSubjectTimedData.h"
 #include "CTextImportParameters.h"
+#include "IDataModuleListener.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -19,6 +20,7 @@
 #include <vector>
 
 class CExportParameters;
+class CMainFrame;
 class CParallelZipOutput;
 class CProgressSink;
 class wxWindow;
@@ -36,7 +38,10 @@ class wxWindow;
 // The views' entries link to the data module's display channels; the links are renewed
 // whenever the channels may have been rebuilt (UpdateCurrentView for the current view,
 // OnAcquisitionSettingsChanged for all), and never owned.
-class CPlxDocument
+//
+// The document hears its data module's news (it installs itself as the module's listener)
+// and passes what the windows show on to its main frame, when it has one.
+class CPlxDocument : public IDataModuleListener
 {
 public:
     CPlxDocument();
@@ -386,6 +391,36 @@ public:
     // The data module has nothing to do when recorded data change.
     void OnDataChanged() { m_data_module.OnDataChanged(); }
 
+    // ---- The data module's news and the main frame they go to (CPlxDocumentNews.cpp).
+    // The frame that shows this document; it sets itself when it is made and clears itself
+    // when it goes, so that late news never reach a destroyed frame. Null: none.
+    void SetFrame(CMainFrame* frame) { m_frame_window = frame; }
+    CMainFrame* GetFrame() const { return m_frame_window; }
+    // While the program closes, the stopped and acquired news are dropped.
+    void SetClosing(bool closing) { m_closing = closing; }
+    bool IsClosing() const { return m_closing; }
+    void RecordingStarted(bool saving) override;
+    void RecordingStopped() override;
+    void RecordingThreadStopped(int code) override;
+    void DataAcquired() override;
+    // The data module's part, then the frame's.
+    void DataChanged() override;
+    void DisplayDataChanged() override;
+    // The views follow the channels, then the frame.
+    void AcquisitionSettingsChanged() override;
+    // The data module books the finished part, then RouteAcquiredSweep.
+    void SweepAcquired() override;
+    void StimulatorChanged() override;
+    void ImageToShow() override;
+    void MediaToPlay() override;
+    void ColourToShow() override;
+    void SaveModeChanged(bool saving) override;
+    // The step of a finished part of a multiple-sweep recording after the data module has
+    // booked it: `parts_left` is its answer, 0 when no continuation is due from here. A
+    // count left saves the part in multiple-chart mode and continues the run; none saves
+    // the file in that mode and shows the sweep. Without a frame nothing is saved or started.
+    void RouteAcquiredSweep(unsigned parts_left);
+
     // The address of the program's bug reports; empty, so no report leaves the machine
     // unless one is set.
     static const wxString BUG_REPORT_ADDRESS;
@@ -507,6 +542,8 @@ private:
     void ReportUnitsNotMade(const std::vector<int>& models);
 
     std::unique_ptr<CDocumentUi> m_ui;
+    CMainFrame* m_frame_window = nullptr;
+    bool m_closing = false;
     bool m_load_replaced_document = false;
     // The data module's count of display channel rebuilds when the views were last linked.
     unsigned m_views_linked_rebuilds = 0;

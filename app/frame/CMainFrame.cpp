@@ -28,8 +28,6 @@
 #include <wx/tipdlg.h>
 #include <wx/utils.h>
 
-CMainFrame* m_frame = nullptr;
-
 namespace {
 
 // The frame whose printer the HTML dialogs print with: the last one made that still exists.
@@ -115,9 +113,10 @@ CMainFrame::CMainFrame(CFrameHost& host, wxWindow* parent, wxWindowID id, const 
 
 CMainFrame::~CMainFrame()
 {
-    if (m_frame == this)
-        m_frame = nullptr;
     if (m_document) {
+        // Late news of the document never reach a destroyed frame.
+        if (m_document->GetFrame() == this)
+            m_document->SetFrame(nullptr);
         m_document->StopRecording();
         // The data module outlives the frame: it must not report into the windows that go now.
         if (m_document->m_data_module.GetProgressSink() == m_progress_sink.get())

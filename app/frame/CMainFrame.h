@@ -61,12 +61,6 @@ class wxPrintout;
 class wxPrintData;
 class wxStatusBar;
 
-class CMainFrame;
-
-// The one main frame, from the application's start-up until the frame is destroyed; null
-// before and after, so that late news never reaches a destroyed frame.
-extern CMainFrame* m_frame;
-
 class CMainFrame : public wxFrame,
                    public CAnalysisDialogHost,
                    public CMeterTileHost,

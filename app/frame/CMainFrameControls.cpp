@@ -565,13 +565,13 @@ void CMainFrame::CreateMeterTiles()
     for (int k = 0; k < NUM_METER_TILES; ++k) {
         auto* tile = new zvoVoltText(m_main_panel, ID_METER_TILE_FIRST + k, wxT("0.000 "));
         tile->SetOwnBackgroundColour(*wxWHITE);
+        tile->m_button_id = ID_METER_TILE_FIRST;
         m_meter_tiles[k] = tile;
         wxAuiPaneInfo pane;
         pane.Name(MeterPaneName(k)).Caption(wxString::Format(_("Volt %d"), k)).PaneBorder(false);
         pane.BestSize(150, 50).FloatingSize(200, 100).Left().Layer(4 - k / 8).Position(k % 8).Hide().Float();
         m_aui_manager.AddPane(tile, pane);
     }
-    zvoVoltText::m_button_id = ID_METER_TILE_FIRST;
 }
 
 void CMainFrame::ApplyPaneCaptions()

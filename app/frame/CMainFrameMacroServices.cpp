@@ -69,6 +69,11 @@ wxString& CMainFrameMacroServices::CurrentMacroSheet()
     return m_frame.m_current_macro_sheet;
 }
 
+CUserParameters& CMainFrameMacroServices::UserParameters()
+{
+    return m_frame.m_document ? m_frame.m_document->m_data_module.GetUserParameters() : m_own_parameters;
+}
+
 bool CMainFrameMacroServices::EventAction(int index, int& action) const
 {
     if (!m_frame.m_document)

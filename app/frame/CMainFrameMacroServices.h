@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CMacroFrameServices.h"
+#include "CUserParameters.h"
 
 #include <wx/string.h>
 
@@ -25,6 +26,7 @@ public:
     std::map<wxString, MacroSheetData>& MacroSheets() override;
     wxString& CurrentMacroSheet() override;
     bool EventAction(int index, int& action) const override;
+    CUserParameters& UserParameters() override;
 
     void CreateTimer() override;
     void DeleteTimer() override;
@@ -68,4 +70,6 @@ private:
     static ProgramStarter& CurrentProgramStarter();
 
     CMainFrame& m_frame;
+    // A frame without a document records nothing: its macros keep parameters of their own.
+    CUserParameters m_own_parameters;
 };

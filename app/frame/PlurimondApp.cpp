@@ -68,27 +68,13 @@ PlurimondApp& wxGetApp()
 wxBEGIN_EVENT_TABLE(PlurimondApp, wxApp)
     ZVO_EVT(wxEVT_ZVO_DATA_EVENT_DETECTED, PlurimondApp::OnEventDetected)
     EVT_BUTTON(ID_MC_ANALYSIS_BUTTON, PlurimondApp::OnMCAnalysisClick)
-    ZVO_EVT(wxEVT_ZVO_ON_RECORDING_STARTED, PlurimondApp::OnRecordingStarted)
-    ZVO_EVT(wxEVT_ZVO_ON_PREVIEW_STARTED, PlurimondApp::OnPreviewStarted)
-    ZVO_EVT(wxEVT_ZVO_ON_SAVE_DATA_MODE_STARTED, PlurimondApp::SetSaveMode)
-    ZVO_EVT(wxEVT_ZVO_ON_PREVIEW_MODE_STARTED, PlurimondApp::SetPreviewMode)
-    ZVO_EVT(wxEVT_ZVO_ON_RECORDING_STOPPED, PlurimondApp::OnRecordingStopped)
-    ZVO_EVT(wxEVT_ZVO_ON_RECORDING_THREAD_STOPPED, PlurimondApp::OnRecordingThreadStopped)
     ZVO_EVT(wxEVT_ZVO_ON_DATA_CHANGED, PlurimondApp::OnDataChanged)
-    ZVO_EVT(wxEVT_ZVO_ON_DISPLAY_DATA_CHANGED, PlurimondApp::OnDisplayDataChanged)
-    ZVO_EVT(wxEVT_ZVO_ON_DATA_ACQUIRED, PlurimondApp::OnDataAcquired)
-    ZVO_EVT(wxEVT_ZVO_ON_ACQ_SETTING_CHANGED, PlurimondApp::OnAcqSettingsChanged)
-    ZVO_EVT(wxEVT_ZVO_ON_HARDWARE_ERROR, PlurimondApp::OnRecordingThreadStopped)
-    ZVO_EVT(wxEVT_ZVO_ON_SWEEP_ACQUIRED, PlurimondApp::OnPartMultipleSweepAcquired)
-    ZVO_EVT(wxEVT_ZVO_ON_STIM_CHANGED, PlurimondApp::OnStimChangedBySeq)
+    ZVO_EVT(wxEVT_ZVO_ON_HARDWARE_ERROR, PlurimondApp::OnHardwareError)
     ZVO_EVT(wxEVT_ZVO_ON_PVLOOP_CHANGED, PlurimondApp::OnAddOnlinePVLoopDataToJournal)
     ZVO_EVT(wxEVT_ZVO_ON_BPDATA_CHANGED, PlurimondApp::OnAddOnlineBPDataToJournal)
     ZVO_EVT(wxEVT_ZVO_ON_MBDATA_CHANGED, PlurimondApp::OnAddOnlineMBDataToJournal)
     ZVO_EVT(wxEVT_ZVO_ON_MCDATA_CHANGED, PlurimondApp::OnAddOnlineMCDataToJournal)
     ZVO_EVT(wxEVT_ZVO_ON_OSB_CHANGED, PlurimondApp::OnAddOnlineOSBDataToJournal)
-    ZVO_EVT(wxEVT_ZVO_ON_DISPLAY_IMAGE, PlurimondApp::OnDisplayImage)
-    ZVO_EVT(wxEVT_ZVO_ON_DISPLAY_MEDIA, PlurimondApp::OnDisplayMedia)
-    ZVO_EVT(wxEVT_ZVO_ON_DISPLAY_COLOUR, PlurimondApp::OnDisplayColourInImageWindow)
     ZVO_EVT(wxEVT_ZVO_ON_FILEDEVICE_LOADED, PlurimondApp::OnFileDeviceLoaded)
     ZVO_EVT(wxEVT_ZVO_ON_INDEPENDENT_DEVICE_MARK, PlurimondApp::OnAddDeviceMark)
     ZVO_EVT(wxEVT_ZVO_ON_INDEPENDENT_DEVICE_ERROR, PlurimondApp::OnIndependentDeviceError)
@@ -162,7 +148,7 @@ bool PlurimondApp::StartUp(const wxArrayString& args)
         return false;
     }
     m_document.Initialize();
-    m_is_exiting = false;
+    SetExiting(false);
     InitializeLanguage();
     CreateJournalPrinting();
     RegisterFileHandlers();
@@ -171,23 +157,23 @@ bool PlurimondApp::StartUp(const wxArrayString& args)
     m_document.FindHardware(false, true);
     bool open_first_document = true;
     if (!OfferCrashRecovery(open_first_document)) {
-        if (m_frame)
-            m_frame->Destroy();
+        if (CMainFrame* frame = m_document.GetFrame())
+            frame->Destroy();
         ShutDown();
         return false;
     }
     if (open_first_document)
         OpenFirstDocument(args);
     BuildSearchPaths(args);
-    m_frame->UpdateSettingsMenu();
-    m_frame->UpdateExperimentMenu();
-    m_frame->OnFileChanged();
+    Frame()->UpdateSettingsMenu();
+    Frame()->UpdateExperimentMenu();
+    Frame()->OnFileChanged();
     return true;
 }
 
 void PlurimondApp::ShutDown()
 {
-    m_is_exiting = true;
+    SetExiting(true);
     // A self-test waiting for an answer gets No or Cancel, so its worker can end.
     CQuestionBoxAnswer::Close();
     wxYieldIfNeeded();
@@ -331,7 +317,7 @@ void PlurimondApp::CreateMainFrame()
 {
     auto* frame = new CMainFrame(*this, nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
                                  wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-    m_frame = frame;
+    m_document.SetFrame(frame);
     frame->Show(true);
     SetTopWindow(frame);
     m_printing->SetParentWindow(frame);
@@ -359,7 +345,7 @@ bool PlurimondApp::OfferCrashRecovery(bool& open_first_document)
                          wxOK | wxICON_INFORMATION | wxCENTRE);
             return true;
         }
-        m_frame->OpenFile(m_document.m_crash_data_file);
+        Frame()->OpenFile(m_document.m_crash_data_file);
         open_first_document = false;
         return true;
     case 1:
@@ -374,9 +360,9 @@ bool PlurimondApp::OfferCrashRecovery(bool& open_first_document)
 
 void PlurimondApp::OpenFirstDocument(const wxArrayString& args)
 {
-    m_frame->OpenNewFile(false);
+    Frame()->OpenNewFile(false);
     if (args.size() >= 2)
-        m_frame->OpenFile(args[1]);
+        Frame()->OpenFile(args[1]);
 }
 
 void PlurimondApp::BuildSearchPaths(const wxArrayString& args)
@@ -392,163 +378,68 @@ void PlurimondApp::BuildSearchPaths(const wxArrayString& args)
     data_module.AddMediaSearchPath(wxGetCwd());
 }
 
-// ---- Forwarding. Every handler tests the frame first: news that arrive after the frame
-// is gone are dropped.
+// ---- Forwarding of what the data module does not hear itself: the news of the units, the
+// bus, the blocks and the panels, posted on handlers of their own, pass on to the
+// application object. Every handler tests the document's frame first: news that arrive
+// after the frame is gone are dropped.
 
 void PlurimondApp::OnEventDetected(wxThreadEvent& event)
 {
-    if (m_frame)
-        m_frame->OnEventDetected(event.GetId());
+    if (Frame())
+        Frame()->OnEventDetected(event.GetId());
 }
 
 void PlurimondApp::OnMCAnalysisClick(wxCommandEvent& event)
 {
-    if (m_frame)
-        m_frame->OnOfflineMetabolicCalc(event);
+    if (Frame())
+        Frame()->OnOfflineMetabolicCalc(event);
 }
 
-void PlurimondApp::OnRecordingStarted(wxThreadEvent&)
-{
-    if (m_frame)
-        m_frame->OnRecordingStarted(true);
-}
-
-void PlurimondApp::OnPreviewStarted(wxThreadEvent&)
-{
-    if (m_frame)
-        m_frame->OnRecordingStarted(false);
-}
-
-void PlurimondApp::SetSaveMode(wxThreadEvent&)
-{
-    if (m_frame)
-        m_frame->SetPreviewSaveDataMode(true);
-}
-
-void PlurimondApp::SetPreviewMode(wxThreadEvent&)
-{
-    if (m_frame)
-        m_frame->SetPreviewSaveDataMode(false);
-}
-
-void PlurimondApp::OnRecordingStopped(wxThreadEvent&)
-{
-    if (!m_is_exiting && m_frame)
-        m_frame->OnRecordingStopped(false);
-}
-
-void PlurimondApp::OnRecordingThreadStopped(wxThreadEvent& event)
-{
-    // The recording thread's own end carries the code that ended it.
-    const int code = event.GetEventType() == wxEVT_ZVO_ON_RECORDING_THREAD_STOPPED ? event.GetInt() : 0;
-    if (m_frame)
-        m_frame->OnRecordingStopped(true, code);
-}
-
+// A display channel's edit: the document's news, as the data module's own edits are.
 void PlurimondApp::OnDataChanged(wxThreadEvent&)
 {
-    m_document.OnDataChanged();
-    if (m_frame)
-        m_frame->OnDataChanged();
+    m_document.DataChanged();
 }
 
-void PlurimondApp::OnDisplayDataChanged(wxThreadEvent&)
+// The bus's error ends the recording as the worker's own end does.
+void PlurimondApp::OnHardwareError(wxThreadEvent&)
 {
-    if (m_frame)
-        m_frame->OnDisplayDataChanged();
+    m_document.RecordingThreadStopped(0);
 }
 
-void PlurimondApp::OnDataAcquired(wxThreadEvent&)
-{
-    if (!m_is_exiting && m_frame)
-        m_frame->OnDataAcquired();
-}
-
-void PlurimondApp::OnAcqSettingsChanged(wxThreadEvent&)
-{
-    m_document.OnAcquisitionSettingsChanged();
-    if (m_frame)
-        m_frame->OnAcqSettingsChanged();
-}
-
-void PlurimondApp::OnPartMultipleSweepAcquired(wxThreadEvent&)
-{
-    // The data module books the finished part; a count left says that the part is to be
-    // saved and the run continued from here.
-    unsigned parts_left = 0;
-    m_document.m_data_module.OnPartMultipleSweepAcquired(parts_left);
-    RouteAcquiredSweep(parts_left);
-}
-
-// Without a frame (the program is closing) no part is saved and none is started.
 void PlurimondApp::RouteAcquiredSweep(unsigned parts_left)
 {
-    if (!m_frame)
-        return;
-    const bool multiple_chart = m_document.m_acquisition_mode == 4;
-    if (parts_left != 0) {
-        if (multiple_chart)
-            m_frame->SaveMultipleChartFile(parts_left);
-        m_document.m_data_module.ContinueChartMultipleSweep(static_cast<int>(parts_left));
-        return;
-    }
-    if (multiple_chart)
-        m_frame->SaveFile();
-    m_frame->OnAcquiredSweep();
-}
-
-void PlurimondApp::OnStimChangedBySeq(wxThreadEvent&)
-{
-    if (m_frame)
-        m_frame->OnStimChangedBySeq();
+    m_document.RouteAcquiredSweep(parts_left);
 }
 
 void PlurimondApp::OnAddOnlinePVLoopDataToJournal(wxThreadEvent&)
 {
-    if (m_frame)
-        m_frame->OnAddOnlinePVLoopDataToJournal();
+    if (Frame())
+        Frame()->OnAddOnlinePVLoopDataToJournal();
 }
 
 void PlurimondApp::OnAddOnlineBPDataToJournal(wxThreadEvent& event)
 {
-    if (m_frame)
-        m_frame->OnAddOnlineBPDataToJournal(static_cast<long>(event.GetExtraLong()));
+    if (Frame())
+        Frame()->OnAddOnlineBPDataToJournal(static_cast<long>(event.GetExtraLong()));
 }
 
 void PlurimondApp::OnAddOnlineMBDataToJournal(wxThreadEvent&)
 {
-    if (m_frame)
-        m_frame->OnAddOnlineMBDataToJournal();
+    if (Frame())
+        Frame()->OnAddOnlineMBDataToJournal();
 }
 
 void PlurimondApp::OnAddOnlineMCDataToJournal(wxThreadEvent&)
 {
-    if (m_frame)
-        m_frame->OnAddOnlineMCDataToJournal();
+    if (Frame())
+        Frame()->OnAddOnlineMCDataToJournal();
 }
 
 void PlurimondApp::OnAddOnlineOSBDataToJournal(wxThreadEvent&)
 {
-    if (m_frame)
-        m_frame->OnAddOnlineOSBDataToJournal();
-}
-
-void PlurimondApp::OnDisplayImage(wxThreadEvent&)
-{
-    if (m_frame)
-        m_frame->ShowImageInWindow(false);
-}
-
-void PlurimondApp::OnDisplayMedia(wxThreadEvent&)
-{
-    if (m_frame)
-        m_frame->ShowMediaInWindow();
-}
-
-void PlurimondApp::OnDisplayColourInImageWindow(wxThreadEvent&)
-{
-    if (m_frame)
-        m_frame->ShowColorInImageWindow();
+    if (Frame())
+        Frame()->OnAddOnlineOSBDataToJournal();
 }
 
 void PlurimondApp::OnFileDeviceLoaded(wxThreadEvent&) {}
@@ -568,6 +459,6 @@ void PlurimondApp::OnIndependentDeviceError(wxThreadEvent& event)
 
 void PlurimondApp::OnTestReportDataToJournal(wxThreadEvent&)
 {
-    if (m_frame)
-        m_frame->OnTestReportDataToJournal();
+    if (Frame())
+        Frame()->OnTestReportDataToJournal();
 }

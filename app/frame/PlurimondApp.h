@@ -1,6 +1,6 @@
 // The application object: the document, the locale, the journal's style sheet and
 // printing, the start-up and shut-down sequences and the forwarding of the news that
-// worker threads and panels post.
+// units, the bus and panels post (the data module's own go to the document).
 #pragma once
 
 #include "CFrameHost.h"
@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class CMainFrame;
 class wxCommandEvent;
 class wxLocale;
 class wxRichTextPrinting;
@@ -45,41 +46,35 @@ public:
     wxRichTextPrinting* GetPrinting() const override { return m_printing; }
     const wxLocale* GetLocale() const { return m_locale.get(); }
     bool IsExiting() const { return m_is_exiting; }
-    // Raised by the shut-down, lowered by the start-up; tests set it directly.
-    void SetExiting(bool exiting) { m_is_exiting = exiting; }
+    // Raised by the shut-down, lowered by the start-up; tests set it directly. The document
+    // drops the late stopped and acquired news while it is raised.
+    void SetExiting(bool exiting)
+    {
+        m_is_exiting = exiting;
+        m_document.SetClosing(exiting);
+    }
     // The folder of the product's shared application data.
     wxString GetAppSupportFolder() const override;
 
     // The journal's named styles (six, in a fixed order).
     void CreateStyles();
 
-    // The step of a finished part of a multiple-sweep recording after the data module
-    // has booked it: `parts_left` is its answer, 0 when no continuation is due from here.
+    // The document's step of a finished part of a multiple-sweep recording
+    // (CPlxDocument::RouteAcquiredSweep).
     void RouteAcquiredSweep(unsigned parts_left);
 
-    // ---- Handlers of the application's event table.
+    // ---- Handlers of the application's event table: the news that do not come from the
+    // data module (it tells its document itself).
     void OnEventDetected(wxThreadEvent& event);
     void OnMCAnalysisClick(wxCommandEvent& event);
-    void OnRecordingStarted(wxThreadEvent& event);
-    void OnPreviewStarted(wxThreadEvent& event);
-    void SetSaveMode(wxThreadEvent& event);
-    void SetPreviewMode(wxThreadEvent& event);
-    void OnRecordingStopped(wxThreadEvent& event);
-    void OnRecordingThreadStopped(wxThreadEvent& event);
+    // A display channel's data-changed news.
     void OnDataChanged(wxThreadEvent& event);
-    void OnDisplayDataChanged(wxThreadEvent& event);
-    void OnDataAcquired(wxThreadEvent& event);
-    void OnAcqSettingsChanged(wxThreadEvent& event);
-    void OnPartMultipleSweepAcquired(wxThreadEvent& event);
-    void OnStimChangedBySeq(wxThreadEvent& event);
+    void OnHardwareError(wxThreadEvent& event);
     void OnAddOnlinePVLoopDataToJournal(wxThreadEvent& event);
     void OnAddOnlineBPDataToJournal(wxThreadEvent& event);
     void OnAddOnlineMBDataToJournal(wxThreadEvent& event);
     void OnAddOnlineMCDataToJournal(wxThreadEvent& event);
     void OnAddOnlineOSBDataToJournal(wxThreadEvent& event);
-    void OnDisplayImage(wxThreadEvent& event);
-    void OnDisplayMedia(wxThreadEvent& event);
-    void OnDisplayColourInImageWindow(wxThreadEvent& event);
     void OnFileDeviceLoaded(wxThreadEvent& event);
     void OnAddDeviceMark(wxThreadEvent& event);
     // An independent device's thread ended on an error (the event's integer): traced and
@@ -96,6 +91,8 @@ public:
     static void InstallEngineHooks();
 
 private:
+    // The main frame of the document; null before it is made and after it is gone.
+    CMainFrame* Frame() const { return m_document.GetFrame(); }
     // Holds the lock of this user's running program; AnotherRunning when another one holds it.
     CInstanceLock::Outcome TakeInstanceLock();
     void InitializeLanguage();

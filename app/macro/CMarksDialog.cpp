@@ -211,7 +211,8 @@ void CMarksDialog::SetMarkColumns()
 // ---- Filling and reading back.
 
 void CMarksDialog::UpdateDialogWithMarks(const std::vector<MarkValueTime>& marks, const std::map<int, wxString>& titles,
-                                         wxDateTime file_start, const wxArrayString& presets, const wxString& title)
+                                         wxDateTime file_start, const wxArrayString& presets, const wxString& title,
+                                         bool show_image_marks)
 {
     m_title = title;
     m_preset_marks = presets;
@@ -219,7 +220,7 @@ void CMarksDialog::UpdateDialogWithMarks(const std::vector<MarkValueTime>& marks
     for (const auto& channel : titles)
         labels[channel.first] = AppResources::GetChPrefixFromChIndex(channel.first) + wxT(":") + channel.second;
     const int before = m_model.RowCount();
-    m_model.Fill(marks, labels, file_start);
+    m_model.Fill(marks, labels, file_start, show_image_marks);
     m_preset_channel->Set(m_channel_labels);
     m_preset_channel->SetSelection(0);
     // The grid learns the new row count, and the channel editor the new choices.

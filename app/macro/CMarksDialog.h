@@ -43,7 +43,8 @@ public:
     void CreateControls() override;
 
     void UpdateDialogWithMarks(const std::vector<MarkValueTime>& marks, const std::map<int, wxString>& titles,
-                               wxDateTime file_start, const wxArrayString& presets, const wxString& title);
+                               wxDateTime file_start, const wxArrayString& presets, const wxString& title,
+                               bool show_image_marks = true);
     // Stores a cell still being edited, then hands back the marks (deleted ones flagged)
     // and the preset texts.
     void GetMarksFromDialog(std::vector<MarkValueTime>& marks, std::map<int, wxString>& titles, wxArrayString& presets);

@@ -45,7 +45,7 @@ std::unique_ptr<COnlineThresholdPreview> COnlineThresholdPreview::Create(wxWindo
 // left as it is, so a set-up opened while recording does not change how the main chart draws.
 void COnlineThresholdPreview::GiveCursors()
 {
-    m_chart->SetNumCursors(2, false, 2, CZvoBaseChart::m_is_recording);
+    m_chart->SetNumCursors(2, false, 2, m_chart->Window().m_is_recording);
 }
 
 void COnlineThresholdPreview::Fill(CPlxDocument* document, int mapped_index)

@@ -211,7 +211,7 @@ void CPrefDialog::SaveSettingsToDocument(CPlxDocument* document)
     TracePrefDialog(wxT("CPrefDialog::SaveSettingsToDocument : SetDisplaySettings exited\n"));
     document->SetAcquisitionSettings(m_acquisition_settings, true, true);
     TracePrefDialog(wxT("CPrefDialog::SaveSettingsToDocument exited\n"));
-    CZvoBaseChart::m_display_settings = m_display_settings;
+    document->GetDisplayWindow().m_display_settings = m_display_settings;
 }
 
 void CPrefDialog::OnMacroDeleted(int deleted)

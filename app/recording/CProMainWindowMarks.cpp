@@ -178,7 +178,7 @@ void CProMainWindow::AppendGoToMarks(wxMenu& menu)
     menu.AppendSeparator();
     for (size_t k = 0; k < list.size() && k < GO_TO_MARK_ENTRIES; ++k) {
         const MarkValueTime& entry = list[k];
-        if (!entry.Isvisible())
+        if (!entry.Isvisible(m_document->GetDisplayWindow().m_show_image_marks))
             continue;
         if (!m_mark_filter.empty() && !entry.m_text.Contains(m_mark_filter))
             continue;
@@ -256,7 +256,8 @@ void CProMainWindow::DisplayMarks()
             // The document addresses a displayed mark by this count.
             if (all_channels && mark.m_display_length > 0)
                 ++document_index;
-            if (mark.m_display_index < 0 || !all_channels || !mark.IsVisible())
+            if (mark.m_display_index < 0 || !all_channels ||
+                !mark.IsVisible(m_document->GetDisplayWindow().m_show_image_marks))
                 continue;
             const long x = static_cast<long>(static_cast<float>(width * static_cast<long>(mark.m_display_index)) /
                                              static_cast<float>(samples));

@@ -196,6 +196,9 @@ void CChannelChart::CreateAnalysisBar(wxSizer* bar_sizer)
 int CChannelChart::SetDsplChannel(CDisplayChannel* channel, CDisplayChannel* second)
 {
     m_p_second_channel = second;
+    // The chart takes its channels first: the bar's state goes to their window, and the
+    // channels it had may be gone.
+    m_chart->SetDsplChannel(IsShown() ? channel : nullptr, IsShown() ? second : nullptr);
     if (IsShown()) {
         m_p_display_channel = channel;
         m_p_second_channel = second;
@@ -212,7 +215,6 @@ int CChannelChart::SetDsplChannel(CDisplayChannel* channel, CDisplayChannel* sec
         m_p_second_channel = nullptr;
         m_chart->Hide();
     }
-    m_chart->SetDsplChannel(m_p_display_channel, m_p_second_channel);
     if (m_p_display_channel)
         m_y_axis->m_bg_colour =
             ToWxColour(StripDisplaySettings(m_p_display_channel->Window()).GetCurrentBackGroundColor());
@@ -384,13 +386,14 @@ void CChannelChart::MoveCursor(int step)
 
 void CChannelChart::ShowMediaCursor(bool show)
 {
-    CZvoBaseChart::m_show_media_cursor = show;
+    if (m_document)
+        m_document->GetDisplayWindow().m_show_media_cursor = show;
 }
 
 void CChannelChart::ShowAverageSweep(bool show)
 {
     if (m_scope_chart)
-        CZvoScopeMultiChart::m_show_average_sweep = show;
+        m_scope_chart->Window().m_show_average_sweep = show;
 }
 
 void CChannelChart::UpdateOfflineGraphData(bool panel_paints)

@@ -265,7 +265,7 @@ void CAnalysisWindow::DisplayMarks()
         if (b > m_num_mark_labels)
             return;
         wxString text;
-        if (mark.GetMarkDisplayText(text) <= 0 || !mark.IsVisible())
+        if (mark.GetMarkDisplayText(text) <= 0 || !mark.IsVisible(m_document->GetDisplayWindow().m_show_image_marks))
             continue;
         if (wxStaticText* label = MarkLabel(b, text)) {
             label->SetLabel(text);

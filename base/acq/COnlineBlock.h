@@ -20,6 +20,7 @@ class CDisplayChannel;
 class CZvoOnlineCalcData;
 class CZvoOnlineGenericCalcFn;
 class CProgressSink;
+class CUserParameters;
 
 // An event of the block's event list fired and a macro runs or waits for it; the event's
 // id is the event's index in the list. Posted from the recording worker on the block.
@@ -160,6 +161,13 @@ public:
     int32_t m_delay_points;
     int32_t m_pretrigger_buffer_length;
     CProgressSink* m_progress;
+    // The data module's list of every mark, which the marks added to this block join; set
+    // on the block being recorded, not owned, null for none.
+    std::vector<CMark>* p_mark_vector = nullptr;
+    // The data module's user parameters, which the events' parameter actions change and
+    // whose awaited event the block reports; set on the block being recorded, not owned,
+    // null for none.
+    CUserParameters* p_user_parameters = nullptr;
     std::vector<CZvoOnlineCalcData*> m_online_calc_data;
     std::vector<std::unique_ptr<CZvoOnlineGenericCalcFn>> m_online_calculators;
     int32_t m_num_online_calculators;

@@ -2,7 +2,7 @@
 #include "COnlineBlock.h"
 
 #include "CDisplayChannel.h"
-#include "CPlurimondConstants.h"
+#include "CUserParameters.h"
 #include "PlurimondDefines.h"
 #include "ZvoQueueEvent.h"
 #include "wxCLocaleTextOutputStream.h"
@@ -80,10 +80,12 @@ int COnlineBlock::CheckIFEventOccured()
     const int count = std::min<int>(m_num_events, static_cast<int>(m_events.size()));
     for (int i = 0; i < count; ++i) {
         CEvent& event = m_events[static_cast<size_t>(i)];
-        if (!event.CheckEvent(m_current_values))
+        if (!event.CheckEvent(m_current_values, p_user_parameters))
             continue;
         const bool macro_action = event.m_action >= 0 && event.m_action <= CEvent::ACTION_LAST_MACRO;
-        if (macro_action || i == CPlurimondConstants::m_wait_until_next_event.load(std::memory_order_acquire))
+        const bool awaited =
+            p_user_parameters && i == p_user_parameters->m_wait_until_next_event.load(std::memory_order_acquire);
+        if (macro_action || awaited)
             ZvoQueueEvent(*this, wxEVT_ZVO_DATA_EVENT_DETECTED, i);
         if (event.m_add_mark)
             AddOnlineMark(event.m_mark_text, -1, -1, false, MARK_EVENT);

@@ -45,7 +45,7 @@ bool COnlineBlock::TriggerFires(int64_t external_trigger)
 {
     if (m_acq_settings.m_start_mode == 2)
         return external_trigger >= 0;
-    return m_trigger_event.CheckEvent(m_current_values);
+    return m_trigger_event.CheckEvent(m_current_values, p_user_parameters);
 }
 
 // The sink belongs to the GUI thread: the text waits for its event loop.

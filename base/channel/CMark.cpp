@@ -16,8 +16,6 @@
 #include <string>
 
 std::atomic<int64_t> CMark::m_next_mark_index{0};
-bool CMark::m_show_image_marks = true;
-CZvoColour CMark::m_default_mark_color(0, 0, 0);
 
 namespace {
 
@@ -207,14 +205,14 @@ MarkValue CMark::GetMarkStruct() const
     return value;
 }
 
-bool CMark::IsVisibleKind(int display_length, int type)
+bool CMark::IsVisibleKind(int display_length, int type, bool show_image_marks)
 {
     if (display_length == 0)
         return false;
     if (type == MARK_REMOTE_HIDDEN || type == MARK_ARTIFACT_BEGIN || type == MARK_ARTIFACT_END)
         return false;
     if (type >= MARK_MEDIA_FIRST)
-        return m_show_image_marks;
+        return show_image_marks;
     return true;
 }
 
@@ -227,13 +225,13 @@ int CMark::GetMarkDisplayText(wxString& out) const
     return m_display_length;
 }
 
-void CMark::GetMarkColour(unsigned char& red, unsigned char& green, unsigned char& blue) const
+void CMark::GetMarkColour(unsigned char& red, unsigned char& green, unsigned char& blue,
+                          const CZvoColour& line_colour) const
 {
     static const CZvoColour stock[] = {CZvoColour(0, 0, 0),   CZvoColour(0, 0, 255),    CZvoColour(0, 255, 255),
                                        CZvoColour(0, 255, 0), CZvoColour(255, 255, 0),  CZvoColour(192, 192, 192),
                                        CZvoColour(255, 0, 0), CZvoColour(255, 255, 255)};
-    const CZvoColour& colour =
-        m_colour_index >= 1 && m_colour_index <= 8 ? stock[m_colour_index - 1] : m_default_mark_color;
+    const CZvoColour& colour = m_colour_index >= 1 && m_colour_index <= 8 ? stock[m_colour_index - 1] : line_colour;
     red = colour.Red();
     green = colour.Green();
     blue = colour.Blue();

@@ -42,12 +42,20 @@ public:
     MarkValue GetMarkStruct() const;
 
     // ---- Queries.
-    bool IsVisible() const { return IsVisibleKind(m_display_length, m_type); }
+    // `show_image_marks`: whether the marks of shown images and media count (the display
+    // window's switch).
+    bool IsVisible(bool show_image_marks = true) const
+    {
+        return IsVisibleKind(m_display_length, m_type, show_image_marks);
+    }
     // The visibility rule of marks and of their records.
-    static bool IsVisibleKind(int display_length, int type);
+    static bool IsVisibleKind(int display_length, int type, bool show_image_marks = true);
     int GetMarkDisplayText(wxString& out) const;
     bool IsMarkSame(const CMark* other) const { return other && other->m_mark_id == m_mark_id; }
-    void GetMarkColour(unsigned char& red, unsigned char& green, unsigned char& blue) const;
+    // The stock colour of the mark's index, else `line_colour` (the display settings' mark
+    // line colour).
+    void GetMarkColour(unsigned char& red, unsigned char& green, unsigned char& blue,
+                       const CZvoColour& line_colour = CZvoColour(0, 0, 0)) const;
     double GetLactateValue() const;
     double GetPowerValue() const;
     long FindMark(long start, const wxString& search, wxString& text, int& channel, bool exact) const;
@@ -91,8 +99,6 @@ public:
 
     // ---- Class-wide state.
     static std::atomic<int64_t> m_next_mark_index;
-    static bool m_show_image_marks;
-    static CZvoColour m_default_mark_color;
 
     int64_t m_display_index;
     int64_t m_sample_index;

@@ -2,9 +2,9 @@
 
 #include "CMark.h"
 
-bool MarkValue::Isvisible() const
+bool MarkValue::Isvisible(bool show_image_marks) const
 {
-    return CMark::IsVisibleKind(m_display_length, m_type);
+    return CMark::IsVisibleKind(m_display_length, m_type, show_image_marks);
 }
 
 bool sort_mark_by_time(const MarkValue& a, const MarkValue& b)

@@ -24,7 +24,7 @@ struct MarkValue
     int32_t m_extra_value = 0;
     wxString m_extra_text;
 
-    bool Isvisible() const;
+    bool Isvisible(bool show_image_marks = true) const;
 };
 
 // Orders of mark records, each a strict "less than".

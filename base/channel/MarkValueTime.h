@@ -23,5 +23,5 @@ struct MarkValueTime
     int32_t m_extra_value = 0;
     wxString m_extra_text;
 
-    bool Isvisible() const;
+    bool Isvisible(bool show_image_marks = true) const;
 };

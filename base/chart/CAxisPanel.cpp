@@ -1,6 +1,7 @@
 #include "CAxisPanel.h"
 
 #include "CAxisValueLabels.h"
+#include "CSideDisplayMenu.h"
 
 #include "CTraceLog.h"
 #include "CUtilityFunctions.h"
@@ -27,7 +28,6 @@ wxDEFINE_EVENT(wxEVT_ZVO_AXIS_CHANGESCALE, wxCommandEvent);
 wxIMPLEMENT_DYNAMIC_CLASS(CAxisPanel, wxPanel);
 
 CAxisPanel::SetScaleHook CAxisPanel::m_set_scale_hook;
-CAxisPanel::PopupMenuHook CAxisPanel::m_popup_menu_hook;
 
 namespace {
 
@@ -185,12 +185,6 @@ void CAxisPanel::Init()
 CAxisPanel::SetScaleHook CAxisPanel::InstallSetScaleHook(SetScaleHook hook)
 {
     std::swap(m_set_scale_hook, hook);
-    return hook;
-}
-
-CAxisPanel::PopupMenuHook CAxisPanel::InstallPopupMenuHook(PopupMenuHook hook)
-{
-    std::swap(m_popup_menu_hook, hook);
     return hook;
 }
 
@@ -526,11 +520,9 @@ std::unique_ptr<wxMenu> CAxisPanel::BuildScaleMenu() const
 
 void CAxisPanel::ShowScaleMenu()
 {
+    // The chart controls' one pop-up seam, where tests answer the menu.
     const std::unique_ptr<wxMenu> menu = BuildScaleMenu();
-    if (m_popup_menu_hook)
-        m_popup_menu_hook(this, *menu);
-    else
-        PopupMenu(menu.get());
+    CSideDisplayMenu::Show(this, *menu, wxDefaultPosition);
 }
 
 void CAxisPanel::Drag(long x, long y)

@@ -83,8 +83,6 @@ public:
     // Shows the set-scale dialog for the range; true when the user confirmed, with max and
     // min changed.
     using SetScaleHook = std::function<bool(wxWindow* parent, double& max, double& min)>;
-    // Shows a pop-up menu over the window; the chosen item arrives as a menu event there.
-    using PopupMenuHook = std::function<void(wxWindow* window, wxMenu& menu)>;
 
     // For creation by class name; the caller then calls Create.
     CAxisPanel();
@@ -126,9 +124,6 @@ public:
     // The set-scale dialog that "Set Scale..." shows (the application connects its own);
     // answers the one it replaces.
     static SetScaleHook InstallSetScaleHook(SetScaleHook hook);
-    // Replaces the toolkit's pop-up menu (tests answer the menu); null restores it. Answers
-    // the one it replaces.
-    static PopupMenuHook InstallPopupMenuHook(PopupMenuHook hook);
 
     // ---- Members, in the order hosts know them.
     std::vector<double> m_minor_ticks;
@@ -191,7 +186,6 @@ private:
     int DrawHorizontalTitle(wxDC& dc, int& title_height);
 
     static SetScaleHook m_set_scale_hook;
-    static PopupMenuHook m_popup_menu_hook;
 
     wxDECLARE_DYNAMIC_CLASS(CAxisPanel);
     wxDECLARE_EVENT_TABLE();

@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -17,7 +18,10 @@
 
 namespace {
 
-int64_t g_columns_sent = 0;
+// Columns sent to the screen by every picture of the process: a measure the tests and the
+// benchmarks read, and the one process-wide count of this file, kept atomic so that it
+// is safe from any thread.
+std::atomic<int64_t> g_columns_sent{0};
 
 std::shared_ptr<cairo_surface_t> KeptSurface(cairo_surface_t* surface)
 {
@@ -411,7 +415,7 @@ void CChartPicture::SendChanged()
 
 void CChartPicture::SendColumns(const TracePixels& pixels, int from, int to)
 {
-    g_columns_sent += to - from;
+    g_columns_sent.fetch_add(to - from, std::memory_order_relaxed);
     // The run goes to its place in the ring, in two parts where it wraps round the end.
     const int at = (m_origin + from) % m_width;
     const int before_end = std::min(to - from, m_width - at);
@@ -503,5 +507,5 @@ bool CChartPicture::WriteOnto(wxGraphicsContext* target, int width, int height,
 
 int64_t CChartPicture::ColumnsSent()
 {
-    return g_columns_sent;
+    return g_columns_sent.load(std::memory_order_relaxed);
 }

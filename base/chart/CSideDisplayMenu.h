@@ -11,8 +11,9 @@ class wxString;
 class wxWindow;
 
 // Builds the click menu of a side display (one item, menu id 10000) and shows it over the
-// display; the chosen item arrives at the display as a menu event. Tests answer the menu
-// through a hook instead of a pop-up that would wait for a user.
+// display; the chosen item arrives at the display as a menu event. Show is also where the
+// axis panels pop their scale menus up: the chart controls' one pop-up seam, where tests
+// answer a menu through a hook instead of a pop-up that would wait for a user.
 class CSideDisplayMenu
 {
 public:
@@ -32,5 +33,6 @@ public:
     static void InstallPopupHook(PopupHook hook);
 
 private:
+    // The process-wide test seam of the chart controls' pop-up menus; GUI thread only.
     static PopupHook m_popup_hook;
 };

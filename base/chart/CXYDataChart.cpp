@@ -57,7 +57,7 @@ void CXYDataChart::UpdateData(std::vector<std::vector<wxPoint2DDouble>*>& series
     if (m_series_styles.empty())
         m_series_styles = {0, 1};
     if (m_series_styles.size() < m_xy_series.size())
-        m_series_styles.resize(m_xy_series.size(), m_display_settings.m_graph_line_width + 2);
+        m_series_styles.resize(m_xy_series.size(), Window().m_display_settings.m_graph_line_width + 2);
     m_redraw_data = 1;
     m_redraw_background = 1;
     Refresh();

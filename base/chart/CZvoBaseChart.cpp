@@ -14,11 +14,6 @@
 #include <algorithm>
 #include <memory>
 
-CDisplaySettings CZvoBaseChart::m_display_settings;
-bool CZvoBaseChart::m_is_recording = false;
-bool CZvoBaseChart::m_show_channel_bar = true;
-bool CZvoBaseChart::m_show_media_cursor = false;
-
 using zvochart::PointFraction;
 
 CZvoBaseChart::CZvoBaseChart(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
@@ -48,7 +43,7 @@ CDisplayWindow& CZvoBaseChart::Window() const
 void CZvoBaseChart::TakeDocumentDisplaySettings()
 {
     CChartDocument* document = CChartDocument::Get();
-    m_display_settings = document ? document->GetDisplaySettings() : CDisplaySettings();
+    Window().m_display_settings = document ? document->GetDisplaySettings() : CDisplaySettings();
 }
 
 void CZvoBaseChart::SetRedrawFlags(bool background)
@@ -74,7 +69,7 @@ void CZvoBaseChart::SetDsplChannel(CDisplayChannel* channel, CDisplayChannel* se
     if (channel && channel->IsValid()) {
         m_line_colour = ToWxColour(channel->GetLineColor());
         if (Window().m_num_cursors < 1)
-            SetNumCursors(2, true, 1, m_is_recording);
+            SetNumCursors(2, true, 1, Window().m_is_recording);
         TakeSharedCursors(true);
     }
     SetRedrawFlags(true);
@@ -167,7 +162,7 @@ void CZvoBaseChart::SetLineColor(wxColour first, wxColour further)
 
 void CZvoBaseChart::SetChBarVisibility(bool show)
 {
-    m_show_channel_bar = show;
+    Window().m_show_channel_bar = show;
     SetRedrawFlags(false);
     Refresh();
 }
@@ -225,7 +220,7 @@ void CZvoBaseChart::OnSize(wxSizeEvent& event)
         SetRedrawFlags(true);
         // The charts' copy never takes over the document's choice of the disabled
         // background, so this is its graph background.
-        SetBackgroundColour(ToWxColour(m_display_settings.GetCurrentBackGroundColor()));
+        SetBackgroundColour(ToWxColour(Window().m_display_settings.GetCurrentBackGroundColor()));
         UpdateGraphData();
     }
     event.Skip();

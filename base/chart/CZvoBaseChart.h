@@ -198,20 +198,13 @@ public:
     unsigned char m_redraw_data : 1;
     unsigned char m_redraw_background : 1;
 
-    // ---- Class-wide.
-    // The charts' own copy of the document's display settings.
-    static CDisplaySettings m_display_settings;
-    static bool m_is_recording;
-    static bool m_show_channel_bar;
-    static bool m_show_media_cursor;
-
 private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
 
-    // Replaces the class-wide copy by the document's settings, or by default settings
-    // while no document is installed.
-    static void TakeDocumentDisplaySettings();
+    // Replaces the window's chart copy of the display settings by the document's, or by
+    // default settings while no document is installed.
+    void TakeDocumentDisplaySettings();
     // The shared point count and cursor indices of the display channels; the fractions
     // divide in double or in single precision.
     void TakeSharedCursors(bool double_precision);

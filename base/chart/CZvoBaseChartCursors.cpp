@@ -25,7 +25,7 @@ void CZvoBaseChart::SetNumCursors(int count, bool, int mode, bool recording)
     m_cursor_mode = mode;
     // The positions live in arrays of 16.
     m_num_cursors = std::clamp(count, 0, MAX_CURSORS);
-    m_is_recording = recording;
+    Window().m_is_recording = recording;
     if (mode != 5)
         return;
     // The dual-cursor mode works on the shared cursors of the display channels.
@@ -122,7 +122,7 @@ void CZvoBaseChart::MoveCursor(int step)
     m_cursor_fraction[k - 1] = zvochart::PointFraction(v, static_cast<float>(points));
     if (k <= 2) {
         bool moved = false;
-        Window().SetCursorPointIndex(k, static_cast<long>(v), m_is_recording, moved);
+        Window().SetCursorPointIndex(k, static_cast<long>(v), Window().m_is_recording, moved);
     }
 }
 

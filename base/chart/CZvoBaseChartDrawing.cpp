@@ -133,9 +133,9 @@ void FillArrayArea(wxGraphicsContext* gc, const float* values, int64_t n, double
 }
 
 // Marker lines of a float array at every point whose marker value is above 0.
-void StrokeArrayMarkers(wxGraphicsContext* gc, const float* markers, int64_t n, double w, double h)
+void StrokeArrayMarkers(wxGraphicsContext* gc, const CDisplaySettings& settings, const float* markers, int64_t n,
+                        double w, double h)
 {
-    const CDisplaySettings& settings = CZvoBaseChart::m_display_settings;
     wxGraphicsPath path = gc->CreatePath();
     const float step = static_cast<float>(w) / static_cast<float>(n - 1);
     for (int64_t j = 0; j < n; ++j) {
@@ -196,7 +196,7 @@ ChartMarksOnScreen CollectMarks(const CDisplayChannel& channel, int n)
         if (mark.m_type == MARK_ARTIFACT_BEGIN) {
             if (mark.m_display_index < n)
                 shown.artifact_starts.push_back(mark.m_display_index);
-        } else if (mark.IsVisible()) {
+        } else if (mark.IsVisible(channel.Window().m_show_image_marks)) {
             shown.drawn.push_back({mark.m_display_index, mark.m_y_position, mark.m_text});
         }
     }
@@ -211,7 +211,7 @@ void CZvoBaseChart::DrawBackground(wxGraphicsContext* gc)
 {
     const double w = m_width;
     const double h = m_height;
-    const wxColour grid = ToWxColour(m_display_settings.m_grid_color);
+    const wxColour grid = ToWxColour(Window().m_display_settings.m_grid_color);
     wxColour lighter = grid;
     lighter.MakeDisabled(255);
     const wxPen major = ChartPen(grid, 1);
@@ -227,7 +227,7 @@ void CZvoBaseChart::DrawBackground(wxGraphicsContext* gc)
         StrokeTickLines(gc, m_multi_y_axis_panel->m_tick_positions, false, w, h, major);
     }
     if (!m_x_axis_panel && !m_y_axis_panel && !m_multi_y_axis_panel)
-        zvochart::StrokeDefaultGrid(gc, m_display_settings, w, h, major);
+        zvochart::StrokeDefaultGrid(gc, Window().m_display_settings, w, h, major);
 }
 
 // ---- The data.
@@ -243,19 +243,19 @@ void CZvoBaseChart::DrawDataGraph(wxGraphicsContext* gc)
         if (n <= 0)
             return;
         // While recording the channel trace control draws the live traces.
-        if (!m_is_recording)
+        if (!Window().m_is_recording)
             zvochart::DrawTraces(gc, {zvochart::ChannelTrace(*m_dspl_channel, picker, n, w, h, &m_trace_summary)},
-                                 m_line_colour, m_display_settings.m_graph_line_width, w, h);
+                                 m_line_colour, Window().m_display_settings.m_graph_line_width, w, h);
         const double ymax = m_dspl_channel->GetYMax();
         const double ymin = m_dspl_channel->GetYMin();
         // A range without extent would put the second trace at infinity.
-        if (m_dspl_channel2 && !m_is_recording && ymax != ymin && std::isfinite(ymax - ymin)) {
+        if (m_dspl_channel2 && !Window().m_is_recording && ymax != ymin && std::isfinite(ymax - ymin)) {
             zvochart::DrawTraces(
                 gc,
                 {zvochart::SecondChannelTrace(*m_dspl_channel2, picker, n, w, h, ymax, ymin, &m_second_trace_summary)},
                 ToWxColour(m_dspl_channel2->GetLineColor()), LiveDisplaySettings(Window()).m_graph_line_width, w, h);
         }
-        if (!m_show_channel_bar)
+        if (!Window().m_show_channel_bar)
             gc->DrawText(m_dspl_channel->GetTitle(), 0, 0);
         return;
     }
@@ -264,7 +264,7 @@ void CZvoBaseChart::DrawDataGraph(wxGraphicsContext* gc)
         if (m_graph_style == 1) {
             FillArrayArea(gc, m_data, n, w, h, m_line_colour);
         } else if (m_graph_style == 0) {
-            const int width = m_display_settings.m_graph_line_width;
+            const int width = Window().m_display_settings.m_graph_line_width;
             zvochart::DrawTraces(gc, {ArrayTrace(m_data, picker, n, w, h)}, m_line_colour, width, w, h);
             if (m_num_traces >= 2) {
                 std::vector<ChartTraceVertices> further;
@@ -273,7 +273,7 @@ void CZvoBaseChart::DrawDataGraph(wxGraphicsContext* gc)
                 zvochart::DrawTraces(gc, further, m_second_line_colour, width, w, h);
             }
             if (m_marker_data)
-                StrokeArrayMarkers(gc, m_marker_data, n, w, h);
+                StrokeArrayMarkers(gc, Window().m_display_settings, m_marker_data, n, w, h);
         }
         return;
     }
@@ -307,9 +307,9 @@ void CZvoBaseChart::DrawMarks(wxGraphicsContext* gc)
     const double w = m_width;
     const double h = m_height;
     const CDisplaySettings& live = LiveDisplaySettings(Window());
-    const wxPen mark_pen = ChartPen(ToWxColour(m_display_settings.m_mark_line_color), live.m_mark_line_width);
+    const wxPen mark_pen = ChartPen(ToWxColour(Window().m_display_settings.m_mark_line_color), live.m_mark_line_width);
     const wxPen separator_pen =
-        ChartPen(ToWxColour(m_display_settings.m_block_separator_color), live.m_block_separator_width);
+        ChartPen(ToWxColour(Window().m_display_settings.m_block_separator_color), live.m_block_separator_width);
     const int n = Window().m_num_data_points;
     m_num_points = n;
     // A display without points has no positions.
@@ -401,7 +401,7 @@ void CZvoBaseChart::DrawCursors(wxGraphicsContext* gc)
         // Modes 3 and 5: the derived charts draw their own.
         return;
     }
-    StrokeWith(gc, path, ChartPen(m_cursor_colour, m_display_settings.m_cursor_width));
+    StrokeWith(gc, path, ChartPen(m_cursor_colour, Window().m_display_settings.m_cursor_width));
 }
 
 // ---- Colours and point symbols.

@@ -48,7 +48,7 @@ void CZvoMultiChart::DrawDataGraph(wxGraphicsContext* gc)
     m_num_points = n;
     if (n <= 0 || m_dspl_channels.empty())
         return;
-    const int width = m_display_settings.m_graph_line_width;
+    const int width = Window().m_display_settings.m_graph_line_width;
     CTraceVertexPicker picker;
     m_traces.resize(m_dspl_channels.size());
     std::vector<zvochart::ColouredTrace> traces;

@@ -27,8 +27,6 @@
 #include <thread>
 #include <vector>
 
-bool CZvoScopeMultiChart::m_show_average_sweep = true;
-
 namespace {
 
 // The grey of the sweeps drawn over the current one.
@@ -126,7 +124,7 @@ CZvoScopeMultiChart::SweepKey CZvoScopeMultiChart::CurrentSweepKey(bool offset) 
     key.points = Window().m_num_data_points;
     key.sweeps = Window().m_num_sweeps;
     key.separators = Window().m_block_separator_vector;
-    key.average = m_show_average_sweep;
+    key.average = Window().m_show_average_sweep;
     key.colour = zvochart::ChartRgb(m_line_colour);
     key.pen = zvochart::LiveDisplaySettings(Window()).m_graph_line_width;
     key.units = channel.m_units_settings != nullptr;
@@ -546,9 +544,9 @@ CZvoScopeMultiChart::GridKey CZvoScopeMultiChart::CurrentGridKey(bool offset) co
     key.height = static_cast<int>(m_height);
     key.offset = offset;
     key.background = zvochart::ChartRgb(GetBackgroundColour());
-    key.grid = zvochart::ChartRgb(ToWxColour(m_display_settings.m_grid_color));
-    key.divisions = m_display_settings.m_num_divisions;
-    key.time_divisions = m_display_settings.m_num_time_divisions;
+    key.grid = zvochart::ChartRgb(ToWxColour(Window().m_display_settings.m_grid_color));
+    key.divisions = Window().m_display_settings.m_num_divisions;
+    key.time_divisions = Window().m_display_settings.m_num_time_divisions;
     if (m_x_axis_panel) {
         key.time_minor = m_x_axis_panel->m_minor_ticks;
         key.time_labels = m_x_axis_panel->m_label_positions;
@@ -758,7 +756,7 @@ std::vector<CKeptSweepColumns::Sweep> CZvoScopeMultiChart::NamedColumnSweeps(boo
 
 bool CZvoScopeMultiChart::ShowsAverage() const
 {
-    return m_show_average_sweep && !m_dspl_channel->m_average_data.empty();
+    return Window().m_show_average_sweep && !m_dspl_channel->m_average_data.empty();
 }
 
 void CZvoScopeMultiChart::DrawSweeps(wxGraphicsContext* gc)

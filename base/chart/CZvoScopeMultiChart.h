@@ -50,10 +50,6 @@ public:
     void GTKHandleRealized() override;
 #endif
 
-    // Whether every scope chart draws the average sweep (the scope window's "Show
-    // Average" and "Hide Average").
-    static bool m_show_average_sweep;
-
     // The kept pictures of the sweeps and of the average written now, for each chart whose
     // next paint would write them anew as columns (that paint then finds them current and
     // only lays them over the grid): the pictures cleared and the sweeps read, then the

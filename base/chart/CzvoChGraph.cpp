@@ -187,7 +187,7 @@ void CzvoChGraph::DrawUpdated(wxGraphicsContext* gc, bool updated)
     const bool as_shown = updated && m_trace_picture.ShownAsIs();
     if (updated && !m_trace_picture.PaintOnto(gc))
         gc->DrawBitmap(wxBitmap(m_trace_picture.ToImage()), 0, 0, m_trace_picture.Width(), m_trace_picture.Height());
-    if (!m_is_recording && m_dspl_channel && !m_show_channel_bar && Window().m_num_data_points > 0)
+    if (!Window().m_is_recording && m_dspl_channel && !Window().m_show_channel_bar && Window().m_num_data_points > 0)
         DrawTitle(gc);
     DrawMarks(gc);
     DrawCursors(gc);
@@ -197,7 +197,7 @@ void CzvoChGraph::DrawUpdated(wxGraphicsContext* gc, bool updated)
 std::vector<wxRect> CzvoChGraph::CursorColumns() const
 {
     std::vector<wxRect> columns;
-    if (m_is_recording || !m_dspl_channel)
+    if (Window().m_is_recording || !m_dspl_channel)
         return columns;
     const int h = static_cast<int>(std::ceil(m_height));
     const auto add = [&](double x, double reach) {
@@ -208,10 +208,10 @@ std::vector<wxRect> CzvoChGraph::CursorColumns() const
     const float points = static_cast<float>(Window().m_num_data_points);
     const long indices[2] = {Window().m_cursor1_point_index, Window().m_cursor2_point_index};
     // The tick either side, the pen's width and its pixel offset.
-    const double reach = zvochart::SHARED_CURSOR_TICK + m_display_settings.m_cursor_width + 2.0;
+    const double reach = zvochart::SHARED_CURSOR_TICK + Window().m_display_settings.m_cursor_width + 2.0;
     for (int i = 0; i < cursors; ++i)
         add(zvochart::PointFraction(static_cast<float>(indices[i]), points) * m_width, reach);
-    if (cursors > 0 && m_show_media_cursor)
+    if (cursors > 0 && Window().m_show_media_cursor)
         add(Window().m_media_cursor_location * m_width, 3.0);
     return columns;
 }
@@ -315,7 +315,7 @@ bool CzvoChGraph::UpdatePicture()
     if (!m_grid_picture.Ensure(w, h) || !m_trace_picture.Ensure(w, h))
         return false;
     // The online auto offset recentres the main channel's range at every live paint.
-    if (m_is_recording && m_dspl_channel && Window().m_auto_offset) {
+    if (Window().m_is_recording && m_dspl_channel && Window().m_auto_offset) {
         m_dspl_channel->CalculateOnlineAutoOffset();
         if (m_y_axis_panel)
             m_y_axis_panel->UpdateYmaxMin(m_dspl_channel->GetYMax(), m_dspl_channel->GetYMin());
@@ -323,7 +323,7 @@ bool CzvoChGraph::UpdatePicture()
     const bool grid_changed = UpdateGrid();
     const TraceKey key = CurrentTraceKey();
     // The stored traces drawn ahead of this paint (PrepareStoredColumns), for what it shows.
-    const bool drawn_ahead = m_picture_drawn_ahead && !m_is_recording && !grid_changed && key == m_trace_key &&
+    const bool drawn_ahead = m_picture_drawn_ahead && !Window().m_is_recording && !grid_changed && key == m_trace_key &&
                              m_ahead_width == m_width && m_ahead_height == m_height && StoredColumnsCurrent();
     m_picture_drawn_ahead = false;
     if (drawn_ahead) {
@@ -336,15 +336,15 @@ bool CzvoChGraph::UpdatePicture()
         return true;
     }
     const bool restyled = grid_changed || !m_traces_valid || !(key == m_trace_key) || m_redraw_background ||
-                          m_traces_live != static_cast<bool>(m_is_recording);
+                          m_traces_live != static_cast<bool>(Window().m_is_recording);
     m_redraw_background = 0;
     m_trace_key = key;
     m_traces_valid = true;
-    m_traces_live = m_is_recording;
-    if (m_is_recording && !ScrollsLiveTraces()) {
+    m_traces_live = Window().m_is_recording;
+    if (Window().m_is_recording && !ScrollsLiveTraces()) {
         m_dense = false;
         RedrawTraces(true);
-    } else if (m_is_recording) {
+    } else if (Window().m_is_recording) {
         const CLiveTraceColumns::Change change = FollowLiveWindow();
         if (restyled || change.whole || !m_dense)
             RedrawTraces(true);
@@ -361,15 +361,15 @@ CzvoChGraph::GridKey CzvoChGraph::CurrentGridKey() const
     GridKey key;
     key.width = m_grid_picture.Width();
     key.height = m_grid_picture.Height();
-    key.recording = m_is_recording;
+    key.recording = Window().m_is_recording;
     key.offset = m_offset;
     key.channel = m_dspl_channel != nullptr;
-    key.grid = zvochart::ChartRgb(ToWxColour(m_display_settings.m_grid_color));
+    key.grid = zvochart::ChartRgb(ToWxColour(Window().m_display_settings.m_grid_color));
     // The stored picture lies on white, the live one on the chart's background.
-    key.background = m_is_recording ? zvochart::ChartRgb(GetBackgroundColour()) : 0xffffffu;
-    key.minor_time_divisions = m_display_settings.m_num_minor_time_divisions;
-    key.divisions = m_display_settings.m_num_divisions;
-    key.time_divisions = m_display_settings.m_num_time_divisions;
+    key.background = Window().m_is_recording ? zvochart::ChartRgb(GetBackgroundColour()) : 0xffffffu;
+    key.minor_time_divisions = Window().m_display_settings.m_num_minor_time_divisions;
+    key.divisions = Window().m_display_settings.m_num_divisions;
+    key.time_divisions = Window().m_display_settings.m_num_time_divisions;
     if (m_y_axis_panel) {
         key.minor = m_y_axis_panel->m_minor_ticks;
         key.labels = m_y_axis_panel->m_label_positions;
@@ -409,8 +409,8 @@ CzvoChGraph::TraceKey CzvoChGraph::CurrentTraceKey() const
         key.second = RowsOnMainRange(*m_dspl_channel2, true);
         key.second_colour = zvochart::ChartRgb(ToWxColour(m_dspl_channel2->GetLineColor()));
     }
-    key.pen = std::max(1, m_is_recording ? m_display_settings.m_graph_line_width
-                                         : zvochart::LiveDisplaySettings(Window()).m_graph_line_width);
+    key.pen = std::max(1, Window().m_is_recording ? Window().m_display_settings.m_graph_line_width
+                                                  : zvochart::LiveDisplaySettings(Window()).m_graph_line_width);
     return key;
 }
 
@@ -430,8 +430,9 @@ void CzvoChGraph::RedrawTraces(bool live)
 
 void CzvoChGraph::WriteTraces(int from, int to)
 {
-    const std::vector<TraceColumn>& main = m_is_recording ? m_live.Columns() : m_stored.columns;
-    const std::vector<TraceColumn>& second = m_is_recording ? m_second_live.Columns() : m_second_stored.columns;
+    const std::vector<TraceColumn>& main = Window().m_is_recording ? m_live.Columns() : m_stored.columns;
+    const std::vector<TraceColumn>& second =
+        Window().m_is_recording ? m_second_live.Columns() : m_second_stored.columns;
     CDenseTraceRenderer renderer;
     renderer.Begin(m_trace_picture.Pixels(), from, to);
     renderer.Add(main, m_trace_key.main, m_trace_key.main_colour, m_trace_key.pen);
@@ -472,18 +473,18 @@ void CzvoChGraph::DrawBackground(wxGraphicsContext* gc)
         return;
     const double w = m_width;
     const double h = m_height;
-    const wxColour grid = ToWxColour(m_display_settings.m_grid_color);
+    const wxColour grid = ToWxColour(Window().m_display_settings.m_grid_color);
     const wxPen major = ChartPen(grid, 1);
     if (!m_y_axis_panel) {
-        zvochart::StrokeDefaultGrid(gc, m_display_settings, w, h, major);
+        zvochart::StrokeDefaultGrid(gc, Window().m_display_settings, w, h, major);
         return;
     }
-    if (!m_is_recording) {
+    if (!Window().m_is_recording) {
         wxGraphicsPath minor = gc->CreatePath();
         for (const double f : m_y_axis_panel->m_minor_ticks)
             AddHorizontalLine(minor, h - f * h, w);
         const double quarter = w / 4;
-        const int m = zvochart::DivisionsToDraw(m_display_settings.m_num_minor_time_divisions, quarter);
+        const int m = zvochart::DivisionsToDraw(Window().m_display_settings.m_num_minor_time_divisions, quarter);
         for (int k = 0; k < 4 && m > 0; ++k) {
             for (int j = 0; j < m; ++j)
                 AddVerticalLine(minor, k * quarter + j * quarter / m, 0, h);
@@ -504,7 +505,7 @@ void CzvoChGraph::DrawDataGraph(wxGraphicsContext* gc)
 {
     if (!m_dspl_channel)
         return;
-    if (m_is_recording)
+    if (Window().m_is_recording)
         DrawOnlineData(gc);
     else
         DrawOfflineData(gc);
@@ -536,7 +537,7 @@ std::vector<const CDisplayChannel*> CzvoChGraph::StoredTraceChannels() const
 {
     std::vector<const CDisplayChannel*> channels;
     const int n = Window().m_num_data_points;
-    if (m_is_recording || n <= 0 || !m_dspl_channel || !zvochart::IsDenseTrace(n, m_width))
+    if (Window().m_is_recording || n <= 0 || !m_dspl_channel || !zvochart::IsDenseTrace(n, m_width))
         return channels;
     channels.push_back(m_dspl_channel);
     if (CurrentTraceKey().has_second)
@@ -567,7 +568,7 @@ void CzvoChGraph::BeginStoredPicture()
     m_picture_drawn_ahead = false;
     const int w = static_cast<int>(m_width);
     const int h = static_cast<int>(m_height);
-    if (m_is_recording || StoredTraceChannels().empty() || !m_grid_picture.Ensure(w, h) ||
+    if (Window().m_is_recording || StoredTraceChannels().empty() || !m_grid_picture.Ensure(w, h) ||
         !m_trace_picture.Ensure(w, h))
         return;
     const bool grid_changed = UpdateGrid();
@@ -700,7 +701,7 @@ void CzvoChGraph::DrawOnlineData(wxGraphicsContext* gc)
 double CzvoChGraph::MarkX(int64_t index, int num_points) const
 {
     // The live columns put a sample where the running count's grid has it.
-    if (m_is_recording && m_dense && m_traces_live)
+    if (Window().m_is_recording && m_dense && m_traces_live)
         return m_live.Grid().ColumnOf(index);
     return CZvoBaseChart::MarkX(index, num_points);
 }
@@ -709,15 +710,17 @@ double CzvoChGraph::MarkX(int64_t index, int num_points) const
 
 void CzvoChGraph::DrawCursors(wxGraphicsContext* gc)
 {
-    if (m_is_recording || !m_dspl_channel)
+    if (Window().m_is_recording || !m_dspl_channel)
         return;
     m_num_cursors = Window().m_num_cursors;
     if (m_num_cursors <= 0)
         return;
     wxGraphicsPath path = gc->CreatePath();
     zvochart::AddSharedCursors(*this, path, m_num_cursors == 2 ? 2 : 1);
-    StrokeWith(gc, path, ChartPen(ToWxColour(m_display_settings.m_cursor_color), m_display_settings.m_cursor_width));
-    if (!m_show_media_cursor)
+    StrokeWith(
+        gc, path,
+        ChartPen(ToWxColour(Window().m_display_settings.m_cursor_color), Window().m_display_settings.m_cursor_width));
+    if (!Window().m_show_media_cursor)
         return;
     wxGraphicsPath media = gc->CreatePath();
     AddVerticalLine(media, Window().m_media_cursor_location * m_width, 0, m_height);

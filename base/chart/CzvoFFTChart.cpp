@@ -180,7 +180,7 @@ void CzvoFFTChart::DrawDataGraph(wxGraphicsContext* gc)
             trace.points.emplace_back(x, level);
         }
     }
-    zvochart::DrawTraces(gc, {trace}, m_line_colour, m_display_settings.m_graph_line_width, w, m_height);
+    zvochart::DrawTraces(gc, {trace}, m_line_colour, Window().m_display_settings.m_graph_line_width, w, m_height);
 }
 
 void CzvoFFTChart::DrawCursors(wxGraphicsContext* gc)
@@ -201,14 +201,14 @@ void CzvoFFTChart::DrawCursors(wxGraphicsContext* gc)
             path.AddLineToPoint(x + FFT_TICK, y);
         }
     }
-    zvochart::StrokeWith(gc, path, zvochart::ChartPen(m_cursor_colour, m_display_settings.m_cursor_width));
+    zvochart::StrokeWith(gc, path, zvochart::ChartPen(m_cursor_colour, Window().m_display_settings.m_cursor_width));
 }
 
 // ---- Cursors by mouse and keyboard.
 
 void CzvoFFTChart::MouseEvent(wxMouseEvent& event)
 {
-    const int tolerance = m_display_settings.m_cursor_click_width;
+    const int tolerance = Window().m_display_settings.m_cursor_click_width;
     const int dragged = m_active_cursor;
     const int previous_x = m_drag_x;
     m_active_cursor = -1;

@@ -78,7 +78,7 @@ void CzvoOnlineXYChart::DrawDataGraph(wxGraphicsContext* gc)
 {
     if (!m_dspl_channel)
         return;
-    if (m_is_recording)
+    if (Window().m_is_recording)
         DrawOnlineData(gc);
     else
         DrawOfflineData(gc);
@@ -156,7 +156,7 @@ void CzvoOnlineXYChart::PaintInto(wxDC& dc)
 
 void CzvoOnlineXYChart::DrawCursors(wxGraphicsContext* gc)
 {
-    if (m_is_recording)
+    if (Window().m_is_recording)
         return;
     const long indices[2] = {Window().m_cursor1_point_index, Window().m_cursor2_point_index};
     wxPoint2DDouble points[2];

@@ -51,7 +51,7 @@ wxBrush ChartBrush(const wxColour& colour)
 
 const CDisplaySettings& LiveDisplaySettings(const CDisplayWindow& window)
 {
-    return window.p_display_settings ? *window.p_display_settings : CZvoBaseChart::m_display_settings;
+    return window.p_display_settings ? *window.p_display_settings : window.m_display_settings;
 }
 
 void AddVerticalLine(wxGraphicsPath& path, double x, double from, double to)

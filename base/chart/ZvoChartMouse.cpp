@@ -168,7 +168,7 @@ int DragSharedCursor(CZvoBaseChart& chart, int cursor, int x)
     const int xc = std::max(x, 0);
     const long index = static_cast<long>(static_cast<double>(chart.m_num_points) * xc / chart.m_width);
     bool moved = false;
-    const int under = chart.Window().SetCursorPointIndex(cursor, index, CZvoBaseChart::m_is_recording, moved);
+    const int under = chart.Window().SetCursorPointIndex(cursor, index, chart.Window().m_is_recording, moved);
     if (moved) {
         chart.Window().m_last_cursor_moved = under;
         QueueChartEvent(chart, wxEVT_ZVO_CHART_CURSORS_MOVE);

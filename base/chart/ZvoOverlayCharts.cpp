@@ -39,12 +39,12 @@ void OverlayMouseEvent(CZvoBaseChart& chart, wxMouseEvent& event)
 
 void DrawOverlayCursors(CZvoBaseChart& chart, wxGraphicsContext* gc)
 {
-    if (CZvoBaseChart::m_is_recording || !chart.m_dspl_channel)
+    if (chart.Window().m_is_recording || !chart.m_dspl_channel)
         return;
     const int count = chart.m_num_cursors == 2 ? 2 : (chart.m_num_cursors >= 1 ? 1 : 0);
     wxGraphicsPath path = gc->CreatePath();
     AddSharedCursors(chart, path, count);
-    StrokeWith(gc, path, ChartPen(chart.m_cursor_colour, CZvoBaseChart::m_display_settings.m_cursor_width));
+    StrokeWith(gc, path, ChartPen(chart.m_cursor_colour, chart.Window().m_display_settings.m_cursor_width));
 }
 
 } // namespace zvochart

@@ -12,9 +12,6 @@
 
 #include <algorithm>
 
-int32_t zvoVoltText::m_button_id = 0;
-int32_t zvoVoltText::m_current_meter_id = -1;
-
 namespace {
 
 // No tile is large enough for a font beyond this; it only bounds the search.
@@ -185,11 +182,11 @@ void zvoVoltText::OnMouseEvent(wxMouseEvent& event)
 
 void zvoVoltText::OnEdit(wxCommandEvent& event)
 {
-    m_current_meter_id = GetId();
     // Queued, so that it reaches the frame after the menu has closed, and climbing every
-    // parent up to the frame's meter-edit handler.
+    // parent up to the frame's meter-edit handler, which edits the tile it names.
     wxCommandEvent button(wxEVT_BUTTON, m_button_id);
     button.SetEventObject(this);
+    button.SetInt(GetId());
     button.ResumePropagation(wxEVENT_PROPAGATE_MAX);
     GetEventHandler()->AddPendingEvent(button);
     event.Skip();

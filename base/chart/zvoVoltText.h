@@ -75,10 +75,9 @@ public:
     int32_t m_display_style = METER_NUMBER;
     float m_bar_fraction = 0.0f;
 
-    // The command id of the button event every tile posts on "Edit..."; set by the
-    // creator. The window id of the tile edited last.
-    static int32_t m_button_id;
-    static int32_t m_current_meter_id;
+    // The command id of the button event the tile posts on "Edit..." (its integer is the
+    // tile's window id); set by the creator.
+    int32_t m_button_id = 0;
 
 private:
     wxDECLARE_EVENT_TABLE();

@@ -330,6 +330,4 @@ double CPlurimondConstants::GetVapourPressure(double temperature)
     return humidity_table[index >= 25.0 ? 25 : static_cast<int>(index)];
 }
 
-std::atomic<int> CPlurimondConstants::m_parameter[4] = {{0}, {0}, {0}, {0}};
-std::atomic<int> CPlurimondConstants::m_wait_until_next_event{-1};
 float CPlurimondConstants::m_display_scaling = 1.0f;

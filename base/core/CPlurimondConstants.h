@@ -82,10 +82,7 @@ public:
     // the table entry of the whole degree from 15 on, and the 40-degree entry above the table.
     static double GetVapourPressure(double temperature);
 
-    // ---- Shared variables. The user parameters and the awaited event are written on the
-    // recording worker thread and on the GUI thread, so each is one atomic integer.
-    static std::atomic<int> m_parameter[4];
-    static std::atomic<int> m_wait_until_next_event;
+    // ---- Shared variables.
     static float m_display_scaling;
 
 private:

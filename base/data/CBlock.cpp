@@ -3,7 +3,6 @@
 #include <algorithm>
 
 CProgressSink* CBlock::p_progress = nullptr;
-std::vector<CMark>* CBlock::p_mark_vector = nullptr;
 
 namespace {
 

@@ -6,8 +6,6 @@
 #include "CDataChannel.h"
 #include "CGazePointData.h"
 #include "CMark.h"
-#include "CSegmentExportData.h"
-#include "CStimRespMeasurementSettings.h"
 #include "CVideoCaptureData.h"
 #include "MarkValueTime.h"
 
@@ -43,6 +41,8 @@ class wxDateTime;
 class wxInputStream;
 class wxOutputStream;
 class CProgressSink;
+class CSegmentExportData;
+class CStimRespMeasurementSettings;
 class CZipArchiveOutput;
 
 // A block: the settings it was recorded with, its raw channels (analog inputs, stimulator
@@ -431,11 +431,25 @@ public:
     // point count itself; while paused the stores stand still).
     int64_t GetReadablePointCount() const;
     std::mutex& GetMarksMutex() { return m_marks_mutex; }
+    // The stores from the last UpdateChannelData may be read: the block is not being
+    // recorded, or every live channel is paused.
+    bool AreStoresReadable() const { return !IsBeingRecorded() || IsPausedForReading(); }
+
+    // ---- The working folder's files, for the imports that fill a block.
+    // Sorts the marks by time, keeping the order of equal ones (the caller holds the mark
+    // mutex).
+    void SortMarks();
+    wxString FileIn(const wxString& name) const { return FileIn(m_block_folder, name); }
+    static wxString FileIn(const wxString& folder, const wxString& name);
+    // The block's settings file in folder: 0, or 15 when it cannot be written.
+    int WriteSettingsFile(const wxString& folder);
+    // The marks file in folder, sorted by time, each at (index - first) / step, those before
+    // first left out: 0, or 15 when it cannot be written. The caller holds the mark mutex.
+    int WriteMarksFile(const wxString& folder, int64_t first, int64_t step);
 
     // ---- Class-wide progress of the computed channels' passes, set by the data module;
     // not owned, null for none.
     static CProgressSink* p_progress;
-    static std::vector<CMark>* p_mark_vector;
 
     CAcquisitionSettings m_acq_settings;
     std::vector<CDataChannel> m_din_channels;
@@ -473,20 +487,9 @@ private:
     void MatchComputedChannels(const CAcquisitionSettings& document);
     int RecomputeChannels(CAcquisitionSettings& document, CProgressSink* sink, int64_t points, bool forced);
     double SpanMean(const std::deque<float>& store, double t1, double t2, bool& any) const;
-    // ---- Analysis passes.
-    // The series of channel entry k of the settings; null for none.
-    const std::deque<float>* AnalysisSeries(const COfflineCalcData& settings, size_t k) const;
-    bool AreStoresReadable() const { return !IsBeingRecorded() || IsPausedForReading(); }
-    // The action-potential pass, or with lymphatic the lymphatic-contraction pass.
-    int CycleParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
-                                std::vector<wxString>& texts, CDocumentPassEngine* engine, bool lymphatic);
-
     // ---- Marks, display data, crop, down-sample and loading (callers hold the mark
     // mutex where the marks are touched).
     void AppendMarksAt(const wxString& text, int64_t sample_index, int channel);
-    bool NextMarkContaining(int64_t after, const wxString& text, int64_t& at);
-    bool FindWindowEnd(int kind, int64_t from, int64_t end, const wxString& text, double level, int64_t& at, bool& last,
-                       const std::deque<float>& samples);
     bool RegionContainsArtifact(int64_t first, int64_t last, int channel) const;
     bool PointInArtifactRegion(int64_t index, int channel, int64_t& begin_id, int64_t& end_id) const;
     bool RemoveFirstMark(int64_t mark_id);
@@ -504,11 +507,6 @@ private:
     DisplayWindow WindowToDisplay(double start, double time, float display_rate) const;
     void AppendDisplayMarks(int64_t a, int64_t n2, float r, int64_t o, std::vector<CMark>& marks) const;
     void CutMarks(int64_t first);
-    void SortMarks();
-    wxString FileIn(const wxString& name) const { return FileIn(m_block_folder, name); }
-    static wxString FileIn(const wxString& folder, const wxString& name);
-    int WriteSettingsFile(const wxString& folder);
-    int WriteMarksFile(const wxString& folder, int64_t first, int64_t step);
     bool ReadMarksFile(const wxString& folder, std::vector<CMark>& marks) const;
     int CropTextData(const wxString& folder, int64_t first, int64_t end, CProgressSink* sink);
     int CropChannels(const wxString& folder, int64_t first, int64_t end);

@@ -331,3 +331,12 @@ void CBlock::DeleteAllArtifacts()
     std::lock_guard<std::mutex> lock(m_marks_mutex);
     m_marks.erase(std::remove_if(m_marks.begin(), m_marks.end(), IsArtifactMark), m_marks.end());
 }
+
+wxString CBlock::MarkTextsIn(int64_t first, int64_t last)
+{
+    std::lock_guard<std::mutex> lock(m_marks_mutex);
+    wxString text;
+    for (const CMark& mark : m_marks)
+        mark.AppendMarkIfNeeded(first, last, text, wxString());
+    return text;
+}

@@ -9,17 +9,15 @@
 #include <wx/filename.h>
 #include <wx/socket.h>
 
-CDataModule* pDataModule = nullptr;
-
 CDataModule::CDataModule() : m_current_settings_list(wxT("Complete Settings/QOLTv6Complete.zvogrp"))
 {
-    Bind(wxEVT_ZVO_ON_DATA_ACQUIRED, &CDataModule::OnDataAcquiredHandled, this);
+    BindNews();
     Reset();
 }
 
 CDataModule::CDataModule(const CDataModule& /*other*/) : wxEvtHandler()
 {
-    Bind(wxEVT_ZVO_ON_DATA_ACQUIRED, &CDataModule::OnDataAcquiredHandled, this);
+    BindNews();
     Reset();
 }
 
@@ -46,12 +44,8 @@ CDataModule::~CDataModule()
     EndWorker(devices_stopped);
     CloseEyeTrackerConnection();
     WriteUserPreferences();
-    if (CBlock::p_mark_vector == &m_mark_container)
-        CBlock::p_mark_vector = nullptr;
     if (m_progress && CBlock::p_progress == m_progress)
         CBlock::p_progress = nullptr;
-    if (pDataModule == this)
-        pDataModule = nullptr;
 }
 
 void CDataModule::CloseEyeTrackerConnection()

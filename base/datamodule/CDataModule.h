@@ -6,6 +6,7 @@
 #include "CAuditData.h"
 #include "CAutoMarkData.h"
 #include "CBlock.h"
+#include "CDataFileParts.h"
 #include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
 #include "CERPTopographicMapping.h"
@@ -34,11 +35,13 @@
 #include "CStimRespMeasurementSettings.h"
 #include "CSweepGroup.h"
 #include "CUserFolderLock.h"
+#include "CUserParameters.h"
 #include "CVideoCaptureData.h"
 #include "CZvoColour.h"
 #include "CZvoImageFile.h"
 #include "CZvoOnlineCalcData.h"
 #include "FN_STRUCT.h"
+#include "IDataFileDocument.h"
 #include "MarkType.h"
 #include "MarkValueTime.h"
 
@@ -67,6 +70,8 @@ class CInflatedEntries;
 class CDataModuleThread;
 class CEDFFile;
 class CDocumentPassEngine;
+class CDocumentPasses;
+class CRecordingExport;
 class CSpikeWindowSink;
 class CZipArchiveOutput;
 class CDoseResponseData;
@@ -77,6 +82,7 @@ class CERGClassifierData;
 class CERPStimulusData;
 class CSpikeClassifierData;
 class CProgressSink;
+class IDataModuleListener;
 class CTextImportParameters;
 class wxZipEntry;
 class wxSocketClient;
@@ -85,12 +91,12 @@ class wxCLocaleTextInputStream;
 // The model of one open recording and of every document-wide settings table. The
 // document holds exactly one; windows, dialogs, the recording worker and the file reader
 // and writer share what lives here. It is an event handler so that the recording code can
-// queue the application's events on it; it handles none of them itself, so they pass on
-// to the application object.
+// queue its news on it from any thread; handled on the GUI thread, each goes to the
+// module's listener (IDataModuleListener), the document that owns it.
 //
 // The recording worker reads and writes some members without the GUI thread's help; those
 // are private and reached only through the data module's own operations.
-class CDataModule : public wxEvtHandler
+class CDataModule : public wxEvtHandler, public IDataFileDocument
 {
 public:
     static constexpr int NUM_ONLINE_CALCULATIONS = CZvoOnlineCalcData::NUM_TYPES;
@@ -105,10 +111,10 @@ public:
     // The shared result code "Base Class function called": an operation not there yet.
     static constexpr int BASE_CLASS_FUNCTION = 6;
 
-    // Builds every member with its construction value and resets the module, which makes
-    // it the process's data module (pDataModule).
+    // Builds every member with its construction value and resets the module.
     CDataModule();
-    // Nothing of the source is read: a fresh, reset module, with no setting-group list.
+    // Nothing of the source is read: a fresh, reset module, with no setting-group list
+    // and no listener.
     CDataModule(const CDataModule& other);
     // Another module's content is not taken either: forgets the worker thread, closes the
     // eye-tracker connection and resets. Assigning a module to itself does nothing.
@@ -121,11 +127,20 @@ public:
     // The default tables and states of a new file. Must not run while a recording runs.
     void Reset();
     // The 23 built-in montages, alone in the list.
-    void ResetMontages();
+    void ResetMontages() override;
     // The 19 built-in exercise protocols, alone in the list.
-    void ResetMetabolicProtocols();
+    void ResetMetabolicProtocols() override;
     // The acquisition settings' own defaults, then Reset.
     void SetDefaultSettings();
+
+    // The receiver of this module's news, called on the GUI thread; without one (null) the
+    // news pass on to the application object. Set and cleared on the GUI thread; the
+    // module does not own it.
+    void SetListener(IDataModuleListener* listener) { m_listener = listener; }
+    IDataModuleListener* GetListener() const { return m_listener; }
+    // The user parameters and the awaited event that this document's macros and the
+    // events of its recording share.
+    CUserParameters& GetUserParameters() { return m_user_parameters; }
 
     // ---- What the main frame reads and hands in.
     // The status text and progress the main frame shows at its next idle pass, a copy
@@ -462,79 +477,51 @@ public:
     // cannot be written or the category is not 0 to 4.
     bool WriteAuditData(int category, wxString text);
     // The current-file folder's "audit.txt"; also kept as the audit file name.
-    wxString GetAuditFilename();
+    wxString GetAuditFilename() override;
     // The trail as the audit file holds it, re-read when a line was written since the last read.
     CAuditData* GetAuditTrail();
 
     // ==== Eye-tracking, EEG segment and RR-interval exports (CDataModuleExports.cpp) ====
-    // Hands each block its file: the chosen name for one block, numbered names ("gaze.csv":
-    // gaze1.csv, gaze2.csv ...) for several; says so once all are written. 15 when a file
-    // could not be written: the other blocks' files are still written, GetUnwrittenExportFiles
-    // names the ones that failed, and no success is said.
+    // Forwards to CSpecialExports, whose methods of the same names say what each does, over
+    // the block list; the module keeps the segment and stimulus-response settings of the
+    // last export and the files the last eye-tracking or stimulus-response export could not
+    // write (GetUnwrittenExportFiles).
     int ExportEyeTrackingData(wxString& file_name);
-    // The names ExportEyeTrackingData hands to `blocks` blocks.
     static std::vector<wxString> EyeTrackingExportNames(const wxString& file_name, size_t blocks);
-    // Keeps the settings, asks whether to append to the file or replace it (Cancel: 0,
-    // nothing written) and writes the segments of every block. 0, and the success is said;
-    // 41 when no block has the channel; 15 when the file cannot be opened or written (a
-    // replaced file is not left half written).
     int ExportEEGSegments(wxString& file_name, CSegmentExportData& settings);
-    // The RR intervals of the mapped channel over every block, one per line, in seconds:
-    // type 0 reads the channel as a heart rate, type 1 finds its cycles between the first
-    // and the second level (channel units). Replaces the file. 0; 15 when the file cannot
-    // be opened or written.
     int ExportRRIntervals(double level1, double level2, int channel, wxString& file_name, int type);
 
     // ==== Export and import of recorded data (CDataModuleExport.cpp, CDataModuleImport.cpp) ====
-    // Writes the span (start and duration in seconds of the timeline; a negative duration is
-    // the whole recording) of the channels, one writer call per block it covers, the writer
-    // chosen by the extension without regard to case: "txt" or "xls" (tab-separated) text,
-    // "mat" one MAT-file, "dat" a DADiSP file per block, "edf" an EDF+ file per block. A text
-    // export with one file per block and the DADiSP and EDF exports number their files from
-    // 1 ("run.dat": run1.dat, run2.dat ...). block_count receives the number of blocks the
-    // span covers. 0; 76 (nothing written) for an extension that names no writer; 15 when a
-    // file cannot be written, and then that file is not left behind; 77 for data the format
-    // cannot hold.
+    // The exports forward to CRecordingExport, whose methods of the same names say what each
+    // does, over the block list, the settings, the display settings' separator and the
+    // recorded time; the channels' recomputation reports to the module's progress sink.
     int Export(wxString& file_name, int& block_count, const std::vector<CDisplayChannel*>& channels, double& start,
                double& duration, const CExportParameters& params);
-    // The files a successful Export of block_count blocks to file_name wrote, in order.
     static std::vector<wxString> ExportedFiles(const wxString& file_name, int block_count,
                                                const CExportParameters& params);
-    // Writes the same window (start and duration from each sweep's own start) of every
-    // selected sweep (a non-zero entry per block position, in list order): text ("txt", or
-    // "xls" with tabs) and DADiSP ("dat") to a numbered file per sweep, "mat" into one
-    // MAT-file whose header counts 1; file_count receives the sweeps exported. 0, or the
-    // codes of Export.
     int ExportScopeData(wxString& file_name, int& file_count, const std::vector<CDisplayChannel*>& channels,
                         double& start, double& duration, const std::vector<int>& selected,
                         const CExportParameters& params);
-    // The text branch of Export: one file, or one per block when asked and the range holds
-    // other than one block.
     int ExportText(const wxString& file_name, const std::vector<COnlineBlock*>& blocks, bool tab,
                    const std::vector<CDisplayChannel*>& channels, double& offset, double& duration,
                    const CExportParameters& params);
     double TimeInBlock(double time) const;
-    // One comma-separated file per stimulus, folder + base_name + "_" + stimulus name (its
-    // path separators and characters no file name may hold made "_") + ".csv", of the
-    // measured responses of every block. Keeps the settings. An existing file is appended to
-    // or replaced as the user answers; Cancel stops there. 0, and the success is said; 15
-    // when a file could not be opened or written (the others are still written, and
-    // GetUnwrittenExportFiles names the ones that failed).
+    // CSpecialExports::ExportStimResponseData, the settings kept.
     int ExportStimResponseData(const wxString& folder, const wxString& base_name,
                                const CStimRespMeasurementSettings& settings);
     // The stored stimulus-response measurement, which the measurement dialog starts from.
     const CStimRespMeasurementSettings& GetStimRespSettings() const { return m_stim_resp_settings; }
     // The files the last stimulus-response or eye-tracking export could not write.
     const std::vector<wxString>& GetUnwrittenExportFiles() const { return m_unwritten_export_files; }
-    // The stimulus name as a part of a file name.
+    // CSpecialExports::StimulusFileName.
     static wxString StimulusFileName(const wxString& name);
     // Appends a block holding the EDF or EDF+ file's signals, one analog input per signal
     // with its label and units, the file's start time and its annotations as marks; false
     // when nothing was imported (the reason is logged, the settings and blocks stay as
     // they were).
     bool ImportEDFFile(const wxString& path);
-    // Why the file would not be imported, in the user's words, or empty. Opens file at
-    // path unless it is open already.
+    // Why the file would not be imported, in the user's words, or empty (CEDFImportSettings
+    // over the module's settings). Opens file at path unless it is open already.
     wxString EDFImportRefusal(CEDFFile& file, const wxString& path) const;
     // Reads the record's text file into new blocks at the end (one per stretch without a
     // jump in time), or in the append-channels mode into new channels of the last block.
@@ -747,7 +734,7 @@ public:
     // The block folders of a selection file ("blk0/", "blk1/", ... in selection order): the
     // time seconds from file time start, across blocks; a negative time is the whole file.
     // Every entry's CRC-32 is added to checksum. 0, or the first block writer's code.
-    int SaveSelectionBlockData(CZipArchiveOutput& zip, unsigned int& checksum, double start, double time);
+    int SaveSelectionBlockData(CZipArchiveOutput& zip, unsigned int& checksum, double start, double time) override;
 
     // ==== Cursors, time labels, go-to and find (CDataModuleCursors.cpp, CDataModuleFind.cpp)
     // The cursors are display point indices of the shared display buffer; these turn them
@@ -862,8 +849,8 @@ public:
     void ResetDisplayedMarksLocation();
     // The edited list of marks with their times goes back into the blocks, then is rebuilt.
     void UpdateMarksinBlocks();
-    // The peak-analysis automarks of every block from the record's start mark to its stop
-    // mark; report gets the rows for the journal. Returns 0.
+    // CDocumentPasses::AddAutomarks over the display settings; the recorded time is then
+    // counted anew.
     int AddAutomarks(CAutoMarkData& data, wxString& report);
     // One lactate mark per entry (seconds from the block start to mmol/L) in the last block.
     void AddLactateMarks(std::map<float, float>& values);
@@ -875,105 +862,47 @@ public:
     int DeleteAllArtifacts();
 
     // ==== Analysis passes over the document's blocks (CDataModuleDocumentPasses.cpp) ====
-    // The block passes are CBlock's; the settings are only read, and rows, texts, series and
-    // records only appended to. engine: null for the cycle-detection engine itself. The
-    // first four walk the blocks in order and, block by block, show "Analyzing Block: %d"
-    // (ERG: "Analyzing Sweep: %d"), counted from 1, on the progress sink, bring the
-    // block's channels up to date with the current settings and run the block's pass. They
-    // return 0.
-
-    // Ends with "Completed Analysis.". The windows' times count from the reference start
-    // time.
+    // Forwards to the pass service CDocumentPasses, whose methods of the same names say what
+    // each does, over the block list, the settings, the reference start time and the display
+    // window; a null progress reports nowhere. FindSpike_Location's unused argument is not
+    // read; FindERPSegments' recomputation reports to the module's progress sink.
     int CalculateBPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
                                       std::vector<wxString>& texts, CProgressSink* progress,
                                       CDocumentPassEngine* engine = nullptr);
-    // Leave the last block's text on the sink.
     int CalculateAPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
                                       std::vector<wxString>& texts, CProgressSink* progress,
                                       CDocumentPassEngine* engine = nullptr);
     int CalculateLCParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
                                       std::vector<wxString>& texts, CProgressSink* progress,
                                       CDocumentPassEngine* engine = nullptr);
-    // One series and sweep record per block with the channel; the first sweep's interval
-    // counts from the reference start time, each later one from the block before. The
-    // reference start time itself stays. Ends with "Finished Analyzing %d Sweeps.".
     int CalculateERGParametersDocument(COfflineCalcData& settings, std::vector<const std::deque<float>*>& series,
                                        CProgressSink* progress, std::vector<CERGClassifierData>& sweeps);
-    // The metabolic segments of the one block under the middle of the display window,
-    // without refreshing its channels or showing a text: start becomes that block's start
-    // time and the result is the block pass's. 0, with start unchanged, when the middle lies
-    // past the last block.
     int CalculateMetabolicOutput(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
                                  std::vector<wxString>& texts, wxDateTime& start, int mode, CProgressSink* progress,
                                  CDocumentPassEngine* engine = nullptr);
-
-    // ==== Spike, R-wave, dose-response and ERP passes (CDataModuleDocumentPasses.cpp) ====
-    // Parameter 0 of the spike and ECG settings chooses the range: 2 every block of the
-    // document (each shown as "Analyzing Block: %d" and brought up to date, searched whole,
-    // result 0); otherwise the block under the display start, not refreshed, searched
-    // between from and to (display points from the display start) or whole when either is
-    // negative, with the block pass's result. start becomes the first block's start, or the
-    // clock time of the first sample searched; with the display start past the last block
-    // nothing is searched, start stays and the result is 0.
-
-    // Empties the positions and the records first; waveforms then holds the window of each
-    // spike record, written over the deques an earlier pass left there; the final argument
-    // is not used. Each block's records count their place from the total duration of the
-    // blocks before it. A block shown at another rate than its own has from and to scaled by
-    // its rate over the display speed first, as for the R waves. The sink (or none) takes
-    // each spike's window as it is written, in the order of the records.
     int FindSpike_Location(wxDateTime& start, int channel, std::vector<int>& positions,
                            std::vector<CSpikeClassifierData>& spikes, std::vector<std::deque<float>>& waveforms,
                            long from, long to, std::vector<double>& parameters, CProgressSink* progress, double unused,
                            CDocumentPassEngine* engine = nullptr, CSpikeWindowSink* sink = nullptr);
-    // Appends to the outputs (the caller empties them). Every block: the records count each
-    // block's start after the reference start time.
-    // A block shown at another rate than its own (the display speed is that of the fastest
-    // shown block) has from and to scaled by its rate over the display speed first.
     int FindECG_R_Location(wxDateTime& start, int channel, std::vector<CECGClassifierData>& cycles,
                            std::vector<std::deque<float>>& waveforms, long from, long to,
                            std::vector<double>& parameters, CProgressSink* progress,
                            CDocumentPassEngine* engine = nullptr);
-    // The channel's series of the block under the display start and its sampling speed; from
-    // and to, display points from the display start, become the samples of that series they
-    // cover, as FindECG_R_Location searches them, clipped to the series. Null (nothing
-    // changed) without that block or series, or while the block is being recorded and not held.
+    // CDocumentPasses::BlockSpanAtDisplayStart.
     const std::deque<float>* GetBlockSpanAtDisplayStart(int channel, long& from, long& to, float& speed);
     // The sampling speed of the block numbered `number`; 0 without that block.
     float GetBlockSpeed(int number) const;
     // The sampling speed of the first block in the list; 0 without blocks.
     float GetFirstBlockSpeed() const;
-    // The dose-response selections of every block in order, as the blocks' series stand.
-    // Returns 0.
     int FindDoseResponseSelections(std::vector<CDoseResponseData>& selections, COfflineCalcData& settings,
                                    CProgressSink* progress);
     // The recording's start: the first block's start after a rebuild; invalid before.
     const wxDateTime& GetFileStartTime() const { return m_file_start_time; }
-    // The ERP segments of every block in order, each brought up to date first; the caller
-    // empties stimuli. No text is shown. Returns 0.
     int FindERPSegments(COfflineCalcData& settings, std::vector<CERPStimulusData>& stimuli, CProgressSink* progress);
 
-    // ==== Document-wide entries of data and settings files (CDataModuleFileEntries.cpp) ====
-    // The piece numbers: which document-wide entry a piece writes and reads.
-    enum FilePiece : int
-    {
-        PIECE_PREFERENCES = 0,      // inside "Views.txt", after the views
-        PIECE_ACQ_SETTINGS = 1,     // "acq_setting.txt"
-        PIECE_BLOCKS = 2,           // the block folders "blk0/", "blk1/", ...
-        PIECE_OUTPUT_SEQUENCES = 3, // "out_seq.txt"
-        PIECE_INFO = 4,             // "info.txt"
-        PIECE_JOURNAL = 5,          // "journal.xml"
-        PIECE_PLAYBACK_LIST = 6,    // no entry of its own
-        PIECE_AUDIT = 7,            // "audit.txt"
-        PIECE_PLAYBACK_FILE = 8,    // "playback.txt", read only
-        PIECE_ERG = 9,              // "erg_setting.txt", read and ignored
-        PIECE_JOURNAL_TABLE = 10,   // "jrnl_table.txt"
-        PIECE_EEG_MONTAGES = 11,    // "eeg_montage.txt"
-        PIECE_METABOLIC_PROTOCOLS = 12,
-        PIECE_MACROS = 13,
-        PIECE_EVENTS = 14,
-        PIECE_METABOLIC_GRAPH = 15, // "met_graphdata.txt"
-    };
+    // ==== Document-wide entries of data and settings files (CDataModuleFileParts.cpp) ====
+    // The entries' writers and readers stand in base/datafile; the data module hands them
+    // its records (FileParts). The piece numbers (PIECE_*) come with IDataFileDocument.
     // Writes one piece at the zip stream's position, into the entry the caller opened and
     // closes; only the blocks piece opens entries of its own, one folder per block, adding
     // their CRC-32 to checksum. default_cursors (acquisition settings only) stores the
@@ -982,8 +911,6 @@ public:
     // lacks samples it holds; 6 ("Base Class function called") for a piece whose records
     // are not written yet: its entry stays empty.
     int SaveFilePieces(CZipArchiveOutput& zip, unsigned int& checksum, int piece, bool default_cursors);
-    // The bytes of every block's files that the blocks piece stores whole.
-    uint64_t GetBlockFileBytes() const;
     // Reads one piece from the entry at which the zip stream stands. entry_name is the
     // entry's full name; the blocks piece cuts it to begin at its "blk". import_settings
     // keeps the recorded blocks when the acquisition settings are read. 0; the block
@@ -995,7 +922,7 @@ public:
     int FinishReadingBlocks();
     // The channel files of the block folders of the archive at path, given by their
     // directory entries in archive order, read as the blocks piece reads them, but after
-    // the other entries and several at a time (CDataModuleChannelFiles.cpp): each thread
+    // the other entries and several at a time (CChannelFileEntries.cpp): each thread
     // reads through a stream of its own, and the entries of one channel of a block stay on
     // one thread, in order. Every entry is read to its end, so its CRC-32 is checked. 0;
     // 16 when an entry is damaged or its copy cannot be made or read back (refusal then
@@ -1004,9 +931,13 @@ public:
     // An entry whose bytes inflated holds (by its offset) is read from them.
     int LoadChannelFileEntries(const wxString& path, const std::vector<const wxZipEntry*>& entries,
                                wxString& refusal, CInflatedEntries* inflated = nullptr);
+    // What the data file's entries take of the module (IDataFileDocument).
+    CDataFileParts FileParts() override;
+    bool DisplayCursors(long& cursor1, long& cursor2) const override;
+    void DoneReadingFile(bool settings_imported, const CAcquisitionSettings* file_settings) override;
 
     // ---- List entries: macros, preset marks and events, montages, protocols
-    // (CDataModuleListEntries.cpp). Each reader replaces its lists; built-in montages and
+    // (CListEntries.cpp). Each reader replaces its lists; built-in montages and
     // protocols are never written and are rebuilt whenever their entry is read.
     // "macro.txt": the head line with the count, every macro, the end line. 0.
     int WriteMacroFile(wxOutputStream& out);
@@ -1031,7 +962,7 @@ public:
     int WriteMetabolicGraphDataFile(wxOutputStream& out);
     int ReadMetabolicGraphDataFile(wxInputStream& in);
 
-    // ---- The function lists and preferences piece (CDataModuleGenPrefs.cpp).
+    // ---- The function lists and preferences piece (CPreferencesEntry.cpp).
     // The preset marks and the sweep groups, from "BEGIN_MARKS" to "END_SWEEP_GROUPS".
     // 0, or 28 when the stream is not in a good state (then nothing is written).
     int WriteGenPrefFile(wxOutputStream& stream);
@@ -1057,9 +988,9 @@ public:
     // A file opened from outside the user folder makes its folder the last settings folder.
     void SetCurrentFilename(wxString& name);
 
-    // ---- Output sequences: the entry "out_seq.txt" (CDataModuleOutputSequences.cpp).
+    // ---- Output sequences: the entry "out_seq.txt" (COutputSequenceEntry.cpp).
     // The change-flag bit of unsaved output sequences; writing and reading the entry clear it.
-    static constexpr int SEQUENCES_CHANGED = 0x4;
+    static constexpr int SEQUENCES_CHANGED = COutputSequenceEntryParts::SEQUENCES_CHANGED;
     // Writes the output states in key order, the sequences, the preset marks and the
     // events, and clears SEQUENCES_CHANGED. 0, or 30 when the stream is not good (nothing
     // is written then) or fails while the text goes out (the flag stays).
@@ -1109,7 +1040,6 @@ public:
 private:
     friend struct CDataModuleTestPeer;
 
-    void PrepareEDFImportSettings(const CEDFFile& file);
     // The analog inputs of a file read over what the devices published (OnDoneReadingFile).
     void KeepFileAnalogInputs(const CAcquisitionSettings& file_settings);
     // Inputs in the settings that no connected unit has: a file's or an import's.
@@ -1255,14 +1185,13 @@ private:
     // `also_after`; false for none.
     bool NextMarkTime(double after, double also_after, const wxString& text, double& time) const;
 
-    // ---- Analysis passes: each block in order with its number from 1 shown in format on
-    // the sink, its channels brought up to date, then pass(block); returns the number of
-    // blocks walked. Used in CDataModuleDocumentPasses.cpp only.
-    template <typename BlockPass>
-    int WalkBlocksForAnalysis(CProgressSink* progress, const wxString& format, BlockPass pass);
-    // The block under the display start, with the display start's seconds into it and the
-    // total duration of the blocks before it; null past the last block.
-    CBlock* BlockUnderDisplayStart(double& into, double& before);
+    // ---- Analysis passes: the pass service over the blocks, the settings and the display
+    // window as they stand.
+    CDocumentPasses DocumentPasses();
+    // ---- Exports: the export service likewise.
+    CRecordingExport RecordingExport();
+    // The blocks in timeline order.
+    std::vector<CBlock*> BlockPointers() const;
 
     // ---- Start-up helpers.
     wxString PreferencesPath() const;
@@ -1348,6 +1277,10 @@ private:
     void PostEvent(wxEventType type);
     // Bound on this module: a handled data-acquired event lets the worker post the next.
     void OnDataAcquiredHandled(wxThreadEvent& event);
+    // The news types bound to OnNews (CDataModuleNews.cpp).
+    void BindNews();
+    // Any other news: to the listener, else passed on.
+    void OnNews(wxThreadEvent& event);
     void ShowStatus(const wxString& text);
     void ShowGauge(int value);
     static void Trace(const wxString& text);
@@ -1567,39 +1500,13 @@ private:
     void DiscardWorkingFolder(bool room_beside);
 
     // ---- File pieces.
-    int SaveAcquisitionSettingsPiece(CZipArchiveOutput& zip, bool default_cursors);
-    int SaveBlocksPiece(CZipArchiveOutput& zip, unsigned int& checksum);
-    int SaveJournalPiece(CZipArchiveOutput& zip);
-    void SavePlaybackListPiece(CZipArchiveOutput& zip);
-    void LoadAcquisitionSettingsPiece(wxZipInputStream& zip, bool import_settings);
-    int LoadBlockPiece(wxZipInputStream& zip, wxString& entry_name);
-    void LoadPlaybackListPiece(wxZipInputStream& zip);
     // Piece 0 after the views: the window-function lists, preset marks and sweep groups,
     // display times, online and offline records, stimulus-response and IMU settings.
     void SavePreferencesPiece(wxOutputStream& stream);
     void LoadPreferencesPiece(wxInputStream& stream);
-    void LoadPlaybackFilePiece(wxZipInputStream& zip, wxString& entry_name);
-    // The block with that number, appended as a copy of the template when there is none.
-    COnlineBlock& BlockNumbered(int number);
-    // The block a block-folder entry belongs to: entry_name is cut to begin at its "blk",
-    // folder becomes the block's folder in the current-file folder. Null without a
-    // current-file folder.
-    COnlineBlock* BlockOfEntry(wxString& entry_name, wxString& folder);
-    // ---- List entries.
-    // The macros after the head line, up to the entry's end.
-    void ReadMacros(wxCLocaleTextInputStream& text, wxInputStream& in);
-    // The built-in montages, then the user's montages of the entry.
-    void ReadMontages(wxInputStream& in, const wxArrayString& head);
-    // The two lines of topographic values after their head line; false when the end line
-    // came early.
-    bool ReadTopographicValues(wxCLocaleTextInputStream& text, const wxArrayString& head);
-    // Numbers of the blocks whose channel files came before their settings in this load.
-    std::vector<int> m_blocks_read_before_settings;
-    // A block entry of the file being read has been taken: its settings entry keeps the
-    // blocks.
-    bool m_blocks_read_from_file = false;
+    void LoadPlaybackFilePiece(wxZipInputStream& zip, wxString& entry_name) override;
+    // Where the read of a file's block folders stands between its entries.
+    CBlockEntriesRead m_block_entries_read;
+    IDataModuleListener* m_listener = nullptr;
+    CUserParameters m_user_parameters;
 };
-
-// The process's data module, for the recording worker and code without a document; set
-// by Reset and by the start of a recording, cleared when that module goes.
-extern CDataModule* pDataModule;

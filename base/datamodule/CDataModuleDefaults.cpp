@@ -124,7 +124,6 @@ void CDataModule::Reset()
     m_time_mode = 0;
     m_display_start_time = 0.0;
     m_last_display_time = 10.0;
-    pDataModule = this;
     m_run_state = 0;
     m_record_request = 0;
     m_record = 0;

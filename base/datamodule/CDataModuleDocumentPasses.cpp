@@ -1,154 +1,53 @@
-// The analysis modules' passes over the document: which blocks they visit (every block, or
-// the one under the display), the progress texts of the walk, and the times the block
-// passes count from.
+// The analysis modules' passes over the document's blocks, run by the pass service on the
+// block list, the settings and the display window.
 #include "CDataModule.h"
 
-#include "CDocumentPassEngine.h"
-#include "CDoseResponseData.h"
-#include "CECGClassifierData.h"
-#include "CERGClassifierData.h"
-#include "CERPStimulusData.h"
+#include "CDocumentPasses.h"
 #include "CProgressSink.h"
-#include "CSpikeClassifierData.h"
-#include "ZvoSaturatingCast.h"
 
-#include <wx/intl.h>
-
-#include <algorithm>
-#include <cmath>
-
-template <typename BlockPass>
-int CDataModule::WalkBlocksForAnalysis(CProgressSink* progress, const wxString& format, BlockPass pass)
+CDocumentPasses CDataModule::DocumentPasses()
 {
-    int number = 0;
-    for (std::unique_ptr<COnlineBlock>& block : m_block_list) {
-        ++number;
-        CProgressSink::Or(progress).Message(wxString::Format(format, number));
-        block->UpdateChannelData(m_acquisition_settings, nullptr);
-        pass(*block);
-    }
-    return number;
+    CDocumentPasses::DisplayWindow window;
+    window.start = m_display_start_time.load(std::memory_order_acquire);
+    window.time = m_last_display_time;
+    window.speed = DisplaySpeed();
+    return CDocumentPasses(BlockPointers(), m_acquisition_settings, m_file_start_time, window);
 }
 
 int CDataModule::CalculateBPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
                                                std::vector<wxString>& texts, CProgressSink* progress,
                                                CDocumentPassEngine* engine)
 {
-    WalkBlocksForAnalysis(progress, _("Analyzing Block: %d"), [&](CBlock& block) {
-        block.CalculateBPParametersDocument(settings, rows, texts, progress, m_file_start_time, engine);
-    });
-    CProgressSink::Or(progress).Message(_("Completed Analysis."));
-    return 0;
+    return DocumentPasses().CalculateBPParametersDocument(settings, rows, texts, CProgressSink::Or(progress), engine);
 }
 
 int CDataModule::CalculateAPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
                                                std::vector<wxString>& texts, CProgressSink* progress,
                                                CDocumentPassEngine* engine)
 {
-    WalkBlocksForAnalysis(progress, _("Analyzing Block: %d"), [&](CBlock& block) {
-        block.CalculateAPParametersDocument(settings, rows, texts, progress, m_file_start_time, engine);
-    });
-    return 0;
+    return DocumentPasses().CalculateAPParametersDocument(settings, rows, texts, CProgressSink::Or(progress), engine);
 }
 
 int CDataModule::CalculateLCParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
                                                std::vector<wxString>& texts, CProgressSink* progress,
                                                CDocumentPassEngine* engine)
 {
-    WalkBlocksForAnalysis(progress, _("Analyzing Block: %d"), [&](CBlock& block) {
-        block.CalculateLCParametersDocument(settings, rows, texts, progress, m_file_start_time, engine);
-    });
-    return 0;
+    return DocumentPasses().CalculateLCParametersDocument(settings, rows, texts, CProgressSink::Or(progress), engine);
 }
 
 int CDataModule::CalculateERGParametersDocument(COfflineCalcData& settings,
                                                 std::vector<const std::deque<float>*>& series, CProgressSink* progress,
                                                 std::vector<CERGClassifierData>& sweeps)
 {
-    // The sweeps count their intervals from a copy: the reference start time is the origin
-    // of the clock labels and of the go-to time, which must not move with an analysis.
-    wxDateTime reference = m_file_start_time;
-    const int walked = WalkBlocksForAnalysis(progress, _("Analyzing Sweep: %d"), [&](CBlock& block) {
-        block.CalculateERGParametersDocument(settings, series, progress, reference, sweeps);
-    });
-    CProgressSink::Or(progress).Message(wxString::Format(_("Finished Analyzing %d Sweeps."), walked));
-    return 0;
+    return DocumentPasses().CalculateERGParametersDocument(settings, series, CProgressSink::Or(progress), sweeps);
 }
 
 int CDataModule::CalculateMetabolicOutput(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
                                           std::vector<wxString>& texts, wxDateTime& start, int mode,
                                           CProgressSink* progress, CDocumentPassEngine* engine)
 {
-    double t = m_display_start_time.load(std::memory_order_acquire) + m_last_display_time * 0.5;
-    for (std::unique_ptr<COnlineBlock>& block : m_block_list) {
-        const double duration = BlockDuration(*block);
-        if (t >= duration) {
-            t -= duration;
-            continue;
-        }
-        start = block->m_acq_settings.m_start_time;
-        return block->CalculateMetabolicOutput(settings, rows, texts, mode, progress, engine);
-    }
-    return 0;
-}
-
-namespace {
-
-// Parameter 0 of the spike and ECG settings: 2 searches every block of the document.
-constexpr double SEARCH_EVERY_BLOCK = 2;
-
-bool SearchesEveryBlock(const std::vector<double>& parameters)
-{
-    return !parameters.empty() && parameters[0] == SEARCH_EVERY_BLOCK;
-}
-
-// A clock time plus seconds, to the nearest millisecond.
-wxDateTime ClockPlusSeconds(const wxDateTime& clock, double seconds)
-{
-    if (!clock.IsValid())
-        return clock;
-    return clock + wxTimeSpan::Milliseconds(wxLongLong(SaturatingCast<wxLongLong_t>(std::round(seconds * 1000.0))));
-}
-
-// A selection given in display points from the display start, d seconds into the block,
-// becomes sample indices of the block: both are moved by the whole part of d in samples at
-// the block's rate (taken as a float). False, with nothing moved, for the whole block (a
-// negative from or to).
-bool ShiftSelectionIntoBlock(const CBlock& block, double d, long& from, long& to)
-{
-    if (from < 0 || to < 0)
-        return false;
-    const long shift = SaturatingCast<long>(d * static_cast<double>(static_cast<float>(block.m_acq_settings.m_speed)));
-    from += shift;
-    to += shift;
-    return true;
-}
-
-// A span in display points of a block shown at display_speed, in the block's own samples.
-void ScaleSpanToBlockRate(const CBlock& block, float display_speed, long& from, long& to)
-{
-    const float rate = static_cast<float>(block.m_acq_settings.m_speed);
-    if (from < 0 || to < 0 || !(rate > 0) || !(display_speed > 0) || rate == display_speed)
-        return;
-    const double ratio = static_cast<double>(rate) / static_cast<double>(display_speed);
-    from = SaturatingCast<long>(std::round(static_cast<double>(from) * ratio));
-    to = SaturatingCast<long>(std::round(static_cast<double>(to) * ratio));
-}
-
-} // namespace
-
-CBlock* CDataModule::BlockUnderDisplayStart(double& into, double& before)
-{
-    into = m_display_start_time.load(std::memory_order_acquire);
-    before = 0;
-    for (std::unique_ptr<COnlineBlock>& block : m_block_list) {
-        const double duration = BlockDuration(*block);
-        if (into < duration)
-            return block.get();
-        into -= duration;
-        before += duration;
-    }
-    return nullptr;
+    return DocumentPasses().CalculateMetabolicOutput(settings, rows, texts, start, mode, CProgressSink::Or(progress),
+                                                     engine);
 }
 
 int CDataModule::FindSpike_Location(wxDateTime& start, int channel, std::vector<int>& positions,
@@ -157,41 +56,8 @@ int CDataModule::FindSpike_Location(wxDateTime& start, int channel, std::vector<
                                     std::vector<double>& parameters, CProgressSink* progress, double,
                                     CDocumentPassEngine* engine, CSpikeWindowSink* sink)
 {
-    positions.clear();
-    spikes.clear();
-    // A block's search writes its windows over those of an earlier pass and drops the ones
-    // left over; without a search none stays.
-    const auto drop_unused_windows = [&spikes, &waveforms] {
-        if (spikes.empty())
-            waveforms.clear();
-    };
-    double offset = 0;
-    if (SearchesEveryBlock(parameters)) {
-        if (!m_block_list.empty())
-            start = m_block_list.front()->m_acq_settings.m_start_time;
-        WalkBlocksForAnalysis(progress, _("Analyzing Block: %d"), [&](CBlock& block) {
-            block.FindSpike_Location(channel, positions, spikes, waveforms, -1, -1, parameters, progress, offset,
-                                     engine, sink);
-            offset += BlockDuration(block);
-        });
-        drop_unused_windows();
-        return 0;
-    }
-    double d = 0;
-    CBlock* block = BlockUnderDisplayStart(d, offset);
-    if (!block) {
-        drop_unused_windows();
-        return 0;
-    }
-    start = block->m_acq_settings.m_start_time;
-    // The cursors count display points; a block shown beside a faster one has fewer samples.
-    ScaleSpanToBlockRate(*block, DisplaySpeed(), from, to);
-    if (ShiftSelectionIntoBlock(*block, d, from, to))
-        start = ClockPlusSeconds(start, d);
-    const int result = block->FindSpike_Location(channel, positions, spikes, waveforms, from, to, parameters, progress,
-                                                 offset, engine, sink);
-    drop_unused_windows();
-    return result;
+    return DocumentPasses().FindSpike_Location(start, channel, positions, spikes, waveforms, from, to, parameters,
+                                               CProgressSink::Or(progress), engine, sink);
 }
 
 int CDataModule::FindECG_R_Location(wxDateTime& start, int channel, std::vector<CECGClassifierData>& cycles,
@@ -199,48 +65,13 @@ int CDataModule::FindECG_R_Location(wxDateTime& start, int channel, std::vector<
                                     std::vector<double>& parameters, CProgressSink* progress,
                                     CDocumentPassEngine* engine)
 {
-    if (SearchesEveryBlock(parameters)) {
-        if (!m_block_list.empty())
-            start = m_block_list.front()->m_acq_settings.m_start_time;
-        WalkBlocksForAnalysis(progress, _("Analyzing Block: %d"), [&](CBlock& block) {
-            block.FindECG_R_Location(channel, cycles, waveforms, -1, -1, parameters, m_file_start_time, progress,
-                                     engine);
-        });
-        return 0;
-    }
-    double d = 0;
-    double before = 0;
-    CBlock* block = BlockUnderDisplayStart(d, before);
-    if (!block)
-        return 0;
-    start = block->m_acq_settings.m_start_time;
-    const float rate = static_cast<float>(block->m_acq_settings.m_speed);
-    ScaleSpanToBlockRate(*block, DisplaySpeed(), from, to);
-    if (ShiftSelectionIntoBlock(*block, d, from, to) && rate > 0)
-        start = ClockPlusSeconds(start, static_cast<double>(static_cast<float>(from) / rate));
-    return block->FindECG_R_Location(channel, cycles, waveforms, from, to, parameters, start, progress, engine);
+    return DocumentPasses().FindECG_R_Location(start, channel, cycles, waveforms, from, to, parameters,
+                                               CProgressSink::Or(progress), engine);
 }
 
 const std::deque<float>* CDataModule::GetBlockSpanAtDisplayStart(int channel, long& from, long& to, float& speed)
 {
-    double d = 0;
-    double before = 0;
-    const CBlock* block = BlockUnderDisplayStart(d, before);
-    if (!block || (block->IsBeingRecorded() && !block->IsPausedForReading()))
-        return nullptr;
-    float own_speed = 0;
-    const std::deque<float>* series = block->GetConstDataVector(channel, own_speed);
-    if (!series)
-        return nullptr;
-    speed = static_cast<float>(block->m_acq_settings.m_speed);
-    from = std::max(from, 0L);
-    to = std::max(to, from);
-    ScaleSpanToBlockRate(*block, DisplaySpeed(), from, to);
-    ShiftSelectionIntoBlock(*block, d, from, to);
-    const long size = SaturatingCast<long>(series->size());
-    from = std::clamp(from, 0L, size);
-    to = std::clamp(to, from, size);
-    return series;
+    return DocumentPasses().BlockSpanAtDisplayStart(channel, from, to, speed);
 }
 
 float CDataModule::GetBlockSpeed(int number) const
@@ -259,17 +90,11 @@ float CDataModule::GetFirstBlockSpeed() const
 int CDataModule::FindDoseResponseSelections(std::vector<CDoseResponseData>& selections, COfflineCalcData& settings,
                                             CProgressSink* progress)
 {
-    for (std::unique_ptr<COnlineBlock>& block : m_block_list)
-        block->FindDoseResponseSelections(selections, settings, progress);
-    return 0;
+    return DocumentPasses().FindDoseResponseSelections(selections, settings, CProgressSink::Or(progress));
 }
 
 int CDataModule::FindERPSegments(COfflineCalcData& settings, std::vector<CERPStimulusData>& stimuli,
                                  CProgressSink* progress)
 {
-    for (std::unique_ptr<COnlineBlock>& block : m_block_list) {
-        block->UpdateChannelData(m_acquisition_settings, m_progress);
-        block->FindERPSegments(settings, stimuli, m_file_start_time, progress);
-    }
-    return 0;
+    return DocumentPasses().FindERPSegments(settings, stimuli, CProgressSink::Or(progress), m_progress);
 }

@@ -1,143 +1,42 @@
-// The special exports: eye tracking, EEG segments, RR intervals and stimulus responses,
-// every block in order into the files the user chose.
+// The special exports: eye tracking, EEG segments, RR intervals and stimulus responses, by
+// the export service over the block list; the module keeps the settings they were last
+// made with and the files that could not be written.
 #include "CDataModule.h"
 
-#include "CExportOutputFile.h"
-#include "CZvoMessageHook.h"
-#include "CZvoQuestionHook.h"
-#include "ZvoErrorCodes.h"
-
-#include <wx/filename.h>
-#include <wx/intl.h>
-#include <wx/stream.h>
+#include "CSpecialExports.h"
 
 std::vector<wxString> CDataModule::EyeTrackingExportNames(const wxString& file_name, size_t blocks)
 {
-    if (blocks == 1)
-        return {file_name};
-    std::vector<wxString> names;
-    wxString folder, name, extension;
-    wxFileName::SplitPath(file_name, &folder, &name, &extension);
-    for (size_t b = 1; b <= blocks; ++b)
-        names.push_back(folder + wxFILE_SEP_PATH + name + wxString::Format(wxT("%zu."), b) + extension);
-    return names;
+    return CSpecialExports::EyeTrackingExportNames(file_name, blocks);
 }
 
 int CDataModule::ExportEyeTrackingData(wxString& file_name)
 {
-    const std::vector<wxString> names = EyeTrackingExportNames(file_name, m_block_list.size());
-    m_unwritten_export_files.clear();
-    int code = 0;
-    auto name = names.begin();
-    for (const auto& block : m_block_list) {
-        wxString path = *name++;
-        // A file that fails leaves the other blocks' files to be written all the same.
-        if (const int result = block->ExportEyeTrackingData(path)) {
-            m_unwritten_export_files.push_back(path);
-            code = result;
-        }
-    }
-    if (code == 0)
-        CZvoMessageHook::ShowMessage(_("Exported EyeTracking Data to file."), _("EyeTracking Export"), wxOK);
-    return code;
+    return CSpecialExports(BlockPointers(), m_acquisition_settings)
+        .ExportEyeTrackingData(file_name, m_unwritten_export_files);
 }
 
 int CDataModule::ExportEEGSegments(wxString& file_name, CSegmentExportData& settings)
 {
     m_segment_export_data = settings;
-    const CZvoQuestionHook::Reply reply = CZvoQuestionHook::AskYesNoCancel(
-        _("Append File"), _("Press Yes to append to the existing file.\n Press No to overwrite the existing file."));
-    if (reply == CZvoQuestionHook::Reply::Cancel)
-        return 0;
-    CExportOutputFile file(file_name, reply == CZvoQuestionHook::Reply::Yes);
-    if (!file.IsOk())
-        return ERROR_OPENING_FOR_WRITING;
-    int code = 0;
-    bool channel_found = false;
-    for (const auto& block : m_block_list) {
-        block->UpdateChannelData(m_acquisition_settings, nullptr);
-        const int result = block->ExportEEGSegments(file.Stream(), m_segment_export_data);
-        // A block without the channel adds nothing; the export needs one that has it.
-        if (result == CODE_INVALID_CHANNEL)
-            continue;
-        if (result != 0) {
-            code = result;
-            break;
-        }
-        channel_found = true;
-    }
-    if (code == 0 && !channel_found)
-        code = CODE_INVALID_CHANNEL;
-    code = file.Finish(code);
-    if (code == 0)
-        CZvoMessageHook::ShowMessage(_("Exported Segment Data to file."), _("Segment Export"), wxOK);
-    return code;
+    return CSpecialExports(BlockPointers(), m_acquisition_settings).ExportEEGSegments(file_name, m_segment_export_data);
 }
 
 int CDataModule::ExportRRIntervals(double level1, double level2, int channel, wxString& file_name, int type)
 {
-    CExportOutputFile file(file_name, false);
-    if (!file.IsOk())
-        return ERROR_OPENING_FOR_WRITING;
-    int code = 0;
-    for (const auto& block : m_block_list) {
-        block->UpdateChannelData(m_acquisition_settings, nullptr);
-        code = block->ExportRRIntervals(level1, level2, channel, file.Stream(), type);
-        if (code != 0)
-            break;
-    }
-    return file.Finish(code);
+    return CSpecialExports(BlockPointers(), m_acquisition_settings)
+        .ExportRRIntervals(level1, level2, channel, file_name, type);
 }
 
 wxString CDataModule::StimulusFileName(const wxString& name)
 {
-    // The name comes from the user or a settings file: it must not lead out of the chosen
-    // folder nor hold what no file name on the lab's systems may hold.
-    wxString safe = name;
-    for (wxString::iterator c = safe.begin(); c != safe.end(); ++c) {
-        const wxUniChar ch = *c;
-        if (ch < 0x20 || wxString(wxT("/\\:*?\"<>|")).Find(ch) != wxNOT_FOUND)
-            *c = wxT('_');
-    }
-    if (safe == wxT(".") || safe == wxT(".."))
-        safe = wxString(wxT('_'), safe.length());
-    return safe;
+    return CSpecialExports::StimulusFileName(name);
 }
 
 int CDataModule::ExportStimResponseData(const wxString& folder, const wxString& base_name,
                                         const CStimRespMeasurementSettings& settings)
 {
     m_stim_resp_settings = settings;
-    m_unwritten_export_files.clear();
-    int code = 0;
-    for (size_t s = 0; s < m_stim_resp_settings.m_stimuli.size(); ++s) {
-        const wxString path = folder + wxFILE_SEP_PATH + base_name + wxT("_") +
-                              StimulusFileName(m_stim_resp_settings.m_stimuli[s].m_name) + wxT(".csv");
-        bool append = false;
-        if (wxFileExists(path)) {
-            const CZvoQuestionHook::Reply reply = CZvoQuestionHook::AskYesNoCancel(
-                _("Append File"),
-                _("Press Yes to append to the existing file.\n Press No to overwrite the existing file."));
-            if (reply == CZvoQuestionHook::Reply::Cancel)
-                return code;
-            append = reply == CZvoQuestionHook::Reply::Yes;
-        }
-        CExportOutputFile file(path, append);
-        int result = file.IsOk() ? 0 : ERROR_OPENING_FOR_WRITING;
-        bool header = true;
-        for (auto block = m_block_list.begin(); result == 0 && block != m_block_list.end(); ++block) {
-            (*block)->UpdateChannelData(m_acquisition_settings, nullptr);
-            result =
-                (*block)->ExportOneStimResponseData(file.Stream(), m_stim_resp_settings, static_cast<int>(s), header);
-        }
-        if (file.IsOpened())
-            result = file.Finish(result);
-        if (result != 0) {
-            m_unwritten_export_files.push_back(path);
-            code = result;
-        }
-    }
-    if (code == 0)
-        CZvoMessageHook::ShowMessage(_("Exported Stimulus Response Data to file."), _("Stim Response Export"), wxOK);
-    return code;
+    return CSpecialExports(BlockPointers(), m_acquisition_settings)
+        .ExportStimResponseData(folder, base_name, m_stim_resp_settings, m_unwritten_export_files);
 }

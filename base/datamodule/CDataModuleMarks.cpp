@@ -4,7 +4,7 @@
 #include "ZvoErrorCodes.h"
 
 #include "CDisplayChannel.h"
-#include "CZvoUiHook.h"
+#include "CDocumentPasses.h"
 
 #include <wx/intl.h>
 
@@ -86,21 +86,9 @@ void CDataModule::UpdateMarksinBlocks()
 
 int CDataModule::AddAutomarks(CAutoMarkData& data, wxString& report)
 {
-    CZvoUiHook::BusyCursor busy;
-    if (data.m_start_mark < 0)
-        data.m_mark_flags |= CAutoMarkData::START_FOUND;
-    bool first = true;
-    for (const std::unique_ptr<COnlineBlock>& block : m_block_list) {
-        if (data.Has(CAutoMarkData::STOP_FOUND))
-            break;
-        // A block still being recorded has no stores to measure.
-        if (block->IsBeingRecorded() && !block->IsPausedForReading())
-            continue;
-        block->UpdateChannelData(m_acquisition_settings, m_progress);
-        block->AddAutomarks(data, report, m_display_settings, first);
-    }
+    const int result = DocumentPasses().AddAutomarks(data, report, m_display_settings, m_progress);
     UpdateTotalRecordingTime();
-    return 0;
+    return result;
 }
 
 void CDataModule::AddLactateMarks(std::map<float, float>& values)

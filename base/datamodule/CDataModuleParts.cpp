@@ -135,6 +135,8 @@ void CDataModule::OnPartMultipleSweepAcquired(unsigned int& parts_left)
     if (COnlineBlock* block = RecordingBlock()) {
         block->SetupOnlineCalculations(m_online_calc_list, static_cast<float>(settings.m_speed));
         block->m_events = m_events;
+        block->p_mark_vector = &m_mark_container;
+        block->p_user_parameters = &m_user_parameters;
     }
 
     if (!WaitBetweenSweeps()) {

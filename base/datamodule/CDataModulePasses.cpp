@@ -130,8 +130,7 @@ std::vector<CDacChannelSettings>& CDataModule::GetDacSettingsVector()
 void CDataModule::OnDataAcquiredHandled(wxThreadEvent& event)
 {
     m_data_event_queued.store(false, std::memory_order_release);
-    // The application's handler gets the event all the same.
-    event.Skip();
+    OnNews(event);
 }
 
 // ---- Pieces of the passes (worker) ----------------------------------------------------------

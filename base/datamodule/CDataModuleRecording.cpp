@@ -263,7 +263,6 @@ void CDataModule::UndoFailedStart()
 
 int CDataModule::Start(int request, double& display_time, bool continuation)
 {
-    pDataModule = this;
     if (IsLive()) {
         if ((request & RECORD_SAVING) && !(m_record.load(std::memory_order_acquire) & RECORD_SAVING)) {
             m_record_request.fetch_or(RECORD_SAVING, std::memory_order_release);
@@ -309,7 +308,6 @@ int CDataModule::StartNewPart(int request, double& display_time, bool continuati
     const double speed = settings.m_speed;
     m_current_max_speed.store(static_cast<float>(speed), std::memory_order_release);
     m_display_window.m_current_display_speed = static_cast<float>(speed);
-    CTevraDev::m_acquisition_speed = static_cast<float>(speed);
     if (display_time < 10.0 / speed)
         display_time = 10.0 / speed;
     m_display_points.store(speed * display_time, std::memory_order_release);
@@ -346,7 +344,8 @@ int CDataModule::StartNewPart(int request, double& display_time, bool continuati
         COnlineBlock& block = *m_block_list.back();
         block.SetupOnlineCalculations(m_online_calc_list, static_cast<float>(speed));
         block.m_events = m_events;
-        CBlock::p_mark_vector = &m_mark_container;
+        block.p_mark_vector = &m_mark_container;
+        block.p_user_parameters = &m_user_parameters;
         settings.m_user_name = wxGetUserName();
         m_os_user_name = settings.m_user_name;
 

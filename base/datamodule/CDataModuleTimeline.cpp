@@ -2,15 +2,23 @@
 // display window, the cursors, the marks and the find step share.
 #include "CDataModule.h"
 
+#include "CDocumentPasses.h"
+
 #include <algorithm>
 #include <cmath>
 
 double CDataModule::BlockDuration(const CBlock& block)
 {
-    const double speed = block.m_acq_settings.m_speed;
-    if (!(speed > 0))
-        return 0.0;
-    return static_cast<double>(block.GetReadablePointCount()) / speed;
+    return CDocumentPasses::BlockDuration(block);
+}
+
+std::vector<CBlock*> CDataModule::BlockPointers() const
+{
+    std::vector<CBlock*> blocks;
+    blocks.reserve(m_block_list.size());
+    for (const std::unique_ptr<COnlineBlock>& block : m_block_list)
+        blocks.push_back(block.get());
+    return blocks;
 }
 
 float CDataModule::DisplaySpeed() const

@@ -378,5 +378,4 @@ void CDisplayWindow::SetDisplayAndAwinSettings(CDisplaySettings* settings, std::
     // The precision comes from a preferences or theme file: keep the format valid.
     const int precision = std::clamp(settings->m_data_precision, 0, MAX_VALUE_PRECISION);
     m_value_format_str = wxString::Format("%%.%df", precision);
-    CMark::m_default_mark_color = settings->m_mark_line_color;
 }

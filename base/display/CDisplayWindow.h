@@ -3,6 +3,7 @@
 // this one window.
 #pragma once
 
+#include "CDisplaySettings.h"
 #include "CMark.h"
 
 #include <wx/datetime.h>
@@ -13,7 +14,6 @@
 #include <mutex>
 #include <vector>
 
-class CDisplaySettings;
 struct FN_STRUCT;
 
 // A count of display points truncated towards 0; one that is not finite or does not fit
@@ -102,6 +102,21 @@ public:
     // has been joined.
     std::vector<CMark>* p_mark_vector = nullptr;
     std::mutex* p_mark_mutex = nullptr;
+    // Whether the marks of shown images and media count as visible (the toolbar's switch).
+    bool m_show_image_marks = true;
+    // Whether the scope charts draw the average sweep (the scope window's "Show Average"
+    // and "Hide Average").
+    bool m_show_average_sweep = true;
+
+    // ---- What every chart of the document shares.
+    // The charts' own copy of the document's display settings (taken when a chart is set
+    // up and when the preferences are applied); the settings charts draw with while
+    // p_display_settings is not set.
+    CDisplaySettings m_display_settings;
+    // The charts show a running recording: live traces, no cursors to drag.
+    bool m_is_recording = false;
+    bool m_show_channel_bar = true;
+    bool m_show_media_cursor = false;
 
     // ---- Cursors.
     long m_cursor1_point_index = 3;

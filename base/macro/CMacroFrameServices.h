@@ -14,6 +14,7 @@
 #include <vector>
 
 class CMacroSequence;
+class CUserParameters;
 
 // The main frame implements it; the runner's tests use a fake.
 class CMacroFrameServices
@@ -27,6 +28,8 @@ public:
     virtual wxString& CurrentMacroSheet() = 0;
     // The action of event `index`; false when the event list has no such event.
     virtual bool EventAction(int index, int& action) const = 0;
+    // The document's user parameters and awaited event, shared with its recording's events.
+    virtual CUserParameters& UserParameters() = 0;
 
     // ---- The one-shot timer of the waits.
     virtual void CreateTimer() = 0;

@@ -2,7 +2,7 @@
 
 #include "CMacroFrameServices.h"
 #include "CMacroSequence.h"
-#include "CPlurimondConstants.h"
+#include "CUserParameters.h"
 #include "MacroSheetData.h"
 
 #include <wx/filefn.h>
@@ -34,7 +34,7 @@ void CMacroRunner::ResetState()
     m_macro_index = -1;
     m_step = 0;
     m_save_counter = 0;
-    CPlurimondConstants::m_wait_until_next_event = -1;
+    m_services.UserParameters().m_wait_until_next_event = -1;
     m_waited_parameter = -1;
     m_waited_value = -1;
     m_parameter_wait_left = 0;
@@ -83,13 +83,13 @@ void CMacroRunner::FlushStimUpdates()
 
 void CMacroRunner::ProcessMacroObject()
 {
-    CPlurimondConstants::m_wait_until_next_event = -1;
+    m_services.UserParameters().m_wait_until_next_event = -1;
     m_wait_for_recording = false;
     if (!m_macro)
         return;
     int previous_kind = CMacroObject::NO_KIND;
     while (m_macro) {
-        if (CPlurimondConstants::m_wait_until_next_event >= 0 || m_services.IsTimerRunning())
+        if (m_services.UserParameters().m_wait_until_next_event >= 0 || m_services.IsTimerRunning())
             return;
         if (m_step >= static_cast<int>(m_macro->m_operations.size()) || m_wait_for_recording)
             return;
@@ -168,7 +168,7 @@ wxString CMacroRunner::SaveName(const CMacroObject& step, const wxString& extens
         else if (suffix == 2)
             name << m_services.Now().Format(wxT("%Y%m%d-%H%M%S"));
         else if (suffix >= 3 && suffix <= 6)
-            name << CPlurimondConstants::m_parameter[suffix - 3].load();
+            name << m_services.UserParameters().m_parameter[suffix - 3].load();
     }
     return name + extension;
 }
@@ -252,7 +252,7 @@ void CMacroRunner::DoWait(const CMacroObject& step)
     } else if (choice == 2) {
         if (step.m_int_params.size() < 2)
             return;
-        CPlurimondConstants::m_wait_until_next_event = step.m_int_params[1] - 1;
+        m_services.UserParameters().m_wait_until_next_event = step.m_int_params[1] - 1;
         if (second > 0)
             m_services.ArmTimer(RunnerMilliseconds(second));
     } else if (choice >= 3 && choice <= 6) {
@@ -274,7 +274,7 @@ void CMacroRunner::DoWait(const CMacroObject& step)
 bool CMacroRunner::WaitedParameterReached() const
 {
     return m_waited_parameter >= 0 && m_waited_parameter < 4 &&
-           CPlurimondConstants::m_parameter[m_waited_parameter].load() == m_waited_value;
+           m_services.UserParameters().m_parameter[m_waited_parameter].load() == m_waited_value;
 }
 
 void CMacroRunner::EndParameterWait()
@@ -455,7 +455,7 @@ void CMacroRunner::DoParameter(CMacroObject& step)
     const int index = step.m_int_params[0];
     if (index < 0 || index > 3)
         return;
-    std::atomic<int>& parameter = CPlurimondConstants::m_parameter[index];
+    std::atomic<int>& parameter = m_services.UserParameters().m_parameter[index];
     const int operand = step.m_int_params[2];
     switch (step.m_int_params[1]) {
     case 0:
@@ -502,7 +502,7 @@ void CMacroRunner::DoConditional(const CMacroObject& step)
     const int index = step.m_int_params[1];
     bool holds = false;
     if (index >= 0 && index <= 3) {
-        const int value = CPlurimondConstants::m_parameter[index].load();
+        const int value = m_services.UserParameters().m_parameter[index].load();
         const int other = step.m_int_params[3];
         const int comparison = step.m_int_params[2];
         holds = (comparison == 0 && value == other) || (comparison == 1 && value > other) ||
@@ -557,7 +557,7 @@ void CMacroRunner::OnTimer()
 
 void CMacroRunner::OnEventDetected(int index)
 {
-    if (index >= 0 && index == CPlurimondConstants::m_wait_until_next_event) {
+    if (index >= 0 && index == m_services.UserParameters().m_wait_until_next_event) {
         m_services.StopTimer();
         ProcessMacroObject();
     } else if (m_parameter_wait_left > 0 && WaitedParameterReached()) {

@@ -104,13 +104,13 @@ bool sort_decending_mark_by_channel(const MarkValueTime& a, const MarkValueTime&
 }
 
 void CMarkListModel::Fill(const std::vector<MarkValueTime>& marks, const std::map<int, wxString>& labels,
-                          wxDateTime file_start)
+                          wxDateTime file_start, bool show_image_marks)
 {
     m_file_start_time = file_start;
     m_marks.clear();
     m_other_marks.clear();
     for (const MarkValueTime& entry : marks)
-        (entry.Isvisible() ? m_marks : m_other_marks).push_back(entry);
+        (entry.Isvisible(show_image_marks) ? m_marks : m_other_marks).push_back(entry);
     m_channel_labels.clear();
     m_channel_indices.clear();
     m_channel_labels.Add(_("All"));

@@ -33,7 +33,9 @@ public:
     // Splits the list into listed and unlisted entries, sorts the listed ones by time
     // and makes the channel choices: "All" first, then the label of each channel
     // ("A3:ECG") in ascending mapped index.
-    void Fill(const std::vector<MarkValueTime>& marks, const std::map<int, wxString>& labels, wxDateTime file_start);
+    // `show_image_marks`: whether image and media marks go among the visible ones.
+    void Fill(const std::vector<MarkValueTime>& marks, const std::map<int, wxString>& labels, wxDateTime file_start,
+              bool show_image_marks = true);
     // The listed entries, deleted ones included and still flagged, then the unlisted,
     // sorted by time.
     std::vector<MarkValueTime> Result() const;

@@ -1,6 +1,6 @@
 #include "CEvent.h"
 
-#include "CPlurimondConstants.h"
+#include "CUserParameters.h"
 #include "CRecordLine.h"
 #include "wxCLocaleTextInputStream.h"
 #include "wxCLocaleTextOutputStream.h"
@@ -152,7 +152,7 @@ bool CEvent::IsAdvancedEvent() const
     return !(m_threshold_low == m_threshold_high) || m_type > TYPE_TIMED;
 }
 
-bool CEvent::CheckEvent(const float* row)
+bool CEvent::CheckEvent(const float* row, CUserParameters* parameters)
 {
     if (!m_enabled || m_type == TYPE_NONE)
         return false;
@@ -192,20 +192,20 @@ bool CEvent::CheckEvent(const float* row)
     }
     if (zone != ZONE_INSIDE)
         m_last_zone = zone;
-    if (fired && m_action >= ACTION_SET_PARAMETER1 && m_action <= ACTION_LAST_PARAMETER)
-        ApplyParameterAction();
+    if (fired && parameters && m_action >= ACTION_SET_PARAMETER1 && m_action <= ACTION_LAST_PARAMETER)
+        ApplyParameterAction(*parameters);
     return fired;
 }
 
 // Sets or changes one user parameter. The macro steps use the same parameters on the
 // GUI thread, so "set" is one store and "change by" one compare-and-swap loop: no update
 // is lost or torn. A NaN value leaves the parameter as it is.
-void CEvent::ApplyParameterAction() const
+void CEvent::ApplyParameterAction(CUserParameters& parameters) const
 {
     if (std::isnan(m_value))
         return;
     const int offset = m_action - ACTION_SET_PARAMETER1;
-    std::atomic<int>& parameter = CPlurimondConstants::m_parameter[offset / 2];
+    std::atomic<int>& parameter = parameters.m_parameter[offset / 2];
     if (offset % 2 == 0) {
         parameter.store(TruncateToInt32(m_value));
         return;

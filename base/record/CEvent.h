@@ -6,6 +6,8 @@
 #include <bitset>
 #include <cstdint>
 
+class CUserParameters;
+
 class wxCLocaleTextInputStream;
 class wxCLocaleTextOutputStream;
 
@@ -52,8 +54,9 @@ public:
 
     int Enable(bool enable);
     // Checks the event against one frame row (ROW_SIZE values by mapped channel index);
-    // true when it fires. Runs on the recording thread.
-    bool CheckEvent(const float* row);
+    // true when it fires. A parameter action sets or changes one of `parameters` (none
+    // without them). Runs on the recording thread.
+    bool CheckEvent(const float* row, CUserParameters* parameters = nullptr);
     // True when the thresholds differ (a NaN counts as different) or the type is an
     // edge or window type.
     bool IsAdvancedEvent() const;
@@ -88,5 +91,5 @@ public:
 private:
     void CopySettings(const CEvent& other);
     void ResetForReading();
-    void ApplyParameterAction() const;
+    void ApplyParameterAction(CUserParameters& parameters) const;
 };

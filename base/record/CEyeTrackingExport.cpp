@@ -8,8 +8,6 @@
 
 #include <string>
 
-std::vector<CchannelExportDataStruct> CEyeTrackingExport::m_ch_param_struct_vector;
-
 namespace {
 
 bool Put(wxOutputStream& stream, const std::string& text)
@@ -42,7 +40,7 @@ void CEyeTrackingExport::Reset()
     m_channel_values.clear();
 }
 
-bool CEyeTrackingExport::WriteHeader(wxOutputStream& stream)
+bool CEyeTrackingExport::WriteHeader(wxOutputStream& stream, const std::vector<CchannelExportDataStruct>& columns)
 {
     if (!stream.IsOk())
         return false;
@@ -55,7 +53,7 @@ bool CEyeTrackingExport::WriteHeader(wxOutputStream& stream)
         header += wxGetTranslation("Time to AOI") + wxString::Format("%d,", n);
         header += wxGetTranslation("Time in AOI") + wxString::Format("%d,", n);
     }
-    for (const CchannelExportDataStruct& column : m_ch_param_struct_vector)
+    for (const CchannelExportDataStruct& column : columns)
         header += column.m_name + wxT(", ");
     header += wxT("\n");
     return Put(stream, header.utf8_string());

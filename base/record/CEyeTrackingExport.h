@@ -32,7 +32,8 @@ public:
     CEyeTrackingExport() { Reset(); }
 
     void Reset();
-    static bool WriteHeader(wxOutputStream& stream);
+    // `columns`: the extra columns, named in their order after the fixed ones.
+    static bool WriteHeader(wxOutputStream& stream, const std::vector<CchannelExportDataStruct>& columns = {});
     bool WriteData(wxOutputStream& stream, double sampling_rate) const;
 
     wxString m_image_name;
@@ -50,8 +51,5 @@ public:
     float m_max_left_pupil;
     float m_mean_right_pupil;
     float m_max_right_pupil;
-    std::vector<float> m_channel_values; // one per channel parameter, in their order
-
-    // The extra columns of every export.
-    static std::vector<CchannelExportDataStruct> m_ch_param_struct_vector;
+    std::vector<float> m_channel_values; // one per extra column, in their order
 };

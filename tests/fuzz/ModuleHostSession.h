@@ -80,7 +80,6 @@ public:
 
 inline void DriveModuleHost(int model, uint8_t choices)
 {
-    CTevraDev::m_has_DREVO_wireless_device = false;
     const UserAnswers answers(choices);
     const std::unique_ptr<CDevice> device = CDeviceFactory::CreateDevice(model, 0);
     auto* host = dynamic_cast<CModuleHostDevice*>(device.get());

@@ -5,6 +5,7 @@
 
 #include "CMacroFrameServices.h"
 #include "CMacroSequence.h"
+#include "CUserParameters.h"
 
 #include <wx/datetime.h>
 #include <wx/string.h>
@@ -28,6 +29,7 @@ public:
         action = event_actions[static_cast<size_t>(index)];
         return true;
     }
+    CUserParameters& UserParameters() override { return parameters; }
 
     void CreateTimer() override { timer_exists = true; }
     void DeleteTimer() override
@@ -144,6 +146,7 @@ public:
     std::map<wxString, MacroSheetData> sheets;
     wxString current_sheet;
     std::vector<int> event_actions;
+    CUserParameters parameters;
     std::map<wxString, std::vector<wxString>> media;
     std::deque<int> randoms;
     wxDateTime now = wxDateTime(17, wxDateTime::Dec, 2026, 14, 5, 9);

@@ -40,14 +40,9 @@ public:
 
     RecordingRun(CAcquisitionModule& module, const wxString& folder) : m_module(module), m_folder(folder)
     {
-        m_saved_marks = CBlock::p_mark_vector;
-        CBlock::p_mark_vector = &m_marks;
+        m_block.p_mark_vector = &m_marks;
     }
-    ~RecordingRun()
-    {
-        EndReading();
-        CBlock::p_mark_vector = m_saved_marks;
-    }
+    ~RecordingRun() { EndReading(); }
     RecordingRun(const RecordingRun&) = delete;
     RecordingRun& operator=(const RecordingRun&) = delete;
 
@@ -125,6 +120,8 @@ public:
     int64_t FramesSaved() const { return m_frames_saved.load(); }
     int LastCode() const { return m_last_code.load(); }
     bool Multiple() const { return m_units > 1; }
+    // The marks the block handed to the data module's list (read once the run stopped).
+    const std::vector<CMark>& Marks() const { return m_marks; }
 
     CAcquisitionSettings m_settings;
     COnlineBlock m_block;
@@ -171,7 +168,6 @@ private:
     Options m_options;
     std::vector<CDisplayChannel> m_displays;
     std::vector<CMark> m_marks;
-    std::vector<CMark>* m_saved_marks = nullptr;
     int m_run_state = 0;
     int m_units = 0;
     std::atomic<int> m_run{0};

@@ -138,7 +138,8 @@ void CMainFrame::OnMarksClick(wxCommandEvent&)
     wxArrayString presets = m_document->GetPresetMarksVector();
     CMarksDialog dialog(this, DIALOG_COMMAND_ID, _("Marks Dialog"), wxDefaultPosition, wxSize(800, 600),
                         wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
-    dialog.UpdateDialogWithMarks(marks, titles, module.GetFileStartTime(), presets, m_file_name);
+    dialog.UpdateDialogWithMarks(marks, titles, module.GetFileStartTime(), presets, m_file_name,
+                                 m_document->GetDisplayWindow().m_show_image_marks);
     dialog.SetPrintFunction([this](const wxString& html) {
         if (m_html_printer)
             m_html_printer->PrintText(html, wxEmptyString);

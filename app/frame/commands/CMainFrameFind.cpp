@@ -156,7 +156,7 @@ void CMainFrame::ResetMarkLocation(wxCommandEvent& event)
 void CMainFrame::DisplayImageMarks(wxCommandEvent&)
 {
     m_document->m_toolbar_visibility ^= HIDE_IMAGE_MARKS_BIT;
-    CMark::m_show_image_marks = (m_document->m_toolbar_visibility & HIDE_IMAGE_MARKS_BIT) == 0;
+    m_document->GetDisplayWindow().m_show_image_marks = (m_document->m_toolbar_visibility & HIDE_IMAGE_MARKS_BIT) == 0;
     UpdateGraph(false);
 }
 

@@ -23,12 +23,12 @@ constexpr int VIEW_TOOL_COUNT = 16;
 
 } // namespace
 
-// A press on a tile's edit button before any tile was chosen leaves the meter id below
-// the first tile's: such a press edits nothing.
-void CMainFrame::EditMeter(wxCommandEvent&)
+// The event names the tile by its window id; one that names no tile (below the first
+// tile's id, or past the view's meters) edits nothing.
+void CMainFrame::EditMeter(wxCommandEvent& event)
 {
     CTraceLog::Append(wxT("CMainFrame::EditMeter entered\n"));
-    const int n = zvoVoltText::m_current_meter_id - ID_METER_TILE_FIRST;
+    const int n = event.GetInt() - ID_METER_TILE_FIRST;
     if (!MakeCurrentViewEditable())
         return;
     m_current_view = &m_document->GetCurrentView();

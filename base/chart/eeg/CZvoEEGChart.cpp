@@ -128,7 +128,7 @@ void CZvoEEGChart::DrawCentreLines(wxGraphicsContext* gc, const std::vector<floa
     wxGraphicsPath path = gc->CreatePath();
     for (const float y : centres)
         AddHorizontalLine(path, y, m_width);
-    StrokeWith(gc, path, ChartPen(ToWxColour(m_display_settings.m_grid_color), 1));
+    StrokeWith(gc, path, ChartPen(ToWxColour(Window().m_display_settings.m_grid_color), 1));
 }
 
 void CZvoEEGChart::ReadValues(const CMontageChannelData& channel, int n, bool live, std::vector<float>& into)
@@ -190,7 +190,7 @@ void CZvoEEGChart::DrawMontageTraces(wxGraphicsContext* gc, int n, bool live)
     if (!zvoeeg::PointSpacing(m_width, n, dx))
         return;
     const float range = static_cast<float>(m_montage->m_y_range);
-    const int pen = std::max(1, m_display_settings.m_graph_line_width);
+    const int pen = std::max(1, Window().m_display_settings.m_graph_line_width);
     const bool dense = zvochart::IsDenseTrace(n, m_width);
     CDenseTraceRenderer renderer;
     if (dense) {
@@ -307,7 +307,7 @@ void CZvoEEGChart::DrawPowerTraces(wxGraphicsContext* gc, int band)
     if (!zvoeeg::PointSpacing(m_width, static_cast<double>(seconds), dx))
         return;
     const float scale = static_cast<float>(m_power_scale);
-    const int pen = std::max(1, m_display_settings.m_graph_line_width);
+    const int pen = std::max(1, Window().m_display_settings.m_graph_line_width);
     for (size_t i = 0; i < channels.size(); ++i) {
         const CMontageChannelData& channel = channels[i];
         TraceRowMapping rows;
@@ -332,7 +332,7 @@ void CZvoEEGChart::DrawPowerTraces(wxGraphicsContext* gc, int band)
 
 void CZvoEEGChart::DrawCursors(wxGraphicsContext* gc)
 {
-    if (m_is_recording || !m_dspl_channel)
+    if (Window().m_is_recording || !m_dspl_channel)
         return;
     m_num_cursors = Window().m_num_cursors;
     // Fewer than two points give the cursors no fraction of the width.
@@ -344,9 +344,9 @@ void CZvoEEGChart::DrawCursors(wxGraphicsContext* gc)
         wxGraphicsPath path = gc->CreatePath();
         for (int c = 0; c < std::min(m_num_cursors, 2); ++c)
             AddVerticalLine(path, m_cursor_fraction[c] * m_width, 0, m_height);
-        StrokeWith(gc, path, ChartPen(m_cursor_colour, m_display_settings.m_cursor_width));
+        StrokeWith(gc, path, ChartPen(m_cursor_colour, Window().m_display_settings.m_cursor_width));
     }
-    if (!m_show_media_cursor)
+    if (!Window().m_show_media_cursor)
         return;
     wxGraphicsPath media = gc->CreatePath();
     AddVerticalLine(media, Window().m_media_cursor_location * m_width, 0, m_height);

@@ -189,14 +189,17 @@ void CModuleHostDevice::PrepareModules()
     const int sampling_speed = static_cast<int>(std::trunc(m_speed));
     const uint64_t recorded_analog = m_analog_used.to_ullong();
     const uint64_t recorded_dac = m_dac_used.to_ullong();
+    bool drevo = false;
     for (CTevraDev* module : m_tevra_devices) {
         if (m_profile->adopts_module_pressure && m_barometric_pressure <= OWN_PRESSURE_CEILING &&
             module->m_is_gas_module && module->m_barometric_pressure >= MODULE_PRESSURE_FLOOR)
             m_barometric_pressure = module->m_barometric_pressure;
+        module->m_acquisition_speed = m_speed;
         module->PreStartSetup(m_scan_rate, sampling_speed, &m_analog_channels, &m_dac_channels, recorded_analog,
                               recorded_dac);
+        drevo = drevo || module->m_is_DREVO_wireless_device;
     }
-    if (m_profile->waits_for_drevo && CTevraDev::m_has_DREVO_wireless_device)
+    if (m_profile->waits_for_drevo && drevo)
         CDeviceSleep::Milliseconds(DREVO_WAIT_MS);
 }
 

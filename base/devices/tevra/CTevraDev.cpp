@@ -13,9 +13,6 @@ constexpr uint16_t MODULE_REQUEST_REPLY = 8;
 
 } // namespace
 
-float CTevraDev::m_acquisition_speed = 100.0f;
-bool CTevraDev::m_has_DREVO_wireless_device = false;
-
 CTevraDev::CTevraDev() : CTevraDev(0, 0, nullptr) {}
 
 CTevraDev::CTevraDev(int port, int type, CUSB* usb)

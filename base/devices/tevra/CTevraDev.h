@@ -66,12 +66,12 @@ public:
     // the set (negative, or 64 and above) counts as not recorded.
     static bool IsChannelRecorded(uint64_t recorded, int channel);
 
-    // Samples per second of the recording being started; written on the GUI thread before
-    // the devices are prepared.
-    static float m_acquisition_speed;
-    // Set by every Drevo module's channel set-up and never cleared: from then on the base
-    // units give their modules 200 ms more before they start.
-    static bool m_has_DREVO_wireless_device;
+    // Samples per second of the recording being started; its base unit writes it before
+    // it prepares the module.
+    float m_acquisition_speed = 100.0f;
+    // Set by a Drevo module's channel set-up: its base unit gives its modules 200 ms more
+    // before they start.
+    bool m_is_DREVO_wireless_device = false;
 
     int m_type;
     int m_port;

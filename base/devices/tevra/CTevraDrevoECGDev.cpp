@@ -168,7 +168,7 @@ int CTevraDrevoECGDev::ConfigureChannels(std::vector<CAnalogInChannel>* analog_i
     m_first_channel = static_cast<int>(analog_in->size());
     WriteDefaults();
     m_battery_level = -1;
-    CTevraDev::m_has_DREVO_wireless_device = true;
+    m_is_DREVO_wireless_device = true;
     wxString suffix;
     if (IsReceiverOnly(m_type)) {
         suffix = " only without Transmitter";

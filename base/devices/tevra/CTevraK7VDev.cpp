@@ -141,7 +141,7 @@ int CTevraK7VDev::PreStartSetup(int scan_rate, int, std::vector<CAnalogInChannel
     m_cmd_block[RATE_BYTE] = RateCode(scan_rate);
     if (audio) {
         m_cmd_block[RATE_BYTE] = AUDIO_RATE;
-        m_cmd_block[DECIMATION_BYTE] = AudioDecimation(CTevraDev::m_acquisition_speed);
+        m_cmd_block[DECIMATION_BYTE] = AudioDecimation(m_acquisition_speed);
     }
     m_cmd_block[RESISTANCE_MASK] = 0;
     m_cmd_block[RESISTANCE_MASK_COPY] = 0;

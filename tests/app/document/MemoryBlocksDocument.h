@@ -90,7 +90,6 @@ inline void EmptyMemoryBlocks(CPlxDocument& doc, const CAcquisitionSettings& set
     doc.OnAcquisitionSettingsChanged();
     doc.GetDisplayWindow().m_block_separator_vector.clear();
     doc.GetDisplayWindow().p_mark_vector = nullptr;
-    CBlock::p_mark_vector = nullptr;
 }
 
 // Gives a document's blocks and acquisition settings back as they were, with the window
@@ -168,7 +167,6 @@ struct MemoryBlocksDocument
     ~MemoryBlocksDocument()
     {
         doc.GetDisplayWindow().m_block_separator_vector.clear();
-        CBlock::p_mark_vector = nullptr;
         doc.GetDisplayWindow().p_mark_vector = nullptr;
     }
     MemoryBlocksDocument(const MemoryBlocksDocument&) = delete;

@@ -94,7 +94,6 @@ struct CommandDocument
     ~CommandDocument()
     {
         doc.GetDisplayWindow().m_block_separator_vector.clear();
-        CBlock::p_mark_vector = nullptr;
         doc.GetDisplayWindow().p_mark_vector = nullptr;
     }
 

@@ -165,8 +165,8 @@ protected:
     }
     void TearDown() override
     {
-        if (m_frame)
-            m_frame->Destroy();
+        if (wxGetApp().GetDocument()->GetFrame())
+            wxGetApp().GetDocument()->GetFrame()->Destroy();
         zvotest::Settle();
         wxGetApp().ShutDown();
         CUsbHostProvider::Set(nullptr);
@@ -268,15 +268,15 @@ TEST_F(PlxDocumentCrashRecovery, AKilledRecordingComesBackWithItsSamplesMarkAndS
 
     // The recovered recording is the user's unsaved data, not the crash file.
     EXPECT_TRUE(document().m_data_module.IsFileChanged());
-    EXPECT_EQ(m_frame->GetFileName(), "");
+    EXPECT_EQ(wxGetApp().GetDocument()->GetFrame()->GetFileName(), "");
     EXPECT_EQ(document().m_filename, "");
     EXPECT_EQ(document().m_data_module.GetFileFromHistory(0), "");
     int answer = 0;
     wxTEST_DIALOG(
         {
-            wxCloseEvent close(wxEVT_CLOSE_WINDOW, m_frame->GetId());
+            wxCloseEvent close(wxEVT_CLOSE_WINDOW, wxGetApp().GetDocument()->GetFrame()->GetId());
             close.SetCanVeto(true);
-            m_frame->GetEventHandler()->ProcessEvent(close);
+            wxGetApp().GetDocument()->GetFrame()->GetEventHandler()->ProcessEvent(close);
             answer = close.GetVeto() ? 1 : 2;
         },
         ExpectBox(&boxes, wxCANCEL).Describe("Save the current file"));
@@ -284,7 +284,7 @@ TEST_F(PlxDocumentCrashRecovery, AKilledRecordingComesBackWithItsSamplesMarkAndS
     EXPECT_EQ(answer, 1);
 
     // A clean exit, and the next start finds no crash.
-    m_frame->Destroy();
+    wxGetApp().GetDocument()->GetFrame()->Destroy();
     zvotest::Settle();
     wxGetApp().ShutDown();
     document().MarkCleanExit();
@@ -318,8 +318,8 @@ TEST_F(PlxDocumentCrashRecovery, DecliningKeepsNoCrashDataAndStillStarts)
     EXPECT_FALSE(wxFileExists(folder + wxT("/crash_data.zvodata")));
     EXPECT_EQ(zvotest::FileBytes(folder + wxT("/crash_info.txt")).substr(0, 2), "2\n");
     EXPECT_TRUE(CDataModuleTestPeer::m_block_list(document().m_data_module).empty());
-    ASSERT_NE(m_frame, nullptr);
-    EXPECT_TRUE(m_frame->IsShown());
+    ASSERT_NE(wxGetApp().GetDocument()->GetFrame(), nullptr);
+    EXPECT_TRUE(wxGetApp().GetDocument()->GetFrame()->IsShown());
 }
 
 } // namespace

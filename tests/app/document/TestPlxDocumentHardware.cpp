@@ -577,7 +577,6 @@ TEST_F(PlxDocumentFindHardware, AHostOfModulesIsFoundAndRecordsItsModules)
     EXPECT_FALSE(unit->GetState().sampling);
     CDeviceSleep::SetScale(1.0);
     SimModuleHostUnit::RegisterSimulatedModels();
-    CTevraDev::m_has_DREVO_wireless_device = false;
 }
 
 TEST_F(PlxDocumentFindHardware, RecordingIsRefusedWithoutARecordingUnit)

@@ -29,11 +29,11 @@ public:
         Document().m_user_folder = user_folder;
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        m_frame = frame;
+        wxGetApp().GetDocument()->SetFrame(frame);
     }
     ~FrameDocumentFolder()
     {
-        if (m_frame == frame)
+        if (wxGetApp().GetDocument()->GetFrame() == frame)
             delete frame;
         for (int i = 0; i < 3; ++i) {
             wxTheApp->ProcessPendingEvents();
@@ -58,7 +58,7 @@ public:
     void Replace(CMainFrame* made)
     {
         frame = made;
-        m_frame = made;
+        wxGetApp().GetDocument()->SetFrame(made);
     }
 
     CMainFrame* frame = nullptr;

@@ -1,5 +1,5 @@
-// The application object brings the news that worker threads and panels post to the main
-// frame, and only to a living one.
+// The news that worker threads and panels post reach the main frame, and only a living
+// one: the data module's through its document, the rest through the application object.
 #include "FrameTestSupport.h"
 
 #include "../../base/datamodule/DataModuleTestPeer.h"
@@ -36,30 +36,31 @@ protected:
         zvotest::UseTheEnvironmentsUnits(*wxGetApp().GetDocument());
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        m_frame = frame;
+        wxGetApp().GetDocument()->SetFrame(frame);
     }
     void TearDown() override
     {
         wxGetApp().SetExiting(false);
-        if (m_frame == frame)
+        if (wxGetApp().GetDocument()->GetFrame() == frame)
             delete frame;
         zvotest::Settle();
     }
 
-    // Posts an event as the workers do, on an engine handler that handles none of them,
-    // and lets the toolkit deliver it; the news boxes are answered.
+    // Posts an event as the workers do, on the document's data module (which passes on
+    // what is not its own news, as the units' and the panels' handlers do), and lets the
+    // toolkit deliver it; the news boxes are answered.
     void Post(const wxEventType& type, int id = -1, long extra = 0, const wxString& text = wxString())
     {
         auto* event = new wxThreadEvent(type, id);
         event->SetExtraLong(extra);
         event->SetString(text);
+        CDataModule& poster = wxGetApp().GetDocument()->m_data_module;
         wxQueueEvent(&poster, event);
         wxTEST_DIALOG(poster.ProcessPendingEvents(), ExpectBox(&boxes, wxOK).Optional());
     }
 
     AppEnvironment environment;
     TraceFile trace{environment.Cwd() + wxT("/trace.log")};
-    wxEvtHandler poster;
     DialogRecord boxes;
     CMainFrame* frame = nullptr;
 };
@@ -163,7 +164,7 @@ TEST_F(AppForwarding, ExitingDropsStoppedAndAcquiredNewsOnly)
 TEST_F(AppForwarding, NothingReachesADestroyedFrame)
 {
     delete frame;
-    ASSERT_EQ(m_frame, nullptr);
+    ASSERT_EQ(wxGetApp().GetDocument()->GetFrame(), nullptr);
     wxRemoveFile(log_filename);
     for (wxEventType type : {wxEventType(wxEVT_ZVO_ON_RECORDING_STARTED), wxEventType(wxEVT_ZVO_ON_RECORDING_STOPPED),
                              wxEventType(wxEVT_ZVO_ON_DATA_ACQUIRED), wxEventType(wxEVT_ZVO_ON_DATA_CHANGED),
@@ -223,8 +224,7 @@ TEST_F(AppForwarding, ThePartNewsOfNoRunningRecordingContinueNothing)
     CDataModuleTestPeer::m_sweeps_left(module) = 5;
     wxGetApp().GetDocument()->m_acquisition_mode = 4;
     wxThreadEvent news(wxEVT_ZVO_ON_SWEEP_ACQUIRED);
-    wxTEST_DIALOG(wxGetApp().ProcessEvent(news), ExpectBox(&boxes, wxOK).Optional(),
-                  ExpectBox(&boxes, wxOK).Optional());
+    wxTEST_DIALOG(module.ProcessEvent(news), ExpectBox(&boxes, wxOK).Optional(), ExpectBox(&boxes, wxOK).Optional());
     EXPECT_EQ(CDataModuleTestPeer::m_sweeps_left(module).load(), 5);
     EXPECT_FALSE(trace.Holds("SaveMultipleChartFile"));
     EXPECT_TRUE(trace.Holds("CMainFrame::SaveFile enter:"));
@@ -255,6 +255,7 @@ TEST_F(AppForwarding, AnIndependentDeviceErrorIsLoggedAsAWarning)
         zvotest::LogCapture log;
         auto* event = new wxThreadEvent(wxEVT_ZVO_ON_INDEPENDENT_DEVICE_ERROR, -1);
         event->SetInt(20);
+        CDataModule& poster = wxGetApp().GetDocument()->m_data_module;
         wxQueueEvent(&poster, event);
         poster.ProcessPendingEvents();
         EXPECT_EQ(log.Texts(wxLOG_Warning), std::vector<wxString>{"Error: Insufficient Data to fulfil request"});

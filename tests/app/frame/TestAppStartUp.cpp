@@ -45,8 +45,8 @@ protected:
     }
     void TearDown() override
     {
-        if (m_frame)
-            m_frame->Destroy();
+        if (wxGetApp().GetDocument()->GetFrame())
+            wxGetApp().GetDocument()->GetFrame()->Destroy();
         zvotest::Settle();
         wxGetApp().ShutDown();
         // The unit this start took goes: a later test's document has found none.
@@ -116,10 +116,10 @@ TEST_F(AppStartUp, FirstRunAsksUseAndLanguageThenShowsTheFrame)
     EXPECT_EQ(document().m_data_module.GetDisplaySettings().m_language, 88);
     ASSERT_NE(wxGetApp().GetLocale(), nullptr);
     EXPECT_EQ(wxGetApp().GetLocale()->GetLanguage(), wxLANGUAGE_GERMAN);
-    ASSERT_NE(m_frame, nullptr);
-    EXPECT_TRUE(m_frame->IsShown());
-    EXPECT_EQ(wxGetApp().GetTopWindow(), m_frame);
-    EXPECT_EQ(wxGetApp().GetPrinting()->GetParentWindow(), m_frame);
+    ASSERT_NE(wxGetApp().GetDocument()->GetFrame(), nullptr);
+    EXPECT_TRUE(wxGetApp().GetDocument()->GetFrame()->IsShown());
+    EXPECT_EQ(wxGetApp().GetTopWindow(), wxGetApp().GetDocument()->GetFrame());
+    EXPECT_EQ(wxGetApp().GetPrinting()->GetParentWindow(), wxGetApp().GetDocument()->GetFrame());
     EXPECT_NE(wxHelpProvider::Get(), nullptr);
     EXPECT_EQ(document().m_user_folder, environment.UserFolder());
     EXPECT_EQ(log_filename, environment.UserFolder() + wxT("/zarvo.log"));
@@ -144,7 +144,7 @@ TEST_F(AppStartUp, StoredLanguageGivesTheLocaleWithoutAsking)
         EXPECT_EQ(choices.captions.back(), "Find Hardware Dialog");
         EXPECT_EQ(wxGetApp().GetLocale()->GetLanguage(), row.locale_language);
         EXPECT_EQ(document().m_data_module.GetDisplaySettings().m_language, row.stored);
-        m_frame->Destroy();
+        wxGetApp().GetDocument()->GetFrame()->Destroy();
         zvotest::Settle();
         wxGetApp().ShutDown();
     }
@@ -183,8 +183,8 @@ TEST_F(AppStartUp, ArgumentsOpenANewDocumentThenTheFirstFile)
         }
         EXPECT_EQ(log.find("second.zvodata"), std::string::npos);
         EXPECT_EQ(boxes.messages.size(), c.boxes);
-        EXPECT_EQ(m_frame->GetFileName(), "");
-        m_frame->Destroy();
+        EXPECT_EQ(wxGetApp().GetDocument()->GetFrame()->GetFileName(), "");
+        wxGetApp().GetDocument()->GetFrame()->Destroy();
         zvotest::Settle();
         wxGetApp().ShutDown();
     }
@@ -251,7 +251,7 @@ TEST_F(AppStartUp, TipOfTheDayFollowsItsOptionAndTheTipFile)
         EXPECT_EQ(seen, c.shown);
         EXPECT_EQ(settings.m_show_tips_at_startup, c.option && !c.untick);
         EXPECT_EQ(settings.m_startup_tip_index, c.shown ? 2 : 1);
-        m_frame->Destroy();
+        wxGetApp().GetDocument()->GetFrame()->Destroy();
         zvotest::Settle();
         wxGetApp().ShutDown();
     }
@@ -298,9 +298,9 @@ TEST_F(AppStartUp, CrashChoicesAct)
         if (c.choice == 0) {
             // The recovered data are opened instead of a new document, as a recording of
             // no file of its own.
-            ASSERT_NE(m_frame, nullptr);
+            ASSERT_NE(wxGetApp().GetDocument()->GetFrame(), nullptr);
             EXPECT_NE(zvotest::FileBytes(log_filename).find("Loaded File: crash_data.zvodata"), std::string::npos);
-            EXPECT_EQ(m_frame->GetFileName(), "");
+            EXPECT_EQ(wxGetApp().GetDocument()->GetFrame()->GetFileName(), "");
             const std::string command = "/usr/bin/python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1]); "
                                         "assert z.testzip() is None; print(' '.join(sorted(z.namelist())))\" " +
                                         std::string(document().m_crash_data_file.utf8_str());
@@ -316,8 +316,8 @@ TEST_F(AppStartUp, CrashChoicesAct)
             EXPECT_EQ(boxes.messages.at(2), "Are you sure you want to set preferences to Factory Defaults?.");
         }
         if (c.started) {
-            ASSERT_NE(m_frame, nullptr);
-            m_frame->Destroy();
+            ASSERT_NE(wxGetApp().GetDocument()->GetFrame(), nullptr);
+            wxGetApp().GetDocument()->GetFrame()->Destroy();
         } else {
             EXPECT_EQ(wxGetApp().GetStyleSheet(), nullptr);
         }
@@ -418,7 +418,7 @@ TEST_F(AppStartUp, ASecondProgramOnTheSameUserSaysSoAndEnds)
     wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), ExpectBox(&boxes, wxOK));
     wxKill(other, wxSIGKILL);
     EXPECT_FALSE(started);
-    EXPECT_EQ(m_frame, nullptr);
+    EXPECT_EQ(wxGetApp().GetDocument()->GetFrame(), nullptr);
     EXPECT_TRUE(log_filename.empty());
     ASSERT_EQ(boxes.messages.size(), 1u);
     EXPECT_NE(boxes.messages[0].Find(wxT("already running")), wxNOT_FOUND);
@@ -466,7 +466,7 @@ TEST_F(AppStartUp, AMissingOrUnusableHomeIsToldApartFromARunningProgram)
         wxLog::FlushActive();
         wxSetEnv(wxT("HOME"), environment.Home());
         EXPECT_TRUE(started);
-        ASSERT_NE(m_frame, nullptr);
+        ASSERT_NE(wxGetApp().GetDocument()->GetFrame(), nullptr);
         for (const wxString& box : boxes.messages)
             EXPECT_EQ(box.Find(wxT("already running")), wxNOT_FOUND) << box;
         const wxString folder = home + wxT("/.plurimond");
@@ -478,7 +478,7 @@ TEST_F(AppStartUp, AMissingOrUnusableHomeIsToldApartFromARunningProgram)
             ASSERT_FALSE(environment.log->messages.empty());
             EXPECT_EQ(environment.log->messages[0], error + folder + wxT("\n") + wxSysErrorMsgStr(c.reason));
         }
-        m_frame->Destroy();
+        wxGetApp().GetDocument()->GetFrame()->Destroy();
         zvotest::Settle();
         wxGetApp().ShutDown();
     }
@@ -489,7 +489,7 @@ TEST_F(AppStartUp, ShutDownRaisesTheExitingFlagAndFreesTheJournalPrinting)
     ChooseLanguage(57);
     ASSERT_TRUE(StartWith(Args({})));
     EXPECT_FALSE(wxGetApp().IsExiting());
-    m_frame->Destroy();
+    wxGetApp().GetDocument()->GetFrame()->Destroy();
     zvotest::Settle();
     wxGetApp().ShutDown();
     EXPECT_TRUE(wxGetApp().IsExiting());
@@ -516,7 +516,7 @@ TEST_F(AppStartUp, RichTextAndFileSystemHandlersAreRegistered)
         EXPECT_EQ(handler->GetType(), h.type);
     }
     // A second start-up registers nothing twice.
-    m_frame->Destroy();
+    wxGetApp().GetDocument()->GetFrame()->Destroy();
     zvotest::Settle();
     wxGetApp().ShutDown();
     const size_t handlers = wxRichTextBuffer::GetHandlers().GetCount();
@@ -580,9 +580,10 @@ TEST_F(AppStartUp, JournalStylesChangeOnlyTheirOwnAttributes)
     ASSERT_TRUE(StartWith(Args({})));
     wxRichTextStyleSheet* sheet = wxGetApp().GetStyleSheet();
     ASSERT_NE(sheet, nullptr);
-    ASSERT_NE(m_frame, nullptr);
-    EXPECT_EQ(wxGetApp().GetPrinting()->GetParentWindow(), static_cast<wxWindow*>(m_frame));
-    wxRichTextCtrl* editor = FindJournalEditor(m_frame);
+    ASSERT_NE(wxGetApp().GetDocument()->GetFrame(), nullptr);
+    EXPECT_EQ(wxGetApp().GetPrinting()->GetParentWindow(),
+              static_cast<wxWindow*>(wxGetApp().GetDocument()->GetFrame()));
+    wxRichTextCtrl* editor = FindJournalEditor(wxGetApp().GetDocument()->GetFrame());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->GetStyleSheet(), sheet);
 
@@ -653,7 +654,8 @@ TEST_F(AppStartUp, TheHardwareFoundBoxIsAnsweredBeforeARecordingCanStart)
     wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})),
                   ExpectDriven<wxMessageDialog>([&](wxMessageDialog& box) {
                       found.messages.push_back(box.GetMessage());
-                      frame_shown = m_frame && m_frame->IsShown();
+                      frame_shown =
+                          wxGetApp().GetDocument()->GetFrame() && wxGetApp().GetDocument()->GetFrame()->IsShown();
                       was_recording = (module.GetRecordFlags() & CDataModule::RECORD_LIVE) != 0;
                       return wxID_OK;
                   }).Describe("Hardware Found"));
@@ -679,9 +681,9 @@ TEST_F(AppStartUp, TheHardwareFoundBoxIsAnsweredBeforeARecordingCanStart)
     wxCommandEvent record(wxEVT_TOOL, ID_START);
     wxTEST_DIALOG(
         {
-            m_frame->ProcessWindowEvent(record);
+            wxGetApp().GetDocument()->GetFrame()->ProcessWindowEvent(record);
             EXPECT_TRUE(pump_until(live));
-            m_frame->ProcessWindowEvent(record);
+            wxGetApp().GetDocument()->GetFrame()->ProcessWindowEvent(record);
             EXPECT_TRUE(pump_until([&] { return !live(); }));
             wxLog::FlushActive();
         },

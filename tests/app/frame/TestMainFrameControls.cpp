@@ -33,7 +33,7 @@ protected:
         wxGetApp().GetDocument()->m_analysis_only = analysis_only;
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        m_frame = frame;
+        wxGetApp().GetDocument()->SetFrame(frame);
     }
     void DestroyFrame()
     {
@@ -483,9 +483,9 @@ TEST_F(MainFrameControls, FrameHoldsItsStartStateAndClearsTheGlobalWhenDestroyed
     EXPECT_EQ(frame->GetAppSupportFolder(), wxGetApp().GetAppSupportFolder());
     EXPECT_EQ(frame->GetDefaultItem(), static_cast<wxWindow*>(frame->GetMainWindow()->m_add_mark_button));
     EXPECT_TRUE(frame->GetRecentFilesMenu() && frame->GetRecentFilesMenu()->GetMenuItemCount() == 0);
-    ASSERT_EQ(m_frame, frame);
+    ASSERT_EQ(wxGetApp().GetDocument()->GetFrame(), frame);
     DestroyFrame();
-    EXPECT_EQ(m_frame, nullptr);
+    EXPECT_EQ(wxGetApp().GetDocument()->GetFrame(), nullptr);
 }
 
 } // namespace
@@ -530,9 +530,9 @@ TEST_F(MainFrameControls, ViewAndMacroToolbarsFollowTheDocument)
 
 TEST_F(MainFrameControls, StopMacroResetsTheRunnerAndTogglesOff)
 {
-    CPlurimondConstants::m_wait_until_next_event = 4;
+    wxGetApp().GetDocument()->m_data_module.GetUserParameters().m_wait_until_next_event = 4;
     frame->StopMacro(false);
-    EXPECT_EQ(CPlurimondConstants::m_wait_until_next_event, -1);
+    EXPECT_EQ(wxGetApp().GetDocument()->m_data_module.GetUserParameters().m_wait_until_next_event, -1);
     frame->StopMacro(true);
     EXPECT_TRUE(frame->GetMacroToolBar()->GetToolToggled(ID_MACRO_OFF));
 }

@@ -52,7 +52,7 @@ protected:
         saved_toolbars = doc->m_toolbar_visibility;
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        m_frame = frame;
+        wxGetApp().GetDocument()->SetFrame(frame);
         // A minute of recording, so that every go-to time lies inside the file.
         zvotest::FillMemoryBlocks(*doc, {{1000, 60000}}, 1000);
         doc->m_display_start = 20;
@@ -62,7 +62,7 @@ protected:
     {
         delete frame;
         frame = nullptr;
-        m_frame = nullptr;
+        wxGetApp().GetDocument()->SetFrame(nullptr);
         restore.reset();
         doc->m_data_module.SetPresetMarksVector(saved_presets);
         doc->SetViews(saved_views);

@@ -51,7 +51,7 @@ protected:
         CDataModuleTestPeer::m_total_recorded_time(document().m_data_module) = 0;
         CDataModuleTestPeer::m_changed_flags(document().m_data_module) = 0;
         CDataModuleTestPeer::m_file_history(document().m_data_module).clear();
-        if (m_frame == frame)
+        if (wxGetApp().GetDocument()->GetFrame() == frame)
             delete frame;
         zvotest::Settle();
     }
@@ -59,7 +59,7 @@ protected:
     {
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        m_frame = frame;
+        wxGetApp().GetDocument()->SetFrame(frame);
     }
     static CPlxDocument& document() { return *wxGetApp().GetDocument(); }
     wxString Write(const wxString& name, const wxString& text)
@@ -207,7 +207,7 @@ TEST_F(MainFrameFiles, ClosingWithUnsavedDataIsVetoedWhenTheSaveDidNotHappen)
         }
         EXPECT_EQ(close.GetVeto(), !row.closes);
         zvotest::Settle();
-        if (m_frame != frame) {
+        if (wxGetApp().GetDocument()->GetFrame() != frame) {
             MakeFrame();
         }
     }

@@ -53,7 +53,7 @@ protected:
         saved_toolbars = doc->m_toolbar_visibility;
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        m_frame = frame;
+        wxGetApp().GetDocument()->SetFrame(frame);
         journal = frame->GetJournalPanel();
         // The table as the first document leaves it: no rows, the configured columns.
         journal->LoadJournalTableFile(wxString());
@@ -64,14 +64,14 @@ protected:
         CKeyStateQuery::Set(nullptr);
         delete frame;
         frame = nullptr;
-        m_frame = nullptr;
+        wxGetApp().GetDocument()->SetFrame(nullptr);
         restore.reset();
         doc->m_data_module.GetDisplaySettings() = saved_display;
         doc->m_data_module.SetFindCalcData(saved_find);
         doc->SetViews(saved_views);
         doc->m_toolbar_visibility = saved_toolbars;
         doc->m_display_start = 0;
-        CMark::m_show_image_marks = true;
+        doc->GetDisplayWindow().m_show_image_marks = true;
         TestDisplayWindow().m_lock_cursor_separation = false;
         TestDisplayWindow().m_auto_offset = false;
         zvotest::Settle();
@@ -378,10 +378,10 @@ TEST_F(FrameFindJournal, CheckMarksFollowTheirFlags)
     EXPECT_FALSE(checked(ID_AUTO_OFFSET_ALL));
     Command(11674);
     EXPECT_TRUE(checked(11674));
-    EXPECT_FALSE(CMark::m_show_image_marks);
+    EXPECT_FALSE(doc->GetDisplayWindow().m_show_image_marks);
     EXPECT_EQ(doc->m_toolbar_visibility & 0x1000, 0x1000u);
     Command(11674);
-    EXPECT_TRUE(CMark::m_show_image_marks);
+    EXPECT_TRUE(doc->GetDisplayWindow().m_show_image_marks);
 }
 
 // Copy by focus: the editor copies its selection, a table cell the selected cells, a

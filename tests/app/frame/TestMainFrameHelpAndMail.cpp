@@ -218,14 +218,14 @@ TEST_F(MainFrameHelpAndMail, FactoryTestPagesOfAnAnalogFrontEndUnitReachTheJourn
     int count = -1;
     doc->m_data_module.FindDevices(count, false);
     ASSERT_EQ(doc->m_data_module.GetAcquisitionModule().GetDeviceName(), "Nesbra");
-    CMainFrame* const previous = m_frame;
-    m_frame = frame;
+    CMainFrame* const previous = wxGetApp().GetDocument()->GetFrame();
+    wxGetApp().GetDocument()->SetFrame(frame);
     CMainFrame::SetKeyStateReader([](wxKeyCode key) { return key == WXK_SHIFT || key == WXK_CONTROL; });
     Command(wxID_ABOUT);
     EXPECT_TRUE(WaitForTheFactoryTest());
     doc->m_data_module.Stop(true);
     zvotest::Settle();
-    m_frame = previous;
+    wxGetApp().GetDocument()->SetFrame(previous);
 
     wxString journal;
     wxGrid* sheet = frame->GetJournalPanel()->m_sheet;

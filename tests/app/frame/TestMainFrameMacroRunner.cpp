@@ -51,13 +51,13 @@ class FrameMacroRunner : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (auto& parameter : CPlurimondConstants::m_parameter)
+        for (auto& parameter : world.Module().GetUserParameters().m_parameter)
             parameter = 0;
     }
     void TearDown() override
     {
         MacroModulePeer::m_macros(world.Module()).clear();
-        for (auto& parameter : CPlurimondConstants::m_parameter)
+        for (auto& parameter : world.Module().GetUserParameters().m_parameter)
             parameter = 0;
         CMainFrameMacroServices::SetProgramStarter(nullptr);
     }
@@ -96,11 +96,11 @@ TEST_F(FrameMacroRunner, AMessageWaitPollsUntilItsWindowCloses)
     ASSERT_TRUE(MacroFramePeer::MacroTimer(Frame()));
     EXPECT_TRUE(MacroFramePeer::MacroTimer(Frame())->IsRunning());
     MacroFramePeer::FireMacroTimer(Frame());
-    EXPECT_EQ(CPlurimondConstants::m_parameter[0].load(), 0);
+    EXPECT_EQ(world.Module().GetUserParameters().m_parameter[0].load(), 0);
     EXPECT_TRUE(Frame().GetMacroRunner().IsWaitingForMessage());
     message->Hide();
     MacroFramePeer::FireMacroTimer(Frame());
-    EXPECT_EQ(CPlurimondConstants::m_parameter[0].load(), 7);
+    EXPECT_EQ(world.Module().GetUserParameters().m_parameter[0].load(), 7);
     EXPECT_FALSE(Frame().GetMacroRunner().IsRunning());
     EXPECT_FALSE(MacroFramePeer::MacroTimer(Frame()));
 }

@@ -84,7 +84,7 @@ protected:
     {
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(900, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        m_frame = frame;
+        wxGetApp().GetDocument()->SetFrame(frame);
         folder = environment.Home() + wxT("/group");
         wxMkdir(folder);
         saved_flags = document().GetCurrentView().m_show_flags;

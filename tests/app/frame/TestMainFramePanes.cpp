@@ -28,7 +28,7 @@ protected:
     {
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        m_frame = frame;
+        wxGetApp().GetDocument()->SetFrame(frame);
     }
     void DestroyFrame()
     {
@@ -144,10 +144,10 @@ TEST_F(MainFramePanes, OneCentreWindowIsShownTheMainRecordingWindow)
 TEST_F(MainFramePanes, MeterPanesFollowTheLayerRule)
 {
     wxAuiManager& manager = frame->GetAuiManager();
-    EXPECT_EQ(zvoVoltText::m_button_id, ID_METER_TILE_FIRST);
     for (int k = 0; k < CMainFrame::NUM_METER_TILES; ++k) {
         SCOPED_TRACE(k);
         zvoVoltText* tile = frame->GetMeterTile(k);
+        EXPECT_EQ(tile->m_button_id, ID_METER_TILE_FIRST);
         ASSERT_NE(tile, nullptr);
         wxAuiPaneInfo& pane = manager.GetPane(tile);
         ASSERT_TRUE(pane.IsOk());

@@ -24,11 +24,11 @@ protected:
     {
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        m_frame = frame;
+        wxGetApp().GetDocument()->SetFrame(frame);
     }
     void TearDown() override
     {
-        if (m_frame == frame)
+        if (wxGetApp().GetDocument()->GetFrame() == frame)
             delete frame;
         zvotest::Settle();
     }
@@ -97,7 +97,7 @@ TEST_F(MainFrameRouting, ExitClosesAndDestroysTheFrame)
     wxCommandEvent event(wxEVT_MENU, wxID_EXIT);
     frame->ProcessWindowEvent(event);
     zvotest::Settle();
-    EXPECT_EQ(m_frame, nullptr);
+    EXPECT_EQ(wxGetApp().GetDocument()->GetFrame(), nullptr);
 }
 
 // News of a part not built yet (every news member of the frame is built by now, so a

@@ -30,7 +30,7 @@ protected:
     {
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        m_frame = frame;
+        wxGetApp().GetDocument()->SetFrame(frame);
         exercise = environment.Home() + wxT("/lab");
         wxMkdir(exercise);
         // The journal and its table are kept in the user folder: this test's own, not the
@@ -47,7 +47,7 @@ protected:
         CDataModuleTestPeer::m_changed_flags(document().m_data_module) = 0;
         document().m_data_module.SetCurrentSettingList(wxString());
         CDataModuleTestPeer::m_user_folder(document().m_data_module) = m_old_user_folder;
-        if (m_frame == frame)
+        if (wxGetApp().GetDocument()->GetFrame() == frame)
             delete frame;
         zvotest::Settle();
     }

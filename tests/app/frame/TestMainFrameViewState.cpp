@@ -72,7 +72,7 @@ protected:
         saved_views = doc->m_main_window_view;
         saved_current = doc->m_current_view;
         saved_word = doc->m_toolbar_visibility;
-        saved_media_cursor = CZvoBaseChart::m_show_media_cursor;
+        saved_media_cursor = TestDisplayWindow().m_show_media_cursor;
         // The frame starts with the strips' channel bars shown, whatever a test before left.
         saved_channel_bar = CChannelChart::m_show_channel_bar;
         CChannelChart::m_show_channel_bar = true;
@@ -92,7 +92,7 @@ protected:
         doc->SetViews(saved_views);
         doc->m_current_view = saved_current;
         doc->m_toolbar_visibility = saved_word;
-        CZvoBaseChart::m_show_media_cursor = saved_media_cursor;
+        TestDisplayWindow().m_show_media_cursor = saved_media_cursor;
         CChannelChart::m_show_channel_bar = saved_channel_bar;
         zvotest::Settle();
     }
@@ -100,7 +100,7 @@ protected:
     {
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, size,
                                wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        m_frame = frame;
+        wxGetApp().GetDocument()->SetFrame(frame);
         frame->Show();
         zvotest::Settle();
     }
@@ -711,15 +711,15 @@ TEST_F(MainFrameViewState, TheMediaCursorShowsExactlyWithTheImageEyeTrackingOrVi
         SCOPED_TRACE(row.panes.empty() ? "none" : row.panes.front());
         ShowOnly(row.panes);
         frame->SaveToolBarsVisibility();
-        CZvoBaseChart::m_show_media_cursor = !row.cursor;
+        TestDisplayWindow().m_show_media_cursor = !row.cursor;
         frame->UpdateGraph(false);
-        EXPECT_EQ(CZvoBaseChart::m_show_media_cursor, row.cursor);
+        EXPECT_EQ(TestDisplayWindow().m_show_media_cursor, row.cursor);
     }
     // Another centre window leaves the main window's cursor as it is.
     FramePeer::SetWindowMode(*frame, 1);
-    CZvoBaseChart::m_show_media_cursor = false;
+    TestDisplayWindow().m_show_media_cursor = false;
     frame->UpdateGraph(false);
-    EXPECT_FALSE(CZvoBaseChart::m_show_media_cursor);
+    EXPECT_FALSE(TestDisplayWindow().m_show_media_cursor);
     FramePeer::SetWindowMode(*frame, 0);
 }
 

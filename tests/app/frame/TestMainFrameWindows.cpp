@@ -48,7 +48,6 @@ protected:
         m_saved_current = doc.m_current_view;
         m_saved_word = doc.m_toolbar_visibility;
         m_saved_mode = doc.GetAcquisitionSettings().m_acquisition_mode;
-        m_saved_meter_id = zvoVoltText::m_current_meter_id;
         MakeFrame(wxSize(1000, 700));
     }
     void TearDown() override
@@ -60,17 +59,16 @@ protected:
         doc.m_toolbar_visibility = m_saved_word;
         doc.GetAcquisitionSettings().m_acquisition_mode = m_saved_mode;
         CDataModuleTestPeer::m_total_recorded_time(doc.m_data_module) = 0;
-        zvoVoltText::m_current_meter_id = m_saved_meter_id;
     }
     void MakeFrame(const wxSize& size)
     {
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, size,
                                wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        m_frame = frame;
+        wxGetApp().GetDocument()->SetFrame(frame);
     }
     void DestroyFrame()
     {
-        if (m_frame == frame)
+        if (wxGetApp().GetDocument()->GetFrame() == frame)
             delete frame;
         frame = nullptr;
         zvotest::Settle();
@@ -104,7 +102,6 @@ protected:
     int m_saved_current = 0;
     uint64_t m_saved_word = 0;
     int m_saved_mode = 0;
-    int32_t m_saved_meter_id = 0;
 };
 
 // ---- Centre windows.
@@ -516,9 +513,9 @@ TEST_F(MainFrameWindows, MeterEditUnderTheDefaultViewRule)
         MakeViews(row.views, row.current);
         for (CMainWinChView& view : document().m_main_window_view)
             view.m_voltmeter_channels.resize(static_cast<size_t>(row.meters));
-        zvoVoltText::m_current_meter_id = ID_METER_TILE_FIRST + row.tile;
         DialogRecord boxes;
         wxCommandEvent event(wxEVT_BUTTON, ID_METER_TILE_FIRST);
+        event.SetInt(ID_METER_TILE_FIRST + row.tile);
         if (row.boxes.empty() && !row.meter_dialog) {
             frame->ProcessWindowEvent(event);
         } else if (row.boxes.empty()) {

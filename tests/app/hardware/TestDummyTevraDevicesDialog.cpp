@@ -199,7 +199,6 @@ TEST(DummyTevraDevicesDialog, AnEmulatedHostAsksTheChooser)
         EXPECT_EQ(host.m_is_gas_analyser, row.model == 32 || row.model == 33);
     }
     CTevraChooserHook::Uninstall();
-    CTevraDev::m_has_DREVO_wireless_device = false;
 }
 
 } // namespace

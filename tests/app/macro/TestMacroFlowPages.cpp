@@ -437,8 +437,6 @@ TEST_F(MacroFlowPagesTest, AMacroBuiltThroughThePagesRunsAsBuilt)
                                         "    End If", "End Loop"}));
     dialog->SaveSettingsToDocument(doc);
 
-    for (auto& parameter : CPlurimondConstants::m_parameter)
-        parameter = 0;
     zvotest::MacroServicesFake services;
     services.macros = Module().GetMacroVector();
     CMacroRunner runner(services);
@@ -448,11 +446,9 @@ TEST_F(MacroFlowPagesTest, AMacroBuiltThroughThePagesRunsAsBuilt)
         runner.OnTimer();
     }
     EXPECT_FALSE(runner.IsRunning());
-    EXPECT_EQ(CPlurimondConstants::m_parameter[0].load(), 6);
+    EXPECT_EQ(services.parameters.m_parameter[0].load(), 6);
     EXPECT_EQ(services.log, (std::vector<wxString>{wxT("timer 100"), wxT("timer 100"), wxT("timer 100"),
                                                    wxT("save trial1.zvodata"), wxT("off")}));
-    for (auto& parameter : CPlurimondConstants::m_parameter)
-        parameter = 0;
 }
 
 } // namespace

@@ -206,7 +206,6 @@ struct GasDocument
     ~GasDocument()
     {
         doc.GetDisplayWindow().m_block_separator_vector.clear();
-        CBlock::p_mark_vector = nullptr;
         doc.GetDisplayWindow().p_mark_vector = nullptr;
     }
     // The mixing chamber's online calculation takes the metabolic analysis' channels.

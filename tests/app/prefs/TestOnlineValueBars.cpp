@@ -335,7 +335,7 @@ TEST_F(OnlineValueBars, AJournalExportReachesTheFramesJournalWithTheBarNumber)
     bar->SetupBPBar(true);
     CMainFrame* frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                        wxSize(900, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-    m_frame = frame;
+    wxGetApp().GetDocument()->SetFrame(frame);
     wxGrid* sheet = frame->GetJournalPanel()->m_sheet;
     const int rows_before = sheet->GetNumberRows();
     Publish(record, {6, 0, 61.5});
@@ -343,7 +343,7 @@ TEST_F(OnlineValueBars, AJournalExportReachesTheFramesJournalWithTheBarNumber)
     ASSERT_EQ(Delivered(), 1u);
     EXPECT_EQ(events[0].value, 5);
     EXPECT_EQ(sheet->GetNumberRows(), rows_before + 1);
-    m_frame = nullptr;
+    wxGetApp().GetDocument()->SetFrame(nullptr);
     delete frame;
 }
 

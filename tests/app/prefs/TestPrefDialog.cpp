@@ -33,7 +33,7 @@ protected:
         saved_events = doc->m_data_module.GetEventVector();
         saved_display = doc->m_data_module.GetDisplaySettings();
         saved_display_time = doc->m_display_time;
-        saved_chart_display = CZvoBaseChart::m_display_settings;
+        saved_chart_display = doc->GetDisplayWindow().m_display_settings;
     }
     void TearDown() override
     {
@@ -41,7 +41,7 @@ protected:
         doc->m_data_module.SetEventVector(saved_events);
         doc->m_data_module.GetDisplaySettings() = saved_display;
         doc->m_display_time = saved_display_time;
-        CZvoBaseChart::m_display_settings = saved_chart_display;
+        doc->GetDisplayWindow().m_display_settings = saved_chart_display;
         CPlurimondConstants::m_display_scaling = 1.0f;
         restore.reset();
         zvotest::Settle();
@@ -186,7 +186,7 @@ TEST_F(PrefDialogTest, OkWritesTheEventsModeAndKeepsWhatThePagesWereGiven)
         EXPECT_EQ(doc->m_data_module.GetEventVector().size(), 2u);
         EXPECT_EQ(doc->m_main_window_view.size(), views);
         EXPECT_EQ(doc->m_data_module.GetDisplaySettings().m_data_separator, 3);
-        EXPECT_EQ(CZvoBaseChart::m_display_settings.m_data_separator, 3);
+        EXPECT_EQ(doc->GetDisplayWindow().m_display_settings.m_data_separator, 3);
         EXPECT_DOUBLE_EQ(doc->m_display_time, display_time);
         // The next dialog shows the mode the document now holds.
         std::unique_ptr<CPrefDialog> again = Make(0x20, 1);

@@ -65,7 +65,7 @@ protected:
         doc->m_data_module.GetAdvAnalysisTableSettings(4).m_channels = {0, 1, 2};
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(1200, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        m_frame = frame;
+        wxGetApp().GetDocument()->SetFrame(frame);
         window = frame->GetMainWindow();
         frame->Show();
         zvotest::Settle();
@@ -82,7 +82,7 @@ protected:
         DM::m_requests_pending(module).store(0);
         delete frame;
         frame = nullptr;
-        m_frame = nullptr;
+        wxGetApp().GetDocument()->SetFrame(nullptr);
         zvotest::EmptyMemoryBlocks(*doc, *saved_settings);
         module.GetDisplaySettings() = saved_display;
         DM::m_metabolic_graph_setup(module) = COnlineMCGraphSetupData();

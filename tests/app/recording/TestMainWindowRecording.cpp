@@ -102,7 +102,7 @@ protected:
         if (module.GetRecordFlags() & CDataModule::RECORD_LIVE)
             module.Stop(false);
         zvotest::Settle();
-        if (m_frame == frame)
+        if (wxGetApp().GetDocument()->GetFrame() == frame)
             delete frame;
         frame = nullptr;
         // The blocks recorded here go: a stored file would bound the next display times.
@@ -156,7 +156,7 @@ protected:
     {
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(1100, 760), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        m_frame = frame;
+        wxGetApp().GetDocument()->SetFrame(frame);
         window = frame->GetMainWindow();
         frame->Show();
         frame->OnAcqSettingsChanged();
@@ -481,7 +481,7 @@ TEST_F(MainWindowRecording, OnlineXYDrawsTheLiveFigureOfTwoInputsAndTheAnglesOnl
     ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= window_points + 500; }))
         << module.GetRecordedPointCount() << " recorded for a window of " << TestDisplayWindow().m_num_data_points
         << " display and " << TestDisplayWindow().m_online_num_data_points << " online points";
-    ASSERT_TRUE(CZvoBaseChart::m_is_recording);
+    ASSERT_TRUE(TestDisplayWindow().m_is_recording);
     const wxImage live = xy->m_xy_chart->GetBitmap().ConvertToImage();
     ExpectTheFigure(live, line, 0.0);
     EXPECT_EQ(DarkAtTopLeft(live, line), 0) << "something written at the top left while recording";
@@ -490,7 +490,7 @@ TEST_F(MainWindowRecording, OnlineXYDrawsTheLiveFigureOfTwoInputsAndTheAnglesOnl
     ASSERT_TRUE(PumpUntil(
         [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
     zvotest::Settle();
-    ASSERT_FALSE(CZvoBaseChart::m_is_recording);
+    ASSERT_FALSE(TestDisplayWindow().m_is_recording);
     const wxImage stopped = xy->m_xy_chart->GetBitmap().ConvertToImage();
     // The angle texts, over the stored stretch of the same figure.
     EXPECT_EQ(TestDisplayWindow().m_num_cursors, 2);
@@ -1276,7 +1276,7 @@ TEST_F(MainWindowRecording, AWaitForRecordingIgnoresAPreview)
     macros.assign(1, CMacroSequence());
     macros[0].m_operations = {RecordingMacroStep(CMacroObject::KIND_WAIT, {7}, {0.0f, 0.0f}),
                               RecordingMacroStep(CMacroObject::KIND_PARAMETER, {0, 0, 5})};
-    CPlurimondConstants::m_parameter[0] = 0;
+    m_doc->m_data_module.GetUserParameters().m_parameter[0] = 0;
     const auto flags = [&] { return m_doc->m_data_module.GetRecordFlags(); };
 
     frame->RunMacro(0);
@@ -1286,24 +1286,24 @@ TEST_F(MainWindowRecording, AWaitForRecordingIgnoresAPreview)
     ASSERT_TRUE(PumpUntil([&] { return (flags() & CDataModule::RECORD_LIVE) != 0; }));
     EXPECT_FALSE(flags() & CDataModule::RECORD_SAVING);
     EXPECT_TRUE(frame->GetMacroRunner().IsWaitingForRecording());
-    EXPECT_EQ(CPlurimondConstants::m_parameter[0].load(), 0);
+    EXPECT_EQ(m_doc->m_data_module.GetUserParameters().m_parameter[0].load(), 0);
 
     PressRecordTool();
     ASSERT_TRUE(PumpUntil([&] { return (flags() & CDataModule::RECORD_SAVING) != 0; }));
     EXPECT_FALSE(frame->GetMacroRunner().IsRunning());
-    EXPECT_EQ(CPlurimondConstants::m_parameter[0].load(), 0);
+    EXPECT_EQ(m_doc->m_data_module.GetUserParameters().m_parameter[0].load(), 0);
     PressRecordTool();
     ASSERT_TRUE(PumpUntil([&] { return !(flags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
 
     frame->RunMacro(0);
     ASSERT_TRUE(frame->GetMacroRunner().IsWaitingForRecording());
     PressRecordTool();
-    EXPECT_EQ(CPlurimondConstants::m_parameter[0].load(), 5);
+    EXPECT_EQ(m_doc->m_data_module.GetUserParameters().m_parameter[0].load(), 5);
     EXPECT_FALSE(frame->GetMacroRunner().IsRunning());
     ASSERT_TRUE(PumpUntil([&] { return (flags() & CDataModule::RECORD_SAVING) != 0; }));
     PressRecordTool();
     ASSERT_TRUE(PumpUntil([&] { return !(flags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
-    CPlurimondConstants::m_parameter[0] = 0;
+    m_doc->m_data_module.GetUserParameters().m_parameter[0] = 0;
     macros = saved_macros;
 }
 

@@ -46,7 +46,7 @@ protected:
         saved_settings = std::make_unique<CAcquisitionSettings>(doc->m_data_module.GetAcquisitionSettings());
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        m_frame = frame;
+        wxGetApp().GetDocument()->SetFrame(frame);
         window = frame->GetMainWindow();
         frame->Show();
         zvotest::Settle();
@@ -55,7 +55,7 @@ protected:
     {
         delete frame;
         frame = nullptr;
-        m_frame = nullptr;
+        wxGetApp().GetDocument()->SetFrame(nullptr);
         zvotest::EmptyMemoryBlocks(*doc, *saved_settings);
         CZvoPromptHook::Uninstall();
         CZvoMessageHook::Uninstall();

@@ -141,7 +141,7 @@ protected:
         wxGetApp().GetDocument()->m_analysis_only = analysis_only;
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        m_frame = frame;
+        wxGetApp().GetDocument()->SetFrame(frame);
         window = frame->GetMainWindow();
     }
     void DestroyFrame()
@@ -514,15 +514,16 @@ TEST(ProMainWindowStarted, ScreenshotOfTheStartedProgram)
                   zvotest::ExpectChoice(&answers, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware"),
                   ExpectBox(&answers, wxOK).Optional(), ExpectBox(&answers, wxOK).Optional());
     ASSERT_TRUE(started);
-    ASSERT_NE(m_frame, nullptr);
-    m_frame->SetSize(0, 0, 1280, 900);
-    std::printf("strips: %d\n", m_frame->GetMainWindow()->GetChartPanel()->GetNumChannels());
+    ASSERT_NE(wxGetApp().GetDocument()->GetFrame(), nullptr);
+    wxGetApp().GetDocument()->GetFrame()->SetSize(0, 0, 1280, 900);
+    std::printf("strips: %d\n",
+                wxGetApp().GetDocument()->GetFrame()->GetMainWindow()->GetChartPanel()->GetNumChannels());
     const wxLongLong end = wxGetLocalTimeMillis() + 8000;
     while (wxGetLocalTimeMillis() < end) {
         wxYield();
         wxMilliSleep(20);
     }
-    m_frame->Destroy();
+    wxGetApp().GetDocument()->GetFrame()->Destroy();
     zvotest::Settle();
     wxGetApp().ShutDown();
     log_filename.clear();

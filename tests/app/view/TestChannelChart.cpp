@@ -144,7 +144,7 @@ TEST_F(StripFixture, TwoChannelsHiddenStripsAndChannelBars)
     strip->ShowChannelBar(false);
     EXPECT_FALSE(CChannelChart::m_show_channel_bar);
     EXPECT_FALSE(strip->m_channel_bar->IsShown());
-    EXPECT_FALSE(CZvoBaseChart::m_show_channel_bar);
+    EXPECT_FALSE(TestDisplayWindow().m_show_channel_bar);
     CChannelChart* analysis = AddStrip(1, 7101);
     analysis->ShowChannelBar(false);
     EXPECT_TRUE(analysis->m_channel_bar->IsShown());
@@ -152,16 +152,18 @@ TEST_F(StripFixture, TwoChannelsHiddenStripsAndChannelBars)
     EXPECT_FALSE(CChannelChart::m_show_channel_bar);
     strip->ShowChannelBar(true);
     EXPECT_TRUE(strip->m_channel_bar->IsShown());
-    EXPECT_TRUE(CZvoBaseChart::m_show_channel_bar);
+    EXPECT_TRUE(TestDisplayWindow().m_show_channel_bar);
 
     // The sweep average is the scope chart's only.
-    CZvoScopeMultiChart::m_show_average_sweep = false;
+    CChannelChart* scope = AddStrip(2, 7102);
+    ASSERT_NE(scope->m_scope_chart, nullptr);
+    CDisplayWindow& window = scope->m_scope_chart->Window();
+    window.m_show_average_sweep = false;
     analysis->ShowAverageSweep(true);
     strip->ShowAverageSweep(true);
-    EXPECT_FALSE(CZvoScopeMultiChart::m_show_average_sweep);
-    AddStrip(2, 7102)->ShowAverageSweep(true);
-    EXPECT_TRUE(CZvoScopeMultiChart::m_show_average_sweep);
-    CZvoScopeMultiChart::m_show_average_sweep = false;
+    EXPECT_FALSE(window.m_show_average_sweep);
+    scope->ShowAverageSweep(true);
+    EXPECT_TRUE(window.m_show_average_sweep);
 }
 
 TEST_F(StripFixture, FunctionGridFromTheFourthFunction)

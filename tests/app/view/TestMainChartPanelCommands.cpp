@@ -73,7 +73,6 @@ public:
         m_doc->SetUi(nullptr);
         m_doc->m_selected_channel = -1;
         TestDisplayWindow().p_mark_vector = nullptr;
-        CBlock::p_mark_vector = nullptr;
         zvotest::Settle();
     }
 

@@ -30,6 +30,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -304,6 +305,11 @@ TEST_F(MainChartPanelLive, ThreeSecondsScrollInAHostZeroPanel)
                 return false;
         return true;
     };
+    // The test stands in for the document: without a listener the module's news pass on to
+    // the application object, where it takes them.
+    module.SetListener(nullptr);
+    const std::unique_ptr<CPlxDocument, std::function<void(CPlxDocument*)>> relisten(
+        m_doc, [&module](CPlxDocument* document) { module.SetListener(document); });
     wxTheApp->Bind(wxEVT_ZVO_ON_DATA_ACQUIRED, on_data);
     m_doc->m_display_time = 1.0;
     ASSERT_EQ(module.Start(CDataModule::RECORD_SAVING, m_doc->m_display_time, false), 0);

@@ -23,7 +23,7 @@ protected:
     {
         frame = new CMainFrame(wxGetApp(), nullptr, wxID_ANY, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
                                wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        m_frame = frame;
+        wxGetApp().GetDocument()->SetFrame(frame);
     }
     void TearDown() override
     {

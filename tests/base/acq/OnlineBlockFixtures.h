@@ -10,6 +10,7 @@
 #include "CDisplayChannel.h"
 #include "CMark.h"
 #include "COnlineBlock.h"
+#include "CUserParameters.h"
 #include "CZvoMessageHook.h"
 #include "ZvoTestSupport.h"
 #include "wxCLocaleTextOutputStream.h"
@@ -78,21 +79,13 @@ public:
 };
 
 // A test that records one block: its buffer folder "blk0" in a fresh temporary folder, the
-// data module's mark list behind CBlock::p_mark_vector, and the displays' shared state at
-// its start values.
+// data module's mark list behind the prepared block's p_mark_vector, and the displays'
+// shared state at its start values.
 class OnlineBlockTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        zvodisplaytest::ResetSharedState();
-        CBlock::p_mark_vector = &module_marks;
-    }
-    void TearDown() override
-    {
-        CBlock::p_mark_vector = nullptr;
-        zvodisplaytest::ResetSharedState();
-    }
+    void SetUp() override { zvodisplaytest::ResetSharedState(); }
+    void TearDown() override { zvodisplaytest::ResetSharedState(); }
 
     wxString Folder() const { return dir.File("blk0"); }
     wxString FileIn(const wxString& name) const { return Folder() + wxFILE_SEP_PATH + name; }
@@ -106,6 +99,8 @@ protected:
                 int mode = COnlineBlock::MODE_CHART, int bits = 0)
     {
         run_state = bits;
+        block.p_mark_vector = &module_marks;
+        block.p_user_parameters = &user_parameters;
         return block.SetupChannels(settings, Folder(), 0, displays, run_state, n, nullptr, mode);
     }
 
@@ -118,6 +113,8 @@ protected:
 
     zvotest::TempDir dir;
     std::vector<CMark> module_marks;
+    // The data module's user parameters, shared by the prepared block's events.
+    CUserParameters user_parameters;
     std::vector<CDisplayChannel> displays;
     int run_state = 0;
 };

@@ -151,7 +151,7 @@ TEST_F(OnlineBlockTest, MarksGoToTheListsWhenTheFileCannotBeOpened)
 
 TEST_F(OnlineBlockTest, EventsPostMarkAndSwitchEachOther)
 {
-    CPlurimondConstants::m_wait_until_next_event = -1;
+    user_parameters.m_wait_until_next_event = -1;
     COnlineBlock block;
     DetectedIds detected(block);
     block.m_events = {Window(100, 1e9, 3), Window(100, 1e9, CEvent::ACTION_NONE), Window(100, 1e9, 10000)};
@@ -167,24 +167,24 @@ TEST_F(OnlineBlockTest, EventsPostMarkAndSwitchEachOther)
     EXPECT_EQ(detected.ids, std::vector<int>{0}) << "no action: posted only while a macro waits for it";
     EXPECT_EQ(PlacedOf(block.m_marks), (std::vector<Placed>{{"Hit", 0, 2}}));
     EXPECT_EQ(block.m_marks[0].m_type, MARK_EVENT);
-    EXPECT_EQ(CPlurimondConstants::m_parameter[0].load(), 42);
+    EXPECT_EQ(user_parameters.m_parameter[0].load(), 42);
 
-    CPlurimondConstants::m_wait_until_next_event = 1;
+    user_parameters.m_wait_until_next_event = 1;
     block.SaveOnlineData(frames + 1, 1, count, run_state, -1);
     ProcessQueued();
     EXPECT_EQ(detected.ids, (std::vector<int>{0, 0, 1}));
-    CPlurimondConstants::m_wait_until_next_event = 2;
+    user_parameters.m_wait_until_next_event = 2;
     block.SaveOnlineData(frames + 1, 1, count, run_state, -1);
     ProcessQueued();
     EXPECT_EQ(detected.ids, (std::vector<int>{0, 0, 1, 0, 2})) << "a parameter action waited for";
-    CPlurimondConstants::m_wait_until_next_event = -1;
-    CPlurimondConstants::m_parameter[0] = 0;
+    user_parameters.m_wait_until_next_event = -1;
+    user_parameters.m_parameter[0] = 0;
     block.DeleteOnlineCircularBuffer();
 }
 
 TEST_F(OnlineBlockTest, EnabledEarlierInTheListMeansTestedInTheSameFrame)
 {
-    CPlurimondConstants::m_wait_until_next_event = -1;
+    user_parameters.m_wait_until_next_event = -1;
     COnlineBlock block;
     DetectedIds detected(block);
     // Every event watches channel -1 (the value 0) inside [-1, 1]: it fires whenever enabled.

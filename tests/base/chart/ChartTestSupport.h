@@ -44,14 +44,15 @@ class CSharedChartState
 {
 public:
     CSharedChartState()
-        : m_settings(CZvoBaseChart::m_display_settings), m_is_recording(CZvoBaseChart::m_is_recording),
-          m_show_channel_bar(CZvoBaseChart::m_show_channel_bar), m_points(TestDisplayWindow().m_num_data_points),
+        : m_settings(TestDisplayWindow().m_display_settings), m_is_recording(TestDisplayWindow().m_is_recording),
+          m_show_channel_bar(TestDisplayWindow().m_show_channel_bar), m_points(TestDisplayWindow().m_num_data_points),
           m_online_points(TestDisplayWindow().m_online_num_data_points),
           m_num_cursors(TestDisplayWindow().m_num_cursors), m_cursor1(TestDisplayWindow().m_cursor1_point_index),
           m_cursor2(TestDisplayWindow().m_cursor2_point_index), m_lock(TestDisplayWindow().m_lock_cursor_separation),
           m_separators(TestDisplayWindow().m_block_separator_vector), m_marks(TestDisplayWindow().p_mark_vector),
           m_marks_mutex(TestDisplayWindow().p_mark_mutex), m_live_settings(TestDisplayWindow().p_display_settings),
-          m_image_marks(CMark::m_show_image_marks), m_show_media_cursor(CZvoBaseChart::m_show_media_cursor),
+          m_image_marks(TestDisplayWindow().m_show_image_marks),
+          m_show_media_cursor(TestDisplayWindow().m_show_media_cursor),
           m_buffer_start(TestDisplayWindow().m_buffer_start_index),
           m_ring_size(TestDisplayWindow().m_online_buffer_size),
           m_online_display_points(TestDisplayWindow().m_online_display_points),
@@ -62,9 +63,9 @@ public:
     }
     ~CSharedChartState()
     {
-        CZvoBaseChart::m_display_settings = m_settings;
-        CZvoBaseChart::m_is_recording = m_is_recording;
-        CZvoBaseChart::m_show_channel_bar = m_show_channel_bar;
+        TestDisplayWindow().m_display_settings = m_settings;
+        TestDisplayWindow().m_is_recording = m_is_recording;
+        TestDisplayWindow().m_show_channel_bar = m_show_channel_bar;
         TestDisplayWindow().m_num_data_points = m_points;
         TestDisplayWindow().m_online_num_data_points = m_online_points;
         TestDisplayWindow().m_num_cursors = m_num_cursors;
@@ -75,8 +76,8 @@ public:
         TestDisplayWindow().p_mark_vector = m_marks;
         TestDisplayWindow().p_mark_mutex = m_marks_mutex;
         TestDisplayWindow().p_display_settings = m_live_settings;
-        CMark::m_show_image_marks = m_image_marks;
-        CZvoBaseChart::m_show_media_cursor = m_show_media_cursor;
+        TestDisplayWindow().m_show_image_marks = m_image_marks;
+        TestDisplayWindow().m_show_media_cursor = m_show_media_cursor;
         TestDisplayWindow().m_buffer_start_index = m_buffer_start;
         TestDisplayWindow().m_online_buffer_size = m_ring_size;
         TestDisplayWindow().m_online_display_points = m_online_display_points;
@@ -127,9 +128,9 @@ protected:
         // cursor shown, or the separators of its blocks; a chart test starts from the charts'
         // defaults and draws no separator unless it sets one.
         TestDisplayWindow().m_block_separator_vector.clear();
-        CZvoBaseChart::m_is_recording = false;
-        CZvoBaseChart::m_show_channel_bar = true;
-        CZvoBaseChart::m_show_media_cursor = false;
+        TestDisplayWindow().m_is_recording = false;
+        TestDisplayWindow().m_show_channel_bar = true;
+        TestDisplayWindow().m_show_media_cursor = false;
     }
     void TearDown() override
     {
@@ -156,6 +157,8 @@ public:
     CEventCount(const CEventCount&) = delete;
     CEventCount& operator=(const CEventCount&) = delete;
     int Count() const { return m_count; }
+    // The integer of the last event counted.
+    int LastInt() const { return m_last_int; }
 
 private:
     wxWindow* m_host;
@@ -164,9 +167,11 @@ private:
     void OnEvent(wxCommandEvent& event)
     {
         ++m_count;
+        m_last_int = event.GetInt();
         event.Skip();
     }
     int m_count = 0;
+    int m_last_int = 0;
 };
 
 inline wxColour PixelAt(const wxImage& image, int x, int y)

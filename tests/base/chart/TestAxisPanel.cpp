@@ -2,6 +2,7 @@
 #include "ChartTestSupport.h"
 
 #include "CAxisPanel.h"
+#include "CSideDisplayMenu.h"
 #include "CMultiYAxisPanel.h"
 #include "CTraceLog.h"
 #include "ZvoScaleMenuIds.h"
@@ -32,17 +33,15 @@ protected:
     {
         ChartTest::SetUp();
         m_saved_scale_hook = CAxisPanel::InstallSetScaleHook(nullptr);
-        m_saved_menu_hook = CAxisPanel::InstallPopupMenuHook(nullptr);
     }
     void TearDown() override
     {
         CAxisPanel::InstallSetScaleHook(m_saved_scale_hook);
-        CAxisPanel::InstallPopupMenuHook(m_saved_menu_hook);
+        CSideDisplayMenu::InstallPopupHook({});
         ChartTest::TearDown();
     }
 
     CAxisPanel::SetScaleHook m_saved_scale_hook;
-    CAxisPanel::PopupMenuHook m_saved_menu_hook;
 
     CAxisPanel* Panel(int width, int height)
     {
@@ -406,7 +405,7 @@ TEST_F(AxisPanelTest, TheRightButtonOpensTheScaleMenuOnlyWhenEnabled)
     CAxisPanel* panel = Panel(60, 200);
     panel->SetTitleAndScaling("", 5, -5, AXIS_VERTICAL, 2, false, "%g", *wxBLACK);
     std::vector<std::pair<int, std::string>> shown;
-    CAxisPanel::InstallPopupMenuHook([&](wxWindow* window, wxMenu& menu) {
+    CSideDisplayMenu::InstallPopupHook([&](wxWindow* window, wxMenu& menu, const wxPoint&) {
         EXPECT_EQ(window, panel);
         for (const wxMenuItem* item : menu.GetMenuItems())
             shown.emplace_back(item->GetId(), item->GetItemLabelText().ToStdString());

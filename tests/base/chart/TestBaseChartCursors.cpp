@@ -440,7 +440,7 @@ TEST_F(ChartCursors, TheGrabToleranceComesFromTheLiveSettings)
         chart.Destroy();
     }
     // The live record counts, not the charts' copy.
-    CZvoBaseChart::m_display_settings.m_cursor_click_width = 50;
+    TestDisplayWindow().m_display_settings.m_cursor_click_width = 50;
     TestDisplayWindow().p_display_settings = nullptr;
     CZvoBaseChart& chart = NewChart(400, 200);
     chart.SetDsplChannel(&m_channel, nullptr);
@@ -522,7 +522,7 @@ TEST_F(ChartCursors, OwnersSetUpAndReadTheCursors)
         {"dual cursors while recording stay within the online points",
          [](CZvoBaseChart& c) { c.SetNumCursors(2, true, 5, true); },
          [](CZvoBaseChart&) {
-             EXPECT_TRUE(CZvoBaseChart::m_is_recording);
+             EXPECT_TRUE(TestDisplayWindow().m_is_recording);
              EXPECT_EQ(TestDisplayWindow().m_cursor1_point_index, 300);
              EXPECT_EQ(TestDisplayWindow().m_cursor2_point_index, 499);
          }},
@@ -601,7 +601,7 @@ TEST_F(ChartCursors, OwnersSetUpAndReadTheCursors)
         SCOPED_TRACE(test.name);
         TestDisplayWindow().m_cursor1_point_index = 3;
         TestDisplayWindow().m_cursor2_point_index = 6;
-        CZvoBaseChart::m_is_recording = false;
+        TestDisplayWindow().m_is_recording = false;
         CZvoBaseChart& chart = NewChart(200, 100);
         test.act(chart);
         test.check(chart);

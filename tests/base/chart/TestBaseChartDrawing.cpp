@@ -231,7 +231,7 @@ TEST_F(ChartDrawing, TheTitleStandsAtTheTopLeftWithoutTheChannelBar)
     SetDocumentGrid(0, 0);
     for (const bool bar : {true, false}) {
         SCOPED_TRACE(bar ? "bar shown" : "bar hidden");
-        CZvoBaseChart::m_show_channel_bar = bar;
+        TestDisplayWindow().m_show_channel_bar = bar;
         CZvoBaseChart& chart = NewChart(200, 100);
         chart.SetDsplChannel(&m_channel, nullptr);
         chart.m_num_cursors = 0;
@@ -265,7 +265,7 @@ TEST_F(ChartDrawing, WhileRecordingEverythingButTheTraceIsDrawn)
     chart.m_cursor_fraction[1] = 0.75f;
     for (const bool recording : {false, true}) {
         SCOPED_TRACE(recording ? "recording" : "not recording");
-        CZvoBaseChart::m_is_recording = recording;
+        TestDisplayWindow().m_is_recording = recording;
         const wxImage image = Picture(chart);
         EXPECT_EQ(CountOfColour(image, TRACE_COLOUR) == 0, recording);
         EXPECT_FALSE(RowsOfColour(image, 3, GRID_COLOUR).empty());

@@ -97,7 +97,7 @@ TEST_F(ChartMarks, MarksStandWhereTheirRulesPutThem)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         m_marks = test.marks;
-        CMark::m_show_image_marks = test.image_marks;
+        TestDisplayWindow().m_show_image_marks = test.image_marks;
         CZvoBaseChart& chart = ChannelChart();
         const wxImage image = PictureWithMargin(chart, 2);
         for (const int y : {1, 100, 198})
@@ -135,7 +135,7 @@ TEST_F(ChartMarks, BlockSeparatorsDivideByThePointCount)
     }
     TestDisplayWindow().p_display_settings = nullptr;
     CZvoBaseChart& chart = ChannelChart();
-    CZvoBaseChart::m_display_settings.m_block_separator_color.Set(200, 0, 0);
+    TestDisplayWindow().m_display_settings.m_block_separator_color.Set(200, 0, 0);
     TestDisplayWindow().m_block_separator_vector = {MARKS_POINTS};
     const wxImage edge = PictureWithMargin(chart, 4);
     EXPECT_NEAR(ColumnsOfColour(edge, 100, wxColour(200, 0, 0)).front(), 199, 1);
@@ -220,7 +220,7 @@ TEST_F(ChartMarks, NoMarkListStillShowsTheSeparators)
 TEST_F(ChartMarks, AChartPaintsWhileTheWorkerAppendsMarks)
 {
     COnlineBlock block;
-    CBlock::p_mark_vector = &m_marks;
+    block.p_mark_vector = &m_marks;
     TestDisplayWindow().p_mark_mutex = &block.GetMarksMutex();
     CZvoBaseChart& chart = ChannelChart();
     // Four marks on every third point from 0 to 99: lines 6 pixels apart.
@@ -239,7 +239,6 @@ TEST_F(ChartMarks, AChartPaintsWhileTheWorkerAppendsMarks)
         ++paints;
     } while (!done.load());
     worker.join();
-    CBlock::p_mark_vector = nullptr;
     TestDisplayWindow().p_mark_mutex = nullptr;
 
     // Placed once more: the last ones came after the last move.

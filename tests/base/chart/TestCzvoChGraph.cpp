@@ -133,7 +133,7 @@ TEST_F(ChannelTraceChart, TheImageIsRenderedAgainOnlyForNewData)
         EXPECT_EQ(0, memcmp(shown.GetData(), drawn.GetData(), 3u * test.size.x * test.size.y));
     }
     // While recording nothing is cached: every paint draws the live picture.
-    CZvoBaseChart::m_is_recording = true;
+    TestDisplayWindow().m_is_recording = true;
     const int before = chart.m_renderings;
     Picture(chart);
     Picture(chart);
@@ -157,8 +157,8 @@ TEST_F(ChannelTraceChart, TheStoredPictureShowsGridTracesCursorsAndTitle)
     TestDisplayWindow().m_cursor1_point_index = 30;
     TestDisplayWindow().m_cursor2_point_index = 170;
     TestDisplayWindow().m_media_cursor_location = 0.6f;
-    CZvoBaseChart::m_show_media_cursor = true;
-    CZvoBaseChart::m_show_channel_bar = false;
+    TestDisplayWindow().m_show_media_cursor = true;
+    TestDisplayWindow().m_show_channel_bar = false;
     CCountedChGraph& chart = NewTrace(200, 100);
     chart.m_y_axis_panel = &ValueAxis({0.1, 0.3}, {0.2, 0.55});
     chart.SetDsplChannel(&m_channel, &m_second);
@@ -208,13 +208,13 @@ TEST_F(ChannelTraceChart, TheLivePictureShowsTheMajorGridAndTheLiveTraces)
     TestDisplayWindow().m_num_cursors = 2;
     TestDisplayWindow().m_cursor1_point_index = 30;
     TestDisplayWindow().m_cursor2_point_index = 170;
-    CZvoBaseChart::m_show_media_cursor = true;
-    CZvoBaseChart::m_show_channel_bar = false;
+    TestDisplayWindow().m_show_media_cursor = true;
+    TestDisplayWindow().m_show_channel_bar = false;
     m_document.GetDisplaySettings().m_num_minor_time_divisions = 2;
     CCountedChGraph& chart = NewTrace(200, 100);
     chart.m_y_axis_panel = &ValueAxis({0.1, 0.3}, {0.2, 0.55});
     chart.SetDsplChannel(&m_channel, &m_second);
-    CZvoBaseChart::m_is_recording = true;
+    TestDisplayWindow().m_is_recording = true;
     const wxImage image = Picture(chart);
     KeepPicture(image, "channel_trace_live");
 
@@ -245,7 +245,7 @@ TEST_F(ChannelTraceChart, WithoutValueAxisTheDefaultDivisionsAreTheGrid)
     chart.SetDsplChannel(&m_channel, nullptr);
     for (const bool recording : {false, true}) {
         SCOPED_TRACE(recording ? "recording" : "stored");
-        CZvoBaseChart::m_is_recording = recording;
+        TestDisplayWindow().m_is_recording = recording;
         const wxImage image = Picture(chart);
         EXPECT_TRUE(LinesAt(Runs(RowsOfColour(image, 10, GRID_COLOUR)), {25, 50, 75}));
         EXPECT_TRUE(LinesAt(Runs(ColumnsOfColour(image, 10, GRID_COLOUR)), {40, 80, 120, 160}));
@@ -268,11 +268,11 @@ TEST_F(ChannelTraceChart, TheAutoOffsetRecentresTheRangeWhileRecording)
     chart.m_y_axis_panel = &axis;
     chart.SetDsplChannel(&m_channel, nullptr);
 
-    CZvoBaseChart::m_is_recording = false;
+    TestDisplayWindow().m_is_recording = false;
     Picture(chart);
     EXPECT_EQ(m_channel.GetYMax(), 1);
 
-    CZvoBaseChart::m_is_recording = true;
+    TestDisplayWindow().m_is_recording = true;
     const wxImage image = Picture(chart);
     EXPECT_DOUBLE_EQ(m_channel.GetYMax(), 11);
     EXPECT_DOUBLE_EQ(m_channel.GetYMin(), 9);
@@ -311,7 +311,7 @@ TEST_F(ChannelTraceChart, TheLiveWindowWrapsAtTheRingsEndWithoutGapOrRepeat)
         Live(m_channel, ring, test.start, test.points);
         CCountedChGraph& chart = NewTrace(test.width, height);
         chart.SetDsplChannel(&m_channel, nullptr);
-        CZvoBaseChart::m_is_recording = true;
+        TestDisplayWindow().m_is_recording = true;
         const wxImage image = Picture(chart);
         const double per_pixel = (test.points - 1.0) / test.width;
         int wrong = 0;
@@ -327,7 +327,7 @@ TEST_F(ChannelTraceChart, TheLiveWindowWrapsAtTheRingsEndWithoutGapOrRepeat)
         }
         EXPECT_EQ(wrong, 0);
         chart.Destroy();
-        CZvoBaseChart::m_is_recording = false;
+        TestDisplayWindow().m_is_recording = false;
     }
 }
 
@@ -352,7 +352,7 @@ TEST_F(ChannelTraceChart, TheLiveLineStartsAtTheFirstSampleAtItsValue)
         TestDisplayWindow().m_start_index = recorded - POINTS;
         CCountedChGraph& chart = NewTrace(WIDTH, HEIGHT);
         chart.SetDsplChannel(&m_channel, nullptr);
-        CZvoBaseChart::m_is_recording = true;
+        TestDisplayWindow().m_is_recording = true;
         const wxImage image = Picture(chart);
         const double value_row = HEIGHT * (1.0 - (2.75 + 5) / 10.0);
         const int first_x = static_cast<int>((POINTS - recorded) * (WIDTH - 1.0) / (POINTS - 1.0));
@@ -367,7 +367,7 @@ TEST_F(ChannelTraceChart, TheLiveLineStartsAtTheFirstSampleAtItsValue)
             }
         }
         chart.Destroy();
-        CZvoBaseChart::m_is_recording = false;
+        TestDisplayWindow().m_is_recording = false;
     }
     TestDisplayWindow().m_start_index = saved_start;
 }

@@ -101,7 +101,7 @@ TEST_F(OnlineXYChartTest, TheLiveCurveRunsThroughTheWindowOfTheRing)
         m_channel.SetOnlineData(&ys, 100, 1000, nullptr);
         TestDisplayWindow().m_buffer_start_index = start;
         TestDisplayWindow().m_num_data_points = 100;
-        CZvoBaseChart::m_is_recording = true;
+        TestDisplayWindow().m_is_recording = true;
         CzvoOnlineXYChart& chart = NewXY();
         const wxImage image = Picture(chart);
         int wrong = 0;
@@ -251,12 +251,12 @@ TEST_F(OnlineXYChartTest, NothingOfTheCursorsWhileRecording)
     CzvoOnlineXYChart& chart = NewXY();
     chart.SetNumCursors(2, false, 1, false);
     chart.m_show_vector = true;
-    CZvoBaseChart::m_is_recording = true;
+    TestDisplayWindow().m_is_recording = true;
     const wxImage live = Picture(chart);
     EXPECT_EQ(CountOfColour(live, *wxBLACK), 0);
     EXPECT_GT(CountOfColour(live, TRACE_COLOUR), 0);
 
-    CZvoBaseChart::m_is_recording = false;
+    TestDisplayWindow().m_is_recording = false;
     chart.m_show_vector = false;
     TestDisplayWindow().m_cursor1_point_index = -1;
     chart.SetNumCursors(1, false, 1, false);

@@ -42,9 +42,9 @@ protected:
         TestDisplayWindow().m_num_sweeps = 1;
         TestDisplayWindow().m_block_separator_vector.clear();
         TestDisplayWindow().m_last_cursor_moved = -1;
-        CZvoScopeMultiChart::m_show_average_sweep = true;
+        TestDisplayWindow().m_show_average_sweep = true;
     }
-    ~OverlayCharts() override { CZvoScopeMultiChart::m_show_average_sweep = true; }
+    ~OverlayCharts() override { TestDisplayWindow().m_show_average_sweep = true; }
 
     template <class Chart> Chart& New(int width = 200, int height = 100)
     {
@@ -148,7 +148,7 @@ TEST_F(OverlayCharts, TheMultiChartDrawsEachChannelOnItsOwnRange)
     EXPECT_NEAR(ticks[1].second, 105, 1);
 
     // While recording everything but the cursors.
-    CZvoBaseChart::m_is_recording = true;
+    TestDisplayWindow().m_is_recording = true;
     const wxImage live = Picture(chart);
     EXPECT_EQ(CountOfColour(live, OVERLAY_CURSOR_BLUE), 0);
     EXPECT_EQ(ColourRuns(live, 60, TRACE_COLOUR).size(), 1u);
@@ -241,7 +241,7 @@ TEST_F(OverlayCharts, TheScopeChartDrawsSweepsAndTheAverage)
         TestDisplayWindow().m_num_sweeps = test.sweeps;
         TestDisplayWindow().m_block_separator_vector = test.separators;
         m_channel.m_average_data.assign(test.average_points, -0.8f);
-        CZvoScopeMultiChart::m_show_average_sweep = test.average_shown;
+        TestDisplayWindow().m_show_average_sweep = test.average_shown;
         CZvoScopeMultiChart& chart = New<CZvoScopeMultiChart>();
         chart.SetDsplChannel(&m_channel, &m_second);
         chart.m_num_cursors = 0;
@@ -311,7 +311,7 @@ TEST_F(OverlayCharts, DenseSweepsDrawThePixelsOfTheirLines)
         TestDisplayWindow().m_num_data_points = n;
         TestDisplayWindow().m_num_sweeps = static_cast<int>(test.separators.size());
         TestDisplayWindow().m_block_separator_vector = test.separators;
-        CZvoScopeMultiChart::m_show_average_sweep = false;
+        TestDisplayWindow().m_show_average_sweep = false;
         CZvoScopeMultiChart& chart = New<CZvoScopeMultiChart>();
         chart.SetDsplChannel(&m_channel, nullptr);
         const double w = chart.m_width;
@@ -549,20 +549,20 @@ TEST_F(OverlayCharts, AKeptScopePictureFollowsEveryChangeAsANewChartDraws)
              TestDisplayWindow().m_block_separator_vector = {1000, 1500, 3000};
          }},
         {"fewer points shown", [](CZvoScopeMultiChart&) { TestDisplayWindow().m_num_data_points = 800; }},
-        {"the average hidden", [](CZvoScopeMultiChart&) { CZvoScopeMultiChart::m_show_average_sweep = false; }},
+        {"the average hidden", [](CZvoScopeMultiChart&) { TestDisplayWindow().m_show_average_sweep = false; }},
         // The average's picture is kept apart from the sweeps': each must follow what changed
         // while the other was shown alone.
         {"the average hidden, new values, the average shown again",
          [&](CZvoScopeMultiChart& chart) {
-             CZvoScopeMultiChart::m_show_average_sweep = false;
+             TestDisplayWindow().m_show_average_sweep = false;
              Picture(chart);
              sweeps(0.2f);
              Picture(chart);
-             CZvoScopeMultiChart::m_show_average_sweep = true;
+             TestDisplayWindow().m_show_average_sweep = true;
          }},
         {"new values while the average is hidden",
          [&](CZvoScopeMultiChart& chart) {
-             CZvoScopeMultiChart::m_show_average_sweep = false;
+             TestDisplayWindow().m_show_average_sweep = false;
              Picture(chart);
              sweeps(0.2f);
          }},
@@ -617,7 +617,7 @@ TEST_F(OverlayCharts, AKeptScopePictureFollowsEveryChangeAsANewChartDraws)
                 SetRange(m_units, m_channel, 1, -1);
                 m_units.m_colour = ToZvoColour(TRACE_COLOUR);
                 m_live.m_graph_line_width = pen;
-                CZvoScopeMultiChart::m_show_average_sweep = true;
+                TestDisplayWindow().m_show_average_sweep = true;
                 CZvoScopeMultiChart& kept = New<CZvoScopeMultiChart>();
                 kept.SetDsplChannel(&m_channel, nullptr);
                 kept.m_num_cursors = 0;
@@ -676,7 +676,7 @@ TEST_F(OverlayCharts, TheScopeStripsPictureIsTheGridWithTheSweepsLaidOverIt)
                 SCOPED_TRACE(std::to_string(points) + " points, pen " + std::to_string(pen) +
                              (average ? ", the average shown" : ", the average hidden"));
                 m_live.m_graph_line_width = pen;
-                CZvoScopeMultiChart::m_show_average_sweep = average;
+                TestDisplayWindow().m_show_average_sweep = average;
                 sweeps(points);
                 CZvoScopeMultiChart& chart = New<CZvoScopeMultiChart>();
                 chart.SetDsplChannel(&m_channel, nullptr);

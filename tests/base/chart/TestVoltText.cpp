@@ -259,9 +259,8 @@ TEST_F(VoltTextTest, FontStaysForAnEmptySampleAndANarrowTile)
 
 TEST_F(VoltTextTest, EditMenuReportsTheTileToTheFrameAfterItCloses)
 {
-    zvoVoltText::m_button_id = 14477;
-    zvoVoltText::m_current_meter_id = -1;
     zvoVoltText* tile = Tile(zvoVoltText::METER_NUMBER, wxT("1.0"), wxSize(90, 40), 14490);
+    tile->m_button_id = 14477;
     charttest::CEventCount buttons(m_frame, wxEVT_BUTTON, 14477);
     m_menu.choose = CSideDisplayMenu::ID_MENU_ITEM;
     Click(*tile, wxEVT_LEFT_DOWN);
@@ -269,11 +268,11 @@ TEST_F(VoltTextTest, EditMenuReportsTheTileToTheFrameAfterItCloses)
     EXPECT_EQ(m_menu.ids, std::vector<int>{CSideDisplayMenu::ID_MENU_ITEM});
     ASSERT_EQ(m_menu.labels.size(), 1u);
     EXPECT_EQ(m_menu.labels[0], wxT("Edit..."));
-    EXPECT_EQ(zvoVoltText::m_current_meter_id, 14490);
-    // Queued: it climbs to the frame only on the next pass of the event loop.
+    // Queued: it climbs to the frame only on the next pass of the event loop, naming the tile.
     EXPECT_EQ(buttons.Count(), 0);
     charttest::Deliver(*tile);
     EXPECT_EQ(buttons.Count(), 1);
+    EXPECT_EQ(buttons.LastInt(), 14490);
 
     // Either button offers the menu; the time tile offers none.
     m_menu.choose = 0;
@@ -285,8 +284,6 @@ TEST_F(VoltTextTest, EditMenuReportsTheTileToTheFrameAfterItCloses)
     EXPECT_EQ(m_menu.shown, 2);
     charttest::Deliver(*tile);
     EXPECT_EQ(buttons.Count(), 1);
-    zvoVoltText::m_button_id = 0;
-    zvoVoltText::m_current_meter_id = -1;
 }
 
 } // namespace

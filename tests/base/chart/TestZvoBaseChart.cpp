@@ -110,9 +110,9 @@ TEST_F(BaseChartTest, ANewChartHoldsTheInitialValues)
     EXPECT_EQ(chart.GetId(), 13440);
     EXPECT_EQ(chart.GetBackgroundStyle(), wxBG_STYLE_PAINT);
     EXPECT_EQ(chart.GetBackgroundColour(), *wxWHITE);
-    EXPECT_FALSE(CZvoBaseChart::m_is_recording);
-    EXPECT_TRUE(CZvoBaseChart::m_show_channel_bar);
-    EXPECT_FALSE(CZvoBaseChart::m_show_media_cursor);
+    EXPECT_FALSE(TestDisplayWindow().m_is_recording);
+    EXPECT_TRUE(TestDisplayWindow().m_show_channel_bar);
+    EXPECT_FALSE(TestDisplayWindow().m_show_media_cursor);
 }
 
 // The charts' copy of the settings is renewed from the document where a chart is built and
@@ -133,21 +133,21 @@ TEST_F(BaseChartTest, TheSettingsCopyComesFromTheDocument)
         CDisplaySettings& settings = m_document.GetDisplaySettings();
         settings.m_grid_color.Set(grid, 2, 3);
         settings.m_num_divisions = 10 + grid;
-        CZvoBaseChart::m_display_settings = CDisplaySettings();
+        TestDisplayWindow().m_display_settings = CDisplaySettings();
         load();
-        EXPECT_EQ(CZvoBaseChart::m_display_settings.m_grid_color, CZvoColour(grid, 2, 3));
-        EXPECT_EQ(CZvoBaseChart::m_display_settings.m_num_divisions, 10 + grid);
+        EXPECT_EQ(TestDisplayWindow().m_display_settings.m_grid_color, CZvoColour(grid, 2, 3));
+        EXPECT_EQ(TestDisplayWindow().m_display_settings.m_num_divisions, 10 + grid);
         ++grid;
     }
     // Loading a channel keeps the copy.
     m_document.GetDisplaySettings().m_num_divisions = 99;
     chart.SetDsplChannel(&m_valid, nullptr);
-    EXPECT_NE(CZvoBaseChart::m_display_settings.m_num_divisions, 99);
+    EXPECT_NE(TestDisplayWindow().m_display_settings.m_num_divisions, 99);
 
     CChartDocument::Install(nullptr);
-    CZvoBaseChart::m_display_settings.m_num_divisions = 42;
+    TestDisplayWindow().m_display_settings.m_num_divisions = 42;
     chart.UpdateData(values, 4, 1, nullptr);
-    EXPECT_EQ(CZvoBaseChart::m_display_settings.m_num_divisions, CDisplaySettings().m_num_divisions);
+    EXPECT_EQ(TestDisplayWindow().m_display_settings.m_num_divisions, CDisplaySettings().m_num_divisions);
 }
 
 // Each loader takes what its source gives and forgets the sources it replaces.
@@ -276,12 +276,12 @@ TEST_F(BaseChartTest, LoadersTakeTheirSourceAndForgetTheOthers)
          },
          false, false},
         {"hidden channel bars", [&](CZvoBaseChart& c) { c.SetChBarVisibility(false); },
-         [&](const CZvoBaseChart&) { EXPECT_FALSE(CZvoBaseChart::m_show_channel_bar); }, true, false},
+         [&](const CZvoBaseChart&) { EXPECT_FALSE(TestDisplayWindow().m_show_channel_bar); }, true, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         m_units.m_colour = CZvoColour(10, 200, 30);
-        CZvoBaseChart::m_show_channel_bar = true;
+        TestDisplayWindow().m_show_channel_bar = true;
         TestDisplayWindow().m_num_data_points = 1001;
         TestDisplayWindow().m_num_cursors = 2;
         TestDisplayWindow().m_cursor1_point_index = 100;
@@ -419,7 +419,7 @@ TEST_F(BaseChartTest, CursorCountAndMode)
     chart.SetNumCursors(3, false, 2, true);
     EXPECT_EQ(chart.m_num_cursors, 3);
     EXPECT_EQ(chart.m_cursor_mode, 2);
-    EXPECT_TRUE(CZvoBaseChart::m_is_recording);
+    EXPECT_TRUE(TestDisplayWindow().m_is_recording);
     EXPECT_EQ(chart.m_num_points, 0);
 
     chart.SetNumCursors(2, false, 5, false);

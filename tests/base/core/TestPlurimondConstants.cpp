@@ -189,7 +189,6 @@ TEST(ProgramTables, NamesSpeedsAndSeparators)
     EXPECT_EQ(C::CHANNEL_START_INDEX[3], 128);
     EXPECT_EQ(C::m_external_device_name[11], "Serial Monitor");
     EXPECT_EQ(C::TimeModeStrings[2], "TimeOfDay");
-    EXPECT_EQ(C::m_wait_until_next_event.load(), -1);
     EXPECT_FLOAT_EQ(C::m_display_scaling, 1.0f);
 }
 

@@ -433,19 +433,17 @@ const VisibleCase VISIBLE_CASES[] = {
 TEST(Mark, VisibilityTableForMarksAndRecords)
 {
     for (const bool flag : {true, false}) {
-        CMark::m_show_image_marks = flag;
         for (const VisibleCase& c : VISIBLE_CASES) {
             CMark mark;
             mark.m_display_length = c.display_length;
             mark.m_type = static_cast<MARK_TYPE>(c.type);
             const bool expected = flag ? c.shown_with_flag : c.shown_without_flag;
-            EXPECT_EQ(mark.IsVisible(), expected) << c.display_length << " " << c.type;
-            EXPECT_EQ(mark.GetMarkStruct().Isvisible(), expected) << c.type;
+            EXPECT_EQ(mark.IsVisible(flag), expected) << c.display_length << " " << c.type;
+            EXPECT_EQ(mark.GetMarkStruct().Isvisible(flag), expected) << c.type;
             long sample = 0;
-            EXPECT_EQ(mark.GetMarkValueTime(sample).Isvisible(), expected) << c.type;
+            EXPECT_EQ(mark.GetMarkValueTime(sample).Isvisible(flag), expected) << c.type;
         }
     }
-    CMark::m_show_image_marks = true;
 }
 
 namespace {
@@ -522,10 +520,10 @@ TEST(Mark, EditsAndQueries)
     all.GetMarkColour(r, g, b);
     EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{192, 192, 192}));
     all.m_colour_index = 9;
-    CMark::m_default_mark_color.Set(1, 2, 3);
-    all.GetMarkColour(r, g, b);
+    all.GetMarkColour(r, g, b, CZvoColour(1, 2, 3));
     EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{1, 2, 3}));
-    CMark::m_default_mark_color.Set(0, 0, 0);
+    all.GetMarkColour(r, g, b);
+    EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{0, 0, 0}));
 }
 
 TEST(Mark, RecordsCarryEveryField)

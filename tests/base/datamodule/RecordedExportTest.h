@@ -35,7 +35,6 @@ protected:
     void TearDown() override
     {
         module.reset();
-        CBlock::p_mark_vector = nullptr;
         zvodisplaytest::ResetSharedState();
     }
     int Export(const wxString& name, double start, double duration)

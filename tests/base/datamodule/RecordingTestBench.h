@@ -454,7 +454,6 @@ public:
     void TearDown() override
     {
         module.reset();
-        CBlock::p_mark_vector = nullptr;
         zvodisplaytest::ResetSharedState();
     }
 

@@ -96,7 +96,6 @@ TEST_F(DataFileOtherUnit, AFileWithMoreInputsThanTheUnitOpensWithAllOfThemAndExp
     unit->Start(65, time, false);
     EXPECT_EQ(unit->GetAcquisitionSettings().m_ain_calibration.size(), unit_inputs);
     unit.reset();
-    CBlock::p_mark_vector = nullptr;
 }
 
 } // namespace

@@ -52,7 +52,6 @@ protected:
     void TearDown() override
     {
         module.reset();
-        CBlock::p_mark_vector = nullptr;
         zvodisplaytest::ResetSharedState();
     }
     void Rebuild()

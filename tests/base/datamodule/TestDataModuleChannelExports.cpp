@@ -443,7 +443,6 @@ TEST(EyeTrackingExport, OneFilePerBlockWithItsRowsReadByCsv)
     EXPECT_EQ(CDataModule::EyeTrackingExportNames(wxT("/data/gaze.csv"), 1), std::vector<wxString>{"/data/gaze.csv"});
     EXPECT_EQ(CDataModule::EyeTrackingExportNames(wxT("/data/gaze.csv"), 3),
               (std::vector<wxString>{"/data/gaze1.csv", "/data/gaze2.csv", "/data/gaze3.csv"}));
-    CEyeTrackingExport::m_ch_param_struct_vector.clear();
     Recording recording(100);
     ShowImages(recording.Add(Ramp(10)), {"a.jpg", "b,c.jpg", "d.jpg"}, 3);
     ShowImages(recording.Add(Ramp(10)), {"e.jpg"}, 4); // one image: no row is cut

@@ -4,7 +4,7 @@
 // display's middle for the metabolic pass.
 #include "TimelineFixture.h"
 
-#include "../data/AnalysisPassFixtures.h"
+#include "../analysis/passes/AnalysisPassFixtures.h"
 
 #include "CERGClassifierData.h"
 #include "ZvoErrorCodes.h"

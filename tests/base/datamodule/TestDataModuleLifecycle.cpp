@@ -1,9 +1,11 @@
 // Construction, copies and destruction of the data module, with the preferences file it
 // leaves behind.
 #include "DataModuleTestPeer.h"
+#include "NewsRecorder.h"
 
 #include "CSafeFileSave.h"
 #include "PlurimondDefines.h"
+#include "ZvoDataModuleEvents.h"
 #include "ZvoTestSupport.h"
 
 #include <wx/dir.h>
@@ -51,10 +53,14 @@ void ExpectNewFileState(CDataModule& module)
     EXPECT_EQ(P::m_online_calc_list(module).front(), &module.GetOnlineData(1));
 }
 
-TEST(DataModuleLifecycle, ConstructionMakesTheModuleTheProcessModule)
+// Each module is a session of its own: made without a listener, it tells only the one
+// installed on it, and another module's end leaves it whole.
+TEST(DataModuleLifecycle, ConstructionMakesAModuleOfItsOwn)
 {
     auto first = std::make_unique<CDataModule>();
-    EXPECT_EQ(pDataModule, first.get());
+    EXPECT_EQ(first->GetListener(), nullptr);
+    zvotest::NewsRecorder first_news;
+    first->SetListener(&first_news);
     EXPECT_EQ(P::m_current_settings_list(*first), "Complete Settings/QOLTv6Complete.zvogrp");
     EXPECT_EQ(P::m_thread(*first), nullptr);
     EXPECT_TRUE(P::m_user_folder(*first).empty());
@@ -68,12 +74,15 @@ TEST(DataModuleLifecycle, ConstructionMakesTheModuleTheProcessModule)
     EXPECT_FALSE(P::m_image_bitmap(*first).IsOk());
 
     auto second = std::make_unique<CDataModule>();
-    EXPECT_EQ(pDataModule, second.get());
-    // A module that goes leaves no pointer to itself behind.
+    EXPECT_EQ(second->GetListener(), nullptr);
+    EXPECT_EQ(first->GetListener(), &first_news);
+    // A module that goes takes nothing of the first with it.
     second.reset();
-    EXPECT_EQ(pDataModule, nullptr);
     first->Reset();
-    EXPECT_EQ(pDataModule, first.get());
+    EXPECT_EQ(first->GetListener(), &first_news);
+    wxThreadEvent news(wxEVT_ZVO_ON_DISPLAY_DATA_CHANGED);
+    first->ProcessEvent(news);
+    EXPECT_EQ(first_news.Names(), std::vector<std::string>{"DisplayDataChanged"});
 }
 
 TEST(DataModuleLifecycle, CopiesAreFreshDefaultModules)

@@ -1,5 +1,6 @@
 // The defaults a data module resets itself to, and what a reset leaves alone.
 #include "DataModuleTestPeer.h"
+#include "NewsRecorder.h"
 #include "ZvoTestSupport.h"
 
 #include "CDisplaySettings.h"
@@ -520,6 +521,8 @@ TEST(DataModuleReset, ResetRestoresTheStateOfANewFile)
          [](CDataModule& m) { return P::m_eye_tracker_enabled(m); }},
     };
     auto module = std::make_unique<CDataModule>();
+    zvotest::NewsRecorder news;
+    module->SetListener(&news);
     for (const MemberCase& c : cases) {
         SCOPED_TRACE(c.member);
         c.change(*module);
@@ -529,7 +532,8 @@ TEST(DataModuleReset, ResetRestoresTheStateOfANewFile)
     for (const MemberCase& c : cases)
         EXPECT_FALSE(c.changed(*module)) << c.member;
     EXPECT_TRUE(P::m_file_start_time(*module).IsValid());
-    EXPECT_EQ(pDataModule, module.get());
+    // A new file is still the same document's: its news go where they went.
+    EXPECT_EQ(module->GetListener(), &news);
 }
 
 TEST(DataModuleReset, ResetLeavesTheUserAndSessionStateAlone)

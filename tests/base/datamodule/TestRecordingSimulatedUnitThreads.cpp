@@ -33,7 +33,6 @@ protected:
     void TearDown() override
     {
         module.reset();
-        CBlock::p_mark_vector = nullptr;
         zvodisplaytest::ResetSharedState();
         CDeviceSleep::SetScale(1.0);
         CUsbHostProvider::Set(nullptr);

@@ -26,7 +26,7 @@ TEST_F(RecordingStartThreads, DisplayWindowBlockAndEvents)
     ASSERT_EQ(module->Start(65, display_time, false), 0);
     EXPECT_DOUBLE_EQ(display_time, 0.01) << "at least 10 samples";
     EXPECT_DOUBLE_EQ(P::m_display_points(*module).load(), 10.0);
-    EXPECT_FLOAT_EQ(CTevraDev::m_acquisition_speed, 1000.0f);
+    EXPECT_FLOAT_EQ(module->GetDisplayWindow().m_current_display_speed, 1000.0f);
     EXPECT_EQ(Settings().m_sweep_wait, 0);
     // The third block goes to blk2 and gets its position, 2.
     EXPECT_EQ(LastBlock()->m_block_number, 2);

@@ -687,7 +687,6 @@ TEST_F(DisplayChannelTest, DisplaySettingsGiveTheValueFormatAndMarkColour)
     }
     EXPECT_EQ(TestDisplayWindow().p_display_settings, &settings);
     EXPECT_EQ(TestDisplayWindow().p_awin_fn_struct_vector, &functions);
-    EXPECT_EQ(CMark::m_default_mark_color, CZvoColour(9, 8, 7));
 
     CChannelUnitsSettings units = MakeUnits(10, 0);
     CDisplayChannel channel(TestDisplayWindow(), 0, 0, &units, nullptr);

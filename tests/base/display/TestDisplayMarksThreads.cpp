@@ -19,7 +19,6 @@ class DisplayMarksThreads : public DisplayChannelTest
 protected:
     void TearDown() override
     {
-        CBlock::p_mark_vector = nullptr;
         TestDisplayWindow().p_mark_mutex = nullptr;
         DisplayChannelTest::TearDown();
     }
@@ -29,7 +28,7 @@ TEST_F(DisplayMarksThreads, TheWindowMovesItsMarksWhileTheWorkerAppendsThem)
 {
     std::vector<CMark> shown;
     COnlineBlock block;
-    CBlock::p_mark_vector = &shown;
+    block.p_mark_vector = &shown;
     TestDisplayWindow().p_mark_vector = &shown;
     TestDisplayWindow().p_mark_mutex = &block.GetMarksMutex();
     CDisplayChannel display(TestDisplayWindow());

@@ -44,7 +44,6 @@ protected:
     void TearDown() override
     {
         module.reset();
-        CBlock::p_mark_vector = nullptr;
         zvodisplaytest::ResetSharedState();
     }
     wxString Fixture(const std::vector<EDFSignalFixture>& signals, int seconds, const char* name = "in.edf")

@@ -37,7 +37,6 @@ protected:
     void TearDown() override
     {
         module.reset();
-        CBlock::p_mark_vector = nullptr;
         zvodisplaytest::ResetSharedState();
     }
     // The module's settings: `inputs` analog inputs in use at the block speed.

@@ -28,14 +28,6 @@ CMacroObject ParameterStep(int index, int operation, int operand, int add_mark =
 class MacroRunnerTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        for (auto& parameter : CPlurimondConstants::m_parameter)
-            parameter = 0;
-        CPlurimondConstants::m_wait_until_next_event = -1;
-    }
-    void TearDown() override { SetUp(); }
-
     CMacroSequence& AddMacro(std::initializer_list<CMacroObject> steps)
     {
         services.macros.emplace_back();
@@ -65,7 +57,7 @@ TEST_F(MacroRunnerTest, StepsWithoutWaitsRunToTheEndInOneCallWithTheirMarksInOrd
                             wxT("mark done"), wxT("off")}));
     EXPECT_FALSE(runner.IsRunning());
     EXPECT_EQ(services.macros[0].m_operations[0].m_mark_text, stored);
-    EXPECT_EQ(CPlurimondConstants::m_parameter[0].load(), 7);
+    EXPECT_EQ(services.parameters.m_parameter[0].load(), 7);
 }
 
 TEST_F(MacroRunnerTest, AMacroEndingInAWaitEndsAtOnce)
@@ -115,7 +107,7 @@ TEST_F(MacroRunnerTest, ShortListsAndUnknownSelectorsDoNothingButTheMark)
               RunnerStep(14, {0, 0, 0, 0}, {1.0f, 1.0f}, {wxT("x")}, 1, wxT("z"))});
     runner.RunMacro(0);
     EXPECT_EQ(Log(), (Lines{wxT("mark a"), wxT("mark z"), wxT("off")}));
-    EXPECT_EQ(CPlurimondConstants::m_parameter[0].load(), 0);
+    EXPECT_EQ(services.parameters.m_parameter[0].load(), 0);
 }
 
 TEST_F(MacroRunnerTest, ConsecutiveStimulatorStepsApplyTogetherAtTheNextOtherStepOrTheEnd)
@@ -142,7 +134,7 @@ TEST_F(MacroRunnerTest, DigitalOutputsQueueTheOnBitsAndTheComplementOfTheOffBits
 
 TEST_F(MacroRunnerTest, SaveNamesTakeEachSuffix)
 {
-    CPlurimondConstants::m_parameter[2] = -12;
+    services.parameters.m_parameter[2] = -12;
     services.data_file = wxT("open.zvodata");
     const struct
     {
@@ -213,7 +205,7 @@ TEST_F(MacroRunnerTest, AnEventWaitEndsWithItsEventOrItsTimeOut)
               RunnerStep(CMacroObject::KIND_WAIT, {2, 3}, {0.0f, 2.0f}),
               RunnerStep(CMacroObject::KIND_GENERAL, {7}, {}, {}, 1, wxT("timeout"))});
     runner.RunMacro(0);
-    EXPECT_EQ(CPlurimondConstants::m_wait_until_next_event.load(), 1);
+    EXPECT_EQ(services.parameters.m_wait_until_next_event.load(), 1);
     EXPECT_FALSE(services.IsTimerRunning());
     runner.OnEventDetected(0);
     runner.OnEventDetected(7);
@@ -222,7 +214,7 @@ TEST_F(MacroRunnerTest, AnEventWaitEndsWithItsEventOrItsTimeOut)
     EXPECT_EQ(Log(), (Lines{wxT("mark event"), wxT("timer 2000")}));
     FireTimer();
     EXPECT_EQ(Log().back(), wxT("off"));
-    EXPECT_EQ(CPlurimondConstants::m_wait_until_next_event.load(), -1);
+    EXPECT_EQ(services.parameters.m_wait_until_next_event.load(), -1);
 }
 
 TEST_F(MacroRunnerTest, AnEventEndsTheWaitForItThenRunsItsOwnMacro)
@@ -271,7 +263,7 @@ TEST_F(MacroRunnerTest, ParameterWaitsEndAtTheValueOrTheTimeOut)
     EXPECT_EQ(Log().back(), wxT("timer 100"));
     services.log.clear();
     // An event action on the recording thread sets the waited value: the next poll sees it.
-    CPlurimondConstants::m_parameter[3] = 9;
+    services.parameters.m_parameter[3] = 9;
     FireTimer();
     // A wait without a time-out does not wait.
     EXPECT_EQ(Log(), (Lines{wxT("mark second"), wxT("mark third"), wxT("off")}));
@@ -284,7 +276,7 @@ TEST_F(MacroRunnerTest, ADetectedEventTestsTheWaitedParameter)
     runner.RunMacro(0);
     runner.OnEventDetected(0);
     EXPECT_TRUE(runner.IsRunning());
-    CPlurimondConstants::m_parameter[0] = 4;
+    services.parameters.m_parameter[0] = 4;
     runner.OnEventDetected(0);
     EXPECT_EQ(Log(), (Lines{wxT("timer 100"), wxT("mark reached"), wxT("off")}));
 }
@@ -332,12 +324,12 @@ TEST_F(MacroRunnerTest, LoopsRepeatTheirBodiesAndNest)
     } cases[] = {{3, 2, 6}, {1, 4, 4}, {0, 3, 3}, {-5, -5, 1}, {2, 1, 2}};
     for (const auto& one : cases) {
         services.macros.clear();
-        CPlurimondConstants::m_parameter[0] = 0;
+        services.parameters.m_parameter[0] = 0;
         AddMacro({RunnerStep(CMacroObject::KIND_LOOP, {0, one.outer}),
                   RunnerStep(CMacroObject::KIND_LOOP, {0, one.inner}), ParameterStep(0, 1, 1),
                   RunnerStep(CMacroObject::KIND_LOOP, {1, 0}), RunnerStep(CMacroObject::KIND_LOOP, {1, 0})});
         runner.RunMacro(0);
-        EXPECT_EQ(CPlurimondConstants::m_parameter[0].load(), one.expected) << one.outer << " " << one.inner;
+        EXPECT_EQ(services.parameters.m_parameter[0].load(), one.expected) << one.outer << " " << one.inner;
         EXPECT_EQ(runner.LoopDepth(), 0u);
     }
 }
@@ -352,15 +344,15 @@ TEST_F(MacroRunnerTest, EndLoopWithoutAnOpenLoopOfItsMacroDoesNothing)
     EXPECT_EQ(runner.LoopDepth(), 1u);
     // The replaced macro keeps its loop for a Resume; the new macro cannot close it.
     runner.RunMacro(1);
-    EXPECT_EQ(CPlurimondConstants::m_parameter[0].load(), 1);
-    EXPECT_EQ(CPlurimondConstants::m_parameter[1].load(), 1);
+    EXPECT_EQ(services.parameters.m_parameter[0].load(), 1);
+    EXPECT_EQ(services.parameters.m_parameter[1].load(), 1);
     // Its end stopped the runner, which forgets the loops.
     EXPECT_EQ(runner.LoopDepth(), 0u);
 }
 
 TEST_F(MacroRunnerTest, AFalseIfSkipsToTheFirstFollowingConditional)
 {
-    CPlurimondConstants::m_parameter[1] = 5;
+    services.parameters.m_parameter[1] = 5;
     const struct
     {
         int comparison;
@@ -500,7 +492,7 @@ TEST_F(MacroRunnerTest, StopMacroResetsTheRunnerButKeepsThePreviousMacro)
     runner.StopMacro(false);
     EXPECT_FALSE(runner.IsRunning());
     EXPECT_FALSE(services.timer_exists);
-    EXPECT_EQ(CPlurimondConstants::m_wait_until_next_event.load(), -1);
+    EXPECT_EQ(services.parameters.m_wait_until_next_event.load(), -1);
     EXPECT_EQ(runner.PreviousMacroIndex(), 0);
     EXPECT_NE(Log().back(), wxT("off"));
 }
@@ -521,6 +513,6 @@ TEST_F(MacroRunnerTest, AMacroRunsOnAsStartedWhenTheListIsReplacedMeanwhile)
     services.macros.shrink_to_fit();
     FireTimer();
     EXPECT_FALSE(runner.IsRunning());
-    EXPECT_EQ(CPlurimondConstants::m_parameter[0].load(), 11);
-    EXPECT_EQ(CPlurimondConstants::m_parameter[1].load(), 7);
+    EXPECT_EQ(services.parameters.m_parameter[0].load(), 11);
+    EXPECT_EQ(services.parameters.m_parameter[1].load(), 7);
 }

@@ -53,8 +53,6 @@ Model FourMarks()
 
 TEST(MarkListModel, HiddenAndRegionMarksAreNotListedButGoBack)
 {
-    const bool images = CMark::m_show_image_marks;
-    CMark::m_show_image_marks = false;
     MarkValueTime hidden = ListEntry(1, wxT("hidden"));
     hidden.m_display_length = 0;
     MarkValueTime region = ListEntry(2, wxT("region"));
@@ -64,14 +62,17 @@ TEST(MarkListModel, HiddenAndRegionMarksAreNotListedButGoBack)
     MarkValueTime negative = ListEntry(4, wxT("shown"));
     negative.m_display_length = -3;
     Model model;
-    model.Fill({negative, hidden, region, image}, ListLabels(), LIST_START);
+    model.Fill({negative, hidden, region, image}, ListLabels(), LIST_START, false);
     EXPECT_EQ(ListTexts(model), "shown ");
     EXPECT_EQ(model.m_other_marks.size(), 3u);
     const std::vector<MarkValueTime> back = model.Result();
     ASSERT_EQ(back.size(), 4u);
     EXPECT_EQ(back[0].m_text, "hidden");
     EXPECT_EQ(back[3].m_text, "shown");
-    CMark::m_show_image_marks = images;
+    // With the image marks shown, the image is listed.
+    Model shown;
+    shown.Fill({negative, image}, ListLabels(), LIST_START, true);
+    EXPECT_EQ(shown.m_other_marks.size(), 0u);
 }
 
 TEST(MarkListModel, CellsOfARow)

@@ -1,4 +1,5 @@
 #include "CEvent.h"
+#include "CUserParameters.h"
 #include "CPlurimondConstants.h"
 #include "ZvoTestSupport.h"
 #include "wxCLocaleTextInputStream.h"
@@ -53,21 +54,11 @@ CEvent FromLine(const std::string& line, bool expected_result = true)
     return event;
 }
 
-// The user parameters are program-wide: every test that touches them restores them.
+// The user parameters of one document, which the events' actions change.
 class EventParameters : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        for (int p = 0; p < 4; ++p)
-            m_saved[p] = CPlurimondConstants::m_parameter[p].load();
-    }
-    void TearDown() override
-    {
-        for (int p = 0; p < 4; ++p)
-            CPlurimondConstants::m_parameter[p] = m_saved[p];
-    }
-    int m_saved[4] = {0, 0, 0, 0};
+    CUserParameters parameters;
 };
 
 } // namespace
@@ -223,12 +214,12 @@ TEST_F(EventParameters, ParameterActionsTable)
     };
     const std::vector<float> row(CEvent::ROW_SIZE, 0.0f);
     for (const Case& c : cases) {
-        CPlurimondConstants::m_parameter[1] = c.before;
+        parameters.m_parameter[1] = c.before;
         CEvent event(100, -1, CEvent::TYPE_IN_WINDOW, 1, -1, true, 50);
         event.m_action = c.action;
         event.m_value = c.value;
-        EXPECT_TRUE(event.CheckEvent(row.data())) << c.what;
-        EXPECT_EQ(CPlurimondConstants::m_parameter[1].load(), c.after) << c.what;
+        EXPECT_TRUE(event.CheckEvent(row.data(), &parameters)) << c.what;
+        EXPECT_EQ(parameters.m_parameter[1].load(), c.after) << c.what;
     }
 }
 
@@ -237,7 +228,7 @@ TEST_F(EventParameters, EachActionTargetsItsParameterOnlyWhenFiring)
     const std::vector<float> row(CEvent::ROW_SIZE, 0.0f);
     for (int p = 0; p < 4; ++p) {
         for (int q = 0; q < 4; ++q)
-            CPlurimondConstants::m_parameter[q] = 10;
+            parameters.m_parameter[q] = 10;
         CEvent set(100, -1, CEvent::TYPE_IN_WINDOW, 1, -1, true, 50);
         set.m_action = CEvent::ACTION_SET_PARAMETER1 + 2 * p;
         set.m_value = 3;
@@ -245,31 +236,50 @@ TEST_F(EventParameters, EachActionTargetsItsParameterOnlyWhenFiring)
         change.m_action += 1;
         CEvent quiet(set);
         quiet.m_type = CEvent::TYPE_OUT_OF_WINDOW; // never fires on a 0 row
-        EXPECT_FALSE(quiet.CheckEvent(row.data()));
-        EXPECT_TRUE(set.CheckEvent(row.data()));
-        EXPECT_TRUE(change.CheckEvent(row.data()));
+        EXPECT_FALSE(quiet.CheckEvent(row.data(), &parameters));
+        EXPECT_TRUE(set.CheckEvent(row.data(), &parameters));
+        EXPECT_TRUE(change.CheckEvent(row.data(), &parameters));
         for (int q = 0; q < 4; ++q)
-            EXPECT_EQ(CPlurimondConstants::m_parameter[q].load(), q == p ? 6 : 10) << p << " " << q;
+            EXPECT_EQ(parameters.m_parameter[q].load(), q == p ? 6 : 10) << p << " " << q;
     }
 }
 
 TEST_F(EventParameters, TwoThreadsChangingOneParameterLoseNoUpdate)
 {
-    CPlurimondConstants::m_parameter[2] = 0;
+    parameters.m_parameter[2] = 0;
     const int rounds = 1000000;
-    auto worker = [rounds](double step) {
+    auto worker = [this, rounds](double step) {
         const std::vector<float> row(CEvent::ROW_SIZE, 0.0f);
         CEvent event(100, -1, CEvent::TYPE_IN_WINDOW, 1, -1, true, 50);
         event.m_action = 10005;
         event.m_value = step;
         for (int i = 0; i < rounds; ++i)
-            event.CheckEvent(row.data());
+            event.CheckEvent(row.data(), &parameters);
     };
     std::thread one(worker, 1.0);
     std::thread two(worker, 2.0);
     one.join();
     two.join();
-    EXPECT_EQ(CPlurimondConstants::m_parameter[2].load(), 3 * rounds);
+    EXPECT_EQ(parameters.m_parameter[2].load(), 3 * rounds);
+}
+
+// Each document's parameters are its own; an event checked without any still fires and
+// changes none.
+TEST_F(EventParameters, AnActionChangesOnlyTheParametersItIsGiven)
+{
+    const std::vector<float> row(CEvent::ROW_SIZE, 0.0f);
+    CUserParameters other;
+    EXPECT_EQ(other.m_wait_until_next_event.load(), -1) << "no event awaited at the start";
+    CEvent set(100, -1, CEvent::TYPE_IN_WINDOW, 1, -1, true, 50);
+    set.m_action = CEvent::ACTION_SET_PARAMETER1;
+    set.m_value = 8;
+    EXPECT_TRUE(set.CheckEvent(row.data(), &parameters));
+    EXPECT_EQ(parameters.m_parameter[0].load(), 8);
+    EXPECT_EQ(other.m_parameter[0].load(), 0);
+    set.m_value = 5;
+    EXPECT_TRUE(set.CheckEvent(row.data()));
+    EXPECT_EQ(parameters.m_parameter[0].load(), 8);
+    EXPECT_EQ(other.m_parameter[0].load(), 0);
 }
 
 TEST(Event, GoldenRecordLines)

@@ -228,7 +228,6 @@ TEST(EyeTrackingExport, RowsAreCutAtEachNewImage)
 
 TEST(EyeTrackingExport, HeaderAndRowsAreTheExportsLines)
 {
-    CEyeTrackingExport::m_ch_param_struct_vector.clear();
     wxMemoryOutputStream out;
     ASSERT_TRUE(CEyeTrackingExport::WriteHeader(out));
     CEyeTrackingExport row;
@@ -258,10 +257,8 @@ TEST(EyeTrackingExport, HeaderAndRowsAreTheExportsLines)
                     "0.000,0.250,0.000,-1.000,0.000,1.500,");
 
     // Two channel columns close the header, each with a comma and a blank.
-    CEyeTrackingExport::m_ch_param_struct_vector = {{"A", 0, 0, 0, 0}, {"B", 1, 0, 0, 0}};
     wxMemoryOutputStream more;
-    CEyeTrackingExport::WriteHeader(more);
-    CEyeTrackingExport::m_ch_param_struct_vector.clear();
+    CEyeTrackingExport::WriteHeader(more, {{"A", 0, 0, 0, 0}, {"B", 1, 0, 0, 0}});
     std::string header(more.GetSize(), '\0');
     more.CopyTo(header.data(), header.size());
     EXPECT_NE(header.find("Time in AOI4,A, B, \n"), std::string::npos) << header;
@@ -323,7 +320,6 @@ TEST(EyeTrackingExport, TrackerRecordsToExportAndLogReadByCsv)
     record.CreateEyeTrackingExportVector();
     const wxString export_path = dir.File("export.csv");
     {
-        CEyeTrackingExport::m_ch_param_struct_vector.clear();
         wxFileOutputStream out(export_path);
         ASSERT_TRUE(CEyeTrackingExport::WriteHeader(out));
         for (const CEyeTrackingExport& row : record.m_export_vector)

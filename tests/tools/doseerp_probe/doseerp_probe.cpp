@@ -19,7 +19,7 @@
 #include "CERPStimulusData.h"
 #include "COfflineCalcData.h"
 
-#include "../../base/data/AnalysisPassFixtures.h"
+#include "../../base/analysis/passes/AnalysisPassFixtures.h"
 #include "../ProbeText.h"
 
 #include <wx/init.h>

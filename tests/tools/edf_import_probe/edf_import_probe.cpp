@@ -95,7 +95,6 @@ int Read(const wxString& path, const wxString& folder)
                              mark.m_text);
     }
     module.reset();
-    CBlock::p_mark_vector = nullptr;
     return 0;
 }
 

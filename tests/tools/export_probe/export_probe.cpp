@@ -67,12 +67,10 @@ int Write(const wxString& folder)
     code = code ? code : Export(*module, folder + wxT("/red.dat"), 0, 0.1, 3);
     code = code ? code : Export(*module, folder + wxT("/run.edf"), 0, -1, 1);
     module.reset();
-    CBlock::p_mark_vector = nullptr;
     if (code == 0) {
         std::unique_ptr<CDataModule> many = Recording(folder + wxT("/many"), 298);
         code = Export(*many, folder + wxT("/many.mat"), 0, -1, 1);
         many.reset();
-        CBlock::p_mark_vector = nullptr;
     }
     return code;
 }
@@ -162,7 +160,6 @@ int Read(const wxString& path, const wxString& folder)
     double duration = -1;
     const int code = module->Export(name, count, channels, start, duration, CExportParameters());
     module.reset();
-    CBlock::p_mark_vector = nullptr;
     return code;
 }
 

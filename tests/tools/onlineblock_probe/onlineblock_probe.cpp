@@ -39,9 +39,9 @@ int main(int argc, char** argv)
     settings.m_comp_settings.push_back(copy);
 
     std::vector<CMark> module_marks;
-    CBlock::p_mark_vector = &module_marks;
     std::vector<CDisplayChannel> displays;
     COnlineBlock block;
+    block.p_mark_vector = &module_marks;
     block.m_block_number = 0;
     int state = COnlineBlock::RUN_SAVING;
     if (block.SetupChannels(settings, wxString::FromUTF8(argv[1]), 0, displays, state, 1000, nullptr,
@@ -75,6 +75,5 @@ int main(int argc, char** argv)
                                 -1, 3000, false, MARK_EVENT);
     }
     block.Stop(displays);
-    CBlock::p_mark_vector = nullptr;
     return count == 5000 && module_marks.size() == 5 ? 0 : 1;
 }

@@ -83,13 +83,13 @@ protected:
     EEGChartTest()
     {
         // Every new chart copies the document's display settings.
-        for (CDisplaySettings* settings : {&CZvoBaseChart::m_display_settings, &m_document.GetDisplaySettings()}) {
+        for (CDisplaySettings* settings : {&TestDisplayWindow().m_display_settings, &m_document.GetDisplaySettings()}) {
             settings->m_grid_color = ToZvoColour(GRID_COLOUR);
             settings->m_graph_line_width = 1;
             settings->m_cursor_width = 1;
         }
-        CZvoBaseChart::m_show_media_cursor = false;
-        CZvoBaseChart::m_is_recording = false;
+        TestDisplayWindow().m_show_media_cursor = false;
+        TestDisplayWindow().m_is_recording = false;
         TestDisplayWindow().m_num_cursors = 0;
         TestDisplayWindow().m_current_display_speed = 1000;
         montage.m_y_range = 0.5;
@@ -196,7 +196,7 @@ TEST_F(EEGChartTest, AnOnlineWindowNearTheRingsEndContinuesFromItsStart)
     ref.SetOnlineData(&reference, n, size, nullptr);
     TestDisplayWindow().m_buffer_start_index = 700;
     TestDisplayWindow().m_num_data_points = n;
-    CZvoBaseChart::m_is_recording = true;
+    TestDisplayWindow().m_is_recording = true;
     for (const int type : {0, 1, 6, -1}) {
         SCOPED_TRACE(type);
         CCountedEEGChart& chart = NewEEGChart(300, 100);
@@ -439,8 +439,8 @@ TEST_F(EEGChartTest, CursorsAreVerticalLinesAtTheirPointsFractions)
         TestDisplayWindow().m_cursor1_point_index = 60;
         TestDisplayWindow().m_cursor2_point_index = 240;
         TestDisplayWindow().m_num_cursors = c.cursors;
-        CZvoBaseChart::m_is_recording = c.recording;
-        CZvoBaseChart::m_show_media_cursor = c.media;
+        TestDisplayWindow().m_is_recording = c.recording;
+        TestDisplayWindow().m_show_media_cursor = c.media;
         TestDisplayWindow().m_num_data_points = c.points;
         TestDisplayWindow().m_media_cursor_location = 0.5f;
         chart.m_cursor_colour = CURSOR_COLOUR;
@@ -455,8 +455,8 @@ TEST_F(EEGChartTest, CursorsAreVerticalLinesAtTheirPointsFractions)
     TestDisplayWindow().m_num_data_points = 301;
     TestDisplayWindow().m_num_cursors = 1;
     TestDisplayWindow().m_cursor1_point_index = 60;
-    CZvoBaseChart::m_is_recording = false;
-    CZvoBaseChart::m_show_media_cursor = true;
+    TestDisplayWindow().m_is_recording = false;
+    TestDisplayWindow().m_show_media_cursor = true;
     chart.SetEEGMontage(&montage, 10);
     EXPECT_TRUE(LinesAt(Runs(ColumnsOfColour(Shown(chart), 20, wxColour(0, 255, 0))), {150}));
 }

@@ -25,14 +25,12 @@ protected:
         wiredtest::WiredTest::SetUp();
         CDeviceSleep::SetScale(0);
         CDeviceSleep::SetObserver([this](int ms) { m_pauses.push_back(ms); });
-        CTevraDev::m_has_DREVO_wireless_device = false;
         m_log = std::make_shared<moduletest::Log>();
     }
     void TearDown() override
     {
         m_made.reset();
         CDeviceSleep::SetObserver(nullptr);
-        CTevraDev::m_has_DREVO_wireless_device = false;
         wiredtest::WiredTest::TearDown();
     }
 

@@ -147,14 +147,14 @@ TEST_F(ModuleHostContract, BaseUnitsWaitForDrevoTransmitters)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.model << " " << c.drevo);
         CModuleHostDevice& host = HostOnNewBus(c.model);
-        Attach(host, {Double("m", 0, 1)}, c.model);
+        moduletest::LoggingModule* module = Double("m", 0, 1);
+        module->m_is_DREVO_wireless_device = c.drevo;
+        Attach(host, {module}, c.model);
         ASSERT_EQ(Prepare(host, {0}, 100), 0);
-        CTevraDev::m_has_DREVO_wireless_device = c.drevo;
         ClearLog();
         ASSERT_EQ(host.PreStartSetup(nullptr), 0);
         EXPECT_EQ(std::count(m_pauses.begin(), m_pauses.end(), CModuleHostDevice::DREVO_WAIT_MS), c.waits);
         host.Stop();
-        CTevraDev::m_has_DREVO_wireless_device = false;
     }
 }
 

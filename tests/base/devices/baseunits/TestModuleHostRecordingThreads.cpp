@@ -47,8 +47,6 @@ protected:
     void TearDown() override
     {
         m_module.reset();
-        CTevraDev::m_has_DREVO_wireless_device = false;
-        CBlock::p_mark_vector = nullptr;
         zvodisplaytest::ResetSharedState();
         SimModuleHostUnit::RegisterSimulatedModels();
         CDeviceSleep::SetScale(1.0);
@@ -236,7 +234,7 @@ TEST_F(ModuleHostRecordingThreads, TheModulesOfAZvRaAreFoundConfiguredRecordedAn
     EXPECT_EQ(host->GetDeviceName(), "ZV-RA & Tevra-K7V & TevraD-ECG:v013: Battery: 87 pct & Tevra-GA1 & Tevra-PPG");
     ASSERT_EQ(host->m_tevra_devices.size(), 4u);
     EXPECT_TRUE(host->m_is_gas_analyser);
-    EXPECT_TRUE(CTevraDev::m_has_DREVO_wireless_device);
+    EXPECT_TRUE(host->m_tevra_devices[1]->m_is_DREVO_wireless_device);
     // 4 bio-amplifier, 2 Drevo, 6 gas and 3 PPG inputs.
     ASSERT_EQ(host->m_analog_channels.size(), 15u);
 
@@ -321,7 +319,6 @@ TEST_F(ModuleHostRecordingThreads, TheMetabolicSetUpFindsTheGasModulesChannelsBy
             EXPECT_EQ(roles.Missing(), wxString::FromUTF8(c.missing));
         }
         m_module.reset();
-        CTevraDev::m_has_DREVO_wireless_device = false;
     }
 }
 

@@ -108,7 +108,6 @@ TEST_F(TevraDrevo, KindsByLetterWithAndWithoutTheHeldKeys)
                 SCOPED_TRACE(testing::Message() << static_cast<char>(c.letter) << " port " << port << " keys " << held);
                 HoldKeys(held, held);
                 m_boxes.clear();
-                CTevraDev::m_has_DREVO_wireless_device = false;
                 const auto module = Configured(c.letter, port, 3);
                 const bool receiver_only = (c.letter - 'o') % 2 == 1;
                 EXPECT_EQ(CTevraDrevoECGDev::IsReceiverOnly(c.letter), receiver_only);
@@ -123,7 +122,7 @@ TEST_F(TevraDrevo, KindsByLetterWithAndWithoutTheHeldKeys)
                 EXPECT_EQ(Labels(3), labels);
                 EXPECT_EQ(module->m_single_biopotential, c.single);
                 EXPECT_EQ(module->m_battery_level, -1);
-                EXPECT_TRUE(CTevraDev::m_has_DREVO_wireless_device);
+                EXPECT_TRUE(module->m_is_DREVO_wireless_device);
             }
         }
     }
@@ -475,7 +474,7 @@ TEST_F(TevraDrevo, AReceiverWithoutTransmitterWarnsAndAsksNothing)
     EXPECT_TRUE(Requests().empty());
     EXPECT_TRUE(m_pauses.empty());
     EXPECT_EQ(Labels(), (DrevoLabels{"i1 R", "i1 B1"}));
-    EXPECT_TRUE(CTevraDev::m_has_DREVO_wireless_device);
+    EXPECT_TRUE(module.m_is_DREVO_wireless_device);
     usb.CloseUsbDev();
 }
 

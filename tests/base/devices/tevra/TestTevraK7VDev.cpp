@@ -181,10 +181,10 @@ TEST(TevraK7V, ImageFromTheCurrentModes)
     };
     for (const ImageCase& c : cases) {
         SCOPED_TRACE(static_cast<char>(c.letter));
-        CTevraDev::m_acquisition_speed = 1000.0f;
         std::vector<CAnalogInChannel> inputs(2);
         std::vector<CDacChannel> outputs;
         CTevraK7VDev module(0, c.letter, nullptr);
+        module.m_acquisition_speed = 1000.0f;
         module.ConfigureChannels(&inputs, &outputs);
         for (const auto& mode : c.modes)
             ASSERT_EQ(inputs[static_cast<size_t>(1 + mode.first)].SetCurrentChannelMode(mode.second), 0);
@@ -193,7 +193,6 @@ TEST(TevraK7V, ImageFromTheCurrentModes)
             EXPECT_EQ(module.m_cmd_block[byte.first], byte.second) << byte.first;
         EXPECT_EQ(module.m_extended_code, c.extended);
     }
-    CTevraDev::m_acquisition_speed = 100.0f;
 }
 
 // Byte 4 once set for a resistance mode stays; the masks are rebuilt at every preparation.

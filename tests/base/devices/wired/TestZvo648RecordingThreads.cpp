@@ -104,7 +104,7 @@ TEST_F(Zvo648RecordingThreads, UnitToBufferFilesWithMarks)
         ASSERT_EQ(digital[k], static_cast<double>(k & 0xFF)) << k;
         ASSERT_NEAR(output2[k], InPulse648(k) ? 8.0 * 1.005 : 0.0, 1e-4) << k;
     }
-    const std::vector<CMark>& marks = *CBlock::p_mark_vector;
+    const std::vector<CMark>& marks = run.Marks();
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(marks[0].m_text, "Out of Compliance");
     EXPECT_EQ(marks[0].m_sample_index, static_cast<int64_t>(lost_at));
