@@ -122,12 +122,16 @@ endfunction()
 # zvo_unity_batches(<target> <size>): the target's sources in unity batches of at most size
 # files, each batch within one folder. A file added to a folder moves the batches of that
 # folder only, so the names a source keeps to itself need only differ from its neighbours'.
+# The target's property ZVO_UNITY_FOLDERS may name folders that batch as one with their
+# subfolders (the engine's libraries: a library split into subfolders by concern compiles in
+# as many batches as it did whole).
 function(zvo_unity_batches target size)
   if(NOT ZVO_UNITY_BUILD)
     return()
   endif()
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
+  get_target_property(whole_folders ${target} ZVO_UNITY_FOLDERS)
   set(folder "")
   set(count 0)
   set(batch 0)
@@ -137,6 +141,12 @@ function(zvo_unity_batches target size)
     endif()
     get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
     get_filename_component(dir ${path} DIRECTORY)
+    foreach(whole IN LISTS whole_folders)
+      string(FIND "${dir}/" "${whole}/" at)
+      if(at EQUAL 0)
+        set(dir ${whole})
+      endif()
+    endforeach()
     if(NOT dir STREQUAL folder OR count EQUAL size)
       math(EXPR batch "${batch} + 1")
       set(count 0)

@@ -8,11 +8,12 @@ option(ZVO_HEADER_CHECK "Compile every header on its own" ON)
 # Every header check at once: cmake --build <folder> --target zvo_header_checks.
 add_custom_target(zvo_header_checks)
 
-# zvo_header_check(<name> LINK <target...> PCH <header...> HEADERS <header...>): an object
-# library that checks each header with the usage requirements (include folders, definitions)
-# of LINK, after the precompiled headers PCH.
+# zvo_header_check(<name> LINK <target...> PCH <header...> | PCH_FROM <check> HEADERS <header...>):
+# an object library that checks each header with the usage requirements (include folders,
+# definitions) of LINK, after the precompiled headers PCH, or those of the check PCH_FROM
+# (compiled with the same options).
 function(zvo_header_check name)
-  cmake_parse_arguments(ARG "" "" "LINK;PCH;HEADERS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH_FROM" "LINK;PCH;HEADERS" ${ARGN})
   if(NOT ZVO_HEADER_CHECK OR NOT ARG_HEADERS)
     return()
   endif()
@@ -34,7 +35,9 @@ function(zvo_header_check name)
   endforeach()
   add_library(${name} OBJECT ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINK} zvo_warnings)
-  if(ARG_PCH)
+  if(ARG_PCH_FROM)
+    target_precompile_headers(${name} REUSE_FROM ${ARG_PCH_FROM})
+  elseif(ARG_PCH)
     target_precompile_headers(${name} PRIVATE ${ARG_PCH})
   endif()
   # A syntax check only: the launcher compiles with -fsyntax-only and leaves an empty object.

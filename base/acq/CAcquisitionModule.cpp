@@ -5,17 +5,12 @@
 
 #include "CDeviceFactory.h"
 #include "CTraceLog.h"
-#include "CzvoAntPlusBikePowerDevice.h"
-#include "CzvoAntPlusHRDevice.h"
-#include "CzvoAntPlusMuscleOxygenDevice.h"
-#include "CzvoCMS50DPlusPulseOxDevice.h"
-#include "CzvoSerialMonitorDevice.h"
-#include "CzvoSerialParserDevice.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <new>
 
@@ -43,15 +38,21 @@ bool Contains(const std::vector<CDevice*>& list, const CDevice* device)
 } // namespace
 
 CAcquisitionModule::CAcquisitionModule()
-    : m_model_number(0), m_num_devices(0), m_master_device(nullptr),
-      m_ant_hr_device(std::make_unique<CzvoAntPlusHRDevice>()),
-      m_ant_bike_power_device(std::make_unique<CzvoAntPlusBikePowerDevice>()),
-      m_ant_muscle_oxygen_device(std::make_unique<CzvoAntPlusMuscleOxygenDevice>()),
-      m_pulse_ox_device(std::make_unique<CzvoCMS50DPlusPulseOxDevice>()),
-      m_serial_monitor_device(std::make_unique<CzvoSerialMonitorDevice>())
+    : m_model_number(0), m_num_devices(0), m_master_device(nullptr)
 {
-    for (std::unique_ptr<CzvoSerialParserDevice>& parser : m_serial_parser_devices)
-        parser = std::make_unique<CzvoSerialParserDevice>();
+    if (TheExternalDeviceDrivers().build)
+        TheExternalDeviceDrivers().build(*this);
+}
+
+CAcquisitionModule::ExternalDeviceDrivers& CAcquisitionModule::TheExternalDeviceDrivers()
+{
+    static ExternalDeviceDrivers drivers;
+    return drivers;
+}
+
+void CAcquisitionModule::InstallExternalDeviceDrivers(const ExternalDeviceDrivers& drivers)
+{
+    TheExternalDeviceDrivers() = drivers;
 }
 
 CAcquisitionModule::CAcquisitionModule(const CAcquisitionModule&) : CAcquisitionModule() {}
@@ -288,39 +289,27 @@ int CAcquisitionModule::CheckCurrentDevices()
 
 // ---- External devices ------------------------------------------------------------------------
 
-std::vector<CDevice*> CAcquisitionModule::ExternalDevicesInOrder()
-{
-    return {m_ant_hr_device.get(),
-            m_ant_bike_power_device.get(),
-            m_ant_muscle_oxygen_device.get(),
-            m_pulse_ox_device.get(),
-            m_serial_parser_devices[0].get(),
-            m_serial_parser_devices[1].get(),
-            m_serial_parser_devices[2].get(),
-            m_serial_parser_devices[3].get()};
-}
-
 int CAcquisitionModule::AddExtDevices()
 {
     m_record_timer_devices.clear();
     const int bits[] = {EXT_DEV_ANT_HEART_RATE,  EXT_DEV_ANT_BIKE_POWER,  EXT_DEV_ANT_MUSCLE_OXYGEN,
                         EXT_DEV_PULSE_OXIMETER,  EXT_DEV_SERIAL_PARSER_1, EXT_DEV_SERIAL_PARSER_2,
                         EXT_DEV_SERIAL_PARSER_3, EXT_DEV_SERIAL_PARSER_4};
-    const std::vector<CDevice*> devices = ExternalDevicesInOrder();
-    for (size_t i = 0; i < devices.size(); ++i) {
+    const std::vector<CDevice*>& devices = m_external_in_order;
+    for (size_t i = 0; i < devices.size() && i < std::size(bits); ++i) {
         if (m_ext_devices_enabled.test(static_cast<size_t>(bits[i])))
             m_current_devices.push_back(devices[i]);
     }
     m_independent_devices.clear();
-    if (m_ext_devices_enabled.test(EXT_DEV_SERIAL_MONITOR))
-        m_independent_devices.push_back(m_serial_monitor_device.get());
+    if (m_ext_devices_enabled.test(EXT_DEV_SERIAL_MONITOR) && m_serial_monitor)
+        m_independent_devices.push_back(m_serial_monitor);
     return 0;
 }
 
 int CAcquisitionModule::UpdateExtDevices(std::bitset<32> enabled)
 {
     // Compared in the reverse of the order of appending, so one pass strips them all.
-    const std::vector<CDevice*> devices = ExternalDevicesInOrder();
+    const std::vector<CDevice*>& devices = m_external_in_order;
     for (auto device = devices.rbegin(); device != devices.rend(); ++device) {
         if (!m_current_devices.empty() && m_current_devices.back() == *device)
             m_current_devices.pop_back();
@@ -331,25 +320,8 @@ int CAcquisitionModule::UpdateExtDevices(std::bitset<32> enabled)
 
 int CAcquisitionModule::SetupExtDevice(EXT_DEV_INDEX index, bool& enabled)
 {
-    switch (index) {
-    case EXT_DEV_ANT_HEART_RATE:
-        return m_ant_hr_device->SetupExtDevice(enabled);
-    case EXT_DEV_ANT_BIKE_POWER:
-        return m_ant_bike_power_device->SetupExtDevice(enabled);
-    case EXT_DEV_ANT_MUSCLE_OXYGEN:
-        return m_ant_muscle_oxygen_device->SetupExtDevice(enabled);
-    case EXT_DEV_PULSE_OXIMETER:
-        return m_pulse_ox_device->SetupExtDevice(enabled);
-    case EXT_DEV_SERIAL_PARSER_1:
-    case EXT_DEV_SERIAL_PARSER_2:
-    case EXT_DEV_SERIAL_PARSER_3:
-    case EXT_DEV_SERIAL_PARSER_4:
-        return m_serial_parser_devices[index - EXT_DEV_SERIAL_PARSER_1]->SetupExtDevice(enabled);
-    case EXT_DEV_SERIAL_MONITOR:
-        return m_serial_monitor_device->SetupExtDevice(enabled);
-    default:
-        return 0;
-    }
+    const ExternalDeviceDrivers& drivers = TheExternalDeviceDrivers();
+    return drivers.setup ? drivers.setup(*this, index, enabled) : 0;
 }
 
 // ---- Queries ---------------------------------------------------------------------------------

@@ -26,6 +26,20 @@ class CzvoIndependentDevice;
 class CzvoSerialMonitorDevice;
 class CzvoSerialParserDevice;
 
+// An external device owned by the acquisition module. Its driver stands above the module,
+// which never sees the driver's class whole: what built the device gives the function that
+// deletes it.
+template <class Device> struct CExternalDeviceDeleter
+{
+    void (*destroy)(Device*) = nullptr;
+    void operator()(Device* device) const
+    {
+        if (destroy)
+            destroy(device);
+    }
+};
+template <class Device> using CExternalDevice = std::unique_ptr<Device, CExternalDeviceDeleter<Device>>;
+
 // The numbers of the external devices: their set-up and their bit in the enabled set.
 // 2, 3, 4 and 10 to 13 have no device object in the acquisition module. Of a fixed type, so
 // that any number (one read from a file, say) is a value the range checks can turn away.
@@ -179,6 +193,17 @@ public:
     int InformDeviceOfRecordTimerPeriod(int period_ms);
     int RecordTimer();
 
+    // ---- The external devices' drivers, which stand above the acquisition module: their
+    // table (base/devices/startup) installs at start-up what builds the external devices of a
+    // module (its m_*_device members, m_external_in_order and m_serial_monitor) and what sets
+    // one of them up. Without an installation a module has no external devices.
+    struct ExternalDeviceDrivers
+    {
+        void (*build)(CAcquisitionModule& module) = nullptr;
+        int (*setup)(CAcquisitionModule& module, EXT_DEV_INDEX index, bool& enabled) = nullptr;
+    };
+    static void InstallExternalDeviceDrivers(const ExternalDeviceDrivers& drivers);
+
     // ---- Without effect.
     int SetIndependentDeviceDataAndBufferFile(CBlock* block);
     bool IsGazepointEyetrackerEnabled() const { return false; }
@@ -196,14 +221,19 @@ public:
     std::vector<CDevice*> m_record_timer_devices;
     // The external devices, owned, built with the module and living as long as it does; held
     // through pointers so that this header names no driver.
-    std::unique_ptr<CzvoAntPlusHRDevice> m_ant_hr_device;
-    std::unique_ptr<CzvoAntPlusBikePowerDevice> m_ant_bike_power_device;
-    std::unique_ptr<CzvoAntPlusMuscleOxygenDevice> m_ant_muscle_oxygen_device;
-    std::unique_ptr<CzvoCMS50DPlusPulseOxDevice> m_pulse_ox_device;
-    std::array<std::unique_ptr<CzvoSerialParserDevice>, NUM_SERIAL_PARSERS> m_serial_parser_devices;
+    CExternalDevice<CzvoAntPlusHRDevice> m_ant_hr_device;
+    CExternalDevice<CzvoAntPlusBikePowerDevice> m_ant_bike_power_device;
+    CExternalDevice<CzvoAntPlusMuscleOxygenDevice> m_ant_muscle_oxygen_device;
+    CExternalDevice<CzvoCMS50DPlusPulseOxDevice> m_pulse_ox_device;
+    std::array<CExternalDevice<CzvoSerialParserDevice>, NUM_SERIAL_PARSERS> m_serial_parser_devices;
     std::bitset<32> m_ext_devices_enabled;
     std::vector<CzvoIndependentDevice*> m_independent_devices;
-    std::unique_ptr<CzvoSerialMonitorDevice> m_serial_monitor_device;
+    CExternalDevice<CzvoSerialMonitorDevice> m_serial_monitor_device;
+    // The external CDevice objects in the order they are appended (heart rate, bike power,
+    // muscle oxygen, pulse oximeter, serial parsers 1 to 4), and the serial monitor as the
+    // independent device it is; set by the builder with the members above.
+    std::vector<CDevice*> m_external_in_order;
+    CzvoIndependentDevice* m_serial_monitor = nullptr;
 
 private:
     // A replay delivers the file's rows at the file's rate and at no other: a frame at
@@ -211,6 +241,5 @@ private:
     void HoldPlaybackSpeed(CAcquisitionSettings& settings);
     // Deletes the units and forgets master and current devices.
     void DeleteDevices();
-    // The external CDevice objects in the order they are appended.
-    std::vector<CDevice*> ExternalDevicesInOrder();
+    static ExternalDeviceDrivers& TheExternalDeviceDrivers();
 };

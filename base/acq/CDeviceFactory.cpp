@@ -53,6 +53,12 @@ bool& BuiltInsRegistered()
     return registered;
 }
 
+CDeviceFactory::BuiltInDrivers& TheBuiltInDrivers()
+{
+    static CDeviceFactory::BuiltInDrivers install = nullptr;
+    return install;
+}
+
 } // namespace
 
 const CDeviceFactory::Row* CDeviceFactory::FindRow(int model)
@@ -67,10 +73,16 @@ const CDeviceFactory::Row* CDeviceFactory::FindRow(int model)
 void CDeviceFactory::EnsureBuiltInDrivers()
 {
     // Marked first: the built-in drivers register through Register themselves.
-    if (BuiltInsRegistered())
+    if (BuiltInsRegistered() || !TheBuiltInDrivers())
         return;
     BuiltInsRegistered() = true;
-    RegisterBuiltInDrivers();
+    TheBuiltInDrivers()();
+}
+
+void CDeviceFactory::InstallBuiltInDrivers(BuiltInDrivers install)
+{
+    TheBuiltInDrivers() = install;
+    BuiltInsRegistered() = false;
 }
 
 bool CDeviceFactory::Register(int model, RealConstructor real, EmulatedConstructor emulated)

@@ -68,9 +68,12 @@ public:
     static std::unique_ptr<CDevice> CreateDevice(int model, int device_index);
     static std::unique_ptr<CDevice> CreateEmulatedDevice(int model, int device_index);
 
+    // What registers the drivers built into the program. The drivers stand above the
+    // acquisition module: their table installs this at start-up (base/devices/startup), and
+    // the registry runs it once, before its first use after the installation.
+    using BuiltInDrivers = void (*)();
+    static void InstallBuiltInDrivers(BuiltInDrivers install);
+
 private:
-    // Registers the drivers built into the program; runs once, before the first use of the
-    // registry (CDeviceFactoryDrivers.cpp).
-    static void RegisterBuiltInDrivers();
     static void EnsureBuiltInDrivers();
 };

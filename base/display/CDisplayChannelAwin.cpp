@@ -1,8 +1,7 @@
-// The analysis window's row of values of one channel, the artifact test over a region and
-// the maximum search over the visible data.
+// The analysis window's row of values of one channel and the artifact test over a region (the
+// maximum search over the visible data is the analysis's: CDisplayChannelCycles.cpp).
 #include "CDisplayChannel.h"
 
-#include "CAutoMarkCalculation.h"
 #include "CUtilityFunctions.h"
 #include "FN_STRUCT.h"
 #include "MarkType.h"
@@ -384,18 +383,4 @@ bool CDisplayChannel::DoesRegionContainArtifact(long first, long last) const
         }
     }
     return false;
-}
-
-void CDisplayChannel::FindMaxIndices(float lower, float upper, std::vector<int>* indices) const
-{
-    if (!indices)
-        return;
-    const long held = static_cast<long>(m_display_count);
-    const long first = std::clamp(static_cast<long>(m_window->m_start_index), 0L, held);
-    const long last = std::clamp(first + static_cast<long>(std::max(m_window->m_num_data_points, 0)), first, held);
-    const std::deque<float> series(m_display_data.begin() + first, m_display_data.begin() + last);
-    const float low = static_cast<float>(lower * m_y_span + GetYMin());
-    const float high = static_cast<float>(upper * m_y_span + GetYMin());
-    CAutoMarkCalculation::FindMaxVctrIndices(series, series, *indices, static_cast<int>(series.size()), low, high, 0,
-                                             -1, 0, nullptr);
 }

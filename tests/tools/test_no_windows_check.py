@@ -9,6 +9,8 @@ import subprocess
 import sys
 import tempfile
 
+import check_reports
+
 CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cmake", "check_no_windows.py")
 
 BASE_ONLY = ("#include <wx/string.h>\n#include <wx/zipstrm.h>\n#include <wx/xml/xml.h>\n"
@@ -47,18 +49,11 @@ def main():
             with open(full, "w") as f:
                 f.write(text)
             code, output = run_check(engine)
-        reported = [line for line in output.splitlines() if line.startswith("FAIL")]
-        if code != (1 if expected else 0):
-            failures.append("%s: exit code %d\n%s" % (name, code, output))
-        if len(reported) != len(expected) or any(e not in r for e, r in zip(expected, reported)):
-            failures.append("%s: reported %r, expected %r" % (name, reported, expected))
+        failures += check_reports.compare(name, code, output, expected)
     with tempfile.TemporaryDirectory() as engine:
         code, output = run_check(engine)
-        if code != 1 or "no file in the engine" not in output:
-            failures.append("an empty engine passed: %d %s" % (code, output))
-    for failure in failures:
-        print("FAIL", failure)
-    return 1 if failures else 0
+        failures += check_reports.empty_tree_fails(code, output)
+    return check_reports.finish(failures)
 
 
 if __name__ == "__main__":

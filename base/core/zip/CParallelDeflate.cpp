@@ -1,5 +1,6 @@
 #include "CParallelDeflate.h"
 #include "ZvoAvailableCores.h"
+#include "ZvoCodecs.h"
 #include "ZvoErrorCodes.h"
 
 #include <zlib.h>

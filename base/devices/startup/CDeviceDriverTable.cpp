@@ -1,4 +1,6 @@
-// The drivers built into the program, registered with the device factory on its first use.
+// The drivers built into the program, installed with the device factory at start-up and
+// registered on its first use. This folder is linked whole into every program (see
+// base/CMakeLists.txt), so that the installation cannot be left out of a static link.
 #include "CDeviceFactory.h"
 
 #include "CDLKDevice.h"
@@ -70,6 +72,10 @@ bool RegisterSimulatedUnits()
 
 const bool simulated_units_registered = RegisterSimulatedUnits();
 
+void RegisterBuiltInDrivers();
+
+const bool built_in_drivers_installed = (CDeviceFactory::InstallBuiltInDrivers(&RegisterBuiltInDrivers), true);
+
 template <class Driver> void RegisterDriver(int model)
 {
     CDeviceFactory::Register(
@@ -77,11 +83,10 @@ template <class Driver> void RegisterDriver(int model)
         [](int index, int emulated) { return std::make_unique<Driver>(index, emulated); });
 }
 
-} // namespace
-
-void CDeviceFactory::RegisterBuiltInDrivers()
+void RegisterBuiltInDrivers()
 {
     (void)simulated_units_registered;
+    (void)built_in_drivers_installed;
     RegisterDriver<CZvo560Device>(CZvo560Device::MODEL);
     for (int model : {7, 8, 9, 202, 203, 204, 206})
         RegisterDriver<CZvo704Device>(model);
@@ -116,3 +121,5 @@ void CDeviceFactory::RegisterBuiltInDrivers()
     RegisterDriver<CZvoGQ560Device>(CZvoGQ560Device::MODEL);
     RegisterDriver<CZvoGQ570Device>(CZvoGQ570Device::MODEL);
 }
+
+} // namespace

@@ -1,6 +1,7 @@
 // Which serial-port service the serial connections use.
 #pragma once
 
+#include "CPosixSerialPortService.h"
 #include "ISerialPortService.h"
 
 #include <wx/string.h>
@@ -9,8 +10,9 @@
 
 // The service of every serial connection. On first use the choice is read once from the
 // environment variable PLURIMOND_SERIAL_PORTS: unset or empty, the system's serial ports;
-// otherwise the ports its comma list names (CListedSerialPorts). Tests set a service
-// directly.
+// otherwise the ports its comma list names, as the lister of listed ports makes them (the
+// serial devices install CListedSerialPorts's at start-up; without one the list names no
+// port). Tests set a service directly.
 class CSerialPortProvider
 {
 public:
@@ -21,4 +23,8 @@ public:
     static void Set(std::shared_ptr<ISerialPortService> service);
     // The service a value of the variable selects.
     static std::shared_ptr<ISerialPortService> MakeService(const wxString& value);
+
+    // What lists the ports a non-empty value names.
+    using ListedPorts = CPosixSerialPortService::Lister (*)(const wxString& value);
+    static void SetListedPorts(ListedPorts listed);
 };

@@ -1,4 +1,5 @@
 #include "CWholeEntryInflate.h"
+#include "ZvoCodecs.h"
 
 #include <wx/log.h>
 #include <wx/zipstrm.h>

@@ -1,7 +1,6 @@
 #include "CSerialPortProvider.h"
 
 #include "CEnvironmentChoice.h"
-#include "CListedSerialPorts.h"
 #include "CPosixSerialPortService.h"
 #include "CSystemSerialPorts.h"
 
@@ -16,14 +15,21 @@ CEnvironmentChoice<ISerialPortService>& TheChoice()
     return choice;
 }
 
+CSerialPortProvider::ListedPorts& TheListedPorts()
+{
+    static CSerialPortProvider::ListedPorts listed = nullptr;
+    return listed;
+}
+
 } // namespace
 
 std::shared_ptr<ISerialPortService> CSerialPortProvider::MakeService(const wxString& value)
 {
     if (value.empty())
         return std::make_shared<CPosixSerialPortService>([] { return CSystemSerialPorts::List(); });
-    auto listed = std::make_shared<CListedSerialPorts>(value);
-    return std::make_shared<CPosixSerialPortService>([listed] { return listed->List(); });
+    if (!TheListedPorts())
+        return std::make_shared<CPosixSerialPortService>([] { return std::vector<SerialPortEntry>(); });
+    return std::make_shared<CPosixSerialPortService>(TheListedPorts()(value));
 }
 
 std::shared_ptr<ISerialPortService> CSerialPortProvider::Get()
@@ -34,4 +40,9 @@ std::shared_ptr<ISerialPortService> CSerialPortProvider::Get()
 void CSerialPortProvider::Set(std::shared_ptr<ISerialPortService> service)
 {
     TheChoice().Set(std::move(service));
+}
+
+void CSerialPortProvider::SetListedPorts(ListedPorts listed)
+{
+    TheListedPorts() = listed;
 }
