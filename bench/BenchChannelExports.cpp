@@ -1,4 +1,4 @@
-// Cost of the special exports over one hour at 1000 samples/s: the RR intervals of a pulse
+// Cost of the analysis modules' exports over one hour at 1000 samples/s: the RR intervals of a pulse
 // wave found by its cycles, and 3,600 one-second segments at marks one second apart against
 // a plain loop that formats the same values with snprintf into the same file. Milliseconds
 // per export.

@@ -378,7 +378,7 @@ public:
     // the flags have no effect.
     int WriteEDFFile(const wxString& path, const std::vector<CDisplayChannel*>& channels, double& start,
                      double& duration, int reduction, int per_value, bool titles, bool time_values);
-    // ---- The special exports, each appending to an open stream.
+    // ---- The analysis modules' exports, each appending to an open stream.
     // One comma-separated line per segment of the settings' channel: the clock time of the
     // mark that opens it, then "0," for every position before the block's first sample and
     // each sample ("%f") followed by ",". 0; 41 when the block has no store for the

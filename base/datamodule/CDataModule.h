@@ -482,7 +482,7 @@ public:
     CAuditData* GetAuditTrail();
 
     // ==== Eye-tracking, EEG segment and RR-interval exports (CDataModuleExports.cpp) ====
-    // Forwards to CSpecialExports, whose methods of the same names say what each does, over
+    // Forwards to CModuleExports, whose methods of the same names say what each does, over
     // the block list; the module keeps the segment and stimulus-response settings of the
     // last export and the files the last eye-tracking or stimulus-response export could not
     // write (GetUnwrittenExportFiles).
@@ -506,14 +506,14 @@ public:
                    const std::vector<CDisplayChannel*>& channels, double& offset, double& duration,
                    const CExportParameters& params);
     double TimeInBlock(double time) const;
-    // CSpecialExports::ExportStimResponseData, the settings kept.
+    // CModuleExports::ExportStimResponseData, the settings kept.
     int ExportStimResponseData(const wxString& folder, const wxString& base_name,
                                const CStimRespMeasurementSettings& settings);
     // The stored stimulus-response measurement, which the measurement dialog starts from.
     const CStimRespMeasurementSettings& GetStimRespSettings() const { return m_stim_resp_settings; }
     // The files the last stimulus-response or eye-tracking export could not write.
     const std::vector<wxString>& GetUnwrittenExportFiles() const { return m_unwritten_export_files; }
-    // CSpecialExports::StimulusFileName.
+    // CModuleExports::StimulusFileName.
     static wxString StimulusFileName(const wxString& name);
     // Appends a block holding the EDF or EDF+ file's signals, one analog input per signal
     // with its label and units, the file's start time and its annotations as marks; false

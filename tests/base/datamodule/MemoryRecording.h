@@ -1,5 +1,5 @@
 // A data module whose blocks hold given samples and marks in memory, without files: for the
-// tests of the special exports and the probe of their outside checks.
+// tests of the analysis modules' exports and the probe of their outside checks.
 #pragma once
 
 #include "RecordedBlocks.h"

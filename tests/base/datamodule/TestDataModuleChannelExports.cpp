@@ -1,4 +1,4 @@
-// The special exports of the data module over blocks in memory: segments around marks,
+// The analysis modules' exports of the data module over blocks in memory: segments around marks,
 // RR intervals of a heart-rate channel, stimulus-response files and the eye-tracking
 // files, with the questions and messages they give and the failures they report.
 #include "CDataModule.h"

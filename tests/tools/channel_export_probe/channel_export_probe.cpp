@@ -1,4 +1,4 @@
-// Probe of the special exports: one command per line on standard input, each writing its
+// Probe of the analysis modules' exports: one command per line on standard input, each writing its
 // file into the folder it names (a path without blanks) from one block of one channel, and
 // answering the export's code on one line. A series is a count and that many numbers.
 //   rr folder type level1 level2 rate V

@@ -1,6 +1,6 @@
-// The special exports: eye tracking, EEG segments, RR intervals and stimulus responses,
-// every block in order into the files the user chose.
-#include "CSpecialExports.h"
+// The analysis modules' exports (eye tracking, EEG segments, RR intervals, stimulus
+// responses): every block in order into the files the user chose.
+#include "CModuleExports.h"
 
 #include "CBlock.h"
 #include "CExportOutputFile.h"
@@ -16,12 +16,12 @@
 
 #include <utility>
 
-CSpecialExports::CSpecialExports(std::vector<CBlock*> blocks, CAcquisitionSettings& settings)
+CModuleExports::CModuleExports(std::vector<CBlock*> blocks, CAcquisitionSettings& settings)
     : m_blocks(std::move(blocks)), m_settings(settings)
 {
 }
 
-std::vector<wxString> CSpecialExports::EyeTrackingExportNames(const wxString& file_name, size_t blocks)
+std::vector<wxString> CModuleExports::EyeTrackingExportNames(const wxString& file_name, size_t blocks)
 {
     if (blocks == 1)
         return {file_name};
@@ -33,7 +33,7 @@ std::vector<wxString> CSpecialExports::EyeTrackingExportNames(const wxString& fi
     return names;
 }
 
-int CSpecialExports::ExportEyeTrackingData(wxString& file_name, std::vector<wxString>& unwritten)
+int CModuleExports::ExportEyeTrackingData(wxString& file_name, std::vector<wxString>& unwritten)
 {
     const std::vector<wxString> names = EyeTrackingExportNames(file_name, m_blocks.size());
     unwritten.clear();
@@ -52,7 +52,7 @@ int CSpecialExports::ExportEyeTrackingData(wxString& file_name, std::vector<wxSt
     return code;
 }
 
-int CSpecialExports::ExportEEGSegments(wxString& file_name, const CSegmentExportData& settings)
+int CModuleExports::ExportEEGSegments(wxString& file_name, const CSegmentExportData& settings)
 {
     const CZvoQuestionHook::Reply reply = CZvoQuestionHook::AskYesNoCancel(
         _("Append File"), _("Press Yes to append to the existing file.\n Press No to overwrite the existing file."));
@@ -83,7 +83,7 @@ int CSpecialExports::ExportEEGSegments(wxString& file_name, const CSegmentExport
     return code;
 }
 
-int CSpecialExports::ExportRRIntervals(double level1, double level2, int channel, wxString& file_name, int type)
+int CModuleExports::ExportRRIntervals(double level1, double level2, int channel, wxString& file_name, int type)
 {
     CExportOutputFile file(file_name, false);
     if (!file.IsOk())
@@ -98,7 +98,7 @@ int CSpecialExports::ExportRRIntervals(double level1, double level2, int channel
     return file.Finish(code);
 }
 
-wxString CSpecialExports::StimulusFileName(const wxString& name)
+wxString CModuleExports::StimulusFileName(const wxString& name)
 {
     // The name comes from the user or a settings file: it must not lead out of the chosen
     // folder nor hold what no file name on the lab's systems may hold.
@@ -113,9 +113,9 @@ wxString CSpecialExports::StimulusFileName(const wxString& name)
     return safe;
 }
 
-int CSpecialExports::ExportStimResponseData(const wxString& folder, const wxString& base_name,
-                                            const CStimRespMeasurementSettings& settings,
-                                            std::vector<wxString>& unwritten)
+int CModuleExports::ExportStimResponseData(const wxString& folder, const wxString& base_name,
+                                           const CStimRespMeasurementSettings& settings,
+                                           std::vector<wxString>& unwritten)
 {
     unwritten.clear();
     int code = 0;

@@ -1,4 +1,4 @@
-// The special exports of a recording: eye tracking, EEG segments, RR intervals and
+// The analysis modules' exports of a recording: eye tracking, EEG segments, RR intervals and
 // stimulus responses.
 #pragma once
 
@@ -15,10 +15,10 @@ class CStimRespMeasurementSettings;
 // date with the settings first (the eye-tracking export reads no channel). The service
 // lists the blocks and refers to the settings for one call, owning neither; it runs on the
 // GUI thread, whose question and message hooks it uses.
-class CSpecialExports
+class CModuleExports
 {
 public:
-    CSpecialExports(std::vector<CBlock*> blocks, CAcquisitionSettings& settings);
+    CModuleExports(std::vector<CBlock*> blocks, CAcquisitionSettings& settings);
 
     // Hands each block its file: the chosen name for one block, numbered names ("gaze.csv":
     // gaze1.csv, gaze2.csv ...) for several; says so once all are written. 15 when a file
