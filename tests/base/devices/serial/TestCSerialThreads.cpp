@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -26,17 +29,25 @@ uint8_t PatternByte(uint64_t i)
     return static_cast<uint8_t>(i % 251);
 }
 
-// Writes the counting pattern to the line until told to stop.
+// Writes the counting pattern to the line until told to stop, or until it has written
+// `limit` bytes.
 class EndlessWriter
 {
 public:
-    explicit EndlessWriter(PtyPeer& peer)
-        : m_thread([this, &peer] {
+    explicit EndlessWriter(PtyPeer& peer, uint64_t limit = UINT64_MAX)
+        : m_thread([this, &peer, limit] {
               std::vector<uint8_t> chunk(8192);
               while (!m_stop.load()) {
-                  for (size_t i = 0; i < chunk.size(); ++i)
+                  if (m_written >= limit) {
+                      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                      continue;
+                  }
+                  const size_t n = static_cast<size_t>(std::min<uint64_t>(chunk.size(), limit - m_written));
+                  for (size_t i = 0; i < n; ++i)
                       chunk[i] = PatternByte(m_written + i);
-                  m_written += static_cast<uint64_t>(peer.Line().Write(chunk.data(), chunk.size(), 20));
+                  const int written = peer.Line().Write(chunk.data(), n, 20);
+                  if (written > 0)
+                      m_written += static_cast<uint64_t>(written);
               }
           })
     {
@@ -133,7 +144,9 @@ TEST_F(CSerialThreads, BurstsArriveWholeWhileLinesAndBytesAreTaken)
 TEST_F(CSerialThreads, AStopWhileBytesArriveKeepsAWholePrefix)
 {
     ASSERT_EQ(serial->StartRecordingDataFromDevice(), 0);
-    EndlessWriter writer(peer);
+    // Half the ring at most: on a loaded machine the test may look only after the writer
+    // has gone far ahead, and a ring written over is a counted overrun, not this case.
+    EndlessWriter writer(peer, CSerial::RING_LENGTH / 2);
     ASSERT_TRUE(WaitUntil([&] { return serial->GetNumOfBytesAvailable() >= 20000; }));
     EXPECT_EQ(serial->StopRecording(), 0);
     EXPECT_TRUE(serial->IsThreadStopped());
@@ -145,6 +158,7 @@ TEST_F(CSerialThreads, AStopWhileBytesArriveKeepsAWholePrefix)
     for (int i = 0; i < held; ++i)
         ASSERT_EQ(bytes[static_cast<size_t>(i)], PatternByte(static_cast<uint64_t>(i))) << i;
     EXPECT_EQ(serial->GetNumOfBytesAvailable(), 0);
+    EXPECT_EQ(serial->GetOverrunBytes(), 0);
     writer.Stop();
 }
 
