@@ -3,6 +3,7 @@
 // stamps and colours the same map, and with the displayed window unmoved; and the IMU view
 // painting two units over 300,000 displayed points. Needs a display: run under xvfb-run -a.
 #include "CChartDocument.h"
+#include "CChartDocumentHost.h"
 #include "CDataModule.h"
 #include "CGazePointData.h"
 #include "CzvoEyeTrackingDisplay.h"
@@ -124,13 +125,20 @@ public:
     double m_display_start = 0.0;
 };
 
+// The bench's frame, host of its document for the displays inside it.
+class CBenchFrame : public wxFrame, public CChartDocumentHost
+{
+public:
+    using wxFrame::wxFrame;
+};
+
 class CSideDisplays
 {
 public:
     CSideDisplays()
     {
-        CChartDocument::Install(&m_document);
-        m_frame = new wxFrame(nullptr, wxID_ANY, "side displays", wxDefaultPosition, wxSize(1000, 700));
+        m_frame = new CBenchFrame(nullptr, wxID_ANY, "side displays", wxDefaultPosition, wxSize(1000, 700));
+        m_frame->SetChartDocument(&m_document);
         m_eye = new CzvoEyeTrackingDisplay(&m_document, m_frame, 11197, wxNullBitmap, wxPoint(0, 0), wxSize(500, 300));
         m_imu = new CzvoIMUDisplayGC(m_frame, 11195, wxPoint(500, 0), wxSize(400, 400));
         Resize(*m_imu, wxSize(400, 400));
@@ -139,11 +147,10 @@ public:
     ~CSideDisplays()
     {
         m_frame->Destroy();
-        CChartDocument::Install(nullptr);
     }
 
     CBenchDocument m_document;
-    wxFrame* m_frame = nullptr;
+    CBenchFrame* m_frame = nullptr;
     CzvoEyeTrackingDisplay* m_eye = nullptr;
     CzvoIMUDisplayGC* m_imu = nullptr;
 };

@@ -29,13 +29,12 @@ void AppendFolderFileNames(const wxString& folder, const wxString& pattern, wxAr
 
 void CPlxDocument::GetlistofMediaFiles()
 {
-    CMacroObject::m_media_name_vector.Clear();
-    CMacroObject::m_sheet_name_vector.Clear();
-    CMacroObject::m_stim_filename_vector.Clear();
-    AppendFolderFileNames(m_data_module.GetMediaFolder(), wxString(), CMacroObject::m_media_name_vector);
+    CMacroFileNames& names = m_data_module.GetMacroFileNames();
+    names.Clear();
+    AppendFolderFileNames(m_data_module.GetMediaFolder(), wxString(), names.m_media_name_vector);
     const wxString sheets = m_data_module.GetMacroSheetFolder();
-    AppendFolderFileNames(sheets, wxT("*.csv"), CMacroObject::m_sheet_name_vector);
-    AppendFolderFileNames(sheets, wxT("*.zvostim"), CMacroObject::m_stim_filename_vector);
+    AppendFolderFileNames(sheets, wxT("*.csv"), names.m_sheet_name_vector);
+    AppendFolderFileNames(sheets, wxT("*.zvostim"), names.m_stim_filename_vector);
 }
 
 void CPlxDocument::DeleteMediaDirectory()

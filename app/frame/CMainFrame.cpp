@@ -105,6 +105,8 @@ CMainFrame::CMainFrame(CFrameHost& host, wxWindow* parent, wxWindowID id, const 
     if (wxRichTextPrinting* printing = m_host->GetPrinting())
         printing->SetPrintData(*m_print_data);
     m_ext_device_timer = nullptr;
+    // The charts of the frame and of its dialogs show the host's document.
+    SetChartDocument(&m_host->GetChartDocument());
     Create(parent, id, caption, pos, size, style);
     m_html_printer = new wxHtmlEasyPrinting(_("Plx2-Output"), this);
     CHtmlDialog::SetPrintFunction([this](const wxString& html) { m_html_printer->PrintText(html, wxEmptyString); });

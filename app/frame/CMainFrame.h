@@ -3,6 +3,8 @@
 #pragma once
 
 #include "CAnalysisDialogHost.h"
+#include "CChartDocumentHost.h"
+#include "CDisplayScaling.h"
 #include "CEEGDisplayHost.h"
 #include "CFileChooser.h"
 #include "CMeterTileHost.h"
@@ -65,7 +67,9 @@ class CMainFrame : public wxFrame,
                    public CAnalysisDialogHost,
                    public CMeterTileHost,
                    public CEEGDisplayHost,
-                   public CPrintPages
+                   public CPrintPages,
+                   public CChartDocumentHost,
+                   public CDisplayScaling
 {
 public:
     // Brings a media control to life with the named playback engine (empty: the toolkit's

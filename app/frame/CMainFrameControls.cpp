@@ -70,7 +70,7 @@ void CMainFrame::CreateControls()
     m_aui_manager.SetFlags(AUI_MANAGER_FLAGS);
     CreateMenuBar();
     CreateStatusBarAndGauge();
-    CPlurimondConstants::m_display_scaling = 1.0f;
+    SetDisplayScaling(1.0f);
     m_record_tool_xpm = record_xpm;
     m_preview_tool_xpm = preview_xpm;
     m_stop_tool_xpm = stop_xpm;

@@ -14,7 +14,6 @@
 #include "CInstanceLock.h"
 #include "CJournalStyles.h"
 #include "CKeyStateQuery.h"
-#include "CMacroObject.h"
 #include "CMainFrame.h"
 #include "CProgressWindowHook.h"
 #include "CQuestionBoxAnswer.h"
@@ -100,8 +99,6 @@ PlurimondApp::PlurimondApp()
 
 PlurimondApp::~PlurimondApp()
 {
-    if (CChartDocument::Get() == &m_chart_document)
-        CChartDocument::Install(nullptr);
     AppResources::InstallOnlineDocument(nullptr);
     delete wxHelpProvider::Set(nullptr);
     delete m_style_sheet;
@@ -111,7 +108,6 @@ PlurimondApp::~PlurimondApp()
 bool PlurimondApp::OnInit()
 {
     InstallEngineHooks();
-    CChartDocument::Install(&m_chart_document);
     AppResources::InstallOnlineDocument(&m_document);
     CzvoIMUDisplayGC::InstallSetupDialogHook(
         [this](wxWindow* parent) { return CIMUSetupDialog::ShowForDisplay(GetDocument()->m_data_module, parent); });
@@ -185,10 +181,7 @@ void PlurimondApp::ShutDown()
     m_instance_lock.Release();
     // The chosen language ends with the session: the number format and the texts go back to
     // what they were before the start.
-    if (m_locale) {
-        m_locale.reset();
-        CMacroObject::BuildTables();
-    }
+    m_locale.reset();
 }
 
 // The engine reports progress, asks for the busy cursor and queries keys through hooks,
@@ -275,8 +268,6 @@ void PlurimondApp::InitializeLanguage()
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(program.GetPathWithSep() + wxT("locale"));
     wxLogNull quiet;
     m_locale->AddCatalog(wxT("Plurimond"));
-    // The macro tables hold their texts in the chosen language from here on.
-    CMacroObject::BuildTables();
 }
 
 void PlurimondApp::CreateJournalPrinting()

@@ -267,9 +267,7 @@ void CMacroSetupDialog::ShowHelp(int entry)
     if (entry == m_shown_help)
         return;
     m_shown_help = entry;
-    const wxArrayString& help = CMacroObject::m_macro_help;
-    m_help_window->SetPage(entry >= 0 && entry < static_cast<int>(help.size()) ? help[static_cast<size_t>(entry)]
-                                                                               : wxString());
+    m_help_window->SetPage(entry >= 0 ? CMacroObject::m_macro_help[static_cast<size_t>(entry)] : wxString());
 }
 
 void CMacroSetupDialog::EnableStepButtons(bool update_and_remove, bool add)
@@ -288,8 +286,11 @@ void CMacroSetupDialog::SetDialogParameters(CPlxDocument* document)
     m_document = document;
     m_editor.SetMacros(document->m_data_module.GetMacroVector());
     document->GetlistofMediaFiles();
-    m_delete_sheet_button->Enable(!CMacroObject::m_sheet_name_vector.empty());
-    m_delete_stim_button->Enable(!CMacroObject::m_stim_filename_vector.empty());
+    const CMacroFileNames& files = document->m_data_module.GetMacroFileNames();
+    for (CMacroStepPage* page : m_pages)
+        page->SetDocumentLists(files, document->m_data_module.GetAcquisitionSettings().m_stimulator_names);
+    m_delete_sheet_button->Enable(!files.m_sheet_name_vector.empty());
+    m_delete_stim_button->Enable(!files.m_stim_filename_vector.empty());
     UpdateMacroList();
 }
 
@@ -333,7 +334,7 @@ void CMacroSetupDialog::SetMacroListBox()
     CMacroSequence* macro = m_editor.CurrentMacro();
     m_step_list->Freeze();
     if (macro)
-        m_step_list->Set(CMacroEditModel::StepLines(*macro));
+        m_step_list->Set(CMacroEditModel::StepLines(*macro, StimulatorNames()));
     else
         m_step_list->Clear();
     const int step = m_editor.m_current_step;

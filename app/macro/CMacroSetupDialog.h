@@ -9,6 +9,7 @@
 #include <vector>
 
 class CMacroActionPanel;
+struct CMacroFileNames;
 class CMacroApplicationPanel;
 class CMacroColorPanel;
 class CMacroDoutPanel;
@@ -98,6 +99,10 @@ public:
 
     void UpdateMacroList();
     void SetMacroListBox();
+    // The document's macro folder file names and stimulator names; empty lists and the
+    // start-up names without a document.
+    const CMacroFileNames& MacroFiles() const;
+    const CStimulatorNames& StimulatorNames() const;
     bool CheckMacro();
     void HideAllPanelsExcept(int category);
     void LoadMacroObject(CMacroObject* step);

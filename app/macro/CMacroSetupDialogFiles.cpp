@@ -115,24 +115,36 @@ void CMacroSetupDialog::ImportIntoSheetFolder(const wxString& message, const wxS
     m_document->GetlistofMediaFiles();
 }
 
+const CMacroFileNames& CMacroSetupDialog::MacroFiles() const
+{
+    static const CMacroFileNames none;
+    return m_document ? m_document->m_data_module.GetMacroFileNames() : none;
+}
+
+const CStimulatorNames& CMacroSetupDialog::StimulatorNames() const
+{
+    static const CStimulatorNames start_up;
+    return m_document ? m_document->m_data_module.GetAcquisitionSettings().m_stimulator_names : start_up;
+}
+
 void CMacroSetupDialog::OnImportSheetButtonClick(wxCommandEvent&)
 {
     ImportIntoSheetFolder(_("Import Macro Sheet file"), _("*.csv"),
                           _("Imported file are now available under Spreadsheet."));
-    m_delete_sheet_button->Enable(!CMacroObject::m_sheet_name_vector.empty());
+    m_delete_sheet_button->Enable(!MacroFiles().m_sheet_name_vector.empty());
 }
 
 void CMacroSetupDialog::OnImportStimFileButtonClick(wxCommandEvent&)
 {
     ImportIntoSheetFolder(_("Import Stimulator Settings file"), _("*.zvostim"), wxString());
-    m_delete_stim_button->Enable(!CMacroObject::m_stim_filename_vector.empty());
+    m_delete_stim_button->Enable(!MacroFiles().m_stim_filename_vector.empty());
 }
 
 void CMacroSetupDialog::OnManageFilesButtonClick(wxCommandEvent&)
 {
     CManageMediaFiles manager(this, m_document);
     manager.ShowModal();
-    if (!CMacroObject::m_media_name_vector.empty())
+    if (!MacroFiles().m_media_name_vector.empty())
         Tell(_("Imported Media Files are now available under Image & Media Operation"));
 }
 
@@ -155,10 +167,10 @@ void CMacroSetupDialog::DeleteFromSheetFolder(const wxArrayString& listed)
 
 void CMacroSetupDialog::OnDeleteSheetButtonClick(wxCommandEvent&)
 {
-    DeleteFromSheetFolder(CMacroObject::m_sheet_name_vector);
+    DeleteFromSheetFolder(MacroFiles().m_sheet_name_vector);
 }
 
 void CMacroSetupDialog::OnDeleteStimFileButtonClick(wxCommandEvent&)
 {
-    DeleteFromSheetFolder(CMacroObject::m_stim_filename_vector);
+    DeleteFromSheetFolder(MacroFiles().m_stim_filename_vector);
 }

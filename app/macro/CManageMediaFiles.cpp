@@ -55,8 +55,7 @@ void CManageMediaFiles::CreateControls()
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);
     column->Add(new wxButton(this, ID_IMPORT, _("Import Files")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    m_media_list = new wxListBox(this, ID_MEDIA_LIST, wxDefaultPosition, wxSize(-1, 400),
-                                 CMacroObject::m_media_name_vector, wxLB_EXTENDED);
+    m_media_list = new wxListBox(this, ID_MEDIA_LIST, wxDefaultPosition, wxSize(-1, 400), MediaNames(), wxLB_EXTENDED);
     column->Add(m_media_list, 1, wxEXPAND | wxALL, 5);
     column->Add(new wxButton(this, ID_DELETE, _("Delete Selected Files")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     column->Add(new wxButton(this, ID_SAVE_NAMES, _("Save Media Filenames")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
@@ -66,11 +65,17 @@ void CManageMediaFiles::CreateControls()
     column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
+const wxArrayString& CManageMediaFiles::MediaNames() const
+{
+    static const wxArrayString none;
+    return m_document ? m_document->m_data_module.GetMacroFileNames().m_media_name_vector : none;
+}
+
 void CManageMediaFiles::ShowMediaNames()
 {
     m_media_list->Clear();
-    if (!CMacroObject::m_media_name_vector.empty())
-        m_media_list->Append(CMacroObject::m_media_name_vector);
+    if (!MediaNames().empty())
+        m_media_list->Append(MediaNames());
 }
 
 void CManageMediaFiles::OnImportFilesButtonClick(wxCommandEvent&)
@@ -115,7 +120,7 @@ void CManageMediaFiles::OnSaveFilenamesButtonClick(wxCommandEvent&)
         return;
     const wxString& path = answer.path;
     // A names file that cannot be written is reported, and an older one stays as it was.
-    if (!CMacroFolderFiles::WriteNames(path, CMacroObject::m_media_name_vector)) {
+    if (!CMacroFolderFiles::WriteNames(path, MediaNames())) {
         wxMessageBox(CPlurimondConstants::GetError(ERROR_OPENING_FOR_WRITING) + path, _("Error Dialog"),
                      wxOK | wxICON_ERROR, this);
         return;

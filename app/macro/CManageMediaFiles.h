@@ -3,6 +3,8 @@
 
 #include "CZvoDialog.h"
 
+#include <wx/arrstr.h>
+
 class CPlxDocument;
 class wxCommandEvent;
 class wxListBox;
@@ -50,8 +52,10 @@ protected:
     void CreateControls() override;
 
 private:
-    // The media list again from the program's list of media names.
+    // The media list again from the document's list of media names.
     void ShowMediaNames();
+    // The document's media file names; none without a document.
+    const wxArrayString& MediaNames() const;
 
     CPlxDocument* m_document = nullptr;
 };

@@ -1,11 +1,11 @@
 #include "COnlineMCPanel.h"
 
 #include "CAxisPanel.h"
+#include "CDisplayScaling.h"
 #include "CHtmlMsgDialog.h"
 #include "CMultiYAxisPanel.h"
 #include "CAntTrainerChannel.h"
 #include "COnlineMCDisplayMath.h"
-#include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CSheetGrid.h"
 #include "CTraceLog.h"
@@ -35,9 +35,9 @@ namespace mc_panel_pictures {
 namespace {
 
 // The panel's fonts: the Swiss family at a nominal size scaled by the display.
-wxFont PanelFont(int nominal, wxFontWeight weight)
+wxFont PanelFont(const wxWindow* window, int nominal, wxFontWeight weight)
 {
-    return wxFont(COnlineMCDisplayMath::ScaledFontSize(nominal, CPlurimondConstants::m_display_scaling),
+    return wxFont(COnlineMCDisplayMath::ScaledFontSize(nominal, CDisplayScaling::Of(window)),
                   wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, false);
 }
 
@@ -155,7 +155,7 @@ wxIcon COnlineMCPanel::GetIconResource(const wxString&)
 
 void COnlineMCPanel::CreateControls()
 {
-    const wxFont font_a = PanelFont(14, wxFONTWEIGHT_NORMAL);
+    const wxFont font_a = PanelFont(this, 14, wxFONTWEIGHT_NORMAL);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     SetSizer(top);
 
@@ -169,7 +169,7 @@ void COnlineMCPanel::CreateControls()
     CreateButtonsPane(column, head);
     CreateStagePane(column, head);
     m_status_text = new wxStaticText(column, ID_STATUS_TEXT, _("Current Time:"));
-    m_status_text->SetFont(PanelFont(24, wxFONTWEIGHT_BOLD));
+    m_status_text->SetFont(PanelFont(this, 24, wxFONTWEIGHT_BOLD));
     head->Add(m_status_text, 1, wxEXPAND | wxALL, 0);
     m_status_text->Hide();
 
@@ -230,7 +230,7 @@ void COnlineMCPanel::CreateControls()
 
 void COnlineMCPanel::CreateButtonsPane(wxWindow* column, wxSizer* sizer)
 {
-    const wxFont font_a = PanelFont(14, wxFONTWEIGHT_NORMAL);
+    const wxFont font_a = PanelFont(this, 14, wxFONTWEIGHT_NORMAL);
     m_buttons_panel = new wxPanel(column, ID_BUTTONS_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     sizer->Add(m_buttons_panel, 1, wxALIGN_CENTER_VERTICAL | wxALL, 0);
     auto* buttons = new wxBoxSizer(wxVERTICAL);
@@ -279,7 +279,7 @@ void COnlineMCPanel::CreateStagePane(wxWindow* column, wxSizer* sizer)
     stage->Add(texts, 1, wxEXPAND | wxALL, 0);
     m_current_stage_text = new wxStaticText(m_stage_panel, ID_CURRENT_STAGE, _("Current Stage:"));
     m_current_stage_text->SetForegroundColour(*wxBLUE);
-    m_current_stage_text->SetFont(PanelFont(16, wxFONTWEIGHT_NORMAL));
+    m_current_stage_text->SetFont(PanelFont(this, 16, wxFONTWEIGHT_NORMAL));
     texts->Add(m_current_stage_text, 0, wxEXPAND | wxALL, 2);
     texts->Add(new wxStaticText(m_stage_panel, wxID_STATIC, _("Next Stage:")), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP,
                5);
@@ -290,7 +290,7 @@ void COnlineMCPanel::CreateStagePane(wxWindow* column, wxSizer* sizer)
     values->Add(m_param1_caption, 0, centred, 2);
     m_param2_caption = new wxStaticText(m_stage_panel, ID_PARAM2_CAPTION, _("Gradient"));
     values->Add(m_param2_caption, 0, centred, 2);
-    const wxFont font_c = PanelFont(18, wxFONTWEIGHT_BOLD);
+    const wxFont font_c = PanelFont(this, 18, wxFONTWEIGHT_BOLD);
     m_param1_value = new wxStaticText(m_stage_panel, ID_PARAM1_VALUE, wxT("1.7"));
     m_param1_value->SetFont(font_c);
     values->Add(m_param1_value, 0, centred, 2);
@@ -302,7 +302,7 @@ void COnlineMCPanel::CreateStagePane(wxWindow* column, wxSizer* sizer)
 
     m_stage_time =
         new wxStaticText(m_stage_panel, ID_STAGE_TIME, wxT("03:00"), wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE);
-    m_stage_time->SetFont(PanelFont(24, wxFONTWEIGHT_BOLD));
+    m_stage_time->SetFont(PanelFont(this, 24, wxFONTWEIGHT_BOLD));
     stage->Add(m_stage_time, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 
@@ -344,7 +344,7 @@ void COnlineMCPanel::UpdateFnGrid()
     m_values_grid->CreateSheet(m_grid_rows, 1);
     wxFont row_font = m_values_grid->GetCellFontAnyLevel(0, 0);
     row_font.SetPointSize(COnlineMCDisplayMath::GridRowFontSize(m_values_grid->GetSize().GetHeight(), m_grid_rows,
-                                                                CPlurimondConstants::m_display_scaling));
+                                                                CDisplayScaling::Of(this)));
     m_values_grid->SetColumnLabelHeight(0);
     for (int i = 0; i < m_grid_rows; ++i) {
         m_values_grid->SetRowLabel(i, COnlineMCDisplayMath::RowLabel(m_grid_outputs[static_cast<size_t>(i)]));

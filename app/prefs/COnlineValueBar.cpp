@@ -1,8 +1,8 @@
 #include "COnlineValueBar.h"
 
 #include "AppResources.h"
+#include "CDisplayScaling.h"
 #include "COnlineBarRow.h"
-#include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CSheetGrid.h"
 #include "CTraceLog.h"
@@ -56,7 +56,7 @@ void COnlineValueBar::CreateControls()
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     left->Add(row, 0, wxEXPAND, 0);
 
-    const int side = m_kind.scaled_button ? static_cast<int>(22.0 * CPlurimondConstants::m_display_scaling) : 16;
+    const int side = m_kind.scaled_button ? static_cast<int>(22.0 * CDisplayScaling::Of(this)) : 16;
     auto* button =
         new zvoBitmapButton(this, m_kind.button_id, wxBitmap(down_btn_xpm), wxDefaultPosition, wxSize(side, side), 5);
     row->Add(button, 0, wxALIGN_CENTER_VERTICAL, 0);

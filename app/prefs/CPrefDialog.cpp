@@ -1,4 +1,5 @@
 #include "CPrefDialog.h"
+#include "CDisplayScaling.h"
 #include "CSpinControlWidth.h"
 
 #include "CChPrefPanel.h"
@@ -6,7 +7,6 @@
 #include "CEventPref.h"
 #include "CMacroEditModel.h"
 #include "CMacroSetupDialog.h"
-#include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CStimPrefPanel.h"
 #include "CTraceLog.h"
@@ -28,9 +28,9 @@ void TracePrefDialog(const wxString& text)
         CTraceLog::Append(text);
 }
 
-int ScaledPrefExtent(int extent)
+int ScaledPrefExtent(const wxWindow* window, int extent)
 {
-    return extent > 0 ? static_cast<int>(std::lround(extent * CPlurimondConstants::m_display_scaling)) : extent;
+    return extent > 0 ? static_cast<int>(std::lround(extent * CDisplayScaling::Of(window))) : extent;
 }
 
 } // namespace
@@ -80,7 +80,7 @@ bool CPrefDialog::Create(wxWindow* parent, wxWindowID id, const wxString& captio
 {
     ClearPages();
     SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
-    const wxSize scaled(ScaledPrefExtent(size.x), ScaledPrefExtent(size.y));
+    const wxSize scaled(ScaledPrefExtent(parent, size.x), ScaledPrefExtent(parent, size.y));
     wxDialog::Create(parent, id, caption, pos, scaled, style, wxT("dialog"));
     CreateControls();
     CSpinControlWidth::Widen(this);

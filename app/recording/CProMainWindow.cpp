@@ -1,6 +1,7 @@
 #include "CProMainWindow.h"
 
 #include "CBPBarPanel.h"
+#include "CDisplayScaling.h"
 #include "CMainChartPanel.h"
 #include "CMetabolicBarPanel.h"
 #include "COSBBarPanel.h"
@@ -210,12 +211,12 @@ bool CProMainWindow::Create(CPlxDocument* document, wxWindow* parent, wxWindowID
 
 int CProMainWindow::Scaled(int pixels) const
 {
-    return static_cast<int>(static_cast<float>(pixels) * CPlurimondConstants::m_display_scaling);
+    return static_cast<int>(static_cast<float>(pixels) * GetDisplayScaling());
 }
 
 void CProMainWindow::CreateControls()
 {
-    CPlurimondConstants::m_display_scaling = 1.0f;
+    SetDisplayScaling(1.0f);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(sizer);
     CreateBars(sizer);

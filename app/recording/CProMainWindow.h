@@ -1,6 +1,7 @@
 // The main recording window in the centre pane of the main frame.
 #pragma once
 
+#include "CDisplayScaling.h"
 #include "CMarkingStream.h"
 
 #include <wx/bitmap.h>
@@ -59,7 +60,7 @@ class zvoVoltText;
 // the right) and the bottom row with the time-mode button, the time scroll bar and the
 // sweep grid. Handlers never draw: they raise `m_redraw`, and the idle handler redraws.
 // GUI thread only.
-class CProMainWindow : public wxPanel
+class CProMainWindow : public wxPanel, public CDisplayScaling
 {
 public:
     // Window ids of the children and of the commands this window answers.

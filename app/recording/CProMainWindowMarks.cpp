@@ -232,7 +232,7 @@ void CProMainWindow::DisplayMarks()
 {
     if (!m_mark_container || !m_chart_host_panel || !m_mark_strip_panel)
         return;
-    const float s = CPlurimondConstants::m_display_scaling;
+    const float s = GetDisplayScaling();
     const long samples =
         static_cast<long>(static_cast<double>(m_document->GetSamplingSpeed()) * m_document->m_display_time);
     const int left = static_cast<int>(70.0f * s);

@@ -3,7 +3,6 @@
 #include "CProMainWindow.h"
 
 #include "AppResources.h"
-#include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CSweepGrid.h"
 #include "CSweepLabelProvider.h"
@@ -54,7 +53,7 @@ void CProMainWindow::UpdateSweepGrid()
 
     const wxArrayString names = m_document->GetBlockNameVector();
     const int n = int(names.size());
-    const int h = int(16 * CPlurimondConstants::m_display_scaling);
+    const int h = int(16 * GetDisplayScaling());
     m_sweep_grid->BeginBatch();
     m_sweep_grid->SetColumnLabels(names);
     m_sweep_grid->SetColLabelSize(h);

@@ -5,8 +5,8 @@
 #include "AppResources.h"
 #include "CAxisPanel.h"
 #include "CDisplayChannel.h"
+#include "CDisplayScaling.h"
 #include "CDisplaySettings.h"
-#include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CWindowPicture.h"
 #include "CZvoScopeMultiChart.h"
@@ -40,9 +40,9 @@ namespace {
 constexpr float STRIP_ICON_SCALING_LIMIT = 1.2f;
 constexpr int STRIP_NUM_ICONS = 5;
 
-int StripScaled(double pixels)
+int StripScaled(const wxWindow* window, double pixels)
 {
-    return static_cast<int>(pixels * CPlurimondConstants::m_display_scaling);
+    return static_cast<int>(pixels * CDisplayScaling::Of(window));
 }
 
 const CDisplaySettings& StripDisplaySettings(const CDisplayWindow& window)
@@ -85,9 +85,9 @@ bool CChannelChart::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     return true;
 }
 
-int CChannelChart::BarUnit()
+int CChannelChart::BarUnit() const
 {
-    return StripScaled(22);
+    return StripScaled(this, 22);
 }
 
 void CChannelChart::CreateControls()
@@ -105,7 +105,7 @@ void CChannelChart::CreateControls()
     wxBitmap icons[STRIP_NUM_ICONS];
     for (int k = 0; k < STRIP_NUM_ICONS; ++k) {
         wxImage image(images[k]);
-        if (CPlurimondConstants::m_display_scaling > STRIP_ICON_SCALING_LIMIT)
+        if (CDisplayScaling::Of(this) > STRIP_ICON_SCALING_LIMIT)
             image.Rescale(b, b, wxIMAGE_QUALITY_NORMAL);
         icons[k] = wxBitmap(image);
     }
@@ -119,7 +119,7 @@ void CChannelChart::CreateControls()
 
     wxBoxSizer* body = new wxBoxSizer(wxHORIZONTAL);
     strip_sizer->Add(body, 1, wxEXPAND | wxTOP | wxLEFT, 1);
-    m_y_axis = new CAxisPanel(this, ID_Y_AXIS, wxDefaultPosition, wxSize(StripScaled(70), -1), 0);
+    m_y_axis = new CAxisPanel(this, ID_Y_AXIS, wxDefaultPosition, wxSize(StripScaled(this, 70), -1), 0);
     body->Add(m_y_axis, 0, wxEXPAND | wxLEFT, 2);
     m_y_axis->m_enable_menu = true;
     if (m_host_type == 2) {
@@ -183,7 +183,7 @@ void CChannelChart::CreateAnalysisBar(wxSizer* bar_sizer)
 {
     const int b = BarUnit();
     m_title_text = new wxClickText(m_channel_bar, ID_TITLE_TEXT, _("Title"), wxDefaultPosition,
-                                   wxSize(StripScaled(100), b), wxST_NO_AUTORESIZE, wxT("staticText"));
+                                   wxSize(StripScaled(this, 100), b), wxST_NO_AUTORESIZE, wxT("staticText"));
     bar_sizer->Add(m_title_text, 0, wxALIGN_CENTER_VERTICAL, 0);
     m_fn_grid = new wxGrid(m_channel_bar, ID_FN_GRID, wxDefaultPosition, wxSize(-1, b), 0, wxT("wxSheet"));
     bar_sizer->Add(m_fn_grid, 1, wxALIGN_CENTER_VERTICAL | wxALL, 0);

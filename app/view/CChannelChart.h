@@ -146,7 +146,7 @@ public:
 
 private:
     // The bar unit: 22 pixels at the display scaling 1.
-    static int BarUnit();
+    int BarUnit() const;
     void CreateHostZeroBar(wxSizer* bar_sizer, const wxBitmap* icons);
     void CreateAnalysisBar(wxSizer* bar_sizer);
     // Shows the grid with one column per analysis-window function, first ones hidden.

@@ -5,10 +5,10 @@
 #include "AppResources.h"
 #include "CAxisPanel.h"
 #include "CDisplayChannel.h"
+#include "CDisplayScaling.h"
 #include "CKeyStateQuery.h"
 #include "CMeterTileHost.h"
 #include "CNormalizationDialog.h"
-#include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CZvoBaseChart.h"
 #include "ChannelMenuIds.h"
@@ -107,7 +107,7 @@ void CChannelChart::ShowContextMenu(bool from_keyboard)
     AppResources::CreateChannelMenu(&menu, m_p_display_channel->m_ch_type, m_recording,
                                     m_p_display_channel->IsInverted(), true, bar_shown,
                                     m_p_display_channel->Window().p_display_settings);
-    const float s = CPlurimondConstants::m_display_scaling;
+    const float s = CDisplayScaling::Of(this);
     const wxPoint at = from_keyboard ? wxPoint(static_cast<int>(70 * s), static_cast<int>(22 * s)) : wxDefaultPosition;
     AppResources::ShowPopupMenu(this, menu, at);
 }

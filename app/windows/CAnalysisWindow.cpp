@@ -5,9 +5,9 @@
 #include "CAWindowParametersSetupDialog.h"
 #include "CAwinMultiChart.h"
 #include "CDisplayChannel.h"
+#include "CDisplayScaling.h"
 #include "CMainChartPanel.h"
 #include "CMark.h"
-#include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CSweepGrid.h"
 #include "CTraceLog.h"
@@ -27,9 +27,9 @@ namespace {
 
 constexpr int AWIN_TRACE_CHART_ID = 13440;
 
-int AwinScaled(int pixels)
+int AwinScaled(const wxWindow* window, int pixels)
 {
-    return int(pixels * CPlurimondConstants::m_display_scaling);
+    return int(pixels * CDisplayScaling::Of(window));
 }
 
 const wxEventTypeTag<wxScrollEvent> AWIN_SCROLL_EVENTS[] = {
@@ -55,10 +55,10 @@ void CAnalysisWindow::CreateControls()
     auto* header = new wxBoxSizer(wxHORIZONTAL);
     top->Add(header, 0, wxEXPAND, 0);
     m_fn_scrollbar =
-        new wxScrollBar(this, ID_FN_SCROLLBAR, wxDefaultPosition, wxSize(AwinScaled(113), -1), wxSB_HORIZONTAL);
+        new wxScrollBar(this, ID_FN_SCROLLBAR, wxDefaultPosition, wxSize(AwinScaled(this, 113), -1), wxSB_HORIZONTAL);
     m_fn_scrollbar->SetScrollbar(0, 1, 100, 1);
     header->Add(m_fn_scrollbar, 0, wxALIGN_CENTER_VERTICAL, 0);
-    m_fn_grid = new CSweepGrid(this, ID_FN_GRID, wxDefaultPosition, wxSize(-1, AwinScaled(20)), 0, wxT("wxSheet"));
+    m_fn_grid = new CSweepGrid(this, ID_FN_GRID, wxDefaultPosition, wxSize(-1, AwinScaled(this, 20)), 0, wxT("wxSheet"));
     m_fn_grid->CreateGrid(0, 0);
     header->Add(m_fn_grid, 1, 0, 0);
 
@@ -66,7 +66,7 @@ void CAnalysisWindow::CreateControls()
         new CMainChartPanel(1, m_document, this, ID_CHART_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     top->Add(m_chart_panel, 1, wxEXPAND, 0);
     m_multi_chart = new CAwinMultiChart(m_document, this, ID_MULTI_CHART, wxDefaultPosition,
-                                        wxSize(AwinScaled(400), AwinScaled(300)), 0);
+                                        wxSize(AwinScaled(this, 400), AwinScaled(this, 300)), 0);
     m_multi_chart->Hide();
     top->Add(m_multi_chart, 1, wxEXPAND, 0);
     CreateTimeRow(top);
@@ -85,7 +85,7 @@ void CAnalysisWindow::CreateTimeRow(wxSizer* top)
     auto* column = new wxBoxSizer(wxVERTICAL);
     row->Add(column, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_marks_panel = new wxPanel(this, ID_MARKS_PANEL);
-    m_marks_panel->SetMinSize(wxSize(-1, AwinScaled(15)));
+    m_marks_panel->SetMinSize(wxSize(-1, AwinScaled(this, 15)));
     column->Add(m_marks_panel, 0, wxEXPAND, 0);
 
     AddTimeLabels(column, ID_TIME_LABEL_FIRST, m_time_labels);

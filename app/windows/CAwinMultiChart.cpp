@@ -2,8 +2,8 @@
 
 #include "AppResources.h"
 #include "CDisplayChannel.h"
+#include "CDisplayScaling.h"
 #include "CMultiYAxisPanel.h"
-#include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CZvoBaseChart.h"
 #include "CZvoColour.h"
@@ -40,7 +40,7 @@ void CAwinMultiChart::CreateControls()
     top->Add(row, 1, wxEXPAND | wxTOP | wxLEFT, 1);
     m_axis_panel =
         new CMultiYAxisPanel(this, ID_AXIS_PANEL, wxDefaultPosition,
-                             wxSize(int(70 * CPlurimondConstants::m_display_scaling + 5), -1), wxTAB_TRAVERSAL);
+                             wxSize(int(70 * CDisplayScaling::Of(this) + 5), -1), wxTAB_TRAVERSAL);
     m_axis_panel->SetHelpText(_("Click here to Set Scale"));
     m_axis_panel->SetToolTip(_("Scale"));
     row->Add(m_axis_panel, 0, wxEXPAND | wxRIGHT, 0);

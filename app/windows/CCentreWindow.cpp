@@ -1,6 +1,6 @@
 #include "CCentreWindow.h"
 
-#include "CPlurimondConstants.h"
+#include "CDisplayScaling.h"
 
 #include <wx/app.h>
 #include <wx/dcclient.h>
@@ -45,7 +45,8 @@ void CCentreWindow::OnIdle(wxIdleEvent& event)
 
 void CCentreWindow::AddTimeLabels(wxSizer* column, int first_id, TimeLabels& labels)
 {
-    const auto scaled = [](int pixels) { return int(pixels * CPlurimondConstants::m_display_scaling); };
+    const float scaling = CDisplayScaling::Of(this);
+    const auto scaled = [scaling](int pixels) { return int(pixels * scaling); };
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     column->Add(row, 0, wxEXPAND, 0);
     const long fixed = wxST_NO_AUTORESIZE;

@@ -3,9 +3,9 @@
 #include "CScopeWindow.h"
 
 #include "AppResources.h"
+#include "CDisplayScaling.h"
 #include "CExportParameters.h"
 #include "CMainChartPanel.h"
-#include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CSweepGrid.h"
 #include "CSweepLabelProvider.h"
@@ -32,9 +32,9 @@ namespace {
 
 constexpr int SCOPE_TRACE_CHART_ID = 13440;
 
-int ScopeScaled(int pixels)
+int ScopeScaled(const wxWindow* window, int pixels)
 {
-    return int(pixels * CPlurimondConstants::m_display_scaling);
+    return int(pixels * CDisplayScaling::Of(window));
 }
 
 const wxEventTypeTag<wxScrollEvent> SCROLL_EVENTS[] = {
@@ -85,14 +85,14 @@ void CScopeWindow::CreateHeaderRow(wxSizer* top)
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row, 0, wxEXPAND, 0);
     m_fn_scrollbar =
-        new wxScrollBar(this, ID_FN_SCROLLBAR, wxDefaultPosition, wxSize(ScopeScaled(30), -1), wxSB_HORIZONTAL);
+        new wxScrollBar(this, ID_FN_SCROLLBAR, wxDefaultPosition, wxSize(ScopeScaled(this, 30), -1), wxSB_HORIZONTAL);
     m_fn_scrollbar->SetScrollbar(0, 1, 100, 1);
     KeepDrawableSize(m_fn_scrollbar);
     row->Add(m_fn_scrollbar, 0, wxALIGN_CENTER_VERTICAL, 0);
     m_sweep_choice = new wxComboBox(this, ID_SWEEP_CHOICE, wxEmptyString, wxDefaultPosition,
-                                    wxSize(ScopeScaled(90), ScopeScaled(20)), 0, nullptr, wxCB_READONLY);
+                                    wxSize(ScopeScaled(this, 90), ScopeScaled(this, 20)), 0, nullptr, wxCB_READONLY);
     row->Add(m_sweep_choice, 0, wxALIGN_CENTER_VERTICAL, 0);
-    m_fn_grid = new CSweepGrid(this, ID_FN_GRID, wxDefaultPosition, wxSize(-1, ScopeScaled(20)), 0, wxT("wxSheet"));
+    m_fn_grid = new CSweepGrid(this, ID_FN_GRID, wxDefaultPosition, wxSize(-1, ScopeScaled(this, 20)), 0, wxT("wxSheet"));
     m_fn_grid->CreateGrid(0, 0);
     row->Add(m_fn_grid, 1, wxLEFT, 0);
 }
@@ -102,7 +102,7 @@ void CScopeWindow::CreateTimeRow(wxSizer* top)
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row, 0, wxEXPAND, 0);
     m_mode_button = new wxButton(this, ID_MODE_BUTTON, _("Sweep \n Mode"), wxDefaultPosition,
-                                 wxSize(ScopeScaled(50), -1), wxBU_EXACTFIT | wxBU_AUTODRAW);
+                                 wxSize(ScopeScaled(this, 50), -1), wxBU_EXACTFIT | wxBU_AUTODRAW);
     row->Add(m_mode_button, 0, wxALIGN_CENTER_VERTICAL, 0);
     auto* column = new wxBoxSizer(wxVERTICAL);
     row->Add(column, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -121,15 +121,15 @@ void CScopeWindow::CreateSweepRow(wxSizer* top)
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row, 0, wxEXPAND, 0);
     row->Add(new zvoBitmapButton(this, ID_SWEEP_MENU_BUTTON, wxBitmap(down_btn_xpm), wxDefaultPosition,
-                                 wxSize(ScopeScaled(22), ScopeScaled(22)), wxBU_EXACTFIT | wxBU_AUTODRAW),
+                                 wxSize(ScopeScaled(this, 22), ScopeScaled(this, 22)), wxBU_EXACTFIT | wxBU_AUTODRAW),
              0, 0, 2);
     m_sweep_scrollbar = new wxScrollBar(this, ID_SWEEP_SCROLLBAR, wxDefaultPosition,
-                                        wxSize(ScopeScaled(40), ScopeScaled(16)), wxSB_HORIZONTAL);
+                                        wxSize(ScopeScaled(this, 40), ScopeScaled(this, 16)), wxSB_HORIZONTAL);
     m_sweep_scrollbar->SetScrollbar(0, 1, 100, 1);
     KeepDrawableSize(m_sweep_scrollbar);
     row->Add(m_sweep_scrollbar, 0, wxALIGN_CENTER_VERTICAL, 0);
     m_sweep_grid =
-        new CSweepGrid(this, ID_SWEEP_GRID, wxDefaultPosition, wxSize(-1, ScopeScaled(16)), 0, wxT("wxSheet"));
+        new CSweepGrid(this, ID_SWEEP_GRID, wxDefaultPosition, wxSize(-1, ScopeScaled(this, 16)), 0, wxT("wxSheet"));
     m_sweep_grid->CreateGrid(0, 0);
     m_sweep_labels = new CSweepLabelProvider;
     m_sweep_grid->GetTable()->SetAttrProvider(m_sweep_labels);

@@ -2,6 +2,7 @@
 #include "CScopeWindow.h"
 
 #include "AppResources.h"
+#include "CDisplayScaling.h"
 #include "CMainChartPanel.h"
 #include "CPlxDocument.h"
 #include "CSweepGrid.h"
@@ -121,7 +122,7 @@ void CScopeWindow::FinishSweepRebuild()
 
 void CScopeWindow::LayoutSweepColumns(const wxArrayString& labels)
 {
-    const int h = int(SWEEP_LABEL_HEIGHT * CPlurimondConstants::m_display_scaling);
+    const int h = int(SWEEP_LABEL_HEIGHT * CDisplayScaling::Of(this));
     m_sweep_grid->BeginBatch();
     m_sweep_grid->SetColumnLabels(labels);
     m_sweep_grid->SetColLabelSize(h);

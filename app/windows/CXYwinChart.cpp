@@ -4,8 +4,8 @@
 #include "CAwinFnHeader.h"
 #include "CAxisPanel.h"
 #include "CDisplayChannel.h"
+#include "CDisplayScaling.h"
 #include "CDisplaySettings.h"
-#include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CSweepGrid.h"
 #include "CWindowPicture.h"
@@ -71,7 +71,7 @@ bool CXYwinChart::Create(CPlxDocument* document, wxWindow* parent, wxWindowID id
 
 void CXYwinChart::CreateControls()
 {
-    const float s = CPlurimondConstants::m_display_scaling;
+    const float s = CDisplayScaling::Of(this);
     wxBoxSizer* panel_sizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(panel_sizer);
 

@@ -230,8 +230,7 @@ int CDevice::GetDeviceAcquisitionSettings(CAcquisitionSettings& settings)
         if (g < static_cast<int>(settings.m_dac_calibration.size())) {
             CChannelUnitsSettings& entry = settings.m_dac_calibration[static_cast<size_t>(g)];
             NameEntry(entry, m_dac_channels[i].GetLabel(), "Stim", "S%d", g + 1);
-            if (g < CPlurimondConstants::MAX_NUM_STIMULATORS)
-                CPlurimondConstants::m_StimulatorNames[g] = entry.m_default_title;
+            settings.m_stimulator_names.SetName(g, entry.m_default_title);
             entry.SetHardwareChannel(&m_dac_channels[i]);
             if (g >= stim_before)
                 entry.m_units = entry.m_default_units;
@@ -239,7 +238,7 @@ int CDevice::GetDeviceAcquisitionSettings(CAcquisitionSettings& settings)
         if (g < static_cast<int>(settings.m_dac_settings.size()))
             settings.m_dac_settings[static_cast<size_t>(g)].m_limits = m_dac_channels[i].GetCommonLimits();
     }
-    CPlurimondConstants::m_num_stim_available = m_first_dac + ns;
+    settings.m_stimulator_names.SetCount(m_first_dac + ns);
     if (m_last_device)
         ClearEntriesFrom(settings.m_dac_calibration, settings.m_dac_used, m_first_dac + ns);
 

@@ -27,7 +27,6 @@ wxDEFINE_EVENT(wxEVT_ZVO_AXIS_CHANGESCALE, wxCommandEvent);
 
 wxIMPLEMENT_DYNAMIC_CLASS(CAxisPanel, wxPanel);
 
-CAxisPanel::SetScaleHook CAxisPanel::m_set_scale_hook;
 
 namespace {
 
@@ -184,7 +183,7 @@ void CAxisPanel::Init()
 
 CAxisPanel::SetScaleHook CAxisPanel::InstallSetScaleHook(SetScaleHook hook)
 {
-    std::swap(m_set_scale_hook, hook);
+    std::swap(CChartModalHooks::Current().set_scale, hook);
     return hook;
 }
 
@@ -585,7 +584,8 @@ void CAxisPanel::OnMouseEvent(wxMouseEvent& event)
 
 void CAxisPanel::OnSetScale(wxCommandEvent&)
 {
-    if (!m_set_scale_hook) {
+    const SetScaleHook& set_scale = CChartModalHooks::Current().set_scale;
+    if (!set_scale) {
         if (CTraceLog::IsEnabled())
             CTraceLog::Append("CAxisPanel::OnSetScale: no set-scale dialog is connected\n");
         return;
@@ -593,7 +593,7 @@ void CAxisPanel::OnSetScale(wxCommandEvent&)
     // The range changes only when the user confirmed, whatever the dialog left behind.
     double max = m_max;
     double min = m_min;
-    if (!m_set_scale_hook(this, max, min))
+    if (!set_scale(this, max, min))
         return;
     m_max = max;
     m_min = min;

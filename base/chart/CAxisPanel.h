@@ -1,6 +1,8 @@
 // The value or time axis beside or under a chart.
 #pragma once
 
+#include "CChartModalHooks.h"
+
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/event.h>
@@ -82,7 +84,7 @@ class CAxisPanel : public wxPanel
 public:
     // Shows the set-scale dialog for the range; true when the user confirmed, with max and
     // min changed.
-    using SetScaleHook = std::function<bool(wxWindow* parent, double& max, double& min)>;
+    using SetScaleHook = CChartModalHooks::SetScale;
 
     // For creation by class name; the caller then calls Create.
     CAxisPanel();
@@ -122,7 +124,7 @@ public:
     static wxString LabelText(double value, bool is_time);
 
     // The set-scale dialog that "Set Scale..." shows (the application connects its own);
-    // answers the one it replaces.
+    // answers the one it replaces. Kept in CChartModalHooks.
     static SetScaleHook InstallSetScaleHook(SetScaleHook hook);
 
     // ---- Members, in the order hosts know them.
@@ -184,8 +186,6 @@ private:
     void DrawHorizontalLabels(wxDC& dc, std::vector<wxPoint>& lines);
     // The title centred under the labels when it fits; returns the y below the labels.
     int DrawHorizontalTitle(wxDC& dc, int& title_height);
-
-    static SetScaleHook m_set_scale_hook;
 
     wxDECLARE_DYNAMIC_CLASS(CAxisPanel);
     wxDECLARE_EVENT_TABLE();

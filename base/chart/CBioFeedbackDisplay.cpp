@@ -1,6 +1,7 @@
 #include "CBioFeedbackDisplay.h"
 
 #include "CChartDocument.h"
+#include "CChartDocumentHost.h"
 #include "CCompChannelSettings.h"
 #include "CDisplayChannel.h"
 #include "CSideDisplayMenu.h"
@@ -118,7 +119,7 @@ void CBioFeedbackDisplay::Init()
 CBioFeedbackDisplay::Channels CBioFeedbackDisplay::LookUpChannels() const
 {
     Channels found;
-    CChartDocument* document = CChartDocument::Get();
+    CChartDocument* document = CChartDocumentHost::Find(this);
     if (!document || m_channel_index < 0)
         return found;
     found.m_score_channel = document->FindDsplChannelByMappedIndex(m_channel_index);
@@ -137,7 +138,7 @@ CBioFeedbackDisplay::Channels CBioFeedbackDisplay::LookUpChannels() const
 
 void CBioFeedbackDisplay::ChooseScoreChannel()
 {
-    CChartDocument* document = CChartDocument::Get();
+    CChartDocument* document = CChartDocumentHost::Find(this);
     std::map<int, wxString> titles;
     if (document)
         document->GetChTitlesMap(titles);

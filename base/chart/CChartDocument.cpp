@@ -2,8 +2,6 @@
 
 #include "CDataModule.h"
 
-CChartDocument* CChartDocument::m_installed = nullptr;
-
 CDisplayWindow* CChartDocument::GetDisplayWindow()
 {
     CDataModule* module = GetDataModule();

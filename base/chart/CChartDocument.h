@@ -14,9 +14,9 @@ class CGazePointData;
 class wxDateTime;
 
 // The chart controls sit below the application, so they reach the open document through
-// this interface: the application installs one over its document when it starts, tests
-// install their own over a data module of theirs. With none installed the charts work
-// with default display settings and the side displays show no data. GUI thread only.
+// this interface: the window that holds them hosts one (CChartDocumentHost), the
+// application's frame over its document, tests over a data module of theirs. GUI thread
+// only.
 class CChartDocument
 {
 public:
@@ -49,12 +49,4 @@ public:
     // there is none. The record stays the block's. None here.
     virtual CGazePointData* GetEyeTrackingDataVectorAtCursor(double& time_in_block, wxDateTime& block_start,
                                                              float offset);
-
-    // The installed document, or null. Not owned: the installer keeps it alive while it
-    // is installed and installs null before it goes.
-    static CChartDocument* Get() { return m_installed; }
-    static void Install(CChartDocument* document) { m_installed = document; }
-
-private:
-    static CChartDocument* m_installed;
 };

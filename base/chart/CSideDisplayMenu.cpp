@@ -6,8 +6,6 @@
 
 #include <utility>
 
-CSideDisplayMenu::PopupHook CSideDisplayMenu::m_popup_hook;
-
 std::unique_ptr<wxMenu> CSideDisplayMenu::Build(const wxString& label)
 {
     auto menu = std::make_unique<wxMenu>();
@@ -17,13 +15,13 @@ std::unique_ptr<wxMenu> CSideDisplayMenu::Build(const wxString& label)
 
 void CSideDisplayMenu::Show(wxWindow* window, wxMenu& menu, const wxPoint& position)
 {
-    if (m_popup_hook)
-        m_popup_hook(window, menu, position);
+    if (const PopupHook& popup = CChartModalHooks::Current().popup)
+        popup(window, menu, position);
     else
         window->PopupMenu(&menu, position);
 }
 
 void CSideDisplayMenu::InstallPopupHook(PopupHook hook)
 {
-    m_popup_hook = std::move(hook);
+    CChartModalHooks::Current().popup = std::move(hook);
 }

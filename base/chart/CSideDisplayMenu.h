@@ -1,6 +1,8 @@
 // The one-item click menus of the side displays.
 #pragma once
 
+#include "CChartModalHooks.h"
+
 #include <wx/gdicmn.h>
 
 #include <functional>
@@ -20,7 +22,7 @@ public:
     static constexpr int ID_MENU_ITEM = 10000;
 
     // Shows the menu at a position of the window; the hook gets the same arguments.
-    using PopupHook = std::function<void(wxWindow* window, wxMenu& menu, const wxPoint& position)>;
+    using PopupHook = CChartModalHooks::Popup;
 
     CSideDisplayMenu() = delete;
 
@@ -29,10 +31,6 @@ public:
     // Shows the menu through the hook when one is installed, else as the toolkit's pop-up
     // menu; returns once the menu has closed.
     static void Show(wxWindow* window, wxMenu& menu, const wxPoint& position);
-    // An empty hook restores the toolkit's pop-up.
+    // An empty hook restores the toolkit's pop-up. Kept in CChartModalHooks.
     static void InstallPopupHook(PopupHook hook);
-
-private:
-    // The process-wide test seam of the chart controls' pop-up menus; GUI thread only.
-    static PopupHook m_popup_hook;
 };

@@ -1,6 +1,7 @@
 #include "CZvoBaseChart.h"
 
 #include "CChartDocument.h"
+#include "CChartDocumentHost.h"
 #include "CDisplayChannel.h"
 #include "ZvoChartGeometry.h"
 #include "ZvoColourConversion.h"
@@ -32,7 +33,7 @@ CDisplayWindow& CZvoBaseChart::Window() const
 {
     if (const CDisplayChannel* channel = ShownChannel())
         return channel->Window();
-    if (CChartDocument* document = CChartDocument::Get())
+    if (CChartDocument* document = CChartDocumentHost::Find(this))
         if (CDisplayWindow* window = document->GetDisplayWindow())
             return *window;
     if (!m_own_window)
@@ -42,7 +43,7 @@ CDisplayWindow& CZvoBaseChart::Window() const
 
 void CZvoBaseChart::TakeDocumentDisplaySettings()
 {
-    CChartDocument* document = CChartDocument::Get();
+    CChartDocument* document = CChartDocumentHost::Find(this);
     Window().m_display_settings = document ? document->GetDisplaySettings() : CDisplaySettings();
 }
 

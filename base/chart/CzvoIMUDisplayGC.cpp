@@ -1,6 +1,7 @@
 #include "CzvoIMUDisplayGC.h"
 
 #include "CChartDocument.h"
+#include "CChartDocumentHost.h"
 #include "CDataModule.h"
 #include "CDisplayChannel.h"
 #include "CTraceLog.h"
@@ -15,7 +16,6 @@
 #include <memory>
 #include <utility>
 
-CzvoIMUDisplayGC::SetupDialogHook CzvoIMUDisplayGC::m_setup_dialog_hook;
 
 namespace {
 
@@ -80,18 +80,18 @@ CzvoIMUDisplayGC::~CzvoIMUDisplayGC() = default;
 
 void CzvoIMUDisplayGC::InstallSetupDialogHook(SetupDialogHook hook)
 {
-    m_setup_dialog_hook = std::move(hook);
+    CChartModalHooks::Current().imu_setup = std::move(hook);
 }
 
 bool CzvoIMUDisplayGC::Setup(bool skip_dialog, bool recording)
 {
     if (!skip_dialog) {
-        if (m_setup_dialog_hook)
-            m_setup_dialog_hook(this);
+        if (const SetupDialogHook& setup = CChartModalHooks::Current().imu_setup)
+            setup(this);
         else if (CTraceLog::IsEnabled())
             CTraceLog::Append(wxT("CzvoIMUDisplayGC::Setup: no set-up dialog is installed\n"));
     }
-    CChartDocument* document = CChartDocument::Get();
+    CChartDocument* document = CChartDocumentHost::Find(this);
     CDataModule* module = document ? document->GetDataModule() : nullptr;
     if (module)
         m_imu_settings = module->GetIMUSettings();
@@ -144,7 +144,7 @@ void CzvoIMUDisplayGC::Draw(wxGraphicsContext* gc)
     if (m_recording)
         return;
     // The data module may have rebuilt its display channels since the last paint.
-    CChartDocument* document = CChartDocument::Get();
+    CChartDocument* document = CChartDocumentHost::Find(this);
     m_display_vectors = document ? document->GetIMUDisplayVectors() : std::vector<std::vector<CDisplayChannel*>>();
     // A maximum acceleration of 0 or below gives no scale for the vectors.
     if (!(m_imu_settings.m_max_acceleration > 0))

@@ -1,6 +1,7 @@
 // The 3-D view of the acceleration vectors of the inertial measurement units.
 #pragma once
 
+#include "CChartModalHooks.h"
 #include "CIMUSettings.h"
 
 #include <wx/control.h>
@@ -44,7 +45,7 @@ class CzvoIMUDisplayGC : public wxControl
 public:
     // Shows the IMU set-up dialog over the parent; true when the user confirmed, after
     // which the dialog has written the document's IMU settings.
-    using SetupDialogHook = std::function<bool(wxWindow* parent)>;
+    using SetupDialogHook = CChartModalHooks::IMUSetup;
 
     CzvoIMUDisplayGC(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                      const wxSize& size = wxDefaultSize, long style = wxBORDER_NONE,
@@ -65,7 +66,8 @@ public:
     void OnSize(wxSizeEvent& event);
     void OnPaint(wxPaintEvent& event);
 
-    // The application's set-up dialog; an empty hook leaves Setup without a dialog.
+    // The application's set-up dialog; an empty hook leaves Setup without a dialog. Kept
+    // in CChartModalHooks.
     static void InstallSetupDialogHook(SetupDialogHook hook);
 
     double m_width = -1.0;
@@ -78,8 +80,6 @@ public:
 
 private:
     void DrawUnit(wxGraphicsContext* gc, const std::vector<CDisplayChannel*>& channels);
-
-    static SetupDialogHook m_setup_dialog_hook;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -254,7 +254,7 @@ const CZvoColour* CPlurimondConstants::GetGraphColour(int i)
     return &STOCK_BLUE;
 }
 
-wxString CPlurimondConstants::m_StimulatorNames[MAX_NUM_STIMULATORS] = {
+const wxString CPlurimondConstants::m_StimulatorNames[MAX_NUM_STIMULATORS] = {
     wxTRANSLATE("Stim 1"),  wxTRANSLATE("Stim 2"),  wxTRANSLATE("Stim 3"),  wxTRANSLATE("Stim 4"),
     wxTRANSLATE("Stim 5"),  wxTRANSLATE("Stim 6"),  wxTRANSLATE("Stim 7"),  wxTRANSLATE("Stim 8"),
     wxTRANSLATE("Stim 9"),  wxTRANSLATE("Stim 10"), wxTRANSLATE("Stim 11"), wxTRANSLATE("Stim 12"),
@@ -264,8 +264,6 @@ wxString CPlurimondConstants::m_StimulatorNames[MAX_NUM_STIMULATORS] = {
     wxTRANSLATE("Stim 25"), wxTRANSLATE("Stim 26"), wxTRANSLATE("Stim 27"), wxTRANSLATE("Stim 28"),
     wxTRANSLATE("Stim 29"), wxTRANSLATE("Stim 30"), wxTRANSLATE("Stim 31"), wxTRANSLATE("Stim 32"),
 };
-
-int CPlurimondConstants::m_num_stim_available = 4;
 
 const int CPlurimondConstants::m_speed_combo_values[MAX_NUM_SPEEDS] = {
     1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000, 500000, 1000000, 2000000,
@@ -330,4 +328,3 @@ double CPlurimondConstants::GetVapourPressure(double temperature)
     return humidity_table[index >= 25.0 ? 25 : static_cast<int>(index)];
 }
 
-float CPlurimondConstants::m_display_scaling = 1.0f;

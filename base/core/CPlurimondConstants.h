@@ -53,9 +53,12 @@ public:
     // ---- Graph colours, stimulator names, sampling speeds, combo texts.
     static const CZvoColour* GetGraphColour(int i);
 
+    // The stimulator output names and their number before any device reported its own:
+    // "Stim 1" to "Stim 32" (catalog keys) and 4. The names the hardware in use gives are
+    // the acquisition settings' (CStimulatorNames).
     static constexpr int MAX_NUM_STIMULATORS = 32;
-    static wxString m_StimulatorNames[MAX_NUM_STIMULATORS];
-    static int m_num_stim_available;
+    static const wxString m_StimulatorNames[MAX_NUM_STIMULATORS];
+    static constexpr int m_num_stim_available = 4;
 
     static constexpr int MAX_NUM_SPEEDS = 20;
     static const int m_speed_combo_values[MAX_NUM_SPEEDS];
@@ -82,8 +85,9 @@ public:
     // the table entry of the whole degree from 15 on, and the 40-degree entry above the table.
     static double GetVapourPressure(double temperature);
 
-    // ---- Shared variables.
-    static float m_display_scaling;
+    // The normal display scaling, by which windows multiply the fixed pixel sizes of their
+    // controls where no window around them scales otherwise (CDisplayScaling).
+    static constexpr float m_display_scaling = 1.0f;
 
 private:
     static const CZvoColour GraphColor[32];

@@ -13,6 +13,7 @@
 #include "CEvent.h"
 #include "CFindCalculation.h"
 #include "CIMUSettings.h"
+#include "CMacroFileNames.h"
 #include "CMacroSequence.h"
 #include "CMacroStimUpdateData.h"
 #include "CMark.h"
@@ -573,6 +574,10 @@ public:
     // The open document's media and macro-sheet folders below "cur_file".
     wxString GetMediaFolder() const;
     wxString GetMacroSheetFolder() const;
+    // The names of the files in those folders that the macro editor offers; the document
+    // fills them (CPlxDocument::GetlistofMediaFiles).
+    CMacroFileNames& GetMacroFileNames() { return m_macro_file_names; }
+    const CMacroFileNames& GetMacroFileNames() const { return m_macro_file_names; }
     // The folders searched, in order, for image and media files.
     const wxPathList& GetMediaSearchPaths() const { return m_media_search_paths; }
     // Appends a folder to the search paths unless it is empty or already listed.
@@ -1509,4 +1514,5 @@ private:
     CBlockEntriesRead m_block_entries_read;
     IDataModuleListener* m_listener = nullptr;
     CUserParameters m_user_parameters;
+    CMacroFileNames m_macro_file_names;
 };

@@ -168,7 +168,7 @@ bool CMacroEditModel::MoveStepDown(int selection)
     return true;
 }
 
-wxArrayString CMacroEditModel::StepLines(CMacroSequence& macro)
+wxArrayString CMacroEditModel::StepLines(CMacroSequence& macro, const CStimulatorNames& stimulators)
 {
     wxArrayString lines;
     lines.reserve(macro.m_operations.size());
@@ -180,7 +180,7 @@ wxArrayString CMacroEditModel::StepLines(CMacroSequence& macro)
             level += change;
             indent = IndentText(level);
         }
-        lines.push_back(indent + step.GetDescription());
+        lines.push_back(indent + step.GetDescription(stimulators));
         if (change > 0) {
             level += change;
             indent = IndentText(level);

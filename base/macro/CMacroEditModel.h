@@ -54,7 +54,8 @@ public:
     // The step list's lines: each step's description behind 4 blanks per open Loop or
     // Conditional block; a closing step stands at its opening step's level, and a level
     // below 0 indents nothing. Describing brings old Wait steps into their current form.
-    static wxArrayString StepLines(CMacroSequence& macro);
+    // Stimulator steps are named after the outputs given.
+    static wxArrayString StepLines(CMacroSequence& macro, const CStimulatorNames& stimulators = CStimulatorNames());
 
     // Events run macros by their position: after macro `deleted` was removed, the later
     // macros' actions move down by one, the removed macro's become "no action", and

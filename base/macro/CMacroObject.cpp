@@ -7,10 +7,6 @@
 
 #include <wx/intl.h>
 
-wxArrayString CMacroObject::m_media_name_vector;
-wxArrayString CMacroObject::m_sheet_name_vector;
-wxArrayString CMacroObject::m_stim_filename_vector;
-
 namespace {
 
 const wxString KEY_BEGIN_OBJECT = wxT("BEGIN_MACRO_OBJECT_SETTINGS");

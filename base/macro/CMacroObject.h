@@ -1,6 +1,9 @@
 // One operation of a macro.
 #pragma once
 
+#include "CMacroChoiceList.h"
+#include "CStimulatorNames.h"
+
 #include <wx/arrstr.h>
 #include <wx/stream.h>
 #include <wx/string.h>
@@ -52,11 +55,11 @@ public:
     // or conditional with fewer than two int parameters included).
     int Indent() const;
 
-    // The operation's one-line text in the editor's list; a kind outside 0 to 13 has the
-    // empty text. Not a plain query: a Wait operation without its parameters gets them
+    // The operation's one-line text in the editor's list, with the stimulator names given
+    // (the start-up names without); a kind outside 0 to 13 has the empty text. Not a plain query: a Wait operation without its parameters gets them
     // (I0 = 0, F0 = F1 = 1, or F0 and F1 from the texts S0 and S1 of older versions), and a
     // Stimulator operation's parameter (I1) and operation (I2) out of range become 0.
-    wxString GetDescription();
+    wxString GetDescription(const CStimulatorNames& stimulators = CStimulatorNames());
 
     // The five lines of the operation's record; line ends (LF, CR, CR LF) of the mark text
     // and the string parameters are written as 0x1C and the field separator 0x1D as a
@@ -80,30 +83,20 @@ public:
     // value that is not a number reads "0 ms".
     static wxString FormatTimeString(double seconds);
 
-    // Fills the class tables below with their texts passed through the message catalog.
-    // Until the first call they hold the English texts; the application calls it once its
-    // catalog is loaded.
-    static void BuildTables();
-
+    // The fixed lists of the editor, each read in the language of the moment.
     // The kind names, in kind order (14).
-    static wxArrayString m_macro_Categories;
+    static const CMacroChoiceList m_macro_Categories;
     // The HTML help texts of the editor: one per kind in kind order, then a general one (15).
-    static wxArrayString m_macro_help;
+    static const CMacroChoiceList m_macro_help;
     // The colours of Color operations by I0 (9, the last one "Spreadsheet").
-    static wxArrayString m_color_choiceStrings;
+    static const CMacroChoiceList m_color_choiceStrings;
     // Set to, increase by, decrease by: the operations of Stimulator (I2) and Parameter
     // (I1) operations (3).
-    static wxArrayString m_OP_choiceStrings;
+    static const CMacroChoiceList m_OP_choiceStrings;
     // The comparisons of Conditional operations by I2: "=", ">", "<".
-    static wxArrayString m_conditional_choiceStrings;
+    static const CMacroChoiceList m_conditional_choiceStrings;
     // The stimulator parameters of Stimulator operations by I1 (18).
-    static wxArrayString m_stim_param_choiceStrings;
-
-    // Bare file names (name and extension) the macro editor offers as choices: the
-    // media folder's files, the macro-sheet folder's sheets and stimulator settings files.
-    static wxArrayString m_media_name_vector;
-    static wxArrayString m_sheet_name_vector;
-    static wxArrayString m_stim_filename_vector;
+    static const CMacroChoiceList m_stim_param_choiceStrings;
 
     int32_t m_kind = NO_KIND;
     // Non-zero: add a mark with m_mark_text after the operation ran.

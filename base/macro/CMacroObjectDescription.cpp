@@ -2,7 +2,6 @@
 // duration.
 #include "CMacroObject.h"
 
-#include "CPlurimondConstants.h"
 #include "wxCLocaleTextOutputStream.h"
 
 #include <wx/intl.h>
@@ -29,9 +28,9 @@ constexpr int32_t COLOR_FROM_SHEET = 8;
 constexpr double LARGEST_CLOCK_SECONDS = 1e15;
 
 // An entry of a class table, or the empty text outside it.
-wxString Entry(const wxArrayString& table, int32_t index)
+wxString Entry(const CMacroChoiceList& table, int32_t index)
 {
-    return index >= 0 && static_cast<size_t>(index) < table.size() ? table[static_cast<size_t>(index)] : wxString();
+    return index >= 0 ? table[static_cast<size_t>(index)] : wxString();
 }
 
 // "%g" in the C locale: durations and values are read back with a point.
@@ -52,7 +51,7 @@ wxString EightBits(int32_t value)
 class Describer
 {
 public:
-    explicit Describer(CMacroObject& op) : m_op(op) {}
+    Describer(CMacroObject& op, const CStimulatorNames& stimulators) : m_op(op), m_stimulators(stimulators) {}
 
     wxString Text();
 
@@ -80,6 +79,7 @@ private:
     wxString Keyboard();
 
     CMacroObject& m_op;
+    const CStimulatorNames& m_stimulators;
 };
 
 wxString Describer::Text()
@@ -205,8 +205,8 @@ wxString Describer::Stimulator()
     if (!Ints(3))
         return text;
     // A stimulator outside the table of names keeps the heading.
-    if (I(0) >= 0 && I(0) < CPlurimondConstants::MAX_NUM_STIMULATORS)
-        text = wxGetTranslation(CPlurimondConstants::m_StimulatorNames[I(0)]) + wxT(": ");
+    if (I(0) >= 0 && I(0) < CStimulatorNames::MAX_OUTPUTS)
+        text = wxGetTranslation(m_stimulators.Name(I(0))) + wxT(": ");
     std::vector<int32_t>& ints = m_op.m_int_params;
     if (ints[1] < 0 || static_cast<size_t>(ints[1]) >= CMacroObject::m_stim_param_choiceStrings.size())
         ints[1] = 0;
@@ -390,9 +390,9 @@ int CMacroObject::Indent() const
     return 0;
 }
 
-wxString CMacroObject::GetDescription()
+wxString CMacroObject::GetDescription(const CStimulatorNames& stimulators)
 {
-    return Describer(*this).Text();
+    return Describer(*this, stimulators).Text();
 }
 
 wxString CMacroObject::FormatTimeString(double seconds)

@@ -148,30 +148,11 @@ const char* const HELP[] = {
                 "</ul>Add an operation by choosing it and clicking the Add button.</body></html>"),
 };
 
-template <size_t N> wxArrayString Table(const char* const (&texts)[N], bool translate)
-{
-    wxArrayString table;
-    table.reserve(N);
-    for (const char* text : texts)
-        table.Add(translate ? wxString(wxGetTranslation(text)) : wxString(text));
-    return table;
-}
-
 } // namespace
 
-wxArrayString CMacroObject::m_macro_Categories = Table(CATEGORIES, false);
-wxArrayString CMacroObject::m_macro_help = Table(HELP, false);
-wxArrayString CMacroObject::m_color_choiceStrings = Table(COLORS, false);
-wxArrayString CMacroObject::m_OP_choiceStrings = Table(OPERATIONS, false);
-wxArrayString CMacroObject::m_conditional_choiceStrings = Table(CONDITIONS, false);
-wxArrayString CMacroObject::m_stim_param_choiceStrings = Table(STIM_PARAMETERS, false);
-
-void CMacroObject::BuildTables()
-{
-    m_macro_Categories = Table(CATEGORIES, true);
-    m_macro_help = Table(HELP, true);
-    m_color_choiceStrings = Table(COLORS, true);
-    m_OP_choiceStrings = Table(OPERATIONS, true);
-    m_conditional_choiceStrings = Table(CONDITIONS, true);
-    m_stim_param_choiceStrings = Table(STIM_PARAMETERS, true);
-}
+const CMacroChoiceList CMacroObject::m_macro_Categories{CATEGORIES};
+const CMacroChoiceList CMacroObject::m_macro_help{HELP};
+const CMacroChoiceList CMacroObject::m_color_choiceStrings{COLORS};
+const CMacroChoiceList CMacroObject::m_OP_choiceStrings{OPERATIONS};
+const CMacroChoiceList CMacroObject::m_conditional_choiceStrings{CONDITIONS};
+const CMacroChoiceList CMacroObject::m_stim_param_choiceStrings{STIM_PARAMETERS};

@@ -105,6 +105,7 @@ void CAcquisitionSettings::CopyFrom(const CAcquisitionSettings& other)
     m_shared_speed = other.m_shared_speed;
     m_hardware_name = other.m_hardware_name;
     m_hardware_serial = other.m_hardware_serial;
+    m_stimulator_names = other.m_stimulator_names;
     m_user_name = other.m_user_name;
     m_num_points = other.m_num_points;
     m_binary_data = other.m_binary_data;

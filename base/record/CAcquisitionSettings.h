@@ -4,6 +4,7 @@
 #include "CChannelUnitsSettings.h"
 #include "CCompChannelSettings.h"
 #include "CDacChannelSettings.h"
+#include "CStimulatorNames.h"
 
 #include <wx/datetime.h>
 #include <wx/stream.h>
@@ -156,6 +157,8 @@ public:
     bool m_shared_speed;
     wxString m_hardware_name;
     wxString m_hardware_serial;
+    // The names and number of the stimulator outputs the devices offer; not stored.
+    CStimulatorNames m_stimulator_names;
     wxString m_user_name;
     int64_t m_num_points;
     int64_t m_binary_data;

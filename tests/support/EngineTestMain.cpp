@@ -1,12 +1,8 @@
 // Entry point of the engine tests: the toolkit's base library is initialised once.
-#include "CPlurimondConstants.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
-
-#include <algorithm>
-#include <iterator>
 
 // The leak checker of the sanitized builds reads these. The toolkit keeps what it knows of a
 // program started without waiting (wxExecute with wxEXEC_ASYNC) until an event loop sees that
@@ -19,20 +15,14 @@ extern "C" const char* __lsan_default_suppressions()
 
 namespace {
 
-// Every test starts from the program's start state, whatever ran before it:
-// - the program's application object is the toolkit's instance. Tests that put their own
-//   application object in its place cannot always hand it back: the toolkit's application
-//   destructor clears the instance after their own destructor ran;
-// - the stimulator count and names are those of no unit set up (setting up a unit sets them
-//   program-wide).
+// Every test starts from the program's start state, whatever ran before it: the program's
+// application object is the toolkit's instance. Tests that put their own application object
+// in its place cannot always hand it back: the toolkit's application destructor clears the
+// instance after their own destructor ran.
 class ProgramStartState : public ::testing::EmptyTestEventListener
 {
 public:
-    ProgramStartState() : m_app(wxAppConsole::GetInstance()), m_stimulators(CPlurimondConstants::m_num_stim_available)
-    {
-        std::copy(std::begin(CPlurimondConstants::m_StimulatorNames), std::end(CPlurimondConstants::m_StimulatorNames),
-                  std::begin(m_stimulator_names));
-    }
+    ProgramStartState() : m_app(wxAppConsole::GetInstance()) {}
     void OnTestStart(const ::testing::TestInfo&) override { Restore(); }
     void OnTestEnd(const ::testing::TestInfo&) override { Restore(); }
 
@@ -40,14 +30,9 @@ private:
     void Restore()
     {
         wxAppConsole::SetInstance(m_app);
-        CPlurimondConstants::m_num_stim_available = m_stimulators;
-        std::copy(std::begin(m_stimulator_names), std::end(m_stimulator_names),
-                  std::begin(CPlurimondConstants::m_StimulatorNames));
     }
 
     wxAppConsole* m_app;
-    int m_stimulators;
-    wxString m_stimulator_names[CPlurimondConstants::MAX_NUM_STIMULATORS];
 };
 
 } // namespace

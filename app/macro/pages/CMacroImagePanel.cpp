@@ -1,5 +1,6 @@
 #include "CMacroImagePanel.h"
 
+#include "CMacroFileNames.h"
 #include "CMacroObject.h"
 
 #include <wx/choice.h>
@@ -47,8 +48,8 @@ void CMacroImagePanel::FillEntries()
     m_media_choice->Clear();
     m_media_choice->Append(_("Wildcard"));
     m_media_choice->Append(_("Spreadsheet"));
-    if (!CMacroObject::m_media_name_vector.empty())
-        m_media_choice->Append(CMacroObject::m_media_name_vector);
+    if (!Files().m_media_name_vector.empty())
+        m_media_choice->Append(Files().m_media_name_vector);
     m_unlisted_entry = wxNOT_FOUND;
 }
 

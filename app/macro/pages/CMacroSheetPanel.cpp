@@ -1,5 +1,6 @@
 #include "CMacroSheetPanel.h"
 
+#include "CMacroFileNames.h"
 #include "CMacroObject.h"
 
 #include <wx/choice.h>
@@ -40,10 +41,10 @@ void CMacroSheetPanel::CreateControls()
 void CMacroSheetPanel::FillSheets()
 {
     m_sheet_choice->Clear();
-    if (CMacroObject::m_sheet_name_vector.empty())
+    if (Files().m_sheet_name_vector.empty())
         m_sheet_choice->Append(_("Sheet1"));
     else
-        m_sheet_choice->Append(CMacroObject::m_sheet_name_vector);
+        m_sheet_choice->Append(Files().m_sheet_name_vector);
 }
 
 void CMacroSheetPanel::SelectSheet(const wxString& name)
@@ -96,7 +97,7 @@ void CMacroSheetPanel::SaveMacroObject(CMacroObject* step)
     step->m_int_params[1] = m_number->GetValue();
     step->m_string_params.resize(1);
     step->m_string_params[0] = m_sheet_choice->GetStringSelection();
-    if (CMacroObject::m_sheet_name_vector.empty())
+    if (Files().m_sheet_name_vector.empty())
         wxMessageBox(_("Warning!!!. No Sheet files imported."), _("Message"), wxOK | wxCENTRE);
 }
 

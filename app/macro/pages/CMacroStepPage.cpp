@@ -1,5 +1,8 @@
 #include "CMacroStepPage.h"
 
+#include "CMacroFileNames.h"
+#include "CStimulatorNames.h"
+
 #include <wx/choice.h>
 #include <wx/intl.h>
 #include <wx/spinctrl.h>
@@ -18,6 +21,24 @@ bool CMacroStepPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
     // which changes with the choices made on it.
     SetMinSize(wxDefaultSize);
     return true;
+}
+
+void CMacroStepPage::SetDocumentLists(const CMacroFileNames& files, const CStimulatorNames& stimulators)
+{
+    m_files = &files;
+    m_stimulators = &stimulators;
+}
+
+const CMacroFileNames& CMacroStepPage::Files() const
+{
+    static const CMacroFileNames none;
+    return m_files ? *m_files : none;
+}
+
+const CStimulatorNames& CMacroStepPage::Stimulators() const
+{
+    static const CStimulatorNames start_up;
+    return m_stimulators ? *m_stimulators : start_up;
 }
 
 void CMacroStepPage::SelectEntry(wxChoice* choice, int index)

@@ -6,6 +6,8 @@
 #include <wx/arrstr.h>
 
 class CMacroObject;
+struct CMacroFileNames;
+class CStimulatorNames;
 class wxChoice;
 class wxSpinCtrl;
 
@@ -26,6 +28,11 @@ public:
     // length it needs, the other lists stay as they are.
     virtual void SaveMacroObject(CMacroObject* step) = 0;
 
+    // The document's lists that pages offer: the file names of its macro folders and its
+    // stimulator outputs. Both stay the document's and must outlive the page. Until they
+    // are given, a page offers no files and the start-up stimulator names.
+    virtual void SetDocumentLists(const CMacroFileNames& files, const CStimulatorNames& stimulators);
+
     // The window and its controls; false when the toolkit refuses the window.
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
@@ -43,4 +50,10 @@ protected:
     void LayOutShownControls();
     // "Parameter1" to "Parameter4", the user parameters the steps test and change.
     static wxArrayString ParameterNames();
+    const CMacroFileNames& Files() const;
+    const CStimulatorNames& Stimulators() const;
+
+private:
+    const CMacroFileNames* m_files = nullptr;
+    const CStimulatorNames* m_stimulators = nullptr;
 };

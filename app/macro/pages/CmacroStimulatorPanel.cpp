@@ -1,7 +1,8 @@
 #include "CmacroStimulatorPanel.h"
 
+#include "CMacroFileNames.h"
 #include "CMacroObject.h"
-#include "CPlurimondConstants.h"
+#include "CStimulatorNames.h"
 
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
@@ -16,13 +17,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CmacroStimulatorPanel, CMacroStepPage);
 namespace {
 
 constexpr double VALUE_LIMIT = 1000.0;
-
-// The name of stimulator output `output`, counted from 0.
-wxString OutputName(int output)
-{
-    const wxString& name = CPlurimondConstants::m_StimulatorNames[output];
-    return name.empty() ? wxString::Format(_("Stim %d"), output + 1) : wxGetTranslation(name);
-}
 
 } // namespace
 
@@ -40,10 +34,8 @@ void CmacroStimulatorPanel::CreateControls()
     column->Add(grid, 0, 0, 0);
     const int centred = wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL;
     grid->Add(new wxStaticText(this, wxID_STATIC, _("Stimulator")), 0, centred, 5);
-    m_outputs = std::clamp(CPlurimondConstants::m_num_stim_available, 0, CPlurimondConstants::MAX_NUM_STIMULATORS);
     m_stimulator_choice = new wxChoice(this, ID_STIMULATOR);
-    for (int output = 0; output < m_outputs; ++output)
-        m_stimulator_choice->Append(OutputName(output));
+    ShowOutputNames();
     grid->Add(m_stimulator_choice, 0, centred, 5);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -67,6 +59,27 @@ void CmacroStimulatorPanel::CreateControls()
     column->Add(m_settings_file_choice, 1, wxEXPAND | wxALL, 5);
 }
 
+wxString CmacroStimulatorPanel::OutputName(int output) const
+{
+    const wxString name = Stimulators().Name(output);
+    return name.empty() ? wxString::Format(_("Stim %d"), output + 1) : wxGetTranslation(name);
+}
+
+void CmacroStimulatorPanel::ShowOutputNames()
+{
+    m_outputs = Stimulators().Count();
+    m_kept_output = -1;
+    m_stimulator_choice->Clear();
+    for (int output = 0; output < m_outputs; ++output)
+        m_stimulator_choice->Append(OutputName(output));
+}
+
+void CmacroStimulatorPanel::SetDocumentLists(const CMacroFileNames& files, const CStimulatorNames& stimulators)
+{
+    CMacroStepPage::SetDocumentLists(files, stimulators);
+    ShowOutputNames();
+}
+
 void CmacroStimulatorPanel::StimParameterChoiceChanged()
 {
     const int parameter = m_stim_parameter_choice->GetSelection();
@@ -88,7 +101,7 @@ void CmacroStimulatorPanel::ShowOutput(int output)
     m_kept_output = -1;
     if (output == NO_OUTPUT) {
         m_stimulator_choice->SetSelection(m_outputs > 0 ? 0 : wxNOT_FOUND);
-    } else if (output >= m_outputs && output < CPlurimondConstants::MAX_NUM_STIMULATORS) {
+    } else if (output >= m_outputs && output < CStimulatorNames::MAX_OUTPUTS) {
         m_kept_output = output;
         m_stimulator_choice->Append(OutputName(output));
         m_stimulator_choice->SetSelection(m_outputs);
@@ -107,7 +120,7 @@ int CmacroStimulatorPanel::SelectedOutput() const
 
 void CmacroStimulatorPanel::ShowSettingsFiles(const std::vector<wxString>& strings)
 {
-    const wxArrayString& files = CMacroObject::m_stim_filename_vector;
+    const wxArrayString& files = Files().m_stim_filename_vector;
     m_settings_file_choice->Clear();
     m_kept_file = false;
     if (files.empty())
@@ -160,7 +173,7 @@ void CmacroStimulatorPanel::SaveMacroObject(CMacroObject* step)
     step->m_string_params.clear();
     if (step->m_int_params[1] != LOAD_FROM_FILE)
         return;
-    if (!CMacroObject::m_stim_filename_vector.empty() || KeepsStoredFile()) {
+    if (!Files().m_stim_filename_vector.empty() || KeepsStoredFile()) {
         step->m_string_params.push_back(m_settings_file_choice->GetStringSelection());
         return;
     }

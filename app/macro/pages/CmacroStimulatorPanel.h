@@ -36,6 +36,8 @@ public:
 
     void LoadMacroObject(CMacroObject* step) override;
     void SaveMacroObject(CMacroObject* step) override;
+    // Offers the outputs given from now on.
+    void SetDocumentLists(const CMacroFileNames& files, const CStimulatorNames& stimulators) override;
 
     void OnStimParameterChoiceSelected(wxCommandEvent& event);
     // The update and value show for a protocol value, the settings file for a load.
@@ -54,11 +56,15 @@ private:
     // Shows a stored output; NO_OUTPUT for a step that names none (the first entry).
     static constexpr int NO_OUTPUT = -1000;
     void ShowOutput(int output);
+    // The name of output `output`, counted from 0.
+    wxString OutputName(int output) const;
+    // Fills the stimulator choice with the outputs offered.
+    void ShowOutputNames();
     int SelectedOutput() const;
     void ShowSettingsFiles(const std::vector<wxString>& strings);
     bool KeepsStoredFile() const;
 
-    // The outputs offered, as many as the hardware had when the page was made.
+    // The outputs offered, as many as the hardware had when the page was given its lists.
     int m_outputs = 0;
     // A stored output beyond those offered, shown as an extra last entry so that a step
     // made for other hardware keeps its output; -1 when there is none.

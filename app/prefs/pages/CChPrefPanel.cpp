@@ -3,6 +3,7 @@
 #include "AppResources.h"
 #include "CAcquisitionSettings.h"
 #include "CChPrefBarPanel.h"
+#include "CDisplayScaling.h"
 #include "CDisplaySettings.h"
 #include "CNumberField.h"
 #include "CPlurimondConstants.h"
@@ -26,14 +27,14 @@
 
 namespace {
 
-int PageScaled(int pixels)
+int PageScaled(const wxWindow* window, int pixels)
 {
-    return static_cast<int>(static_cast<float>(pixels) * CPlurimondConstants::m_display_scaling);
+    return static_cast<int>(static_cast<float>(pixels) * CDisplayScaling::Of(window));
 }
 
-wxSize PageScaledWidth(int width)
+wxSize PageScaledWidth(const wxWindow* window, int width)
 {
-    return wxSize(PageScaled(width), -1);
+    return wxSize(PageScaled(window, width), -1);
 }
 
 wxString PageReal(double value)
@@ -128,7 +129,7 @@ void CChPrefPanel::CreateAcquisitionGroup(wxBoxSizer* groups)
     box->Add(sweeps, 0, wxALL, 1);
     m_sweeps_label = new wxStaticText(this, wxID_STATIC, _("Number of Sweeps :"));
     sweeps->Add(m_sweeps_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    m_sweeps_spin = new wxSpinCtrl(this, ID_SWEEPS_SPIN, wxT("1"), wxDefaultPosition, PageScaledWidth(50),
+    m_sweeps_spin = new wxSpinCtrl(this, ID_SWEEPS_SPIN, wxT("1"), wxDefaultPosition, PageScaledWidth(this, 50),
                                    wxSP_ARROW_KEYS, 1, 10000, 1);
     sweeps->Add(m_sweeps_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
 
@@ -136,7 +137,7 @@ void CChPrefPanel::CreateAcquisitionGroup(wxBoxSizer* groups)
     box->Add(delay, 0, wxALL, 1);
     m_delay_label = new wxStaticText(this, wxID_STATIC, _("Delay Between Sweeps:"));
     delay->Add(m_delay_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    m_delay_text = new wxTextCtrl(this, ID_DELAY_TEXT, wxT("0"), wxDefaultPosition, PageScaledWidth(60));
+    m_delay_text = new wxTextCtrl(this, ID_DELAY_TEXT, wxT("0"), wxDefaultPosition, PageScaledWidth(this, 60));
     delay->Add(m_delay_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     m_delay_units = new wxStaticText(this, wxID_STATIC, _("sec"));
     delay->Add(m_delay_units, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
@@ -145,7 +146,7 @@ void CChPrefPanel::CreateAcquisitionGroup(wxBoxSizer* groups)
     box->Add(save, 0, wxALL, 1);
     m_save_file_label = new wxStaticText(this, wxID_STATIC, _("Save file every"));
     save->Add(m_save_file_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    m_save_file_text = new wxTextCtrl(this, ID_SAVE_FILE_TEXT, wxT("0"), wxDefaultPosition, PageScaledWidth(60));
+    m_save_file_text = new wxTextCtrl(this, ID_SAVE_FILE_TEXT, wxT("0"), wxDefaultPosition, PageScaledWidth(this, 60));
     save->Add(m_save_file_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     m_save_file_units = new wxStaticText(this, wxID_STATIC, _("blocks"));
     save->Add(m_save_file_units, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
@@ -162,18 +163,18 @@ void CChPrefPanel::CreateStartGroup(wxBoxSizer* groups)
 
     auto* values = new wxBoxSizer(wxHORIZONTAL);
     box->Add(values, 0, wxALL, 1);
-    m_lower_text = new wxTextCtrl(this, ID_LOWER_TEXT, wxT("-5.0"), wxDefaultPosition, PageScaledWidth(45));
+    m_lower_text = new wxTextCtrl(this, ID_LOWER_TEXT, wxT("-5.0"), wxDefaultPosition, PageScaledWidth(this, 45));
     values->Add(m_lower_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     m_value_label = new wxStaticText(this, ID_VALUE_LABEL, _("< value <"));
     values->Add(m_value_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    m_upper_text = new wxTextCtrl(this, ID_UPPER_TEXT, wxT("5.0"), wxDefaultPosition, PageScaledWidth(45));
+    m_upper_text = new wxTextCtrl(this, ID_UPPER_TEXT, wxT("5.0"), wxDefaultPosition, PageScaledWidth(this, 45));
     values->Add(m_upper_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
 
     auto* pretrigger = new wxBoxSizer(wxHORIZONTAL);
     box->Add(pretrigger, 0, wxALL, 1);
     m_pretrigger_check = new wxCheckBox(this, ID_PRETRIGGER_CHECK, _("Pretrigger"));
     pretrigger->Add(m_pretrigger_check, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    m_pretrigger_text = new wxTextCtrl(this, ID_PRETRIGGER_TEXT, wxEmptyString, wxDefaultPosition, PageScaledWidth(50));
+    m_pretrigger_text = new wxTextCtrl(this, ID_PRETRIGGER_TEXT, wxEmptyString, wxDefaultPosition, PageScaledWidth(this, 50));
     pretrigger->Add(m_pretrigger_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     m_pretrigger_units = new wxStaticText(this, wxID_STATIC, _("msec"));
     pretrigger->Add(m_pretrigger_units, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
@@ -191,7 +192,7 @@ void CChPrefPanel::CreateStopGroup(wxBoxSizer* groups)
     box->Add(m_stop_combo, 0, wxEXPAND | wxALL, 2);
     auto* time = new wxBoxSizer(wxHORIZONTAL);
     box->Add(time, 0, wxALL, 1);
-    m_stop_time_text = new wxTextCtrl(this, ID_STOP_TIME_TEXT, wxT("-1"), wxDefaultPosition, PageScaledWidth(60));
+    m_stop_time_text = new wxTextCtrl(this, ID_STOP_TIME_TEXT, wxT("-1"), wxDefaultPosition, PageScaledWidth(this, 60));
     time->Add(m_stop_time_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     m_stop_time_units = new wxStaticText(this, wxID_STATIC, _("sec"));
     time->Add(m_stop_time_units, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
@@ -216,7 +217,7 @@ void CChPrefPanel::CreateSpeedGroup(wxBoxSizer* groups)
     box->Add(display, 0, wxALL, 1);
     display->Add(new wxStaticText(this, wxID_STATIC, _("Display Time")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     m_display_time_text =
-        new wxTextCtrl(this, ID_DISPLAY_TIME_TEXT, wxEmptyString, wxDefaultPosition, PageScaledWidth(80));
+        new wxTextCtrl(this, ID_DISPLAY_TIME_TEXT, wxEmptyString, wxDefaultPosition, PageScaledWidth(this, 80));
     display->Add(m_display_time_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     display->Add(new wxStaticText(this, wxID_STATIC, _("sec")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
 }
@@ -233,10 +234,10 @@ void CChPrefPanel::CreateBarArea(wxBoxSizer* column)
     // The headings line up with the bar's columns, the check box first.
     auto* header = new wxBoxSizer(wxHORIZONTAL);
     bars->Add(header, 0, wxEXPAND);
-    header->AddSpacer(PageScaled(50) + 2);
+    header->AddSpacer(PageScaled(this, 50) + 2);
     const auto heading = [&](const wxString& text, int width) {
         auto* label = new wxStaticText(area, wxID_STATIC, text, wxDefaultPosition,
-                                       width < 0 ? wxDefaultSize : PageScaledWidth(width), wxALIGN_CENTRE_HORIZONTAL);
+                                       width < 0 ? wxDefaultSize : PageScaledWidth(this, width), wxALIGN_CENTRE_HORIZONTAL);
         header->Add(label, width < 0 ? 1 : 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 1);
     };
     heading(_("Title"), -1);

@@ -1,4 +1,5 @@
 #include "CDsplPrefPanel.h"
+#include "CDisplayScaling.h"
 #include "CSpinControlWidth.h"
 
 #include "AppResources.h"
@@ -20,9 +21,9 @@
 
 namespace {
 
-int DsplScaled(int pixels)
+int DsplScaled(const wxWindow* window, int pixels)
 {
-    return static_cast<int>(static_cast<float>(pixels) * CPlurimondConstants::m_display_scaling);
+    return static_cast<int>(static_cast<float>(pixels) * CDisplayScaling::Of(window));
 }
 
 // The name a category is listed under: the whole entry, or its part before the subtypes.
@@ -79,7 +80,7 @@ void CDsplPrefPanel::CreateControls()
     };
     const auto colour = [&](const wxString& text, int id, const wxColour& initial) {
         label(grid, text);
-        auto* button = new wxButton(this, id, wxEmptyString, wxDefaultPosition, wxSize(DsplScaled(45), DsplScaled(17)),
+        auto* button = new wxButton(this, id, wxEmptyString, wxDefaultPosition, wxSize(DsplScaled(this, 45), DsplScaled(this, 17)),
                                     wxBORDER_NONE | wxBU_NOTEXT);
         if (initial.IsOk())
             button->SetBackgroundColour(initial);
@@ -88,7 +89,7 @@ void CDsplPrefPanel::CreateControls()
     };
     const auto spin = [&](wxFlexGridSizer* to, const wxString& text, int low, int high, const wxString& initial) {
         label(to, text);
-        auto* control = new wxSpinCtrl(this, wxID_ANY, initial, wxDefaultPosition, wxSize(DsplScaled(75), -1),
+        auto* control = new wxSpinCtrl(this, wxID_ANY, initial, wxDefaultPosition, wxSize(DsplScaled(this, 75), -1),
                                        wxSP_ARROW_KEYS, low, high, wxAtoi(initial));
         to->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
         return control;
@@ -148,7 +149,7 @@ void CDsplPrefPanel::CreateControls()
     const auto points = [&](const wxString& text, double high) {
         label(data_grid, text);
         auto* control = new wxSpinCtrlDouble(this, wxID_ANY, wxT("100000"), wxDefaultPosition,
-                                             wxSize(DsplScaled(100), -1), wxSP_ARROW_KEYS, 1000, high, 100000, 10000);
+                                             wxSize(DsplScaled(this, 100), -1), wxSP_ARROW_KEYS, 1000, high, 100000, 10000);
         control->SetDigits(0);
         data_grid->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
         return control;

@@ -3,6 +3,7 @@
 // expectations that answer the program's boxes and choices.
 #pragma once
 
+#include "CDisplayScaling.h"
 #include "CFindCalculation.h"
 #include "CMainFrame.h"
 #include "CNotBuiltReport.h"
@@ -42,6 +43,18 @@ namespace zvotest {
 // The entry of the emulated-unit list whose unit this program can make: model 17, whose
 // driver is built in. The other entries tell the user that no unit could be made.
 constexpr int EMULATED_UNIT_WITH_DRIVER = 14;
+
+// A frame that scales the windows built inside it by its own factor.
+class ScalingFrame : public wxFrame, public CDisplayScaling
+{
+public:
+    ScalingFrame(float scaling, const wxString& title, const wxPoint& pos = wxDefaultPosition,
+                 const wxSize& size = wxDefaultSize)
+        : wxFrame(nullptr, wxID_ANY, title, pos, size)
+    {
+        SetDisplayScaling(scaling);
+    }
+};
 
 // Keeps every message of the toolkit's log instead of showing it.
 class RecordingLog : public wxLog

@@ -228,7 +228,7 @@ TEST_F(MacroFileExchangeTest, ASpreadsheetIsCopiedWithItsExtensionInLowerCase)
     wxTEST_DIALOG(Click(page.m_import_sheet_button), ExpectBox(&boxes, wxOK));
     EXPECT_EQ(boxes.messages, Names{wxT("Imported file are now available under Spreadsheet.")});
     EXPECT_EQ(FileBytes(SheetFolder() + wxT("/Scores.csv")), "1;2\n");
-    EXPECT_EQ(zvotest::Names(CMacroObject::m_sheet_name_vector), Names{wxT("Scores.csv")});
+    EXPECT_EQ(zvotest::Names(Module().GetMacroFileNames().m_sheet_name_vector), Names{wxT("Scores.csv")});
     EXPECT_TRUE(page.m_delete_sheet_button->IsEnabled());
     const CMainFrame::FileChooserRequest& request = environment.chooser.requests[0];
     EXPECT_EQ(request.message, "Import Macro Sheet file");
@@ -277,7 +277,7 @@ TEST_F(MacroFileExchangeTest, StimulatorFilesCopyWithoutAClosingMessage)
     AnswerWith(Outside(wxT("Ramp.ZVOSTIM"), "stim"));
     EXPECT_TRUE(Click(page.m_import_stim_button));
     EXPECT_EQ(FileBytes(SheetFolder() + wxT("/Ramp.zvostim")), "stim");
-    EXPECT_EQ(zvotest::Names(CMacroObject::m_stim_filename_vector), Names{wxT("Ramp.zvostim")});
+    EXPECT_EQ(zvotest::Names(Module().GetMacroFileNames().m_stim_filename_vector), Names{wxT("Ramp.zvostim")});
     EXPECT_TRUE(page.m_delete_stim_button->IsEnabled());
     EXPECT_EQ(environment.chooser.requests[0].message, "Import Stimulator Settings file");
     EXPECT_EQ(environment.chooser.requests[0].wildcard, "*.zvostim");
@@ -310,7 +310,7 @@ TEST_F(MacroFileExchangeTest, DeletionOffersItsOwnKindAndDeletesTheChosenFiles)
     EXPECT_TRUE(wxFileExists(SheetFolder() + wxT("/b.csv")));
     EXPECT_FALSE(wxFileExists(SheetFolder() + wxT("/c.csv")));
     EXPECT_TRUE(wxFileExists(SheetFolder() + wxT("/a.zvostim")));
-    EXPECT_EQ(zvotest::Names(CMacroObject::m_sheet_name_vector), Names{wxT("b.csv")});
+    EXPECT_EQ(zvotest::Names(Module().GetMacroFileNames().m_sheet_name_vector), Names{wxT("b.csv")});
 
     // Cancel deletes nothing; the stimulator deletion lists the stimulator file alone.
     wxTEST_DIALOG(Click(page.m_delete_stim_button), ExpectDriven<wxMultiChoiceDialog>([&](wxMultiChoiceDialog& dialog) {

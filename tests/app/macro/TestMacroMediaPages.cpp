@@ -40,8 +40,8 @@ protected:
     void SetUp() override
     {
         MacroEditorTest::SetUp();
-        saved_media = CMacroObject::m_media_name_vector;
-        saved_sheets = CMacroObject::m_sheet_name_vector;
+        saved_media = Files().m_media_name_vector;
+        saved_sheets = Files().m_sheet_name_vector;
         // The editor lists the folders' files when it is filled; the tests list their own.
         Open({NamedMacro(wxT("m"))});
         ListSheets({L"Trial.csv"});
@@ -49,20 +49,22 @@ protected:
     void TearDown() override
     {
         MacroEditorTest::TearDown();
-        CMacroObject::m_media_name_vector = saved_media;
-        CMacroObject::m_sheet_name_vector = saved_sheets;
+        Files().m_media_name_vector = saved_media;
+        Files().m_sheet_name_vector = saved_sheets;
     }
-    static void ListMedia(std::initializer_list<const wchar_t*> names)
+    // The document's macro folder file names.
+    CMacroFileNames& Files() { return Module().GetMacroFileNames(); }
+    void ListMedia(std::initializer_list<const wchar_t*> names)
     {
-        CMacroObject::m_media_name_vector.Clear();
+        Files().m_media_name_vector.Clear();
         for (const wchar_t* name : names)
-            CMacroObject::m_media_name_vector.Add(name);
+            Files().m_media_name_vector.Add(name);
     }
-    static void ListSheets(std::initializer_list<const wchar_t*> names)
+    void ListSheets(std::initializer_list<const wchar_t*> names)
     {
-        CMacroObject::m_sheet_name_vector.Clear();
+        Files().m_sheet_name_vector.Clear();
         for (const wchar_t* name : names)
-            CMacroObject::m_sheet_name_vector.Add(name);
+            Files().m_sheet_name_vector.Add(name);
     }
     static Strings Entries(wxChoice* choice)
     {

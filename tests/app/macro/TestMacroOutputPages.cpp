@@ -32,31 +32,34 @@ protected:
     void SetUp() override
     {
         MacroEditorTest::SetUp();
-        saved_outputs = CPlurimondConstants::m_num_stim_available;
-        saved_stim_files = CMacroObject::m_stim_filename_vector;
+        saved_outputs = Stimulators();
+        saved_stim_files = Files().m_stim_filename_vector;
         Open({NamedMacro(wxT("m"))});
     }
     void TearDown() override
     {
-        CPlurimondConstants::m_num_stim_available = saved_outputs;
+        Stimulators() = saved_outputs;
         MacroEditorTest::TearDown();
-        CMacroObject::m_stim_filename_vector = saved_stim_files;
+        Files().m_stim_filename_vector = saved_stim_files;
     }
     // The page of a new editor made while the hardware offers `outputs` stimulator outputs.
     CmacroStimulatorPanel* StimulatorPageWith(int outputs)
     {
-        CPlurimondConstants::m_num_stim_available = outputs;
+        Stimulators().SetCount(outputs);
         Open({NamedMacro(wxT("m"))});
         return Page().m_stimulator_page;
     }
-    static void ListStimFiles(std::initializer_list<const wchar_t*> names)
+    void ListStimFiles(std::initializer_list<const wchar_t*> names)
     {
-        CMacroObject::m_stim_filename_vector.Clear();
+        Files().m_stim_filename_vector.Clear();
         for (const wchar_t* name : names)
-            CMacroObject::m_stim_filename_vector.Add(name);
+            Files().m_stim_filename_vector.Add(name);
     }
+    // The document's stimulator outputs and macro folder file names.
+    CStimulatorNames& Stimulators() { return Module().GetAcquisitionSettings().m_stimulator_names; }
+    CMacroFileNames& Files() { return Module().GetMacroFileNames(); }
 
-    int saved_outputs = 0;
+    CStimulatorNames saved_outputs;
     wxArrayString saved_stim_files;
 };
 

@@ -47,14 +47,14 @@ protected:
     void SetUp() override
     {
         MacroEditorTest::SetUp();
-        saved_media = CMacroObject::m_media_name_vector;
+        saved_media = Module().GetMacroFileNames().m_media_name_vector;
         Open({NamedMacro(wxT("m"))});
         doc->GetlistofMediaFiles();
     }
     void TearDown() override
     {
         MacroEditorTest::TearDown();
-        CMacroObject::m_media_name_vector = saved_media;
+        Module().GetMacroFileNames().m_media_name_vector = saved_media;
     }
     wxString MediaFolder() { return Module().GetMediaFolder(); }
     // A file already in the media folder, listed as the editor lists it.
@@ -130,7 +130,7 @@ TEST_F(ManageMediaFilesTest, ImportCopiesTheChosenFilesInTheDialogsOrder)
         },
         1);
     EXPECT_EQ(SortedNames(shown), (Names{wxT("Intro.mp4"), wxT("cue.wav"), wxT("face.png")}));
-    EXPECT_EQ(shown, zvotest::Names(CMacroObject::m_media_name_vector));
+    EXPECT_EQ(shown, zvotest::Names(Module().GetMacroFileNames().m_media_name_vector));
     EXPECT_EQ(boxes.messages, Names{AVAILABLE});
     EXPECT_EQ(boxes.captions, Names{wxT("Message")});
     const wxString copied = MediaFolder() + wxT("/Intro.mp4");
@@ -168,7 +168,7 @@ TEST_F(ManageMediaFilesTest, TheToolkitsChooserAnswersWithItsListOfNames)
     });
     Manage([&](CManageMediaFiles& manager) { wxTEST_DIALOG(Press(manager, CManageMediaFiles::ID_IMPORT), choose); }, 1);
     EXPECT_TRUE(multiple);
-    EXPECT_EQ(zvotest::Names(CMacroObject::m_media_name_vector), Names{wxT("Cue.wav")});
+    EXPECT_EQ(zvotest::Names(Module().GetMacroFileNames().m_media_name_vector), Names{wxT("Cue.wav")});
     EXPECT_EQ(FileBytes(MediaFolder() + wxT("/Cue.wav")), "sound bytes");
 }
 
@@ -238,7 +238,7 @@ TEST_F(ManageMediaFilesTest, DeletingEveryFileClosesWithoutAMessage)
         manager.m_media_list->SetSelection(0);
         Press(manager, CManageMediaFiles::ID_DELETE);
     });
-    EXPECT_TRUE(CMacroObject::m_media_name_vector.empty());
+    EXPECT_TRUE(Module().GetMacroFileNames().m_media_name_vector.empty());
     EXPECT_TRUE(boxes.messages.empty());
 }
 
@@ -253,7 +253,7 @@ TEST_F(ManageMediaFilesTest, SavedNamesAreOneLinePerNameInTheListsOrder)
     Manage([&](CManageMediaFiles& manager) { Press(manager, CManageMediaFiles::ID_SAVE_NAMES); }, 2);
     EXPECT_EQ(boxes.messages, (Names{wxT("Filename saved to file."), AVAILABLE}));
     std::vector<wxString> arguments{path};
-    for (const wxString& name : CMacroObject::m_media_name_vector)
+    for (const wxString& name : Module().GetMacroFileNames().m_media_name_vector)
         arguments.push_back(name);
     ASSERT_EQ(arguments.size(), 4u);
     long code = 0;

@@ -7,7 +7,6 @@
 #include "CHtmlMsgDialog.h"
 #include "CMultiYAxisPanel.h"
 #include "CNotBuiltReport.h"
-#include "CPlurimondConstants.h"
 #include "CSheetGrid.h"
 #include "CXYDataChart.h"
 #include "CZvoOnlineCalcData.h"
@@ -49,15 +48,13 @@ protected:
         if (frame)
             frame->Destroy();
         frame = nullptr;
-        CPlurimondConstants::m_display_scaling = 1.0f;
         wxTheApp->ProcessPendingEvents();
     }
     void Make(float scaling)
     {
         if (frame)
             frame->Destroy();
-        CPlurimondConstants::m_display_scaling = scaling;
-        frame = new wxFrame(nullptr, wxID_ANY, wxT("Cart"), wxPoint(0, 0), wxSize(900, 760));
+        frame = new zvotest::ScalingFrame(scaling, wxT("Cart"), wxPoint(0, 0), wxSize(900, 760));
         panel = new COnlineMCPanel(wxGetApp().GetDocument(), frame, 13325, wxDefaultPosition, wxDefaultSize,
                                    wxTAB_TRAVERSAL | wxBORDER_RAISED);
         frame->Show();

@@ -7,7 +7,6 @@
 #include "CChPrefPanel.h"
 #include "CDsplPrefPanel.h"
 #include "CEventPref.h"
-#include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CPrefDialog.h"
 #include "CViewEditPanel.h"
@@ -42,15 +41,14 @@ protected:
         doc->m_data_module.GetDisplaySettings() = saved_display;
         doc->m_display_time = saved_display_time;
         doc->GetDisplayWindow().m_display_settings = saved_chart_display;
-        CPlurimondConstants::m_display_scaling = 1.0f;
         restore.reset();
         zvotest::Settle();
     }
-    std::unique_ptr<CPrefDialog> Make(int mask, int outputs)
+    std::unique_ptr<CPrefDialog> Make(int mask, int outputs, wxWindow* parent = nullptr)
     {
         CAcquisitionSettings settings = doc->GetAcquisitionSettings();
         settings.m_num_dac_available = outputs;
-        return std::make_unique<CPrefDialog>(nullptr, mask, settings, 13344, wxT("Preferences Dialog"),
+        return std::make_unique<CPrefDialog>(parent, mask, settings, 13344, wxT("Preferences Dialog"),
                                              wxDefaultPosition, wxSize(900, 700),
                                              wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     }
@@ -111,13 +109,23 @@ TEST_F(PrefDialogTest, PageMaskChoosesPagesInOrderWithTheirIds)
     }
 }
 
+// The dialog takes the scaling of the window it belongs to; two owners side by side scale
+// each their own dialog, and a dialog that belongs to no window keeps the normal size.
 TEST_F(PrefDialogTest, SizeIsScaledByTheDisplayScaling)
 {
-    for (const float scaling : {1.0f, 1.5f}) {
-        CPlurimondConstants::m_display_scaling = scaling;
-        std::unique_ptr<CPrefDialog> dialog = Make(255, 1);
-        EXPECT_EQ(dialog->GetSize(), scaling == 1.0f ? wxSize(900, 700) : wxSize(1350, 1050));
+    auto* normal = new zvotest::ScalingFrame(1.0f, wxT("normal"));
+    auto* large = new zvotest::ScalingFrame(1.5f, wxT("large"));
+    {
+        std::unique_ptr<CPrefDialog> in_large = Make(255, 1, large);
+        std::unique_ptr<CPrefDialog> in_normal = Make(255, 1, normal);
+        std::unique_ptr<CPrefDialog> alone = Make(255, 1);
+        EXPECT_EQ(in_large->GetSize(), wxSize(1350, 1050));
+        EXPECT_EQ(in_normal->GetSize(), wxSize(900, 700));
+        EXPECT_EQ(alone->GetSize(), wxSize(900, 700));
     }
+    normal->Destroy();
+    large->Destroy();
+    zvotest::Settle();
 }
 
 // The pages are filled and written back in the documented order, whichever exist; the

@@ -95,7 +95,7 @@ protected:
     // Where the label of a mark at display index d of `samples` starts.
     int LabelX(long d, long samples) const
     {
-        const int left = static_cast<int>(70.0f * CPlurimondConstants::m_display_scaling);
+        const int left = static_cast<int>(70.0f * window->GetDisplayScaling());
         const long width = Peer::ChartHost(*window)->GetClientSize().GetWidth() - left;
         return Peer::MarkStrip(*window)->GetPosition().x + left + static_cast<int>(width * d / samples);
     }

@@ -209,7 +209,7 @@ TEST_F(ProMainWindow, EveryControlStandsAsBuilt)
     EXPECT_EQ(window->GetName(), "panel");
     EXPECT_TRUE(window->HasFlag(wxWANTS_CHARS));
     EXPECT_EQ(wxString(window->GetClassInfo()->GetClassName()), "CProMainWindow");
-    EXPECT_EQ(CPlurimondConstants::m_display_scaling, 1.0f);
+    EXPECT_EQ(window->GetDisplayScaling(), 1.0f);
     for (const ControlRow& row : kControls) {
         SCOPED_TRACE(row.id);
         wxWindow* control = Child(row.id);

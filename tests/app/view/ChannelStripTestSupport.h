@@ -8,7 +8,6 @@
 #include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
 #include "CKeyStateQuery.h"
-#include "CPlurimondConstants.h"
 #include "FN_STRUCT.h"
 #include "PlurimondApp.h"
 #include "ZvoTestDisplayWindow.h"
@@ -137,7 +136,6 @@ class StripFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CPlurimondConstants::m_display_scaling = 1.0f;
         m_settings.m_raw_ch_bar_color = CZvoColour(220, 230, 240);
         m_settings.m_dac_ch_bar_color = CZvoColour(240, 220, 200);
         m_settings.m_din_ch_bar_color = CZvoColour(210, 210, 210);

@@ -9,6 +9,7 @@
 
 #include "CAcquisitionSettings.h"
 #include "CAdvancedUnitsConversionDialog.h"
+#include "CPlurimondConstants.h"
 #include "CHardwareChannel.h"
 #include "CInputManager648Bio.h"
 #include "CInputManagerKXX.h"

@@ -1,5 +1,6 @@
 // The IMU set-up dialog: its rows, what it shows of the data module's IMU settings and
 // channels, what OK writes back (Cancel nothing), and the IMU view's set-up through it.
+#include "CChartDocumentHost.h"
 #include "CIMUSetupDialog.h"
 #include "CPlxChartDocument.h"
 #include "CzvoIMUDisplayGC.h"
@@ -271,16 +272,24 @@ private:
     wxWindow** m_parent;
 };
 
+// A frame whose displays show the given document.
+class DocumentFrame : public wxFrame, public CChartDocumentHost
+{
+public:
+    explicit DocumentFrame(CChartDocument* document) : wxFrame(nullptr, wxID_ANY, "imu")
+    {
+        SetChartDocument(document);
+    }
+};
+
 TEST_F(IMUSetupDialogTest, TheViewsSetupRunsTheDialog)
 {
     Inputs(3);
     Imus({{0, 1, 2, -1, -1, -1, -1, -1, -1}}, 1);
     CPlxChartDocument document(*wxGetApp().GetDocument());
-    CChartDocument* installed = CChartDocument::Get();
-    CChartDocument::Install(&document);
     CzvoIMUDisplayGC::InstallSetupDialogHook(
         [](wxWindow* parent) { return CIMUSetupDialog::ShowForDisplay(Module(), parent); });
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "imu");
+    auto* frame = new DocumentFrame(&document);
     auto* view = new CzvoIMUDisplayGC(frame, 11195);
 
     wxWindow* parent = nullptr;
@@ -296,7 +305,6 @@ TEST_F(IMUSetupDialogTest, TheViewsSetupRunsTheDialog)
     EXPECT_EQ(view->m_imu_settings.m_imu_vector.at(0).m_channel_index[0], 1);
 
     CzvoIMUDisplayGC::InstallSetupDialogHook({});
-    CChartDocument::Install(installed);
     frame->Destroy();
     wxTheApp->ProcessIdle();
 }

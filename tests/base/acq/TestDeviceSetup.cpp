@@ -218,7 +218,7 @@ TEST(DeviceSetup, PublicationOfStimulatorOutputsOverDevices)
 
     EXPECT_EQ(devices[1].m_first_dac, 2);
     EXPECT_EQ(settings.m_num_dac_available, 3);
-    EXPECT_EQ(CPlurimondConstants::m_num_stim_available, 3);
+    EXPECT_EQ(settings.m_stimulator_names.Count(), 3);
     EXPECT_EQ(settings.m_dac_boundaries.to_ulong(), (1ul << 2) | (1ul << 3));
     const char* names[] = {"Stim 1", "Stim 2", "Stim 3"};
     const char* labels[] = {"S1", "S2", "S3"};
@@ -228,7 +228,7 @@ TEST(DeviceSetup, PublicationOfStimulatorOutputsOverDevices)
     for (size_t g = 0; g < 3; ++g) {
         EXPECT_EQ(settings.m_dac_calibration[g].m_default_title, names[g]);
         EXPECT_EQ(settings.m_dac_calibration[g].m_hardware_label, labels[g]);
-        EXPECT_EQ(CPlurimondConstants::m_StimulatorNames[g], names[g]);
+        EXPECT_EQ(settings.m_stimulator_names.Name(static_cast<int>(g)), names[g]);
         EXPECT_EQ(settings.m_dac_settings[g].m_limits.max_amplitude, limits[g]);
     }
     // Used bits beyond the published outputs are cleared by the last device.

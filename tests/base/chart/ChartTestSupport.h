@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CChartDocument.h"
+#include "CChartDocumentHost.h"
 #include "CDataModule.h"
 #include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
@@ -114,15 +115,22 @@ private:
     int m_num_sweeps;
 };
 
-// Every control of a test stands in one frame, destroyed after the test; the fake
-// document is installed for the test's duration.
+// The frame of a test, host of the test's document for the charts inside it.
+class CChartTestFrame : public wxFrame, public CChartDocumentHost
+{
+public:
+    using wxFrame::wxFrame;
+};
+
+// Every control of a test stands in one frame, destroyed after the test; the frame hosts
+// the fake document.
 class ChartTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_frame = new wxFrame(nullptr, wxID_ANY, "chart test", wxDefaultPosition, wxSize(800, 600));
-        CChartDocument::Install(&m_document);
+        m_frame = new CChartTestFrame(nullptr, wxID_ANY, "chart test", wxDefaultPosition, wxSize(800, 600));
+        m_frame->SetChartDocument(&m_document);
         // A frame of another test may have left the charts in recording mode (its cursors
         // set while the data module said it recorded), the channel bar hidden or the media
         // cursor shown, or the separators of its blocks; a chart test starts from the charts'
@@ -134,14 +142,13 @@ protected:
     }
     void TearDown() override
     {
-        CChartDocument::Install(nullptr);
         m_frame->Destroy();
         wxTheApp->ProcessIdle();
     }
 
     CSharedChartState m_shared;
     CFakeChartDocument m_document;
-    wxFrame* m_frame = nullptr;
+    CChartTestFrame* m_frame = nullptr;
 };
 
 // Counts the events of one type that reach a window (the host) from a control's id.

@@ -143,14 +143,14 @@ struct CMenuAnswer
 };
 
 // Every test stands its side displays on a panel of the test frame; the side document is
-// installed for the test's duration; click menus are answered through the hook.
+// hosted by the test frame; click menus are answered through the hook.
 class SideDisplayTest : public charttest::ChartTest
 {
 protected:
     void SetUp() override
     {
         ChartTest::SetUp();
-        CChartDocument::Install(&m_side);
+        m_frame->SetChartDocument(&m_side);
         m_host = new wxPanel(m_frame, wxID_ANY, wxDefaultPosition, wxSize(800, 600));
         CSideDisplayMenu::InstallPopupHook([this](wxWindow* window, wxMenu& menu, const wxPoint&) {
             ++m_menu.shown;

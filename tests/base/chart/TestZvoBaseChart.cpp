@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
+#include <wx/panel.h>
 
 #include <deque>
 #include <functional>
@@ -144,10 +145,53 @@ TEST_F(BaseChartTest, TheSettingsCopyComesFromTheDocument)
     chart.SetDsplChannel(&m_valid, nullptr);
     EXPECT_NE(TestDisplayWindow().m_display_settings.m_num_divisions, 99);
 
-    CChartDocument::Install(nullptr);
+    m_frame->SetChartDocument(nullptr);
     TestDisplayWindow().m_display_settings.m_num_divisions = 42;
     chart.UpdateData(values, 4, 1, nullptr);
     EXPECT_EQ(TestDisplayWindow().m_display_settings.m_num_divisions, CDisplaySettings().m_num_divisions);
+}
+
+// A document over a data module of its own, with its own display window.
+class COwnModuleDocument : public CChartDocument
+{
+public:
+    CDisplaySettings& GetDisplaySettings() override { return m_module.GetDisplaySettings(); }
+    CDataModule* GetDataModule() override { return &m_module; }
+
+    CDataModule m_module;
+};
+
+// Two documents open side by side: the charts of each frame, on a panel or straight on the
+// frame, take the settings and the display window of their own frame's document, whichever
+// frame was made last.
+TEST_F(BaseChartTest, ChartsOfTwoDocumentsEachShowTheirOwn)
+{
+    COwnModuleDocument left;
+    COwnModuleDocument right;
+    left.GetDisplaySettings().m_num_divisions = 11;
+    right.GetDisplaySettings().m_num_divisions = 22;
+    auto* left_frame = new charttest::CChartTestFrame(nullptr, wxID_ANY, "left");
+    auto* right_frame = new charttest::CChartTestFrame(nullptr, wxID_ANY, "right");
+    left_frame->SetChartDocument(&left);
+    right_frame->SetChartDocument(&right);
+    auto* left_panel = new wxPanel(left_frame);
+    CZvoBaseChart* left_chart = new CZvoBaseChart(left_panel, wxID_ANY);
+    CZvoBaseChart* right_chart = new CZvoBaseChart(right_frame, wxID_ANY);
+
+    EXPECT_EQ(&left_chart->Window(), &left.m_module.GetDisplayWindow());
+    EXPECT_EQ(&right_chart->Window(), &right.m_module.GetDisplayWindow());
+    EXPECT_EQ(left_chart->Window().m_display_settings.m_num_divisions, 11);
+    EXPECT_EQ(right_chart->Window().m_display_settings.m_num_divisions, 22);
+    // A chart with no document hosted around it works with a default record of its own.
+    m_frame->SetChartDocument(nullptr);
+    CZvoBaseChart* orphan = new CZvoBaseChart(new wxPanel(m_frame), wxID_ANY);
+    EXPECT_NE(&orphan->Window(), &left.m_module.GetDisplayWindow());
+    EXPECT_NE(&orphan->Window(), &right.m_module.GetDisplayWindow());
+    EXPECT_EQ(orphan->Window().m_display_settings.m_num_divisions, CDisplaySettings().m_num_divisions);
+
+    left_frame->Destroy();
+    right_frame->Destroy();
+    wxTheApp->ProcessIdle();
 }
 
 // Each loader takes what its source gives and forgets the sources it replaces.

@@ -1,6 +1,6 @@
 // The one-line texts of macro operations in the editor's list.
 #include "CMacroObject.h"
-#include "CPlurimondConstants.h"
+#include "CAcquisitionSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -28,11 +28,11 @@ CMacroObject Operation(const Case& c)
     return op;
 }
 
-void CheckAll(const std::vector<Case>& cases)
+void CheckAll(const std::vector<Case>& cases, const CStimulatorNames& stimulators = CStimulatorNames())
 {
     for (const Case& c : cases) {
         CMacroObject op = Operation(c);
-        EXPECT_EQ(std::string(op.GetDescription().utf8_str()), c.description)
+        EXPECT_EQ(std::string(op.GetDescription(stimulators).utf8_str()), c.description)
             << "kind " << c.kind << " ints " << ::testing::PrintToString(c.ints);
     }
 }
@@ -113,8 +113,8 @@ TEST(MacroDescription, WaitIsCompletedInPlace)
 
 TEST(MacroDescription, Stimulator)
 {
-    const wxString saved = CPlurimondConstants::m_StimulatorNames[1];
-    CPlurimondConstants::m_StimulatorNames[1] = wxT("S1");
+    CStimulatorNames stimulators;
+    stimulators.SetName(1, wxT("S1"));
     CheckAll({
         {2, {1, 3, 1}, {0.5f}, {}, "S1: Pulse Amplitude: inc by: 0.5"},
         {2, {1, 0, 0}, {}, {}, "S1: Fire: "},
@@ -131,8 +131,26 @@ TEST(MacroDescription, Stimulator)
         // A stimulator outside the table of names keeps the heading.
         {2, {32, 3, 1}, {0.5f}, {}, "Stimulator:Pulse Amplitude: inc by: 0.5"},
         {2, {-1, 0, 0}, {}, {}, "Stimulator:Fire: "},
-    });
-    CPlurimondConstants::m_StimulatorNames[1] = saved;
+    },
+             stimulators);
+}
+
+// Each description names the outputs of the settings it is given: two documents with
+// different hardware describe the same step each with its own names.
+TEST(MacroDescription, StimulatorNamesAreTheGivenSettings)
+{
+    CAcquisitionSettings first;
+    CAcquisitionSettings second;
+    first.m_stimulator_names.SetName(0, wxT("Left arm"));
+    second.m_stimulator_names.SetName(0, wxT("Right arm"));
+    CMacroObject op(CMacroObject::KIND_STIMULATOR);
+    op.m_int_params = {0, 0, 0};
+    EXPECT_EQ(op.GetDescription(first.m_stimulator_names), wxT("Left arm: Fire: "));
+    EXPECT_EQ(op.GetDescription(second.m_stimulator_names), wxT("Right arm: Fire: "));
+    EXPECT_EQ(op.GetDescription(), wxT("Stim 1: Fire: "));
+    // A copy of the settings carries the names along.
+    const CAcquisitionSettings copy(first);
+    EXPECT_EQ(op.GetDescription(copy.m_stimulator_names), wxT("Left arm: Fire: "));
 }
 
 // Out-of-range parameter and operation numbers become 0 in the operation itself.

@@ -23,7 +23,7 @@ TEST(MacroObjectTables, EntriesInTheirOrder)
     struct Case
     {
         const char* what;
-        const wxArrayString& table;
+        const CMacroChoiceList& table;
         std::vector<std::string> texts;
     };
     const Case cases[] = {
@@ -110,20 +110,20 @@ TEST(MacroObjectTables, HelpTextsOpenWithTheirWords)
             << w.entry << " " << w.word;
 }
 
-// The tables hold the English texts until the application builds them again with its
-// catalog; then each entry is looked up.
-TEST(MacroObjectTables, BuiltAgainWithTheCatalog)
+// The lists are read in the language of the moment: a catalog loaded after the program
+// started shows in the next read, entry by entry and in the whole list, and the English
+// texts come back once it is gone.
+TEST(MacroObjectTables, FollowTheCatalogOfTheMoment)
 {
+    EXPECT_EQ(CMacroObject::m_macro_Categories[0], wxT("General"));
     {
-        // English again once the catalog is gone, whatever the checks found.
-        struct EnglishAfterwards
-        {
-            ~EnglishAfterwards() { CMacroObject::BuildTables(); }
-        } english;
         zvotest::ScopedTestCatalog catalog;
         ASSERT_TRUE(catalog.Loaded());
-        CMacroObject::BuildTables();
         EXPECT_EQ(CMacroObject::m_macro_Categories[0], wxT("Allgemein"));
+        const wxArrayString kinds = CMacroObject::m_macro_Categories;
+        ASSERT_EQ(kinds.size(), 14u);
+        EXPECT_EQ(kinds[0], wxT("Allgemein"));
+        EXPECT_EQ(kinds[1], wxT("Wait"));
         EXPECT_EQ(CMacroObject::m_macro_Categories[1], wxT("Wait"));
         EXPECT_EQ(CMacroObject::m_stim_param_choiceStrings[0], wxString::FromUTF8("Auslösen"));
         EXPECT_EQ(CMacroObject::m_OP_choiceStrings[1], wxString::FromUTF8("erhöhen um"));

@@ -1,0 +1,13 @@
+#include "CDisplayScaling.h"
+
+#include "CPlurimondConstants.h"
+
+#include <wx/window.h>
+
+float CDisplayScaling::Of(const wxWindow* window)
+{
+    for (const wxWindow* w = window; w; w = w->GetParent())
+        if (const auto* scaling = dynamic_cast<const CDisplayScaling*>(w))
+            return scaling->GetDisplayScaling();
+    return CPlurimondConstants::m_display_scaling;
+}

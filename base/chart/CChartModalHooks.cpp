@@ -1,0 +1,7 @@
+#include "CChartModalHooks.h"
+
+CChartModalHooks::Hooks& CChartModalHooks::Current()
+{
+    static Hooks hooks;
+    return hooks;
+}
