@@ -64,11 +64,11 @@ TEST_F(PlxDocumentMedia, ListsHoldTheFoldersFilesOnceEach)
 
     for (int round = 0; round < 2; ++round) {
         doc.GetlistofMediaFiles();
-        EXPECT_EQ(SortedNames(CMacroObject::m_media_name_vector),
+        EXPECT_EQ(SortedNames(doc.m_data_module.GetMacroFileNames().m_media_name_vector),
                   (std::vector<wxString>{"clip one.mp4", "face.png", "tone.wav"}))
             << round;
-        EXPECT_EQ(SortedNames(CMacroObject::m_sheet_name_vector), (std::vector<wxString>{"a.csv"})) << round;
-        EXPECT_EQ(SortedNames(CMacroObject::m_stim_filename_vector), (std::vector<wxString>{"b.zvostim"})) << round;
+        EXPECT_EQ(SortedNames(doc.m_data_module.GetMacroFileNames().m_sheet_name_vector), (std::vector<wxString>{"a.csv"})) << round;
+        EXPECT_EQ(SortedNames(doc.m_data_module.GetMacroFileNames().m_stim_filename_vector), (std::vector<wxString>{"b.zvostim"})) << round;
     }
 
     doc.DeleteMediaDirectory();
@@ -76,9 +76,34 @@ TEST_F(PlxDocumentMedia, ListsHoldTheFoldersFilesOnceEach)
     doc.DeleteMediaDirectory();
     ASSERT_TRUE(wxFileName::Rmdir(sheets, wxPATH_RMDIR_RECURSIVE));
     doc.GetlistofMediaFiles();
-    EXPECT_TRUE(CMacroObject::m_media_name_vector.empty());
-    EXPECT_TRUE(CMacroObject::m_sheet_name_vector.empty());
-    EXPECT_TRUE(CMacroObject::m_stim_filename_vector.empty());
+    EXPECT_TRUE(doc.m_data_module.GetMacroFileNames().m_media_name_vector.empty());
+    EXPECT_TRUE(doc.m_data_module.GetMacroFileNames().m_sheet_name_vector.empty());
+    EXPECT_TRUE(doc.m_data_module.GetMacroFileNames().m_stim_filename_vector.empty());
+}
+
+// Two documents over two user folders each list their own folders' files: listing one
+// leaves the other's lists as they were.
+TEST_F(PlxDocumentMedia, EachDocumentListsItsOwnFolders)
+{
+    const wxString other_user = temp.File(wxT("other"));
+    CPlxDocument other;
+    CDataModuleTestPeer::m_user_folder(other.m_data_module) = other_user;
+    other.m_user_folder = other_user;
+    const wxString other_sheets = other_user + wxFILE_SEP_PATH + CURRENT_TEMP_FILE_FOLDER + wxFILE_SEP_PATH + MACROFILE;
+    ASSERT_TRUE(wxFileName::Mkdir(Below(MACROFILE), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(wxFileName::Mkdir(other_sheets, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    TouchMediaTestFile(Below(MACROFILE) + wxFILE_SEP_PATH + wxT("mine.csv"));
+    TouchMediaTestFile(other_sheets + wxFILE_SEP_PATH + wxT("theirs.csv"));
+    TouchMediaTestFile(other_sheets + wxFILE_SEP_PATH + wxT("theirs.zvostim"));
+
+    doc.GetlistofMediaFiles();
+    other.GetlistofMediaFiles();
+    const CMacroFileNames& mine = doc.m_data_module.GetMacroFileNames();
+    const CMacroFileNames& theirs = other.m_data_module.GetMacroFileNames();
+    EXPECT_EQ(SortedNames(mine.m_sheet_name_vector), (std::vector<wxString>{"mine.csv"}));
+    EXPECT_TRUE(mine.m_stim_filename_vector.empty());
+    EXPECT_EQ(SortedNames(theirs.m_sheet_name_vector), (std::vector<wxString>{"theirs.csv"}));
+    EXPECT_EQ(SortedNames(theirs.m_stim_filename_vector), (std::vector<wxString>{"theirs.zvostim"}));
 }
 
 TEST_F(PlxDocumentMedia, StimulatorFolderIsMadeOrTheUserFolderStandsIn)
