@@ -144,10 +144,7 @@ public:
         Resize(*m_imu, wxSize(400, 400));
         m_imu->Setup(true, false);
     }
-    ~CSideDisplays()
-    {
-        m_frame->Destroy();
-    }
+    ~CSideDisplays() { m_frame->Destroy(); }
 
     CBenchDocument m_document;
     CBenchFrame* m_frame = nullptr;

@@ -37,8 +37,8 @@ namespace {
 // The panel's fonts: the Swiss family at a nominal size scaled by the display.
 wxFont PanelFont(const wxWindow* window, int nominal, wxFontWeight weight)
 {
-    return wxFont(COnlineMCDisplayMath::ScaledFontSize(nominal, CDisplayScaling::Of(window)),
-                  wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, false);
+    return wxFont(COnlineMCDisplayMath::ScaledFontSize(nominal, CDisplayScaling::Of(window)), wxFONTFAMILY_SWISS,
+                  wxFONTSTYLE_NORMAL, weight, false);
 }
 
 } // namespace

@@ -58,7 +58,8 @@ void CAnalysisWindow::CreateControls()
         new wxScrollBar(this, ID_FN_SCROLLBAR, wxDefaultPosition, wxSize(AwinScaled(this, 113), -1), wxSB_HORIZONTAL);
     m_fn_scrollbar->SetScrollbar(0, 1, 100, 1);
     header->Add(m_fn_scrollbar, 0, wxALIGN_CENTER_VERTICAL, 0);
-    m_fn_grid = new CSweepGrid(this, ID_FN_GRID, wxDefaultPosition, wxSize(-1, AwinScaled(this, 20)), 0, wxT("wxSheet"));
+    m_fn_grid =
+        new CSweepGrid(this, ID_FN_GRID, wxDefaultPosition, wxSize(-1, AwinScaled(this, 20)), 0, wxT("wxSheet"));
     m_fn_grid->CreateGrid(0, 0);
     header->Add(m_fn_grid, 1, 0, 0);
 

@@ -90,8 +90,7 @@ int CAwinFnHeader::Update()
     const BarLayout layout = Layout(CSweepGrid::RightEdges(widths), m_grid->GetSize().GetWidth(),
                                     m_bar ? m_bar->GetThumbPosition() : 0, m_rule);
     const int first = m_bar ? layout.first : 0;
-    ShowColumns(m_grid, labels, widths, first, int(FN_HEADER_LABEL_HEIGHT * CDisplayScaling::Of(m_grid)),
-                m_rows);
+    ShowColumns(m_grid, labels, widths, first, int(FN_HEADER_LABEL_HEIGHT * CDisplayScaling::Of(m_grid)), m_rows);
     if (m_bar) {
         m_bar->SetScrollbar(layout.first, layout.thumb, layout.range, layout.thumb, true);
         m_bar->Show();

@@ -38,9 +38,8 @@ void CAwinMultiChart::CreateControls()
     SetSizer(top);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row, 1, wxEXPAND | wxTOP | wxLEFT, 1);
-    m_axis_panel =
-        new CMultiYAxisPanel(this, ID_AXIS_PANEL, wxDefaultPosition,
-                             wxSize(int(70 * CDisplayScaling::Of(this) + 5), -1), wxTAB_TRAVERSAL);
+    m_axis_panel = new CMultiYAxisPanel(this, ID_AXIS_PANEL, wxDefaultPosition,
+                                        wxSize(int(70 * CDisplayScaling::Of(this) + 5), -1), wxTAB_TRAVERSAL);
     m_axis_panel->SetHelpText(_("Click here to Set Scale"));
     m_axis_panel->SetToolTip(_("Scale"));
     row->Add(m_axis_panel, 0, wxEXPAND | wxRIGHT, 0);

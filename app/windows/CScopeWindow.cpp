@@ -92,7 +92,8 @@ void CScopeWindow::CreateHeaderRow(wxSizer* top)
     m_sweep_choice = new wxComboBox(this, ID_SWEEP_CHOICE, wxEmptyString, wxDefaultPosition,
                                     wxSize(ScopeScaled(this, 90), ScopeScaled(this, 20)), 0, nullptr, wxCB_READONLY);
     row->Add(m_sweep_choice, 0, wxALIGN_CENTER_VERTICAL, 0);
-    m_fn_grid = new CSweepGrid(this, ID_FN_GRID, wxDefaultPosition, wxSize(-1, ScopeScaled(this, 20)), 0, wxT("wxSheet"));
+    m_fn_grid =
+        new CSweepGrid(this, ID_FN_GRID, wxDefaultPosition, wxSize(-1, ScopeScaled(this, 20)), 0, wxT("wxSheet"));
     m_fn_grid->CreateGrid(0, 0);
     row->Add(m_fn_grid, 1, wxLEFT, 0);
 }

@@ -27,7 +27,6 @@ wxDEFINE_EVENT(wxEVT_ZVO_AXIS_CHANGESCALE, wxCommandEvent);
 
 wxIMPLEMENT_DYNAMIC_CLASS(CAxisPanel, wxPanel);
 
-
 namespace {
 
 constexpr int HORIZONTAL_LABEL_SPACING = 70;

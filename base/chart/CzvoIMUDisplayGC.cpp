@@ -16,7 +16,6 @@
 #include <memory>
 #include <utility>
 
-
 namespace {
 
 // The acceleration channels X, Y and Z stand first in a unit's list.

@@ -327,4 +327,3 @@ double CPlurimondConstants::GetVapourPressure(double temperature)
     const double index = std::floor(temperature - 15.0);
     return humidity_table[index >= 25.0 ? 25 : static_cast<int>(index)];
 }
-

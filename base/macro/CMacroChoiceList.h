@@ -13,10 +13,7 @@
 class CMacroChoiceList
 {
 public:
-    template <size_t N>
-    constexpr explicit CMacroChoiceList(const char* const (&keys)[N]) : m_keys(keys), m_count(N)
-    {
-    }
+    template <size_t N> constexpr explicit CMacroChoiceList(const char* const (&keys)[N]) : m_keys(keys), m_count(N) {}
 
     size_t size() const { return m_count; }
     size_t GetCount() const { return m_count; }

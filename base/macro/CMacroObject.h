@@ -55,10 +55,11 @@ public:
     // or conditional with fewer than two int parameters included).
     int Indent() const;
 
-    // The operation's one-line text in the editor's list, with the stimulator names given
-    // (the start-up names without); a kind outside 0 to 13 has the empty text. Not a plain query: a Wait operation without its parameters gets them
-    // (I0 = 0, F0 = F1 = 1, or F0 and F1 from the texts S0 and S1 of older versions), and a
-    // Stimulator operation's parameter (I1) and operation (I2) out of range become 0.
+    // The operation's one-line text in the editor's list, naming stimulators after the names
+    // given (the start-up names without); a kind outside 0 to 13 has the empty text. Not a
+    // plain query: a Wait operation without its parameters gets them (I0 = 0, F0 = F1 = 1,
+    // or F0 and F1 from the texts S0 and S1 of older versions), and a Stimulator
+    // operation's parameter (I1) and operation (I2) out of range become 0.
     wxString GetDescription(const CStimulatorNames& stimulators = CStimulatorNames());
 
     // The five lines of the operation's record; line ends (LF, CR, CR LF) of the mark text

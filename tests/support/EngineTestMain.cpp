@@ -27,10 +27,7 @@ public:
     void OnTestEnd(const ::testing::TestInfo&) override { Restore(); }
 
 private:
-    void Restore()
-    {
-        wxAppConsole::SetInstance(m_app);
-    }
+    void Restore() { wxAppConsole::SetInstance(m_app); }
 
     wxAppConsole* m_app;
 };

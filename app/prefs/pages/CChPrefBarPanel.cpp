@@ -90,24 +90,26 @@ void CChPrefBarPanel::CreateControls()
     SetSizer(row);
     const int fixed = wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT;
 
-    m_visible_check = new wxCheckBox(this, ID_VISIBLE_CHECK, wxT("R1"), wxDefaultPosition, ChBarControlSize(this, 50, 20));
+    m_visible_check =
+        new wxCheckBox(this, ID_VISIBLE_CHECK, wxT("R1"), wxDefaultPosition, ChBarControlSize(this, 50, 20));
     row->Add(m_visible_check, 0, wxALIGN_CENTER_VERTICAL | wxALL, 1);
-    m_title_text = new wxTextCtrl(this, ID_TITLE_TEXT, _("Title..."), wxDefaultPosition, ChBarControlSize(this, -1, 20));
+    m_title_text =
+        new wxTextCtrl(this, ID_TITLE_TEXT, _("Title..."), wxDefaultPosition, ChBarControlSize(this, -1, 20));
     row->Add(m_title_text, 1, fixed, 1);
-    m_function_button =
-        new wxButton(this, ID_FUNCTION_BUTTON, wxT("change function"), wxDefaultPosition, ChBarControlSize(this, 150, 20));
+    m_function_button = new wxButton(this, ID_FUNCTION_BUTTON, wxT("change function"), wxDefaultPosition,
+                                     ChBarControlSize(this, 150, 20));
     row->Add(m_function_button, 0, fixed, 1);
     m_ymax_text = new wxTextCtrl(this, ID_YMAX_TEXT, wxT("ymax"), wxDefaultPosition, ChBarControlSize(this, 75, 20));
     row->Add(m_ymax_text, 0, fixed, 1);
     m_ymin_text = new wxTextCtrl(this, ID_YMIN_TEXT, wxT("ymin"), wxDefaultPosition, ChBarControlSize(this, 75, 20));
     row->Add(m_ymin_text, 0, fixed, 1);
-    m_add_function_button =
-        new wxButton(this, ID_ADD_FUNCTION_BUTTON, _("Add Function"), wxDefaultPosition, ChBarControlSize(this, 125, 20));
+    m_add_function_button = new wxButton(this, ID_ADD_FUNCTION_BUTTON, _("Add Function"), wxDefaultPosition,
+                                         ChBarControlSize(this, 125, 20));
     row->Add(m_add_function_button, 0, fixed, 1);
     m_units_button = new wxButton(this, ID_UNITS_BUTTON, _("Units"), wxDefaultPosition, ChBarControlSize(this, 50, 20));
     row->Add(m_units_button, 0, fixed, 1);
-    m_color_button =
-        new wxButton(this, ID_COLOR_BUTTON, wxEmptyString, wxDefaultPosition, ChBarControlSize(this, 50, 20), wxBORDER_NONE);
+    m_color_button = new wxButton(this, ID_COLOR_BUTTON, wxEmptyString, wxDefaultPosition,
+                                  ChBarControlSize(this, 50, 20), wxBORDER_NONE);
     row->Add(m_color_button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 

@@ -174,7 +174,8 @@ void CChPrefPanel::CreateStartGroup(wxBoxSizer* groups)
     box->Add(pretrigger, 0, wxALL, 1);
     m_pretrigger_check = new wxCheckBox(this, ID_PRETRIGGER_CHECK, _("Pretrigger"));
     pretrigger->Add(m_pretrigger_check, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    m_pretrigger_text = new wxTextCtrl(this, ID_PRETRIGGER_TEXT, wxEmptyString, wxDefaultPosition, PageScaledWidth(this, 50));
+    m_pretrigger_text =
+        new wxTextCtrl(this, ID_PRETRIGGER_TEXT, wxEmptyString, wxDefaultPosition, PageScaledWidth(this, 50));
     pretrigger->Add(m_pretrigger_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     m_pretrigger_units = new wxStaticText(this, wxID_STATIC, _("msec"));
     pretrigger->Add(m_pretrigger_units, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
@@ -236,8 +237,9 @@ void CChPrefPanel::CreateBarArea(wxBoxSizer* column)
     bars->Add(header, 0, wxEXPAND);
     header->AddSpacer(PageScaled(this, 50) + 2);
     const auto heading = [&](const wxString& text, int width) {
-        auto* label = new wxStaticText(area, wxID_STATIC, text, wxDefaultPosition,
-                                       width < 0 ? wxDefaultSize : PageScaledWidth(this, width), wxALIGN_CENTRE_HORIZONTAL);
+        auto* label =
+            new wxStaticText(area, wxID_STATIC, text, wxDefaultPosition,
+                             width < 0 ? wxDefaultSize : PageScaledWidth(this, width), wxALIGN_CENTRE_HORIZONTAL);
         header->Add(label, width < 0 ? 1 : 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 1);
     };
     heading(_("Title"), -1);

@@ -80,8 +80,8 @@ void CDsplPrefPanel::CreateControls()
     };
     const auto colour = [&](const wxString& text, int id, const wxColour& initial) {
         label(grid, text);
-        auto* button = new wxButton(this, id, wxEmptyString, wxDefaultPosition, wxSize(DsplScaled(this, 45), DsplScaled(this, 17)),
-                                    wxBORDER_NONE | wxBU_NOTEXT);
+        auto* button = new wxButton(this, id, wxEmptyString, wxDefaultPosition,
+                                    wxSize(DsplScaled(this, 45), DsplScaled(this, 17)), wxBORDER_NONE | wxBU_NOTEXT);
         if (initial.IsOk())
             button->SetBackgroundColour(initial);
         grid->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
@@ -148,8 +148,9 @@ void CDsplPrefPanel::CreateControls()
     data_grid->Add(m_data_separator_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     const auto points = [&](const wxString& text, double high) {
         label(data_grid, text);
-        auto* control = new wxSpinCtrlDouble(this, wxID_ANY, wxT("100000"), wxDefaultPosition,
-                                             wxSize(DsplScaled(this, 100), -1), wxSP_ARROW_KEYS, 1000, high, 100000, 10000);
+        auto* control =
+            new wxSpinCtrlDouble(this, wxID_ANY, wxT("100000"), wxDefaultPosition, wxSize(DsplScaled(this, 100), -1),
+                                 wxSP_ARROW_KEYS, 1000, high, 100000, 10000);
         control->SetDigits(0);
         data_grid->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
         return control;

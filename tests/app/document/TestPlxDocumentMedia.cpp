@@ -67,8 +67,12 @@ TEST_F(PlxDocumentMedia, ListsHoldTheFoldersFilesOnceEach)
         EXPECT_EQ(SortedNames(doc.m_data_module.GetMacroFileNames().m_media_name_vector),
                   (std::vector<wxString>{"clip one.mp4", "face.png", "tone.wav"}))
             << round;
-        EXPECT_EQ(SortedNames(doc.m_data_module.GetMacroFileNames().m_sheet_name_vector), (std::vector<wxString>{"a.csv"})) << round;
-        EXPECT_EQ(SortedNames(doc.m_data_module.GetMacroFileNames().m_stim_filename_vector), (std::vector<wxString>{"b.zvostim"})) << round;
+        EXPECT_EQ(SortedNames(doc.m_data_module.GetMacroFileNames().m_sheet_name_vector),
+                  (std::vector<wxString>{"a.csv"}))
+            << round;
+        EXPECT_EQ(SortedNames(doc.m_data_module.GetMacroFileNames().m_stim_filename_vector),
+                  (std::vector<wxString>{"b.zvostim"}))
+            << round;
     }
 
     doc.DeleteMediaDirectory();

@@ -276,10 +276,7 @@ private:
 class DocumentFrame : public wxFrame, public CChartDocumentHost
 {
 public:
-    explicit DocumentFrame(CChartDocument* document) : wxFrame(nullptr, wxID_ANY, "imu")
-    {
-        SetChartDocument(document);
-    }
+    explicit DocumentFrame(CChartDocument* document) : wxFrame(nullptr, wxID_ANY, "imu") { SetChartDocument(document); }
 };
 
 TEST_F(IMUSetupDialogTest, TheViewsSetupRunsTheDialog)

@@ -115,24 +115,25 @@ TEST(MacroDescription, Stimulator)
 {
     CStimulatorNames stimulators;
     stimulators.SetName(1, wxT("S1"));
-    CheckAll({
-        {2, {1, 3, 1}, {0.5f}, {}, "S1: Pulse Amplitude: inc by: 0.5"},
-        {2, {1, 0, 0}, {}, {}, "S1: Fire: "},
-        {2, {1, 1, 0}, {0}, {}, "S1: Off: "},
-        {2, {1, 2, 0}, {}, {"train.zvostim"}, "S1: Load from File: Load: train.zvostim"},
-        {2, {1, 2, 0}, {}, {}, "S1: Load from File: Load: "},
-        {2, {1, 17, 0}, {3}, {}, "S1: Repeat Count: equals: 3"},
-        {2, {1, 12, 2}, {}, {}, "S1: Pulse Frequency: dec by"},
-        {2, {1, 11, 2}, {0.001f}, {}, "S1: Pulse Width: dec by: 0.001"},
-        {2, {0, 14, 0}, {1234567}, {}, "Stim 1: S1S2 period: equals: 1.23457e+06"},
-        {2, {31, 0, 0}, {}, {}, "Stim 32: Fire: "},
-        {2, {1, 3}, {0.5f}, {}, "Stimulator:"},
-        {2, {}, {}, {}, "Stimulator:"},
-        // A stimulator outside the table of names keeps the heading.
-        {2, {32, 3, 1}, {0.5f}, {}, "Stimulator:Pulse Amplitude: inc by: 0.5"},
-        {2, {-1, 0, 0}, {}, {}, "Stimulator:Fire: "},
-    },
-             stimulators);
+    CheckAll(
+        {
+            {2, {1, 3, 1}, {0.5f}, {}, "S1: Pulse Amplitude: inc by: 0.5"},
+            {2, {1, 0, 0}, {}, {}, "S1: Fire: "},
+            {2, {1, 1, 0}, {0}, {}, "S1: Off: "},
+            {2, {1, 2, 0}, {}, {"train.zvostim"}, "S1: Load from File: Load: train.zvostim"},
+            {2, {1, 2, 0}, {}, {}, "S1: Load from File: Load: "},
+            {2, {1, 17, 0}, {3}, {}, "S1: Repeat Count: equals: 3"},
+            {2, {1, 12, 2}, {}, {}, "S1: Pulse Frequency: dec by"},
+            {2, {1, 11, 2}, {0.001f}, {}, "S1: Pulse Width: dec by: 0.001"},
+            {2, {0, 14, 0}, {1234567}, {}, "Stim 1: S1S2 period: equals: 1.23457e+06"},
+            {2, {31, 0, 0}, {}, {}, "Stim 32: Fire: "},
+            {2, {1, 3}, {0.5f}, {}, "Stimulator:"},
+            {2, {}, {}, {}, "Stimulator:"},
+            // A stimulator outside the table of names keeps the heading.
+            {2, {32, 3, 1}, {0.5f}, {}, "Stimulator:Pulse Amplitude: inc by: 0.5"},
+            {2, {-1, 0, 0}, {}, {}, "Stimulator:Fire: "},
+        },
+        stimulators);
 }
 
 // Each description names the outputs of the settings it is given: two documents with
