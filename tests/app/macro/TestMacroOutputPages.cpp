@@ -182,6 +182,23 @@ TEST_F(MacroOutputPagesTest, StimulatorKeepsAnOutputTheHardwareDoesNotOffer)
     }
 }
 
+// The page offers the outputs the document's hardware named, in output order, and the
+// step list names the step after them.
+TEST_F(MacroOutputPagesTest, StimulatorOffersTheDocumentsOutputNames)
+{
+    Stimulators().SetName(1, wxT("Right arm"));
+    CmacroStimulatorPanel* page = StimulatorPageWith(3);
+    ASSERT_EQ(page->m_stimulator_choice->GetCount(), 3u);
+    EXPECT_EQ(page->m_stimulator_choice->GetString(0), wxT("Stim 1"));
+    EXPECT_EQ(page->m_stimulator_choice->GetString(1), wxT("Right arm"));
+    EXPECT_EQ(page->m_stimulator_choice->GetString(2), wxT("Stim 3"));
+
+    CMacroSequence macro = NamedMacro(wxT("m"));
+    macro.m_operations.push_back(MacroStep(CMacroObject::KIND_STIMULATOR, {1, 0, 0}));
+    Open({macro});
+    EXPECT_EQ(StepLines(), (std::vector<std::string>{"Right arm: Fire: "}));
+}
+
 TEST_F(MacroOutputPagesTest, StimulatorKeepsAFileTheFolderNoLongerLists)
 {
     CmacroStimulatorPanel* page = Page().m_stimulator_page;
