@@ -331,6 +331,10 @@ public:
     // then shows montage 0).
     int GetCurrentMontageIndex() const { return m_current_montage; }
     void SetCurrentMontageIndex(int index) { m_current_montage = index; }
+    // The mapped channel index that "Ref" stands for in every montage of the list
+    // (CMontageData::NO_REFERENCE none). Every montage record of the file carries it.
+    int32_t GetMontageReferenceChannel() const { return m_montage_reference_ch_index; }
+    void SetMontageReferenceChannel(int32_t mapped_index) { m_montage_reference_ch_index = mapped_index; }
     // The blocks' own video records in block order, as the last raw-data change found them;
     // an offset set through one stays with its block.
     const std::vector<CVideoCaptureData*>& GetVideoCaptureDataforFile() const { return m_video_capture_data; }
@@ -1467,6 +1471,7 @@ private:
     std::vector<CMontageData> m_eeg_montages;
     int m_current_montage = 0;
     int m_num_default_montages = 0;
+    int32_t m_montage_reference_ch_index = CMontageData::NO_REFERENCE;
     float m_erp_topo_values[NUM_ERP_TOPO_VALUES] = {100, 200, 300, 400, 200, 300, 400, 500};
     int m_erp_topo_setting = 0;
     // The picture of the image window.

@@ -80,8 +80,10 @@ public:
     void PreDeviceSetup();
     void SetCurrentHardwareInfo(wxString name, wxString serial, wxString firmware);
     void GetSettingsHardwareInfo(wxString& name, wxString& serial) const;
-    // Keeps the pressure and makes it the one all online calculations use.
-    void SetBarometricPressure(int mmHg);
+    // Keeps the pressure in mmHg that the master unit measured at the start of the
+    // recording these settings belong to (-1 none); the recording's online calculations
+    // read it from here.
+    void SetBarometricPressure(int mmHg) { m_barometric_pressure = mmHg; }
     // Next group number, index 1 within it.
     void IncrementRecordingGroupIndex();
 

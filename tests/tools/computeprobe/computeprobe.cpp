@@ -117,7 +117,7 @@ public:
         else if (cmd == "chpressure" && m_last)
             m_last->m_start_barometric_pressure = in.Int();
         else if (cmd == "barometric")
-            CZvoOnlineCalcData::m_barometric_pressure = static_cast<float>(in.Number());
+            m_bench->settings.SetBarometricPressure(static_cast<int>(in.Number()));
         else if (cmd == "edges")
             PrintEdges();
         else if (cmd == "online") {
