@@ -185,6 +185,9 @@ public:
     // block being recorded while a recording runs; past the end, the last block at its end.
     // Null (block_start the file start) when nothing was recorded.
     CGazePointData* GetEyeTrackingDataVectorAtCursor(double& t, wxDateTime& block_start, float x);
+    // The viewing settings of the document's eye-tracker records, which every block's
+    // record shares; each block's gaze entry stores them.
+    UserEyeTrackingSettings& GetEyeTrackingSettings() { return *m_eye_tracking_settings; }
     // The video record of the block under the middle of the display, t the video time there
     // (the block's video offset taken off); null past the last block or without blocks. The
     // media cursor is put at the middle.
@@ -1489,6 +1492,7 @@ private:
     // The working picture of the image display.
     CZvoImageFile m_image;
     bool m_eye_tracker_enabled = false;
+    std::shared_ptr<UserEyeTrackingSettings> m_eye_tracking_settings = std::make_shared<UserEyeTrackingSettings>();
     // Stimulator changes asked for by macros, applied by the worker; under m_request_mutex
     // while a recording runs.
     CMacroStimUpdateData m_stim_updates;
