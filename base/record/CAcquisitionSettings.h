@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 class CZvoOnlineCalcData;
@@ -172,7 +173,19 @@ public:
     // The data module's list; not owned.
     std::vector<CZvoOnlineCalcData*>* m_online_calc_list;
 
+    // The stimulator strip's increments, one set for all outputs: every record of
+    // m_dac_settings shares them and stores them in its text, and reading the list takes
+    // the last record's. A copy of the settings has a copy of them of its own.
+    CDacToolbarSteps& DacToolbarSteps() const { return *m_dac_toolbar_steps; }
+    // Hands the increments to every record of m_dac_settings, after the list was replaced.
+    void ShareDacToolbarSteps();
+    // The list becomes outputs and the increments the ones its records carry (the last
+    // record's, when there is one); every record then shares them.
+    void SetDacSettings(const std::vector<CDacChannelSettings>& outputs);
+
 private:
+    std::shared_ptr<CDacToolbarSteps> m_dac_toolbar_steps = std::make_shared<CDacToolbarSteps>();
+
     // Calls visit with the mapped index and record of every raw channel in use or shown and
     // of every computed channel, in ascending index order, after recomputing the used sets.
     void ForEachListedChannel(const std::function<void(int, const CChannelUnitsSettings&)>& visit);

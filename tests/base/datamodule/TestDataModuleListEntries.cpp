@@ -218,14 +218,8 @@ TEST(ListEntries, EachDocumentKeepsItsOwnMontageReference)
     second->SetMontageReferenceChannel(130);
     const std::string first_text = Write(*first, &CDataModule::WriteEEGMontageFile);
     const std::string second_text = Write(*second, &CDataModule::WriteEEGMontageFile);
-    const auto count = [](const std::string& text, const std::string& part) {
-        size_t n = 0;
-        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-            ++n;
-        return n;
-    };
-    EXPECT_EQ(count(first_text, "^0^3^\n"), 2u) << first_text;
-    EXPECT_EQ(count(second_text, "^0^130^\n"), 2u) << second_text;
+    EXPECT_EQ(zvotest::Occurrences(first_text, "^0^3^\n"), 2u) << first_text;
+    EXPECT_EQ(zvotest::Occurrences(second_text, "^0^130^\n"), 2u) << second_text;
 
     auto first_loaded = std::make_unique<CDataModule>();
     auto second_loaded = std::make_unique<CDataModule>();
