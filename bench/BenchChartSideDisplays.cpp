@@ -96,7 +96,7 @@ public:
             sample.m_fpog_duration = 0.02f * (i % 20);
             m_gaze.m_gaze_data.push_back(sample);
         }
-        CGazePointData::m_user_settings.Reset();
+        m_gaze.UserSettings().Reset();
     }
 
     CDisplaySettings& GetDisplaySettings() override { return m_module.GetDisplaySettings(); }
@@ -161,7 +161,7 @@ void EyeTrackingUpdate(benchmark::State& state)
         benchmark::DoNotOptimize(g_side->m_eye->m_heat_image.GetData());
     }
     const CEyeGazeWindow window = EyeTrackingWalkWindow(g_side->m_document.m_gaze.m_gaze_data, GAZE_SAMPLES - 1,
-                                                        CGazePointData::m_user_settings, 1920, 1080, 25);
+                                                        g_side->m_document.m_gaze.UserSettings(), 1920, 1080, 25);
     state.counters["stamps"] = static_cast<double>(window.m_heat_points.size());
     state.counters["pixels"] = 480.0 * 270.0;
 }
@@ -173,7 +173,7 @@ void EyeTrackingPlainLoop(benchmark::State& state)
 {
     const unsigned width = 480, height = 270;
     const CEyeGazeWindow window = EyeTrackingWalkWindow(g_side->m_document.m_gaze.m_gaze_data, GAZE_SAMPLES - 1,
-                                                        CGazePointData::m_user_settings, 1920, 1080, 25);
+                                                        g_side->m_document.m_gaze.UserSettings(), 1920, 1080, 25);
     heatmap_stamp_t* stamp = heatmap_stamp_gen(16);
     const float saturation = 100.0f / 16.6667f;
     const unsigned char* scale = heatmap_cs_default->colors;

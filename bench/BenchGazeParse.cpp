@@ -152,7 +152,6 @@ void BM_ReadFileHour(benchmark::State& state)
         benchmark::DoNotOptimize(record.m_gaze_data.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
-    CGazePointData::ResetUserSettings();
 }
 BENCHMARK(BM_ReadFileHour)->Unit(benchmark::kMillisecond);
 

@@ -75,7 +75,7 @@ const CGazePointData& HourOfGaze()
 void GazeHour(benchmark::State& state)
 {
     const CGazePointData& gaze = HourOfGaze();
-    CGazePointData::m_user_settings.m_aoi[0] = EyeTrackingAOI{2, 300, 200, 1200, 800};
+    gaze.UserSettings().m_aoi[0] = EyeTrackingAOI{2, 300, 200, 1200, 800};
     OfflineBlock block;
     block.settings.m_start_time = wxDateTime(wxLongLong(1765000000000));
     CCompChannelSettings d;

@@ -295,7 +295,7 @@ void CStimPrefPanel::GetAcquisitionSettings(CAcquisitionSettings* settings)
         return;
     // Storing the controls also sets or clears the current output's bit of the start mask.
     UpdateAcquisitionSettings();
-    settings->m_dac_settings = m_outputs;
+    settings->SetDacSettings(m_outputs);
     settings->SetStimulatorStartMask(static_cast<int64_t>(m_start_mask));
 }
 
@@ -417,9 +417,10 @@ void CStimPrefPanel::LoadDacSettingstoDialog()
         record.m_bipolar = false;
         m_bipolar->SetValue(false);
     }
-    m_tb_frequency->SetValue(CDacChannelSettings::m_tb_freq_step);
-    m_tb_amplitude->SetValue(CDacChannelSettings::m_tb_amp_step);
-    m_tb_time->SetValue(CDacChannelSettings::m_tb_time_step);
+    const CDacToolbarSteps& steps = record.ToolbarSteps();
+    m_tb_frequency->SetValue(steps.m_tb_freq_step);
+    m_tb_amplitude->SetValue(steps.m_tb_amp_step);
+    m_tb_time->SetValue(steps.m_tb_time_step);
     ShowValues();
     FillCustomTable();
 }
@@ -481,9 +482,10 @@ void CStimPrefPanel::UpdateAcquisitionSettings()
     }
     record.m_start_with_recording = m_start_with_recording->GetValue();
     record.m_bipolar = m_bipolar->GetValue();
-    CDacChannelSettings::m_tb_freq_step = static_cast<float>(m_tb_frequency->GetValue());
-    CDacChannelSettings::m_tb_amp_step = static_cast<float>(m_tb_amplitude->GetValue());
-    CDacChannelSettings::m_tb_time_step = static_cast<float>(m_tb_time->GetValue());
+    CDacToolbarSteps& steps = record.ToolbarSteps();
+    steps.m_tb_freq_step = static_cast<float>(m_tb_frequency->GetValue());
+    steps.m_tb_amp_step = static_cast<float>(m_tb_amplitude->GetValue());
+    steps.m_tb_time_step = static_cast<float>(m_tb_time->GetValue());
     record.m_delay = static_cast<float>(m_delay->GetValue());
     record.m_amplitude = static_cast<float>(m_amplitude->GetValue());
     record.m_amplitude2 = static_cast<float>(m_stop_amplitude->GetValue());

@@ -372,13 +372,13 @@ void CStimToolBarPanel::UpdateDialogValues(const CDacChannelSettings* record, bo
     if (full) {
         m_amplitude->SetRange(limits.min_amplitude, limits.max_amplitude);
         m_amplitude2->SetRange(limits.min_amplitude, limits.max_amplitude);
-        increment(m_holding, CDacChannelSettings::m_tb_amp_step);
+        increment(m_holding, record->ToolbarSteps().m_tb_amp_step);
         m_repeat->SetRange(0, limits.max_repeats);
         m_holding->SetRange(limits.min_amplitude, limits.max_amplitude);
-        increment(m_width, CDacChannelSettings::m_tb_time_step);
-        increment(m_rise_time, CDacChannelSettings::m_tb_time_step);
-        increment(m_amplitude, CDacChannelSettings::m_tb_amp_step);
-        increment(m_amplitude2, CDacChannelSettings::m_tb_amp_step);
+        increment(m_width, record->ToolbarSteps().m_tb_time_step);
+        increment(m_rise_time, record->ToolbarSteps().m_tb_time_step);
+        increment(m_amplitude, record->ToolbarSteps().m_tb_amp_step);
+        increment(m_amplitude2, record->ToolbarSteps().m_tb_amp_step);
     }
     auto to_set = [full](const wxWindow* field) { return full || field->IsShown(); };
     if (to_set(m_amplitude))
@@ -396,7 +396,7 @@ void CStimToolBarPanel::UpdateDialogValues(const CDacChannelSettings* record, bo
     if (to_set(m_holding))
         m_holding->SetExactValue(record->m_holding_potential);
     if (to_set(m_interval))
-        increment(m_interval, CDacChannelSettings::m_tb_time_step);
+        increment(m_interval, record->ToolbarSteps().m_tb_time_step);
     if (to_set(m_rise_time))
         m_rise_time->SetExactValue(record->m_rise_time);
     SelectProtocol(record->m_protocol);

@@ -28,7 +28,7 @@ constexpr double BURST_DELTA_MS = 1000;
 CStimTimeBounds BoundsOf(const CDacChannelSettings& record)
 {
     const CStimTimeBounds bounds = CStimTimeBounds::Of(record);
-    bounds.RaiseTimeIncrement();
+    bounds.RaiseTimeIncrement(record.ToolbarSteps());
     return bounds;
 }
 

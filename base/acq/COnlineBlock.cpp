@@ -222,7 +222,8 @@ void COnlineBlock::SetupComputedChannel(int i, const std::vector<CDisplayChannel
     m_channel_index[m_num_real_ch + i] = channel.GetChannelIndex();
     CCompChannelSettings& definition = m_acq_settings.m_comp_settings[static_cast<size_t>(i)];
     definition.m_online_calc_list = &m_online_calc_data;
-    channel.SetOnlineCompChannelSettings(definition, m_acq_settings.m_speed, &m_marks, &GetMarksMutex());
+    channel.SetOnlineCompChannelSettings(definition, m_acq_settings.m_speed, &m_marks, &GetMarksMutex(),
+                                         &m_acq_settings);
     PreloadFromDisplays(channel, displays);
     channel.GetOnlineDisplayDataVector(m_online_buffers.data(), m_display_data);
     ShowStatus(m_progress,
@@ -282,7 +283,7 @@ void COnlineBlock::SetupOnlineCalculations(std::vector<CZvoOnlineCalcData*>& rec
         else if (type == CZvoOnlineCalcData::TYPE_METABOLIC)
             m_online_calculators.push_back(std::make_unique<CZvoOnlineMBCartCalc>(record));
         else if (type == CZvoOnlineCalcData::TYPE_MIXING_CHAMBER)
-            m_online_calculators.push_back(std::make_unique<CZvoOnlineMixingChamberCalc>(record));
+            m_online_calculators.push_back(std::make_unique<CZvoOnlineMixingChamberCalc>(record, &m_acq_settings));
         else
             m_online_calculators.push_back(std::make_unique<CZvoOnlineOSBCalc>(record));
     }

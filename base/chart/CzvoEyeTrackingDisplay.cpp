@@ -79,7 +79,7 @@ void CzvoEyeTrackingDisplay::UpdateDataIfNeeded(bool force)
     }
     const CGazePointData& record = *m_gaze_record;
     const std::vector<CEyeTrackingData>& samples = record.m_gaze_data;
-    m_eye_settings = &CGazePointData::m_user_settings;
+    m_eye_settings = &record.UserSettings();
     const UserEyeTrackingSettings& settings = *m_eye_settings;
     m_scale = settings.m_display_scaling;
     m_screen_rect = {EyeScaled(record.m_screen_left, m_scale), EyeScaled(record.m_screen_top, m_scale),

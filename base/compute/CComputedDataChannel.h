@@ -56,9 +56,12 @@ public:
     // creates the evaluator its function names. 0, or 6 when that evaluator is not
     // available. For the value-bar feeds whose online-calculation record is missing the
     // standard out-of-range error leaves here, with the base evaluator installed.
-    // marks_mutex guards the marks while the GUI may change them (null when nothing does).
+    // marks_mutex guards the marks while the GUI may change them (null when nothing does);
+    // recording is the acquisition settings of the recording (not owned; null for none),
+    // where its start stores the measured barometric pressure.
     int SetOnlineCompChannelSettings(const CCompChannelSettings& definition, double rate,
-                                     const std::vector<CMark>* marks, std::mutex* marks_mutex = nullptr);
+                                     const std::vector<CMark>* marks, std::mutex* marks_mutex = nullptr,
+                                     const CAcquisitionSettings* recording = nullptr);
 
     // ---- On the recording worker: evaluate one online frame and store the value.
     float WriteCompDataToOnlineBuffer(const float* frame, const int& pos)

@@ -227,8 +227,10 @@ int CComputedDataChannel::GetEyeTrackingAOIData(wxDateTime block_start, const CG
     const int area_number = SaturatingCast<int>(m_comp_settings.m_parameters[1]);
     if (area_number < 0 || area_number >= UserEyeTrackingSettings::NUM_AOI)
         return 0;
-    // The shared settings as they are now: an editor may change them later.
-    const EyeTrackingAOI area = CGazePointData::m_user_settings.m_aoi[area_number];
+    if (!record)
+        return 0;
+    // The record's document's settings as they are now: an editor may change them later.
+    const EyeTrackingAOI area = record->UserSettings().m_aoi[area_number];
     if (area.m_kind == AOI_NONE)
         return 0;
     GazeAlignment at{};

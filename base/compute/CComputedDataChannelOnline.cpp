@@ -67,7 +67,8 @@ int FeedIndex(int subtype, int highest)
 } // namespace
 
 int CComputedDataChannel::SetOnlineCompChannelSettings(const CCompChannelSettings& definition, double rate,
-                                                       const std::vector<CMark>* marks, std::mutex* marks_mutex)
+                                                       const std::vector<CMark>* marks, std::mutex* marks_mutex,
+                                                       const CAcquisitionSettings* recording)
 {
     m_online_fn.reset();
     m_comp_settings = definition;
@@ -79,6 +80,7 @@ int CComputedDataChannel::SetOnlineCompChannelSettings(const CCompChannelSetting
     m_online_fn->SetMarkPointer(marks);
     const int result = CreateOnlineFunction();
     m_online_fn->SetMarkPointer(marks);
+    m_online_fn->SetRecordingSettings(recording);
     GiveMarksMutex(marks_mutex);
     return result;
 }

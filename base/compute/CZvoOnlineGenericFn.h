@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class CAcquisitionSettings;
 class CMark;
 
 // While a block is recorded, each computed channel owns one evaluator. For every sample
@@ -27,6 +28,9 @@ public:
     virtual float Eval(const float* frame) { return 0.0f * frame[0]; }
     // The block's marks, which some evaluators read; not owned.
     virtual void SetMarkPointer(const std::vector<CMark>* marks) { m_marks = marks; }
+    // The acquisition settings of the recording, where its start stores the measured
+    // barometric pressure; not owned, null outside a recording.
+    void SetRecordingSettings(const CAcquisitionSettings* recording) { m_recording = recording; }
 
 protected:
     // The frame's value of the first source ch1 into x; false when the definition names no
@@ -40,6 +44,11 @@ protected:
         return true;
     }
 
+    // The pressure in mmHg that the start of the recording stored; -1 when it stored none
+    // or there is no recording.
+    double RecordingPressure() const;
+
     CCompChannelSettings* m_settings; // the owning channel's definition copy; not owned
     const std::vector<CMark>* m_marks;
+    const CAcquisitionSettings* m_recording = nullptr;
 };

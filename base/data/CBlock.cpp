@@ -34,8 +34,8 @@ CBlock::CBlock(int block_number) : m_block_number(block_number), m_file_time_off
     m_samples_per_value.fill(1);
 }
 
-// A copy has the other block's identity and settings, and no channels, marks or records
-// of its own yet.
+// A copy has the other block's identity and settings (its document's eye-tracker viewing
+// settings among them), and no channels, marks or records of its own yet.
 CBlock::CBlock(const CBlock& other) : CBlock()
 {
     assign(other);
@@ -59,6 +59,8 @@ int CBlock::assign(const CBlock& other)
         m_acq_settings = other.m_acq_settings;
         m_unit_channel_count = other.m_unit_channel_count;
         m_channel_delays = other.m_channel_delays;
+        // The document's viewing settings of eye-tracker records, which its records share.
+        m_gaze_data.ShareUserSettings(other.m_gaze_data.SharedUserSettings());
     }
     RebuildPointerList();
     m_samples_per_value = other.m_samples_per_value;

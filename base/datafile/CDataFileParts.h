@@ -74,6 +74,9 @@ struct CMontageEntryParts
     const int& num_default_montages;
     float* topographic_values; // NUM_TOPOGRAPHIC_VALUES of them
     int& topographic_setting;
+    // The list's reference channel: every montage record carries it, and the last record
+    // read that holds one gives it.
+    int32_t& reference_ch_index;
 };
 
 // The user's metabolic protocols after the built-in ones.

@@ -224,7 +224,7 @@ void ReadUserMontages(CMontageEntryParts& parts, IDataFileDocument& reset, wxInp
     reset.ResetMontages();
     if (count > 0 || (!counted && head.size() > 2)) {
         CMontageData montage;
-        while (in.IsOk() && montage.ReadFile(in)) {
+        while (in.IsOk() && montage.ReadFile(in, &parts.reference_ch_index)) {
             if (montage.m_montage_type == CMontageData::TYPE_USER)
                 parts.montages.push_back(montage);
         }
@@ -265,7 +265,7 @@ int CListEntries::WriteMontages(const CMontageEntryParts& parts, wxOutputStream&
     }
     for (const CMontageData& montage : parts.montages) {
         if (montage.m_montage_type == CMontageData::TYPE_USER)
-            montage.WriteFile(out);
+            montage.WriteFile(out, parts.reference_ch_index);
     }
     wxCLocaleTextOutputStream text(out, wxEOL_UNIX, wxConvUTF8);
     text << KEY_EEG_END << wxT(":\n");

@@ -186,6 +186,9 @@ public:
     // block being recorded while a recording runs; past the end, the last block at its end.
     // Null (block_start the file start) when nothing was recorded.
     CGazePointData* GetEyeTrackingDataVectorAtCursor(double& t, wxDateTime& block_start, float x);
+    // The viewing settings of the document's eye-tracker records, which every block's
+    // record shares; each block's gaze entry stores them.
+    UserEyeTrackingSettings& GetEyeTrackingSettings() { return *m_eye_tracking_settings; }
     // The video record of the block under the middle of the display, t the video time there
     // (the block's video offset taken off); null past the last block or without blocks. The
     // media cursor is put at the middle.
@@ -332,6 +335,10 @@ public:
     // then shows montage 0).
     int GetCurrentMontageIndex() const { return m_current_montage; }
     void SetCurrentMontageIndex(int index) { m_current_montage = index; }
+    // The mapped channel index that "Ref" stands for in every montage of the list
+    // (CMontageData::NO_REFERENCE none). Every montage record of the file carries it.
+    int32_t GetMontageReferenceChannel() const { return m_montage_reference_ch_index; }
+    void SetMontageReferenceChannel(int32_t mapped_index) { m_montage_reference_ch_index = mapped_index; }
     // The blocks' own video records in block order, as the last raw-data change found them;
     // an offset set through one stays with its block.
     const std::vector<CVideoCaptureData*>& GetVideoCaptureDataforFile() const { return m_video_capture_data; }
@@ -1472,6 +1479,7 @@ private:
     std::vector<CMontageData> m_eeg_montages;
     int m_current_montage = 0;
     int m_num_default_montages = 0;
+    int32_t m_montage_reference_ch_index = CMontageData::NO_REFERENCE;
     float m_erp_topo_values[NUM_ERP_TOPO_VALUES] = {100, 200, 300, 400, 200, 300, 400, 500};
     int m_erp_topo_setting = 0;
     // The picture of the image window.
@@ -1489,6 +1497,7 @@ private:
     // The working picture of the image display.
     CZvoImageFile m_image;
     bool m_eye_tracker_enabled = false;
+    std::shared_ptr<UserEyeTrackingSettings> m_eye_tracking_settings = std::make_shared<UserEyeTrackingSettings>();
     // Stimulator changes asked for by macros, applied by the worker; under m_request_mutex
     // while a recording runs.
     CMacroStimUpdateData m_stim_updates;

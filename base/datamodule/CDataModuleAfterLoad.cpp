@@ -94,7 +94,7 @@ int CDataModule::ConvertSequencetoMacro()
         return 0;
     for (const COutputSequence& sequence : m_output_sequences) {
         CMacroSequence macro;
-        macro.ImportOutputSequence(sequence, m_output_states);
+        macro.ImportOutputSequence(sequence, m_output_states, m_acquisition_settings.DacToolbarSteps());
         macro.m_name = sequence.m_name;
         m_macros.push_back(macro);
     }

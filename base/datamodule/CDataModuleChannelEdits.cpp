@@ -135,8 +135,7 @@ int CDataModule::SetBaselineForAllSweeps(int mapped_index, long cur1, long cur2,
 
 void CDataModule::SetDacSettingsVector(std::vector<CDacChannelSettings>& settings, unsigned int mask, bool flag)
 {
-    if (&settings != &m_acquisition_settings.m_dac_settings)
-        m_acquisition_settings.m_dac_settings = settings;
+    m_acquisition_settings.SetDacSettings(settings);
     if (m_thread || IsLive()) {
         // The devices are the worker's while it runs: it hands them the protocols, then
         // starts the outputs, at its next pass.

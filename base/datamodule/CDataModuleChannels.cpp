@@ -67,7 +67,7 @@ void CDataModule::FindReferenceChannel(int& cz_channel, int& reference_channel)
     for (const CDisplayChannel& channel : m_display_channels) {
         if (!channel.m_units_settings)
             continue;
-        if (reference_channel < 0 && channel.m_mapped_index == CMontageData::m_reference_ch_index)
+        if (reference_channel < 0 && channel.m_mapped_index == m_montage_reference_ch_index)
             reference_channel = channel.m_mapped_index;
         if (cz_channel < 0 && channel.m_units_settings->m_hardware_label == wxT("Cz"))
             cz_channel = channel.m_mapped_index;

@@ -104,8 +104,10 @@ wxString Numbered(const char* word, int n)
 
 void CDataModule::Reset()
 {
-    // A new document starts from the default viewing settings of eye-tracker records.
-    CGazePointData::ResetUserSettings();
+    // A new document starts from the default viewing settings of eye-tracker records, which
+    // every block made from the template shares.
+    m_online_block_template.m_gaze_data.ShareUserSettings(m_eye_tracking_settings);
+    m_online_block_template.m_gaze_data.ResetUserSettings();
     m_eye_tracker_enabled = false;
     m_cursor_time_function = 0;
     m_last_find_cursor1 = -1.0;

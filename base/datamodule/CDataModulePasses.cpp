@@ -119,7 +119,7 @@ std::vector<CDacChannelSettings>& CDataModule::GetDacSettingsVector()
     if (m_requests_pending.load(std::memory_order_acquire) & PENDING_DAC_SETTINGS) {
         std::lock_guard<std::mutex> lock(m_request_mutex);
         if (m_requests_pending.load(std::memory_order_relaxed) & PENDING_DAC_SETTINGS) {
-            m_acquisition_settings.m_dac_settings = m_published_dac_settings;
+            m_acquisition_settings.SetDacSettings(m_published_dac_settings);
             m_requests_pending.store(m_requests_pending.load(std::memory_order_relaxed) & ~PENDING_DAC_SETTINGS,
                                      std::memory_order_release);
         }

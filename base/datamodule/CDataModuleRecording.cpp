@@ -67,7 +67,7 @@ void CDataModule::ShowGauge(int value)
 void CDataModule::UpdateEEGMontageChannels()
 {
     for (CMontageData& montage : m_eeg_montages)
-        montage.UpdateEEGMontageChannels(&m_display_channels);
+        montage.UpdateEEGMontageChannels(&m_display_channels, m_montage_reference_ch_index);
 }
 
 // The block being recorded adds its marks to the display's mark list under its marks mutex.

@@ -2,7 +2,6 @@
 
 #include "CDisplayChannel.h"
 #include "CHardwareChannel.h"
-#include "CMontageData.h"
 
 #include "CRecordLine.h"
 #include "wxCLocaleTextOutputStream.h"
@@ -68,7 +67,8 @@ void CMontageChannelData::Link(const CDisplayChannel& channel, bool active)
     position[2] = at.z;
 }
 
-void CMontageChannelData::UpdateEEGMontageChannels(const std::vector<CDisplayChannel>* channels)
+void CMontageChannelData::UpdateEEGMontageChannels(const std::vector<CDisplayChannel>* channels,
+                                                   int32_t reference_ch_index)
 {
     m_active_channel = nullptr;
     m_reference_channel = nullptr;
@@ -76,9 +76,9 @@ void CMontageChannelData::UpdateEEGMontageChannels(const std::vector<CDisplayCha
         return;
     bool want_active = true;
     bool want_reference = m_reference_label != GROUND;
-    if (want_reference && m_reference_label == COMMON_REFERENCE && CMontageData::m_reference_ch_index >= 0) {
+    if (want_reference && m_reference_label == COMMON_REFERENCE && reference_ch_index >= 0) {
         for (const CDisplayChannel& channel : *channels) {
-            if (channel.m_mapped_index == CMontageData::m_reference_ch_index) {
+            if (channel.m_mapped_index == reference_ch_index) {
                 Link(channel, false);
                 want_reference = false;
                 break;

@@ -4,6 +4,7 @@
 #include <wx/stream.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <vector>
 
 class CDisplayChannel;
@@ -46,10 +47,11 @@ public:
     // powers and no values, rather than a trace as if that electrode read 0.
     bool HasTrace() const;
     // Links both electrodes to display channels of the list (the links point into it): by
-    // the input labels that occur in the electrode labels, "Ref" by the montages' reference
-    // channel (else the input labelled Cz), "Gnd" to none, and by exact titles when neither
-    // electrode was found by label. A link that brings an electrode position copies it.
-    void UpdateEEGMontageChannels(const std::vector<CDisplayChannel>* channels);
+    // the input labels that occur in the electrode labels, "Ref" by the montage list's
+    // reference channel, a mapped index (else the input labelled Cz; -1 none), "Gnd" to
+    // none, and by exact titles when neither electrode was found by label. A link that
+    // brings an electrode position copies it.
+    void UpdateEEGMontageChannels(const std::vector<CDisplayChannel>* channels, int32_t reference_ch_index = -1);
     // Replaces the power list with one record per whole second of the displayed points
     // (active minus reference, or the active electrode alone): the powers of the four EEG
     // bands, all zero for a second that meets an artifact of either electrode. Without an

@@ -1,15 +1,13 @@
 #include "CMontageData.h"
 
-int32_t CMontageData::m_reference_ch_index = -1;
-
 void CMontageData::Reset()
 {
     m_montage_type = TYPE_USER;
     m_y_range = DEFAULT_Y_RANGE;
 }
 
-void CMontageData::UpdateEEGMontageChannels(const std::vector<CDisplayChannel>* channels)
+void CMontageData::UpdateEEGMontageChannels(const std::vector<CDisplayChannel>* channels, int32_t reference_ch_index)
 {
     for (CMontageChannelData& channel : m_channels)
-        channel.UpdateEEGMontageChannels(channels);
+        channel.UpdateEEGMontageChannels(channels, reference_ch_index);
 }

@@ -26,6 +26,8 @@ public:
         TYPE_REFERENTIAL_REF = 3,
     };
     static constexpr double DEFAULT_Y_RANGE = 0.5;
+    // The mapped channel index that no channel has: the montages have no reference channel.
+    static constexpr int32_t NO_REFERENCE = -1;
 
     CMontageData() { Reset(); }
     CMontageData(const CMontageData&) = default;
@@ -37,16 +39,21 @@ public:
     void Reset();
 
     // Appends the montage's record: its parameters line, its title line and its channel
-    // lines between a begin and an end line. Always true.
-    bool WriteFile(wxOutputStream& out) const;
+    // lines between a begin and an end line. The parameters line carries the reference
+    // channel of the montage list the montage belongs to (NO_REFERENCE when there is
+    // none). Always true.
+    bool WriteFile(wxOutputStream& out, int32_t reference_ch_index = NO_REFERENCE) const;
     // Reads the next montage record. False at the montage entry's end line, or when no
     // channel list follows; values of a parameters line read before stay. A record
-    // without a parameters line keeps the title, range and type the montage had.
-    bool ReadFile(wxInputStream& in);
+    // without a parameters line keeps the title, range and type the montage had. The
+    // reference channel its parameters line carries goes to *reference_ch_index when given.
+    bool ReadFile(wxInputStream& in, int32_t* reference_ch_index = nullptr);
 
     // Links every montage channel's electrodes to display channels of the list, in order
-    // (the links point into it).
-    void UpdateEEGMontageChannels(const std::vector<CDisplayChannel>* channels);
+    // (the links point into it); "Ref" goes to the display channel of reference_ch_index
+    // when there is one.
+    void UpdateEEGMontageChannels(const std::vector<CDisplayChannel>* channels,
+                                  int32_t reference_ch_index = NO_REFERENCE);
     // The band powers of every montage channel, in order (CMontageChannelData). Always 0.
     int CalculatePower();
 
@@ -80,10 +87,6 @@ public:
     double m_y_range = DEFAULT_Y_RANGE;
     std::vector<CMontageChannelData> m_channels;
     int32_t m_montage_type = TYPE_USER;
-
-    // Mapped channel index of the display channel that "Ref" stands for, one for all
-    // montages; -1 none.
-    static int32_t m_reference_ch_index;
 
 private:
     // Overwrites the montage with row `row` of the built-in table.

@@ -26,12 +26,12 @@ void TakeInteger(const std::vector<wxString>& fields, size_t index, int32_t& val
 
 } // namespace
 
-bool CMontageData::WriteFile(wxOutputStream& out) const
+bool CMontageData::WriteFile(wxOutputStream& out, int32_t reference_ch_index) const
 {
     {
         wxCLocaleTextOutputStream text(out, wxEOL_UNIX, wxConvUTF8);
         text << INDENT << KEY_PARAMETERS << wxT("^") << m_y_range << wxT("^") << m_montage_type << wxT("^")
-             << m_reference_ch_index << wxT("^\n");
+             << reference_ch_index << wxT("^\n");
         text << m_title << wxT("\n");
         text << INDENT << KEY_CHANNELS_BEGIN << wxT("^") << static_cast<int>(m_channels.size()) << wxT("\n");
     }
@@ -42,7 +42,7 @@ bool CMontageData::WriteFile(wxOutputStream& out) const
     return true;
 }
 
-bool CMontageData::ReadFile(wxInputStream& in)
+bool CMontageData::ReadFile(wxInputStream& in, int32_t* reference_ch_index)
 {
     wxCLocaleTextInputStream text(in, wxT(" \t"), wxConvUTF8);
     wxString line = text.ReadLine();
@@ -53,7 +53,12 @@ bool CMontageData::ReadFile(wxInputStream& in)
         if (fields.size() > 1 && CRecordLine::IsPlainNumber(wxString(fields[1]).Trim(true).Trim(false)))
             m_y_range = CRecordLine::FieldDouble(fields, 1);
         TakeInteger(fields, 2, m_montage_type);
-        TakeInteger(fields, 3, m_reference_ch_index);
+        int32_t reference = NO_REFERENCE;
+        if (reference_ch_index)
+            reference = *reference_ch_index;
+        TakeInteger(fields, 3, reference);
+        if (reference_ch_index)
+            *reference_ch_index = reference;
         m_title = text.ReadLine();
         line = text.ReadLine();
     }

@@ -1,6 +1,7 @@
 // One macro of the document.
 #pragma once
 
+#include "CDacToolbarSteps.h"
 #include "CMacroObject.h"
 
 #include <wx/stream.h>
@@ -29,8 +30,10 @@ public:
 
     // Replaces name and operations by the macro that does what an output sequence of an
     // older document did. The table is a copy: codes it lacks are added to it as default
-    // states, the caller's table stays as it is. Always 0.
-    int ImportOutputSequence(const COutputSequence& sequence, std::map<int, COutputState> states);
+    // states, the caller's table stays as it is. The stimulator's steps change by the
+    // document's strip increments. Always 0.
+    int ImportOutputSequence(const COutputSequence& sequence, std::map<int, COutputState> states,
+                             const CDacToolbarSteps& steps = CDacToolbarSteps());
 
     std::vector<CMacroObject> m_operations;
     wxString m_name;

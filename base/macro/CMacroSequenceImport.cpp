@@ -68,7 +68,7 @@ struct StimStep
     float value;
 };
 
-StimStep StimulatorStep(int m)
+StimStep StimulatorStep(int m, const CDacToolbarSteps& steps)
 {
     // Parameter of each raising/lowering pair, from code 2 on; the step kind follows.
     enum Step
@@ -93,13 +93,13 @@ StimStep StimulatorStep(int m)
     float value = 1;
     switch (PAIRS[pair].step) {
     case AMP:
-        value = CDacChannelSettings::m_tb_amp_step;
+        value = steps.m_tb_amp_step;
         break;
     case TIME:
-        value = CDacChannelSettings::m_tb_time_step;
+        value = steps.m_tb_time_step;
         break;
     case FREQ:
-        value = CDacChannelSettings::m_tb_freq_step;
+        value = steps.m_tb_freq_step;
         break;
     case COUNT:
         break;
@@ -125,8 +125,9 @@ CMacroObject WithString(CMacroObject op, const wxString& text)
 class SequenceConverter
 {
 public:
-    SequenceConverter(std::vector<CMacroObject>& operations, std::map<int, COutputState>& states)
-        : m_operations(operations), m_states(states)
+    SequenceConverter(std::vector<CMacroObject>& operations, std::map<int, COutputState>& states,
+                      const CDacToolbarSteps& steps)
+        : m_operations(operations), m_states(states), m_steps(steps)
     {
     }
 
@@ -146,6 +147,7 @@ private:
 
     std::vector<CMacroObject>& m_operations;
     std::map<int, COutputState>& m_states;
+    const CDacToolbarSteps& m_steps;
     uint32_t m_on_mask = 0;
     uint32_t m_off_mask = 0;
     bool m_digital_pending = false;
@@ -236,7 +238,7 @@ size_t SequenceConverter::Convert(const std::vector<int32_t>& codes, size_t i)
     const int m = code % COutputState::KEY_FACTOR;
     const COutputState& state = State(code);
     if (code < GROUP_SEQUENCE_CONTROL * COutputState::KEY_FACTOR) {
-        const StimStep step = StimulatorStep(m);
+        const StimStep step = StimulatorStep(m, m_steps);
         AppendMarked(Operation(CMacroObject::KIND_STIMULATOR, {g, step.parameter, step.operation}, {step.value}),
                      state);
         return 1;
@@ -294,7 +296,8 @@ size_t SequenceConverter::Convert(const std::vector<int32_t>& codes, size_t i)
 
 } // namespace
 
-int CMacroSequence::ImportOutputSequence(const COutputSequence& sequence, std::map<int, COutputState> states)
+int CMacroSequence::ImportOutputSequence(const COutputSequence& sequence, std::map<int, COutputState> states,
+                                         const CDacToolbarSteps& steps)
 {
     m_operations.clear();
     m_operations.push_back(Operation(CMacroObject::KIND_WAIT, {WAIT_UNTIL_RECORDING, 0}, {0, 0}));
@@ -303,7 +306,7 @@ int CMacroSequence::ImportOutputSequence(const COutputSequence& sequence, std::m
     if (looped)
         m_operations.push_back(Operation(CMacroObject::KIND_LOOP, {LOOP_BEGIN, sequence.m_repeat}));
 
-    SequenceConverter converter(m_operations, states);
+    SequenceConverter converter(m_operations, states, steps);
     const std::vector<int32_t>& codes = sequence.m_states;
     for (size_t i = 0; i < codes.size();)
         i += converter.Convert(codes, i);

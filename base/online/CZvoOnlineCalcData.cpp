@@ -1,7 +1,5 @@
 #include "CZvoOnlineCalcData.h"
 
-float CZvoOnlineCalcData::m_barometric_pressure = 760.0f;
-
 CZvoOnlineCalcData::CZvoOnlineCalcData()
 {
     Reset();

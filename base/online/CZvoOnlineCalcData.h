@@ -80,10 +80,6 @@ public:
     wxString m_export_file;
     CZvoPublishedRow m_published;
 
-    // The barometric pressure in mmHg that every online calculation uses; the acquisition
-    // settings store the pressure measured at the start of a recording here.
-    static float m_barometric_pressure;
-
     // The caloric equivalent of one litre of oxygen in kcal for RER 0.70, 0.71, ... 1.00.
     static constexpr int NUM_RER_CALORIC_EQUIVALENTS = 31;
     static const double RER_CALORIC_EQ_TABLE[NUM_RER_CALORIC_EQUIVALENTS];

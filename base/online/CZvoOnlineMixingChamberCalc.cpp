@@ -1,5 +1,6 @@
 #include "CZvoOnlineMixingChamberCalc.h"
 
+#include "CAcquisitionSettings.h"
 #include "CSampleIndex.h"
 #include "CZvoOnlineCalcData.h"
 
@@ -32,7 +33,9 @@ constexpr float WATER_VAPOUR_PRESSURE = 47.0f;
 
 } // namespace
 
-CZvoOnlineMixingChamberCalc::CZvoOnlineMixingChamberCalc(CZvoOnlineCalcData* record) : CZvoOnlineGenericCalcFn(record)
+CZvoOnlineMixingChamberCalc::CZvoOnlineMixingChamberCalc(CZvoOnlineCalcData* record,
+                                                         const CAcquisitionSettings* recording)
+    : CZvoOnlineGenericCalcFn(record), m_recording(recording)
 {
     m_period_frames = CSampleIndex::Truncated32(ParameterOrZero(PERIOD_SECONDS) * m_rate);
     m_inspired_o2 = ParameterOrZero(MC_INSPIRED_O2);
@@ -95,7 +98,7 @@ bool CZvoOnlineMixingChamberCalc::Eval(const float* frame)
 void CZvoOnlineMixingChamberCalc::EndPeriod(double volume)
 {
     if (!m_pressure_fixed) {
-        m_pressure_factor = PressureFactor(CZvoOnlineCalcData::m_barometric_pressure);
+        m_pressure_factor = PressureFactor(m_recording ? m_recording->m_barometric_pressure : -1);
         m_pressure_fixed = true;
     }
     m_frames_in_period = 0;

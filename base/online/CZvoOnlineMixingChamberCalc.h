@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class CAcquisitionSettings;
+
 // The expired gas is mixed before it is measured, so there are no breaths to find: over
 // fixed periods of parameter 0 seconds the calculator averages the O2 (channel list entry
 // 0) and CO2 (entry 1) concentrations in percent, takes the expired volume from the rise
@@ -23,9 +25,10 @@
 // calculator inert.
 //
 // The minute volume is corrected with the barometric pressure Pb by Pb / (Pb - 47): the
-// recording's pressure, read when the first period ends (the start of a recording stores
-// it after the calculators are built), or the pressure the calculator was built with. A
-// pressure that is not above 0 (a unit that measures none) counts as 760 mmHg.
+// pressure of the recording the calculator runs in, read from the recording's acquisition
+// settings when the first period ends (the start of a recording stores it there after the
+// calculators are built), or the pressure the calculator was built with. A pressure that
+// is not above 0 (a unit that measures none, or no recording) counts as 760 mmHg.
 class CZvoOnlineMixingChamberCalc : public CZvoOnlineGenericCalcFn
 {
 public:
@@ -52,8 +55,9 @@ public:
         RESPIRATION_RATE = 17,
     };
 
-    // The pressure of the recording that runs when the first period ends.
-    explicit CZvoOnlineMixingChamberCalc(CZvoOnlineCalcData* record);
+    // The pressure that the recording's settings hold when the first period ends; the
+    // settings (not owned) must outlive the calculator.
+    explicit CZvoOnlineMixingChamberCalc(CZvoOnlineCalcData* record, const CAcquisitionSettings* recording = nullptr);
     // A given pressure, for a run over stored samples.
     CZvoOnlineMixingChamberCalc(CZvoOnlineCalcData* record, double barometric_pressure);
     ~CZvoOnlineMixingChamberCalc() override;
@@ -70,6 +74,7 @@ private:
 
     int32_t m_frames_in_period = 0;
     int32_t m_period_frames;
+    const CAcquisitionSettings* m_recording = nullptr;
     double m_pressure_factor = 0;
     bool m_pressure_fixed = false;
     double m_inspired_o2, m_inspired_co2, m_inspired_n2;

@@ -117,6 +117,8 @@ void CAcquisitionSettings::CopyFrom(const CAcquisitionSettings& other)
     m_comp_calibration = other.m_comp_calibration;
     m_comp_settings = other.m_comp_settings;
     m_dac_settings = other.m_dac_settings;
+    *m_dac_toolbar_steps = *other.m_dac_toolbar_steps;
+    ShareDacToolbarSteps();
     m_online_calc_list = other.m_online_calc_list;
     m_version = version;
 }
@@ -176,6 +178,22 @@ void CAcquisitionSettings::Reset()
     m_comp_settings.clear();
     m_dac_settings.clear();
     m_dac_settings.reserve(32);
+    *m_dac_toolbar_steps = CDacToolbarSteps();
+}
+
+void CAcquisitionSettings::ShareDacToolbarSteps()
+{
+    for (CDacChannelSettings& output : m_dac_settings)
+        output.ShareToolbarSteps(m_dac_toolbar_steps);
+}
+
+void CAcquisitionSettings::SetDacSettings(const std::vector<CDacChannelSettings>& outputs)
+{
+    if (&outputs != &m_dac_settings)
+        m_dac_settings = outputs;
+    if (!m_dac_settings.empty() && m_dac_settings.back().SharedToolbarSteps() != m_dac_toolbar_steps)
+        *m_dac_toolbar_steps = m_dac_settings.back().ToolbarSteps();
+    ShareDacToolbarSteps();
 }
 
 CChannelUnitsSettings* CAcquisitionSettings::GetChannelUnitsSettings(int mapped_index)
@@ -302,7 +320,7 @@ int CAcquisitionSettings::ResizeVectorsIfNecessary(bool shrink)
         m_dac_calibration.push_back(
             ListRecord(static_cast<int>(m_dac_calibration.size()), wxGetTranslation(wxT("Stim"))));
     while (m_dac_settings.size() < stim)
-        m_dac_settings.emplace_back();
+        m_dac_settings.emplace_back().ShareToolbarSteps(m_dac_toolbar_steps);
     TrimTo(m_dac_calibration, shrink ? stim : MAX_STIM);
     TrimTo(m_dac_settings, shrink ? stim : MAX_STIM);
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 class CZvoOnlineCalcData;
@@ -81,8 +82,10 @@ public:
     void PreDeviceSetup();
     void SetCurrentHardwareInfo(wxString name, wxString serial, wxString firmware);
     void GetSettingsHardwareInfo(wxString& name, wxString& serial) const;
-    // Keeps the pressure and makes it the one all online calculations use.
-    void SetBarometricPressure(int mmHg);
+    // Keeps the pressure in mmHg that the master unit measured at the start of the
+    // recording these settings belong to (-1 none); the recording's online calculations
+    // read it from here.
+    void SetBarometricPressure(int mmHg) { m_barometric_pressure = mmHg; }
     // Next group number, index 1 within it.
     void IncrementRecordingGroupIndex();
 
@@ -173,7 +176,19 @@ public:
     // The data module's list; not owned.
     std::vector<CZvoOnlineCalcData*>* m_online_calc_list;
 
+    // The stimulator strip's increments, one set for all outputs: every record of
+    // m_dac_settings shares them and stores them in its text, and reading the list takes
+    // the last record's. A copy of the settings has a copy of them of its own.
+    CDacToolbarSteps& DacToolbarSteps() const { return *m_dac_toolbar_steps; }
+    // Hands the increments to every record of m_dac_settings, after the list was replaced.
+    void ShareDacToolbarSteps();
+    // The list becomes outputs and the increments the ones its records carry (the last
+    // record's, when there is one); every record then shares them.
+    void SetDacSettings(const std::vector<CDacChannelSettings>& outputs);
+
 private:
+    std::shared_ptr<CDacToolbarSteps> m_dac_toolbar_steps = std::make_shared<CDacToolbarSteps>();
+
     // Calls visit with the mapped index and record of every raw channel in use or shown and
     // of every computed channel, in ascending index order, after recomputing the used sets.
     void ForEachListedChannel(const std::function<void(int, const CChannelUnitsSettings&)>& visit);

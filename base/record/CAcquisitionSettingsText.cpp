@@ -207,14 +207,22 @@ void ReadList(wxInputStream& in, const wxString& count_value, std::vector<Record
     }
 }
 
+// The list between its begin line (with the count) and its end line, each record by write.
+template <class Record, class Write>
+void WriteList(wxCLocaleTextOutputStream& text, const wxChar* begin, const wxChar* end, std::vector<Record>& list,
+               Write write)
+{
+    text << begin << wxT(" \t") << static_cast<int>(list.size()) << wxT("\n");
+    for (Record& record : list)
+        write(record);
+    text << end << wxT(" \n");
+}
+
 template <class Record>
 void WriteList(wxOutputStream& out, wxCLocaleTextOutputStream& text, const wxChar* begin, const wxChar* end,
                std::vector<Record>& list)
 {
-    text << begin << wxT(" \t") << static_cast<int>(list.size()) << wxT("\n");
-    for (Record& record : list)
-        record.WriteHeader(out);
-    text << end << wxT(" \n");
+    WriteList(text, begin, end, list, [&out](Record& record) { record.WriteHeader(out); });
 }
 
 } // namespace
@@ -266,7 +274,9 @@ int CAcquisitionSettings::WriteFile(wxOutputStream& out, double display_time, lo
     WriteList(out, text, wxT("DIN_CH_CALIBRATION_BEGIN"), wxT("DIN_CH_CALIBRATION_END"), m_din_calibration);
     WriteList(out, text, wxT("COMP_CH_CALIBRATION_BEGIN"), wxT("COMP_CH_CALIBRATION_END"), m_comp_calibration);
     WriteList(out, text, wxT("COMP_CH_SETTINGS_BEGIN"), wxT("COMP_CH_SETTINGS_END"), m_comp_settings);
-    WriteList(out, text, wxT("DAC_SETTINGS_BEGIN"), wxT("DAC_SETTINGS_END"), m_dac_settings);
+    // Every output's record stores the increments of all outputs.
+    WriteList(text, wxT("DAC_SETTINGS_BEGIN"), wxT("DAC_SETTINGS_END"), m_dac_settings,
+              [&out, this](const CDacChannelSettings& output) { output.WriteHeader(out, DacToolbarSteps()); });
     if (display_time >= 0)
         text << wxT("DSPL_TIME:\t") << display_time << wxT("\t") << Decimal(cursor1) << wxT("\t") << Decimal(cursor2)
              << wxT("\n");
@@ -410,6 +420,8 @@ int CAcquisitionSettings::ReadFile(wxInputStream& in, double& display_time, long
             break;
         case S_DAC_SETTINGS:
             ReadList(in, Value(v, 1), m_dac_settings, MAX_STIM);
+            // Every record carries the increments of all outputs: the last one read gives them.
+            SetDacSettings(m_dac_settings);
             break;
         case S_DISPLAY_TIME:
             CTextFields::ReadDecimal(Value(v, 1), display_time);

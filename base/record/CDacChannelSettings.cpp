@@ -16,10 +16,6 @@
 #include <cstdlib>
 #include <functional>
 
-float CDacChannelSettings::m_tb_freq_step = 1.0f;
-float CDacChannelSettings::m_tb_amp_step = 0.1f;
-float CDacChannelSettings::m_tb_time_step = 0.1f;
-
 const wxString CDacChannelSettings::m_stim_protocols_comboStrings[NUM_PROTOCOLS] = {
     wxTRANSLATE("Off"),          wxTRANSLATE("Pulse"),
     wxTRANSLATE("Train"),        wxTRANSLATE("Constant"),
@@ -55,15 +51,13 @@ CDacChannelSettings::CDacChannelSettings()
       m_holding_potential(0), m_num_pulses(1), m_on_time(1.0f), m_off_time(0), m_frequency(1.0f), m_repeat_count(1),
       m_intertrain_duration(0), m_delay_amplitude(0), m_off_amplitude(0), m_protocol(PROTOCOL_OFF), m_rise_time(1.0f),
       m_step_increment(0), m_time_resolution(0), m_reserved_value(0), m_s1s2_period(0), m_s2s3_period(0),
-      m_source_channel(0), m_num_steps(1), m_num_trains(1), m_num_s2_pulses(0), m_num_s3_pulses(0), m_limits()
+      m_source_channel(0), m_num_steps(1), m_num_trains(1), m_num_s2_pulses(0), m_num_s3_pulses(0), m_limits(),
+      m_toolbar_steps(std::make_shared<CDacToolbarSteps>())
 {
-    m_tb_freq_step = 1.0f;
-    m_tb_amp_step = 0.1f;
-    m_tb_time_step = 0.1f;
 }
 
 CDacChannelSettings::CDacChannelSettings(const CDacChannelSettings& other)
-    : m_repeat_count(1), m_step_increment(0), m_num_steps(1)
+    : m_repeat_count(1), m_step_increment(0), m_num_steps(1), m_toolbar_steps(other.m_toolbar_steps)
 {
     assign(other);
 }
@@ -105,7 +99,14 @@ void CDacChannelSettings::assign(const CDacChannelSettings& other)
     if (&other != this) {
         m_protocol_text = other.m_protocol_text;
         m_custom_values = other.m_custom_values;
+        ShareToolbarSteps(other.m_toolbar_steps);
     }
+}
+
+void CDacChannelSettings::ShareToolbarSteps(const std::shared_ptr<CDacToolbarSteps>& steps)
+{
+    if (steps)
+        m_toolbar_steps = steps;
 }
 
 void CDacChannelSettings::Off()
@@ -178,7 +179,7 @@ wxString CDacChannelSettings::GetStimProtocolDisplayString() const
     }
 }
 
-bool CDacChannelSettings::WriteHeader(wxOutputStream& out) const
+bool CDacChannelSettings::WriteHeader(wxOutputStream& out, const CDacToolbarSteps& steps) const
 {
     wxCLocaleTextOutputStream text(out, wxEOL_NATIVE, wxConvUTF8);
     text << wxT("    DAC_CUSTOM_PARAMETERS");
@@ -189,9 +190,9 @@ bool CDacChannelSettings::WriteHeader(wxOutputStream& out) const
     text << wxT("    DAC_PARAMETERS: ") << m_delay << sep << m_amplitude << sep << m_amplitude2 << sep
          << m_delay_amplitude << sep << m_off_amplitude << sep << m_holding_potential << sep << m_on_time << sep
          << m_off_time << sep << m_frequency << sep << m_intertrain_duration << sep << m_num_pulses << sep
-         << m_num_trains << sep << m_rise_time << sep << m_tb_freq_step << sep << m_tb_amp_step << sep << m_tb_time_step
-         << sep << m_protocol << sep << static_cast<int>(m_time_flags.to_ulong()) << sep << m_time_resolution << sep
-         << (m_bipolar ? 1 : 0)
+         << m_num_trains << sep << m_rise_time << sep << steps.m_tb_freq_step << sep << steps.m_tb_amp_step << sep
+         << steps.m_tb_time_step << sep << m_protocol << sep << static_cast<int>(m_time_flags.to_ulong()) << sep
+         << m_time_resolution << sep << (m_bipolar ? 1 : 0)
          << sep
          // The reader splits at every colon and reads one line: neither may stand in the text.
          << CRecordLine::ToFieldText(m_protocol_text) << sep << m_reserved_value << sep << m_s1s2_period << sep
@@ -236,9 +237,9 @@ void CDacChannelSettings::ReadParameterLine(const wxString& line)
         integer(m_num_pulses, 1),
         integer(m_num_trains, 1),
         floating(m_rise_time),
-        floating(m_tb_freq_step),
-        floating(m_tb_amp_step),
-        floating(m_tb_time_step),
+        floating(m_toolbar_steps->m_tb_freq_step),
+        floating(m_toolbar_steps->m_tb_amp_step),
+        floating(m_toolbar_steps->m_tb_time_step),
         integer(m_protocol, PROTOCOL_OFF),
         [this](const wxString& t) { m_time_flags = std::bitset<4>(static_cast<unsigned>(CRecordLine::ToInt(t, 0))); },
         [this](const wxString& t) { m_time_resolution = TruncatedNumber(t); },
@@ -601,7 +602,8 @@ bool CDacChannelSettings::OnTimeResolutionChanged()
 {
     const double step = static_cast<double>(m_limits.update_period) * GetDacTimeScale();
     if (step > 0 && std::isfinite(step)) {
-        for (float* time : {&m_delay, &m_on_time, &m_off_time, &m_intertrain_duration, &m_tb_time_step, &m_rise_time})
+        for (float* time : {&m_delay, &m_on_time, &m_off_time, &m_intertrain_duration, &m_toolbar_steps->m_tb_time_step,
+                            &m_rise_time})
             *time = static_cast<float>(WholeSteps(*time / step) * step);
         QuantiseFrequency(step);
     }
@@ -639,6 +641,7 @@ int CDacChannelSettings::ChangeDacSettings(unsigned bits)
         return 0;
     if (bits & 0x2)
         return -1;
+    const CDacToolbarSteps& steps = *m_toolbar_steps;
     struct FloatStep
     {
         unsigned up;
@@ -646,16 +649,16 @@ int CDacChannelSettings::ChangeDacSettings(unsigned bits)
         const float* step;
     };
     const FloatStep floats[] = {
-        {0x4, &CDacChannelSettings::m_amplitude, &m_tb_amp_step},
-        {0x10, &CDacChannelSettings::m_amplitude, &m_tb_amp_step},
-        {0x40, &CDacChannelSettings::m_amplitude2, &m_tb_amp_step},
-        {0x100, &CDacChannelSettings::m_holding_potential, &m_tb_amp_step},
-        {0x400, &CDacChannelSettings::m_off_amplitude, &m_tb_amp_step},
-        {0x10000, &CDacChannelSettings::m_on_time, &m_tb_time_step},
-        {0x40000, &CDacChannelSettings::m_on_time, &m_tb_time_step},
-        {0x100000, &CDacChannelSettings::m_frequency, &m_tb_freq_step},
-        {0x400000, &CDacChannelSettings::m_off_time, &m_tb_time_step},
-        {0x1000000, &CDacChannelSettings::m_intertrain_duration, &m_tb_time_step},
+        {0x4, &CDacChannelSettings::m_amplitude, &steps.m_tb_amp_step},
+        {0x10, &CDacChannelSettings::m_amplitude, &steps.m_tb_amp_step},
+        {0x40, &CDacChannelSettings::m_amplitude2, &steps.m_tb_amp_step},
+        {0x100, &CDacChannelSettings::m_holding_potential, &steps.m_tb_amp_step},
+        {0x400, &CDacChannelSettings::m_off_amplitude, &steps.m_tb_amp_step},
+        {0x10000, &CDacChannelSettings::m_on_time, &steps.m_tb_time_step},
+        {0x40000, &CDacChannelSettings::m_on_time, &steps.m_tb_time_step},
+        {0x100000, &CDacChannelSettings::m_frequency, &steps.m_tb_freq_step},
+        {0x400000, &CDacChannelSettings::m_off_time, &steps.m_tb_time_step},
+        {0x1000000, &CDacChannelSettings::m_intertrain_duration, &steps.m_tb_time_step},
     };
     // Each pair of bits steps one value: the lower bit up, the next one down.
     for (const FloatStep& f : floats) {

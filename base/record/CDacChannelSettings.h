@@ -1,6 +1,7 @@
 // The stimulus protocol of one stimulator output.
 #pragma once
 
+#include "CDacToolbarSteps.h"
 #include "DAC_Common_Limits.h"
 
 struct CMacroStimUpdateDataValues;
@@ -9,6 +10,7 @@ struct CMacroStimUpdateDataValues;
 #include <wx/string.h>
 
 #include <bitset>
+#include <memory>
 #include <vector>
 
 // Which waveform one stimulator output produces, with its amplitudes, times and counts,
@@ -16,6 +18,10 @@ struct CMacroStimUpdateDataValues;
 // limits. A value type: dialogs and panels edit a copy and hand it back. Times are in
 // seconds (the two S-intervals in milliseconds), frequencies in hertz, amplitudes in volts
 // or, on current stimulators, in milliamperes.
+//
+// The strip's increments (CDacToolbarSteps) are one set for all outputs: a record shares
+// them with the record it was copied or assigned from, and the acquisition settings hand
+// theirs to each record of their list; a new record has default increments of its own.
 class CDacChannelSettings
 {
 public:
@@ -38,15 +44,22 @@ public:
     // Fields of the parameters line.
     static constexpr int NUM_PARAMETER_FIELDS = 27;
 
-    // Every default construction sets the shared increments back to 1.0, 0.1 and 0.1.
+    // Default increments of its own: 1.0, 0.1 and 0.1.
     CDacChannelSettings();
     // Starts from the derived defaults (1, 0, 1), then copies as assign does.
     CDacChannelSettings(const CDacChannelSettings& other);
     CDacChannelSettings& operator=(const CDacChannelSettings& other);
     virtual ~CDacChannelSettings() = default;
 
-    // Copies every member but the three derived ones, which keep the target's values.
+    // Copies every member but the three derived ones, which keep the target's values, and
+    // shares the other's increments.
     void assign(const CDacChannelSettings& other);
+
+    // The increments this record shares with the other outputs.
+    CDacToolbarSteps& ToolbarSteps() const { return *m_toolbar_steps; }
+    const std::shared_ptr<CDacToolbarSteps>& SharedToolbarSteps() const { return m_toolbar_steps; }
+    // The record shares these increments from now on; a null pointer changes nothing.
+    void ShareToolbarSteps(const std::shared_ptr<CDacToolbarSteps>& steps);
 
     // Turns the protocol off with the constructor's values; keeps the start flag, the delay
     // amplitude, the time flags and resolution, the limits, the custom table and the
@@ -78,10 +91,13 @@ public:
     // -1 for "Off", 0 otherwise.
     int ChangeStimSettings(CMacroStimUpdateDataValues& change);
 
-    // Writes the record's two lines (custom table, parameters); returns true.
-    bool WriteHeader(wxOutputStream& out) const;
-    // Reads the next record; true when a parameters line was read, false for the end line
-    // of the settings list or any other line.
+    // Writes the record's two lines (custom table, parameters), the parameters line with
+    // the shared increments; returns true.
+    bool WriteHeader(wxOutputStream& out) const { return WriteHeader(out, ToolbarSteps()); }
+    // The same with the increments of the list's owner.
+    bool WriteHeader(wxOutputStream& out, const CDacToolbarSteps& steps) const;
+    // Reads the next record, the increments into the shared ones; true when a parameters
+    // line was read, false for the end line of the settings list or any other line.
     bool ReadHeader(wxInputStream& in);
 
     // A stimulator file holds one record's two lines. WriteFile returns false when the
@@ -123,14 +139,13 @@ public:
     wxString m_protocol_text;
     std::vector<float> m_custom_values;
 
-    // Increments of the stimulator strip's fields, shared by all records.
-    static float m_tb_freq_step;
-    static float m_tb_amp_step;
-    static float m_tb_time_step;
     // Display names, index = protocol type.
     static const wxString m_stim_protocols_comboStrings[NUM_PROTOCOLS];
 
 private:
+    // The increments shared with the other outputs; never null.
+    std::shared_ptr<CDacToolbarSteps> m_toolbar_steps;
+
     bool CheckCustomVoltage();
     bool CheckCustomTimeVoltage(float time_step);
     // One voltage into the output's range; true when it changed.

@@ -3,27 +3,33 @@
 #include <cstdint>
 #include <limits>
 
-UserEyeTrackingSettings CGazePointData::m_user_settings;
-
 // A new block's channels are calculated anew anyway: the record starts at the settings'
 // present generation, and the settings read for the document stay.
 CGazePointData::CGazePointData()
     : m_screen_left(0), m_screen_top(0), m_screen_width(0), m_screen_height(0), m_new_data(false), m_data_version(2),
-      m_seen_generation(m_user_settings.m_generation)
+      m_user_settings(std::make_shared<UserEyeTrackingSettings>()), m_seen_generation(m_user_settings->m_generation)
 {
 }
 
 CGazePointData::CGazePointData(const CGazePointData& other)
     : m_screen_left(0), m_screen_top(0), m_screen_width(0), m_screen_height(0), m_new_data(false), m_data_version(2),
-      m_seen_generation(m_user_settings.m_generation)
+      m_user_settings(other.m_user_settings), m_seen_generation(m_user_settings->m_generation)
 {
     CopyRecord(other);
 }
 
+void CGazePointData::ShareUserSettings(const std::shared_ptr<UserEyeTrackingSettings>& settings)
+{
+    if (!settings || settings == m_user_settings)
+        return;
+    m_user_settings = settings;
+    m_seen_generation = m_user_settings->m_generation;
+}
+
 void CGazePointData::ResetUserSettings()
 {
-    m_user_settings.Reset();
-    m_user_settings.MarkChanged();
+    m_user_settings->Reset();
+    m_user_settings->MarkChanged();
 }
 
 CGazePointData& CGazePointData::operator=(const CGazePointData& other)
@@ -35,8 +41,10 @@ CGazePointData& CGazePointData::operator=(const CGazePointData& other)
 
 void CGazePointData::assign(const CGazePointData& other)
 {
-    if (this != &other)
+    if (this != &other) {
         CopyRecord(other);
+        ShareUserSettings(other.m_user_settings);
+    }
     m_data_version = 2;
 }
 
@@ -57,12 +65,13 @@ void CGazePointData::CopyRecord(const CGazePointData& other)
 
 bool CGazePointData::HaveGazePointSettingsChanged()
 {
-    if (m_user_settings.m_settings_changed) {
-        m_user_settings.m_settings_changed = false;
-        m_user_settings.MarkChanged();
+    UserEyeTrackingSettings& settings = *m_user_settings;
+    if (settings.m_settings_changed) {
+        settings.m_settings_changed = false;
+        settings.MarkChanged();
     }
-    const bool changed = m_new_data || m_seen_generation != m_user_settings.m_generation;
-    m_seen_generation = m_user_settings.m_generation;
+    const bool changed = m_new_data || m_seen_generation != settings.m_generation;
+    m_seen_generation = settings.m_generation;
     m_new_data = false;
     return changed;
 }
@@ -79,6 +88,6 @@ float CGazePointData::GetTimeOffsetwrtBlock(const wxDateTime& block_start) const
     if (__builtin_sub_overflow(record_ms, block_ms, &difference))
         return std::numeric_limits<float>::quiet_NaN();
     const double seconds = static_cast<double>(difference) / 1000.0;
-    const float since_block = static_cast<float>(static_cast<double>(m_user_settings.m_time_offset) + seconds);
+    const float since_block = static_cast<float>(static_cast<double>(m_user_settings->m_time_offset) + seconds);
     return m_gaze_data.front().m_time - since_block;
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 class CProgressSink;
@@ -18,8 +19,10 @@ class wxOutputStream;
 
 // What an eye tracker reported while a block was recorded: the start of its recording,
 // the gaze samples in the order received, the watched screen and the tracker's identity.
-// A copy takes the samples, screen and identity; a new record is empty. The shared viewing
-// settings go back to their defaults only at program start and for a new document
+// A copy takes the samples, screen and identity; a new record is empty. The viewing
+// settings are the document's, shared by the records of its blocks: a copied or assigned
+// record answers to the other's, a new one to settings of its own until it is handed its
+// document's (ShareUserSettings). They go back to their defaults only for a new document
 // (ResetUserSettings); every change of them bumps their generation, and each record
 // remembers the generation it last answered for, so every block learns of a change.
 //
@@ -38,6 +41,13 @@ public:
     // True when the shared settings or this record's data changed since the last call;
     // clears both marks.
     bool HaveGazePointSettingsChanged();
+
+    // The viewing settings this record answers to.
+    UserEyeTrackingSettings& UserSettings() const { return *m_user_settings; }
+    const std::shared_ptr<UserEyeTrackingSettings>& SharedUserSettings() const { return m_user_settings; }
+    // The record answers to these settings from now on (a null pointer changes nothing)
+    // and takes their present generation.
+    void ShareUserSettings(const std::shared_ptr<UserEyeTrackingSettings>& settings);
 
     // The tracker time in seconds at the block's first sample: the first sample's time
     // minus (the shared time offset plus the start of this record after block_start), the
@@ -66,10 +76,8 @@ public:
     // image, is appended when the next image begins; always 0.
     int CreateEyeTrackingExportVector();
 
-    // The defaults of the shared settings, as a new document has them.
-    static void ResetUserSettings();
-
-    static UserEyeTrackingSettings m_user_settings;
+    // The defaults of the settings this record answers to, as a new document has them.
+    void ResetUserSettings();
 
     wxDateTime m_start_time; // local time; invalid until set
     std::vector<CEyeTrackingData> m_gaze_data;
@@ -97,6 +105,8 @@ private:
     // (size_t(-1)) and nothing is done.
     size_t CompletePendingRecord(const wchar_t* text, size_t length, std::wofstream& log);
 
+    // The viewing settings this record answers to; never null.
+    std::shared_ptr<UserEyeTrackingSettings> m_user_settings;
     // The shared settings' generation this record last answered for.
     uint32_t m_seen_generation = 0;
     // The start of a tracker record cut at the end of the last text parsed.

@@ -333,7 +333,7 @@ std::wofstream& CGazePointData::WriteHeader(std::wofstream& log)
 {
     if (!log.good())
         return log;
-    const UserEyeTrackingSettings& s = m_user_settings;
+    const UserEyeTrackingSettings& s = *m_user_settings;
     auto text = [](const wxString& value) { return gaze::Escape(value).ToStdWstring(); };
     log << L"BEGIN_GAZEPOINT_SETTINGS \n";
     if (m_start_time.IsValid())

@@ -79,7 +79,7 @@ void PutSetting(wxCLocaleTextOutputStream& out, const wchar_t* keyword, const wx
 int CGazePointData::WriteFile(wxOutputStream& stream)
 {
     wxCLocaleTextOutputStream out(stream, wxEOL_NATIVE, wxConvUTF8);
-    const UserEyeTrackingSettings& s = m_user_settings;
+    const UserEyeTrackingSettings& s = *m_user_settings;
     out << wxT("BEGIN_GAZEPOINT_SETTINGS\n");
     if (m_start_time.IsValid())
         out << wxT("STARTTIME^") << m_start_time.Format(wxT("%Y-%m-%d^%H:%M:%S^%l")) << wxT("\n");
@@ -96,7 +96,7 @@ int CGazePointData::WriteFile(wxOutputStream& stream)
     out << wxT("USEREYETRACKERSETTING_TIME_OFFSET^") << s.m_time_offset << wxT("^\n");
     out << wxT("USEREYETRACKERSETTING_HEATMAP_MAX^") << static_cast<int>(s.m_heatmap_max) << wxT("^\n");
     const int packed = (s.m_show_aoi ? 1 : 0) + (s.m_show_fixations ? 2 : 0) + (s.m_show_heatmap ? 4 : 0);
-    m_user_settings.m_bool_variables = packed;
+    m_user_settings->m_bool_variables = packed;
     out << wxT("USEREYETRACKERSETTING_BOOL_VARIABLES^") << packed << wxT("^\n");
     for (const EyeTrackingAOI& aoi : s.m_aoi)
         out << wxT("USEREYETRACKERSETTING_AOI^") << static_cast<int>(aoi.m_kind) << wxT("^") << aoi.m_x1 << wxT("^")
@@ -130,7 +130,7 @@ int CGazePointData::WriteFile(wxOutputStream& stream)
 
 void CGazePointData::ReadSettingsLine(const std::vector<wxString>& fields, const wxString& line, int& aoi_lines)
 {
-    UserEyeTrackingSettings& s = m_user_settings;
+    UserEyeTrackingSettings& s = *m_user_settings;
     const wxString& first = Field(fields, 1);
     if (line.Contains(wxT("STARTTIME"))) {
         if (!Field(fields, 2).empty()) {
@@ -241,7 +241,7 @@ int CGazePointData::ReadFile(wxInputStream& stream, CProgressSink* progress)
             break;
         ReadSettingsLine(gaze::SplitFields(line), line, aoi_lines);
     }
-    m_user_settings.MarkChanged();
+    m_user_settings->MarkChanged();
     m_data_version = 2;
     m_gaze_data.clear();
     bool data = false;

@@ -9,8 +9,10 @@ using namespace zvostim;
 
 namespace {
 
-// A time field from `lowest` to `longest` seconds, in milliseconds unless `seconds`.
-CStimFieldSetting TimeField(bool seconds, double lowest, double longest, double value)
+// A time field of the record from `lowest` to `longest` seconds, in milliseconds unless
+// `seconds`, stepping by the outputs' time increment.
+CStimFieldSetting TimeField(const CDacChannelSettings& record, bool seconds, double lowest, double longest,
+                            double value)
 {
     const double factor = seconds ? 1.0 : MS_PER_SECOND;
     CStimFieldSetting field;
@@ -18,19 +20,19 @@ CStimFieldSetting TimeField(bool seconds, double lowest, double longest, double 
     field.min = lowest * factor;
     field.max = longest * factor;
     field.has_range = std::isfinite(field.min) && std::isfinite(field.max) && field.min <= field.max;
-    field.increment = CDacChannelSettings::m_tb_time_step * factor;
+    field.increment = record.ToolbarSteps().m_tb_time_step * factor;
     field.value = value * factor;
     return field;
 }
 
-CStimFieldSetting FrequencyField(double lowest, double highest, double value)
+CStimFieldSetting FrequencyField(const CDacChannelSettings& record, double lowest, double highest, double value)
 {
     CStimFieldSetting field;
     field.unit = CStimFieldSetting::HERTZ;
     field.min = lowest;
     field.max = highest;
     field.has_range = std::isfinite(lowest) && std::isfinite(highest) && lowest <= highest;
-    field.increment = CDacChannelSettings::m_tb_freq_step;
+    field.increment = record.ToolbarSteps().m_tb_freq_step;
     field.value = value;
     return field;
 }
@@ -46,37 +48,38 @@ double Seconds(double shown, bool seconds)
 CStimFieldSetting CStimStripFields::Width(const CDacChannelSettings& record, const CStimTimeBounds& bounds,
                                           float longest)
 {
-    return TimeField(record.m_time_flags[WIDTH_IN_SECONDS], bounds.step, longest, record.m_on_time);
+    return TimeField(record, record.m_time_flags[WIDTH_IN_SECONDS], bounds.step, longest, record.m_on_time);
 }
 
 CStimFieldSetting CStimStripFields::OffTime(const CDacChannelSettings& record, const CStimTimeBounds& bounds,
                                             float longest)
 {
     if (record.m_time_flags[FREQUENCY_ENTERED])
-        return FrequencyField(0.5 / longest, 0.5 / bounds.step, record.m_frequency);
-    return TimeField(record.m_time_flags[OFF_TIME_IN_SECONDS], bounds.step, longest, record.m_off_time);
+        return FrequencyField(record, 0.5 / longest, 0.5 / bounds.step, record.m_frequency);
+    return TimeField(record, record.m_time_flags[OFF_TIME_IN_SECONDS], bounds.step, longest, record.m_off_time);
 }
 
 CStimFieldSetting CStimStripFields::InterStepTime(const CDacChannelSettings& record, const CStimTimeBounds& bounds)
 {
-    return TimeField(record.m_time_flags[OFF_TIME_IN_SECONDS], 0.0, bounds.time_max, record.m_off_time);
+    return TimeField(record, record.m_time_flags[OFF_TIME_IN_SECONDS], 0.0, bounds.time_max, record.m_off_time);
 }
 
 CStimFieldSetting CStimStripFields::Interval(const CDacChannelSettings& record, const CStimTimeBounds& bounds)
 {
-    return TimeField(record.m_time_flags[INTERVAL_IN_SECONDS], bounds.interval_min, bounds.interval_max,
+    return TimeField(record, record.m_time_flags[INTERVAL_IN_SECONDS], bounds.interval_min, bounds.interval_max,
                      record.m_intertrain_duration);
 }
 
 CStimFieldSetting CStimStripFields::WaveFrequency(const CDacChannelSettings& record, const CStimTimeBounds& bounds,
                                                   double periods)
 {
-    return FrequencyField(1.0 / (periods * bounds.pulse_max), 1.0 / (periods * bounds.step), record.m_frequency);
+    return FrequencyField(record, 1.0 / (periods * bounds.pulse_max), 1.0 / (periods * bounds.step),
+                          record.m_frequency);
 }
 
 double CStimStripFields::ShownWidth(const CDacChannelSettings& record)
 {
-    return TimeField(record.m_time_flags[WIDTH_IN_SECONDS], 0, 0, record.m_on_time).value;
+    return TimeField(record, record.m_time_flags[WIDTH_IN_SECONDS], 0, 0, record.m_on_time).value;
 }
 
 bool CStimStripFields::OffTimeIsFrequency(const CDacChannelSettings& record, int protocol)
@@ -89,12 +92,12 @@ double CStimStripFields::ShownOffTime(const CDacChannelSettings& record, int pro
 {
     if (OffTimeIsFrequency(record, protocol))
         return record.m_frequency;
-    return TimeField(record.m_time_flags[OFF_TIME_IN_SECONDS], 0, 0, record.m_off_time).value;
+    return TimeField(record, record.m_time_flags[OFF_TIME_IN_SECONDS], 0, 0, record.m_off_time).value;
 }
 
 double CStimStripFields::ShownInterval(const CDacChannelSettings& record)
 {
-    return TimeField(record.m_time_flags[INTERVAL_IN_SECONDS], 0, 0, record.m_intertrain_duration).value;
+    return TimeField(record, record.m_time_flags[INTERVAL_IN_SECONDS], 0, 0, record.m_intertrain_duration).value;
 }
 
 void CStimStripFields::Collect(const Values& fields, CDacChannelSettings& record)

@@ -16,8 +16,8 @@ CStimTimeBounds CStimTimeBounds::Of(const CDacChannelSettings& record)
     return bounds;
 }
 
-void CStimTimeBounds::RaiseTimeIncrement() const
+void CStimTimeBounds::RaiseTimeIncrement(CDacToolbarSteps& steps) const
 {
-    if (step > CDacChannelSettings::m_tb_time_step)
-        CDacChannelSettings::m_tb_time_step = step;
+    if (step > steps.m_tb_time_step)
+        steps.m_tb_time_step = step;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 class CDacChannelSettings;
+struct CDacToolbarSteps;
 
 // In seconds, from the record's limits multiplied by its time scale: the bounds every time
 // field of the stimulator strip and page is kept inside. A record whose limits were never
@@ -19,7 +20,7 @@ struct CStimTimeBounds
     float interval_min = 0;
 
     static CStimTimeBounds Of(const CDacChannelSettings& record);
-    // The shared time increment grows to one step when it is smaller; it never shrinks, so
-    // that a fine output shown after a coarse one keeps the coarse increment.
-    void RaiseTimeIncrement() const;
+    // The outputs' time increment grows to one step when it is smaller; it never shrinks,
+    // so that a fine output shown after a coarse one keeps the coarse increment.
+    void RaiseTimeIncrement(CDacToolbarSteps& steps) const;
 };

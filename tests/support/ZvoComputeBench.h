@@ -105,8 +105,8 @@ public:
         int result = 0;
         for (size_t k = 0; k < m_channels.size(); ++k) {
             m_channels[k].CreateOnlineCircularBuffer(m_ring, 1);
-            const int code =
-                m_channels[k].SetOnlineCompChannelSettings(m_definitions[k], settings.m_speed, &marks, &marks_mutex);
+            const int code = m_channels[k].SetOnlineCompChannelSettings(m_definitions[k], settings.m_speed, &marks,
+                                                                        &marks_mutex, &settings);
             if (result == 0)
                 result = code;
         }

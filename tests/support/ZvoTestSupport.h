@@ -94,6 +94,15 @@ inline std::string BytesOf(wxMemoryOutputStream& out)
     return bytes;
 }
 
+// How often part stands in text, overlaps counted.
+inline size_t Occurrences(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
 // The bytes of a file; empty when it cannot be read.
 inline std::string FileBytes(const wxString& path)
 {

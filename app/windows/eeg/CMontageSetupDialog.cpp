@@ -187,12 +187,11 @@ void CMontageSetupDialog::GetDataFromDialog(std::vector<CMontageData>& montages,
     if (selected != wxNOT_FOUND) {
         const int index = static_cast<int>(
             reinterpret_cast<intptr_t>(m_reference_choice->GetClientData(static_cast<unsigned>(selected))));
-        if (index == m_cz_index) {
-            CMontageData::m_reference_ch_index = -1;
-        } else {
+        if (index != m_cz_index)
             m_reference_index = index;
-            CMontageData::m_reference_ch_index = index;
-        }
+        if (m_document)
+            m_document->m_data_module.SetMontageReferenceChannel(index == m_cz_index ? CMontageData::NO_REFERENCE
+                                                                                     : index);
     }
     montages = m_montages;
     current = m_current_montage;

@@ -38,7 +38,8 @@ public:
     void CreateControls() override;
 
     void SetupDialogParameters(std::vector<CMontageData>& montages, int& current, CPlxDocument* document);
-    // After OK: the edited list, the montage shown and the reference channel of all montages.
+    // After OK: the edited list, the montage shown, and the reference channel of all montages
+    // into the document's data module.
     void GetDataFromDialog(std::vector<CMontageData>& montages, int& current);
     // The shown montage from the controls into the copy, and back.
     void SaveMontage();

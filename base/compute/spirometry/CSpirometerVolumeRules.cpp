@@ -2,7 +2,6 @@
 
 #include "CCompChannelSettings.h"
 #include "CPlurimondConstants.h"
-#include "CZvoOnlineCalcData.h"
 
 namespace {
 
@@ -52,9 +51,9 @@ double CSpirometerVolumeRules::Pressure(const CCompChannelSettings& definition, 
     return measured > limit ? measured : STANDARD_PRESSURE;
 }
 
-double CSpirometerVolumeRules::RecordingPressure(const CCompChannelSettings& definition)
+double CSpirometerVolumeRules::RecordingPressure(const CCompChannelSettings& definition, double measured)
 {
-    return Pressure(definition, CZvoOnlineCalcData::m_barometric_pressure, 0);
+    return Pressure(definition, measured, 0);
 }
 
 double CSpirometerVolumeRules::FlowheadFactor(const CCompChannelSettings& definition)

@@ -65,9 +65,9 @@ struct CSpirometerVolumeRules
     // P: the measured pressure when the definition asks for it (760 when it is not above
     // limit), else extra parameter 0.
     static double Pressure(const CCompChannelSettings& definition, double measured, double limit);
-    // P of a recording: the start of the recording has stored the pressure it measured (-1
-    // when none) in CZvoOnlineCalcData::m_barometric_pressure; above 0 it serves.
-    static double RecordingPressure(const CCompChannelSettings& definition);
+    // P of a recording: measured is the pressure the start of the recording stored in its
+    // acquisition settings (-1 when none); above 0 it serves.
+    static double RecordingPressure(const CCompChannelSettings& definition, double measured);
     // 5 for flowhead type 1, 1 / 0.264 for type 2, else 1; 1 with fewer than four extra
     // parameters.
     static double FlowheadFactor(const CCompChannelSettings& definition);

@@ -23,5 +23,5 @@ void CZvoOnlineSpirometerFn::TakePressure(double pressure)
 void CZvoOnlineSpirometerFn::TakeRecordingPressure()
 {
     m_pressure_pending = false;
-    TakePressure(CSpirometerVolumeRules::RecordingPressure(*m_settings));
+    TakePressure(CSpirometerVolumeRules::RecordingPressure(*m_settings, CZvoOnlineGenericFn::RecordingPressure()));
 }

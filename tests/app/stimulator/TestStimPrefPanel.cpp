@@ -95,18 +95,12 @@ protected:
         column->Add(page, 1, wxEXPAND);
         frame->SetSizer(column);
         frame->Show();
-        CDacChannelSettings::m_tb_time_step = 0.1f;
-        CDacChannelSettings::m_tb_freq_step = 1.0f;
-        CDacChannelSettings::m_tb_amp_step = 0.1f;
         zvotest::Settle();
     }
     void TearDown() override
     {
         frame->Destroy();
         zvotest::Settle();
-        CDacChannelSettings::m_tb_time_step = 0.1f;
-        CDacChannelSettings::m_tb_freq_step = 1.0f;
-        CDacChannelSettings::m_tb_amp_step = 0.1f;
     }
 
     template <class T> T* Control(int id) const { return static_cast<T*>(page->FindWindow(id)); }

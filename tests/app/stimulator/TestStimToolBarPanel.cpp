@@ -2,6 +2,7 @@
 // their labels, help texts, ranges and units, the way values travel between the fields and
 // the strip's copy of the records, outside changes and the apply menu.
 #include "AppResources.h"
+#include "CAcquisitionSettings.h"
 #include "CDecimalSpinCtrl.h"
 #include "CStimToolBarPanel.h"
 #include "StimTestRecords.h"
@@ -56,9 +57,6 @@ protected:
         column->Add(strip, 0, wxALL, 0);
         frame->SetSizer(column);
         frame->Show();
-        CDacChannelSettings::m_tb_time_step = 0.1f;
-        CDacChannelSettings::m_tb_freq_step = 1.0f;
-        CDacChannelSettings::m_tb_amp_step = 0.1f;
         Settle();
     }
     void TearDown() override
@@ -67,9 +65,6 @@ protected:
         frame->Destroy();
         Settle();
         delete wxHelpProvider::Set(m_saved_provider);
-        CDacChannelSettings::m_tb_time_step = 0.1f;
-        CDacChannelSettings::m_tb_freq_step = 1.0f;
-        CDacChannelSettings::m_tb_amp_step = 0.1f;
     }
     static void Settle()
     {
@@ -464,7 +459,7 @@ TEST_F(StimStrip, EachProtocolShowsItsFieldsWithLabelsRangesAndUnits)
         record.m_limits.num_transitions = row.num_transitions;
         Load({record});
         CDacChannelSettings edited = record;
-        CDacChannelSettings::m_tb_time_step = 0.1f;
+        edited.ToolbarSteps().m_tb_time_step = 0.1f;
         strip->StimProtocolChanged(&edited);
         EXPECT_EQ(ShownFields(), row.shown);
         for (const auto& [id, text] : row.labels)
@@ -518,12 +513,15 @@ TEST_F(StimStrip, TheSharedTimeIncrementIsRaisedByACoarseOutputAndKept)
     CDacChannelSettings fine = Record(CDacChannelSettings::PROTOCOL_PULSE);
     fine.m_limits.update_period = 0.01f;
     fine.m_time_resolution = 0;
-    CDacChannelSettings::m_tb_time_step = 0.1f;
-    Load({coarse, fine});
-    EXPECT_FLOAT_EQ(CDacChannelSettings::m_tb_time_step, 0.5f);
+    // The outputs of one document share their increments, as their settings hand them.
+    CAcquisitionSettings document;
+    document.SetDacSettings({coarse, fine});
+    document.DacToolbarSteps().m_tb_time_step = 0.1f;
+    Load(document.m_dac_settings);
+    EXPECT_FLOAT_EQ(document.DacToolbarSteps().m_tb_time_step, 0.5f);
     Choose(Outputs(), 1);
     EXPECT_EQ(strip->GetCurrentOutput(), 1);
-    EXPECT_FLOAT_EQ(CDacChannelSettings::m_tb_time_step, 0.5f);
+    EXPECT_FLOAT_EQ(document.DacToolbarSteps().m_tb_time_step, 0.5f);
 }
 
 // A label, help text or range that a form does not set keeps what the form before left.
@@ -579,7 +577,7 @@ TEST_F(StimStrip, ChoosingAProtocolCollectsNothing)
 TEST_F(StimStrip, AFullRefreshSetsRangesIncrementsAndHiddenFields)
 {
     CDacChannelSettings record = Record(CDacChannelSettings::PROTOCOL_CONSTANT);
-    CDacChannelSettings::m_tb_amp_step = 0.05f;
+    record.ToolbarSteps().m_tb_amp_step = 0.05f;
     record.m_limits.min_amplitude = -2;
     record.m_limits.max_amplitude = 3;
     record.m_limits.max_repeats = 40;

@@ -275,13 +275,10 @@ protected:
         m_side.m_time_in_block = 100.0; // beyond the last sample: the current one is the last
         m_side.m_gaze_record = &m_record;
         CDataModuleTestPeer::m_last_display_time(m_side.m_data_module) = 10.0;
-        // Building a record puts the shared settings back to their defaults.
-        CGazePointData::m_user_settings.Reset();
     }
     void TearDown() override
     {
         CDataModuleTestPeer::m_record(m_side.m_data_module) = 0;
-        CGazePointData::m_user_settings.Reset();
         SideDisplayTest::TearDown();
     }
     CzvoEyeTrackingDisplay* Display()
@@ -318,7 +315,7 @@ TEST_F(EyeTrackingTest, HeatMapCirclesAndOutline)
     // Asked for the moment half the display time after the display start.
     EXPECT_EQ(m_side.m_gaze_offset, 5.0f);
     EXPECT_EQ(display->m_gaze_record, &m_record);
-    EXPECT_EQ(display->m_eye_settings, &CGazePointData::m_user_settings);
+    EXPECT_EQ(display->m_eye_settings, &m_record.UserSettings());
     EXPECT_EQ(display->m_scale, 25);
     EXPECT_EQ(display->m_screen_rect.width, 480.0f);
     EXPECT_EQ(display->m_screen_rect.height, 270.0f);
@@ -375,8 +372,8 @@ TEST_F(EyeTrackingTest, SwitchedOffLayersAreNotDrawn)
 {
     HeatRecord();
     CzvoEyeTrackingDisplay* display = Display();
-    CGazePointData::m_user_settings.m_show_heatmap = false;
-    CGazePointData::m_user_settings.m_show_fixations = false;
+    m_record.UserSettings().m_show_heatmap = false;
+    m_record.UserSettings().m_show_fixations = false;
     display->UpdateDataIfNeeded(true);
     // The image is made but not coloured, and neither layer is painted.
     ASSERT_TRUE(display->m_heat_image.IsOk());
@@ -397,7 +394,7 @@ TEST_F(EyeTrackingTest, PictureAndAreasOfInterest)
     ASSERT_TRUE(scene.SaveFile(folder.File("scene.png"), wxBITMAP_TYPE_PNG));
     m_side.m_data_module.AddMediaSearchPath(folder.Path());
     HeatRecord("IMAGE:100:200:scene.png");
-    UserEyeTrackingSettings& settings = CGazePointData::m_user_settings;
+    UserEyeTrackingSettings& settings = m_record.UserSettings();
     settings.m_show_heatmap = false;
     settings.m_show_fixations = false;
     settings.m_aoi[0] = {2, 0, 0, 400, 200};
@@ -550,7 +547,6 @@ TEST_F(EyeTrackingTest, RecordsThatCannotBeShown)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CGazePointData other;
-        CGazePointData::m_user_settings.Reset();
         other.m_screen_width = c.width;
         other.m_screen_height = c.height;
         if (c.samples)

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 using zvotest::ComputeBench;
@@ -102,9 +103,8 @@ TEST(EyeTrackingChannels, PupilValuesFillUpToTheirPositions)
     EXPECT_EQ(block.Compute(GAZE_PUPIL, 3), Series(12, 0.0f));
     EXPECT_EQ(block.Compute(GAZE_PUPIL, -1), Series(12, 0.0f));
     // The shared time offset moves every sample later: 2.5 s now lands at 5.
-    CGazePointData::m_user_settings.m_time_offset = 0.25f;
+    block.gaze.UserSettings().m_time_offset = 0.25f;
     EXPECT_EQ(block.Compute(GAZE_PUPIL, 0), (Series{2, 2, 2, 2, 2, 3, 3, 5, 5, 5, 5, 0}));
-    CGazePointData::m_user_settings.Reset();
 }
 
 // A record that starts before the block loses the samples that land before position 1; one
@@ -175,7 +175,7 @@ TEST(EyeTrackingChannels, AreasOfInterestRelativeToTheImageOnShow)
     add(3.25f, 0.41f, 0.4f, "IMAGE:400:150:/pics/b.png"); // the image moved: (110, 100)
     add(3.5f, 0.3f, 0.4f, "IMAGE:400:150:/pics/b.png");   // (0, 100)
     add(3.75f, 0.1f, 0.2f, "IMAGE:50:20:/pics/c.png");    // above and left of the screen
-    EyeTrackingAOI& area = CGazePointData::m_user_settings.m_aoi[2];
+    EyeTrackingAOI& area = block.gaze.UserSettings().m_aoi[2];
     area.m_kind = 2;
     area.m_x1 = 100;
     area.m_y1 = 100;
@@ -212,7 +212,12 @@ TEST(EyeTrackingChannels, AreasOfInterestRelativeToTheImageOnShow)
     NinesChannel written(10, GAZE_AREA, 2);
     written.channel.GetEyeTrackingAOIData(block.settings.m_start_time, &block.gaze, 10);
     EXPECT_EQ(written.Values(), (Series{0, 0, 0, 1, 1, 0, 1, 0, 0, 0}));
-    CGazePointData::m_user_settings.Reset();
+    // The areas are the record's document's: another document's records do not see them.
+    CGazePointData elsewhere(block.gaze);
+    elsewhere.ShareUserSettings(std::make_shared<UserEyeTrackingSettings>());
+    NinesChannel other_document(10, GAZE_AREA, 2);
+    other_document.channel.GetEyeTrackingAOIData(block.settings.m_start_time, &elsewhere, 10);
+    EXPECT_EQ(other_document.Values(), Series(10, 9.0f));
 }
 
 // Nothing is written without samples, without positions, or when the block's or the
@@ -276,10 +281,10 @@ TEST(EyeTrackingChannels, TimeOffsetOfTheRecordAgainstTheBlock)
     for (const Case& c : cases) {
         record.m_gaze_data.front().m_time = c.first_time;
         record.m_start_time = GazeMillis(1765000000000 + c.record_minus_block_ms);
-        CGazePointData::m_user_settings.m_time_offset = c.user_offset;
+        record.UserSettings().m_time_offset = c.user_offset;
         EXPECT_EQ(record.GetTimeOffsetwrtBlock(block_start), c.expected) << c.record_minus_block_ms;
     }
-    CGazePointData::m_user_settings.Reset();
+    record.UserSettings().Reset();
     EXPECT_TRUE(std::isnan(record.GetTimeOffsetwrtBlock(wxDateTime())));
     record.m_start_time = wxDateTime();
     EXPECT_TRUE(std::isnan(record.GetTimeOffsetwrtBlock(block_start)));

@@ -61,11 +61,8 @@ CCompChannelSettings VolumeDefinition(int subtype, std::vector<double> extra, do
     return d;
 }
 
-// The class-wide pressure that the start of a recording stores, put back after each test.
 class SpirometerChannels : public ::testing::Test
 {
-protected:
-    void TearDown() override { CZvoOnlineCalcData::m_barometric_pressure = 760.0f; }
 };
 
 Series BreathingFlow(size_t n, double fs, double level = 0)
@@ -303,10 +300,10 @@ TEST_F(SpirometerChannels, MeasuredPressureIsTakenAtTheFirstFrame)
             ComputeBench bench(fs);
             bench.AddSource(0, flow);
             bench.AddComputed(VolumeDefinition(c.subtype, c.extra));
-            CZvoOnlineCalcData::m_barometric_pressure = before;
+            // The recording's settings still hold the previous start's pressure.
+            bench.settings.SetBarometricPressure(static_cast<int>(before));
             EXPECT_EQ(bench.SetupOnline(), 0);
-            CAcquisitionSettings start;
-            start.SetBarometricPressure(static_cast<int>(measured));
+            bench.settings.SetBarometricPressure(static_cast<int>(measured));
             bench.RunFrames(0, flow.size());
             bench.EndOnline();
             return bench.Stored(0);
@@ -321,10 +318,45 @@ TEST_F(SpirometerChannels, MeasuredPressureIsTakenAtTheFirstFrame)
         ComputeBench bench(fs);
         bench.AddSource(0, flow);
         bench.AddComputed(VolumeDefinition(2, Extras(12, {{10, 1}})));
-        CZvoOnlineCalcData::m_barometric_pressure = pressure;
+        bench.settings.SetBarometricPressure(static_cast<int>(pressure));
         return bench.RunOnline()[0];
     };
     EXPECT_EQ(unmeasured(500), unmeasured(760));
+}
+
+// Two recordings (of two documents) run side by side: each start stores the pressure its own
+// unit measured in its own settings, and each evaluator uses its own recording's.
+TEST_F(SpirometerChannels, TwoRecordingsEachUseTheirOwnMeasuredPressure)
+{
+    const double fs = 100;
+    const Series flow = BreathingFlow(400, fs);
+    const CCompChannelSettings definition = VolumeDefinition(2, Extras(12, {{10, 1}, {11, 1}}));
+    auto alone = [&](int pressure) {
+        ComputeBench bench(fs);
+        bench.AddSource(0, flow);
+        bench.AddComputed(definition);
+        bench.settings.SetBarometricPressure(pressure);
+        return bench.RunOnline()[0];
+    };
+    ComputeBench first(fs);
+    ComputeBench second(fs);
+    for (ComputeBench* bench : {&first, &second}) {
+        bench->AddSource(0, flow);
+        bench->AddComputed(definition);
+        EXPECT_EQ(bench->SetupOnline(), 0);
+    }
+    first.settings.SetBarometricPressure(650);
+    second.settings.SetBarometricPressure(700);
+    for (size_t frame = 0; frame < flow.size(); ++frame) {
+        first.RunFrames(frame, frame + 1);
+        second.RunFrames(frame, frame + 1);
+    }
+    first.EndOnline();
+    second.EndOnline();
+    const Series at_650 = alone(650);
+    ASSERT_NE(at_650, alone(700));
+    EXPECT_EQ(first.Stored(0), at_650);
+    EXPECT_EQ(second.Stored(0), alone(700));
 }
 
 // The mixing chamber's baseline: the mean of the baseline phase, then at the end of the first
@@ -380,7 +412,7 @@ TEST_F(SpirometerChannels, RecomputationRules)
         ComputeBench recorded(fs);
         recorded.AddSource(0, flow);
         recorded.AddComputed(definition);
-        CZvoOnlineCalcData::m_barometric_pressure = recording_pressure;
+        recorded.settings.SetBarometricPressure(static_cast<int>(recording_pressure));
         const Series online = recorded.RunOnline()[0];
         ComputeBench recomputed(fs);
         recomputed.AddSource(0, flow);

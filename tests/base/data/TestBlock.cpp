@@ -228,10 +228,11 @@ TEST(Block, PointCounts)
 
 TEST(Block, EyeTrackerAndVideoRecords)
 {
-    CGazePointData::m_user_settings.m_time_offset = 2.5f;
-    CBlock block;
-    EXPECT_EQ(CGazePointData::m_user_settings.m_time_offset, 2.5f); // a new block keeps the document's settings
-    CGazePointData::ResetUserSettings();
+    CBlock document_block;
+    document_block.m_gaze_data.UserSettings().m_time_offset = 2.5f;
+    CBlock block(document_block);
+    EXPECT_EQ(block.m_gaze_data.UserSettings().m_time_offset, 2.5f); // a new block keeps the document's settings
+    block.m_gaze_data.ResetUserSettings();
     EXPECT_FALSE(block.m_gaze_data.m_start_time.IsValid());
     EXPECT_EQ(block.m_gaze_data.m_data_version, 2);
     EXPECT_FALSE(block.m_video_data.m_start_time.IsValid());
@@ -239,7 +240,9 @@ TEST(Block, EyeTrackerAndVideoRecords)
     EXPECT_TRUE(block.m_video_data.m_video_file.empty());
 
     CBlock other;
-    CGazePointData::m_user_settings.m_settings_changed = true;
+    other = block;
+    other.m_gaze_data.HaveGazePointSettingsChanged();
+    block.m_gaze_data.UserSettings().m_settings_changed = true;
     EXPECT_TRUE(block.m_gaze_data.HaveGazePointSettingsChanged());
     EXPECT_TRUE(other.m_gaze_data.HaveGazePointSettingsChanged()); // every block hears of it
     EXPECT_FALSE(other.m_gaze_data.HaveGazePointSettingsChanged());

@@ -133,7 +133,7 @@ TEST(BlockRecompute, ResultIsTheFirstNewPositiveCode)
     EXPECT_EQ(block.UpdateChannelData(document, nullptr), 11);
     EXPECT_EQ(block.m_display_data[128], nullptr);
     // Forced again by a change of the eye-tracking settings, the same code is passed over.
-    CGazePointData::m_user_settings.m_settings_changed = true;
+    block.m_gaze_data.UserSettings().m_settings_changed = true;
     EXPECT_EQ(block.UpdateChannelData(document, nullptr), 0);
     EXPECT_TRUE(block.m_changed_channels.test(128));
     EXPECT_EQ(block.m_last_calc_result, 0);

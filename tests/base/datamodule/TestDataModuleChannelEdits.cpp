@@ -57,12 +57,10 @@ TEST_F(ChannelEdits, LookupsByKindNumberAndReference)
     EXPECT_EQ(cz, -1);
     EXPECT_EQ(reference, -1);
     module->GetAcquisitionSettings().m_ain_calibration[1].m_hardware_label = wxT("Cz");
-    const int32_t old_reference = CMontageData::m_reference_ch_index;
-    CMontageData::m_reference_ch_index = 0;
+    module->SetMontageReferenceChannel(0);
     module->FindReferenceChannel(cz, reference);
     EXPECT_EQ(cz, 1);
     EXPECT_EQ(reference, 0);
-    CMontageData::m_reference_ch_index = old_reference;
 }
 
 TEST_F(ChannelEdits, MontagesRelinkWhenTheListIsReplacedAndWhenTheChannelsAreRebuilt)

@@ -144,7 +144,7 @@ TEST(ListEntries, AUserMontageAndAUserProtocolMakeTheRoundTrip)
 {
     auto saved = std::make_unique<CDataModule>();
     FillLists(*saved);
-    CMontageData::m_reference_ch_index = 3;
+    saved->SetMontageReferenceChannel(3);
     const std::string montages = Write(*saved, &CDataModule::WriteEEGMontageFile);
     EXPECT_NE(montages.find("BEGIN_ACQUISITION_EEG_SETTINGS:\t23\t1\n"
                             "    EEG_MONTAGE_DATA_PARAMETERS^0.7500000000000000^0^3^\n"
@@ -170,12 +170,10 @@ TEST(ListEntries, AUserMontageAndAUserProtocolMakeTheRoundTrip)
                          "END_INDIVIDUAL_METABOLIC_PROTOCOL \n"
                          "End_of_Protocols_Created\n");
 
-    CMontageData::m_reference_ch_index = -1;
     auto loaded = std::make_unique<CDataModule>();
     Read(*loaded, &CDataModule::ReadEEGMontageFile, montages);
     Read(*loaded, &CDataModule::ReadMetabolicProtocolFile, protocols);
-    EXPECT_EQ(CMontageData::m_reference_ch_index, 3);
-    CMontageData::m_reference_ch_index = -1;
+    EXPECT_EQ(loaded->GetMontageReferenceChannel(), 3);
     ASSERT_EQ(P::m_eeg_montages(*loaded).size(), 24u);
     const CMontageData& montage = P::m_eeg_montages(*loaded).back();
     const CMontageData expected = UserMontage();
@@ -204,6 +202,71 @@ TEST(ListEntries, AUserMontageAndAUserProtocolMakeTheRoundTrip)
     EXPECT_EQ(protocol.m_stages[1].m_param2, 80.0f);
     // A second save gives the same text.
     EXPECT_EQ(Write(*loaded, &CDataModule::WriteMetabolicProtocolFile), protocols);
+}
+
+// The montage list's reference channel is its document's: every record of a document's
+// entry carries that document's value, and reading gives it to the reader alone.
+TEST(ListEntries, EachDocumentKeepsItsOwnMontageReference)
+{
+    auto first = std::make_unique<CDataModule>();
+    auto second = std::make_unique<CDataModule>();
+    for (CDataModule* module : {first.get(), second.get()}) {
+        FillLists(*module);
+        P::m_eeg_montages(*module).push_back(UserMontage());
+    }
+    first->SetMontageReferenceChannel(3);
+    second->SetMontageReferenceChannel(130);
+    const std::string first_text = Write(*first, &CDataModule::WriteEEGMontageFile);
+    const std::string second_text = Write(*second, &CDataModule::WriteEEGMontageFile);
+    EXPECT_EQ(zvotest::Occurrences(first_text, "^0^3^\n"), 2u) << first_text;
+    EXPECT_EQ(zvotest::Occurrences(second_text, "^0^130^\n"), 2u) << second_text;
+
+    auto first_loaded = std::make_unique<CDataModule>();
+    auto second_loaded = std::make_unique<CDataModule>();
+    Read(*first_loaded, &CDataModule::ReadEEGMontageFile, first_text);
+    Read(*second_loaded, &CDataModule::ReadEEGMontageFile, second_text);
+    EXPECT_EQ(first_loaded->GetMontageReferenceChannel(), 3);
+    EXPECT_EQ(second_loaded->GetMontageReferenceChannel(), 130);
+    EXPECT_EQ(first->GetMontageReferenceChannel(), 3);
+    // A second save writes what was read, byte for byte.
+    EXPECT_EQ(Write(*first_loaded, &CDataModule::WriteEEGMontageFile), first_text);
+}
+
+// Files hold one reference in every record, so the last record's is every record's; a
+// record without the field leaves the value before it, and an entry without user
+// montages leaves the document's.
+TEST(ListEntries, TheLastMontageRecordThatCarriesAReferenceGivesIt)
+{
+    const auto record = [](const std::string& reference) {
+        return "    EEG_MONTAGE_DATA_PARAMETERS^0.5000000000000000^0" + reference +
+               "\nMine\n    EEG_MONTAGE_CHANNEL_DATA_BEGIN^1\nC3^Ref^\n    EEG_MONTAGE_CHANNEL_DATA_END\n";
+    };
+    const auto entry = [](int count, const std::string& records) {
+        return "BEGIN_ACQUISITION_EEG_SETTINGS:\t0\t" + std::to_string(count) + "\n" + records +
+               "END_ACQUISITION_EEG_SETTINGS:\n";
+    };
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        int32_t before;
+        int32_t after;
+    };
+    const Case cases[] = {
+        {"one value in every record", entry(2, record("^7^") + record("^7^")), -1, 7},
+        {"the last record wins", entry(2, record("^7^") + record("^9^")), -1, 9},
+        {"a record without the field keeps the one before", entry(2, record("^7^") + record("^")), -1, 7},
+        {"none read", entry(1, record("^")), 4, 4},
+        {"no user montages", entry(0, ""), 4, 4},
+        {"none", entry(1, record("^-1^")), 4, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto module = std::make_unique<CDataModule>();
+        module->SetMontageReferenceChannel(c.before);
+        Read(*module, &CDataModule::ReadEEGMontageFile, c.text);
+        EXPECT_EQ(module->GetMontageReferenceChannel(), c.after);
+    }
 }
 
 TEST(ListEntries, TopographicValuesAreStoredAsWholeNumbers)

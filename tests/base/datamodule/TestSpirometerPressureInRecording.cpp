@@ -3,8 +3,6 @@
 // measured pressure must still use this recording's, not the previous one's.
 #include "RecordingTestBench.h"
 
-#include "CZvoOnlineCalcData.h"
-
 #include <vector>
 
 namespace {
@@ -14,12 +12,6 @@ using namespace rectest;
 class SpirometerPressureInRecording : public RecordingTest
 {
 protected:
-    void TearDown() override
-    {
-        RecordingTest::TearDown();
-        CZvoOnlineCalcData::m_barometric_pressure = 760.0f;
-    }
-
     // A recording of 60 frames of constant flow; the last volume of the computed channel.
     float RecordVolume(ScriptedReader& reader, int pressure)
     {
@@ -52,7 +44,6 @@ TEST_F(SpirometerPressureInRecording, EachRecordingUsesThePressureMeasuredAtItsS
     s.m_comp_settings = {volume};
     s.m_comp_calibration.assign(1, CChannelUnitsSettings());
     module->OnAcquisitionSettingsChanged(false);
-    CZvoOnlineCalcData::m_barometric_pressure = 760.0f;
 
     // The scale of the STPD volume is proportional to P - X, and the vapour ratio of expired
     // flow does not enter a constant inspiration.

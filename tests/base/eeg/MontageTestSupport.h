@@ -12,12 +12,6 @@
 
 namespace zvotest {
 
-// Sets the class-wide reference channel of the montages back to none when a test ends.
-struct RestoreMontageReference
-{
-    ~RestoreMontageReference() { CMontageData::m_reference_ch_index = -1; }
-};
-
 // Display channels over units records with the given input labels and titles (an empty
 // title keeps the default one); the records and hardware inputs live in deques, so their
 // addresses stay. Add every channel before linking or filling: the display channels are

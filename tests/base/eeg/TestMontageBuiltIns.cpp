@@ -55,7 +55,6 @@ void ExpectLinkedTo(const wxString& label, const CDisplayChannel* link, const fl
 
 TEST(MontageBuiltIns, OnTheTenTwentyInputsEveryElectrodeLinksButTheEarLobes)
 {
-    zvotest::RestoreMontageReference restore;
     MontageRecording recording;
     for (const Electrode& e : TEN_TWENTY)
         recording.AddAt(e.label, e.x, e.y, e.z);

@@ -9,18 +9,17 @@
 namespace {
 
 using Recording = zvotest::MontageRecording;
-using RestoreReference = zvotest::RestoreMontageReference;
 
-CMontageChannelData Linked(const wxString& active, const wxString& reference, const Recording& recording)
+CMontageChannelData Linked(const wxString& active, const wxString& reference, const Recording& recording,
+                           int reference_index = CMontageData::NO_REFERENCE)
 {
     CMontageChannelData channel(active, reference);
-    channel.UpdateEEGMontageChannels(&recording.displays);
+    channel.UpdateEEGMontageChannels(&recording.displays, reference_index);
     return channel;
 }
 
 TEST(MontageLinking, ElectrodesLinkByInputLabelOrByTitle)
 {
-    RestoreReference restore;
     Recording byLabel;
     for (const char* label : {"FP1", "FP2", "F7", "Cz"})
         byLabel.Add(label, wxString("Title ") + label);
@@ -69,8 +68,7 @@ TEST(MontageLinking, ElectrodesLinkByInputLabelOrByTitle)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CMontageData::m_reference_ch_index = c.reference_index;
-        const CMontageChannelData channel = Linked(c.active, c.reference, *c.recording);
+        const CMontageChannelData channel = Linked(c.active, c.reference, *c.recording, c.reference_index);
         const auto at = [&c](int k) { return k < 0 ? nullptr : &c.recording->displays[static_cast<size_t>(k)]; };
         EXPECT_EQ(channel.m_active_channel, at(c.active_at));
         EXPECT_EQ(channel.m_reference_channel, at(c.reference_at));
@@ -90,13 +88,11 @@ TEST(MontageLinking, GroundNeverLinksEvenToAChannelTitledGnd)
 
 TEST(MontageLinking, TheChosenReferenceChannelMayBeOfAnyKind)
 {
-    RestoreReference restore;
     Recording recording;
     recording.Add("FP1");
     recording.Add("Cz");
     recording.AddWithoutUnits(130);
-    CMontageData::m_reference_ch_index = 130;
-    const CMontageChannelData channel = Linked("FP1", "Ref", recording);
+    const CMontageChannelData channel = Linked("FP1", "Ref", recording, 130);
     EXPECT_EQ(channel.m_active_channel, &recording.displays[0]);
     EXPECT_EQ(channel.m_reference_channel, &recording.displays[2]);
 }

@@ -19,11 +19,8 @@ std::string Written(const CMontageData& montage)
     return zvotest::BytesOf(out);
 }
 
-using RestoreReference = zvotest::RestoreMontageReference;
-
 TEST(MontageRecord, WritesTheDocumentedLines)
 {
-    RestoreReference restore;
     CMontageData montage;
     montage.m_title = wxT("Test");
     montage.m_channels = {CMontageChannelData(wxT("FP1"), wxT("F7")), CMontageChannelData(wxT("F7"), wxT("T3"))};
@@ -60,7 +57,6 @@ TEST(MontageRecord, ChannelLines)
 
 TEST(MontageRecord, Reading)
 {
-    RestoreReference restore;
     struct Case
     {
         const char* what;
@@ -84,6 +80,7 @@ TEST(MontageRecord, Reading)
         {"cut inside the list", begin + "FP1^F7^\nO1^O2^", true, "before", 2, 5, 2},
         {"empty stream", "", false, "before", 2, 5, 1},
     };
+    int32_t reference = CMontageData::NO_REFERENCE;
     for (const Case& c : cases) {
         CMontageData montage;
         montage.m_title = wxT("before");
@@ -91,13 +88,13 @@ TEST(MontageRecord, Reading)
         montage.m_montage_type = 5;
         montage.m_channels.resize(1);
         wxMemoryInputStream in(c.text.data(), c.text.size());
-        EXPECT_EQ(montage.ReadFile(in), c.read) << c.what;
+        EXPECT_EQ(montage.ReadFile(in, &reference), c.read) << c.what;
         EXPECT_EQ(montage.m_title, c.title) << c.what;
         EXPECT_EQ(montage.m_y_range, c.y_range) << c.what;
         EXPECT_EQ(montage.m_montage_type, c.type) << c.what;
         EXPECT_EQ(montage.m_channels.size(), c.channels) << c.what;
     }
-    EXPECT_EQ(CMontageData::m_reference_ch_index, 3);
+    EXPECT_EQ(reference, 3);
 }
 
 } // namespace

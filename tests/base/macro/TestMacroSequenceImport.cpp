@@ -104,9 +104,7 @@ TEST(MacroSequenceImport, EventWaitTakesTheTimeoutOfTheNextCode)
 
 TEST(MacroSequenceImport, EveryKindOfCode)
 {
-    CDacChannelSettings::m_tb_amp_step = 0.5f;
-    CDacChannelSettings::m_tb_time_step = 2;
-    CDacChannelSettings::m_tb_freq_step = 3;
+    const CDacToolbarSteps steps{3, 0.5f, 2};
     std::map<int, COutputState> states;
     AddState(states, 36, 0, wxT("Hello"));
     AddState(states, 35, 1, wxT("Mark 2"), -1);
@@ -147,20 +145,17 @@ TEST(MacroSequenceImport, EveryKindOfCode)
     };
     for (const Case& c : cases) {
         CMacroSequence macro;
-        macro.ImportOutputSequence(Sequence(wxT("K"), 1, {c.code}), states);
+        macro.ImportOutputSequence(Sequence(wxT("K"), 1, {c.code}), states, steps);
         ASSERT_EQ(macro.m_operations.size(), 2u) << c.code;
         EXPECT_EQ(Describe(macro.m_operations[1]), c.op) << c.code;
     }
     // Eye-tracker messages, the groups above 50 and a sequence control 32005 give nothing.
     for (int32_t code : {49000, 51000, 32005, 99999}) {
         CMacroSequence macro;
-        macro.ImportOutputSequence(Sequence(wxT("K"), 1, {code}), states);
+        macro.ImportOutputSequence(Sequence(wxT("K"), 1, {code}), states, steps);
         EXPECT_EQ(macro.m_operations.size(), 1u) << code;
     }
     EXPECT_EQ(states.size(), before.size());
-    CDacChannelSettings::m_tb_amp_step = 1;
-    CDacChannelSettings::m_tb_time_step = 1;
-    CDacChannelSettings::m_tb_freq_step = 1;
 }
 
 TEST(MacroSequenceImport, EmptySequenceAndRepeatCounts)
@@ -180,9 +175,7 @@ TEST(MacroSequenceImport, EmptySequenceAndRepeatCounts)
 // Every stimulator sub-code: the parameter it steps, up or down, by which step.
 TEST(MacroSequenceImport, StimulatorCodesByTheirSubCode)
 {
-    CDacChannelSettings::m_tb_amp_step = 0.25f;
-    CDacChannelSettings::m_tb_time_step = 0.5f;
-    CDacChannelSettings::m_tb_freq_step = 4;
+    const CDacToolbarSteps steps{4, 0.25f, 0.5f};
     struct Case
     {
         int m;
@@ -202,7 +195,7 @@ TEST(MacroSequenceImport, StimulatorCodesByTheirSubCode)
     for (const Case& c : cases) {
         for (int stimulator : {0, 7, 31}) {
             CMacroSequence macro;
-            macro.ImportOutputSequence(Sequence(wxT("S"), 1, {stimulator * 1000 + c.m}), states);
+            macro.ImportOutputSequence(Sequence(wxT("S"), 1, {stimulator * 1000 + c.m}), states, steps);
             ASSERT_EQ(macro.m_operations.size(), 2u) << c.m;
             const CMacroObject& op = macro.m_operations[1];
             EXPECT_EQ(op.m_kind, CMacroObject::KIND_STIMULATOR);
@@ -214,9 +207,6 @@ TEST(MacroSequenceImport, StimulatorCodesByTheirSubCode)
             EXPECT_EQ(op.m_mark_text, wxString());
         }
     }
-    CDacChannelSettings::m_tb_amp_step = 1;
-    CDacChannelSettings::m_tb_time_step = 1;
-    CDacChannelSettings::m_tb_freq_step = 1;
 }
 
 // The marks come from the state's mark value and its second text; the steps that carry no

@@ -1,6 +1,7 @@
 // The mixing-chamber calculator: period rows with the Haldane transformation, the optional
 // channels, the RER kept at a VO2 of 0, the barometric correction of the minute volume
 // and the records it is built on.
+#include "CAcquisitionSettings.h"
 #include "CZvoOnlineCalcData.h"
 #include "CZvoOnlineMixingChamberCalc.h"
 #include "OnlineCalcTestSupport.h"
@@ -18,20 +19,6 @@ using McOut = CZvoOnlineMixingChamberCalc::Output;
 constexpr int MC_TYPE = CZvoOnlineCalcData::TYPE_MIXING_CHAMBER;
 constexpr int MC_O2 = 3, MC_CO2 = 4, MC_VOLUME = 5, MC_HR = 6, MC_WORK = 7, MC_RESP = 9;
 constexpr double MC_RATE = 100;
-
-// Sets the shared barometric pressure for one test and puts the old one back.
-class PressureScope
-{
-public:
-    explicit PressureScope(float mmHg) : m_old(CZvoOnlineCalcData::m_barometric_pressure)
-    {
-        CZvoOnlineCalcData::m_barometric_pressure = mmHg;
-    }
-    ~PressureScope() { CZvoOnlineCalcData::m_barometric_pressure = m_old; }
-
-private:
-    float m_old;
-};
 
 CZvoOnlineCalcData ChamberRecord(std::vector<double> params, std::vector<int32_t> channels)
 {
@@ -61,7 +48,6 @@ CalcRun RunChamber(CZvoOnlineMixingChamberCalc& calculator, CZvoOnlineCalcData& 
 // and 2.682 l/min of CO2 given off; the minute volume shown is at body conditions.
 TEST(MixingChamberCalc, PeriodRowsByTheHaldaneTransformation)
 {
-    PressureScope pressure(760.0f);
     CZvoOnlineCalcData record = ChamberRecord({15, 20.93, 0.03, 75}, {MC_O2, MC_CO2, MC_VOLUME});
     record.m_values[McOut::HEART_RATE] = -7;
     CZvoOnlineMixingChamberCalc calculator(&record);
@@ -100,7 +86,6 @@ TEST(MixingChamberCalc, PeriodRowsByTheHaldaneTransformation)
 // a negative entry or a list that does not reach one leaves its row alone.
 TEST(MixingChamberCalc, OptionalChannelsPresentAndAbsent)
 {
-    PressureScope pressure(760.0f);
     struct Case
     {
         std::vector<int32_t> channels;
@@ -138,7 +123,6 @@ TEST(MixingChamberCalc, OptionalChannelsPresentAndAbsent)
 // shares; the energy is then 0. Another with a low CO2 gives a RER below 0.7: 100 % fat.
 TEST(MixingChamberCalc, RerKeptWhenVo2IsZeroAndTheFatShareLimited)
 {
-    PressureScope pressure(760.0f);
     CZvoOnlineCalcData record = ChamberRecord({1, 20.93, 0.03, 0}, {MC_O2, MC_CO2, MC_VOLUME});
     CZvoOnlineMixingChamberCalc calculator(&record);
     // Period 1: RER about 0.74; period 2: no volume; period 3: 0.5 % CO2.
@@ -173,7 +157,7 @@ TEST(MixingChamberCalc, BarometricPressureTakenWhenTheFirstPeriodEnds)
 {
     struct Case
     {
-        float at_construction, at_start;
+        int at_construction, at_start;
         double expected;
     };
     const Case cases[] = {
@@ -181,10 +165,12 @@ TEST(MixingChamberCalc, BarometricPressureTakenWhenTheFirstPeriodEnds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.at_start);
-        PressureScope pressure(c.at_construction);
+        // The recording's settings still hold the previous start's pressure.
+        CAcquisitionSettings recording;
+        recording.SetBarometricPressure(c.at_construction);
         CZvoOnlineCalcData record = ChamberRecord({1, 20.93, 0.03, 70}, {MC_O2, MC_CO2, MC_VOLUME});
-        CZvoOnlineMixingChamberCalc calculator(&record);
-        CZvoOnlineCalcData::m_barometric_pressure = c.at_start;
+        CZvoOnlineMixingChamberCalc calculator(&record, &recording);
+        recording.SetBarometricPressure(c.at_start);
         const CalcRun run = RunChamber(calculator, record, Series(200, 16), Series(200, 4), RisingVolume(200, 60));
         ASSERT_EQ(run.rows.size(), 2u);
         const float pb = static_cast<float>(c.expected);
@@ -194,12 +180,35 @@ TEST(MixingChamberCalc, BarometricPressureTakenWhenTheFirstPeriodEnds)
         // A later change during the recording is not taken.
         EXPECT_NEAR(run.rows[1].second[McOut::MINUTE_VOLUME], run.rows[0].second[McOut::MINUTE_VOLUME], 1e-6);
     }
-    PressureScope pressure(300);
     CZvoOnlineCalcData record = ChamberRecord({1, 20.93, 0.03, 70}, {MC_O2, MC_CO2, MC_VOLUME});
     CZvoOnlineMixingChamberCalc fixed(&record, 747);
     const CalcRun run = RunChamber(fixed, record, Series(100, 16), Series(100, 4), RisingVolume(100, 60));
     ASSERT_EQ(run.rows.size(), 1u);
     EXPECT_NEAR(run.rows[0].second[McOut::MINUTE_VOLUME], 60 * 747.0 / 700.0, 1e-4);
+}
+
+// Two recordings side by side, each with the pressure its own start stored; without a
+// recording the standard 760 mmHg serves.
+TEST(MixingChamberCalc, EachRecordingCorrectsWithItsOwnPressure)
+{
+    CAcquisitionSettings first_recording;
+    CAcquisitionSettings second_recording;
+    CZvoOnlineCalcData first_record = ChamberRecord({1, 20.93, 0.03, 70}, {MC_O2, MC_CO2, MC_VOLUME});
+    CZvoOnlineCalcData second_record = first_record;
+    CZvoOnlineCalcData unrecorded_record = first_record;
+    CZvoOnlineMixingChamberCalc first(&first_record, &first_recording);
+    CZvoOnlineMixingChamberCalc second(&second_record, &second_recording);
+    CZvoOnlineMixingChamberCalc unrecorded(&unrecorded_record);
+    first_recording.SetBarometricPressure(650);
+    second_recording.SetBarometricPressure(700);
+    const auto minute_volume = [](CZvoOnlineMixingChamberCalc& calculator, CZvoOnlineCalcData& record) {
+        const CalcRun run = RunChamber(calculator, record, Series(100, 16), Series(100, 4), RisingVolume(100, 60));
+        EXPECT_EQ(run.rows.size(), 1u);
+        return run.rows.empty() ? 0.0 : run.rows[0].second[McOut::MINUTE_VOLUME];
+    };
+    EXPECT_NEAR(minute_volume(first, first_record), 60 * 650.0 / 603.0, 1e-4);
+    EXPECT_NEAR(minute_volume(second, second_record), 60 * 700.0 / 653.0, 1e-4);
+    EXPECT_NEAR(minute_volume(unrecorded, unrecorded_record), 60 * 760.0 / 713.0, 1e-4);
 }
 
 // A period shorter than one frame, a channel outside the frame: no rows at all.

@@ -1,4 +1,5 @@
 #include "CAcquisitionSettings.h"
+#include "CDacChannel.h"
 #include "ZvoRecordText.h"
 
 #include <wx/wfstream.h>
@@ -262,6 +263,62 @@ TEST(AcquisitionSettingsText, PopulatedRecordRoundTrips)
         // What is read writes the same text again.
         EXPECT_EQ(Written(r, 3.25, 5000000000L, 7), text) << locale;
     });
+}
+
+// The strip's increments are the settings' own, one set for all their outputs: every output
+// record of the text carries them, reading gives them to the reader alone (the last record's
+// when records differ), and an output's change bits step by its own settings' increments.
+TEST(AcquisitionSettingsText, EachSettingsKeepTheirOwnOutputIncrements)
+{
+    CAcquisitionSettings first;
+    CAcquisitionSettings second;
+    for (CAcquisitionSettings* s : {&first, &second}) {
+        std::vector<CDacChannelSettings> outputs(2);
+        for (CDacChannelSettings& output : outputs) {
+            output.m_limits = default_dac_common_limits;
+            output.m_limits.max_amplitude = 10;
+            output.m_protocol = CDacChannelSettings::PROTOCOL_CONSTANT;
+        }
+        s->SetDacSettings(outputs);
+    }
+    first.DacToolbarSteps() = {2, 0.5f, 0.25f};
+    second.DacToolbarSteps() = {3, 0.125f, 0.75f};
+    const std::string first_text = Written(first);
+    const std::string second_text = Written(second);
+    EXPECT_EQ(zvotest::Occurrences(first_text, ": 2.0000000000000000: 0.5000000000000000: 0.2500000000000000: "), 2u);
+    EXPECT_EQ(zvotest::Occurrences(second_text, ": 3.0000000000000000: 0.1250000000000000: 0.7500000000000000: "), 2u);
+
+    const CAcquisitionSettings first_read = Read(first_text);
+    const CAcquisitionSettings second_read = Read(second_text);
+    EXPECT_EQ(first_read.DacToolbarSteps().m_tb_amp_step, 0.5f);
+    EXPECT_EQ(second_read.DacToolbarSteps().m_tb_amp_step, 0.125f);
+    for (const CDacChannelSettings& output : first_read.m_dac_settings)
+        EXPECT_EQ(&output.ToolbarSteps(), &first_read.DacToolbarSteps());
+    EXPECT_EQ(Written(const_cast<CAcquisitionSettings&>(first_read)), first_text);
+
+    // Bit 0x4 raises the amplitude by the amplitude increment of the output's own settings.
+    CDacChannelSettings first_output = first.m_dac_settings[0];
+    CDacChannelSettings second_output = second.m_dac_settings[0];
+    first_output.ChangeDacSettings(0x4);
+    second_output.ChangeDacSettings(0x4);
+    EXPECT_FLOAT_EQ(first_output.m_amplitude, 0.5f);
+    EXPECT_FLOAT_EQ(second_output.m_amplitude, 0.125f);
+
+    // A copy of the settings has increments of its own.
+    CAcquisitionSettings copy = first;
+    copy.DacToolbarSteps().m_tb_amp_step = 1;
+    EXPECT_EQ(first.DacToolbarSteps().m_tb_amp_step, 0.5f);
+    EXPECT_EQ(copy.m_dac_settings[1].ToolbarSteps().m_tb_amp_step, 1.0f);
+
+    // Records that carry other increments: the last one read gives them.
+    const std::string mixed = Replaced(first_text, ": 2.0000000000000000: 0.5000000000000000: 0.2500000000000000: ",
+                                       ": 9.0000000000000000: 0.5000000000000000: 0.2500000000000000: ");
+    EXPECT_EQ(Read(mixed).DacToolbarSteps().m_tb_freq_step, 2.0f);
+    const std::string reversed =
+        Replaced(Replaced(first_text,
+                          ": 2.0000000000000000: 0.5000000000000000: ", ": 4.0000000000000000: 0.5000000000000000: "),
+                 ": 2.0000000000000000: 0.5000000000000000: ", ": 9.0000000000000000: 0.5000000000000000: ");
+    EXPECT_EQ(Read(reversed).DacToolbarSteps().m_tb_freq_step, 9.0f);
 }
 
 TEST(AcquisitionSettingsText, HeaderChannelCountAndValues)

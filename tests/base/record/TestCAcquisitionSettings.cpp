@@ -284,8 +284,6 @@ TEST(AcquisitionSettings, GroupIndexPressureAndHardwareInfo)
 
     s.SetBarometricPressure(745);
     EXPECT_EQ(s.m_barometric_pressure, 745);
-    EXPECT_EQ(CZvoOnlineCalcData::m_barometric_pressure, 745.0f);
-    CZvoOnlineCalcData::m_barometric_pressure = 760.0f;
 
     s.SetCurrentHardwareInfo(wxT("unit"), wxT("SN1"), wxT("fw 2"));
     wxString name, serial;

@@ -95,17 +95,17 @@ TEST(DacChannelSettings, PopulatedRecordRoundTrips)
 {
     zvotest::InEachNumericLocale([](const char* locale) {
         CDacChannelSettings rec = TrainProtocol();
-        CDacChannelSettings::m_tb_amp_step = 0.5f;
+        rec.ToolbarSteps().m_tb_amp_step = 0.5f;
         std::string text = WrittenText(rec);
         EXPECT_EQ(text.rfind("    DAC_CUSTOM_PARAMETERS: 0.5000000000000000: 2.0000000000000000:\n", 0), 0u) << locale;
         EXPECT_NE(text.find(": -0.0010000000474975: "), std::string::npos);
         EXPECT_NE(text.find(": 2: 11: 5: 1: abc: "), std::string::npos);
         for (int cycle = 0; cycle < 3; ++cycle) {
-            CDacChannelSettings read; // resets the shared increments
+            CDacChannelSettings read; // with default increments of its own
             TextInput in(text);
             ASSERT_TRUE(read.ReadHeader(in.stream));
             ExpectSameStored(read, rec);
-            EXPECT_EQ(CDacChannelSettings::m_tb_amp_step, 0.5f);
+            EXPECT_EQ(read.ToolbarSteps().m_tb_amp_step, 0.5f);
             text = WrittenText(read);
         }
     });
@@ -145,7 +145,7 @@ TEST(DacChannelSettings, DamagedOrOddInputTable)
              EXPECT_EQ(r.m_delay_amplitude, 4.0f);
              EXPECT_EQ(r.m_num_pulses, 8);
              EXPECT_EQ(r.m_num_trains, 9);
-             EXPECT_EQ(CDacChannelSettings::m_tb_time_step, 0.3f);
+             EXPECT_EQ(r.ToolbarSteps().m_tb_time_step, 0.3f);
              EXPECT_EQ(r.m_protocol, 0);
              EXPECT_EQ(r.m_time_resolution, 0);
              EXPECT_EQ(r.m_time_flags.to_ulong(), 0xBu);
@@ -221,9 +221,10 @@ TEST(DacChannelSettings, CopiesKeepTheTargetsDerivedCounts)
     source.m_step_increment = 0.5f;
     source.m_start_with_recording = true;
 
-    CDacChannelSettings::m_tb_freq_step = 5.0f;
-    const CDacChannelSettings copy(source); // copying does not touch the shared increments
-    EXPECT_EQ(CDacChannelSettings::m_tb_freq_step, 5.0f);
+    source.ToolbarSteps().m_tb_freq_step = 5.0f;
+    const CDacChannelSettings copy(source); // a copy shares the increments
+    EXPECT_EQ(&copy.ToolbarSteps(), &source.ToolbarSteps());
+    EXPECT_EQ(source.ToolbarSteps().m_tb_freq_step, 5.0f);
     ExpectSameStored(copy, source);
     EXPECT_EQ(copy.m_repeat_count, 1);
     EXPECT_EQ(copy.m_num_steps, 1);
@@ -231,10 +232,12 @@ TEST(DacChannelSettings, CopiesKeepTheTargetsDerivedCounts)
     EXPECT_TRUE(copy.m_start_with_recording);
     EXPECT_EQ(copy.m_limits.max_amplitude, 10.0f);
 
-    CDacChannelSettings target; // a new record sets the increments back
-    EXPECT_EQ(CDacChannelSettings::m_tb_freq_step, 1.0f);
+    CDacChannelSettings target; // a new record has the default increments, and leaves the others'
+    EXPECT_EQ(target.ToolbarSteps().m_tb_freq_step, 1.0f);
+    EXPECT_EQ(source.ToolbarSteps().m_tb_freq_step, 5.0f);
     target.m_repeat_count = 3;
     target = source;
+    EXPECT_EQ(&target.ToolbarSteps(), &source.ToolbarSteps());
     EXPECT_EQ(target.m_repeat_count, 3);
     EXPECT_EQ(target.m_limits.protocol_mask, 0x1FFFFu);
     target = target;

@@ -407,9 +407,7 @@ TEST(CDacChannelSettingsChecks, ChangeWordsStepOneValuePerBit)
         p.m_off_time = 1;
         p.m_intertrain_duration = 1;
         p.m_time_flags[2] = true;
-        CDacChannelSettings::m_tb_amp_step = 0.5f;
-        CDacChannelSettings::m_tb_time_step = 0.25f;
-        CDacChannelSettings::m_tb_freq_step = 2;
+        p.ToolbarSteps() = {2, 0.5f, 0.25f};
         const CDacChannelSettings before = p;
         EXPECT_EQ(p.ChangeDacSettings(c.bit), 0);
         if (c.member) {
@@ -421,7 +419,7 @@ TEST(CDacChannelSettingsChecks, ChangeWordsStepOneValuePerBit)
         }
     }
     CDacChannelSettings steps;
-    EXPECT_EQ(CDacChannelSettings::m_tb_amp_step, 0.1f);
+    EXPECT_EQ(steps.ToolbarSteps().m_tb_amp_step, 0.1f);
 }
 
 TEST(CDacChannelSettingsChecks, MacroChangesOfOneParameter)
@@ -553,13 +551,13 @@ TEST(CDacChannelSettingsChecks, TimesFollowANewTimeResolution)
     p.m_intertrain_duration = 0.2508f;
     p.m_rise_time = 0.0019f;
     p.m_amplitude = 30;
-    CDacChannelSettings::m_tb_time_step = 0.0105f;
+    p.ToolbarSteps().m_tb_time_step = 0.0105f;
     EXPECT_FALSE(p.OnTimeResolutionChanged());
     EXPECT_NEAR(p.m_delay, 0.033, 1e-7);
     EXPECT_NEAR(p.m_off_time, 0.007, 1e-7);
     EXPECT_NEAR(p.m_intertrain_duration, 0.25, 1e-7);
     EXPECT_NEAR(p.m_rise_time, 0.001, 1e-7);
-    EXPECT_NEAR(CDacChannelSettings::m_tb_time_step, 0.01, 1e-7);
+    EXPECT_NEAR(p.ToolbarSteps().m_tb_time_step, 0.01, 1e-7);
     EXPECT_EQ(p.m_amplitude, 10) << "the record is checked";
 
     // A custom time-and-voltage table reports its change; a record without limits stays.

@@ -8,18 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Restores the shared settings a test changed.
 class GazeText : public ::testing::Test
 {
 protected:
-    GazeText() { CGazePointData::ResetUserSettings(); }
-    ~GazeText() override { CGazePointData::ResetUserSettings(); }
-
     static std::string Written(CGazePointData& record)
     {
         wxMemoryOutputStream out;
@@ -71,8 +68,8 @@ TEST_F(GazeText, ARecordIsWrittenLineByLineAndReadBackFieldByField)
     record.m_eyetracker_name = "GP3";
     record.m_eyetracker_api = "2.0";
     record.m_gaze_data = {Sample(12.5f, "IMAGE:10:20:/pics/a.jpg"), Sample(13.0f, "")};
-    CGazePointData::m_user_settings.m_aoi[1] = {2, 10, 20, 30, 40};
-    CGazePointData::m_user_settings.m_show_fixations = false;
+    record.UserSettings().m_aoi[1] = {2, 10, 20, 30, 40};
+    record.UserSettings().m_show_fixations = false;
     const std::string text = Written(record);
     const std::vector<std::string> lines = Lines(text);
     ASSERT_EQ(lines.size(), 23u);
@@ -88,7 +85,6 @@ TEST_F(GazeText, ARecordIsWrittenLineByLineAndReadBackFieldByField)
               "12.500^0.50000^0.25000^12.000^0.500^7^1^0.5000^0.2500^1^IMAGE:10:20:/pics/a.jpg^3.200^3.400^");
     EXPECT_EQ(lines[22], "END_GAZEPOINT_DATA ");
 
-    CGazePointData::ResetUserSettings();
     CGazePointData back;
     Read(back, text);
     EXPECT_EQ(back.m_start_time, record.m_start_time);
@@ -105,10 +101,10 @@ TEST_F(GazeText, ARecordIsWrittenLineByLineAndReadBackFieldByField)
     EXPECT_EQ(d.m_user_data, "IMAGE:10:20:/pics/a.jpg");
     EXPECT_FLOAT_EQ(d.m_right_pupil, 3.4f);
     EXPECT_TRUE(back.m_gaze_data[1].m_user_data.empty());
-    EXPECT_EQ(CGazePointData::m_user_settings.m_aoi[1].m_kind, 2);
-    EXPECT_FLOAT_EQ(CGazePointData::m_user_settings.m_aoi[1].m_y2, 40.0f);
-    EXPECT_FALSE(CGazePointData::m_user_settings.m_show_fixations);
-    EXPECT_TRUE(CGazePointData::m_user_settings.m_show_heatmap);
+    EXPECT_EQ(back.UserSettings().m_aoi[1].m_kind, 2);
+    EXPECT_FLOAT_EQ(back.UserSettings().m_aoi[1].m_y2, 40.0f);
+    EXPECT_FALSE(back.UserSettings().m_show_fixations);
+    EXPECT_TRUE(back.UserSettings().m_show_heatmap);
 }
 
 TEST_F(GazeText, TextsWithTheSeparatorLineEndsOrBackslashesComeBackWhole)
@@ -191,10 +187,10 @@ TEST_F(GazeText, BothStartTimeFormsGiveTheSameTimeAndOnlyFourAreasCount)
     text += "USEREYETRACKERSETTING_BOOL_VARIABLES^5^\nEND_GAZEPOINT_SETTINGS \n";
     CGazePointData record;
     Read(record, text);
-    EXPECT_FLOAT_EQ(CGazePointData::m_user_settings.m_aoi[3].m_x1, 4.0f);
-    EXPECT_TRUE(CGazePointData::m_user_settings.m_show_aoi);
-    EXPECT_FALSE(CGazePointData::m_user_settings.m_show_fixations);
-    EXPECT_TRUE(CGazePointData::m_user_settings.m_show_heatmap);
+    EXPECT_FLOAT_EQ(record.UserSettings().m_aoi[3].m_x1, 4.0f);
+    EXPECT_TRUE(record.UserSettings().m_show_aoi);
+    EXPECT_FALSE(record.UserSettings().m_show_fixations);
+    EXPECT_TRUE(record.UserSettings().m_show_heatmap);
     // A record without a start time writes none, and reading that keeps the time there was.
     CGazePointData timeless;
     const std::string written = Written(timeless);
@@ -235,26 +231,60 @@ TEST_F(GazeText, LongReadingsReportEveryTenThousandLines)
 
 TEST_F(GazeText, AChangeOfTheSharedSettingsReachesEveryBlock)
 {
+    const auto document = std::make_shared<UserEyeTrackingSettings>();
     CGazePointData first;
     CGazePointData second;
+    first.ShareUserSettings(document);
+    second.ShareUserSettings(document);
     EXPECT_FALSE(first.HaveGazePointSettingsChanged());
     EXPECT_FALSE(second.HaveGazePointSettingsChanged());
-    CGazePointData::m_user_settings.m_settings_changed = true;
+    document->m_settings_changed = true;
     EXPECT_TRUE(first.HaveGazePointSettingsChanged());
     EXPECT_TRUE(second.HaveGazePointSettingsChanged());
     EXPECT_FALSE(first.HaveGazePointSettingsChanged());
     EXPECT_FALSE(second.HaveGazePointSettingsChanged());
 
-    // Settings read for the document stay when a new block is made.
+    // Settings read for the document stay when a new block is made from another.
     Read(first, "USEREYETRACKERSETTING_TIME_OFFSET^2.5^\nEND_GAZEPOINT_SETTINGS \n");
     EXPECT_TRUE(second.HaveGazePointSettingsChanged());
-    CGazePointData third;
-    EXPECT_FLOAT_EQ(CGazePointData::m_user_settings.m_time_offset, 2.5f);
-    EXPECT_FALSE(third.HaveGazePointSettingsChanged());
+    const CGazePointData third(second);
+    CGazePointData fourth;
+    fourth = second;
+    for (const CGazePointData* made : {&third, static_cast<const CGazePointData*>(&fourth)})
+        EXPECT_FLOAT_EQ(made->UserSettings().m_time_offset, 2.5f);
+    CGazePointData copy(third);
+    EXPECT_FALSE(copy.HaveGazePointSettingsChanged());
     // A new document brings the defaults back, and every record hears of it.
-    CGazePointData::ResetUserSettings();
-    EXPECT_FLOAT_EQ(CGazePointData::m_user_settings.m_time_offset, 0.0f);
-    EXPECT_TRUE(third.HaveGazePointSettingsChanged());
+    first.ResetUserSettings();
+    EXPECT_FLOAT_EQ(document->m_time_offset, 0.0f);
+    EXPECT_TRUE(copy.HaveGazePointSettingsChanged());
+    EXPECT_TRUE(fourth.HaveGazePointSettingsChanged());
+}
+
+// The records of two documents answer each to their own document's settings: reading one
+// document's gaze entry, or a change there, leaves the other's as they were.
+TEST_F(GazeText, TwoDocumentsKeepTheirOwnSettings)
+{
+    const auto first_document = std::make_shared<UserEyeTrackingSettings>();
+    const auto second_document = std::make_shared<UserEyeTrackingSettings>();
+    CGazePointData first;
+    CGazePointData second;
+    first.ShareUserSettings(first_document);
+    second.ShareUserSettings(second_document);
+    Read(first, "USEREYETRACKERSETTING_TIME_OFFSET^2.5^\nUSEREYETRACKERSETTING_AOI^2^1^2^3^4^\n"
+                "END_GAZEPOINT_SETTINGS \n");
+    EXPECT_FLOAT_EQ(first_document->m_time_offset, 2.5f);
+    EXPECT_EQ(first_document->m_aoi[0].m_kind, 2);
+    EXPECT_FLOAT_EQ(second_document->m_time_offset, 0.0f);
+    EXPECT_EQ(second_document->m_aoi[0].m_kind, 0);
+    EXPECT_TRUE(first.HaveGazePointSettingsChanged());
+    EXPECT_FALSE(second.HaveGazePointSettingsChanged());
+    // Each writes its own document's settings.
+    EXPECT_NE(Written(first).find("USEREYETRACKERSETTING_TIME_OFFSET^2.5000000000000000^"), std::string::npos);
+    EXPECT_NE(Written(second).find("USEREYETRACKERSETTING_TIME_OFFSET^0.0000000000000000^"), std::string::npos);
+    second_document->m_settings_changed = true;
+    EXPECT_FALSE(first.HaveGazePointSettingsChanged());
+    EXPECT_TRUE(second.HaveGazePointSettingsChanged());
 }
 
 } // namespace

@@ -76,12 +76,12 @@ TEST(StimStripFields, TheSharedTimeIncrementIsRaisedNeverLowered)
     CDacChannelSettings coarse = PulseRecord();
     coarse.m_limits.update_period = 0.5f;
     const CDacChannelSettings fine = PulseRecord();
-    CDacChannelSettings::m_tb_time_step = 0.1f;
-    CStimTimeBounds::Of(coarse).RaiseTimeIncrement();
-    EXPECT_FLOAT_EQ(CDacChannelSettings::m_tb_time_step, 0.5f);
-    CStimTimeBounds::Of(fine).RaiseTimeIncrement();
-    EXPECT_FLOAT_EQ(CDacChannelSettings::m_tb_time_step, 0.5f);
-    CDacChannelSettings::m_tb_time_step = 0.1f;
+    CDacToolbarSteps steps;
+    steps.m_tb_time_step = 0.1f;
+    CStimTimeBounds::Of(coarse).RaiseTimeIncrement(steps);
+    EXPECT_FLOAT_EQ(steps.m_tb_time_step, 0.5f);
+    CStimTimeBounds::Of(fine).RaiseTimeIncrement(steps);
+    EXPECT_FLOAT_EQ(steps.m_tb_time_step, 0.5f);
 }
 
 struct TimeFieldCase
@@ -116,15 +116,15 @@ TEST(StimStripFields, WidthAndOffTimeInMillisecondsSecondsAndHertz)
     };
     for (const TimeFieldCase& c : widths) {
         const CDacChannelSettings record = PulseRecord(c.time_flags);
-        CDacChannelSettings::m_tb_time_step = 0.1f;
-        CDacChannelSettings::m_tb_freq_step = 1.0f;
+        record.ToolbarSteps().m_tb_time_step = 0.1f;
+        record.ToolbarSteps().m_tb_freq_step = 1.0f;
         const CStimTimeBounds bounds = CStimTimeBounds::Of(record);
         check(Fields::Width(record, bounds, bounds.pulse_max), c);
     }
     for (const TimeFieldCase& c : off_times) {
         const CDacChannelSettings record = PulseRecord(c.time_flags);
-        CDacChannelSettings::m_tb_time_step = 0.1f;
-        CDacChannelSettings::m_tb_freq_step = 1.0f;
+        record.ToolbarSteps().m_tb_time_step = 0.1f;
+        record.ToolbarSteps().m_tb_freq_step = 1.0f;
         const CStimTimeBounds bounds = CStimTimeBounds::Of(record);
         check(Fields::OffTime(record, bounds, bounds.pulse_max), c);
     }
@@ -148,7 +148,7 @@ TEST(StimStripFields, IntervalsAndTheStepFormsTimeBetweenSteps)
         SCOPED_TRACE(c.name);
         CDacChannelSettings record = PulseRecord(c.time_flags);
         record.m_limits.capability_flags = c.capabilities;
-        CDacChannelSettings::m_tb_time_step = 0.1f;
+        record.ToolbarSteps().m_tb_time_step = 0.1f;
         const CStimFieldSetting field = Fields::Interval(record, CStimTimeBounds::Of(record));
         ExpectClose(field.min, c.min);
         ExpectClose(field.max, c.max);

@@ -2,6 +2,7 @@
 // channels frame by frame, and the rows its calculator writes.
 #pragma once
 
+#include "CAcquisitionSettings.h"
 #include "CChannelUnitsSettings.h"
 #include "CZvoOnlineBPCalc.h"
 #include "CZvoOnlineCalcData.h"
@@ -54,7 +55,7 @@ public:
             m_units2.m_display_min = in.Number();
             m_units2.m_display_max = in.Number();
         } else if (cmd == "calcpressure") {
-            CZvoOnlineCalcData::m_barometric_pressure = static_cast<float>(in.Number());
+            m_recording.SetBarometricPressure(static_cast<int>(in.Number()));
         } else if (cmd == "calcstore") {
             // The record becomes number k of the document's list that feed channels read.
             const int number = in.Int();
@@ -107,7 +108,7 @@ private:
         if (type == CZvoOnlineCalcData::TYPE_METABOLIC)
             return std::make_unique<CZvoOnlineMBCartCalc>(&m_record);
         if (type == CZvoOnlineCalcData::TYPE_MIXING_CHAMBER)
-            return std::make_unique<CZvoOnlineMixingChamberCalc>(&m_record);
+            return std::make_unique<CZvoOnlineMixingChamberCalc>(&m_record, &m_recording);
         if (type == CZvoOnlineCalcData::TYPE_VITAL_SIGNS)
             return std::make_unique<CZvoOnlineOSBCalc>(&m_record);
         return std::make_unique<CZvoOnlineGenericCalcFn>(&m_record);
@@ -167,6 +168,8 @@ private:
     }
 
     CZvoOnlineCalcData m_record;
+    // The settings of the recording the calculator runs in, with the pressure its start stored.
+    CAcquisitionSettings m_recording;
     CChannelUnitsSettings m_units, m_units2;
     std::array<CZvoOnlineCalcData, 12> m_document;
     std::vector<CZvoOnlineCalcData*> m_document_list;

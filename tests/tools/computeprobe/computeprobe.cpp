@@ -117,7 +117,7 @@ public:
         else if (cmd == "chpressure" && m_last)
             m_last->m_start_barometric_pressure = in.Int();
         else if (cmd == "barometric")
-            CZvoOnlineCalcData::m_barometric_pressure = static_cast<float>(in.Number());
+            m_bench->settings.SetBarometricPressure(static_cast<int>(in.Number()));
         else if (cmd == "edges")
             PrintEdges();
         else if (cmd == "online") {
@@ -220,12 +220,12 @@ private:
             gaze.m_screen_width = static_cast<float>(in.Number());
             gaze.m_screen_height = static_cast<float>(in.Number());
         } else if (cmd == "gazeuser")
-            CGazePointData::m_user_settings.m_time_offset = static_cast<float>(in.Number());
+            gaze.UserSettings().m_time_offset = static_cast<float>(in.Number());
         else if (cmd == "gazeaoi") {
             const int k = in.Int();
             const std::vector<double> v = in.Numbers(5);
             if (k >= 0 && k < UserEyeTrackingSettings::NUM_AOI)
-                CGazePointData::m_user_settings.m_aoi[k] =
+                gaze.UserSettings().m_aoi[k] =
                     EyeTrackingAOI{static_cast<int32_t>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]),
                                    static_cast<float>(v[3]), static_cast<float>(v[4])};
         } else if (cmd == "gazesample") {

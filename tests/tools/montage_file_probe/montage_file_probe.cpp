@@ -42,7 +42,7 @@ int WriteMontages(const wxString& folder)
     third.m_channels = {CMontageChannelData(wxT("C3"), wxT("Ref"))};
     montages.insert(montages.end(), {first, empty, third});
     P::m_current_montage(module) = 24;
-    CMontageData::m_reference_ch_index = 3;
+    module.SetMontageReferenceChannel(3);
     const float values[8] = {100.75f, -20.5f, 300, 0.25f, 250.9f, 300, 400, 1e6f};
     std::copy(std::begin(values), std::end(values), P::m_erp_topo_values(module));
     P::m_erp_topo_setting(module) = 3;
@@ -63,7 +63,7 @@ int ReadMontages(const wxString& path, const wxString& folder)
     std::printf("result %d\n", read);
     const std::vector<CMontageData>& montages = module.GetEEGMontageData();
     std::printf("montages %zu %d %d %d\n", montages.size(), P::m_num_default_montages(module),
-                P::m_current_montage(module), CMontageData::m_reference_ch_index);
+                P::m_current_montage(module), module.GetMontageReferenceChannel());
     std::printf("map %d", P::m_erp_topo_setting(module));
     for (int k = 0; k < 8; ++k)
         std::printf(" %.9g", P::m_erp_topo_values(module)[k]);

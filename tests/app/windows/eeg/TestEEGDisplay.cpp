@@ -80,7 +80,6 @@ protected:
         recording.doc.GetDisplayWindow().p_mark_vector = nullptr;
         recording.doc.GetDisplayWindow().m_cursor1_point_index = -1;
         recording.doc.GetDisplayWindow().m_cursor2_point_index = -1;
-        CMontageData::m_reference_ch_index = -1;
     }
     CDataModule& Module() { return recording.doc.m_data_module; }
     // Display channel k holds a sine of hz (amplitude a) over points display points at

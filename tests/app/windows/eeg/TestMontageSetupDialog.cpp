@@ -46,7 +46,6 @@ protected:
     ~MontageSetupDialogTest() override
     {
         dialog.reset();
-        CMontageData::m_reference_ch_index = -1;
         zvotest::Settle();
     }
     CDataModule& Module() { return recording.doc.m_data_module; }
@@ -202,12 +201,12 @@ TEST_F(MontageSetupDialogTest, TheReferenceChoiceAndWhatItStores)
     EXPECT_EQ(d.m_reference_choice->GetSelection(), 1);
     std::vector<CMontageData> back;
     int current = 0;
-    CMontageData::m_reference_ch_index = 7;
+    Module().SetMontageReferenceChannel(7);
     d.GetDataFromDialog(back, current);
-    EXPECT_EQ(CMontageData::m_reference_ch_index, -1);
+    EXPECT_EQ(Module().GetMontageReferenceChannel(), -1);
     d.m_reference_choice->SetSelection(3);
     d.GetDataFromDialog(back, current);
-    EXPECT_EQ(CMontageData::m_reference_ch_index, 128);
+    EXPECT_EQ(Module().GetMontageReferenceChannel(), 128);
     // Opened again, the chosen channel is shown.
     Open(0);
     EXPECT_EQ(dialog->m_reference_choice->GetSelection(), 3);
@@ -223,11 +222,11 @@ TEST_F(MontageSetupDialogTest, WithoutChannelsTheReferenceStaysAsItWas)
     Module().OnAcquisitionSettingsChanged(false);
     CMontageSetupDialog& d = Open(0);
     EXPECT_EQ(d.m_reference_choice->GetCount(), 0u);
-    CMontageData::m_reference_ch_index = 5;
+    Module().SetMontageReferenceChannel(5);
     std::vector<CMontageData> back;
     int current = 0;
     d.GetDataFromDialog(back, current);
-    EXPECT_EQ(CMontageData::m_reference_ch_index, 5);
+    EXPECT_EQ(Module().GetMontageReferenceChannel(), 5);
     EXPECT_EQ(back.size(), 23u);
 }
 
@@ -247,7 +246,7 @@ TEST_F(MontageSetupDialogTest, CancelledInAModalRunNothingChanges)
     EXPECT_EQ(montages[mine].m_channels.size(), 1u);
     EXPECT_EQ(montages[mine].m_channels[0].m_reference_label, before[mine].m_channels[0].m_reference_label);
     EXPECT_DOUBLE_EQ(montages[mine].m_y_range, before[mine].m_y_range);
-    EXPECT_EQ(CMontageData::m_reference_ch_index, -1);
+    EXPECT_EQ(Module().GetMontageReferenceChannel(), -1);
 }
 
 } // namespace
