@@ -143,42 +143,7 @@ void CDevice::CopyIdentity(const CDevice& other)
     m_pump_speed = other.m_pump_speed;
 }
 
-// ---- Base defaults of the virtual operations ----------------------------------------------
-
-int CDevice::GetPumpSpeed()
-{
-    return m_pump_speed;
-}
-
-int CDevice::CalibrateGasAnalyzer(float, float)
-{
-    return 0;
-}
-
-int CDevice::WaitForWarmup()
-{
-    return 0;
-}
-
-int CDevice::SetSamplingPort(GAS_PORT)
-{
-    return 0;
-}
-
-int CDevice::SetPumpSpeed(int, bool)
-{
-    return 0;
-}
-
-int CDevice::ChangeOutputSetting(const CSequenceMessage&)
-{
-    return 0;
-}
-
-int CDevice::SetDOutput(unsigned)
-{
-    return CODE_BASE_CLASS;
-}
+// ---- The plain device's answers to the source contract ----------------------------------
 
 int CDevice::Stop()
 {
@@ -188,16 +153,6 @@ int CDevice::Stop()
 int CDevice::StopADConly()
 {
     return CODE_BASE_CLASS;
-}
-
-int CDevice::StartDacs(unsigned, bool, bool)
-{
-    return 0;
-}
-
-int CDevice::StopDacs(unsigned)
-{
-    return 0;
 }
 
 int CDevice::Restart(unsigned)
@@ -210,11 +165,6 @@ int CDevice::Pause()
     return CODE_BASE_CLASS;
 }
 
-bool CDevice::SyncStatus(bool, bool, bool)
-{
-    return false;
-}
-
 int CDevice::PreStartSetup(CProgressSink*)
 {
     return 0;
@@ -223,36 +173,6 @@ int CDevice::PreStartSetup(CProgressSink*)
 int CDevice::ReadData(float*, int, int&, long&, std::atomic<int>&, wxString&)
 {
     return CODE_BASE_CLASS;
-}
-
-wxString CDevice::GetFilename()
-{
-    return wxString();
-}
-
-int CDevice::LoadFilePiece(wxZipInputStream&, wxString&)
-{
-    return 0;
-}
-
-int CDevice::TestDevice()
-{
-    return 0;
-}
-
-int CDevice::SampleData()
-{
-    return 0;
-}
-
-int CDevice::InformDeviceOfRecordTimerPeriod(int)
-{
-    return 0;
-}
-
-int CDevice::GetGeneralProperties(wxString&)
-{
-    return 0;
 }
 
 int CDevice::StartAcquisition(int)
@@ -395,7 +315,7 @@ void CDevice::GetDacSettingsVector(std::vector<CDacChannelSettings>& dacs)
     }
 }
 
-int CDevice::ChangeStimSettings(CMacroStimUpdateData& changes)
+int CDevice::ApplyStimChanges(CMacroStimUpdateData& changes)
 {
     unsigned start = 0;
     unsigned stop = 0;

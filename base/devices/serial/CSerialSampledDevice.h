@@ -20,14 +20,16 @@ public:
         const char* unit;
     };
 
-    int ChangeOutputSetting(const CSequenceMessage& message) override;           // 0
-    int SetDOutput(unsigned value) override;                                     // 0
-    int StopADConly() override;                                                  // Stop; 0
-    int StartDacs(unsigned outputs, bool first_flag, bool second_flag) override; // 0
-    int StopDacs(unsigned outputs) override;                                     // 0
-    int Restart(unsigned outputs) override;                                      // 0
-    int Pause() override;                                                        // 0
-    bool SyncStatus(bool level, bool drive, bool query_only) override;           // false
+    // An instrument on a serial line has no outputs and no sync lines (no capability for
+    // them); these answer callers that name them on the device.
+    int ChangeOutputSetting(const CSequenceMessage& message);           // 0
+    int SetDOutput(unsigned value);                                     // 0
+    int StopADConly() override;                                         // Stop; 0
+    int StartDacs(unsigned outputs, bool first_flag, bool second_flag); // 0
+    int StopDacs(unsigned outputs);                                     // 0
+    int Restart(unsigned outputs) override;                             // 0
+    int Pause() override;                                               // 0
+    bool SyncStatus(bool level, bool drive, bool query_only);           // false
 
 protected:
     explicit CSerialSampledDevice(int device_index) : CDevice(device_index) {}

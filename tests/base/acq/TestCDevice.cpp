@@ -1,5 +1,6 @@
 // The device base class: defaults, identity and chain, stimulator fan-in, checks over USB.
 #include "CDevice.h"
+#include "IStimulatorOutputs.h"
 #include "CSequenceMessage.h"
 #include "CMacroStimUpdateData.h"
 #include "CTraceLog.h"
@@ -24,7 +25,7 @@ uint16_t ProductOf(int model)
 }
 
 // A driver that records its stimulator calls and answers with set codes.
-class ScriptedDevice : public CDevice
+class ScriptedDevice : public CDevice, public IStimulatorOutputs
 {
 public:
     struct StartCall
@@ -46,6 +47,8 @@ public:
         stops.push_back(outputs);
         return stop_code;
     }
+    int ChangeOutputSetting(const CSequenceMessage&) override { return 0; }
+    int ChangeStimSettings(CMacroStimUpdateData& changes) override { return ApplyStimChanges(changes); }
     int StartAcquisition(int start_arg) override
     {
         started_with = start_arg;
