@@ -51,7 +51,6 @@ void CDevice::assign(const CDevice& other)
         return;
     m_usb.CloseUsbDev();
     m_usb.reset();
-    m_serial.Close();
     Initialise(-1);
     CopyIdentity(other);
     std::lock_guard<std::mutex> guard(m_test_report_lock);
@@ -61,7 +60,6 @@ void CDevice::assign(const CDevice& other)
 CDevice::~CDevice()
 {
     m_usb.CloseUsbDev();
-    m_serial.Close();
 }
 
 void CDevice::Initialise(int device_index)

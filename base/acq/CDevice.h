@@ -4,7 +4,6 @@
 #include "CAnalogInChannel.h"
 #include "CDacChannel.h"
 #include "CDigInputChannel.h"
-#include "CSerial.h"
 #include "CUSB.h"
 #include "IGasAnalyser.h"
 
@@ -29,7 +28,7 @@ class wxZipInputStream;
 // report stays in the device. A thread event: the self-test runs on the recording worker.
 wxDECLARE_EVENT(wxEVT_ZVO_ON_TESTREPORT_UPDATE, wxThreadEvent);
 
-// What every device has: its USB and serial connections, its analog inputs, stimulator
+// What every device has: its USB connection, its analog inputs, stimulator
 // outputs and digital inputs with the lists of those the settings use, the raw read buffer,
 // the unit's identity and its place in a chain of synchronised units. The acquisition module
 // holds devices as CDevice* and drives them through the source contract below; what a unit
@@ -51,7 +50,7 @@ public:
     CDevice(const CDevice& other);
     CDevice& operator=(const CDevice& other);
     void assign(const CDevice& other);
-    // Closes the USB and serial connections.
+    // Closes the USB connection.
     ~CDevice() override;
 
     // ---- The source contract: every device opens, is prepared, starts, delivers frames and
@@ -162,7 +161,6 @@ public:
     bool m_sync_enabled;
     int m_chain_position; // 0 alone, 1 first of a chain, 2 middle, 3 last
     CUSB m_usb;
-    CSerial m_serial;
     int m_pump_speed;
     int m_unit_number;
     std::unique_ptr<uint8_t[]> m_raw_buffer;

@@ -3,10 +3,11 @@
 
 #include "CDevice.h"
 #include "CHeldValueFrames.h"
+#include "CSerial.h"
 
 #include <initializer_list>
 
-// A device of the acquisition module on the device base's serial connection whose channels
+// A device of the acquisition module on its own serial connection whose channels
 // repeat held values for every frame of the master unit (CHeldValueFrames). It has no
 // outputs: the output, pause and restart operations do nothing and answer 0, and the stop of
 // the converter alone is the whole stop.
@@ -33,8 +34,11 @@ public:
 
 protected:
     explicit CSerialSampledDevice(int device_index) : CDevice(device_index) {}
-    CSerialSampledDevice(const CSerialSampledDevice& other) = default;
-    CSerialSampledDevice& operator=(const CSerialSampledDevice& other) = default;
+    // A copy has its own closed connection.
+    CSerialSampledDevice(const CSerialSampledDevice& other) : CDevice(other) {}
+    CSerialSampledDevice& operator=(const CSerialSampledDevice& other);
+    // Closes the connection.
+    ~CSerialSampledDevice() override;
 
     // Exactly these analog channels, each with one mode that passes the value unchanged (range
     // +-5, raw 1 is 1 unit); no digital inputs, no outputs; 2 bytes a sample, at most 100000
@@ -46,4 +50,8 @@ protected:
         CHeldValueFrames::Write(m_analog_channels, m_used_analog_channels, m_oversampling, values, capacity, frames,
                                 held);
     }
+
+public:
+    // The instrument's serial line; closed until the device connects.
+    CSerial m_serial;
 };
