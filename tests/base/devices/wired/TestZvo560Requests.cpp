@@ -89,22 +89,8 @@ TEST_F(Zvo560Requests, IdentificationReadsEverySecondByte)
 
 TEST_F(Zvo560Requests, UnitsThatAreNotIdentified)
 {
-    // The identification refused: the driver stops the unit, closes it and has no model.
     m_sim->Refuse(0);
-    CZvo560Device refused(0);
-    EXPECT_EQ(refused.m_model, -1);
-    EXPECT_EQ(refused.InitializeDevice(), 13);
-    EXPECT_FALSE(refused.m_usb.IsDeviceOpened());
-
-    // Another model at the index, or no unit: 7 and the name "None".
-    auto other = AddUnit(7);
-    CZvo560Device wrong(1);
-    EXPECT_EQ(wrong.m_model, -1);
-    EXPECT_EQ(wrong.GetDeviceName(), "None");
-    EXPECT_EQ(wrong.InitializeDevice(), 7);
-    EXPECT_EQ(usbtest::Count(other->GetLog(), SimUsbUnit::Op::Control), 0);
-    CZvo560Device none(5);
-    EXPECT_EQ(none.InitializeDevice(), 7);
+    ExpectUnitsNotIdentified<CZvo560Device>(7);
 }
 
 // Gain and filters over the five modes: (11, low-pass index, high-pass bits | gain bits).

@@ -66,19 +66,9 @@ TEST_F(Zvo560ZRequests, IdentificationByFirmware)
 
 TEST_F(Zvo560ZRequests, UnitsThatAreNotIdentified)
 {
-    m_sim->Refuse(0);
-    CZvo560ZDevice refused(0);
-    EXPECT_EQ(refused.m_model, -1);
-    EXPECT_EQ(refused.InitializeDevice(), 13);
-    EXPECT_FALSE(refused.m_usb.IsDeviceOpened());
-
     // A model-17 unit is not a model 30.
-    auto other = AddUnit(17);
-    CZvo560ZDevice wrong(1);
-    EXPECT_EQ(wrong.m_model, -1);
-    EXPECT_EQ(wrong.GetDeviceName(), "None");
-    EXPECT_EQ(wrong.InitializeDevice(), 7);
-    EXPECT_EQ(usbtest::Count(other->GetLog(), SimUsbUnit::Op::Control), 0);
+    m_sim->Refuse(0);
+    ExpectUnitsNotIdentified<CZvo560ZDevice>(17);
 }
 
 // Low-pass indices are sent as found (no workaround on any firmware), high-pass bits as for

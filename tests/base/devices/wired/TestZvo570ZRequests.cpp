@@ -73,15 +73,7 @@ TEST_F(Zvo570ZRequests, IdentificationByFirmware)
 TEST_F(Zvo570ZRequests, UnitsThatAreNotIdentified)
 {
     m_sim->Refuse(0);
-    CZvo570ZDevice refused(0);
-    EXPECT_EQ(refused.m_model, -1);
-    EXPECT_EQ(refused.InitializeDevice(), 13);
-
-    auto other = AddUnit(30);
-    CZvo570ZDevice wrong(1);
-    EXPECT_EQ(wrong.m_model, -1);
-    EXPECT_EQ(wrong.InitializeDevice(), 7);
-    EXPECT_EQ(usbtest::Count(other->GetLog(), SimUsbUnit::Op::Control), 0);
+    ExpectUnitsNotIdentified<CZvo570ZDevice>(30);
 }
 
 // One input at 1000 per second, oversampled 10 times: R = 10000, the delay word 20, 20000

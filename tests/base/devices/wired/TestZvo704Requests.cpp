@@ -100,24 +100,11 @@ TEST_F(Zvo704Requests, AvailabilityByModel)
 
 TEST_F(Zvo704Requests, UnitsThatAreNotIdentified)
 {
-    // The identification refused: stopped, closed, no model.
     NewBus(9);
     m_sim->Refuse(0);
-    CZvo704Device refused(0);
-    EXPECT_EQ(refused.m_model, -1);
-    EXPECT_EQ(refused.InitializeDevice(), 13);
-    EXPECT_FALSE(refused.m_usb.IsDeviceOpened());
+    ExpectUnitsNotIdentified<CZvo704Device>(17);
+    // The refused unit was sent no block.
     EXPECT_TRUE(m_sim->GetUsbUnit()->GetOutCapture().empty());
-
-    // Another family at the index, or no unit: 7, the name "None", nothing sent.
-    auto other = AddUnit(17);
-    CZvo704Device wrong(1);
-    EXPECT_EQ(wrong.m_model, -1);
-    EXPECT_EQ(wrong.GetDeviceName(), "None");
-    EXPECT_EQ(wrong.InitializeDevice(), 7);
-    EXPECT_EQ(usbtest::Count(other->GetLog(), SimUsbUnit::Op::Control), 0);
-    CZvo704Device none(5);
-    EXPECT_EQ(none.InitializeDevice(), 7);
 }
 
 // The sample timer of each hardware rate R (oversampling × speed): period 100000 / R in

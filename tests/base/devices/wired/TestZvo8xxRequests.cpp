@@ -50,16 +50,7 @@ TEST_F(Zvo8xxRequests, UnitsThatAreNotIdentified)
 {
     NewBus(13);
     m_sim->Refuse(0);
-    CZvo8xxDevice refused(0);
-    EXPECT_EQ(refused.m_model, -1);
-    EXPECT_EQ(refused.InitializeDevice(), 13);
-    EXPECT_FALSE(refused.m_usb.IsDeviceOpened());
-
-    auto other = AddUnit(7);
-    CZvo8xxDevice wrong(1);
-    EXPECT_EQ(wrong.m_model, -1);
-    EXPECT_EQ(wrong.GetDeviceName(), "None");
-    EXPECT_EQ(usbtest::Count(other->GetLog(), SimUsbUnit::Op::Control), 0);
+    ExpectUnitsNotIdentified<CZvo8xxDevice>(7);
 }
 
 // The preparation: the protocol once after a stop, then channel set-up, inter-sample delay

@@ -48,15 +48,7 @@ TEST_F(ZvoKFL560Requests, Identification)
 TEST_F(ZvoKFL560Requests, UnitsThatAreNotIdentified)
 {
     m_sim->Refuse(0);
-    CZvoKFL560Device refused(0);
-    EXPECT_EQ(refused.m_model, -1);
-    EXPECT_EQ(refused.InitializeDevice(), 13);
-
-    auto other = AddUnit(31);
-    CZvoKFL560Device wrong(1);
-    EXPECT_EQ(wrong.m_model, -1);
-    EXPECT_EQ(wrong.InitializeDevice(), 7);
-    EXPECT_EQ(usbtest::Count(other->GetLog(), SimUsbUnit::Op::Control), 0);
+    ExpectUnitsNotIdentified<CZvoKFL560Device>(31);
 }
 
 // R = oversampling × speed per input; the table's rates, and 1000 per second for every
