@@ -344,15 +344,7 @@ TEST_F(Zvo560Requests, PauseAndRestartWhileStreaming)
 TEST_F(Zvo560Requests, DigitalOutputs)
 {
     auto device = Identified();
-    EXPECT_EQ(device->SetDOutput(1), 8); // not open
-    EXPECT_TRUE(Requests().empty());
-    ASSERT_EQ(device->CheckDevice(), 0);
-    EXPECT_EQ(device->SetDOutput(0x1A5), 0);
-    EXPECT_EQ(device->m_dout_value, 0xA5);
-    EXPECT_EQ(m_sim->GetState().digital_outputs, 0xA5);
-    m_sim->Refuse(5, 1);
-    EXPECT_EQ(device->SetDOutput(3), 9);
-    EXPECT_EQ(Requests(), (std::vector<Req>{{5, 0xA5, 0, 8}, {5, 3, 0, 8}}));
+    ExpectDigitalOutputs(*device, 5);
 }
 
 // Sync Out set-up (14) and Sync In reading (13) of two wired units: the second unit's Sync In

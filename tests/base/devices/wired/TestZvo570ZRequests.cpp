@@ -174,13 +174,7 @@ TEST_F(Zvo570ZRequests, RefusedPreparationAndNoRate)
         EXPECT_NE(TraceText().find(c.line), std::string::npos) << TraceText();
         log_filename.clear();
     }
-    for (float speed : {0.0f, 0.05f, -1.0f, NAN, 1e12f}) {
-        SCOPED_TRACE(speed);
-        device->m_speed = speed;
-        ClearLog();
-        EXPECT_EQ(device->PreStartSetup(nullptr), 9);
-        EXPECT_TRUE(m_sim->GetUsbUnit()->GetLog().empty());
-    }
+    ExpectNoPreparationWithoutARate(*device);
 }
 
 // Stop, pause, restart and digital outputs with the unit's numbers; the stimulator and

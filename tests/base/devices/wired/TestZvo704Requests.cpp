@@ -294,15 +294,7 @@ TEST_F(Zvo704Requests, PauseAndRestartWhileStreaming)
 TEST_F(Zvo704Requests, DigitalOutputs)
 {
     auto device = Identified(7);
-    EXPECT_EQ(device->SetDOutput(1), 8); // not open
-    EXPECT_TRUE(Requests().empty());
-    ASSERT_EQ(device->CheckDevice(), 0);
-    EXPECT_EQ(device->SetDOutput(0x1A5), 0);
-    EXPECT_EQ(device->m_dout_value, 0xA5);
-    EXPECT_EQ(m_sim->GetState().digital_outputs, 0xA5);
-    m_sim->Refuse(7, 1);
-    EXPECT_EQ(device->SetDOutput(3), 9);
-    EXPECT_EQ(Requests(), (std::vector<Req>{{7, 0xA5, 0, 8}, {7, 3, 0, 8}}));
+    ExpectDigitalOutputs(*device, 7);
 }
 
 // Sync Out set-up (13) and the status with Sync In (12) of two units: the second unit's

@@ -140,13 +140,7 @@ TEST_F(ZvoKFL560Requests, RefusedPreparationAndNoRate)
         ASSERT_FALSE(sent.empty());
         EXPECT_EQ(sent.back().request, refused);
     }
-    for (float speed : {0.0f, 0.05f, -1.0f, NAN, 1e12f}) {
-        SCOPED_TRACE(speed);
-        device->m_speed = speed;
-        ClearLog();
-        EXPECT_EQ(device->PreStartSetup(nullptr), 9);
-        EXPECT_TRUE(m_sim->GetUsbUnit()->GetLog().empty());
-    }
+    ExpectNoPreparationWithoutARate(*device);
 }
 
 // Stop, pause and the short stop use (3, 0x3800, 0); restart sends the channel set-up again;

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -265,6 +266,34 @@ protected:
         auto device = std::make_unique<Driver>(0);
         ClearLog();
         return device;
+    }
+
+    // The digital outputs of an identified unit whose command set takes them with request:
+    // 8 and nothing sent before the unit is open; then the low byte kept and sent, and 9 when
+    // the unit refuses.
+    void ExpectDigitalOutputs(Driver& device, int request)
+    {
+        EXPECT_EQ(device.SetDOutput(1), 8);
+        EXPECT_TRUE(Requests().empty());
+        ASSERT_EQ(device.CheckDevice(), 0);
+        EXPECT_EQ(device.SetDOutput(0x1A5), 0);
+        EXPECT_EQ(device.m_dout_value, 0xA5);
+        EXPECT_EQ(m_sim->GetState().digital_outputs, 0xA5);
+        m_sim->Refuse(request, 1);
+        EXPECT_EQ(device.SetDOutput(3), 9);
+        EXPECT_EQ(Requests(), (std::vector<Req>{{request, 0xA5, 0, 8}, {request, 3, 0, 8}}));
+    }
+
+    // A preparation at a speed that gives no hardware rate answers 9 and sends nothing.
+    void ExpectNoPreparationWithoutARate(Driver& device)
+    {
+        for (float speed : {0.0f, 0.05f, -1.0f, NAN, 1e12f}) {
+            SCOPED_TRACE(speed);
+            device.m_speed = speed;
+            ClearLog();
+            EXPECT_EQ(device.PreStartSetup(nullptr), 9);
+            EXPECT_TRUE(m_sim->GetUsbUnit()->GetLog().empty());
+        }
     }
 
     std::shared_ptr<Sim> m_sim;
