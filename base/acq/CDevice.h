@@ -82,9 +82,10 @@ public:
     template <class T> const T* Capability() const { return dynamic_cast<const T*>(this); }
 
     // ---- The operations by their names on any device (CDeviceCapabilities.cpp): each hands
-    // on to the device's capability. A device without it answers as the plain device always
-    // has: 0 and nothing done, 6 from SetDOutput, -1 from GetPumpSpeed (no pump), false from
-    // SyncStatus (no sync lines), an empty file name.
+    // on to the device's capability. A device without it has nothing to do and answers 0,
+    // the pump speed member from GetPumpSpeed (-1: no pump), false from SyncStatus (no sync
+    // lines), an empty file name; SetDOutput, which cannot be done without lines, answers 11
+    // ("Error: Device does not support this function").
     int GetPumpSpeed();
     int CalibrateGasAnalyzer(float first_value, float second_value);
     int WaitForWarmup();

@@ -67,7 +67,8 @@ int CDevice::StopDacs(unsigned outputs)
 int CDevice::SetDOutput(unsigned value)
 {
     IDigitalOutputs* lines = Capability<IDigitalOutputs>();
-    return lines ? lines->SetDOutput(value) : CODE_BASE_CLASS;
+    // Lines that are not there cannot be set: the caller learns that the device has none.
+    return lines ? lines->SetDOutput(value) : CODE_NOT_SUPPORTED;
 }
 
 bool CDevice::SyncStatus(bool level, bool drive, bool query_only)

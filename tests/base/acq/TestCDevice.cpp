@@ -124,7 +124,8 @@ TEST(CDevice, NewDeviceAndTheBaseDefaults)
         {"SetSamplingPort", device.SetSamplingPort(GAS_PORT_ROOM_AIR), 0},
         {"SetPumpSpeed", device.SetPumpSpeed(3, true), 0},
         {"ChangeOutputSetting", device.ChangeOutputSetting(CSequenceMessage()), 0},
-        {"SetDOutput", device.SetDOutput(1), 6},
+        // No digital output lines: not the base class's 6 but "does not support".
+        {"SetDOutput", device.SetDOutput(1), 11},
         {"Stop", device.Stop(), 6},
         {"StopADConly", device.StopADConly(), 6},
         {"StartDacs", device.StartDacs(1, true, true), 0},

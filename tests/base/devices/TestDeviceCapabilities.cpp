@@ -44,6 +44,17 @@ void ExpectOffers(CDevice& device, const Offers& offers)
     EXPECT_EQ(device.Capability<IUnitProperties>(), nullptr);
 }
 
+// What a device lacks it does not offer, and what it offers it answers itself: no operation
+// falls back on the plain device's 6 ("Error: Base Class function called").
+void ExpectNoSix(CDevice& device)
+{
+    EXPECT_NE(device.SetDOutput(1), 6);
+    EXPECT_NE(device.StopADConly(), 6);
+    EXPECT_NE(device.Pause(), 6);
+    EXPECT_NE(device.Restart(0), 6);
+    EXPECT_NE(device.Stop(), 6);
+}
+
 struct ModelRow
 {
     int model;
@@ -96,8 +107,17 @@ TEST(DeviceCapabilities, SensorsAndSerialInstrumentsOfferNothingBeyondTheContrac
 {
     CzvoAntPlusHRDevice heart;
     CzvoSerialParserDevice parser;
-    for (CDevice* device : {static_cast<CDevice*>(&heart), static_cast<CDevice*>(&parser)})
+    for (CDevice* device : {static_cast<CDevice*>(&heart), static_cast<CDevice*>(&parser)}) {
         ExpectOffers(*device, {false, false, false, false, false, false});
+        ExpectNoSix(*device);
+    }
+}
+
+TEST_P(FamilyCapabilities, NoOperationAnswersWithThePlainDevicesSix)
+{
+    std::unique_ptr<CDevice> device = CDeviceFactory::CreateEmulatedDevice(GetParam().model, -1);
+    ASSERT_NE(device, nullptr);
+    ExpectNoSix(*device);
 }
 
 TEST(DeviceCapabilities, OperationsByNameReachTheCapability)
@@ -110,9 +130,9 @@ TEST(DeviceCapabilities, OperationsByNameReachTheCapability)
     std::unique_ptr<CDevice> recorder = CDeviceFactory::CreateEmulatedDevice(7, -1);
     ASSERT_NE(recorder, nullptr);
     // The emulated unit is not open: its own digital output answers 8, where a device without
-    // digital outputs would answer 6.
+    // digital outputs answers 11.
     EXPECT_EQ(recorder->SetDOutput(1), 8);
-    EXPECT_EQ(CDevice().SetDOutput(1), 6);
+    EXPECT_EQ(CDevice().SetDOutput(1), 11);
 }
 
 } // namespace
