@@ -137,27 +137,13 @@ TEST_F(Zvo560ZRequests, Preparation)
                                             {4, 0, 0, 8}}));
     EXPECT_EQ(device->m_bytes_per_sec, 20000);
 
-    struct Case
-    {
-        uint8_t refused;
-        size_t sent;
-        const char* line;
-    };
-    const Case cases[] = {
+    const RefusedStep cases[] = {
         {3, 1, "CZvo560ZDevice::PreStartSetup: Failed to Stop Recording\n"},
         {1, 3, "CZvo560ZDevice::PreStartSetup: Failed to Setup Hardware Channels\n"},
         {2, 4, "CZvo560ZDevice::PreStartSetup: Failed to Set InterSample Delay\n"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(int(c.refused));
-        StartTrace();
-        m_sim->Refuse(c.refused, 1);
-        ClearLog();
-        EXPECT_EQ(device->PreStartSetup(nullptr), 9);
-        EXPECT_EQ(Requests().size(), c.sent);
-        EXPECT_NE(TraceText().find(c.line), std::string::npos) << TraceText();
-        log_filename.clear();
-    }
+    for (const RefusedStep& c : cases)
+        ExpectRefusedPreparation(*device, c);
 
     // A rate below one sample per second reaches nothing.
     ClearLog();

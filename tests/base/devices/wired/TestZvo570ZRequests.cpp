@@ -151,29 +151,15 @@ TEST_F(Zvo570ZRequests, InputModes)
 
 TEST_F(Zvo570ZRequests, RefusedPreparationAndNoRate)
 {
-    struct Case
-    {
-        uint8_t refused;
-        size_t sent;
-        const char* line;
-    };
-    const Case cases[] = {
+    const RefusedStep cases[] = {
         {4, 1, "CZvo570ZDevice::PreStartSetup: Failed to Stop Recording\n"},
         {2, 3, "CZvo570ZDevice::PreStartSetup: Failed to Setup Hardware Channels\n"},
         {3, 4, "CZvo570ZDevice::PreStartSetup: Failed to Set InterSample Delay\n"},
     };
     auto device = Identified();
     ASSERT_EQ(Prepare(*device, true, 1000.0), 0);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(int(c.refused));
-        StartTrace();
-        m_sim->Refuse(c.refused, 1);
-        ClearLog();
-        EXPECT_EQ(device->PreStartSetup(nullptr), 9);
-        EXPECT_EQ(Requests().size(), c.sent);
-        EXPECT_NE(TraceText().find(c.line), std::string::npos) << TraceText();
-        log_filename.clear();
-    }
+    for (const RefusedStep& c : cases)
+        ExpectRefusedPreparation(*device, c);
     ExpectNoPreparationWithoutARate(*device);
 }
 

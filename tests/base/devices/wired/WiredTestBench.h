@@ -284,6 +284,27 @@ protected:
         EXPECT_EQ(Requests(), (std::vector<Req>{{request, 0xA5, 0, 8}, {request, 3, 0, 8}}));
     }
 
+    // A request of the preparation that the unit refuses, how many requests have gone out with
+    // it, and the trace line the driver leaves.
+    struct RefusedStep
+    {
+        uint8_t refused;
+        size_t sent;
+        const char* line;
+    };
+    // The refused request ends the preparation with 9 after the requests before it.
+    void ExpectRefusedPreparation(Driver& device, const RefusedStep& step)
+    {
+        SCOPED_TRACE(int(step.refused));
+        StartTrace();
+        m_sim->Refuse(step.refused, 1);
+        ClearLog();
+        EXPECT_EQ(device.PreStartSetup(nullptr), 9);
+        EXPECT_EQ(Requests().size(), step.sent);
+        EXPECT_NE(TraceText().find(step.line), std::string::npos) << TraceText();
+        log_filename.clear();
+    }
+
     // A preparation at a speed that gives no hardware rate answers 9 and sends nothing.
     void ExpectNoPreparationWithoutARate(Driver& device)
     {
