@@ -48,8 +48,9 @@ int CDevice::ChangeOutputSetting(const CSequenceMessage& message)
 
 int CDevice::ChangeStimSettings(CMacroStimUpdateData& changes)
 {
+    // Without a driver of its own the device's protocols still take the changes.
     IStimulatorOutputs* outputs = Capability<IStimulatorOutputs>();
-    return outputs ? outputs->ChangeStimSettings(changes) : 0;
+    return outputs ? outputs->ChangeStimSettings(changes) : ApplyStimChanges(changes);
 }
 
 int CDevice::StartDacs(unsigned outputs, bool first_flag, bool second_flag)

@@ -306,6 +306,14 @@ TEST(CDevice, MacroChangesGoToTheOutputsTheyName)
         EXPECT_EQ(d.starts.at(0).outputs, 1u);
         EXPECT_EQ(d.stops, std::vector<unsigned>{4u});
     }
+    // A plain device has no outputs to start, and its protocols still take the changes.
+    CDevice plain(-1);
+    plain.m_dac_channels.resize(2);
+    plain.m_dac_channels[1].GetDacParameters()->m_protocol = 1;
+    CMacroStimUpdateData pulses;
+    pulses.m_values = {Change(1, 9, 0, 4)};
+    EXPECT_EQ(plain.ChangeStimSettings(pulses), 0);
+    EXPECT_EQ(plain.m_dac_channels[1].GetDacParameters()->m_num_pulses, 4);
 }
 
 TEST(CDevice, SettingsVectorsStopAtTheirEnd)
