@@ -3,6 +3,7 @@
 // that takes the same text line by line and splits it; and the cost of the output-change
 // mailbox to a recording pass, with nothing pending, with one change and with two merged.
 #include "COutputSequence.h"
+#include "IStimulatorOutputs.h"
 #include "CStimRespMeasurementSettings.h"
 #include "WxBenchmarkMain.h"
 #include "wxCLocaleTextOutputStream.h"
@@ -137,11 +138,14 @@ void SplitStimRespRecord(benchmark::State& state)
 }
 
 // A unit that takes every output change.
-class QuietUnit : public CDevice
+class QuietUnit : public CDevice, public IStimulatorOutputs
 {
 public:
     QuietUnit() : CDevice(0) {}
+    int StartDacs(unsigned, bool, bool) override { return 0; }
+    int StopDacs(unsigned) override { return 0; }
     int ChangeOutputSetting(const CSequenceMessage&) override { return 0; }
+    int ChangeStimSettings(CMacroStimUpdateData&) override { return 0; }
 };
 
 CSequenceMessage DigitalChange(unsigned on, unsigned off)

@@ -239,6 +239,8 @@ private:
     // A replay delivers the file's rows at the file's rate and at no other: a frame at
     // another speed would not be one row, and the block's time axis would not be the file's.
     void HoldPlaybackSpeed(CAcquisitionSettings& settings);
+    // The master's gas analyser; null without a master or when the master samples no gas.
+    IGasAnalyser* MasterGasAnalyser() const;
     // Deletes the units and forgets master and current devices.
     void DeleteDevices();
     static ExternalDeviceDrivers& TheExternalDeviceDrivers();

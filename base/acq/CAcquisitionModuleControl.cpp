@@ -7,6 +7,8 @@
 #include "CAcquisitionSettings.h"
 #include "CTraceLog.h"
 #include "CzvoIndependentDevice.h"
+#include "CPlurimondConstants.h"
+#include "ISelfTest.h"
 #include "CProgressSink.h"
 
 #include <wx/intl.h>
@@ -282,7 +284,15 @@ int CAcquisitionModule::ChangeOutputSetting(const CSequenceMessage& message)
 
 int CAcquisitionModule::TestDevice()
 {
-    return m_master_device ? m_master_device->TestDevice() : CODE_NO_DEVICE;
+    if (!m_master_device)
+        return CODE_NO_DEVICE;
+    ISelfTest* test = m_master_device->Capability<ISelfTest>();
+    if (test)
+        return test->TestDevice();
+    // The factory test's report is where the user looks for its outcome.
+    m_master_device->AppendTestReport(CPlurimondConstants::GetError(CODE_NOT_SUPPORTED));
+    m_master_device->PostTestReportUpdate();
+    return CODE_NOT_SUPPORTED;
 }
 
 int CAcquisitionModule::GetTestReportString(wxString& report)
@@ -313,24 +323,42 @@ int CAcquisitionModule::GetDeviceBarometricPressure(bool& measured) const
     return CDevice::STANDARD_PRESSURE;
 }
 
+IGasAnalyser* CAcquisitionModule::MasterGasAnalyser() const
+{
+    return m_master_device ? m_master_device->Capability<IGasAnalyser>() : nullptr;
+}
+
+// Without a master the gas operations answer as they always have; a master that samples no
+// gas answers 11, "Error: Device does not support this function".
 int CAcquisitionModule::CalibrateGasAnalyzer(float first_value, float second_value)
 {
-    return m_master_device ? m_master_device->CalibrateGasAnalyzer(first_value, second_value) : 0;
+    if (!m_master_device)
+        return 0;
+    IGasAnalyser* gas = MasterGasAnalyser();
+    return gas ? gas->CalibrateGasAnalyzer(first_value, second_value) : CODE_NOT_SUPPORTED;
 }
 
 int CAcquisitionModule::WaitForWarmup()
 {
-    return m_master_device ? m_master_device->WaitForWarmup() : 0;
+    if (!m_master_device)
+        return 0;
+    IGasAnalyser* gas = MasterGasAnalyser();
+    return gas ? gas->WaitForWarmup() : CODE_NOT_SUPPORTED;
 }
 
 int CAcquisitionModule::SetSamplingPort(GAS_PORT port)
 {
-    return m_master_device ? m_master_device->SetSamplingPort(port) : 0;
+    if (!m_master_device)
+        return 0;
+    IGasAnalyser* gas = MasterGasAnalyser();
+    return gas ? gas->SetSamplingPort(port) : CODE_NOT_SUPPORTED;
 }
 
+// A speed: -1 (none taken) without a master or from a master without a pump.
 int CAcquisitionModule::SetPumpSpeed(int speed, bool flag)
 {
-    return m_master_device ? m_master_device->SetPumpSpeed(speed, flag) : -1;
+    IGasAnalyser* gas = MasterGasAnalyser();
+    return gas ? gas->SetPumpSpeed(speed, flag) : -1;
 }
 
 int CAcquisitionModule::GetPumpSpeed()

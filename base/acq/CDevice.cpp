@@ -51,7 +51,6 @@ void CDevice::assign(const CDevice& other)
         return;
     m_usb.CloseUsbDev();
     m_usb.reset();
-    m_serial.Close();
     Initialise(-1);
     CopyIdentity(other);
     std::lock_guard<std::mutex> guard(m_test_report_lock);
@@ -61,7 +60,6 @@ void CDevice::assign(const CDevice& other)
 CDevice::~CDevice()
 {
     m_usb.CloseUsbDev();
-    m_serial.Close();
 }
 
 void CDevice::Initialise(int device_index)
@@ -143,42 +141,7 @@ void CDevice::CopyIdentity(const CDevice& other)
     m_pump_speed = other.m_pump_speed;
 }
 
-// ---- Base defaults of the virtual operations ----------------------------------------------
-
-int CDevice::GetPumpSpeed()
-{
-    return m_pump_speed;
-}
-
-int CDevice::CalibrateGasAnalyzer(float, float)
-{
-    return 0;
-}
-
-int CDevice::WaitForWarmup()
-{
-    return 0;
-}
-
-int CDevice::SetSamplingPort(GAS_PORT)
-{
-    return 0;
-}
-
-int CDevice::SetPumpSpeed(int, bool)
-{
-    return 0;
-}
-
-int CDevice::ChangeOutputSetting(const CSequenceMessage&)
-{
-    return 0;
-}
-
-int CDevice::SetDOutput(unsigned)
-{
-    return CODE_BASE_CLASS;
-}
+// ---- The plain device's answers to the source contract ----------------------------------
 
 int CDevice::Stop()
 {
@@ -188,16 +151,6 @@ int CDevice::Stop()
 int CDevice::StopADConly()
 {
     return CODE_BASE_CLASS;
-}
-
-int CDevice::StartDacs(unsigned, bool, bool)
-{
-    return 0;
-}
-
-int CDevice::StopDacs(unsigned)
-{
-    return 0;
 }
 
 int CDevice::Restart(unsigned)
@@ -210,11 +163,6 @@ int CDevice::Pause()
     return CODE_BASE_CLASS;
 }
 
-bool CDevice::SyncStatus(bool, bool, bool)
-{
-    return false;
-}
-
 int CDevice::PreStartSetup(CProgressSink*)
 {
     return 0;
@@ -223,36 +171,6 @@ int CDevice::PreStartSetup(CProgressSink*)
 int CDevice::ReadData(float*, int, int&, long&, std::atomic<int>&, wxString&)
 {
     return CODE_BASE_CLASS;
-}
-
-wxString CDevice::GetFilename()
-{
-    return wxString();
-}
-
-int CDevice::LoadFilePiece(wxZipInputStream&, wxString&)
-{
-    return 0;
-}
-
-int CDevice::TestDevice()
-{
-    return 0;
-}
-
-int CDevice::SampleData()
-{
-    return 0;
-}
-
-int CDevice::InformDeviceOfRecordTimerPeriod(int)
-{
-    return 0;
-}
-
-int CDevice::GetGeneralProperties(wxString&)
-{
-    return 0;
 }
 
 int CDevice::StartAcquisition(int)
@@ -395,7 +313,7 @@ void CDevice::GetDacSettingsVector(std::vector<CDacChannelSettings>& dacs)
     }
 }
 
-int CDevice::ChangeStimSettings(CMacroStimUpdateData& changes)
+int CDevice::ApplyStimChanges(CMacroStimUpdateData& changes)
 {
     unsigned start = 0;
     unsigned stop = 0;

@@ -4,8 +4,8 @@
 #include "CAnalogInChannel.h"
 #include "CDacChannel.h"
 #include "CDigInputChannel.h"
-#include "CSerial.h"
 #include "CUSB.h"
+#include "IGasAnalyser.h"
 
 #include <wx/event.h>
 #include <wx/string.h>
@@ -28,19 +28,12 @@ class wxZipInputStream;
 // report stays in the device. A thread event: the self-test runs on the recording worker.
 wxDECLARE_EVENT(wxEVT_ZVO_ON_TESTREPORT_UPDATE, wxThreadEvent);
 
-// The sampling port of a gas analyser.
-enum GAS_PORT
-{
-    GAS_PORT_SAMPLE_INLET = 0,
-    GAS_PORT_ROOM_AIR = 1,
-};
-
-// What every device has: its USB and serial connections, its analog inputs, stimulator
+// What every device has: its USB connection, its analog inputs, stimulator
 // outputs and digital inputs with the lists of those the settings use, the raw read buffer,
 // the unit's identity and its place in a chain of synchronised units. The acquisition module
-// holds devices as CDevice* and drives them only through the virtual operations; a driver
-// overrides what its unit supports, and every operation it leaves answers with the base
-// default (mostly 6, "Error: Base Class function called").
+// holds devices as CDevice* and drives them through the source contract below; what a unit
+// offers beyond it (stimulator outputs, a gas analyser, a replayed file, ...) its driver
+// implements as a capability interface, which callers look up with Capability<T>().
 //
 // A plain CDevice also serves as a probe: FindDevice tells which model stands at a position
 // of the list of the maker's units.
@@ -57,31 +50,20 @@ public:
     CDevice(const CDevice& other);
     CDevice& operator=(const CDevice& other);
     void assign(const CDevice& other);
-    // Closes the USB and serial connections.
+    // Closes the USB connection.
     ~CDevice() override;
 
-    // ---- Virtual operations, in slot order.
-    virtual int GetPumpSpeed();
-    virtual int CalibrateGasAnalyzer(float, float);
-    virtual int WaitForWarmup();
-    virtual int SetSamplingPort(GAS_PORT port);
-    virtual int SetPumpSpeed(int speed, bool flag);
-    virtual int ChangeOutputSetting(const CSequenceMessage& message);
-    // Applies the changes of this device's outputs; starts the outputs whose change asks
-    // for it, then stops those whose change asks for that; the first non-zero code of the two.
-    virtual int ChangeStimSettings(CMacroStimUpdateData& changes);
+    // ---- The source contract: every device opens, is prepared, starts, delivers frames and
+    // stops through these. What a device offers beyond them it offers as a capability. A
+    // plain CDevice (the probe) has no unit: it answers 6 where a driver would talk to one,
+    // and 7 to the open and the check.
     // 0 when the unit at the hardware index answers with the device's model (the unit is
     // then open); 7 otherwise, and for an emulated unit, which has no USB.
     virtual int CheckDevice();
-    virtual int SetDOutput(unsigned value);
     virtual int Stop();
     virtual int StopADConly();
-    // outputs: bit i is this device's output i.
-    virtual int StartDacs(unsigned outputs, bool first_flag, bool second_flag);
-    virtual int StopDacs(unsigned outputs);
     virtual int Restart(unsigned outputs);
     virtual int Pause();
-    virtual bool SyncStatus(bool level, bool drive, bool query_only);
     virtual int PreStartSetup(CProgressSink* progress);
     // Fills frames with whole frames of m_num_channels_used values; keep_waiting is the run
     // state of the recording, which a driver watches while it waits for data. A unit's event
@@ -89,14 +71,38 @@ public:
     // frame), and its text to trigger_text; trigger_position stays below 0 without one.
     virtual int ReadData(float* frames, int capacity, int& num_frames, long& trigger_position,
                          std::atomic<int>& keep_waiting, wxString& trigger_text);
-    virtual wxString GetFilename();
-    virtual int LoadFilePiece(wxZipInputStream& zip, wxString& name);
-    virtual int TestDevice();
-    virtual int SampleData();
-    virtual int InformDeviceOfRecordTimerPeriod(int period_ms);
-    virtual int GetGeneralProperties(wxString& properties);
     virtual int StartAcquisition(int start_arg);
     virtual int InitializeDevice();
+
+    // ---- Capabilities: what the device offers beyond the contract (IGasAnalyser,
+    // IStimulatorOutputs, IDigitalOutputs, IChainSync, IFileSource, IRecordTimerClient,
+    // ISelfTest, IUnitProperties), null when it offers none of that kind. Callers ask for the
+    // capability and tell the user when it is missing.
+    template <class T> T* Capability() { return dynamic_cast<T*>(this); }
+    template <class T> const T* Capability() const { return dynamic_cast<const T*>(this); }
+
+    // ---- The operations by their names on any device (CDeviceCapabilities.cpp): each hands
+    // on to the device's capability. A device without it has nothing to do and answers 0,
+    // the pump speed member from GetPumpSpeed (-1: no pump), false from SyncStatus (no sync
+    // lines), an empty file name; SetDOutput, which cannot be done without lines, answers 11
+    // ("Error: Device does not support this function").
+    int GetPumpSpeed();
+    int CalibrateGasAnalyzer(float first_value, float second_value);
+    int WaitForWarmup();
+    int SetSamplingPort(GAS_PORT port);
+    int SetPumpSpeed(int speed, bool flag);
+    int ChangeOutputSetting(const CSequenceMessage& message);
+    int ChangeStimSettings(CMacroStimUpdateData& changes);
+    int SetDOutput(unsigned value);
+    int StartDacs(unsigned outputs, bool first_flag, bool second_flag);
+    int StopDacs(unsigned outputs);
+    bool SyncStatus(bool level, bool drive, bool query_only);
+    wxString GetFilename();
+    int LoadFilePiece(wxZipInputStream& zip, wxString& name);
+    int TestDevice();
+    int SampleData();
+    int InformDeviceOfRecordTimerPeriod(int period_ms);
+    int GetGeneralProperties(wxString& properties);
 
     // ---- Identity and chain.
     // The model at position or the first recognised one after it (-1 none, or a USB error
@@ -156,7 +162,6 @@ public:
     bool m_sync_enabled;
     int m_chain_position; // 0 alone, 1 first of a chain, 2 middle, 3 last
     CUSB m_usb;
-    CSerial m_serial;
     int m_pump_speed;
     int m_unit_number;
     std::unique_ptr<uint8_t[]> m_raw_buffer;
@@ -203,6 +208,10 @@ public:
     int m_num_channels_used;
 
 protected:
+    // What a driver's ChangeStimSettings does with a macro's changes: applies those of its own
+    // outputs to their protocols; starts the outputs whose change asks for it, then stops those
+    // whose change asks for that; the first non-zero code of the two.
+    int ApplyStimChanges(CMacroStimUpdateData& changes);
     // Starts the outputs of start (fired, built-in protocols), then stops those of stop; the
     // first non-zero code of the two. Each mask is sent once, when it is not empty.
     int StartThenStopDacs(unsigned start, unsigned stop);

@@ -6,11 +6,12 @@
 
 class CDevice;
 
-// The factory of the acquisition module: a registry keyed by internal model number. The
-// rows are fixed: every model number that has a driver class, with the class's name and
-// what a unit of that model does to the multi-master warning of discovery. A driver
-// registers its two constructors for each of its models; a row whose driver is not
-// registered counts as a model without a driver, like a number outside the table.
+// The factory of the acquisition module: a registry keyed by internal model number, which
+// knows no driver. The device families fill it (their catalogs in base/devices, installed at
+// start-up): a row for every model number the program knows, with its driver class's name and
+// what a unit of that model does to the multi-master warning of discovery, and the two
+// constructors of each model that has a driver here. A row whose driver is not registered
+// counts as a model without a driver, like a number without a row.
 //
 // Used on the GUI thread only (discovery, emulation, start-up).
 class CDeviceFactory
@@ -24,13 +25,13 @@ public:
         Unchanged,
     };
 
-    // Model numbers of the table that other parts of the program single out.
+    // Model numbers that other parts of the program single out.
     enum Model
     {
-        MODEL_472 = 3,    // CZvo472Device's fine-resolution recorder
-        MODEL_640 = 22,   // CZvo640Device
-        MODEL_GQ560 = 32, // CZvoGQ560Device
-        MODEL_GQ570 = 33, // CZvoGQ570Device
+        MODEL_472 = 3,  // the fine-resolution recorder
+        MODEL_640 = 22, // the hosts of wireless modules
+        MODEL_GQ560 = 32,
+        MODEL_GQ570 = 33,
     };
 
     struct Row
@@ -55,6 +56,12 @@ public:
 
     // The row of a model number, null for a number without one.
     static const Row* FindRow(int model);
+    // A model the program knows, without a driver yet; false, and nothing changes, when the
+    // model has a row already.
+    static bool AddModel(const Row& row);
+    // A family's model with its driver: the row (unless the model has one) and the driver.
+    // false, and nothing changes, when a constructor is missing.
+    static bool Register(const Row& row, RealConstructor real, EmulatedConstructor emulated);
     // Installs the driver of a model; false, and nothing changes, when the model has no row
     // or a constructor is missing. A driver registered before is replaced.
     static bool Register(int model, RealConstructor real, EmulatedConstructor emulated);
@@ -68,9 +75,9 @@ public:
     static std::unique_ptr<CDevice> CreateDevice(int model, int device_index);
     static std::unique_ptr<CDevice> CreateEmulatedDevice(int model, int device_index);
 
-    // What registers the drivers built into the program. The drivers stand above the
-    // acquisition module: their table installs this at start-up (base/devices/startup), and
-    // the registry runs it once, before its first use after the installation.
+    // What registers the models and drivers built into the program. The drivers stand above
+    // the acquisition module: their table installs this at start-up (base/devices/startup),
+    // and the registry runs it once, before its first use after the installation.
     using BuiltInDrivers = void (*)();
     static void InstallBuiltInDrivers(BuiltInDrivers install);
 

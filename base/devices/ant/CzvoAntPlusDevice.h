@@ -54,13 +54,15 @@ public:
 
     ~CzvoAntPlusDevice() override;
 
-    int ChangeOutputSetting(const CSequenceMessage& message) override; // 0
-    int SetDOutput(unsigned value) override;                           // 0
+    // A sensor has no outputs and no self-test (no capability for them); these answer callers
+    // that name them on the sensor.
+    int ChangeOutputSetting(const CSequenceMessage& message); // 0
+    int SetDOutput(unsigned value);                           // 0
     // Closes the device's channel and leaves the stick. 0.
     int Stop() override;
-    int StopADConly() override;                                                  // Stop
-    int StartDacs(unsigned outputs, bool first_flag, bool second_flag) override; // 0
-    int StopDacs(unsigned outputs) override;                                     // 0
+    int StopADConly() override;                                         // Stop
+    int StartDacs(unsigned outputs, bool first_flag, bool second_flag); // 0
+    int StopDacs(unsigned outputs);                                     // 0
     // The connection again (values -1 until the sensor is heard). 0.
     int Restart(unsigned outputs) override;
     int Pause() override; // 0: the channel stays open
@@ -70,7 +72,7 @@ public:
     // (frames is not changed), at most as many as capacity holds. 0.
     int ReadData(float* values, int capacity, int& frames, long& trigger_position, std::atomic<int>& keep_waiting,
                  wxString& trigger_text) override;
-    int TestDevice() override;                    // 0
+    int TestDevice();                             // 0
     int StartAcquisition(int start_arg) override; // trace; 0
     int InitializeDevice() override;              // trace, CommonInitialization; 7
 

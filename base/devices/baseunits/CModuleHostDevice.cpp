@@ -238,14 +238,14 @@ int CModuleHostDevice::Pause()
     return 0;
 }
 
-int CModuleHostDevice::SetDOutput(unsigned output)
+int CModuleHostDevice::SetDOutput(unsigned)
 {
-    return CDevice::SetDOutput(output);
+    return CODE_NOT_SUPPORTED;
 }
 
-int CModuleHostDevice::ChangeOutputSetting(const CSequenceMessage& message)
+int CModuleHostDevice::ChangeOutputSetting(const CSequenceMessage&)
 {
-    return CDevice::ChangeOutputSetting(message);
+    return 0;
 }
 
 // ---- Gas requests -------------------------------------------------------------------------------

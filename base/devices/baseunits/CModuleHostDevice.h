@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CWiredDevice.h"
+#include "IGasAnalyser.h"
 
 #include <cstdint>
 #include <vector>
@@ -33,7 +34,7 @@ class CTevraDev;
 //
 // Built with a negative index a host is emulated: channel tables only, never any USB.
 // Everything runs on the GUI thread except ReadData (the recording worker).
-class CModuleHostDevice : public CWiredDevice
+class CModuleHostDevice : public CWiredDevice, public IGasAnalyser
 {
 public:
     // What tells the four hosts apart.
@@ -80,7 +81,8 @@ public:
     int SetPumpSpeed(int speed, bool flag) override;
     int Stop() override;
     int Pause() override;
-    // Nothing is sent: the base's answer of a unit without digital outputs.
+    // Nothing is sent: the host has no digital output lines, 11 ("Error: Device does not
+    // support this function").
     int SetDOutput(unsigned output) override;
     // Nothing is changed: 0.
     int ChangeOutputSetting(const CSequenceMessage& message) override;

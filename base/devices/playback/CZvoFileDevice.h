@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CDevice.h"
+#include "IFileSource.h"
 #include "CReplayPacing.h"
 
 #include <atomic>
@@ -24,7 +25,7 @@ class CPlaybackEntry;
 // pacing thread only raises m_frames_released; the recording thread reads. No lock: the
 // flag and the counters are atomic. The pacing thread is joinable and one at a time: Stop,
 // StopADConly, a new start (Restart) and the destructor join it.
-class CZvoFileDevice : public CDevice
+class CZvoFileDevice : public CDevice, public IFileSource
 {
 public:
     static constexpr int MODEL = 47;
@@ -46,14 +47,16 @@ public:
     // Ends and joins the pacing thread.
     ~CZvoFileDevice() override;
 
-    int ChangeOutputSetting(const CSequenceMessage& message) override; // 0
-    int CheckDevice() override;                                        // 0: always present
-    int SetDOutput(unsigned value) override;                           // 11: no outputs
+    // A replay has no outputs (no capability for them); these answer callers that name them
+    // on the device.
+    int ChangeOutputSetting(const CSequenceMessage& message); // 0
+    int CheckDevice() override;                               // 0: always present
+    int SetDOutput(unsigned value);                           // 11: no outputs
     // End the replay; the pacing thread is joined. Stop also frees the raw buffer. 0.
     int Stop() override;
     int StopADConly() override;
-    int StartDacs(unsigned outputs, bool first_flag, bool second_flag) override; // 0
-    int StopDacs(unsigned outputs) override;                                     // 0
+    int StartDacs(unsigned outputs, bool first_flag, bool second_flag); // 0
+    int StopDacs(unsigned outputs);                                     // 0
     // A new replay from the first row.
     int Restart(unsigned outputs) override;
     // Nothing: the replay goes on. 0.

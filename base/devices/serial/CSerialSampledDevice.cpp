@@ -68,3 +68,17 @@ void CSerialSampledDevice::SetUpChannels(std::initializer_list<Input> inputs)
     m_single_device_rate = 10000.0f;
     m_chain_rate = 0.1f;
 }
+
+CSerialSampledDevice& CSerialSampledDevice::operator=(const CSerialSampledDevice& other)
+{
+    if (&other != this) {
+        m_serial.Close();
+        CDevice::operator=(other);
+    }
+    return *this;
+}
+
+CSerialSampledDevice::~CSerialSampledDevice()
+{
+    m_serial.Close();
+}

@@ -3,10 +3,11 @@
 
 #include "CDevice.h"
 #include "CHeldValueFrames.h"
+#include "CSerial.h"
 
 #include <initializer_list>
 
-// A device of the acquisition module on the device base's serial connection whose channels
+// A device of the acquisition module on its own serial connection whose channels
 // repeat held values for every frame of the master unit (CHeldValueFrames). It has no
 // outputs: the output, pause and restart operations do nothing and answer 0, and the stop of
 // the converter alone is the whole stop.
@@ -20,19 +21,24 @@ public:
         const char* unit;
     };
 
-    int ChangeOutputSetting(const CSequenceMessage& message) override;           // 0
-    int SetDOutput(unsigned value) override;                                     // 0
-    int StopADConly() override;                                                  // Stop; 0
-    int StartDacs(unsigned outputs, bool first_flag, bool second_flag) override; // 0
-    int StopDacs(unsigned outputs) override;                                     // 0
-    int Restart(unsigned outputs) override;                                      // 0
-    int Pause() override;                                                        // 0
-    bool SyncStatus(bool level, bool drive, bool query_only) override;           // false
+    // An instrument on a serial line has no outputs and no sync lines (no capability for
+    // them); these answer callers that name them on the device.
+    int ChangeOutputSetting(const CSequenceMessage& message);           // 0
+    int SetDOutput(unsigned value);                                     // 0
+    int StopADConly() override;                                         // Stop; 0
+    int StartDacs(unsigned outputs, bool first_flag, bool second_flag); // 0
+    int StopDacs(unsigned outputs);                                     // 0
+    int Restart(unsigned outputs) override;                             // 0
+    int Pause() override;                                               // 0
+    bool SyncStatus(bool level, bool drive, bool query_only);           // false
 
 protected:
     explicit CSerialSampledDevice(int device_index) : CDevice(device_index) {}
-    CSerialSampledDevice(const CSerialSampledDevice& other) = default;
-    CSerialSampledDevice& operator=(const CSerialSampledDevice& other) = default;
+    // A copy has its own closed connection.
+    CSerialSampledDevice(const CSerialSampledDevice& other) : CDevice(other) {}
+    CSerialSampledDevice& operator=(const CSerialSampledDevice& other);
+    // Closes the connection.
+    ~CSerialSampledDevice() override;
 
     // Exactly these analog channels, each with one mode that passes the value unchanged (range
     // +-5, raw 1 is 1 unit); no digital inputs, no outputs; 2 bytes a sample, at most 100000
@@ -44,4 +50,8 @@ protected:
         CHeldValueFrames::Write(m_analog_channels, m_used_analog_channels, m_oversampling, values, capacity, frames,
                                 held);
     }
+
+public:
+    // The instrument's serial line; closed until the device connects.
+    CSerial m_serial;
 };

@@ -1,26 +1,11 @@
-// The drivers built into the program, installed with the device factory at start-up and
-// registered on its first use. This folder is linked whole into every program (see
-// base/CMakeLists.txt), so that the installation cannot be left out of a static link.
+// The models and drivers built into the program, installed with the device factory at
+// start-up and registered on its first use from each family's catalog. This folder is linked whole into every program
+// (see base/CMakeLists.txt), so that the installation cannot be left out of a static link.
 #include "CDeviceFactory.h"
 
-#include "CDLKDevice.h"
-#include "CPO2Device.h"
-#include "CPavonStimDevice.h"
-#include "CZvo376Device.h"
-#include "CZvo472Device.h"
-#include "CZvo560Device.h"
-#include "CZvo560ZDevice.h"
-#include "CZvo570ZDevice.h"
-#include "CZvoKFL560Device.h"
-#include "CZvo648Device.h"
-#include "CZvo704Device.h"
-#include "CZvo8xxDevice.h"
-#include "CZvoFileDevice.h"
-#include "CZvoKondelDevice.h"
-#include "CzvoEEGDevice.h"
-#include "CzvoK7VDevice.h"
-#include "CzvoNesbraDevice.h"
-#include "CzvoTamrelDevice.h"
+#include "CModuleHostCatalog.h"
+#include "CPlaybackCatalog.h"
+#include "CWiredCatalog.h"
 #include "SimAfeUnit.h"
 #include "SimDLKUnit.h"
 #include "SimKondelUnit.h"
@@ -36,14 +21,7 @@
 #include "SimZvo704Unit.h"
 #include "SimZvo8xxUnit.h"
 
-// The hosts of wireless modules.
-#include "CZvo640Device.h"
-#include "CZvo641Device.h"
-#include "CZvoGQ560Device.h"
-#include "CZvoGQ570Device.h"
 #include "SimModuleHostUnit.h"
-
-#include <memory>
 
 namespace {
 
@@ -76,50 +54,14 @@ void RegisterBuiltInDrivers();
 
 const bool built_in_drivers_installed = (CDeviceFactory::InstallBuiltInDrivers(&RegisterBuiltInDrivers), true);
 
-template <class Driver> void RegisterDriver(int model)
-{
-    CDeviceFactory::Register(
-        model, [](int index) { return std::make_unique<Driver>(index); },
-        [](int index, int emulated) { return std::make_unique<Driver>(index, emulated); });
-}
-
+// Each family's catalog, one line a family.
 void RegisterBuiltInDrivers()
 {
     (void)simulated_units_registered;
     (void)built_in_drivers_installed;
-    RegisterDriver<CZvo560Device>(CZvo560Device::MODEL);
-    for (int model : {7, 8, 9, 202, 203, 204, 206})
-        RegisterDriver<CZvo704Device>(model);
-    for (int model : {12, 13, 14, 15, 48, 49})
-        RegisterDriver<CZvo8xxDevice>(model);
-    for (int model : {3, 5})
-        RegisterDriver<CZvo472Device>(model);
-    for (int model : {4, 200})
-        RegisterDriver<CZvo376Device>(model);
-    RegisterDriver<CZvo648Device>(CZvo648Device::MODEL);
-    RegisterDriver<CZvo560ZDevice>(CZvo560ZDevice::MODEL);
-    RegisterDriver<CZvo570ZDevice>(CZvo570ZDevice::MODEL);
-    RegisterDriver<CZvoKFL560Device>(CZvoKFL560Device::MODEL);
-    for (int model : {10, 11, 201})
-        RegisterDriver<CDLKDevice>(model);
-    RegisterDriver<CPO2Device>(CPO2Device::MODEL);
-    RegisterDriver<CPavonStimDevice>(CPavonStimDevice::MODEL);
-    RegisterDriver<CZvoFileDevice>(CZvoFileDevice::MODEL);
-
-    // The analog-front-end recorders.
-    RegisterDriver<CzvoNesbraDevice>(CzvoNesbraDevice::MODEL);
-    RegisterDriver<CzvoTamrelDevice>(CzvoTamrelDevice::MODEL);
-    RegisterDriver<CzvoEEGDevice>(CzvoEEGDevice::MODEL);
-    for (int model : {24, 25, 26, 27, 34, 36})
-        RegisterDriver<CzvoK7VDevice>(model);
-    RegisterDriver<CZvoKondelDevice>(CZvoKondelDevice::MODEL);
-
-    // The hosts of wireless modules.
-    RegisterDriver<CZvo640Device>(CZvo640Device::MODEL);
-    for (int model : {28, 205})
-        RegisterDriver<CZvo641Device>(model);
-    RegisterDriver<CZvoGQ560Device>(CZvoGQ560Device::MODEL);
-    RegisterDriver<CZvoGQ570Device>(CZvoGQ570Device::MODEL);
+    CWiredCatalog::Register();
+    CModuleHostCatalog::Register();
+    CPlaybackCatalog::Register();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // emulated units the user picks, the models without a driver, a playback file, and the
 // experiment suffix of the recorder in use.
 #include "../../base/datamodule/AllDataExport.h"
+#include "IFileSource.h"
 #include "../../base/datamodule/DataModuleTestPeer.h"
 #include "../../base/datamodule/RecordedBlocks.h"
 #include "../frame/FrameDocumentFolder.h"
@@ -137,11 +138,12 @@ private:
     CDeviceFactory::Driver m_before;
 };
 
-class NamedStandIn : public CDevice
+class NamedStandIn : public CDevice, public IFileSource
 {
 public:
     NamedStandIn(const wxString& name, const wxString& file) : m_file(file) { SetDeviceName(name); }
     wxString GetFilename() override { return m_file; }
+    int LoadFilePiece(wxZipInputStream&, wxString&) override { return 0; }
 
 private:
     wxString m_file;

@@ -39,7 +39,7 @@ using P = CDataModuleTestPeer;
 
 // The gas analyser as the dialog reaches it: a unit whose calibration and pump calls are
 // recorded.
-class RecordingGasAnalyser : public CDevice
+class RecordingGasAnalyser : public CDevice, public IGasAnalyser
 {
 public:
     explicit RecordingGasAnalyser(int device_index) : CDevice(device_index) { m_is_gas_analyser = true; }
@@ -54,6 +54,8 @@ public:
         speeds.emplace_back(speed, recording);
         return 0;
     }
+    int WaitForWarmup() override { return 0; }
+    int SetSamplingPort(GAS_PORT) override { return 0; }
 
     int pump_speed = 2500;
     std::vector<std::pair<float, float>> calibrations;

@@ -2,6 +2,7 @@
 // the simulated unit, the strips scroll, the tool stops it, and the block holds every frame.
 // Also the window's state machine, its coalesced redraws and its display-time entry.
 #include "../../base/data/BufferFileBytes.h"
+#include "IRecordTimerClient.h"
 #include "../../base/datamodule/DataModuleTestPeer.h"
 #include "../frame/FrameTestSupport.h"
 #include "../frame/MainFrameTestPeer.h"
@@ -1206,7 +1207,7 @@ TEST_F(MainWindowRecording, WindowCommandsReachTheStripsOnlyInTheMainWindow)
 namespace {
 
 // A device that the frame's record timer polls, and what it was told.
-class RecordTimerDevice : public CDevice
+class RecordTimerDevice : public CDevice, public IRecordTimerClient
 {
 public:
     int InformDeviceOfRecordTimerPeriod(int period_ms) override

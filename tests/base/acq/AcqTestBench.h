@@ -7,6 +7,10 @@
 #include "CAcquisitionSettings.h"
 #include "CDeviceFactory.h"
 #include "CUsbHostProvider.h"
+#include "IChainSync.h"
+#include "IFileSource.h"
+#include "ISelfTest.h"
+#include "IStimulatorOutputs.h"
 
 #include <wx/log.h>
 
@@ -37,7 +41,12 @@ struct UnitScript
 
 // A driver whose every recording call is logged as "<id>.<operation>" and answered from its
 // script. ReadData writes its id's first letter into the frames it delivers.
-class ScriptedUnit : public CDevice
+class ScriptedUnit : public CDevice,
+                     public IStimulatorOutputs,
+                     public ISelfTest,
+                     public IChainSync,
+                     public IFileSource,
+                     public IGasAnalyser
 {
 public:
     ScriptedUnit(Bench& bench, const UnitScript& script, int device_index, int model);
@@ -57,6 +66,13 @@ public:
                  wxString& trigger_text) override;
     bool SyncStatus(bool level, bool drive, bool query_only) override;
     wxString GetFilename() override { return wxT("playback.zvoply"); }
+    int LoadFilePiece(wxZipInputStream&, wxString&) override { return Call("LoadFilePiece"); }
+    // A gas master when the test makes it one (m_is_gas_analyser).
+    int GetPumpSpeed() override { return m_pump_speed; }
+    int SetPumpSpeed(int, bool) override { return Call("SetPumpSpeed"); }
+    int CalibrateGasAnalyzer(float, float) override { return Call("CalibrateGasAnalyzer"); }
+    int WaitForWarmup() override { return Call("WaitForWarmup"); }
+    int SetSamplingPort(GAS_PORT) override { return Call("SetSamplingPort"); }
 
     std::string m_id;
 

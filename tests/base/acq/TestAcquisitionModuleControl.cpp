@@ -322,6 +322,38 @@ TEST_F(AcqControlTest, TheMasterUnitsOperations)
     EXPECT_FALSE(m_module.IsRecordTimerNeeded());
 }
 
+// A master that lacks what it is asked for says so in the shared table's words: the gas
+// operations answer 11 and take no speed, the factory test answers 11 and its report, which
+// the user reads, holds the text.
+TEST(CAcquisitionModule, AMasterWithoutTheCapabilityAskedSaysSo)
+{
+    CAcquisitionModule module;
+    module.m_devices.push_back(new CDevice(0));
+    module.m_master_device = module.m_devices.front();
+    module.m_current_devices = module.m_devices;
+    struct Case
+    {
+        const char* name;
+        int result;
+        int expected;
+    };
+    const Case cases[] = {
+        {"CalibrateGasAnalyzer", module.CalibrateGasAnalyzer(1, 2), 11},
+        {"WaitForWarmup", module.WaitForWarmup(), 11},
+        {"SetSamplingPort", module.SetSamplingPort(GAS_PORT_ROOM_AIR), 11},
+        {"SetPumpSpeed", module.SetPumpSpeed(3, true), -1},
+        {"TestDevice", module.TestDevice(), 11},
+        // No output of the mask is the master's: nothing to start or stop.
+        {"StartDacs", module.StartDacs(1, true, true), 0},
+        {"StopDacs", module.StopDacs(1), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.result, c.expected) << c.name;
+    wxString report;
+    ASSERT_EQ(module.GetTestReportString(report), 0);
+    EXPECT_EQ(report, wxT("Error: Device does not support this function\n"));
+}
+
 TEST(CAcquisitionModule, ResultsWithoutAMaster)
 {
     CAcquisitionModule module;

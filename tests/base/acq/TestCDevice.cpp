@@ -1,5 +1,6 @@
 // The device base class: defaults, identity and chain, stimulator fan-in, checks over USB.
 #include "CDevice.h"
+#include "IStimulatorOutputs.h"
 #include "CSequenceMessage.h"
 #include "CMacroStimUpdateData.h"
 #include "CTraceLog.h"
@@ -24,7 +25,7 @@ uint16_t ProductOf(int model)
 }
 
 // A driver that records its stimulator calls and answers with set codes.
-class ScriptedDevice : public CDevice
+class ScriptedDevice : public CDevice, public IStimulatorOutputs
 {
 public:
     struct StartCall
@@ -46,6 +47,8 @@ public:
         stops.push_back(outputs);
         return stop_code;
     }
+    int ChangeOutputSetting(const CSequenceMessage&) override { return 0; }
+    int ChangeStimSettings(CMacroStimUpdateData& changes) override { return ApplyStimChanges(changes); }
     int StartAcquisition(int start_arg) override
     {
         started_with = start_arg;
@@ -121,7 +124,8 @@ TEST(CDevice, NewDeviceAndTheBaseDefaults)
         {"SetSamplingPort", device.SetSamplingPort(GAS_PORT_ROOM_AIR), 0},
         {"SetPumpSpeed", device.SetPumpSpeed(3, true), 0},
         {"ChangeOutputSetting", device.ChangeOutputSetting(CSequenceMessage()), 0},
-        {"SetDOutput", device.SetDOutput(1), 6},
+        // No digital output lines: not the base class's 6 but "does not support".
+        {"SetDOutput", device.SetDOutput(1), 11},
         {"Stop", device.Stop(), 6},
         {"StopADConly", device.StopADConly(), 6},
         {"StartDacs", device.StartDacs(1, true, true), 0},
@@ -302,6 +306,14 @@ TEST(CDevice, MacroChangesGoToTheOutputsTheyName)
         EXPECT_EQ(d.starts.at(0).outputs, 1u);
         EXPECT_EQ(d.stops, std::vector<unsigned>{4u});
     }
+    // A plain device has no outputs to start, and its protocols still take the changes.
+    CDevice plain(-1);
+    plain.m_dac_channels.resize(2);
+    plain.m_dac_channels[1].GetDacParameters()->m_protocol = 1;
+    CMacroStimUpdateData pulses;
+    pulses.m_values = {Change(1, 9, 0, 4)};
+    EXPECT_EQ(plain.ChangeStimSettings(pulses), 0);
+    EXPECT_EQ(plain.m_dac_channels[1].GetDacParameters()->m_num_pulses, 4);
 }
 
 TEST(CDevice, SettingsVectorsStopAtTheirEnd)

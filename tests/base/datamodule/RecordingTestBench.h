@@ -10,6 +10,8 @@
 #include "CDataModuleThread.h"
 #include "CDevice.h"
 #include "CRecordingHooks.h"
+#include "ISelfTest.h"
+#include "IStimulatorOutputs.h"
 #include "ZvoDataModuleEvents.h"
 #include "ZvoTestSupport.h"
 #include "ZvoUiRecorder.h"
@@ -78,7 +80,7 @@ private:
 // delivers nothing and answers -3 ("waiting for data"). Frame t of the recording holds t in
 // every channel, or the value of a wave set for the recording. A blocking read waits until Release() or the unit's
 // Stop, ignoring the run state, then writes its whole buffer, so that a buffer freed under it shows.
-class ScriptedReader : public CDevice
+class ScriptedReader : public CDevice, public IStimulatorOutputs, public ISelfTest
 {
 public:
     ScriptedReader(std::string id, WorkerLog* log, int analog = 2) : CDevice(0), m_id(std::move(id)), m_log(log)
@@ -390,7 +392,6 @@ private:
         if (event.GetEventType() == wxEVT_ZVO_ON_SWEEP_ACQUIRED && on_sweep)
             on_sweep();
     }
-
 };
 
 // The data module of the recording tests, which counts the events queued on it by type,
@@ -490,7 +491,10 @@ public:
     }
 
     // Waits up to 20 s without handling events: what the worker posts meanwhile stays queued.
-    static bool WaitUnhandled(const std::function<bool()>& condition) { return WaitUpTo20s(condition, [] {}); }
+    static bool WaitUnhandled(const std::function<bool()>& condition)
+    {
+        return WaitUpTo20s(condition, [] {});
+    }
     // Waits up to 20 s, handling the module's events meanwhile.
     bool WaitFor(const std::function<bool()>& condition)
     {

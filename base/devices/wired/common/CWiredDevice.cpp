@@ -159,6 +159,11 @@ int CWiredDevice::ChangeOutputSetting(const CSequenceMessage& message)
                                       [this](unsigned start, unsigned stop) { return StartThenStopDacs(start, stop); });
 }
 
+int CWiredDevice::ChangeStimSettings(CMacroStimUpdateData& changes)
+{
+    return ApplyStimChanges(changes);
+}
+
 // ---- Talking to the unit --------------------------------------------------------------------------
 
 bool CWiredDevice::Request(uint8_t request, uint16_t value, uint16_t index)

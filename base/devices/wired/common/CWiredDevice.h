@@ -2,6 +2,8 @@
 #pragma once
 
 #include "CDevice.h"
+#include "IDigitalOutputs.h"
+#include "IStimulatorOutputs.h"
 
 #include <wx/string.h>
 
@@ -25,7 +27,7 @@
 // the output changes, Pause, Restart and the worker's Stop on the recording worker. No lock
 // is taken: requests made while the unit streams go through the transport's slot to its
 // reader thread.
-class CWiredDevice : public CDevice
+class CWiredDevice : public CDevice, public IStimulatorOutputs, public IDigitalOutputs
 {
 public:
     // The model argument of a driver's constructor that asks for the connected unit, whose
@@ -107,6 +109,8 @@ public:
                  wxString& event_text) override;
     // The output changes of a recording (CWiredOutputChanges): the code of the starts and stops.
     int ChangeOutputSetting(const CSequenceMessage& message) override;
+    // A macro's changes of this unit's outputs (CDevice::ApplyStimChanges).
+    int ChangeStimSettings(CMacroStimUpdateData& changes) override;
 
     // The channel table of a model (an empty one for a model the driver does not build); the
     // driver's own members are reset for every model. Returns 0.

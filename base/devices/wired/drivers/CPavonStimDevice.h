@@ -2,6 +2,8 @@
 #pragma once
 
 #include "CPavonStimEncoder.h"
+#include "IChainSync.h"
+#include "ISelfTest.h"
 #include "CStimulationTrain.h"
 #include "CWiredDevice.h"
 #include "PavonStimRequests.h"
@@ -23,7 +25,7 @@
 //
 // Built with a negative index and a model the driver is an emulated unit: the channel tables
 // and the command image only, never any USB.
-class CPavonStimDevice : public CWiredDevice
+class CPavonStimDevice : public CWiredDevice, public IChainSync, public ISelfTest
 {
 public:
     static constexpr int MODEL = 44;

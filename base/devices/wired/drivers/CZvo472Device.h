@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CWiredDevice.h"
+#include "ISelfTest.h"
 
 #include <cstdint>
 
@@ -25,7 +26,7 @@ inline constexpr DAC_Common_Limits dac_472_common_limits = {0.65f, -5.0f, 5.0f, 
 // StartAcquisition and Stop run on the thread that drives the acquisition module; ReadData
 // and ChangeOutputSetting (with their stimulator starts and stops) on the recording worker;
 // no lock is taken.
-class CZvo472Device : public CWiredDevice
+class CZvo472Device : public CWiredDevice, public ISelfTest
 {
 public:
     // The connected unit at a hardware index, identified; a unit that is not a model 3 or 5,

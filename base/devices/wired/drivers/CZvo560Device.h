@@ -2,13 +2,14 @@
 #pragma once
 
 #include "CZvo560Family.h"
+#include "ISelfTest.h"
 
 // One analog input with five recording modes (ECG in two bandwidths, EMG, EEG, ERG), one
 // stimulator output of ±5 V and one digital input; the unit streams 16-bit words. It is the
 // pattern of the wired recorders (CZvo560Family). Firmware before 5 takes the low-pass
 // indices 5 and 13 for the next setting; identification leaves the unit with the
 // gain-and-filter word of its rest state.
-class CZvo560Device : public CZvo560Family
+class CZvo560Device : public CZvo560Family, public ISelfTest
 {
 public:
     static constexpr int MODEL = 17;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CDacBlockCache.h"
+#include "IChainSync.h"
 #include "CWiredDevice.h"
 #include "DAC_Common_Limits.h"
 #include "Zvo560Requests.h"
@@ -32,7 +33,7 @@ inline constexpr DAC_Common_Limits dac_560_common_limits = {0.6f, -5.0f, 5.0f, 0
 //
 // Built with a negative index a driver is an emulated unit: it has the channel table and the
 // output's limits, and never touches USB. Threads as CWiredDevice.
-class CZvo560Family : public CWiredDevice
+class CZvo560Family : public CWiredDevice, public IChainSync
 {
 public:
     // The steps of model 17: stop (0x8000, 0x8000), halt (0x7FFF, 0), stimulator off 0x7FFF.

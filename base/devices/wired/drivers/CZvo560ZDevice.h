@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CZvo560Family.h"
+#include "ISelfTest.h"
 
 // The twin of the model-17 recorder for zebrafish ECG: one analog input with a single
 // microvolt mode, one stimulator output of ±5 V (the model-17 limits) and one digital input,
@@ -12,7 +13,7 @@
 //
 // Built with a negative index the driver is an emulated unit and keeps the calibration of
 // its channel table (plus full scale at raw count 65535).
-class CZvo560ZDevice : public CZvo560Family
+class CZvo560ZDevice : public CZvo560Family, public ISelfTest
 {
 public:
     static constexpr int MODEL = 30;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CZvo560Family.h"
+#include "ISelfTest.h"
 
 // One analog input that records, by mode, the zebrafish signal in microvolts, the electrode
 // impedance in kilo-ohms or the grounded input; no stimulator output, no digital input, the
@@ -11,7 +12,7 @@
 // start and takes no part in synchronisation.
 //
 // Built with a negative index the driver is an emulated unit with the channel table only.
-class CZvo570ZDevice : public CZvo560Family
+class CZvo570ZDevice : public CZvo560Family, public ISelfTest
 {
 public:
     static constexpr int MODEL = 31;

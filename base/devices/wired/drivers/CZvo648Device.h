@@ -3,6 +3,8 @@
 #pragma once
 
 #include "CDacBlockCache.h"
+#include "IChainSync.h"
+#include "ISelfTest.h"
 #include "CWiredDevice.h"
 
 #include <cstdint>
@@ -34,7 +36,7 @@ inline constexpr DAC_Common_Limits dac_648HV_common_limits = {335.0f, 0.0f,  20.
 // the outputs' limits, and never touches USB. Threads as the model-17 driver; the offset
 // calibration runs on the thread that calls it, and its report is written under the
 // device's lock.
-class CZvo648Device : public CWiredDevice
+class CZvo648Device : public CWiredDevice, public IChainSync, public ISelfTest
 {
 public:
     static constexpr int MODEL = 16;

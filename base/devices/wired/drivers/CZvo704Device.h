@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CDacBlockCache.h"
+#include "IChainSync.h"
 #include "CWiredDevice.h"
 
 #include <array>
@@ -25,7 +26,7 @@ inline constexpr DAC_Common_Limits dac_704_common_limits = {0.6f, -10.0f, 10.0f,
 // the outputs' limits, and never touches USB. Threads as the model-17 driver: construction,
 // PreStartSetup, StartAcquisition, SyncStatus and Stop on the GUI thread; ReadData, the
 // output changes, Pause, Restart and the worker's Stop on the recording worker.
-class CZvo704Device : public CWiredDevice
+class CZvo704Device : public CWiredDevice, public IChainSync
 {
 public:
     static constexpr int MAX_OUTPUTS = 16;

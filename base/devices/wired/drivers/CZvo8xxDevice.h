@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CDacBlockCache.h"
+#include "IChainSync.h"
 #include "CWiredDevice.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ inline constexpr DAC_Common_Limits dac_8xx_common_limits = {0.6f, -10.0f, 10.0f,
 //
 // Built with a negative index the driver is an emulated unit: it has the channel table and
 // the output's limits, and never touches USB. Threads as the model-17 driver.
-class CZvo8xxDevice : public CWiredDevice
+class CZvo8xxDevice : public CWiredDevice, public IChainSync
 {
 public:
     // The connected unit at a hardware index, identified and closed again; with a negative

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "CWiredDevice.h"
+#include "IChainSync.h"
+#include "ISelfTest.h"
 #include "KondelRequests.h"
 
 #include <cstdint>
@@ -15,7 +17,7 @@
 // offers the unit only while Shift and Control are held during the hardware search.
 //
 // Threads as CWiredDevice.
-class CZvoKondelDevice : public CWiredDevice
+class CZvoKondelDevice : public CWiredDevice, public IChainSync, public ISelfTest
 {
 public:
     static constexpr int MODEL = 46;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "AfeRequests.h"
+#include "IChainSync.h"
+#include "ISelfTest.h"
 #include "CAfeModeTable.h"
 #include "CWiredDevice.h"
 
@@ -18,7 +20,7 @@
 //
 // Threads as CWiredDevice: construction, PreStartSetup and SetInputMode on the GUI thread;
 // ReadData, Pause, Restart and the worker's Stop on the recording worker.
-class CzvoAfeDevice : public CWiredDevice
+class CzvoAfeDevice : public CWiredDevice, public IChainSync, public ISelfTest
 {
 public:
     // The mode type of the Tamrel accessory mode, whose inputs get DC lead-off detection.

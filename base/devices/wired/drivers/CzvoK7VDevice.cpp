@@ -85,5 +85,6 @@ int CzvoK7VDevice::CommonInitialization(int model)
 
 int CzvoK7VDevice::TestDevice()
 {
-    return CDevice::TestDevice();
+    // No self-test of its own: nothing runs and nothing is reported.
+    return 0;
 }

@@ -218,8 +218,7 @@ protected:
 
     std::vector<double> Saved(int mapped_index) const
     {
-        return zvotest::FileValues(
-            zvotest::FileBytes(CDataChannel::GetBufferFileName(m_dir.File("blk0"), mapped_index)));
+        return wiredtest::SavedValues(m_dir.File("blk0"), mapped_index);
     }
 
     // The frame counter of a saved channel: per_count units a count, one count a frame from

@@ -42,16 +42,7 @@ protected:
     // The unit of the list form found, its counter moving every sub-sample.
     void FindListed(CAcquisitionModule& module)
     {
-        SimWiredUnit::RegisterModel(44, 2, [this](int, uint16_t vendor, uint16_t product) {
-            m_listed = std::make_shared<SimPavonStimUnit>(vendor, product);
-            return m_listed;
-        });
-        m_bus = std::dynamic_pointer_cast<SimUsbHost>(CUsbHostProvider::MakeHost("sim:m44"));
-        ASSERT_NE(m_bus, nullptr);
-        CUsbHostProvider::Set(m_bus);
-        ASSERT_EQ(module.FindDevices(false, std::bitset<32>(), true), 0);
-        ASSERT_EQ(module.GetDevicesCount(), 1);
-        EXPECT_EQ(module.GetDeviceName(), "Pavon-Stimulation");
+        ASSERT_NO_FATAL_FAILURE(FindListedUnit(module, 44, 2, "Pavon-Stimulation", m_listed));
         m_listed->SetFrameLength(1);
     }
 
@@ -170,17 +161,14 @@ TEST_F(PavonStimRecordingThreads, ListedUnitRecordsAndSwitchesOutputsFromTheRead
     // Every frame saved, in order: O1 holds the counter, O2 2048 + 256 raw counts, the
     // outputs 0.
     const wxString folder = m_dir.File("blk0");
-    const std::vector<double> counter =
-        zvotest::FileValues(zvotest::FileBytes(CDataChannel::GetBufferFileName(folder, 0)));
+    const std::vector<double> counter = wiredtest::SavedValues(folder, 0);
     ASSERT_EQ(static_cast<int64_t>(counter.size()), run.FramesSaved());
     for (size_t k = 0; k < counter.size(); ++k)
         ASSERT_EQ(counter[k], std::fmod(counter[0] + static_cast<double>(k), 65536.0)) << k;
-    const std::vector<double> second =
-        zvotest::FileValues(zvotest::FileBytes(CDataChannel::GetBufferFileName(folder, 1)));
+    const std::vector<double> second = wiredtest::SavedValues(folder, 1);
     ASSERT_FALSE(second.empty());
     EXPECT_EQ(second.back(), 2304.0);
-    const std::vector<double> output = zvotest::FileValues(
-        zvotest::FileBytes(CDataChannel::GetBufferFileName(folder, CAcquisitionSettings::FIRST_STIM_INDEX)));
+    const std::vector<double> output = wiredtest::SavedValues(folder, CAcquisitionSettings::FIRST_STIM_INDEX);
     ASSERT_EQ(output.size(), counter.size());
     EXPECT_EQ(output.back(), 0.0);
 }
@@ -218,9 +206,7 @@ TEST_F(PavonStimRecordingThreads, TheMonitorsShowTheProgrammedTrains)
     run.Stop();
 
     const wxString folder = m_dir.File("blk0");
-    const auto values = [&](int input) {
-        return zvotest::FileValues(zvotest::FileBytes(CDataChannel::GetBufferFileName(folder, input)));
-    };
+    const auto values = [&](int input) { return wiredtest::SavedValues(folder, input); };
     const std::vector<double> counter = values(0);
     ASSERT_GE(counter.size(), 800u);
     EXPECT_EQ(counter[0], 0.0);

@@ -58,8 +58,7 @@ protected:
     }
     std::vector<double> Values(int mapped_index) const
     {
-        return zvotest::FileValues(
-            zvotest::FileBytes(CDataChannel::GetBufferFileName(m_dir.File("blk0"), mapped_index)));
+        return wiredtest::SavedValues(m_dir.File("blk0"), mapped_index);
     }
 
     CAcquisitionModule m_module;

@@ -107,8 +107,7 @@ TEST_P(WiredUnplugRecordingThreads, StreamEndsOnceAndTheStopKeepsEveryFrame)
     run.Stop();
     usb.SetNextHandler(nullptr);
 
-    const std::vector<double> saved =
-        zvotest::FileValues(zvotest::FileBytes(CDataChannel::GetBufferFileName(m_dir.File("blk0"), row.counter_index)));
+    const std::vector<double> saved = wiredtest::SavedValues(m_dir.File("blk0"), row.counter_index);
     ASSERT_EQ(static_cast<int64_t>(saved.size()), run.FramesSaved());
     ASSERT_FALSE(saved.empty());
     std::vector<double> counts;

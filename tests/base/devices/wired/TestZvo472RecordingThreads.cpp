@@ -82,7 +82,7 @@ protected:
     }
     static std::vector<double> Values(const zvotest::TempDir& dir, int mapped_index)
     {
-        return zvotest::FileValues(zvotest::FileBytes(CDataChannel::GetBufferFileName(dir.File("blk0"), mapped_index)));
+        return wiredtest::SavedValues(dir.File("blk0"), mapped_index);
     }
 
     std::shared_ptr<SimWiredScanUnit> m_sim;
@@ -94,51 +94,51 @@ protected:
 TEST_F(Zvo472RecordingThreads, EachUnitToBufferFiles)
 {
     for (const OlderUnit& unit : OLDER_UNITS)
-    for (const int MARK_FRAME : unit.inputs == 8 ? std::vector<int>{321, 0} : std::vector<int>{321}) {
-        SCOPED_TRACE(wxString::Format("%s, mark at %d", unit.name, MARK_FRAME));
-        m_marks = {10 * static_cast<uint64_t>(MARK_FRAME) + 4};
-        CAcquisitionModule module;
-        zvotest::TempDir dir;
-        zvotest::RecordingRun run(module, dir.File("blk0"));
-        StartRecording(module, unit, run);
-        const int outputs = unit.inputs == 8 ? 2 : 1;
-        EXPECT_EQ(run.m_settings.m_num_ain_available, unit.inputs);
-        EXPECT_EQ(run.m_settings.m_num_dac_available, outputs);
-        ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= 600; }, 5000));
-        run.Stop();
+        for (const int MARK_FRAME : unit.inputs == 8 ? std::vector<int>{321, 0} : std::vector<int>{321}) {
+            SCOPED_TRACE(wxString::Format("%s, mark at %d", unit.name, MARK_FRAME));
+            m_marks = {10 * static_cast<uint64_t>(MARK_FRAME) + 4};
+            CAcquisitionModule module;
+            zvotest::TempDir dir;
+            zvotest::RecordingRun run(module, dir.File("blk0"));
+            StartRecording(module, unit, run);
+            const int outputs = unit.inputs == 8 ? 2 : 1;
+            EXPECT_EQ(run.m_settings.m_num_ain_available, unit.inputs);
+            EXPECT_EQ(run.m_settings.m_num_dac_available, outputs);
+            ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= 600; }, 5000));
+            run.Stop();
 
-        const int64_t saved = run.FramesSaved();
-        for (int input = 0; input < unit.inputs; ++input) {
-            const std::vector<double> analog = Values(dir, input);
-            ASSERT_EQ(static_cast<int64_t>(analog.size()), saved) << input;
-            const double volts = unit.input_offset + unit.input_volts * (input + 1);
-            for (size_t k = 0; k < analog.size(); ++k)
-                ASSERT_NEAR(analog[k], volts, 1e-4) << input << " " << k;
+            const int64_t saved = run.FramesSaved();
+            for (int input = 0; input < unit.inputs; ++input) {
+                const std::vector<double> analog = Values(dir, input);
+                ASSERT_EQ(static_cast<int64_t>(analog.size()), saved) << input;
+                const double volts = unit.input_offset + unit.input_volts * (input + 1);
+                for (size_t k = 0; k < analog.size(); ++k)
+                    ASSERT_NEAR(analog[k], volts, 1e-4) << input << " " << k;
+            }
+            for (int output = 0; output < outputs; ++output) {
+                const std::vector<double> readback = Values(dir, CAcquisitionSettings::FIRST_STIM_INDEX + output);
+                ASSERT_EQ(static_cast<int64_t>(readback.size()), saved);
+                for (size_t k = 0; k < readback.size(); ++k)
+                    ASSERT_NEAR(readback[k] * unit.readback_scale, static_cast<double>(k + unit.first_counter), 0.05)
+                        << output << " " << k;
+            }
+            std::vector<const CMark*> marks;
+            for (const CMark& mark : run.m_block.m_marks) {
+                if (mark.m_type == MARK_DEVICE)
+                    marks.push_back(&mark);
+            }
+            if (unit.inputs == 8) {
+                const std::vector<double> digital = Values(dir, CAcquisitionSettings::FIRST_DIGITAL_INDEX);
+                ASSERT_EQ(static_cast<int64_t>(digital.size()), saved);
+                for (size_t k = 0; k < digital.size(); ++k)
+                    ASSERT_EQ(digital[k], static_cast<double>(k)) << k;
+                ASSERT_EQ(marks.size(), 1u);
+                EXPECT_EQ(marks[0]->m_text, "Trigger ");
+                EXPECT_EQ(marks[0]->m_sample_index, MARK_FRAME);
+            } else {
+                EXPECT_TRUE(marks.empty()); // models 3 and 5 report no events
+            }
         }
-        for (int output = 0; output < outputs; ++output) {
-            const std::vector<double> readback = Values(dir, CAcquisitionSettings::FIRST_STIM_INDEX + output);
-            ASSERT_EQ(static_cast<int64_t>(readback.size()), saved);
-            for (size_t k = 0; k < readback.size(); ++k)
-                ASSERT_NEAR(readback[k] * unit.readback_scale, static_cast<double>(k + unit.first_counter), 0.05)
-                    << output << " " << k;
-        }
-        std::vector<const CMark*> marks;
-        for (const CMark& mark : run.m_block.m_marks) {
-            if (mark.m_type == MARK_DEVICE)
-                marks.push_back(&mark);
-        }
-        if (unit.inputs == 8) {
-            const std::vector<double> digital = Values(dir, CAcquisitionSettings::FIRST_DIGITAL_INDEX);
-            ASSERT_EQ(static_cast<int64_t>(digital.size()), saved);
-            for (size_t k = 0; k < digital.size(); ++k)
-                ASSERT_EQ(digital[k], static_cast<double>(k)) << k;
-            ASSERT_EQ(marks.size(), 1u);
-            EXPECT_EQ(marks[0]->m_text, "Trigger ");
-            EXPECT_EQ(marks[0]->m_sample_index, MARK_FRAME);
-        } else {
-            EXPECT_TRUE(marks.empty()); // models 3 and 5 report no events
-        }
-    }
 }
 
 } // namespace

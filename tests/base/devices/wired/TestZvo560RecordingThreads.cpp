@@ -23,8 +23,7 @@ protected:
     }
     std::vector<double> Values(int mapped_index) const
     {
-        return zvotest::FileValues(
-            zvotest::FileBytes(CDataChannel::GetBufferFileName(m_dir.File("blk0"), mapped_index)));
+        return wiredtest::SavedValues(m_dir.File("blk0"), mapped_index);
     }
     // The unit found, published and recording into the block, its output on `protocols`.
     void StartRecording(zvotest::RecordingRun& run, std::vector<CDacChannelSettings> protocols = {})

@@ -89,22 +89,8 @@ TEST_F(Zvo560Requests, IdentificationReadsEverySecondByte)
 
 TEST_F(Zvo560Requests, UnitsThatAreNotIdentified)
 {
-    // The identification refused: the driver stops the unit, closes it and has no model.
     m_sim->Refuse(0);
-    CZvo560Device refused(0);
-    EXPECT_EQ(refused.m_model, -1);
-    EXPECT_EQ(refused.InitializeDevice(), 13);
-    EXPECT_FALSE(refused.m_usb.IsDeviceOpened());
-
-    // Another model at the index, or no unit: 7 and the name "None".
-    auto other = AddUnit(7);
-    CZvo560Device wrong(1);
-    EXPECT_EQ(wrong.m_model, -1);
-    EXPECT_EQ(wrong.GetDeviceName(), "None");
-    EXPECT_EQ(wrong.InitializeDevice(), 7);
-    EXPECT_EQ(usbtest::Count(other->GetLog(), SimUsbUnit::Op::Control), 0);
-    CZvo560Device none(5);
-    EXPECT_EQ(none.InitializeDevice(), 7);
+    ExpectUnitsNotIdentified<CZvo560Device>(7);
 }
 
 // Gain and filters over the five modes: (11, low-pass index, high-pass bits | gain bits).
@@ -358,15 +344,7 @@ TEST_F(Zvo560Requests, PauseAndRestartWhileStreaming)
 TEST_F(Zvo560Requests, DigitalOutputs)
 {
     auto device = Identified();
-    EXPECT_EQ(device->SetDOutput(1), 8); // not open
-    EXPECT_TRUE(Requests().empty());
-    ASSERT_EQ(device->CheckDevice(), 0);
-    EXPECT_EQ(device->SetDOutput(0x1A5), 0);
-    EXPECT_EQ(device->m_dout_value, 0xA5);
-    EXPECT_EQ(m_sim->GetState().digital_outputs, 0xA5);
-    m_sim->Refuse(5, 1);
-    EXPECT_EQ(device->SetDOutput(3), 9);
-    EXPECT_EQ(Requests(), (std::vector<Req>{{5, 0xA5, 0, 8}, {5, 3, 0, 8}}));
+    ExpectDigitalOutputs(*device, 5);
 }
 
 // Sync Out set-up (14) and Sync In reading (13) of two wired units: the second unit's Sync In

@@ -57,10 +57,7 @@ TEST_F(Zvo560Stimulator, PulseBlockByteForByte)
 {
     const std::vector<uint8_t> block = BlockOf(Protocol(1));
     std::array<uint8_t, 64> expected{};
-    auto put = [&expected](size_t at, unsigned value) {
-        expected[at] = static_cast<uint8_t>(value & 0xFF);
-        expected[at + 1] = static_cast<uint8_t>(value >> 8);
-    };
+    auto put = wiredtest::FieldWriter(expected);
     put(1, 25);
     put(3, 225);
     put(9, 1);

@@ -37,16 +37,7 @@ protected:
     // per second (oversampled ten times) with the digital input.
     void StartFromList(CAcquisitionModule& module, zvotest::RecordingRun& run)
     {
-        SimWiredUnit::RegisterModel(30, 2, [this](int, uint16_t vendor, uint16_t product) {
-            m_listed = std::make_shared<SimZvo560ZUnit>(vendor, product);
-            return m_listed;
-        });
-        m_bus = std::dynamic_pointer_cast<SimUsbHost>(CUsbHostProvider::MakeHost("sim:m30"));
-        ASSERT_NE(m_bus, nullptr);
-        CUsbHostProvider::Set(m_bus);
-        ASSERT_EQ(module.FindDevices(false, std::bitset<32>(), true), 0);
-        ASSERT_EQ(module.GetDevicesCount(), 1);
-        EXPECT_EQ(module.GetDeviceName(), "ZVO560Z");
+        ASSERT_NO_FATAL_FAILURE(FindListedUnit(module, 30, 2, "ZVO560Z", m_listed));
         zvotest::RecordingRun::Options options;
         options.digital = true;
         ASSERT_EQ(run.Prepare(options), 0);
@@ -56,7 +47,7 @@ protected:
 
     std::vector<double> ValuesOf(const zvotest::TempDir& dir, int mapped_index) const
     {
-        return zvotest::FileValues(zvotest::FileBytes(CDataChannel::GetBufferFileName(dir.File("blk0"), mapped_index)));
+        return wiredtest::SavedValues(dir.File("blk0"), mapped_index);
     }
 
     std::atomic<int> m_run{1};

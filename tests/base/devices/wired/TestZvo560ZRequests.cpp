@@ -66,19 +66,9 @@ TEST_F(Zvo560ZRequests, IdentificationByFirmware)
 
 TEST_F(Zvo560ZRequests, UnitsThatAreNotIdentified)
 {
-    m_sim->Refuse(0);
-    CZvo560ZDevice refused(0);
-    EXPECT_EQ(refused.m_model, -1);
-    EXPECT_EQ(refused.InitializeDevice(), 13);
-    EXPECT_FALSE(refused.m_usb.IsDeviceOpened());
-
     // A model-17 unit is not a model 30.
-    auto other = AddUnit(17);
-    CZvo560ZDevice wrong(1);
-    EXPECT_EQ(wrong.m_model, -1);
-    EXPECT_EQ(wrong.GetDeviceName(), "None");
-    EXPECT_EQ(wrong.InitializeDevice(), 7);
-    EXPECT_EQ(usbtest::Count(other->GetLog(), SimUsbUnit::Op::Control), 0);
+    m_sim->Refuse(0);
+    ExpectUnitsNotIdentified<CZvo560ZDevice>(17);
 }
 
 // Low-pass indices are sent as found (no workaround on any firmware), high-pass bits as for
@@ -147,27 +137,13 @@ TEST_F(Zvo560ZRequests, Preparation)
                                             {4, 0, 0, 8}}));
     EXPECT_EQ(device->m_bytes_per_sec, 20000);
 
-    struct Case
-    {
-        uint8_t refused;
-        size_t sent;
-        const char* line;
-    };
-    const Case cases[] = {
+    const RefusedStep cases[] = {
         {3, 1, "CZvo560ZDevice::PreStartSetup: Failed to Stop Recording\n"},
         {1, 3, "CZvo560ZDevice::PreStartSetup: Failed to Setup Hardware Channels\n"},
         {2, 4, "CZvo560ZDevice::PreStartSetup: Failed to Set InterSample Delay\n"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(int(c.refused));
-        StartTrace();
-        m_sim->Refuse(c.refused, 1);
-        ClearLog();
-        EXPECT_EQ(device->PreStartSetup(nullptr), 9);
-        EXPECT_EQ(Requests().size(), c.sent);
-        EXPECT_NE(TraceText().find(c.line), std::string::npos) << TraceText();
-        log_filename.clear();
-    }
+    for (const RefusedStep& c : cases)
+        ExpectRefusedPreparation(*device, c);
 
     // A rate below one sample per second reaches nothing.
     ClearLog();

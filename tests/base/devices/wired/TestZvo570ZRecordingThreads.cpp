@@ -29,16 +29,7 @@ protected:
     // (no oversampling), the counter moving every sub-sample.
     void StartFromList(CAcquisitionModule& module, zvotest::RecordingRun& run)
     {
-        SimWiredUnit::RegisterModel(31, -1, [this](int, uint16_t vendor, uint16_t product) {
-            m_listed = std::make_shared<SimZvo570ZUnit>(vendor, product);
-            return m_listed;
-        });
-        m_bus = std::dynamic_pointer_cast<SimUsbHost>(CUsbHostProvider::MakeHost("sim:m31"));
-        ASSERT_NE(m_bus, nullptr);
-        CUsbHostProvider::Set(m_bus);
-        ASSERT_EQ(module.FindDevices(false, std::bitset<32>(), true), 0);
-        ASSERT_EQ(module.GetDevicesCount(), 1);
-        EXPECT_EQ(module.GetDeviceName(), "ZV-560F");
+        ASSERT_NO_FATAL_FAILURE(FindListedUnit(module, 31, -1, "ZV-560F", m_listed));
         m_listed->SetFrameLength(1);
         zvotest::RecordingRun::Options options;
         options.speed = 10000;
@@ -50,8 +41,7 @@ protected:
     // The counts of the saved "ZebraFish" values (-5000/65535 µV per count).
     std::vector<double> SavedCounts(const zvotest::TempDir& dir) const
     {
-        std::vector<double> counts =
-            zvotest::FileValues(zvotest::FileBytes(CDataChannel::GetBufferFileName(dir.File("blk0"), 0)));
+        std::vector<double> counts = wiredtest::SavedValues(dir.File("blk0"), 0);
         for (double& v : counts)
             v = std::round(v * 65535.0 / -5000.0);
         return counts;

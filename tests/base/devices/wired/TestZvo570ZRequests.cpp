@@ -73,15 +73,7 @@ TEST_F(Zvo570ZRequests, IdentificationByFirmware)
 TEST_F(Zvo570ZRequests, UnitsThatAreNotIdentified)
 {
     m_sim->Refuse(0);
-    CZvo570ZDevice refused(0);
-    EXPECT_EQ(refused.m_model, -1);
-    EXPECT_EQ(refused.InitializeDevice(), 13);
-
-    auto other = AddUnit(30);
-    CZvo570ZDevice wrong(1);
-    EXPECT_EQ(wrong.m_model, -1);
-    EXPECT_EQ(wrong.InitializeDevice(), 7);
-    EXPECT_EQ(usbtest::Count(other->GetLog(), SimUsbUnit::Op::Control), 0);
+    ExpectUnitsNotIdentified<CZvo570ZDevice>(30);
 }
 
 // One input at 1000 per second, oversampled 10 times: R = 10000, the delay word 20, 20000
@@ -159,36 +151,16 @@ TEST_F(Zvo570ZRequests, InputModes)
 
 TEST_F(Zvo570ZRequests, RefusedPreparationAndNoRate)
 {
-    struct Case
-    {
-        uint8_t refused;
-        size_t sent;
-        const char* line;
-    };
-    const Case cases[] = {
+    const RefusedStep cases[] = {
         {4, 1, "CZvo570ZDevice::PreStartSetup: Failed to Stop Recording\n"},
         {2, 3, "CZvo570ZDevice::PreStartSetup: Failed to Setup Hardware Channels\n"},
         {3, 4, "CZvo570ZDevice::PreStartSetup: Failed to Set InterSample Delay\n"},
     };
     auto device = Identified();
     ASSERT_EQ(Prepare(*device, true, 1000.0), 0);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(int(c.refused));
-        StartTrace();
-        m_sim->Refuse(c.refused, 1);
-        ClearLog();
-        EXPECT_EQ(device->PreStartSetup(nullptr), 9);
-        EXPECT_EQ(Requests().size(), c.sent);
-        EXPECT_NE(TraceText().find(c.line), std::string::npos) << TraceText();
-        log_filename.clear();
-    }
-    for (float speed : {0.0f, 0.05f, -1.0f, NAN, 1e12f}) {
-        SCOPED_TRACE(speed);
-        device->m_speed = speed;
-        ClearLog();
-        EXPECT_EQ(device->PreStartSetup(nullptr), 9);
-        EXPECT_TRUE(m_sim->GetUsbUnit()->GetLog().empty());
-    }
+    for (const RefusedStep& c : cases)
+        ExpectRefusedPreparation(*device, c);
+    ExpectNoPreparationWithoutARate(*device);
 }
 
 // Stop, pause, restart and digital outputs with the unit's numbers; the stimulator and

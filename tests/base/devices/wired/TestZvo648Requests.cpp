@@ -122,16 +122,7 @@ TEST_F(Zvo648Requests, UnitsThatAreNotIdentified)
 {
     NewBus();
     m_sim->Refuse(0);
-    CZvo648Device refused(0);
-    EXPECT_EQ(refused.m_model, -1);
-    EXPECT_EQ(refused.InitializeDevice(), 13);
-    EXPECT_FALSE(refused.m_usb.IsDeviceOpened());
-
-    auto other = AddUnit(17);
-    CZvo648Device wrong(1);
-    EXPECT_EQ(wrong.m_model, -1);
-    EXPECT_EQ(wrong.GetDeviceName(), "None");
-    EXPECT_EQ(usbtest::Count(other->GetLog(), SimUsbUnit::Op::Control), 0);
+    ExpectUnitsNotIdentified<CZvo648Device>(17);
 }
 
 // Each mode of the bio-amplifier inputs: the filter clock of its low-pass, the coupling and

@@ -100,24 +100,11 @@ TEST_F(Zvo704Requests, AvailabilityByModel)
 
 TEST_F(Zvo704Requests, UnitsThatAreNotIdentified)
 {
-    // The identification refused: stopped, closed, no model.
     NewBus(9);
     m_sim->Refuse(0);
-    CZvo704Device refused(0);
-    EXPECT_EQ(refused.m_model, -1);
-    EXPECT_EQ(refused.InitializeDevice(), 13);
-    EXPECT_FALSE(refused.m_usb.IsDeviceOpened());
+    ExpectUnitsNotIdentified<CZvo704Device>(17);
+    // The refused unit was sent no block.
     EXPECT_TRUE(m_sim->GetUsbUnit()->GetOutCapture().empty());
-
-    // Another family at the index, or no unit: 7, the name "None", nothing sent.
-    auto other = AddUnit(17);
-    CZvo704Device wrong(1);
-    EXPECT_EQ(wrong.m_model, -1);
-    EXPECT_EQ(wrong.GetDeviceName(), "None");
-    EXPECT_EQ(wrong.InitializeDevice(), 7);
-    EXPECT_EQ(usbtest::Count(other->GetLog(), SimUsbUnit::Op::Control), 0);
-    CZvo704Device none(5);
-    EXPECT_EQ(none.InitializeDevice(), 7);
 }
 
 // The sample timer of each hardware rate R (oversampling × speed): period 100000 / R in
@@ -307,15 +294,7 @@ TEST_F(Zvo704Requests, PauseAndRestartWhileStreaming)
 TEST_F(Zvo704Requests, DigitalOutputs)
 {
     auto device = Identified(7);
-    EXPECT_EQ(device->SetDOutput(1), 8); // not open
-    EXPECT_TRUE(Requests().empty());
-    ASSERT_EQ(device->CheckDevice(), 0);
-    EXPECT_EQ(device->SetDOutput(0x1A5), 0);
-    EXPECT_EQ(device->m_dout_value, 0xA5);
-    EXPECT_EQ(m_sim->GetState().digital_outputs, 0xA5);
-    m_sim->Refuse(7, 1);
-    EXPECT_EQ(device->SetDOutput(3), 9);
-    EXPECT_EQ(Requests(), (std::vector<Req>{{7, 0xA5, 0, 8}, {7, 3, 0, 8}}));
+    ExpectDigitalOutputs(*device, 7);
 }
 
 // Sync Out set-up (13) and the status with Sync In (12) of two units: the second unit's

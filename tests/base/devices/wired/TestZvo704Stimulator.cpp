@@ -60,10 +60,7 @@ TEST_F(Zvo704Stimulator, PulseBlockByteForByte)
 {
     const std::vector<uint8_t> block = BlockOf(Protocol704(CDacChannelSettings::PROTOCOL_PULSE));
     std::array<uint8_t, 64> expected{};
-    auto put = [&expected](size_t at, unsigned value) {
-        expected[at] = static_cast<uint8_t>(value & 0xFF);
-        expected[at + 1] = static_cast<uint8_t>(value >> 8);
-    };
+    auto put = wiredtest::FieldWriter(expected);
     expected[0] = 2 + 16; // output 2, fired
     expected[1] = 46;
     expected[3] = 8; // a protocol runs
@@ -202,10 +199,7 @@ TEST_F(Zvo704Stimulator, NeutralBlocksOfThePreparation)
     ASSERT_EQ(blocks.size(), 4u);
 
     std::array<uint8_t, 64> expected{};
-    auto put = [&expected](size_t at, unsigned value) {
-        expected[at] = static_cast<uint8_t>(value & 0xFF);
-        expected[at + 1] = static_cast<uint8_t>(value >> 8);
-    };
+    auto put = wiredtest::FieldWriter(expected);
     expected[0] = 16;
     expected[1] = 46;
     expected[3] = 8;

@@ -50,16 +50,7 @@ TEST_F(Zvo8xxRequests, UnitsThatAreNotIdentified)
 {
     NewBus(13);
     m_sim->Refuse(0);
-    CZvo8xxDevice refused(0);
-    EXPECT_EQ(refused.m_model, -1);
-    EXPECT_EQ(refused.InitializeDevice(), 13);
-    EXPECT_FALSE(refused.m_usb.IsDeviceOpened());
-
-    auto other = AddUnit(7);
-    CZvo8xxDevice wrong(1);
-    EXPECT_EQ(wrong.m_model, -1);
-    EXPECT_EQ(wrong.GetDeviceName(), "None");
-    EXPECT_EQ(usbtest::Count(other->GetLog(), SimUsbUnit::Op::Control), 0);
+    ExpectUnitsNotIdentified<CZvo8xxDevice>(7);
 }
 
 // The preparation: the protocol once after a stop, then channel set-up, inter-sample delay
@@ -109,29 +100,16 @@ TEST_F(Zvo8xxRequests, PreparationOfTheChannelsInUse)
 // A refused request of the preparation ends it with 9 and a trace line.
 TEST_F(Zvo8xxRequests, RefusedPreparationRequests)
 {
-    struct Case
-    {
-        uint8_t refused;
-        size_t sent;
-        const char* line;
-    };
-    const Case cases[] = {
+    const RefusedStep cases[] = {
         {1, 1, "CZvo8xxDevice::PreStartSetup: Failed to Setup Hardware Channels\n"},
         {2, 2, "CZvo8xxDevice::PreStartSetup: Failed to Set InterSample Delay\n"},
         {4, 3, "CZvo8xxDevice::PreStartSetup: Failed to Start Hardware\n"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(int(c.refused));
+    for (const RefusedStep& c : cases) {
         auto device = Identified(12);
         ASSERT_EQ(Prepare(*device, 8, false, false, 1000), 0);
         ASSERT_EQ(device->PreStartSetup(nullptr), 0);
-        StartTrace();
-        m_sim->Refuse(c.refused, 1);
-        ClearLog();
-        EXPECT_EQ(device->PreStartSetup(nullptr), 9);
-        EXPECT_EQ(Requests().size(), c.sent);
-        EXPECT_NE(TraceText().find(c.line), std::string::npos) << TraceText();
-        log_filename.clear();
+        ExpectRefusedPreparation(*device, c);
     }
 }
 

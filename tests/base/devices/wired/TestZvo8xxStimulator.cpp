@@ -47,10 +47,7 @@ TEST_F(Zvo8xxStimulator, PulseBlockByteForByte)
 {
     const std::vector<uint8_t> block = BlockOf(Protocol8xx(CDacChannelSettings::PROTOCOL_PULSE));
     std::array<uint8_t, 64> expected{};
-    auto put = [&expected](size_t at, unsigned value) {
-        expected[at] = static_cast<uint8_t>(value & 0xFF);
-        expected[at + 1] = static_cast<uint8_t>(value >> 8);
-    };
+    auto put = wiredtest::FieldWriter(expected);
     put(0, 25);
     put(2, 225);
     put(8, 1);

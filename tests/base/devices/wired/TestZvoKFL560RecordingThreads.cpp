@@ -28,16 +28,7 @@ protected:
     // every sub-sample.
     void StartFromList(CAcquisitionModule& module, zvotest::RecordingRun& run)
     {
-        SimWiredUnit::RegisterModel(23, -1, [this](int, uint16_t vendor, uint16_t product) {
-            m_listed = std::make_shared<SimZvoKFL560Unit>(vendor, product);
-            return m_listed;
-        });
-        m_bus = std::dynamic_pointer_cast<SimUsbHost>(CUsbHostProvider::MakeHost("sim:m23"));
-        ASSERT_NE(m_bus, nullptr);
-        CUsbHostProvider::Set(m_bus);
-        ASSERT_EQ(module.FindDevices(false, std::bitset<32>(), true), 0);
-        ASSERT_EQ(module.GetDevicesCount(), 1);
-        EXPECT_EQ(module.GetDeviceName(), "KF-560");
+        ASSERT_NO_FATAL_FAILURE(FindListedUnit(module, 23, -1, "KF-560", m_listed));
         m_listed->SetFrameLength(1);
         zvotest::RecordingRun::Options options;
         options.digital = true;
@@ -48,7 +39,7 @@ protected:
 
     std::vector<double> ValuesOf(const zvotest::TempDir& dir, int mapped_index) const
     {
-        return zvotest::FileValues(zvotest::FileBytes(CDataChannel::GetBufferFileName(dir.File("blk0"), mapped_index)));
+        return wiredtest::SavedValues(dir.File("blk0"), mapped_index);
     }
 
     std::atomic<int> m_run{1};

@@ -48,15 +48,7 @@ TEST_F(ZvoKFL560Requests, Identification)
 TEST_F(ZvoKFL560Requests, UnitsThatAreNotIdentified)
 {
     m_sim->Refuse(0);
-    CZvoKFL560Device refused(0);
-    EXPECT_EQ(refused.m_model, -1);
-    EXPECT_EQ(refused.InitializeDevice(), 13);
-
-    auto other = AddUnit(31);
-    CZvoKFL560Device wrong(1);
-    EXPECT_EQ(wrong.m_model, -1);
-    EXPECT_EQ(wrong.InitializeDevice(), 7);
-    EXPECT_EQ(usbtest::Count(other->GetLog(), SimUsbUnit::Op::Control), 0);
+    ExpectUnitsNotIdentified<CZvoKFL560Device>(31);
 }
 
 // R = oversampling × speed per input; the table's rates, and 1000 per second for every
@@ -148,13 +140,7 @@ TEST_F(ZvoKFL560Requests, RefusedPreparationAndNoRate)
         ASSERT_FALSE(sent.empty());
         EXPECT_EQ(sent.back().request, refused);
     }
-    for (float speed : {0.0f, 0.05f, -1.0f, NAN, 1e12f}) {
-        SCOPED_TRACE(speed);
-        device->m_speed = speed;
-        ClearLog();
-        EXPECT_EQ(device->PreStartSetup(nullptr), 9);
-        EXPECT_TRUE(m_sim->GetUsbUnit()->GetLog().empty());
-    }
+    ExpectNoPreparationWithoutARate(*device);
 }
 
 // Stop, pause and the short stop use (3, 0x3800, 0); restart sends the channel set-up again;

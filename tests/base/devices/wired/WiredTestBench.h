@@ -3,9 +3,12 @@
 // device alone for a recording of chosen channels.
 #pragma once
 
+#include "../../data/BufferFileBytes.h"
 #include "../../usb/UsbTestBus.h"
+#include "CAcquisitionModule.h"
 #include "CAcquisitionSettings.h"
 #include "CDacChannelSettings.h"
+#include "CDataChannel.h"
 #include "CDevice.h"
 #include "CDeviceSleep.h"
 #include "CUSB.h"
@@ -18,10 +21,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bitset>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace wiredtest {
@@ -82,6 +89,16 @@ inline CDacChannelSettings TestProtocol(int type, float off_time)
     return p;
 }
 
+// What a test writes into a 64-byte block it expects: put(at, value) sets the little-endian
+// 16-bit field at the byte offset.
+inline auto FieldWriter(std::array<uint8_t, 64>& block)
+{
+    return [&block](size_t at, unsigned value) {
+        block.at(at) = static_cast<uint8_t>(value & 0xFF);
+        block.at(at + 1) = static_cast<uint8_t>(value >> 8);
+    };
+}
+
 // Counts the hardware-error events that reach a transport's next handler.
 class HardwareErrors : public wxEvtHandler
 {
@@ -100,6 +117,12 @@ inline uint32_t BlockField(const std::vector<uint8_t>& block, size_t at, size_t 
     for (size_t k = 0; k < bytes; ++k)
         value |= static_cast<uint32_t>(block.at(at + k)) << (8 * k);
     return value;
+}
+
+// The values a recording saved of a channel, by its mapped index, in the block's folder.
+inline std::vector<double> SavedValues(const wxString& block_folder, int mapped_index)
+{
+    return zvotest::FileValues(zvotest::FileBytes(CDataChannel::GetBufferFileName(block_folder, mapped_index)));
 }
 
 // The channels of a device a recording uses.
@@ -158,6 +181,46 @@ protected:
         return device.DeviceSetup(m_settings, frames, 1);
     }
 
+    // The list form of the simulated bus ("sim:m<model>") with one unit of the model, which the
+    // test's own simulation builds and keeps in listed; the module finds that unit alone,
+    // under the name. The test puts the model's own simulation back when it ends.
+    template <class Sim>
+    void FindListedUnit(CAcquisitionModule& module, int model, int sync_family, const char* name,
+                        std::shared_ptr<Sim>& listed)
+    {
+        SimWiredUnit::RegisterModel(model, sync_family, [&listed](int, uint16_t vendor, uint16_t product) {
+            listed = std::make_shared<Sim>(vendor, product);
+            return listed;
+        });
+        m_bus = std::dynamic_pointer_cast<SimUsbHost>(CUsbHostProvider::MakeHost(wxString::Format("sim:m%d", model)));
+        ASSERT_NE(m_bus, nullptr);
+        CUsbHostProvider::Set(m_bus);
+        ASSERT_EQ(module.FindDevices(false, std::bitset<32>(), true), 0);
+        ASSERT_EQ(module.GetDevicesCount(), 1);
+        EXPECT_EQ(module.GetDeviceName(), name);
+    }
+
+    // What a driver makes of the units it cannot take, the unit at position 0 refusing its
+    // identification: that unit has no model, is stopped and closed, and its open answers 13;
+    // a unit of other_model plugged in at position 1 is sent nothing, has no model and the name
+    // "None", and its open answers 7; so does position 5, which holds no unit.
+    template <class Driver> void ExpectUnitsNotIdentified(int other_model)
+    {
+        Driver refused(0);
+        EXPECT_EQ(refused.m_model, -1);
+        EXPECT_EQ(refused.InitializeDevice(), 13);
+        EXPECT_FALSE(refused.m_usb.IsDeviceOpened());
+
+        auto other = AddUnit(other_model);
+        Driver wrong(1);
+        EXPECT_EQ(wrong.m_model, -1);
+        EXPECT_EQ(wrong.GetDeviceName(), "None");
+        EXPECT_EQ(wrong.InitializeDevice(), 7);
+        EXPECT_EQ(usbtest::Count(other->GetLog(), SimUsbUnit::Op::Control), 0);
+        Driver none(5);
+        EXPECT_EQ(none.InitializeDevice(), 7);
+    }
+
     void FailBlockWrites(SimUsbUnit& usb, bool fail)
     {
         SimUsbUnit::Faults faults = usb.GetFaults();
@@ -166,6 +229,96 @@ protected:
     }
 
     CAcquisitionSettings m_settings;
+};
+
+// One simulated unit of a driver's family on the bus, and what it logged: the fixture every
+// driver's bench builds on with its own unit.
+template <class Sim, class Driver> class SimUnitTest : public WiredTest
+{
+protected:
+    // The unit at the next position of the bus.
+    void Plug(std::shared_ptr<Sim> sim)
+    {
+        m_sim = std::move(sim);
+        m_bus->AddUnit(m_sim->GetUsbUnit());
+    }
+    // A bus of its own with the unit at position 0.
+    void NewBus(std::shared_ptr<Sim> sim)
+    {
+        m_bus = std::make_shared<SimUsbHost>();
+        CUsbHostProvider::Set(m_bus);
+        Plug(std::move(sim));
+    }
+
+    // The vendor requests the unit has seen since its log was last cleared.
+    std::vector<Req> Requests() const { return RequestsOf(*m_sim->GetUsbUnit()); }
+    // The blocks the unit took since its log was last cleared.
+    std::vector<std::vector<uint8_t>> Blocks() const { return BlocksAfter(*m_sim->GetUsbUnit(), m_blocks_before); }
+    void ClearLog()
+    {
+        m_sim->GetUsbUnit()->ClearLog();
+        m_blocks_before = m_sim->GetUsbUnit()->GetOutCapture().size();
+    }
+
+    // The driver of the unit at position 0, identified; the unit's log starts empty afterwards.
+    std::unique_ptr<Driver> Identified()
+    {
+        auto device = std::make_unique<Driver>(0);
+        ClearLog();
+        return device;
+    }
+
+    // The digital outputs of an identified unit whose command set takes them with request:
+    // 8 and nothing sent before the unit is open; then the low byte kept and sent, and 9 when
+    // the unit refuses.
+    void ExpectDigitalOutputs(Driver& device, int request)
+    {
+        EXPECT_EQ(device.SetDOutput(1), 8);
+        EXPECT_TRUE(Requests().empty());
+        ASSERT_EQ(device.CheckDevice(), 0);
+        EXPECT_EQ(device.SetDOutput(0x1A5), 0);
+        EXPECT_EQ(device.m_dout_value, 0xA5);
+        EXPECT_EQ(m_sim->GetState().digital_outputs, 0xA5);
+        m_sim->Refuse(request, 1);
+        EXPECT_EQ(device.SetDOutput(3), 9);
+        EXPECT_EQ(Requests(), (std::vector<Req>{{request, 0xA5, 0, 8}, {request, 3, 0, 8}}));
+    }
+
+    // A request of the preparation that the unit refuses, how many requests have gone out with
+    // it, and the trace line the driver leaves.
+    struct RefusedStep
+    {
+        uint8_t refused;
+        size_t sent;
+        const char* line;
+    };
+    // The refused request ends the preparation with 9 after the requests before it.
+    void ExpectRefusedPreparation(Driver& device, const RefusedStep& step)
+    {
+        SCOPED_TRACE(int(step.refused));
+        StartTrace();
+        m_sim->Refuse(step.refused, 1);
+        ClearLog();
+        EXPECT_EQ(device.PreStartSetup(nullptr), 9);
+        EXPECT_EQ(Requests().size(), step.sent);
+        EXPECT_NE(TraceText().find(step.line), std::string::npos) << TraceText();
+        log_filename.clear();
+    }
+
+    // A preparation at a speed that gives no hardware rate answers 9 and sends nothing.
+    void ExpectNoPreparationWithoutARate(Driver& device)
+    {
+        for (float speed : {0.0f, 0.05f, -1.0f, NAN, 1e12f}) {
+            SCOPED_TRACE(speed);
+            device.m_speed = speed;
+            ClearLog();
+            EXPECT_EQ(device.PreStartSetup(nullptr), 9);
+            EXPECT_TRUE(m_sim->GetUsbUnit()->GetLog().empty());
+        }
+    }
+
+    std::shared_ptr<Sim> m_sim;
+    size_t m_blocks_before = 0;
 };
 
 } // namespace wiredtest

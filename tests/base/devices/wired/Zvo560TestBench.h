@@ -21,7 +21,7 @@ struct Use
 };
 
 // One simulated model-17 unit at bus position 0 (invented ids), driver sleeps shortened.
-class Zvo560Test : public WiredTest
+class Zvo560Test : public SimUnitTest<SimZvo560Unit, CZvo560Device>
 {
 protected:
     void SetUp() override
@@ -37,19 +37,11 @@ protected:
         return sim;
     }
 
-    // The vendor requests the unit has seen since its log was last cleared.
+    // The vendor requests a unit has seen since its log was last cleared.
     std::vector<Req> Requests(const SimZvo560Unit& sim) const { return RequestsOf(*sim.GetUsbUnit()); }
-    std::vector<Req> Requests() const { return Requests(*m_sim); }
+    std::vector<Req> Requests() const { return SimUnitTest::Requests(); }
+    // Every block the unit took.
     std::vector<std::vector<uint8_t>> Blocks() const { return m_sim->GetUsbUnit()->GetOutCapture(); }
-    void ClearLog() { m_sim->GetUsbUnit()->ClearLog(); }
-
-    // The driver of the unit at position 0, identified; the log starts empty afterwards.
-    std::unique_ptr<CZvo560Device> Identified()
-    {
-        auto device = std::make_unique<CZvo560Device>(0);
-        ClearLog();
-        return device;
-    }
 
     // Publishes the device alone and applies settings for the channels of use at speed.
     int Prepare(CZvo560Device& device, Use use, double speed, int frames = 4096)
@@ -60,8 +52,6 @@ protected:
         channels.digital = use.digital;
         return PrepareAlone(device, channels, speed, frames);
     }
-
-    std::shared_ptr<SimZvo560Unit> m_sim;
 };
 
 } // namespace wiredtest

@@ -11,24 +11,13 @@
 namespace wiredtest {
 
 // One simulated model-31 unit at bus position 0 (invented ids), driver sleeps shortened.
-class Zvo570ZTest : public WiredTest
+class Zvo570ZTest : public SimUnitTest<SimZvo570ZUnit, CZvo570ZDevice>
 {
 protected:
     void SetUp() override
     {
         WiredTest::SetUp();
-        m_sim = std::make_shared<SimZvo570ZUnit>(usbtest::VENDOR, usbtest::ProductOf(CZvo570ZDevice::MODEL));
-        m_bus->AddUnit(m_sim->GetUsbUnit());
-    }
-
-    std::vector<Req> Requests() const { return RequestsOf(*m_sim->GetUsbUnit()); }
-    void ClearLog() { m_sim->GetUsbUnit()->ClearLog(); }
-
-    std::unique_ptr<CZvo570ZDevice> Identified()
-    {
-        auto device = std::make_unique<CZvo570ZDevice>(0);
-        ClearLog();
-        return device;
+        Plug(std::make_shared<SimZvo570ZUnit>(usbtest::VENDOR, usbtest::ProductOf(CZvo570ZDevice::MODEL)));
     }
 
     // Publishes the device alone for its analog input (or none) at speed.
@@ -38,8 +27,6 @@ protected:
         channels.analog.set(0, analog);
         return PrepareAlone(device, channels, speed, frames);
     }
-
-    std::shared_ptr<SimZvo570ZUnit> m_sim;
 };
 
 } // namespace wiredtest

@@ -23,7 +23,7 @@ struct Use648
 
 // A simulated model-16 unit at bus position 0 (invented ids), streaming as fast as it is read,
 // driver sleeps shortened.
-class Zvo648Test : public WiredTest
+class Zvo648Test : public SimUnitTest<SimZvo648Unit, CZvo648Device>
 {
 protected:
     static constexpr int MODEL_648 = 16;
@@ -31,12 +31,10 @@ protected:
     // A bus of its own with one unit that identifies itself with the text.
     void NewBus(const char* identification = SimWiredUnit::DEFAULT_IDENTIFICATION)
     {
-        m_bus = std::make_shared<SimUsbHost>();
-        CUsbHostProvider::Set(m_bus);
-        m_sim = std::make_shared<SimZvo648Unit>(usbtest::VENDOR, usbtest::ProductOf(MODEL_648));
-        m_sim->SetIdentification(identification);
-        m_sim->SetPaced(false);
-        m_bus->AddUnit(m_sim->GetUsbUnit());
+        auto sim = std::make_shared<SimZvo648Unit>(usbtest::VENDOR, usbtest::ProductOf(MODEL_648));
+        sim->SetIdentification(identification);
+        sim->SetPaced(false);
+        SimUnitTest::NewBus(sim);
     }
 
     // The driver of a new unit on a bus of its own, identified; the unit's log starts empty
@@ -44,18 +42,7 @@ protected:
     std::unique_ptr<CZvo648Device> Identified(const char* identification = SimWiredUnit::DEFAULT_IDENTIFICATION)
     {
         NewBus(identification);
-        auto device = std::make_unique<CZvo648Device>(0);
-        ClearLog();
-        return device;
-    }
-
-    std::vector<Req> Requests() const { return RequestsOf(*m_sim->GetUsbUnit()); }
-    // The blocks the unit took since its log was last cleared.
-    std::vector<std::vector<uint8_t>> Blocks() const { return BlocksAfter(*m_sim->GetUsbUnit(), m_blocks_before); }
-    void ClearLog()
-    {
-        m_sim->GetUsbUnit()->ClearLog();
-        m_blocks_before = m_sim->GetUsbUnit()->GetOutCapture().size();
+        return SimUnitTest::Identified();
     }
 
     int Prepare(CZvo648Device& device, const Use648& use, double speed, int frames = 4096)
@@ -73,9 +60,6 @@ protected:
     {
         device.m_dac_channels.at(static_cast<size_t>(output)).SetDacParameters(&protocol);
     }
-
-    std::shared_ptr<SimZvo648Unit> m_sim;
-    size_t m_blocks_before = 0;
 };
 
 } // namespace wiredtest

@@ -13,7 +13,7 @@
 namespace wiredtest {
 
 // A simulated 700-series unit at bus position 0 (invented ids), driver sleeps shortened.
-class Zvo704Test : public WiredTest
+class Zvo704Test : public SimUnitTest<SimZvo704Unit, CZvo704Device>
 {
 protected:
     // A simulated unit of the model at the next bus position.
@@ -27,9 +27,7 @@ protected:
     // A bus of its own with one unit of the model at position 0.
     void NewBus(int model)
     {
-        m_bus = std::make_shared<SimUsbHost>();
-        CUsbHostProvider::Set(m_bus);
-        m_sim = AddSim704(model);
+        SimUnitTest::NewBus(std::make_shared<SimZvo704Unit>(model, usbtest::VENDOR, usbtest::ProductOf(model)));
     }
 
     // The driver of a new unit of the model on a bus of its own, identified; the unit's log
@@ -37,17 +35,7 @@ protected:
     std::unique_ptr<CZvo704Device> Identified(int model = 7)
     {
         NewBus(model);
-        auto device = std::make_unique<CZvo704Device>(0);
-        ClearLog();
-        return device;
-    }
-
-    std::vector<Req> Requests() const { return RequestsOf(*m_sim->GetUsbUnit()); }
-    std::vector<std::vector<uint8_t>> Blocks() const { return BlocksAfter(*m_sim->GetUsbUnit(), m_blocks_before); }
-    void ClearLog()
-    {
-        m_sim->GetUsbUnit()->ClearLog();
-        m_blocks_before = m_sim->GetUsbUnit()->GetOutCapture().size();
+        return SimUnitTest::Identified();
     }
 
     // The first inputs and outputs of the unit, at speed.
@@ -60,9 +48,6 @@ protected:
             use.outputs.set(static_cast<size_t>(k));
         return PrepareAlone(device, use, speed, frames);
     }
-
-    std::shared_ptr<SimZvo704Unit> m_sim;
-    size_t m_blocks_before = 0;
 };
 
 } // namespace wiredtest

@@ -11,16 +11,13 @@
 namespace wiredtest {
 
 // A simulated unit of the family at bus position 0 (invented ids), driver sleeps shortened.
-class Zvo8xxTest : public WiredTest
+class Zvo8xxTest : public SimUnitTest<SimZvo8xxUnit, CZvo8xxDevice>
 {
 protected:
     // A bus of its own with one unit of the model at position 0.
     void NewBus(int model)
     {
-        m_bus = std::make_shared<SimUsbHost>();
-        CUsbHostProvider::Set(m_bus);
-        m_sim = std::make_shared<SimZvo8xxUnit>(model, usbtest::VENDOR, usbtest::ProductOf(model));
-        m_bus->AddUnit(m_sim->GetUsbUnit());
+        SimUnitTest::NewBus(std::make_shared<SimZvo8xxUnit>(model, usbtest::VENDOR, usbtest::ProductOf(model)));
     }
 
     // The driver of a new unit of the model on a bus of its own, identified; the unit's log
@@ -28,14 +25,11 @@ protected:
     std::unique_ptr<CZvo8xxDevice> Identified(int model = 12)
     {
         NewBus(model);
-        auto device = std::make_unique<CZvo8xxDevice>(0);
-        ClearLog();
-        return device;
+        return SimUnitTest::Identified();
     }
 
-    std::vector<Req> Requests() const { return RequestsOf(*m_sim->GetUsbUnit()); }
+    // Every block the unit took.
     std::vector<std::vector<uint8_t>> Blocks() const { return m_sim->GetUsbUnit()->GetOutCapture(); }
-    void ClearLog() { m_sim->GetUsbUnit()->ClearLog(); }
 
     // The first inputs of the unit, its output and its digital input as asked, at speed.
     int Prepare(CZvo8xxDevice& device, int inputs, bool output, bool digital, double speed, int frames = 4096)
@@ -47,8 +41,6 @@ protected:
         use.digital = digital;
         return PrepareAlone(device, use, speed, frames);
     }
-
-    std::shared_ptr<SimZvo8xxUnit> m_sim;
 };
 
 } // namespace wiredtest

@@ -12,31 +12,17 @@
 namespace wiredtest {
 
 // One simulated model-23 unit at bus position 0 (invented ids), driver sleeps shortened.
-class ZvoKFL560Test : public WiredTest
+class ZvoKFL560Test : public SimUnitTest<SimZvoKFL560Unit, CZvoKFL560Device>
 {
 protected:
     void SetUp() override
     {
         WiredTest::SetUp();
-        m_sim = std::make_shared<SimZvoKFL560Unit>(usbtest::VENDOR, usbtest::ProductOf(CZvoKFL560Device::MODEL));
-        m_bus->AddUnit(m_sim->GetUsbUnit());
+        Plug(std::make_shared<SimZvoKFL560Unit>(usbtest::VENDOR, usbtest::ProductOf(CZvoKFL560Device::MODEL)));
     }
 
-    std::vector<Req> Requests() const { return RequestsOf(*m_sim->GetUsbUnit()); }
     // The segment tables written since the log was last cleared.
-    std::vector<std::vector<uint8_t>> Tables() const { return BlocksAfter(*m_sim->GetUsbUnit(), m_tables_before); }
-    void ClearLog()
-    {
-        m_sim->GetUsbUnit()->ClearLog();
-        m_tables_before = m_sim->GetUsbUnit()->GetOutCapture().size();
-    }
-
-    std::unique_ptr<CZvoKFL560Device> Identified()
-    {
-        auto device = std::make_unique<CZvoKFL560Device>(0);
-        ClearLog();
-        return device;
-    }
+    std::vector<std::vector<uint8_t>> Tables() const { return Blocks(); }
 
     // Publishes the device alone for the first `inputs` analog inputs, the recorded output
     // and the digital input as asked, at speed.
@@ -52,9 +38,6 @@ protected:
 
     // The output's own protocol, as the stimulator panel would leave it.
     CDacChannelSettings& Protocol(CZvoKFL560Device& device) { return *device.m_dac_channels[0].GetDacParameters(); }
-
-    std::shared_ptr<SimZvoKFL560Unit> m_sim;
-    size_t m_tables_before = 0;
 };
 
 } // namespace wiredtest
