@@ -149,6 +149,7 @@ bool CMainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& caption
 {
     CTraceLog::Append(wxT("CMainFrame::Create: Begin\n"));
     SetMemberDefaults();
+    BindWindowEvents();
     wxFrame::Create(parent, id, caption, pos, size, style, wxFrameNameStr);
     CreateControls();
     CTraceLog::Append(wxT("Frame CreateControls Done\n"));

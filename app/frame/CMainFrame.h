@@ -398,6 +398,8 @@ public:
 private:
     friend class CMainFrameTestPeer;
     friend class CMainFrameMacroServices;
+    // The command table names the handlers below.
+    friend class CMainFrameCommands;
 
     static MediaInitializer& CurrentMediaInitializer();
     // The macro runner, made with its services on first use.
@@ -436,6 +438,9 @@ private:
     void CreateTimeTile();
     void RecordToolBarSizes();
     void CreateAcceleratorTable();
+    // The frame's own events (size, idle, close, panes, scroll bar, timers); the commands
+    // come from the command table.
+    void BindWindowEvents();
     void ShowTipOfTheDayAtStartUp();
     // Shows the next tip of "Tips.txt" in the working folder, if there is that file, and
     // keeps whether to show tips at start-up and where the next tip begins.
@@ -509,7 +514,7 @@ private:
     wxBitmap ShownWindowBitmap();
     void MoveCursorByArrowKey(wxCommandEvent& event, bool right);
 
-    // ---- Handlers of the frame's static event table.
+    // ---- Handlers of the frame's events and of its command table.
     void OnSize(wxSizeEvent& event);
     void OnIdle(wxIdleEvent& event);
     void OnExit(wxCloseEvent& event);
@@ -811,5 +816,4 @@ private:
     wxWindow* m_analysis_dialogs[NUM_ANALYSIS_DIALOGS] = {};
 
     wxDECLARE_CLASS(CMainFrame);
-    wxDECLARE_EVENT_TABLE();
 };
