@@ -5,6 +5,7 @@
 #include "CAnalysisDialogHost.h"
 #include "CEEGDisplayHost.h"
 #include "CFileChooser.h"
+#include "CMediaControls.h"
 #include "CMeterTileHost.h"
 #include "CPrintPages.h"
 #include "CSettingGroup.h"
@@ -68,10 +69,8 @@ class CMainFrame : public wxFrame,
                    public CPrintPages
 {
 public:
-    // Brings a media control to life with the named playback engine (empty: the toolkit's
-    // choice); false when that engine cannot serve. Tests replace it to simulate systems
-    // without a playback engine.
-    using MediaInitializer = std::function<bool(wxMediaCtrl& ctrl, wxWindow* parent, const wxString& backend)>;
+    // The media controls' engines (CMediaControls), under the names the frame's callers know.
+    using MediaInitializer = CMediaControls::Initializer;
     // Opens a file with the system's default application for its type.
     using Launcher = std::function<bool(const wxString& path)>;
 
@@ -80,10 +79,11 @@ public:
     using FileChooserAnswer = CFileChooser::Answer;
     using FileChooser = CFileChooser::Answerer;
 
-    static void SetMediaInitializer(MediaInitializer initializer);
-    // A media control on parent through the first playback engine that serves (the
-    // initializer a test set, if any); null when none does.
-    static wxMediaCtrl* CreateMediaCtrl(wxWindow* parent, int id);
+    static void SetMediaInitializer(MediaInitializer initializer)
+    {
+        CMediaControls::SetInitializer(std::move(initializer));
+    }
+    static wxMediaCtrl* CreateMediaCtrl(wxWindow* parent, int id) { return CMediaControls::Create(parent, id); }
     static void SetLauncher(Launcher launcher);
     static bool LaunchDefaultApplication(const wxString& path);
     static void SetFileChooser(FileChooser chooser) { CFileChooser::SetAnswerer(std::move(chooser)); }
@@ -102,7 +102,7 @@ public:
     void ApplyPaneCaptions();
 
     // The three playback engines in the order they are tried.
-    static const wxString MEDIA_BACKENDS[3];
+    static const wxString (&MEDIA_BACKENDS)[3];
     // The toolkit's manager flags with live resizing.
     static constexpr unsigned AUI_MANAGER_FLAGS = 457;
 
@@ -401,7 +401,6 @@ private:
     // The command table names the handlers below.
     friend class CMainFrameCommands;
 
-    static MediaInitializer& CurrentMediaInitializer();
     // The macro runner, made with its services on first use.
     CMacroRunner& Runner();
     static Launcher& CurrentLauncher();

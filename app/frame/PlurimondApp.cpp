@@ -96,6 +96,7 @@ wxEND_EVENT_TABLE()
 PlurimondApp::PlurimondApp()
 {
     SetAppName(wxT("plurimond"));
+    CChannelDialogs::Install(&m_channel_dialogs);
 }
 
 PlurimondApp::~PlurimondApp()
@@ -103,6 +104,8 @@ PlurimondApp::~PlurimondApp()
     if (CChartDocument::Get() == &m_chart_document)
         CChartDocument::Install(nullptr);
     AppResources::InstallOnlineDocument(nullptr);
+    if (CChannelDialogs::Installed() == &m_channel_dialogs)
+        CChannelDialogs::Install(nullptr);
     delete wxHelpProvider::Set(nullptr);
     delete m_style_sheet;
     delete m_printing;
