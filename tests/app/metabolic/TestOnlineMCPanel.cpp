@@ -160,7 +160,8 @@ void CheckWindowTree(COnlineMCPanel& panel, float scaling)
 TEST_F(OnlineMCPanel, SaveIsTheSaveCommandOfTheTopLevelWindow)
 {
     int saves = 0;
-    frame->Bind(wxEVT_MENU, [&saves](wxCommandEvent&) { ++saves; }, wxID_SAVE);
+    frame->Bind(
+        wxEVT_MENU, [&saves](wxCommandEvent&) { ++saves; }, wxID_SAVE);
     CRecordingWindowMCHost host(*panel);
     host.SaveDocument();
     EXPECT_EQ(saves, 1);
