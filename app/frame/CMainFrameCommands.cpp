@@ -187,7 +187,7 @@ const std::vector<CFrameCommand>& CMainFrameCommands::Rows()
         ZVO_COMMAND(ID_OFFLINE_PVLOOP_CALC, ID_OFFLINE_PVLOOP_CALC, M, OnOfflinePVLoopCalc, nullptr,
                     "Offline Calculations"),
         ZVO_COMMAND(ID_BP_PANEL_FIRST, ID_BP_PANEL_FIRST, M, OnBPPanel, &CMainFrame::OnUpdateOnlineBPMenu,
-                    "Online Toolbar"),
+                    "Online Toolbar 1"),
         ZVO_COMMAND(ID_BP_PANEL_FIRST + 1, ID_BP_PANEL_LAST, M, OnBPPanel, nullptr, "Online Toolbar"),
         ZVO_COMMAND(ID_OFFLINE_BP_CALC, ID_OFFLINE_BP_CALC, M, OnOfflineBPCalc, nullptr, "Offline Calculations"),
         ZVO_COMMAND(ID_BIOFEEDBACK_CALC, ID_BIOFEEDBACK_CALC, M, OnBioFeedbackCalc, nullptr, "Bio Feedback"),

@@ -151,4 +151,22 @@ TEST_F(MainFrameRouting, EveryItemAndToolIdHasARow)
     }
 }
 
+// A row names the command its menu item shows: the item's label is the row's, so a row
+// moved to another command's id shows up here.
+TEST_F(MainFrameRouting, EveryMenuItemShowsItsRowsLabel)
+{
+    std::vector<wxMenuItem*> items;
+    wxMenuBar* bar = frame->GetMenuBar();
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+        CollectIds(bar->GetMenu(i), items);
+    for (wxMenuItem* item : items) {
+        const CFrameCommand* row = CMainFrameCommands::Find(item->GetId(), CFrameCommand::MENU);
+        if (!row || row->first_id != row->last_id)
+            continue;
+        const wxString label = wxMenuItem::GetLabelText(wxGetTranslation(row->label)).Strip(wxString::both);
+        EXPECT_EQ(std::string(label.utf8_str()), std::string(item->GetItemLabelText().Strip(wxString::both).utf8_str()))
+            << row->name;
+    }
+}
+
 } // namespace
