@@ -35,23 +35,12 @@ CMainFrame* s_html_printing_frame = nullptr;
 
 } // namespace
 
-const wxString CMainFrame::MEDIA_BACKENDS[3] = {wxT("wxQTMediaBackend"), wxT("wxGStreamerMediaBackend"), wxString()};
-
-CMainFrame::MediaInitializer& CMainFrame::CurrentMediaInitializer()
-{
-    static MediaInitializer initializer;
-    return initializer;
-}
+const wxString (&CMainFrame::MEDIA_BACKENDS)[3] = CMediaControls::BACKENDS;
 
 CMainFrame::Launcher& CMainFrame::CurrentLauncher()
 {
     static Launcher launcher;
     return launcher;
-}
-
-void CMainFrame::SetMediaInitializer(MediaInitializer initializer)
-{
-    CurrentMediaInitializer() = std::move(initializer);
 }
 
 void CMainFrame::SetLauncher(Launcher launcher)
@@ -151,6 +140,7 @@ bool CMainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& caption
 {
     CTraceLog::Append(wxT("CMainFrame::Create: Begin\n"));
     SetMemberDefaults();
+    BindWindowEvents();
     wxFrame::Create(parent, id, caption, pos, size, style, wxFrameNameStr);
     CreateControls();
     CTraceLog::Append(wxT("Frame CreateControls Done\n"));

@@ -7,6 +7,7 @@
 #include "CDisplayScaling.h"
 #include "CEEGDisplayHost.h"
 #include "CFileChooser.h"
+#include "CMediaControls.h"
 #include "CMeterTileHost.h"
 #include "CPrintPages.h"
 #include "CSettingGroup.h"
@@ -72,10 +73,8 @@ class CMainFrame : public wxFrame,
                    public CDisplayScaling
 {
 public:
-    // Brings a media control to life with the named playback engine (empty: the toolkit's
-    // choice); false when that engine cannot serve. Tests replace it to simulate systems
-    // without a playback engine.
-    using MediaInitializer = std::function<bool(wxMediaCtrl& ctrl, wxWindow* parent, const wxString& backend)>;
+    // The media controls' engines (CMediaControls), under the names the frame's callers know.
+    using MediaInitializer = CMediaControls::Initializer;
     // Opens a file with the system's default application for its type.
     using Launcher = std::function<bool(const wxString& path)>;
 
@@ -84,10 +83,11 @@ public:
     using FileChooserAnswer = CFileChooser::Answer;
     using FileChooser = CFileChooser::Answerer;
 
-    static void SetMediaInitializer(MediaInitializer initializer);
-    // A media control on parent through the first playback engine that serves (the
-    // initializer a test set, if any); null when none does.
-    static wxMediaCtrl* CreateMediaCtrl(wxWindow* parent, int id);
+    static void SetMediaInitializer(MediaInitializer initializer)
+    {
+        CMediaControls::SetInitializer(std::move(initializer));
+    }
+    static wxMediaCtrl* CreateMediaCtrl(wxWindow* parent, int id) { return CMediaControls::Create(parent, id); }
     static void SetLauncher(Launcher launcher);
     static bool LaunchDefaultApplication(const wxString& path);
     static void SetFileChooser(FileChooser chooser) { CFileChooser::SetAnswerer(std::move(chooser)); }
@@ -106,7 +106,7 @@ public:
     void ApplyPaneCaptions();
 
     // The three playback engines in the order they are tried.
-    static const wxString MEDIA_BACKENDS[3];
+    static const wxString (&MEDIA_BACKENDS)[3];
     // The toolkit's manager flags with live resizing.
     static constexpr unsigned AUI_MANAGER_FLAGS = 457;
 
@@ -402,8 +402,9 @@ public:
 private:
     friend class CMainFrameTestPeer;
     friend class CMainFrameMacroServices;
+    // The command table names the handlers below.
+    friend class CMainFrameCommands;
 
-    static MediaInitializer& CurrentMediaInitializer();
     // The macro runner, made with its services on first use.
     CMacroRunner& Runner();
     static Launcher& CurrentLauncher();
@@ -440,6 +441,9 @@ private:
     void CreateTimeTile();
     void RecordToolBarSizes();
     void CreateAcceleratorTable();
+    // The frame's own events (size, idle, close, panes, scroll bar, timers); the commands
+    // come from the command table.
+    void BindWindowEvents();
     void ShowTipOfTheDayAtStartUp();
     // Shows the next tip of "Tips.txt" in the working folder, if there is that file, and
     // keeps whether to show tips at start-up and where the next tip begins.
@@ -513,7 +517,7 @@ private:
     wxBitmap ShownWindowBitmap();
     void MoveCursorByArrowKey(wxCommandEvent& event, bool right);
 
-    // ---- Handlers of the frame's static event table.
+    // ---- Handlers of the frame's events and of its command table.
     void OnSize(wxSizeEvent& event);
     void OnIdle(wxIdleEvent& event);
     void OnExit(wxCloseEvent& event);
@@ -815,5 +819,4 @@ private:
     wxWindow* m_analysis_dialogs[NUM_ANALYSIS_DIALOGS] = {};
 
     wxDECLARE_CLASS(CMainFrame);
-    wxDECLARE_EVENT_TABLE();
 };

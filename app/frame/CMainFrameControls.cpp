@@ -8,7 +8,6 @@
 #include "CEEGDisplay.h"
 #include "CFFTWindow.h"
 #include "CJournalPanel.h"
-#include "CMediaEngineProbe.h"
 #include "COnlineXYpanel.h"
 #include "CScopeWindow.h"
 #include "CStatusBarProgress.h"
@@ -80,6 +79,7 @@ void CMainFrame::CreateControls()
     CreateSideWindows();
     CreateMediaControl();
     m_video_playback_panel = new CVideoPlaybackPanel(m_document, this, ID_VIDEO_PLAYBACK_PANEL);
+    m_video_playback_panel->SetRedraw([this] { UpdateGraph(true); });
     CreateVideoPreviewPanel();
     AddWindowPanes();
     m_eeg_pane_shown = m_image_pane_shown = m_eye_tracking_pane_shown = false;
@@ -420,32 +420,6 @@ void CMainFrame::CreateMainPanel()
     SetDefaultItem(m_main_window->m_add_mark_button);
     m_main_sizer->Add(m_main_window, 1, wxEXPAND, 0);
     m_window_mode = 0;
-}
-
-// An engine that cannot serve is not tried; each one tried gets a fresh control, since a
-// failed attempt may leave a half-made window behind, which a second attempt must not
-// build on. When no engine serves at all, the pane shows a note instead and media files
-// open in their default application.
-wxMediaCtrl* CMainFrame::CreateMediaCtrl(wxWindow* parent, int id)
-{
-    const MediaInitializer default_initializer = [id](wxMediaCtrl& ctrl, wxWindow* owner, const wxString& backend) {
-        return CMediaEngineProbe::CanServe(backend) &&
-               ctrl.Create(owner, id, wxString(), wxDefaultPosition, wxDefaultSize, 0, backend, wxDefaultValidator,
-                           wxT("mediaCtrl"));
-    };
-    const MediaInitializer& initialize = CurrentMediaInitializer() ? CurrentMediaInitializer() : default_initializer;
-    for (const wxString& backend : MEDIA_BACKENDS) {
-        auto* ctrl = new wxMediaCtrl;
-        bool created = false;
-        {
-            wxLogNull quiet;
-            created = initialize(*ctrl, parent, backend);
-        }
-        if (created)
-            return ctrl;
-        delete ctrl;
-    }
-    return nullptr;
 }
 
 void CMainFrame::CreateMediaControl()

@@ -95,11 +95,14 @@ wxEND_EVENT_TABLE()
 PlurimondApp::PlurimondApp()
 {
     SetAppName(wxT("plurimond"));
+    CChannelDialogs::Install(&m_channel_dialogs);
 }
 
 PlurimondApp::~PlurimondApp()
 {
     AppResources::InstallOnlineDocument(nullptr);
+    if (CChannelDialogs::Installed() == &m_channel_dialogs)
+        CChannelDialogs::Install(nullptr);
     delete wxHelpProvider::Set(nullptr);
     delete m_style_sheet;
     delete m_printing;

@@ -7,6 +7,7 @@
 #include "CInstanceLock.h"
 #include "CPlxChartDocument.h"
 #include "CPlxDocument.h"
+#include "CProgramChannelDialogs.h"
 
 #include <wx/app.h>
 #include <wx/arrstr.h>
@@ -108,6 +109,9 @@ private:
     CPlxDocument m_document;
     // What the chart controls see of the document; installed by OnInit.
     CPlxChartDocument m_chart_document{m_document};
+    // The channel set-up dialogs that the windows below the set-up dialogs open; installed
+    // from construction to destruction, so that every window made in between finds them.
+    CProgramChannelDialogs m_channel_dialogs;
     std::unique_ptr<wxLocale> m_locale;
     wxRichTextStyleSheet* m_style_sheet = nullptr;
     wxRichTextPrinting* m_printing = nullptr;

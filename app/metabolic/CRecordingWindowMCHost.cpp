@@ -2,7 +2,6 @@
 
 #include "AppResources.h"
 #include "CAcquisitionModule.h"
-#include "CMainFrame.h"
 #include "COnlineMCPanel.h"
 #include "CPlxDocument.h"
 #include "CProMainWindow.h"
@@ -45,10 +44,15 @@ void CRecordingWindowMCHost::AddMark(const wxString& text, int channel, long pos
         m_panel.m_document->AddOnlineMark(text, channel, position, type);
 }
 
+// The frame's own Save command: the data file saved under its name, or Save As for an
+// untitled one. A top-level window of another kind has no such command.
 void CRecordingWindowMCHost::SaveDocument()
 {
-    if (auto* frame = dynamic_cast<CMainFrame*>(wxGetTopLevelParent(&m_panel)))
-        frame->SaveFile();
+    if (wxWindow* top = wxGetTopLevelParent(&m_panel)) {
+        wxCommandEvent save(wxEVT_MENU, wxID_SAVE);
+        save.SetEventObject(top);
+        top->GetEventHandler()->ProcessEvent(save);
+    }
 }
 
 int CRecordingWindowMCHost::DeviceModel()

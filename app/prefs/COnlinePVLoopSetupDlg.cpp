@@ -2,7 +2,6 @@
 
 #include "CAcquisitionSettings.h"
 #include "CCompChannelSettings.h"
-#include "CMainFrame.h"
 #include "COnlineAveraging.h"
 #include "COnlineThresholdCursor.h"
 #include "COnlineThresholdPreview.h"

@@ -8,7 +8,6 @@
 #include "CDisplayScaling.h"
 #include "CKeyStateQuery.h"
 #include "CMeterTileHost.h"
-#include "CNormalizationDialog.h"
 #include "CPlxDocument.h"
 #include "CZvoBaseChart.h"
 #include "ChannelMenuIds.h"
@@ -27,8 +26,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int NORMALIZATION_DIALOG_ID = 10000;
 
 // The document must hold recorded data; it tells the user when it does not.
 bool StripFileHasData(CPlxDocument* document)
@@ -344,15 +341,7 @@ void CChannelChart::OnNormalizeSetup(wxCommandEvent&)
 {
     if (!m_p_display_channel || !StripFileHasData(m_document))
         return;
-    CNormalizationDialog dialog(this, NORMALIZATION_DIALOG_ID, _("Normalization Dialog"), wxDefaultPosition,
-                                wxSize(800, 600),
-                                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    {
-        wxBusyCursor busy;
-        dialog.UpdateDialogWithData(m_p_display_channel);
-    }
-    if (dialog.ShowModal() == wxID_OK)
-        dialog.GetDataFromDialog(m_p_display_channel);
+    AppResources::NormalizationSetup(this, m_p_display_channel);
 }
 
 void CChannelChart::OnNormalizeHelp(wxCommandEvent&) {}

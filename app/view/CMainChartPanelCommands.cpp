@@ -3,7 +3,6 @@
 #include "AppResources.h"
 #include "CAcquisitionSettings.h"
 #include "CAdvancedUnitsConversionDialog.h"
-#include "CArtifactMarkingDialog.h"
 #include "CChannelChart.h"
 #include "CChannelUnitsSettings.h"
 #include "CDisplayChannel.h"
@@ -449,13 +448,8 @@ void CMainChartPanel::OnAddChAutoArtifactRegion(wxCommandEvent& event)
         return;
     float upper = static_cast<float>(entry->m_p_dspl_channel->GetYMax());
     float lower = static_cast<float>(entry->m_p_dspl_channel->GetYMin());
-    CArtifactMarkingDialog dialog(this, CArtifactMarkingDialog::ID_ARTIFACT_MARKING_DIALOG,
-                                  _("Artifact Marking Dialog"), wxDefaultPosition, wxSize(400, 300),
-                                  PANEL_COMMAND_DIALOG_STYLE | wxTAB_TRAVERSAL);
-    dialog.SetArtifactLimits(upper, lower);
-    if (dialog.ShowModal() != wxID_OK)
+    if (!AppResources::ArtifactLimits(this, upper, lower))
         return;
-    dialog.GetArtifactLimits(upper, lower);
     m_document->m_data_module.AddAutoChannelArtifactRegion(upper, lower, entry->m_ch_index);
     event.Skip();
 }

@@ -1,12 +1,12 @@
 #include "CMediaCtrlVideoPlayer.h"
 
-#include "CMainFrame.h"
+#include "CMediaControls.h"
 
 #include <wx/mediactrl.h>
 
 CMediaCtrlVideoPlayer::CMediaCtrlVideoPlayer(wxWindow* parent, int id, std::function<void()> loaded,
                                              std::function<void()> finished)
-    : m_ctrl(CMainFrame::CreateMediaCtrl(parent, id))
+    : m_ctrl(CMediaControls::Create(parent, id))
 {
     if (!m_ctrl)
         return;

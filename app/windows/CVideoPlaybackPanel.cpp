@@ -1,7 +1,6 @@
 #include "CVideoPlaybackPanel.h"
 
 #include "CDisplayChannel.h"
-#include "CMainFrame.h"
 #include "CMediaCtrlVideoPlayer.h"
 #include "CPlxDocument.h"
 #include "CVideoCaptureData.h"
@@ -148,12 +147,8 @@ void CVideoPlaybackPanel::UsePlayer(std::unique_ptr<CVideoPlayer> player)
 
 void CVideoPlaybackPanel::Redraw()
 {
-    if (m_redraw) {
+    if (m_redraw)
         m_redraw();
-        return;
-    }
-    if (auto* frame = dynamic_cast<CMainFrame*>(GetParent()))
-        frame->UpdateGraph(true);
 }
 
 void CVideoPlaybackPanel::ShowPlayIcon(bool playing)

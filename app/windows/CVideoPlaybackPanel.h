@@ -79,8 +79,8 @@ public:
 
     // Another player (tests); the panel owns it.
     void UsePlayer(std::unique_ptr<CVideoPlayer> player);
-    // What redraws the main window after the panel moved the chart; the main frame's
-    // redraw by default.
+    // What redraws the main window after the panel moved the chart; the frame that holds
+    // the panel sets its own redraw, and without one nothing is redrawn.
     void SetRedraw(std::function<void()> redraw) { m_redraw = std::move(redraw); }
 
     // ---- Members, in the order the panel's parts know them.

@@ -1,6 +1,6 @@
 #include "AppResources.h"
 
-#include "CAddVoltmeterDialog.h"
+#include "CChannelDialogs.h"
 
 #include "CChannelUnitsSettings.h"
 #include "CCompChannelSettings.h"
@@ -380,15 +380,52 @@ void AppResources::InstallPopupMenuHook(PopupMenuHook hook)
     AppResourcesPopupHook() = std::move(hook);
 }
 
+// The set-up dialogs live above this folder: the program installs what opens them.
+namespace {
+
+CChannelDialogs* ChannelDialogs()
+{
+    CChannelDialogs* dialogs = CChannelDialogs::Installed();
+    wxASSERT_MSG(dialogs, "the program installs its channel dialogs before any window opens one");
+    return dialogs;
+}
+
+} // namespace
+
 bool AppResources::GetVoltmeterSettings(CPlxDocument* document, wxWindow* parent, Dspl_Channel_info& entry,
                                         wxString& title)
 {
-    CAddVoltmeterDialog dialog(document, parent, ID_ADD_VOLTMETER_DIALOG, _("Add Meter Dialog"), wxDefaultPosition,
-                               wxSize(400, 300),
-                               wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    dialog.SetChInfo(entry);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    entry = dialog.GetChInfo(title);
-    return true;
+    CChannelDialogs* dialogs = ChannelDialogs();
+    return dialogs && dialogs->MeterSettings(document, parent, entry, title);
+}
+
+void AppResources::OnFnSetup(CAcquisitionSettings* settings, int mapped_index, wxWindow* parent, CPlxDocument* document)
+{
+    if (CChannelDialogs* dialogs = ChannelDialogs())
+        dialogs->FunctionSetup(settings, mapped_index, parent, document);
+}
+
+void AppResources::InstallOnlineDocument(CPlxDocument* document)
+{
+    if (CChannelDialogs* dialogs = CChannelDialogs::Installed())
+        dialogs->SetOnlineDocument(document);
+}
+
+void AppResources::CustomInputMode(wxWindow* parent, int mode_type, CChannelUnitsSettings* channel,
+                                   CChannelUnitsSettings* preset_holder)
+{
+    if (CChannelDialogs* dialogs = ChannelDialogs())
+        dialogs->InputModes(parent, mode_type, channel, preset_holder);
+}
+
+void AppResources::NormalizationSetup(wxWindow* parent, CDisplayChannel* channel)
+{
+    if (CChannelDialogs* dialogs = ChannelDialogs())
+        dialogs->Normalization(parent, channel);
+}
+
+bool AppResources::ArtifactLimits(wxWindow* parent, float& upper, float& lower)
+{
+    CChannelDialogs* dialogs = ChannelDialogs();
+    return dialogs && dialogs->ArtifactLimits(parent, upper, lower);
 }

@@ -82,7 +82,8 @@ public:
     static bool GetVoltmeterSettings(CPlxDocument* document, wxWindow* parent, Dspl_Channel_info& entry,
                                      wxString& title);
 
-    // ---- Set-up of computed channels and input modes (AppResourcesFnSetup.cpp).
+    // ---- Set-up of computed channels, input modes and normalization: forwards to the
+    // channel dialogs that the program installed (CChannelDialogs).
     // Opens the set-up dialog of computed channel mapped_index (128 + j) of the working
     // copy, chosen by its function and subtype; only OK writes the dialog's settings into
     // the copy, which the caller commits. The sampling speed of the copy is always taken
@@ -97,6 +98,10 @@ public:
     // and to the channel, the shown mode becoming the channel's current one.
     static void CustomInputMode(wxWindow* parent, int mode_type, CChannelUnitsSettings* channel,
                                 CChannelUnitsSettings* preset_holder);
+    // The normalization dialog of the display channel; OK writes it into the channel.
+    static void NormalizationSetup(wxWindow* parent, CDisplayChannel* channel);
+    // The artifact marking dialog on a pair of limits; true on OK, with the limits changed.
+    static bool ArtifactLimits(wxWindow* parent, float& upper, float& lower);
 
     // ---- Pop-up menus.
     // At the mouse when position is wxDefaultPosition.

@@ -4,7 +4,6 @@
 #include "FrameTestSupport.h"
 
 #include "CDataModule.h"
-#include "CMainFrameCommands.h"
 #include "CPlxDocument.h"
 #include "MainFrameIds.h"
 
@@ -222,32 +221,6 @@ TEST_F(MainFrameSheets, FirstGenerationFilesAndTheirConverters)
             EXPECT_TRUE(trace.Holds("the converter went silent"));
         }
     }
-}
-
-// The frame's event table is the class's own; a subclass may read it.
-struct FrameEventTable : CMainFrame
-{
-    static const wxEventTable* Table() { return &sm_eventTable; }
-};
-
-// The frame's static event table holds one entry per row of the command table's events
-// (the scroll row stands for the nine scroll events): 208 entries.
-TEST_F(MainFrameSheets, TheEventTableHoldsEveryCommandRow)
-{
-    const wxEventTable* table = FrameEventTable::Table();
-    ASSERT_NE(table, nullptr);
-    size_t entries = 0;
-    while (table->entries[entries].m_fn)
-        ++entries;
-    EXPECT_EQ(entries, 208u);
-    size_t expected = 0;
-    for (const CFrameCommand& row : CMainFrameCommands::Rows()) {
-        for (unsigned kind = 1; kind <= CFrameCommand::IDLE; kind <<= 1) {
-            if (row.kinds & kind)
-                expected += kind == CFrameCommand::SCROLL ? 9 : 1;
-        }
-    }
-    EXPECT_EQ(expected, 208u);
 }
 
 } // namespace

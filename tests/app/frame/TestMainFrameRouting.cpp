@@ -49,14 +49,14 @@ TEST_F(MainFrameRouting, EveryUnbuiltCommandReportsOnceWithItsLabel)
             if (!(row.kinds & kind))
                 continue;
             for (int id : {row.first_id, row.last_id}) {
-                SCOPED_TRACE(std::string(row.handler) + " " + std::to_string(id));
+                SCOPED_TRACE(std::string(row.handler_name) + " " + std::to_string(id));
                 DialogRecord boxes;
                 wxCommandEvent event(kind == CFrameCommand::MENU ? wxEVT_MENU : wxEVT_BUTTON, id);
                 wxTEST_DIALOG(frame->ProcessWindowEvent(event), ExpectBox(&boxes, wxOK));
                 ASSERT_EQ(boxes.messages.size(), 1u);
                 EXPECT_EQ(boxes.messages[0], frame->GetCommandLabel(id) + wxT(" is not built yet."));
                 EXPECT_EQ(boxes.captions[0], "Warning Dialog");
-                EXPECT_TRUE(trace.Holds("CMainFrame::" + std::string(row.handler) + ": "));
+                EXPECT_TRUE(trace.Holds("CMainFrame::" + std::string(row.handler_name) + ": "));
             }
         }
     }
@@ -74,7 +74,7 @@ TEST_F(MainFrameRouting, LabelsComeFromTheControlThatCarriesTheCommand)
 TEST_F(MainFrameRouting, UpdateHandlersOfUnbuiltCommandsNeverReport)
 {
     for (const CFrameCommand& row : CMainFrameCommands::Rows()) {
-        if (!(row.kinds & CFrameCommand::UPDATE_UI))
+        if (!row.update)
             continue;
         wxUpdateUIEvent update(row.first_id);
         // No dialog is expected: an unexpected one fails the test.
@@ -149,13 +149,23 @@ TEST_F(MainFrameRouting, EveryItemAndToolIdHasARow)
             EXPECT_NE(CMainFrameCommands::Find(tool->GetId(), CFrameCommand::MENU), nullptr) << tool->GetLabel();
         }
     }
-    // Rows do not overlap for one kind of event, so no id can go to two handlers.
-    for (const CFrameCommand& a : CMainFrameCommands::Rows()) {
-        for (const CFrameCommand& b : CMainFrameCommands::Rows()) {
-            if (&a == &b || a.first_id == wxID_ANY || !(a.kinds & b.kinds & ~CFrameCommand::UPDATE_UI))
-                continue;
-            EXPECT_FALSE(a.first_id <= b.last_id && b.first_id <= a.last_id) << a.handler << " / " << b.handler;
-        }
+}
+
+// A row names the command its menu item shows: the item's label is the row's, so a row
+// moved to another command's id shows up here.
+TEST_F(MainFrameRouting, EveryMenuItemShowsItsRowsLabel)
+{
+    std::vector<wxMenuItem*> items;
+    wxMenuBar* bar = frame->GetMenuBar();
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+        CollectIds(bar->GetMenu(i), items);
+    for (wxMenuItem* item : items) {
+        const CFrameCommand* row = CMainFrameCommands::Find(item->GetId(), CFrameCommand::MENU);
+        if (!row || row->first_id != row->last_id)
+            continue;
+        const wxString label = wxMenuItem::GetLabelText(wxGetTranslation(row->label)).Strip(wxString::both);
+        EXPECT_EQ(std::string(label.utf8_str()), std::string(item->GetItemLabelText().Strip(wxString::both).utf8_str()))
+            << row->name;
     }
 }
 

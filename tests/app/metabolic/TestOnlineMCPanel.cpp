@@ -7,6 +7,7 @@
 #include "CHtmlMsgDialog.h"
 #include "CMultiYAxisPanel.h"
 #include "CNotBuiltReport.h"
+#include "CRecordingWindowMCHost.h"
 #include "CSheetGrid.h"
 #include "CXYDataChart.h"
 #include "CZvoOnlineCalcData.h"
@@ -150,6 +151,17 @@ void CheckWindowTree(COnlineMCPanel& panel, float scaling)
     EXPECT_EQ(panel.m_param1_value->GetParent(), panel.m_stage_panel);
     EXPECT_EQ(panel.m_graph->GetParent(), panel.m_graph_panel);
     EXPECT_EQ(panel.m_setup_button->GetParent(), panel.m_buttons_panel);
+}
+
+// The panel's Save is the Save command of the window it sits in, whatever window that is.
+TEST_F(OnlineMCPanel, SaveIsTheSaveCommandOfTheTopLevelWindow)
+{
+    int saves = 0;
+    frame->Bind(
+        wxEVT_MENU, [&saves](wxCommandEvent&) { ++saves; }, wxID_SAVE);
+    CRecordingWindowMCHost host(*panel);
+    host.SaveDocument();
+    EXPECT_EQ(saves, 1);
 }
 
 TEST_F(OnlineMCPanel, WindowTreeAtTwoDisplayScalings)

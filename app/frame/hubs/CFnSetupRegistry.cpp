@@ -1,5 +1,4 @@
-// AppResources::OnFnSetup: which set-up dialog answers a computed channel's function.
-#include "AppResources.h"
+#include "CFnSetupRegistry.h"
 
 #include "CAcquisitionSettings.h"
 #include "CAdVolCalcDialog.h"
@@ -20,9 +19,6 @@
 #include "CFnSetupCall.h"
 #include "CGainTelegraphDialog.h"
 #include "CIntegralPrefDialog.h"
-#include "CHardwareChannel.h"
-#include "CInputManager648Bio.h"
-#include "CInputManagerKXX.h"
 #include "CMultiPointCalDlg.h"
 #include "CNotchFilterDialog.h"
 #include "COnlinePVLoopSetupDlg.h"
@@ -559,20 +555,10 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
     }
 }
 
-CPlxDocument*& OnlineDocument()
-{
-    static CPlxDocument* document = nullptr;
-    return document;
-}
-
 } // namespace
 
-void AppResources::InstallOnlineDocument(CPlxDocument* document)
-{
-    OnlineDocument() = document;
-}
-
-void AppResources::OnFnSetup(CAcquisitionSettings* settings, int mapped_index, wxWindow* parent, CPlxDocument* document)
+void CFnSetupRegistry::Open(CAcquisitionSettings* settings, int mapped_index, wxWindow* parent, CPlxDocument* document,
+                            CPlxDocument* online_document)
 {
     if (!settings)
         return;
@@ -612,7 +598,7 @@ void AppResources::OnFnSetup(CAcquisitionSettings* settings, int mapped_index, w
     // copy is being set up.
     call.online_index = row.online_index;
     if (row.online_index > 0) {
-        call.online_document = OnlineDocument() ? OnlineDocument() : document;
+        call.online_document = online_document ? online_document : document;
         if (call.online_document)
             call.online = &call.online_document->m_data_module.GetOnlineData(row.online_index);
     }
@@ -621,31 +607,4 @@ void AppResources::OnFnSetup(CAcquisitionSettings* settings, int mapped_index, w
         return;
     }
     row.open(call);
-}
-
-void AppResources::CustomInputMode(wxWindow* parent, int mode_type, CChannelUnitsSettings* channel,
-                                   CChannelUnitsSettings* preset_holder)
-{
-    if (!channel)
-        return;
-    if (mode_type != CInputManagerKXX::BIO_AMPLIFIER_MODE_TYPE) {
-        // The caller's reference channel owns the list the two channels share.
-        CChannelUnitsSettings* reference = preset_holder ? preset_holder : channel;
-        CInputManager648Bio dialog(parent, CInputManager648Bio::ID_CINPUTMANAGER648BIO, _("Input Manager"),
-                                   wxDefaultPosition, wxSize(400, 300), CInputManager648Bio::SYMBOL_STYLE);
-        dialog.UpdateDialogWithData(reference->m_channel_modes, channel->m_mode_index, mode_type);
-        if (dialog.ShowModal() == wxID_OK)
-            dialog.UpdateChannelSettings(channel, reference);
-        return;
-    }
-    // The presets are shared only while the holder's own input records bio-amplifier modes.
-    const CHardwareChannel* holder_input = preset_holder ? preset_holder->GetHardwareChannel() : nullptr;
-    CChannelUnitsSettings* owner =
-        holder_input && holder_input->GetChModeType() == CInputManagerKXX::BIO_AMPLIFIER_MODE_TYPE ? preset_holder
-                                                                                                   : channel;
-    CInputManagerKXX dialog(parent, CInputManagerKXX::ID_CINPUTMANAGERKXX, _("Input Manager"), wxDefaultPosition,
-                            wxSize(400, 300), CInputManagerKXX::SYMBOL_STYLE);
-    dialog.UpdateDialogWithData(owner->m_channel_modes, channel->m_mode_index, mode_type);
-    if (dialog.ShowModal() == wxID_OK)
-        dialog.UpdateChannelSettings(channel, owner);
 }
