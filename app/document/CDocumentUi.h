@@ -4,10 +4,16 @@
 
 #include "CDocumentProgress.h"
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <memory>
 #include <vector>
+
+class CChannelUnitsSettings;
+class CDisplayChannel;
+class CScriptingInfo;
+class wxWindow;
 
 // The document never opens a window itself: it asks through here, so that the program
 // shows the toolkit's dialogs and tests answer in their place.
@@ -66,6 +72,76 @@ public:
         return nullptr;
     }
 
+    // One answer from a list of choices, the first preselected: its index, or -1 when the
+    // user cancels. A user interface without windows cancels.
+    virtual int AskChoice(const wxString& message, const wxString& title, const wxArrayString& choices)
+    {
+        (void)message;
+        (void)title;
+        (void)choices;
+        return -1;
+    }
+    // The units found, in the order the user gives them (the first is the master); each
+    // move changes `units` at once. True on OK. A user interface without windows keeps
+    // the order and answers false.
+    virtual bool OrderUnits(wxArrayString& units)
+    {
+        (void)units;
+        return false;
+    }
+    // The unit to emulate when none is found: its index in `choices`, `preselected` shown
+    // first; -1 when the user closes the list. A user interface without windows closes it.
+    virtual int ChooseEmulatedUnit(const wxString& message, const wxString& title, const wxArrayString& choices,
+                                   int preselected)
+    {
+        (void)message;
+        (void)title;
+        (void)choices;
+        (void)preselected;
+        return -1;
+    }
+    // The models of several emulated units; true on OK with `models` filled. A user
+    // interface without windows cancels.
+    virtual bool ChooseSeveralUnits(std::vector<int>& models)
+    {
+        (void)models;
+        return false;
+    }
+    // The two-point calibration of an O2 and a CO2 channel, shown over parent. On OK true,
+    // with both conversions written into o2_units and co2_units (which come in as the
+    // channels' own), the calibration gas's cursor points and out_of_range 1 when a
+    // channel changed too little between the gases. A user interface without windows
+    // cancels.
+    virtual bool CalibrateGas(const CDisplayChannel& o2, const CDisplayChannel& co2, CChannelUnitsSettings& o2_units,
+                              CChannelUnitsSettings& co2_units, int& cal_first, int& cal_last, int& out_of_range,
+                              wxWindow* parent)
+    {
+        (void)o2;
+        (void)co2;
+        (void)o2_units;
+        (void)co2_units;
+        (void)cal_first;
+        (void)cal_last;
+        (void)out_of_range;
+        (void)parent;
+        return false;
+    }
+    // A formatted message (HTML) over parent, until the user closes it. A user interface
+    // without windows shows nothing.
+    virtual void ShowHtmlMessage(const wxString& title, const wxString& html, wxWindow* parent)
+    {
+        (void)title;
+        (void)html;
+        (void)parent;
+    }
+    // The editor of the user scripts, filled with scripts; on OK true with the edited list.
+    // A user interface without windows cancels.
+    virtual bool EditScripts(std::vector<CScriptingInfo>& scripts)
+    {
+        (void)scripts;
+        return false;
+    }
+
     // The busy cursor for the lifetime of the object, on every way out.
     class Busy
     {
@@ -79,3 +155,7 @@ public:
         CDocumentUi& m_ui;
     };
 };
+
+// The user interface a document starts with: the program's own, which shows the toolkit's
+// dialogs. The composition side defines it, beside its implementation (CWxDocumentUi).
+std::unique_ptr<CDocumentUi> MakeProgramDocumentUi();

@@ -1,7 +1,6 @@
 #include "CPlxDocument.h"
 
 #include "CTraceLog.h"
-#include "CWxDocumentUi.h"
 #include "PlurimondDefines.h"
 
 #include <wx/ffile.h>
@@ -9,13 +8,13 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
-CPlxDocument::CPlxDocument() : m_ui(std::make_unique<CWxDocumentUi>())
+CPlxDocument::CPlxDocument() : m_ui(MakeProgramDocumentUi())
 {
     m_data_module.SetListener(this);
     Reset();
 }
 
-CPlxDocument::CPlxDocument(const CPlxDocument& /*other*/) : m_ui(std::make_unique<CWxDocumentUi>())
+CPlxDocument::CPlxDocument(const CPlxDocument& /*other*/) : m_ui(MakeProgramDocumentUi())
 {
     m_data_module.SetListener(this);
     ResetDisplayState();
@@ -127,6 +126,6 @@ void CPlxDocument::SetAcquisitionSettings(const CAcquisitionSettings& settings, 
 
 void CPlxDocument::SetUi(std::unique_ptr<CDocumentUi> ui)
 {
-    m_ui = ui ? std::move(ui) : std::make_unique<CWxDocumentUi>();
+    m_ui = ui ? std::move(ui) : MakeProgramDocumentUi();
 }
 

@@ -1,8 +1,8 @@
 // The two-point calibration of the gas channels of an online metabolic calculation.
-#include "CGasUnitsCalDialog.h"
-#include "CHtmlMsgDialog.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
+
+#include <wx/intl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -31,17 +31,13 @@ void CPlxDocument::CalibrateGasChannels(int online_type, wxWindow* parent)
                   std::min(static_cast<float>(co2->GetYMin()), -0.5f));
     const int kind = std::clamp(o2->m_ch_type, 0, 3);
 
-    CGasUnitsCalDialog dialog(parent, CGasUnitsCalDialog::ID_CGASUNITSCALDIALOG, _("Advanced Units Conversion Dialog"),
-                              wxDefaultPosition, wxSize(400, 300));
-    dialog.SetDialogParameters(o2, co2);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
     CChannelUnitsSettings o2_units = *o2->m_units_settings;
     CChannelUnitsSettings co2_units = *co2->m_units_settings;
     int cal_first = 0;
     int cal_last = 0;
     int out_of_range = 0;
-    dialog.GetDialogParameters(o2_units, co2_units, cal_first, cal_last, out_of_range);
+    if (!m_ui->CalibrateGas(*o2, *co2, o2_units, co2_units, cal_first, cal_last, out_of_range, parent))
+        return;
     // Equal means of the two gases leave the fit undefined: such a conversion would turn
     // every sample of every block into no number.
     if (!GasCalibrationIsFinite(o2_units) || !GasCalibrationIsFinite(co2_units)) {
@@ -54,15 +50,14 @@ void CPlxDocument::CalibrateGasChannels(int online_type, wxWindow* parent)
         m_ui->MessageBox(
             _("Warning!!!. The calibration is out of normal range.\n Do you want to redo the calibration?."),
             _("Gas Calibration"), wxYES_NO | wxICON_QUESTION) == wxYES) {
-        CHtmlMsgDialog checklist(parent, _("Gas Calibration"), CHtmlMsgDialog::ID_CHTMLMSGDIALOG, wxDefaultPosition,
-                                 wxSize(500, 400));
-        checklist.SetHtmlString(
+        m_ui->ShowHtmlMessage(
+            _("Gas Calibration"),
             _("<html><body><b>Please check the following.</b><br><ul>  <li>Check your Gas Cylinder and "
               "regulator</li>  <li>Make sure the filter and the Nafion tubing are connected to the SampleIn port of "
               "Gas Analyzer.</li>  <li>Make sure the other end of Nafion tubing is connected to the regulator using "
               "the A-CAL-570.</li>  <li>Make sure ONLY the filter is connected to the Room Air port of the Gas "
-              "Analyzer.</li></ul></body></html>"));
-        checklist.ShowModal();
+              "Analyzer.</li></ul></body></html>"),
+            parent);
     }
     const int start = CPlurimondConstants::CHANNEL_START_INDEX[kind];
     const int o2_index = o2->m_mapped_index;

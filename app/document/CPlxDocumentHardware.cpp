@@ -3,13 +3,10 @@
 
 #include "CDevice.h"
 #include "CDeviceFactory.h"
-#include "CHardwareSelDlg.h"
-#include "CMultipleDeviceDialog.h"
 #include "CTraceLog.h"
 
-#include <wx/choicdlg.h>
+#include <wx/defs.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 
 #include <vector>
 
@@ -66,8 +63,6 @@ const char* const kEmulatedUnits[46] = {
 };
 constexpr int FIRST_MODEL = 3;
 constexpr int MULTIPLE_DEVICES_MODEL = 48;
-// The two hardware dialogs stay above the main frame, which is shown behind them.
-constexpr long HARDWARE_DIALOG_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP;
 
 // Longer keys that hold a shorter one come first.
 struct Preselection
@@ -173,38 +168,27 @@ int CPlxDocument::FindHardware(bool notify, bool show_message)
     return count;
 }
 
-// Every Up and Down of the dialog moves an entry of `found` at once; the units are used in
-// the order the dialog ends with, the first as master.
+// The units are used in the order the user ends with, the first as master.
 void CPlxDocument::OrderFoundUnits(wxArrayString& found)
 {
-    CHardwareSelDlg dialog(nullptr, &found, CHardwareSelDlg::ID_HARDWARE_SEL_DLG, _("Hardware Selection"),
-                           wxDefaultPosition, wxSize(400, 300), HARDWARE_DIALOG_STYLE);
-    if (dialog.ShowModal() == wxID_OK)
+    if (m_ui->OrderUnits(found))
         m_data_module.SetCurrentDevices(found);
 }
 
 void CPlxDocument::EmulateChosenHardware(bool notify)
 {
     std::vector<int> models{FIRST_MODEL};
-    wxSingleChoiceDialog dialog(nullptr,
-                                _("No Hardware Detected\n Make sure that your Acquisition Hardware is connected and "
-                                  "turned on.\n or choose one of the following devices:"),
-                                _("Find Hardware Dialog"), EmulatedUnitChoices(), nullptr,
-                                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxOK | wxCENTRE);
-    dialog.SetSelection(PreselectedEmulatedUnit(m_data_module.GetDisplaySettings().m_last_used_hardware));
-    if (dialog.ShowModal() == wxID_OK)
-        models = {dialog.GetSelection() + FIRST_MODEL};
-    if (models.front() == MULTIPLE_DEVICES_MODEL) {
-        CMultipleDeviceDialog several(nullptr, CMultipleDeviceDialog::ID_MULTIPLE_DEVICE_DIALOG,
-                                      _("Multiple Device Dialog"), wxDefaultPosition, wxSize(400, 300),
-                                      HARDWARE_DIALOG_STYLE);
-        // The entry names no unit of its own (its list position is also the number of a real
-        // model), so a cancelled choice makes no unit at all.
-        if (several.ShowModal() == wxID_OK)
-            models = several.GetSelectedModels();
-        else
-            models.clear();
-    }
+    const int choice =
+        m_ui->ChooseEmulatedUnit(_("No Hardware Detected\n Make sure that your Acquisition Hardware is connected and "
+                                   "turned on.\n or choose one of the following devices:"),
+                                 _("Find Hardware Dialog"), EmulatedUnitChoices(),
+                                 PreselectedEmulatedUnit(m_data_module.GetDisplaySettings().m_last_used_hardware));
+    if (choice >= 0)
+        models = {choice + FIRST_MODEL};
+    // The entry names no unit of its own (its list position is also the number of a real
+    // model), so a cancelled choice makes no unit at all.
+    if (models.front() == MULTIPLE_DEVICES_MODEL && !m_ui->ChooseSeveralUnits(models))
+        models.clear();
     if (models.empty()) {
         const wxString text = _("No unit could be emulated.");
         CTraceLog::Append(wxT("CPlxDocument::FindHardware: ") + text + wxT("\n"));

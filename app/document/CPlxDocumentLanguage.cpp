@@ -4,15 +4,9 @@
 
 #include "CSettingGroup.h"
 
-#include <wx/choicdlg.h>
-#include <wx/listbox.h>
-#include <wx/sizer.h>
 #include <wx/filefn.h>
 #include <wx/intl.h>
 #include <wx/language.h>
-#include <wx/msgdlg.h>
-
-#include <algorithm>
 
 namespace {
 
@@ -64,31 +58,8 @@ wxArrayString Texts(const Configuration* table, size_t count)
     return texts;
 }
 
-// The toolkit's choice list shows three and a half rows whatever the size asked for; the
-// first-run questions have at most a dozen answers, and every one of them is shown.
-void ShowEveryEntry(wxSingleChoiceDialog& dialog, size_t entries)
-{
-    constexpr size_t MOST_ROWS = 12;
-    for (wxWindow* child : dialog.GetChildren()) {
-        auto* list = dynamic_cast<wxListBox*>(child);
-        if (!list)
-            continue;
-        const int rows = static_cast<int>(std::min(entries, MOST_ROWS));
-        const int row_height = list->GetTextExtent(wxT("Ag")).y + 10;
-        list->SetMinClientSize(wxSize(-1, rows * row_height + 4));
-    }
-    if (dialog.GetSizer())
-        dialog.GetSizer()->SetSizeHints(&dialog);
-    dialog.Centre();
-}
-
-int AskChoice(const wxString& message, const wxString& caption, const wxArrayString& choices)
-{
-    wxSingleChoiceDialog dialog(nullptr, message, caption, choices);
-    dialog.SetSelection(0);
-    ShowEveryEntry(dialog, choices.size());
-    return dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
-}
+// The caption the toolkit gives a message box without one of its own.
+const wxString MESSAGE_CAPTION = wxT("Message");
 
 // Looked up as the Settings menu looks it up.
 bool GroupFileFound(const wxString& group)
@@ -124,7 +95,7 @@ int CPlxDocument::GetLanguage(bool ask)
         wxArrayString texts;
         for (const Language& language : kLanguages)
             texts.Add(wxString::FromUTF8(language.text));
-        const int choice = AskChoice(_("Please choose language:"), _("Language"), texts);
+        const int choice = m_ui->AskChoice(_("Please choose language:"), _("Language"), texts);
         // A cancelled choice keeps the language in use; only a first run, which has none
         // yet, falls back to English.
         if (choice >= 0)
@@ -142,8 +113,8 @@ int CPlxDocument::GetLanguage(bool ask)
 
 int CPlxDocument::SetConfiguration()
 {
-    const int answer = AskChoice(_("Set default Configuration:\nCan be changed under Help->Set Configuration"),
-                                 _("Configuration"), Texts(kConfigurations, 4));
+    const int answer = m_ui->AskChoice(_("Set default Configuration:\nCan be changed under Help->Set Configuration"),
+                                       _("Configuration"), Texts(kConfigurations, 4));
     m_data_module.GetDisplaySettings().SetTeachingMode(answer);
     if (answer < 0 || answer > 3)
         return 0;
@@ -154,8 +125,9 @@ int CPlxDocument::SetConfiguration()
     } else {
         const bool installed = wxDirExists(wxT("C:/Program Files/Zarvo/Plurimond/Research Settings"));
         const bool local = wxDirExists(wxGetCwd() + wxT("/Research Settings"));
-        const int recorder = AskChoice(_("Choose your recording hardware, so we can pick the appropriate Settings."),
-                                       _("Recorder"), Texts(kRecorders, 10));
+        const int recorder =
+            m_ui->AskChoice(_("Choose your recording hardware, so we can pick the appropriate Settings."),
+                            _("Recorder"), Texts(kRecorders, 10));
         if (recorder >= 0) {
             group = wxString::FromUTF8(kRecorders[recorder].group);
             m_data_module.SetCurrentSettingList(group);
@@ -173,11 +145,11 @@ int CPlxDocument::SetConfiguration()
     if (!GroupFileFound(group)) {
         m_ui->MessageBox(_("Settings Group not found: ") + group +
                              _("\n The program starts with its default settings."),
-                         wxMessageBoxCaptionStr, wxOK | wxCENTRE);
+                         MESSAGE_CAPTION, wxOK | wxCENTRE);
         return 0;
     }
     m_ui->MessageBox(_("Loaded Settings Group: ") + group + _("\n Click on the Settings Menu to access Experiments."),
-                     wxMessageBoxCaptionStr, wxOK | wxCENTRE);
+                     MESSAGE_CAPTION, wxOK | wxCENTRE);
     return 0;
 }
 

@@ -2,7 +2,6 @@
 #include "CMacroObject.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
-#include "CScriptingSetupDialog.h"
 #include "ZvoErrorCodes.h"
 
 #include <wx/dir.h>
@@ -53,9 +52,7 @@ wxString CPlxDocument::GetStimSettingsFolder()
 
 void CPlxDocument::ManageScripts()
 {
-    CScriptingSetupDialog dialog(nullptr, CScriptingSetupDialog::ID_SCRIPTING_SETUP_DIALOG, _("Scripting Setup Dialog"),
-                                 wxDefaultPosition, wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
-    dialog.SetScriptingArray(m_data_module.GetScriptingEntries());
-    if (dialog.ShowModal() == wxID_OK)
-        m_data_module.GetScriptingEntries() = dialog.GetScriptingArray();
+    std::vector<CScriptingInfo> scripts = m_data_module.GetScriptingEntries();
+    if (m_ui->EditScripts(scripts))
+        m_data_module.GetScriptingEntries() = scripts;
 }

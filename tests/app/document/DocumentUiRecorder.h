@@ -2,7 +2,9 @@
 // records what it showed.
 #pragma once
 
+#include "CChannelUnitsSettings.h"
 #include "CDocumentUi.h"
+#include "CScriptingInfo.h"
 
 #include <wx/defs.h>
 
@@ -78,6 +80,99 @@ public:
         display_time_answers.pop_front();
         return true;
     }
+    // The dialogs of choices, units, gas calibration and scripts: each answers from its
+    // list while the list holds answers; then the program's own dialog opens, as it did
+    // before the document asked through here, for the toolkit's test hook to answer.
+    int AskChoice(const wxString& message, const wxString& title, const wxArrayString& choices) override
+    {
+        choices_shown.push_back(choices);
+        if (choice_answers.empty())
+            return Program().AskChoice(message, title, choices);
+        return Next(choice_answers);
+    }
+    bool OrderUnits(wxArrayString& units) override
+    {
+        units_to_order.push_back(units);
+        if (unit_orders.empty())
+            return Program().OrderUnits(units);
+        const wxArrayString order = Next(unit_orders);
+        if (order.empty())
+            return false;
+        units = order;
+        return true;
+    }
+    int ChooseEmulatedUnit(const wxString& message, const wxString& title, const wxArrayString& choices,
+                           int preselected) override
+    {
+        emulated_preselections.push_back(preselected);
+        if (emulated_unit_answers.empty())
+            return Program().ChooseEmulatedUnit(message, title, choices, preselected);
+        return Next(emulated_unit_answers);
+    }
+    bool ChooseSeveralUnits(std::vector<int>& models) override
+    {
+        if (several_unit_answers.empty())
+            return Program().ChooseSeveralUnits(models);
+        models = Next(several_unit_answers);
+        return !models.empty();
+    }
+    // A gas answer with no conversions cancels.
+    struct GasAnswer
+    {
+        std::vector<CChannelUnitsSettings> units;
+        int cal_first = 0;
+        int cal_last = 0;
+        int out_of_range = 0;
+    };
+    bool CalibrateGas(const CDisplayChannel& o2, const CDisplayChannel& co2, CChannelUnitsSettings& o2_units,
+                      CChannelUnitsSettings& co2_units, int& cal_first, int& cal_last, int& out_of_range,
+                      wxWindow* parent) override
+    {
+        gas_units_shown.push_back({o2_units, co2_units});
+        if (gas_answers.empty())
+            return Program().CalibrateGas(o2, co2, o2_units, co2_units, cal_first, cal_last, out_of_range, parent);
+        const GasAnswer answer = Next(gas_answers);
+        if (answer.units.size() != 2)
+            return false;
+        o2_units = answer.units[0];
+        co2_units = answer.units[1];
+        cal_first = answer.cal_first;
+        cal_last = answer.cal_last;
+        out_of_range = answer.out_of_range;
+        return true;
+    }
+    void ShowHtmlMessage(const wxString& title, const wxString& html, wxWindow* parent) override
+    {
+        if (!record_html_messages)
+            return Program().ShowHtmlMessage(title, html, parent);
+        html_messages.push_back({html, title, 0});
+    }
+    // A script answer that is empty cancels.
+    bool EditScripts(std::vector<CScriptingInfo>& scripts) override
+    {
+        scripts_shown.push_back(scripts);
+        if (script_answers.empty())
+            return Program().EditScripts(scripts);
+        const std::vector<CScriptingInfo> answer = Next(script_answers);
+        if (answer.empty())
+            return false;
+        scripts = answer;
+        return true;
+    }
+    std::deque<int> choice_answers;
+    std::vector<wxArrayString> choices_shown;
+    std::deque<wxArrayString> unit_orders;
+    std::vector<wxArrayString> units_to_order;
+    std::deque<int> emulated_unit_answers;
+    std::vector<int> emulated_preselections;
+    std::deque<std::vector<int>> several_unit_answers;
+    std::deque<GasAnswer> gas_answers;
+    std::vector<std::vector<CChannelUnitsSettings>> gas_units_shown;
+    bool record_html_messages = false;
+    std::vector<Box> html_messages;
+    std::deque<std::vector<CScriptingInfo>> script_answers;
+    std::vector<std::vector<CScriptingInfo>> scripts_shown;
+
     std::deque<OffsetAnswer> offset_answers;
     std::vector<double> offset_means;
     std::deque<std::vector<double>> display_time_answers;
@@ -115,6 +210,20 @@ public:
     int stop_at_update = 0;
 
 private:
+    template <typename T> static T Next(std::deque<T>& answers)
+    {
+        T answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    CDocumentUi& Program()
+    {
+        if (!m_program)
+            m_program = MakeProgramDocumentUi();
+        return *m_program;
+    }
+    std::unique_ptr<CDocumentUi> m_program;
+
     class RecordedProgress : public CDocumentProgress
     {
     public:

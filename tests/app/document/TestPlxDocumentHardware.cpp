@@ -19,6 +19,7 @@
 #include "CUsbModelTable.h"
 #include "SimModuleHostUnit.h"
 #include "CZvoFileDevice.h"
+#include "DocumentUiRecorder.h"
 #include "SimUsbHost.h"
 #include "SimZvo560Unit.h"
 #include "ZvoPromptRecorder.h"
@@ -369,6 +370,82 @@ TEST_F(PlxDocumentFindHardware, EmulatedUnitsAreMadeOrTheUserIsToldWhyNot)
             EXPECT_TRUE(boxes.messages.empty());
         }
     }
+}
+
+// A document whose user interface is a test's, not the toolkit's: the units found, the
+// unit to emulate and the units of "Multiple Devices" come from its answers.
+class PlxDocumentHardwareAnswers : public PlxDocumentFindHardware
+{
+protected:
+    void SetUp() override
+    {
+        auto recorder = std::make_unique<zvotest::DocumentUiRecorder>();
+        ui = recorder.get();
+        document().SetUi(std::move(recorder));
+    }
+    void TearDown() override
+    {
+        document().SetUi(nullptr);
+        PlxDocumentFindHardware::TearDown();
+    }
+    zvotest::DocumentUiRecorder* ui = nullptr;
+};
+
+TEST_F(PlxDocumentHardwareAnswers, TheOrderTheUserGivesIsTheOrderInUse)
+{
+    Attach(2);
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "reversed" : "as found");
+        ui->units_to_order.clear();
+        ui->messages.clear();
+        // First the order of a search that saw no reply is kept: the user cancels.
+        ui->unit_orders = {wxArrayString()};
+        ASSERT_EQ(document().FindHardware(true, true), 2);
+        ASSERT_EQ(ui->units_to_order.size(), 1u);
+        wxArrayString order = ui->units_to_order[0];
+        ASSERT_EQ(order.size(), 2u);
+        if (reversed)
+            std::swap(order[0], order[1]);
+        ui->unit_orders = {order};
+        ASSERT_EQ(document().FindHardware(true, true), 2);
+        const wxString in_use = UnitsInUse();
+        const size_t first = in_use.find(wxT("SIMB50N0000F5"));
+        const size_t second = in_use.find(wxT("SIMB50N0001F5"));
+        ASSERT_NE(first, wxString::npos) << in_use;
+        ASSERT_NE(second, wxString::npos) << in_use;
+        EXPECT_EQ(second < first, reversed) << in_use;
+        // The message names the units in the order given.
+        const std::vector<wxString>& messages = ui->messages;
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_EQ(messages[1], wxT("Hardware Found : \n") + order[0] + wxT("\n") + order[1] + wxT("\n"));
+    }
+}
+
+TEST_F(PlxDocumentHardwareAnswers, TheEmulatedUnitsAreTheOnesTheUserNames)
+{
+    CDataModule& module = document().m_data_module;
+    module.GetDisplaySettings().m_last_used_hardware = wxT("ZVO560Z 17");
+    ui->emulated_unit_answers = {zvotest::EMULATED_UNIT_WITH_DRIVER};
+    EXPECT_EQ(document().FindHardware(false, false), 0);
+    EXPECT_EQ(ui->emulated_preselections, std::vector<int>{27});
+    EXPECT_EQ(module.GetDeviceModelNumber(), zvotest::EMULATED_UNIT_WITH_DRIVER + 3);
+    EXPECT_EQ(module.GetDevicesCount(), 1);
+
+    // "Multiple Devices": the models the user names, each made once.
+    ui->emulated_unit_answers = {45};
+    ui->several_unit_answers = {{17, 17}};
+    EXPECT_EQ(document().FindHardware(true, false), 0);
+    EXPECT_EQ(module.GetDevicesCount(), 2);
+    EXPECT_EQ(module.GetDeviceModelNumber(), 17);
+    EXPECT_TRUE(ui->boxes.empty());
+
+    // A cancelled "Multiple Devices" makes no unit, and the user is told.
+    ui->emulated_unit_answers = {45};
+    ui->several_unit_answers = {{}};
+    EXPECT_EQ(document().FindHardware(true, false), 0);
+    EXPECT_EQ(module.GetDevicesCount(), 0);
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, "No unit could be emulated.");
 }
 
 // "File" asks for a playback file and replaces the open document with it: the settings of

@@ -351,6 +351,65 @@ TEST(PlxDocumentGasCalibration, AFitWithoutANumberIsNotApplied)
     EXPECT_EQ(world.doc.GetDisplayWindow().m_cursor1_point_index, cursor) << "the cursors stay";
 }
 
+// The document takes what its user interface answers: a test's, which opens no dialog.
+TEST(PlxDocumentGasCalibration, TheConversionsTheUserInterfaceAnswersAreApplied)
+{
+    GasDocument world;
+    const CChannelUnitsSettings o2_before = *world.Channel(0).m_units_settings;
+    CChannelUnitsSettings o2 = o2_before;
+    o2.m_slope = 2.5;
+    o2.m_offset = 1.0;
+    CChannelUnitsSettings co2 = *world.Channel(1).m_units_settings;
+    co2.m_slope = 0.5;
+    co2.m_offset = -0.25;
+    world.ui->gas_answers = {{{o2, co2}, 600, 900, 0}};
+    world.doc.CalibrateGasChannels(11, nullptr);
+    // It was shown the channels' own conversions.
+    ASSERT_EQ(world.ui->gas_units_shown.size(), 1u);
+    EXPECT_DOUBLE_EQ(world.ui->gas_units_shown[0][0].m_slope, o2_before.m_slope);
+    EXPECT_DOUBLE_EQ(world.Channel(0).m_units_settings->m_slope, 2.5);
+    EXPECT_DOUBLE_EQ(world.Channel(0).m_units_settings->m_offset, 1.0);
+    EXPECT_DOUBLE_EQ(world.Channel(1).m_units_settings->m_slope, 0.5);
+    EXPECT_DOUBLE_EQ(world.Channel(1).m_units_settings->m_offset, -0.25);
+    EXPECT_DOUBLE_EQ(world.BlockSlope(0), 2.5);
+    EXPECT_DOUBLE_EQ(world.BlockSlope(1), 0.5);
+    EXPECT_EQ(world.doc.GetDisplayWindow().m_cursor1_point_index, 600);
+    EXPECT_EQ(world.doc.GetDisplayWindow().m_cursor2_point_index, 900);
+    EXPECT_TRUE(world.ui->boxes.empty());
+
+    // A cancel changes no conversion.
+    world.ui->gas_answers = {{}};
+    world.doc.CalibrateGasChannels(11, nullptr);
+    EXPECT_DOUBLE_EQ(world.Channel(0).m_units_settings->m_slope, 2.5);
+    EXPECT_EQ(world.ui->gas_units_shown.size(), 2u);
+}
+
+TEST(PlxDocumentGasCalibration, AnOutOfRangeCalibrationOffersTheChecklistThroughTheUserInterface)
+{
+    for (int answer : {wxNO, wxYES}) {
+        SCOPED_TRACE(answer == wxYES ? "yes" : "no");
+        GasDocument world;
+        CDevice unit(0);
+        unit.m_is_gas_analyser = true;
+        P::m_acquisition_module(world.doc.m_data_module).m_master_device = &unit;
+        world.ui->record_html_messages = true;
+        world.ui->answers = {answer};
+        CChannelUnitsSettings o2 = *world.Channel(0).m_units_settings;
+        o2.m_slope = 3.0;
+        world.ui->gas_answers = {{{o2, *world.Channel(1).m_units_settings}, 600, 900, 1}};
+        world.doc.CalibrateGasChannels(11, nullptr);
+        P::m_acquisition_module(world.doc.m_data_module).m_master_device = nullptr;
+        ASSERT_EQ(world.ui->boxes.size(), 1u);
+        EXPECT_TRUE(world.ui->boxes[0].text.StartsWith("Warning!!!. The calibration is out of normal range."));
+        ASSERT_EQ(world.ui->html_messages.size(), answer == wxYES ? 1u : 0u);
+        if (answer == wxYES) {
+            EXPECT_EQ(world.ui->html_messages[0].title, "Gas Calibration");
+            EXPECT_TRUE(world.ui->html_messages[0].text.Contains("Please check the following."));
+        }
+        EXPECT_DOUBLE_EQ(world.Channel(0).m_units_settings->m_slope, 3.0) << "applied all the same";
+    }
+}
+
 } // namespace
 
 namespace {
