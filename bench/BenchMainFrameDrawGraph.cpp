@@ -85,7 +85,10 @@ void BM_MainWindowLiveDrawGraph(benchmark::State& state)
 {
     DrawBenchWorld world(1000);
     CDataModule& module = world.doc->m_data_module;
-    if (module.Start(CDataModule::RECORD_SAVING, world.doc->m_display_time, false) != 0) {
+    double display_time = world.doc->m_display_time;
+    const int started = module.Start(CDataModule::RECORD_SAVING, display_time, false);
+    world.doc->m_display_time = display_time;
+    if (started != 0) {
         state.SkipWithError("the recording did not start");
         return;
     }
@@ -107,7 +110,10 @@ void BM_MainWindowStoredDrawGraph(benchmark::State& state)
 {
     DrawBenchWorld world(1000);
     CDataModule& module = world.doc->m_data_module;
-    if (module.Start(CDataModule::RECORD_SAVING, world.doc->m_display_time, false) != 0) {
+    double display_time = world.doc->m_display_time;
+    const int started = module.Start(CDataModule::RECORD_SAVING, display_time, false);
+    world.doc->m_display_time = display_time;
+    if (started != 0) {
         state.SkipWithError("the recording did not start");
         return;
     }

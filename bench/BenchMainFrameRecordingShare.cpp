@@ -144,7 +144,10 @@ void RecordingWindowGuiShare(benchmark::State& state)
     double redraws = 0;
     double points = 0;
     for (auto _ : state) {
-        if (module.Start(CDataModule::RECORD_SAVING, world.doc->m_display_time, false) != 0) {
+        double display_time = world.doc->m_display_time;
+        const int started = module.Start(CDataModule::RECORD_SAVING, display_time, false);
+        world.doc->m_display_time = display_time;
+        if (started != 0) {
             state.SkipWithError("the recording did not start");
             return;
         }

@@ -64,10 +64,7 @@ void CPlxDocument::ResetDisplayState()
     m_current_sweep = -1;
     m_toolbar_visibility = 0;
     m_voltmeter_panel_size = 300;
-    m_spiro_export_indices = ALL_EXPORT_COLUMNS;
-    m_ecg_export_indices = ALL_EXPORT_COLUMNS;
-    m_bp_export_indices = ALL_EXPORT_COLUMNS;
-    m_peak_export_indices = ALL_EXPORT_COLUMNS;
+    m_export_indices.fill(ALL_EXPORT_COLUMNS);
 }
 
 void CPlxDocument::Reset()
@@ -129,3 +126,15 @@ void CPlxDocument::SetUi(std::unique_ptr<CDocumentUi> ui)
     m_ui = ui ? std::move(ui) : MakeProgramDocumentUi();
 }
 
+uint64_t CPlxDocument::ExportIndices(int kind) const
+{
+    if (kind < 0 || kind >= CALCULATION_EXPORTS)
+        return ALL_EXPORT_COLUMNS;
+    return m_export_indices[static_cast<size_t>(kind)];
+}
+
+void CPlxDocument::SetExportIndices(int kind, uint64_t columns)
+{
+    if (kind >= 0 && kind < CALCULATION_EXPORTS)
+        m_export_indices[static_cast<size_t>(kind)] = columns;
+}

@@ -13,6 +13,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <map>
@@ -177,7 +178,8 @@ public:
     // channels just switched on.
     void OnAcquisitionSettingsChanged();
 
-    // ---- What the document shows the user.
+    // ---- What the document shows the user: the program's own unless a test hands it
+    // another; null gives the program's own back.
     void SetUi(std::unique_ptr<CDocumentUi> ui);
     CDocumentUi& GetUi() { return *m_ui; }
 
@@ -427,6 +429,75 @@ public:
     // The program's version as the log banner and the crash report give it.
     static constexpr float PROGRAM_VERSION = 4.343f;
 
+    // ---- The document's values. The windows read them here and set those they own; a
+    // setter only stores the value: the commands above apply what they change.
+    CDataModule& DataModule() { return m_data_module; }
+    const CDataModule& DataModule() const { return m_data_module; }
+    std::vector<CMainWinChView>& MainWindowViews() { return m_main_window_view; }
+    const std::vector<CMainWinChView>& MainWindowViews() const { return m_main_window_view; }
+    // The index only; SetCurrentView applies the view.
+    int CurrentViewIndex() const { return m_current_view; }
+    void SetCurrentViewIndex(int index) { m_current_view = index; }
+    int AcquisitionMode() const { return m_acquisition_mode; }
+    void SetAcquisitionMode(int mode) { m_acquisition_mode = mode; }
+    std::vector<CSubjectTimedData>& SubjectTests() { return m_subject_tests; }
+    const std::vector<CSubjectTimedData>& SubjectTests() const { return m_subject_tests; }
+    const wxString& UserFolder() const { return m_user_folder; }
+    void SetUserFolder(const wxString& folder) { m_user_folder = folder; }
+    // Full path of the open file, and its name without folder and extension.
+    const wxString& GetFileName() const { return m_filename; }
+    void SetFileName(const wxString& path) { m_filename = path; }
+    wxString GetFileNameOnly() const;
+    CTextImportParameters& TextImportParameters() { return m_text_import_parameters; }
+    const CTextImportParameters& TextImportParameters() const { return m_text_import_parameters; }
+    double DisplayStart() const { return m_display_start; }
+    void SetDisplayStart(double start) { m_display_start = start; }
+    // The number only; SetDisplayTime applies the window.
+    double DisplayTime() const { return m_display_time; }
+    void SetDisplayTimeValue(double time) { m_display_time = time; }
+    double UndoDisplayStart() const { return m_undo_display_start; }
+    double UndoDisplayTime() const { return m_undo_display_time; }
+    double PreferredDisplayTime() const { return m_preferred_display_time; }
+    void SetPreferredDisplayTime(double time) { m_preferred_display_time = time; }
+    float DisplaySpeed() const { return m_display_speed; }
+    void SetDisplaySpeed(float speed) { m_display_speed = speed; }
+    double SweepDisplayTime() const { return m_sweep_display_time; }
+    double SweepTimeOffset() const { return m_sweep_time_offset; }
+    void SetSweepTimeOffset(double offset) { m_sweep_time_offset = offset; }
+    double SweepDisplayStart() const { return m_sweep_display_start; }
+    void SetSweepDisplayStart(double start) { m_sweep_display_start = start; }
+    double SweepTime() const { return m_sweep_time; }
+    int SelectedChannel() const { return m_selected_channel; }
+    void SetSelectedChannel(int mapped_index) { m_selected_channel = mapped_index; }
+    int ScrollPosition() const { return m_scroll_position; }
+    bool Crashed() const { return m_crashed; }
+    void SetCrashed(bool crashed) { m_crashed = crashed; }
+    bool IsAnalysisOnly() const { return m_analysis_only; }
+    void SetAnalysisOnly(bool analysis_only) { m_analysis_only = analysis_only; }
+    int InstanceNumber() const { return m_instance_number; }
+    void SetInstanceNumber(int number) { m_instance_number = number; }
+    int CurrentSweepIndex() const { return m_current_sweep; }
+    uint64_t ToolbarVisibility() const { return m_toolbar_visibility; }
+    void SetToolbarVisibility(uint64_t bits) { m_toolbar_visibility = bits; }
+    uint64_t VoltmeterPanelSize() const { return m_voltmeter_panel_size; }
+    void SetVoltmeterPanelSize(uint64_t size) { m_voltmeter_panel_size = size; }
+    // The columns ticked in each two-cursor calculation's export, by kind; another kind
+    // has every column.
+    enum CalculationExport
+    {
+        SPIRO_EXPORT,
+        ECG_EXPORT,
+        BP_EXPORT,
+        PEAK_EXPORT,
+        CALCULATION_EXPORTS
+    };
+    uint64_t ExportIndices(int kind) const;
+    void SetExportIndices(int kind, uint64_t columns);
+    bool CrashCheckDone() const { return m_crash_check_done; }
+    void SetCrashCheckDone(bool done) { m_crash_check_done = done; }
+    const wxString& CrashDataFile() const { return m_crash_data_file; }
+    void SetCrashDataFile(const wxString& path) { m_crash_data_file = path; }
+
 private:
     // ---- Helpers of the start-up block.
     bool ChooseUserFolder();
@@ -459,9 +530,6 @@ public:
     wxString m_user_folder;
     // Full path of the open file.
     wxString m_filename;
-    const wxString& GetFileName() const { return m_filename; }
-    // The open file's name without folder and extension.
-    wxString GetFileNameOnly() const;
     CTextImportParameters m_text_import_parameters;
     // The display window, in seconds, and its display points per second.
     double m_display_start = 0.0;
@@ -490,17 +558,16 @@ public:
     int m_current_sweep = -1;
     uint64_t m_toolbar_visibility = 0;
     uint64_t m_voltmeter_panel_size = 300;
-    // Column masks of the calculation exports: the 32 low bits set.
-    uint64_t m_spiro_export_indices = ALL_EXPORT_COLUMNS;
-    uint64_t m_ecg_export_indices = ALL_EXPORT_COLUMNS;
-    uint64_t m_bp_export_indices = ALL_EXPORT_COLUMNS;
-    uint64_t m_peak_export_indices = ALL_EXPORT_COLUMNS;
     bool m_crash_check_done = false;
     // The crash data file made after an unclean exit; empty when there is none.
     wxString m_crash_data_file;
 
 private:
     static constexpr uint64_t ALL_EXPORT_COLUMNS = 0xFFFFFFFFu;
+
+    // Column masks of the calculation exports, by kind: the 32 low bits set.
+    std::array<uint64_t, CALCULATION_EXPORTS> m_export_indices{ALL_EXPORT_COLUMNS, ALL_EXPORT_COLUMNS,
+                                                               ALL_EXPORT_COLUMNS, ALL_EXPORT_COLUMNS};
 
     void ResetDisplayState();
     // The scope modes show one sweep at a time; chart (0) and multiple chart (4) do not.

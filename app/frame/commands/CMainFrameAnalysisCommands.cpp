@@ -94,11 +94,8 @@ void CMainFrame::OpenTwoCursorCalculation(int kind)
     CDisplayChannel* channel = m_document->FindDsplChannelByMappedIndex(m_document->m_selected_channel);
     if (!channel)
         return;
-    uint64_t* const masks[] = {&m_document->m_spiro_export_indices, &m_document->m_ecg_export_indices,
-                               &m_document->m_bp_export_indices, &m_document->m_peak_export_indices};
-    uint64_t& mask = *masks[kind];
-    CAdvCalcDlg dialog(this, channel, kind, static_cast<unsigned long>(mask), CAdvCalcDlg::ID_DIALOG,
-                       _("Spirometry Calculations"), wxDefaultPosition, wxSize(400, 500),
+    CAdvCalcDlg dialog(this, channel, kind, static_cast<unsigned long>(m_document->ExportIndices(kind)),
+                       CAdvCalcDlg::ID_DIALOG, _("Spirometry Calculations"), wxDefaultPosition, wxSize(400, 500),
                        wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     if (dialog.ShowModal() != wxID_OK)
         return;
@@ -107,7 +104,7 @@ void CMainFrame::OpenTwoCursorCalculation(int kind)
     if (m_journal_panel)
         m_journal_panel->AddToJournal(values);
     // The next dialog of the kind starts with the same parameters ticked.
-    mask = dialog.GetExportIndices();
+    m_document->SetExportIndices(kind, dialog.GetExportIndices());
 }
 
 void CMainFrame::OnCalcSpiroData(wxCommandEvent&)

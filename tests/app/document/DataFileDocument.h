@@ -74,7 +74,7 @@ inline void FillDocument(CPlxDocument& doc, const wxString& user_folder)
     doc.m_display_start = 1.5;
     doc.m_toolbar_visibility = 0x11 | (uint64_t{1} << 40);
     doc.m_voltmeter_panel_size = 321;
-    doc.m_ecg_export_indices = 0x5;
+    doc.SetExportIndices(CPlxDocument::ECG_EXPORT, 0x5);
     dm.SetTimeMode(2);
     CSettingInfo& info = CDataModuleTestPeer::m_setting_info(dm);
     info.m_author = wxT("Lab team");

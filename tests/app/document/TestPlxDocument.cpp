@@ -104,8 +104,8 @@ TEST_F(PlxDocument, ANewDocumentHasTheResetState)
     EXPECT_EQ(doc.m_selected_channel, -1);
     EXPECT_EQ(doc.m_current_sweep, -1);
     EXPECT_EQ(doc.m_voltmeter_panel_size, 300u);
-    EXPECT_EQ(doc.m_ecg_export_indices, 4294967295u);
-    EXPECT_EQ(doc.m_peak_export_indices, 4294967295u);
+    EXPECT_EQ(doc.ExportIndices(CPlxDocument::ECG_EXPORT), 4294967295u);
+    EXPECT_EQ(doc.ExportIndices(CPlxDocument::PEAK_EXPORT), 4294967295u);
     EXPECT_FALSE(doc.m_crashed);
     EXPECT_FALSE(doc.m_analysis_only);
     EXPECT_EQ(doc.m_instance_number, 0);

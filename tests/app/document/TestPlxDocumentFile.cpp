@@ -166,7 +166,7 @@ TEST_F(PlxDocumentFile, ADataFileComesBackWithItsBlocksMarksSettingsViewsAndFile
     EXPECT_EQ(loaded.doc.m_undo_display_start, 1.5);
     EXPECT_EQ(loaded.doc.m_toolbar_visibility, 0x11u | 0x3C000u) << "the low 32 bits, with the fixed toolbars";
     EXPECT_EQ(loaded.doc.m_voltmeter_panel_size, 321u);
-    EXPECT_EQ(loaded.doc.m_ecg_export_indices, 5u);
+    EXPECT_EQ(loaded.doc.ExportIndices(CPlxDocument::ECG_EXPORT), 5u);
     EXPECT_EQ(loaded.Module().GetTimeMode(), 2);
 
     const wxString user = dir.File("loaded");

@@ -346,13 +346,13 @@ TEST_F(MainFrameAnalysisLaunchers, TwoCursorCalculationsSendTheTickedValuesToThe
     {
         int command;
         const char* title;
-        uint64_t CPlxDocument::*mask;
+        int mask;
     };
     const Kind kinds[] = {
-        {ID_CALC_SPIRO_DATA, "Spirometry Calculations", &CPlxDocument::m_spiro_export_indices},
-        {ID_CALC_ECG_DATA, "ECG Calculations", &CPlxDocument::m_ecg_export_indices},
-        {ID_CALC_BP_DATA, "Blood Pressure Calculations", &CPlxDocument::m_bp_export_indices},
-        {ID_CALC_PEAK_DATA, "Peak Analysis", &CPlxDocument::m_peak_export_indices},
+        {ID_CALC_SPIRO_DATA, "Spirometry Calculations", CPlxDocument::SPIRO_EXPORT},
+        {ID_CALC_ECG_DATA, "ECG Calculations", CPlxDocument::ECG_EXPORT},
+        {ID_CALC_BP_DATA, "Blood Pressure Calculations", CPlxDocument::BP_EXPORT},
+        {ID_CALC_PEAK_DATA, "Peak Analysis", CPlxDocument::PEAK_EXPORT},
     };
     wxGrid* journal = frame->GetJournalPanel()->m_sheet;
 
@@ -368,7 +368,7 @@ TEST_F(MainFrameAnalysisLaunchers, TwoCursorCalculationsSendTheTickedValuesToThe
     document().m_selected_channel = 2;
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.title);
-        document().*kind.mask = 0x3;
+        document().SetExportIndices(kind.mask, 0x3);
         wxString title;
         int id = 0;
         wxString first_label;
@@ -388,7 +388,7 @@ TEST_F(MainFrameAnalysisLaunchers, TwoCursorCalculationsSendTheTickedValuesToThe
         EXPECT_EQ(title, kind.title);
         EXPECT_EQ(id, 16880);
         EXPECT_EQ(preset, 0x3u);
-        EXPECT_EQ(document().*kind.mask, 0x5u);
+        EXPECT_EQ(document().ExportIndices(kind.mask), 0x5u);
         // The header line of the ticked columns went to the journal's table, tab-separated.
         bool found = false;
         for (int r = 0; r < journal->GetNumberRows() && !found; ++r)
@@ -403,7 +403,7 @@ TEST_F(MainFrameAnalysisLaunchers, TwoCursorCalculationsSendTheTickedValuesToThe
                           return int(wxID_CANCEL);
                       }));
         EXPECT_EQ(preset, 0x5u);
-        EXPECT_EQ(document().*kind.mask, 0x5u);
+        EXPECT_EQ(document().ExportIndices(kind.mask), 0x5u);
         EXPECT_EQ(journal->GetNumberRows(), rows);
     }
 }

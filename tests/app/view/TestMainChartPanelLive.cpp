@@ -311,8 +311,9 @@ TEST_F(MainChartPanelLive, ThreeSecondsScrollInAHostZeroPanel)
     const std::unique_ptr<CPlxDocument, std::function<void(CPlxDocument*)>> relisten(
         m_doc, [&module](CPlxDocument* document) { module.SetListener(document); });
     wxTheApp->Bind(wxEVT_ZVO_ON_DATA_ACQUIRED, on_data);
-    m_doc->m_display_time = 1.0;
-    ASSERT_EQ(module.Start(CDataModule::RECORD_SAVING, m_doc->m_display_time, false), 0);
+    double display_time = 1.0;
+    ASSERT_EQ(module.Start(CDataModule::RECORD_SAVING, display_time, false), 0);
+    m_doc->m_display_time = display_time;
     panel->OnRecordingStarted();
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     auto paint_deadline = end;
@@ -405,8 +406,9 @@ TEST_F(MainChartPanelLive, InputManagerModeIsRecordedWith)
     EXPECT_EQ(a1.m_mode_index, 5);
     EXPECT_EQ(a1.m_options[6], "Slow 50 mV");
 
-    m_doc->m_display_time = 1.0;
-    ASSERT_EQ(module.Start(CDataModule::RECORD_SAVING, m_doc->m_display_time, false), 0);
+    double display_time = 1.0;
+    ASSERT_EQ(module.Start(CDataModule::RECORD_SAVING, display_time, false), 0);
+    m_doc->m_display_time = display_time;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (module.GetRecordedPointCount() < 200 && std::chrono::steady_clock::now() < end) {
         wxTheApp->ProcessPendingEvents();

@@ -25,7 +25,11 @@ inline void RecordMetabolicRamp(TestDocument& document, const std::vector<wxStri
         settings.m_ain_calibration[c].m_mode_index = 0;
         settings.m_displayed.set(c);
     }
-    document.Module().GetDataToDisplay(document.doc.m_display_start, document.doc.m_display_time);
+    double display_start = document.doc.m_display_start;
+    double display_time = document.doc.m_display_time;
+    document.Module().GetDataToDisplay(display_start, display_time);
+    document.doc.m_display_start = display_start;
+    document.doc.m_display_time = display_time;
     ShowDisplayWindow(document.doc, 0.0, METABOLIC_RAMP_SECONDS);
 }
 
