@@ -62,7 +62,7 @@ float Sample(size_t channel, int64_t i)
 // One block of `channels` channels of `points` samples in the application's document.
 void FillDocument(CPlxDocument& doc, size_t channels, int64_t points)
 {
-    CDataModule& module = doc.m_data_module;
+    CDataModule& module = doc.DataModule();
     CDataModuleTestPeer::m_block_list(module).clear();
     benchinputs::UseAnalogInputs(module.GetAcquisitionSettings(), SPEED, channels);
     module.GetAcquisitionSettings().m_acquisition_mode = 0;
@@ -80,7 +80,7 @@ void FillDocument(CPlxDocument& doc, size_t channels, int64_t points)
     module.OnAcquisitionSettingsChanged(false);
     doc.OnAcquisitionSettingsChanged();
     module.UpdateTotalRecordingTime();
-    doc.m_display_start = 0;
+    doc.SetDisplayStart(0);
     doc.SetDisplayTime(double(points) / SPEED);
 }
 

@@ -52,7 +52,7 @@ struct BPGraphBench
 {
     BPGraphBench()
     {
-        CAcquisitionSettings settings = document.m_data_module.GetAcquisitionSettings();
+        CAcquisitionSettings settings = document.DataModule().GetAcquisitionSettings();
         settings.m_ain_calibration.assign(4, CChannelUnitsSettings());
         settings.m_ain_used.reset();
         const char* titles[] = {"LV", "Arterial", "Venous", "ECG"};
@@ -62,7 +62,7 @@ struct BPGraphBench
             settings.m_ain_calibration[c].m_display_min = c < 3 ? 0 : -1;
             settings.m_ain_used.set(c);
         }
-        document.m_data_module.SetAcquisitionSettings(settings, false);
+        document.DataModule().SetAcquisitionSettings(settings, false);
         for (int c = 0; c < 4; ++c) {
             CDisplayChannel* channel = document.FindDsplChannelByMappedIndex(c);
             channel->ReserveDataSize(BP_GRAPH_BENCH_POINTS, 1);

@@ -133,8 +133,8 @@ public:
             view.m_chart_channels.push_back(entry);
         }
         CPlxDocument& doc = *wxGetApp().GetDocument();
-        doc.m_main_window_view.assign(1, view);
-        doc.m_current_view = 0;
+        doc.MainWindowViews().assign(1, view);
+        doc.SetCurrentViewIndex(0);
 
         m_frame = new wxFrame(nullptr, wxID_ANY, "panel", wxPoint(0, 0), wxDefaultSize);
         const int height = m_strips * PANEL_STRIP_HEIGHT;
@@ -162,7 +162,7 @@ public:
     ~CPanelBench()
     {
         CPlxDocument& doc = *wxGetApp().GetDocument();
-        doc.m_main_window_view.clear();
+        doc.MainWindowViews().clear();
         m_frame->Destroy();
     }
 

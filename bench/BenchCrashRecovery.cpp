@@ -122,15 +122,15 @@ void StartUpAfterACrash(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         const wxString user = LeaveACrash();
-        doc.m_crashed = false;
-        doc.m_crash_check_done = false;
+        doc.SetCrashed(false);
+        doc.SetCrashCheckDone(false);
         state.ResumeTiming();
         doc.Initialize();
-        if (!doc.m_crashed || doc.m_crash_data_file != user + "/crash_data.zvodata")
+        if (!doc.Crashed() || doc.CrashDataFile() != user + "/crash_data.zvodata")
             state.SkipWithError("no crash data were collected");
     }
     state.SetBytesProcessed(static_cast<int64_t>(CHANNEL_BYTES) * state.iterations());
-    state.counters["crash_file_MB"] = static_cast<double>(wxFileName::GetSize(doc.m_crash_data_file).GetValue()) / 1e6;
+    state.counters["crash_file_MB"] = static_cast<double>(wxFileName::GetSize(doc.CrashDataFile()).GetValue()) / 1e6;
 }
 BENCHMARK(StartUpAfterACrash)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -141,7 +141,7 @@ void OpenCrashDataFile(benchmark::State& state)
     doc.SetUi(std::make_unique<benchhour::QuietUi>(wxYES));
     LeaveACrash();
     doc.Initialize();
-    const wxString crash_file = doc.m_crash_data_file;
+    const wxString crash_file = doc.CrashDataFile();
     if (crash_file.empty()) {
         state.SkipWithError("no crash data were collected");
         return;
@@ -151,7 +151,7 @@ void OpenCrashDataFile(benchmark::State& state)
         if (doc.LoadFile(crash_file, mismatch, true, false) != 0)
             state.SkipWithError("the crash data did not open");
     }
-    const auto& blocks = CDataModuleTestPeer::m_block_list(doc.m_data_module);
+    const auto& blocks = CDataModuleTestPeer::m_block_list(doc.DataModule());
     if (blocks.size() != 1 || blocks.front()->m_all_channels.size() != CHANNELS ||
         blocks.front()->m_acq_settings.m_num_points != benchhour::SAMPLES)
         state.SkipWithError("the samples did not come back");

@@ -85,14 +85,14 @@ struct CycleBenchDocument
 {
     CycleBenchDocument(int n, const std::function<float(int)>& value, double top, double bottom) : points(n)
     {
-        CAcquisitionSettings settings = document.m_data_module.GetAcquisitionSettings();
+        CAcquisitionSettings settings = document.DataModule().GetAcquisitionSettings();
         settings.m_ain_calibration.assign(1, CChannelUnitsSettings());
         settings.m_ain_calibration[0].SetTitle(wxT("Signal"));
         settings.m_ain_calibration[0].m_display_max = top;
         settings.m_ain_calibration[0].m_display_min = bottom;
         settings.m_ain_used.reset();
         settings.m_ain_used.set(0);
-        document.m_data_module.SetAcquisitionSettings(settings, false);
+        document.DataModule().SetAcquisitionSettings(settings, false);
         CDisplayChannel* channel = document.FindDsplChannelByMappedIndex(0);
         channel->ReserveDataSize(n, 1);
         for (int i = 0; i < n; ++i)

@@ -86,7 +86,7 @@ struct DrCalculateBench
 {
     DrCalculateBench()
     {
-        AddDrcBenchBlock(document.m_data_module);
+        AddDrcBenchBlock(document.DataModule());
         frame = new wxFrame(nullptr, wxID_ANY, "dose", wxDefaultPosition, wxSize(1200, 900));
         dialog = new CDRcalculationsdialog(frame, CDRcalculationsdialog::DIALOG_ID, "bench", wxDefaultPosition,
                                            wxSize(1200, 900), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);

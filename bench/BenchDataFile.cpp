@@ -65,8 +65,8 @@ wxString SelectionPath()
 void UseUserFolder(CPlxDocument& doc, const wxString& folder)
 {
     doc.SetUi(std::make_unique<QuietUi>());
-    CDataModuleTestPeer::m_user_folder(doc.m_data_module) = folder;
-    CDataModuleTestPeer::m_current_file_folder(doc.m_data_module) = folder + "/" + CURRENT_TEMP_FILE_FOLDER;
+    CDataModuleTestPeer::m_user_folder(doc.DataModule()) = folder;
+    CDataModuleTestPeer::m_current_file_folder(doc.DataModule()) = folder + "/" + CURRENT_TEMP_FILE_FOLDER;
     wxFileName::Mkdir(folder + "/" + CURRENT_TEMP_FILE_FOLDER, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
 }
 
@@ -76,7 +76,7 @@ struct Recording
     Recording()
     {
         UseUserFolder(doc, Folder("source"));
-        const wxString block_folder = CDataModuleTestPeer::m_current_file_folder(doc.m_data_module) + "/blk0";
+        const wxString block_folder = CDataModuleTestPeer::m_current_file_folder(doc.DataModule()) + "/blk0";
         benchhour::WriteBlockFolder(block_folder);
         auto block = std::make_unique<COnlineBlock>();
         block->m_block_number = 0;
@@ -93,9 +93,9 @@ struct Recording
         }
         block->m_block_folder = block_folder;
         block->SetupDataChannels();
-        doc.m_data_module.SetAcquisitionSettings(s, false);
-        CDataModuleTestPeer::m_block_list(doc.m_data_module).push_back(std::move(block));
-        doc.m_data_module.UpdateBlockList();
+        doc.DataModule().SetAcquisitionSettings(s, false);
+        CDataModuleTestPeer::m_block_list(doc.DataModule()).push_back(std::move(block));
+        doc.DataModule().UpdateBlockList();
     }
     ~Recording()
     {
@@ -183,7 +183,7 @@ void OpenDataFile(benchmark::State& state)
         // The open leaves the last working copy to a deleting thread and returns: nobody
         // waits for that, so the next open must not share its cores with it either.
         state.PauseTiming();
-        if (auto& discarded = CDataModuleTestPeer::m_discarded_folders(target.m_data_module))
+        if (auto& discarded = CDataModuleTestPeer::m_discarded_folders(target.DataModule()))
             discarded->Wait();
         sync();
         state.ResumeTiming();
@@ -194,7 +194,7 @@ void OpenDataFile(benchmark::State& state)
     // them the fresh memory of its samples and of its working copy's pages in the cache).
     state.counters["page_faults"] = static_cast<double>(after.ru_minflt - before.ru_minflt) /
                                     static_cast<double>(std::max<int64_t>(state.iterations(), 1));
-    const auto& blocks = CDataModuleTestPeer::m_block_list(target.m_data_module);
+    const auto& blocks = CDataModuleTestPeer::m_block_list(target.DataModule());
     if (blocks.size() != 1 || blocks.front()->m_all_channels.size() != CHANNELS ||
         blocks.front()->m_all_channels.back()->GetNumPointsInChannel() != static_cast<uint64_t>(SAMPLES))
         state.SkipWithError("the samples did not come back");
@@ -208,7 +208,7 @@ wxArrayString ChannelFiles()
 {
     Recording& recording = Recording::Get();
     wxArrayString files;
-    const wxString block_folder = CDataModuleTestPeer::m_current_file_folder(recording.doc.m_data_module) + "/blk0";
+    const wxString block_folder = CDataModuleTestPeer::m_current_file_folder(recording.doc.DataModule()) + "/blk0";
     wxDir::GetAllFiles(block_folder, &files, "*.dat", wxDIR_FILES);
     return files;
 }
@@ -335,8 +335,8 @@ BENCHMARK(SaveOpenedFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseReal
 void SaveWholeHourSelection(benchmark::State& state)
 {
     Reopened& opened = Reopened::Get();
-    opened.doc.m_display_start = 0;
-    opened.doc.m_display_time = static_cast<double>(SAMPLES) / SPEED;
+    opened.doc.SetDisplayStart(0);
+    opened.doc.SetDisplayTimeValue(static_cast<double>(SAMPLES) / SPEED);
     wxString path = SelectionPath();
     for (auto _ : state) {
         if (!opened.ok || opened.doc.SaveSelection(path) != 0)

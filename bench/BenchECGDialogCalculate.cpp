@@ -75,7 +75,7 @@ struct EcgCalcBench
     EcgCalcBench()
     {
         InstallEcgCalcLabelHooks();
-        CDataModule& dm = document.m_data_module;
+        CDataModule& dm = document.DataModule();
         CAcquisitionSettings settings = dm.GetAcquisitionSettings();
         benchinputs::UseAnalogInputs(settings, ECG_CALC_SPEED, 1);
         settings.m_ain_calibration[0].SetTitle("ECG");

@@ -44,14 +44,14 @@ struct EcgBench
 {
     EcgBench()
     {
-        CAcquisitionSettings settings = document.m_data_module.GetAcquisitionSettings();
+        CAcquisitionSettings settings = document.DataModule().GetAcquisitionSettings();
         settings.m_ain_calibration.assign(1, CChannelUnitsSettings());
         settings.m_ain_calibration[0].SetTitle("ECG");
         settings.m_ain_calibration[0].m_display_max = 2;
         settings.m_ain_calibration[0].m_display_min = -1;
         settings.m_ain_used.reset();
         settings.m_ain_used.set(0);
-        document.m_data_module.SetAcquisitionSettings(settings, false);
+        document.DataModule().SetAcquisitionSettings(settings, false);
         CDisplayChannel* channel = document.FindDsplChannelByMappedIndex(0);
         channel->ReserveDataSize(ECG_BENCH_POINTS, 1);
         for (int i = 0; i < ECG_BENCH_POINTS; ++i) {

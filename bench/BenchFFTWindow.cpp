@@ -51,12 +51,12 @@ struct FFTWindowBench
 {
     FFTWindowBench()
     {
-        CAcquisitionSettings settings = document.m_data_module.GetAcquisitionSettings();
+        CAcquisitionSettings settings = document.DataModule().GetAcquisitionSettings();
         settings.m_ain_calibration.assign(1, CChannelUnitsSettings());
         settings.m_ain_calibration[0].SetTitle("EEG");
         settings.m_ain_used.reset();
         settings.m_ain_used.set(0);
-        document.m_data_module.SetAcquisitionSettings(settings, false);
+        document.DataModule().SetAcquisitionSettings(settings, false);
         frame = new wxFrame(nullptr, wxID_ANY, "fft", wxPoint(0, 0), wxSize(FFT_BENCH_WIDTH, 900));
         window = new CFFTWindow(&document, frame, 11192);
         frame->Show();

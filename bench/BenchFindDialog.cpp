@@ -39,7 +39,7 @@ struct FindBench
 {
     FindBench()
     {
-        CAcquisitionSettings settings = document.m_data_module.GetAcquisitionSettings();
+        CAcquisitionSettings settings = document.DataModule().GetAcquisitionSettings();
         settings.m_ain_calibration.assign(FIND_BENCH_INPUTS, CChannelUnitsSettings());
         settings.m_ain_used.reset();
         for (int c = 0; c < FIND_BENCH_INPUTS; ++c) {
@@ -53,7 +53,7 @@ struct FindBench
         settings.m_comp_calibration.assign(FIND_BENCH_COMPUTED, CChannelUnitsSettings());
         for (int c = 0; c < FIND_BENCH_COMPUTED; ++c)
             settings.m_comp_calibration[c].SetTitle(wxString::Format("Computed %d", c + 1));
-        document.m_data_module.SetAcquisitionSettings(settings, false);
+        document.DataModule().SetAcquisitionSettings(settings, false);
         CDisplayChannel* channel = document.FindDsplChannelByMappedIndex(0);
         channel->ReserveDataSize(FIND_BENCH_POINTS, 1);
         for (int i = 0; i < FIND_BENCH_POINTS; ++i)
@@ -66,7 +66,7 @@ struct FindBench
         find.m_find_cur2_option = 9;
         find.m_find_cur1_high = 1;
         find.m_find_cur1_low = -1;
-        document.m_data_module.SetFindCalcData(find);
+        document.DataModule().SetFindCalcData(find);
         frame = new wxFrame(nullptr, wxID_ANY, "find", wxDefaultPosition, wxSize(900, 900));
     }
     ~FindBench() { frame->Destroy(); }

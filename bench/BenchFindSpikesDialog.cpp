@@ -78,7 +78,7 @@ struct FindSpikesWorld
     explicit FindSpikesWorld(int minutes)
     {
         const int64_t points = int64_t(minutes) * 60 * int64_t(RATE);
-        CDataModule& module = document.m_data_module;
+        CDataModule& module = document.DataModule();
         auto block = std::make_unique<COnlineBlock>();
         block->m_block_number = 0;
         CAcquisitionSettings& s = block->m_acq_settings;
@@ -111,7 +111,7 @@ struct FindSpikesWorld
         double start = 0;
         double time = double(points) / RATE;
         module.GetDataToDisplay(start, time);
-        document.m_display_start = 0;
+        document.SetDisplayStart(0);
         document.SetDisplayTime(double(points) / RATE);
         const double ranges[2][2] = {{4.0, 0.75}, {1.0, 0.0}};
         for (int c = 0; c < 2; ++c)
@@ -144,7 +144,7 @@ struct FindSpikesWorld
     {
         wxDateTime start = TestDisplayWindow().m_data_start_time;
         std::vector<double> parameters = settings;
-        document.m_data_module.FindSpike_Location(start, dialog->m_channel_index, positions, spikes, waveforms, -2, -2,
+        document.DataModule().FindSpike_Location(start, dialog->m_channel_index, positions, spikes, waveforms, -2, -2,
                                                   parameters, nullptr, 0.0);
     }
 

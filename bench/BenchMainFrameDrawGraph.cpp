@@ -44,25 +44,25 @@ struct DrawBenchWorld
         SimZvo560Unit::BuildBus(*bus, 1);
         CUsbHostProvider::Set(bus);
         doc = wxGetApp().GetDocument();
-        CDataModule& module = doc->m_data_module;
+        CDataModule& module = doc->DataModule();
         int count = 0;
         module.FindDevices(count, false);
         module.GetAcquisitionSettings().m_speed = speed;
         module.OnAcquisitionSettingsChanged(false);
-        doc->m_main_window_view.clear();
+        doc->MainWindowViews().clear();
         doc->OnAcquisitionSettingsChanged();
-        doc->m_current_view = 0;
+        doc->SetCurrentViewIndex(0);
         frame = new CMainFrame(wxGetApp(), nullptr, wxID_ANY, wxT("Plurimond"), wxDefaultPosition, wxSize(2100, 1000),
                                wxDEFAULT_FRAME_STYLE);
         wxGetApp().GetDocument()->SetFrame(frame);
         frame->Show();
         frame->OnAcqSettingsChanged();
-        doc->m_display_time = 10.0;
+        doc->SetDisplayTimeValue(10.0);
         Pump();
     }
     ~DrawBenchWorld()
     {
-        CDataModule& module = doc->m_data_module;
+        CDataModule& module = doc->DataModule();
         if (module.GetRecordFlags() & CDataModule::RECORD_LIVE)
             module.Stop(false);
         Pump();
@@ -84,10 +84,10 @@ struct DrawBenchWorld
 void BM_MainWindowLiveDrawGraph(benchmark::State& state)
 {
     DrawBenchWorld world(1000);
-    CDataModule& module = world.doc->m_data_module;
-    double display_time = world.doc->m_display_time;
+    CDataModule& module = world.doc->DataModule();
+    double display_time = world.doc->DisplayTime();
     const int started = module.Start(CDataModule::RECORD_SAVING, display_time, false);
-    world.doc->m_display_time = display_time;
+    world.doc->SetDisplayTimeValue(display_time);
     if (started != 0) {
         state.SkipWithError("the recording did not start");
         return;
@@ -109,10 +109,10 @@ BENCHMARK(BM_MainWindowLiveDrawGraph)->Unit(benchmark::kMillisecond)->MinTime(2.
 void BM_MainWindowStoredDrawGraph(benchmark::State& state)
 {
     DrawBenchWorld world(1000);
-    CDataModule& module = world.doc->m_data_module;
-    double display_time = world.doc->m_display_time;
+    CDataModule& module = world.doc->DataModule();
+    double display_time = world.doc->DisplayTime();
     const int started = module.Start(CDataModule::RECORD_SAVING, display_time, false);
-    world.doc->m_display_time = display_time;
+    world.doc->SetDisplayTimeValue(display_time);
     if (started != 0) {
         state.SkipWithError("the recording did not start");
         return;

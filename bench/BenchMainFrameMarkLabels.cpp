@@ -56,7 +56,7 @@ struct MarkLabelsBenchWorld
         wxGetApp().GetDocument()->SetFrame(frame);
         frame->Show();
         frame->OnAcqSettingsChanged();
-        doc->m_display_time = static_cast<double>(MARK_LABELS_BENCH_SAMPLES) / doc->GetSamplingSpeed();
+        doc->SetDisplayTimeValue(static_cast<double>(MARK_LABELS_BENCH_SAMPLES) / doc->GetSamplingSpeed());
         FillBenchMarks(doc->GetMarkContainer());
         wxTheApp->ProcessPendingEvents();
     }

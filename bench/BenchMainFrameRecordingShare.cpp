@@ -64,7 +64,7 @@ struct ShareBenchWorld
     ShareBenchWorld()
     {
         doc = wxGetApp().GetDocument();
-        CDataModule& module = doc->m_data_module;
+        CDataModule& module = doc->DataModule();
         int count = 0;
         module.FindDevices(count, false);
         CAcquisitionSettings& settings = module.GetAcquisitionSettings();
@@ -75,14 +75,14 @@ struct ShareBenchWorld
         }
         settings.UpdateChannelsUsed(false);
         module.OnAcquisitionSettingsChanged(false);
-        doc->m_main_window_view.clear();
+        doc->MainWindowViews().clear();
         doc->OnAcquisitionSettingsChanged();
-        doc->m_current_view = 0;
+        doc->SetCurrentViewIndex(0);
         frame = new CMainFrame(wxGetApp(), nullptr, wxID_ANY, wxT("Plurimond"), wxPoint(0, 0), wxSize(1920, 1400),
                                wxDEFAULT_FRAME_STYLE);
         frame->Show();
         frame->OnAcqSettingsChanged();
-        doc->m_display_time = RECORD_SECONDS;
+        doc->SetDisplayTimeValue(RECORD_SECONDS);
         // The first strip's paints count the frames the window shows.
         CMainChartPanel* panel = frame->GetMainWindow()->GetChartPanel();
         if (panel->GetNumChannels() > 0)
@@ -97,7 +97,7 @@ struct ShareBenchWorld
     ~ShareBenchWorld()
     {
         wxTheApp->Unbind(wxEVT_ZVO_ON_DATA_ACQUIRED, &ShareBenchWorld::OnDataAcquired, this);
-        CDataModule& module = doc->m_data_module;
+        CDataModule& module = doc->DataModule();
         if (module.GetRecordFlags() & CDataModule::RECORD_LIVE)
             module.Stop(false);
         Run(0.2);
@@ -138,15 +138,15 @@ struct ShareBenchWorld
 void RecordingWindowGuiShare(benchmark::State& state)
 {
     ShareBenchWorld world;
-    CDataModule& module = world.doc->m_data_module;
+    CDataModule& module = world.doc->DataModule();
     CProMainWindow* window = world.frame->GetMainWindow();
     double share = 0;
     double redraws = 0;
     double points = 0;
     for (auto _ : state) {
-        double display_time = world.doc->m_display_time;
+        double display_time = world.doc->DisplayTime();
         const int started = module.Start(CDataModule::RECORD_SAVING, display_time, false);
-        world.doc->m_display_time = display_time;
+        world.doc->SetDisplayTimeValue(display_time);
         if (started != 0) {
             state.SkipWithError("the recording did not start");
             return;

@@ -35,7 +35,7 @@ struct SweepBenchWorld
     explicit SweepBenchWorld(int sweeps)
     {
         doc = wxGetApp().GetDocument();
-        CDataModule& module = doc->m_data_module;
+        CDataModule& module = doc->DataModule();
         module.GetAcquisitionSettings().m_acquisition_mode = 2;
         wxArrayString& names = module.GetBlockNameVector();
         names.Clear();
@@ -51,8 +51,8 @@ struct SweepBenchWorld
     }
     ~SweepBenchWorld()
     {
-        doc->m_data_module.GetBlockNameVector().Clear();
-        doc->m_data_module.GetAcquisitionSettings().m_acquisition_mode = 0;
+        doc->DataModule().GetBlockNameVector().Clear();
+        doc->DataModule().GetAcquisitionSettings().m_acquisition_mode = 0;
         frame->Destroy();
         wxGetApp().GetDocument()->SetFrame(nullptr);
         Pump();

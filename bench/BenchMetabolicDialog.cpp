@@ -94,7 +94,7 @@ struct MetabolicBench
                 plain[c].push_back(series[c].back());
             }
         }
-        CDataModule& dm = document.m_data_module;
+        CDataModule& dm = document.DataModule();
         CAcquisitionSettings settings = dm.GetAcquisitionSettings();
         benchinputs::UseAnalogInputs(settings, MB_BENCH_RATE, 5);
         const char* titles[5] = {"O2 %", "CO2 %", "Volume", "Heart Rate", "Watts"};

@@ -30,7 +30,7 @@ CPlxDocument* g_dialog_bench_document = nullptr;
 
 void FillDialogBenchDocument(CPlxDocument& doc)
 {
-    CAcquisitionSettings& settings = doc.m_data_module.GetAcquisitionSettings();
+    CAcquisitionSettings& settings = doc.DataModule().GetAcquisitionSettings();
     settings.m_ain_calibration.resize(DIALOG_BENCH_CHANNELS);
     const char* titles[] = {"Flow Volume", "CO2", "O2", "Heart Rate"};
     for (int c = 0; c < DIALOG_BENCH_CHANNELS; ++c) {
@@ -38,7 +38,7 @@ void FillDialogBenchDocument(CPlxDocument& doc)
         units.SetTitle(c < 4 ? wxString(titles[c]) : wxString::Format("Input %d", c + 1));
         units.m_mode_index = 0;
     }
-    std::vector<CMetabolicProtocol>& protocols = doc.m_data_module.GetMetabolicProtocols();
+    std::vector<CMetabolicProtocol>& protocols = doc.DataModule().GetMetabolicProtocols();
     while (protocols.size() < DIALOG_BENCH_PROTOCOLS) {
         CMetabolicProtocol copy = protocols.front();
         copy.m_type = 0;

@@ -38,7 +38,7 @@ struct RRBench
 {
     RRBench()
     {
-        CAcquisitionSettings settings = document.m_data_module.GetAcquisitionSettings();
+        CAcquisitionSettings settings = document.DataModule().GetAcquisitionSettings();
         settings.m_speed = 1000;
         settings.m_ain_calibration.assign(INPUTS, CChannelUnitsSettings());
         settings.m_ain_used.reset();
@@ -50,7 +50,7 @@ struct RRBench
             input.m_mode_index = 0;
             settings.m_ain_used.set(static_cast<size_t>(i));
         }
-        document.m_data_module.SetAcquisitionSettings(settings, false);
+        document.DataModule().SetAcquisitionSettings(settings, false);
         // Every input holds the hour; the dialog previews the first and lists them all.
         for (int c = 0; c < INPUTS; ++c) {
             CDisplayChannel* channel = document.FindDsplChannelByMappedIndex(c);

@@ -49,7 +49,7 @@ struct BolusDialogBench
 {
     BolusDialogBench()
     {
-        settings = document.m_data_module.GetAcquisitionSettings();
+        settings = document.DataModule().GetAcquisitionSettings();
         settings.m_ain_calibration.assign(2, CChannelUnitsSettings());
         settings.m_ain_used.reset();
         const char* titles[] = {"LVP", "LVV"};
@@ -60,7 +60,7 @@ struct BolusDialogBench
             settings.m_ain_calibration[c].m_display_min = ranges[c][1];
             settings.m_ain_used.set(c);
         }
-        document.m_data_module.SetAcquisitionSettings(settings, false);
+        document.DataModule().SetAcquisitionSettings(settings, false);
         for (int c = 0; c < 2; ++c) {
             CDisplayChannel* channel = document.FindDsplChannelByMappedIndex(c);
             channel->ReserveDataSize(kBolusDlgPoints, 1);

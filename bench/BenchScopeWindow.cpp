@@ -59,7 +59,7 @@ struct ScopeBenchWorld
     ScopeBenchWorld()
     {
         doc = wxGetApp().GetDocument();
-        CDataModule& module = doc->m_data_module;
+        CDataModule& module = doc->DataModule();
         UseScopeInputs(module.GetAcquisitionSettings());
         for (int b = 0; b < SWEEPS; ++b) {
             auto block = std::make_unique<COnlineBlock>();
@@ -78,7 +78,7 @@ struct ScopeBenchWorld
         module.OnAcquisitionSettingsChanged(false);
         doc->OnAcquisitionSettingsChanged();
         module.UpdateTotalRecordingTime();
-        doc->m_display_time = SWEEP_POINTS / SPEED;
+        doc->SetDisplayTimeValue(SWEEP_POINTS / SPEED);
         frame = new wxFrame(nullptr, wxID_ANY, wxT("Scope"), wxDefaultPosition, wxSize(2000, 1000));
         window = new CScopeWindow(doc, frame, wxID_ANY);
         frame->Show();
@@ -169,18 +169,18 @@ void BM_ScopeRedrawAfterScroll(benchmark::State& state)
     ScopeBenchWorld& world = World();
     world.Select(19);
     const double sweep = SWEEP_POINTS / SPEED;
-    world.doc->m_display_time = sweep / 2;
+    world.doc->SetDisplayTimeValue(sweep / 2);
     world.Redraw();
     bool moved = false;
     for (auto _ : state) {
         moved = !moved;
-        world.doc->m_sweep_time_offset = moved ? sweep / 4 : 0.0;
-        world.doc->m_display_start = world.doc->m_sweep_time_offset + world.doc->m_sweep_display_start;
+        world.doc->SetSweepTimeOffset(moved ? sweep / 4 : 0.0);
+        world.doc->SetDisplayStart(world.doc->SweepTimeOffset() + world.doc->SweepDisplayStart());
         world.Redraw();
     }
-    world.doc->m_sweep_time_offset = 0;
-    world.doc->m_display_start = world.doc->m_sweep_display_start;
-    world.doc->m_display_time = sweep;
+    world.doc->SetSweepTimeOffset(0);
+    world.doc->SetDisplayStart(world.doc->SweepDisplayStart());
+    world.doc->SetDisplayTimeValue(sweep);
     world.Redraw();
 }
 BENCHMARK(BM_ScopeRedrawAfterScroll)->Unit(benchmark::kMillisecond);
@@ -224,7 +224,7 @@ BENCHMARK(BM_ScopePlainBlit)->Unit(benchmark::kMillisecond);
 void BM_ScopeInitializeSweepGrid5000(benchmark::State& state)
 {
     ScopeBenchWorld& world = World();
-    wxArrayString& names = world.doc->m_data_module.GetBlockNameVector();
+    wxArrayString& names = world.doc->DataModule().GetBlockNameVector();
     const wxArrayString kept = names;
     names.Clear();
     for (int i = 0; i < 5000; ++i)

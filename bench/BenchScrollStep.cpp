@@ -28,7 +28,7 @@ std::unique_ptr<CPlxDocument> HourDocument()
 {
     auto doc = std::make_unique<CPlxDocument>();
     doc->SetUi(std::make_unique<benchhour::QuietUi>(wxCANCEL));
-    CDataModule& dm = doc->m_data_module;
+    CDataModule& dm = doc->DataModule();
     UseHourInputs(dm.GetAcquisitionSettings());
     auto block = std::make_unique<COnlineBlock>();
     block->m_block_number = 0;
@@ -49,7 +49,7 @@ std::unique_ptr<CPlxDocument> HourDocument()
 void ScrollStep(benchmark::State& state)
 {
     static std::unique_ptr<CPlxDocument> doc = HourDocument();
-    doc->m_display_start = 0;
+    doc->SetDisplayStart(0);
     doc->SetDisplayTime(static_cast<double>(state.range(0)));
     int step = 0;
     for (auto _ : state) {
@@ -57,11 +57,11 @@ void ScrollStep(benchmark::State& state)
         wxScrollEvent event(wxEVT_SCROLL_THUMBTRACK, 1, (step++ % 2) ? 4000 : 6000);
         doc->SetScrollPosition(event);
         doc->SetDisplayTime(-1);
-        benchmark::DoNotOptimize(P::m_display_channels(doc->m_data_module).back().GetRawData(0));
+        benchmark::DoNotOptimize(P::m_display_channels(doc->DataModule()).back().GetRawData(0));
     }
-    state.counters["start_s"] = doc->m_display_start;
+    state.counters["start_s"] = doc->DisplayStart();
     state.counters["points"] =
-        static_cast<double>(P::m_display_channels(doc->m_data_module).front().GetNumPointsInDisplayBuffer());
+        static_cast<double>(P::m_display_channels(doc->DataModule()).front().GetNumPointsInDisplayBuffer());
 }
 BENCHMARK(ScrollStep)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
 

@@ -23,7 +23,7 @@ inline float PulseValue(int i)
 // whole; returns its settings and display channel.
 inline CDisplayChannel* ShowPulseHour(CPlxDocument& document, CAcquisitionSettings& settings)
 {
-    settings = document.m_data_module.GetAcquisitionSettings();
+    settings = document.DataModule().GetAcquisitionSettings();
     settings.m_speed = 1000;
     settings.m_ain_calibration.assign(1, CChannelUnitsSettings());
     settings.m_ain_calibration[0].SetTitle("Pressure");
@@ -31,7 +31,7 @@ inline CDisplayChannel* ShowPulseHour(CPlxDocument& document, CAcquisitionSettin
     settings.m_ain_calibration[0].m_display_min = 0;
     settings.m_ain_used.reset();
     settings.m_ain_used.set(0);
-    document.m_data_module.SetAcquisitionSettings(settings, false);
+    document.DataModule().SetAcquisitionSettings(settings, false);
     CDisplayChannel* channel = document.FindDsplChannelByMappedIndex(0);
     channel->ReserveDataSize(POINTS, 1);
     for (int i = 0; i < POINTS; ++i)

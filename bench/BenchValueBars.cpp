@@ -42,7 +42,7 @@ struct ValueBarBench
 {
     ValueBarBench()
     {
-        CAcquisitionSettings settings = document.m_data_module.GetAcquisitionSettings();
+        CAcquisitionSettings settings = document.DataModule().GetAcquisitionSettings();
         settings.m_ain_calibration.assign(2, CChannelUnitsSettings());
         settings.m_ain_used.reset();
         for (size_t c = 0; c < 2; ++c) {
@@ -51,7 +51,7 @@ struct ValueBarBench
             settings.m_ain_calibration[c].m_display_min = 0;
             settings.m_ain_used.set(c);
         }
-        document.m_data_module.SetAcquisitionSettings(settings, false);
+        document.DataModule().SetAcquisitionSettings(settings, false);
         CDisplayChannel* channel = document.FindDsplChannelByMappedIndex(0);
         channel->ReserveDataSize(BAR_BENCH_POINTS, 1);
         for (int i = 0; i < BAR_BENCH_POINTS; ++i)
@@ -63,7 +63,7 @@ struct ValueBarBench
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         frame->SetSizer(sizer);
         const auto add = [&](COnlineValueBar* bar, int index, int outputs) {
-            CZvoOnlineCalcData& record = document.m_data_module.GetOnlineData(index);
+            CZvoOnlineCalcData& record = document.DataModule().GetOnlineData(index);
             record.m_values_used.clear();
             for (int i = 0; i < outputs; ++i)
                 record.m_values_used.push_back(i);

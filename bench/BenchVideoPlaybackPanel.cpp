@@ -47,7 +47,7 @@ struct VideoPanelBench
 {
     VideoPanelBench()
     {
-        CDataModule& dm = doc.m_data_module;
+        CDataModule& dm = doc.DataModule();
         zvotest::RecordedSettings(dm.GetAcquisitionSettings(), VIDEO_BENCH_RATE, 0, 1);
         for (int b = 0; b < VIDEO_BENCH_BLOCKS; ++b) {
             auto block = std::make_unique<COnlineBlock>();
@@ -83,7 +83,7 @@ struct VideoPanelBench
     }
     void Show(double start)
     {
-        doc.m_display_start = start;
+        doc.SetDisplayStart(start);
         doc.SetDisplayTime(10.0);
     }
 
@@ -134,8 +134,8 @@ void VideoPanelFollowsTheChart(benchmark::State& state)
     for (auto _ : state) {
         // The window moved as the chart moves it, without the chart's own work.
         const double start = last + 2 + static_cast<double>(step++ % 10);
-        bench.doc.m_display_start = start;
-        CDataModuleTestPeer::m_display_start_time(bench.doc.m_data_module).store(start);
+        bench.doc.SetDisplayStart(start);
+        CDataModuleTestPeer::m_display_start_time(bench.doc.DataModule()).store(start);
         bench.panel->UpdateDataIfNeeded(false);
     }
     if (bench.player->position <= 0)

@@ -53,7 +53,7 @@ struct PVWindowBench
 {
     PVWindowBench()
     {
-        CAcquisitionSettings settings = document.m_data_module.GetAcquisitionSettings();
+        CAcquisitionSettings settings = document.DataModule().GetAcquisitionSettings();
         settings.m_ain_calibration.assign(3, CChannelUnitsSettings());
         settings.m_ain_used.reset();
         const char* titles[] = {"LVP", "LVV", "ECG"};
@@ -64,7 +64,7 @@ struct PVWindowBench
             settings.m_ain_calibration[c].m_display_min = ranges[c][1];
             settings.m_ain_used.set(c);
         }
-        document.m_data_module.SetAcquisitionSettings(settings, false);
+        document.DataModule().SetAcquisitionSettings(settings, false);
         for (int c = 0; c < 3; ++c) {
             CDisplayChannel* channel = document.FindDsplChannelByMappedIndex(c);
             channel->ReserveDataSize(PV_WINDOW_BENCH_POINTS, 1);
@@ -78,7 +78,7 @@ struct PVWindowBench
         TestDisplayWindow().SetCursorPositions(-1, -1);
         COfflineCalcData record;
         record.m_channels = {0, 1, 0, 2, 0};
-        document.m_data_module.SetAdvAnalysisTableSettings(0, record);
+        document.DataModule().SetAdvAnalysisTableSettings(0, record);
         frame = new wxFrame(nullptr, wxID_ANY, "pv", wxDefaultPosition, wxSize(1400, 1000));
     }
     ~PVWindowBench() { frame->Destroy(); }

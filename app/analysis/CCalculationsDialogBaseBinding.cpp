@@ -33,13 +33,13 @@ bool CCalculationsDialogBase::UpdateBaseDialogWithData(CPlxDocument* doc, int ty
         wxFileName::SplitPath(m_file_name, nullptr, &name, nullptr);
     SetTitle(m_title_prefix + name);
     m_analysis_type = type;
-    CDisplaySettings settings(doc->m_data_module.GetDisplaySettings());
+    CDisplaySettings settings(doc->DataModule().GetDisplaySettings());
     m_value_format = wxString::Format(wxT("%%.%df"), settings.m_data_precision);
-    m_calc_data = doc->m_data_module.GetAdvAnalysisTableSettings(type);
+    m_calc_data = doc->DataModule().GetAdvAnalysisTableSettings(type);
     m_calc_data.m_analysis_type = type;
     OnUpdateTableColumns();
-    m_sync_start = doc->m_display_start;
-    m_sync_end = doc->m_display_start + doc->m_display_time;
+    m_sync_start = doc->DisplayStart();
+    m_sync_end = doc->DisplayStart() + doc->DisplayTime();
     return true;
 }
 
@@ -198,7 +198,7 @@ void CCalculationsDialogBase::StoreSettings()
     SaveParameterData();
     // The data module ignores types outside 0 to 14, the frame types without a slot.
     if (m_document)
-        m_document->m_data_module.SetAdvAnalysisTableSettings(SettingsRecordType(), m_calc_data);
+        m_document->DataModule().SetAdvAnalysisTableSettings(SettingsRecordType(), m_calc_data);
     if (auto* host = dynamic_cast<CAnalysisDialogHost*>(GetParent()))
         host->AdvancedDialogClosed(type);
 }
@@ -247,7 +247,7 @@ void CCalculationsDialogBase::FinishModuleWindow()
 void CCalculationsDialogBase::BindModuleDocument(CPlxDocument* doc, int type)
 {
     m_document = doc;
-    CDisplaySettings settings(doc->m_data_module.GetDisplaySettings());
+    CDisplaySettings settings(doc->DataModule().GetDisplaySettings());
     m_value_format = wxString::Format(wxT("%%.%df"), settings.m_data_precision);
     UpdateBaseDialogWithData(doc, type);
 }

@@ -104,8 +104,8 @@ void CCalculationsDialogBase::OnSyncMainWindow(wxCommandEvent&)
     // No region is known yet.
     if (end <= 0.0 || !m_document)
         return;
-    m_document->m_display_time = end - start;
-    m_document->m_display_start = (end + start) / 2.0 - (end - start) / 2.0;
+    m_document->SetDisplayTimeValue(end - start);
+    m_document->SetDisplayStart((end + start) / 2.0 - (end - start) / 2.0);
     if (auto* host = dynamic_cast<CAnalysisDialogHost*>(GetParent()))
         host->UpdateGraph(true);
 }

@@ -19,7 +19,7 @@ wxMenu* CDocumentMenus::AdvancedMenu(CPlxDocument& document, bool pv_online, uns
                                      bool osb_on)
 {
     CDocumentUi& ui = document.GetUi();
-    CDataModule& module = document.m_data_module;
+    CDataModule& module = document.DataModule();
     ui.BeginBusyCursor();
     const bool stopped = !(module.GetRecordFlags() & ACQUIRING);
     auto* menu = new wxMenu;

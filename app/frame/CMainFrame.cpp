@@ -110,7 +110,7 @@ CMainFrame::~CMainFrame()
             m_document->SetFrame(nullptr);
         m_document->StopRecording();
         // The data module outlives the frame: it must not report into the windows that go now.
-        if (m_document->m_data_module.GetProgressSink() == m_progress_sink.get())
+        if (m_document->DataModule().GetProgressSink() == m_progress_sink.get())
             m_document->SetProgressSink(nullptr);
     }
     delete m_print_data;
@@ -194,7 +194,7 @@ void CMainFrame::SetMemberDefaults()
 
 void CMainFrame::ShowTipOfTheDayAtStartUp()
 {
-    if (m_document->m_data_module.GetDisplaySettings().m_show_tips_at_startup)
+    if (m_document->DataModule().GetDisplaySettings().m_show_tips_at_startup)
         ShowTips();
 }
 
@@ -202,7 +202,7 @@ void CMainFrame::ShowTips()
 {
     if (!wxFileExists(wxT("Tips.txt")))
         return;
-    CDataModule& data_module = m_document->m_data_module;
+    CDataModule& data_module = m_document->DataModule();
     CDisplaySettings settings = data_module.GetDisplaySettings();
     wxTipProvider* tips = wxCreateFileTipProvider(wxT("Tips.txt"), static_cast<size_t>(settings.m_startup_tip_index));
     settings.m_show_tips_at_startup = wxShowTip(this, tips, true);
@@ -220,7 +220,7 @@ void CMainFrame::CloseAdvancedDialogs()
         }
     }
     if (m_document)
-        m_document->m_toolbar_visibility &= ~uint64_t(0x900);
+        m_document->SetToolbarVisibility(m_document->ToolbarVisibility() & (~uint64_t(0x900)));
 }
 
 int CMainFrame::AnalysisDialogSlot(int type)
@@ -264,7 +264,7 @@ void CMainFrame::OnSize(wxSizeEvent& event)
 
 void CMainFrame::OnIdle(wxIdleEvent& event)
 {
-    if (m_document && m_document->m_data_module.TakeStatusInfo(m_status_shown)) {
+    if (m_document && m_document->DataModule().TakeStatusInfo(m_status_shown)) {
         if (m_status_bar)
             m_status_bar->SetStatusText(m_status_shown.m_text, 0);
         if (m_progress_gauge)
@@ -287,7 +287,7 @@ void CMainFrame::OnExit(wxCloseEvent& event)
     // its worker does not wait for it.
     CQuestionBoxAnswer::Close();
     m_document->StopRecording();
-    if (m_document->m_data_module.IsFileChanged()) {
+    if (m_document->DataModule().IsFileChanged()) {
         const int answer = wxMessageBox(_("Would you like to Save the Current File?"), _("Save File"),
                                         wxYES_NO | wxCANCEL | wxICON_QUESTION, this);
         if (answer == wxCANCEL) {

@@ -90,7 +90,7 @@ void CMainFrame::CreateControls()
     RecordToolBarSizes();
     m_progress_sink = std::make_unique<CStatusBarProgress>(m_status_bar, m_progress_gauge);
     m_document->SetProgressSink(m_progress_sink.get());
-    m_document->m_data_module.SetStatusInfo(wxT("starting Plurimond"), 10, false);
+    m_document->DataModule().SetStatusInfo(wxT("starting Plurimond"), 10, false);
     CreateAcceleratorTable();
 }
 
@@ -355,7 +355,7 @@ void CMainFrame::CreateMainToolBar()
     tb->AddTool(ID_PREVIEW, _("Preview"), wxBitmap(m_preview_tool_xpm), _("Preview"));
     tb->AddSpacer(5);
     tb->AddTool(ID_START, _("Record"), wxBitmap(m_record_tool_xpm), _("Record"));
-    if (m_document->m_analysis_only) {
+    if (m_document->IsAnalysisOnly()) {
         tb->EnableTool(ID_PREVIEW, false);
         tb->EnableTool(ID_START, false);
     }

@@ -56,7 +56,7 @@ void CMainFrameMacroServices::SetProgramStarter(ProgramStarter starter)
 const std::vector<CMacroSequence>& CMainFrameMacroServices::Macros() const
 {
     static const std::vector<CMacroSequence> none;
-    return m_frame.m_document ? m_frame.m_document->m_data_module.GetMacroVector() : none;
+    return m_frame.m_document ? m_frame.m_document->DataModule().GetMacroVector() : none;
 }
 
 std::map<wxString, MacroSheetData>& CMainFrameMacroServices::MacroSheets()
@@ -71,14 +71,14 @@ wxString& CMainFrameMacroServices::CurrentMacroSheet()
 
 CUserParameters& CMainFrameMacroServices::UserParameters()
 {
-    return m_frame.m_document ? m_frame.m_document->m_data_module.GetUserParameters() : m_own_parameters;
+    return m_frame.m_document ? m_frame.m_document->DataModule().GetUserParameters() : m_own_parameters;
 }
 
 bool CMainFrameMacroServices::EventAction(int index, int& action) const
 {
     if (!m_frame.m_document)
         return false;
-    const std::vector<CEvent> events = m_frame.m_document->m_data_module.GetEventVector();
+    const std::vector<CEvent> events = m_frame.m_document->DataModule().GetEventVector();
     if (index < 0 || index >= static_cast<int>(events.size()))
         return false;
     action = events[static_cast<size_t>(index)].m_action;
@@ -133,7 +133,7 @@ int CMainFrameMacroServices::Random()
 
 bool CMainFrameMacroServices::IsAcquiring() const
 {
-    return m_frame.m_document && (m_frame.m_document->m_data_module.GetRecordFlags() & CDataModule::RECORD_LIVE) != 0;
+    return m_frame.m_document && (m_frame.m_document->DataModule().GetRecordFlags() & CDataModule::RECORD_LIVE) != 0;
 }
 
 void CMainFrameMacroServices::StartRecording()
@@ -192,7 +192,7 @@ void CMainFrameMacroServices::SaveScreenImage(const wxString& name)
 void CMainFrameMacroServices::SetPumpSpeed(int speed)
 {
     if (m_frame.m_document)
-        m_frame.m_document->m_data_module.GetAcquisitionModule().SetPumpSpeed(speed, IsAcquiring());
+        m_frame.m_document->DataModule().GetAcquisitionModule().SetPumpSpeed(speed, IsAcquiring());
 }
 
 // ---- Marks, stimulators and outputs.
@@ -218,7 +218,7 @@ void CMainFrameMacroServices::ApplyStimUpdates(CMacroStimUpdateData& updates)
 {
     if (!m_frame.m_document)
         return;
-    m_frame.m_document->m_data_module.ChangeStimSettings(updates);
+    m_frame.m_document->DataModule().ChangeStimSettings(updates);
     if (m_frame.m_main_window)
         m_frame.m_main_window->OnStimChangedBySeq();
 }
@@ -227,7 +227,7 @@ void CMainFrameMacroServices::LoadStimulatorFile(int output, const wxString& nam
 {
     if (!m_frame.m_document)
         return;
-    CDataModule& data = m_frame.m_document->m_data_module;
+    CDataModule& data = m_frame.m_document->DataModule();
     wxString path = wxFileName(data.GetMacroSheetFolder(), name).GetFullPath();
     if (!wxFileExists(path))
         return;
@@ -244,7 +244,7 @@ void CMainFrameMacroServices::QueueOutputWords(uint32_t on_bits, uint32_t keep_m
     message.m_dout_on = std::bitset<32>(on_bits);
     message.m_dout_keep = std::bitset<32>(keep_mask);
     message.m_output_changed = true;
-    m_frame.m_document->m_data_module.QueueOutputChange(message);
+    m_frame.m_document->DataModule().QueueOutputChange(message);
 }
 
 // ---- What the subject sees.
@@ -257,7 +257,7 @@ void CMainFrameMacroServices::ShowText(const TextDisplayInfo&)
 void CMainFrameMacroServices::SetImageColour(int stock)
 {
     if (m_frame.m_document)
-        m_frame.m_document->m_data_module.SetImageDisplayColor(stock);
+        m_frame.m_document->DataModule().SetImageDisplayColor(stock);
 }
 
 void CMainFrameMacroServices::SetImageColourText(const wxString& colour)
@@ -267,7 +267,7 @@ void CMainFrameMacroServices::SetImageColourText(const wxString& colour)
     const wxColour parsed(colour);
     // A text that names no colour leaves the toolkit's invalid colour, which the engine
     // keeps as its own unset colour.
-    m_frame.m_document->m_data_module.SetDisplayColour(
+    m_frame.m_document->DataModule().SetDisplayColour(
         parsed.IsOk() ? CZvoColour(parsed.Red(), parsed.Green(), parsed.Blue()) : CZvoColour());
 }
 
@@ -285,7 +285,7 @@ void CMainFrameMacroServices::ShowMedia(const wxString& name, bool quiet)
         silence.emplace();
     wxString file = name;
     // A picture that loads is announced to the image window by the data module itself.
-    CStimulusPresenter::ShowImage(m_frame.m_document->m_data_module, file);
+    CStimulusPresenter::ShowImage(m_frame.m_document->DataModule(), file);
 }
 
 // Full paths, which the data module's stimulus search takes as they are.
@@ -293,7 +293,7 @@ std::vector<wxString> CMainFrameMacroServices::MediaFiles(const wxString& patter
 {
     if (!m_frame.m_document)
         return {};
-    const wxString folder = m_frame.m_document->m_data_module.GetMediaFolder();
+    const wxString folder = m_frame.m_document->DataModule().GetMediaFolder();
     wxLogNull quiet;
     wxArrayString paths;
     if (wxDirExists(folder))

@@ -13,7 +13,7 @@ void CMainFrame::UpdateMacroSheets()
 {
     m_macro_sheets.clear();
     m_current_macro_sheet.clear();
-    const wxString folder = m_document->m_data_module.GetMacroSheetFolder();
+    const wxString folder = m_document->DataModule().GetMacroSheetFolder();
     if (!wxDirExists(folder))
         return;
     wxDir dir(folder);

@@ -49,12 +49,12 @@ constexpr uint64_t RECORDED_PANE_BITS = 0x7FF | 0x2000;
 void CMainFrame::UpdateTitle()
 {
     CTraceLog::Append(wxT("CMainFrame::UpdateTitle enter \n"));
-    m_document->m_filename = m_file_name;
+    m_document->SetFileName(m_file_name);
     wxString title = m_file_name.empty() ? _("Untitled") : wxFileName(m_file_name).GetName();
     wxString names;
     wxString serials;
     wxString levels;
-    m_document->m_data_module.GetCurrentHardwareInfo(names, serials, levels);
+    m_document->DataModule().GetCurrentHardwareInfo(names, serials, levels);
     title += wxT(" - ") + names;
     if (!m_settings_file_name.empty())
         title += wxT(" - ") + wxFileName(m_settings_file_name).GetName();
@@ -97,7 +97,7 @@ void CMainFrame::OnFileChanged()
 // current view keeps the result.
 void CMainFrame::ApplyFileChangeLayout()
 {
-    uint64_t word = m_document->m_toolbar_visibility;
+    uint64_t word = m_document->ToolbarVisibility();
     if (m_main_toolbar)
         m_aui_manager.GetPane(m_main_toolbar).BestSize(m_main_toolbar_width, m_toolbar_height);
     if (m_views_toolbar)
@@ -111,7 +111,7 @@ void CMainFrame::ApplyFileChangeLayout()
         m_eeg_display->UpdateEEGDialog(m_document);
     }
     word &= ~VIDEO_PANES;
-    m_document->m_toolbar_visibility = word;
+    m_document->SetToolbarVisibility(word);
     ShowPane(m_video_playback_panel, false);
     ShowPane(m_video_preview_panel, false);
     m_video_playback_pane_shown = false;
@@ -131,10 +131,10 @@ void CMainFrame::OnDisplayDataChanged()
 
 void CMainFrame::FindHardware()
 {
-    const int model = m_document->m_data_module.GetDeviceModelNumber();
+    const int model = m_document->DataModule().GetDeviceModelNumber();
     m_document->FindHardware(true, true);
     UpdateTitle();
-    if (m_document->m_data_module.GetDeviceModelNumber() != model) {
+    if (m_document->DataModule().GetDeviceModelNumber() != model) {
         UpdateSettingsMenu();
         UpdateExperimentMenu();
     }
@@ -156,7 +156,7 @@ void CMainFrame::EnableMenuItems()
 
 bool CMainFrame::SaveExistingFileIfNeeded(bool save_without_asking)
 {
-    if (!m_document->m_data_module.IsFileChanged())
+    if (!m_document->DataModule().IsFileChanged())
         return true;
     if (!save_without_asking) {
         const int answer = wxMessageBox(_("Would you like to Save the Current File?"), _("Save File"),
@@ -178,7 +178,7 @@ void CMainFrame::UpdateSettingsMenu()
         int position = bar->FindMenu(_("Settings"));
         if (position == wxNOT_FOUND)
             position = 4;
-        const wxString group = m_document->m_data_module.GetCurrentSettingList();
+        const wxString group = m_document->DataModule().GetCurrentSettingList();
         CTraceLog::Append(group + wxT(" \n"));
         wxString family;
         const wxString suffix = m_document->GetDeviceExptAppendString(family);
@@ -244,7 +244,7 @@ void CMainFrame::UpdateScriptingMenu()
 void CMainFrame::EmailIfCrashed()
 {
     CTraceLog::Append(wxT("CMainFrame::EmailIfCrashed entered\n"));
-    if (!m_document->m_crashed)
+    if (!m_document->Crashed())
         return;
     if (wxMessageBox(_("Would you like to Email a bug Report?"), _("Bug Report"), wxYES_NO | wxCANCEL | wxICON_QUESTION,
                      this) != wxYES)
@@ -273,17 +273,17 @@ void CMainFrame::UpdateViewToolBar()
     pane.DockFixed(false);
     const int tools = static_cast<int>(m_views_toolbar->GetToolCount());
     const int view_tools = tools - 1;
-    const int views = static_cast<int>(m_document->m_main_window_view.size());
+    const int views = static_cast<int>(m_document->MainWindowViews().size());
     for (int i = 0; i < view_tools && i < views; ++i)
-        m_views_toolbar->SetToolLabel(ID_VIEW_FIRST + i, m_document->m_main_window_view[size_t(i)].m_view_name);
+        m_views_toolbar->SetToolLabel(ID_VIEW_FIRST + i, m_document->MainWindowViews()[size_t(i)].m_view_name);
     for (int i = std::max(view_tools, 0); i < views; ++i)
-        m_views_toolbar->AddTool(ID_VIEW_FIRST + i, m_document->m_main_window_view[size_t(i)].m_view_name,
+        m_views_toolbar->AddTool(ID_VIEW_FIRST + i, m_document->MainWindowViews()[size_t(i)].m_view_name,
                                  wxBitmap(blank_xpm), wxString(), wxITEM_RADIO);
     if (views < tools) {
         for (int id = ID_VIEW_FIRST + views; id < ID_VIEW_FIRST + view_tools; ++id)
             m_views_toolbar->DeleteTool(id);
     }
-    m_views_toolbar->ToggleTool(ID_VIEW_FIRST + m_document->m_current_view, true);
+    m_views_toolbar->ToggleTool(ID_VIEW_FIRST + m_document->CurrentViewIndex(), true);
     m_views_toolbar->Realize();
     m_views_toolbar_width = m_views_toolbar->GetBestSize().GetWidth();
     pane.BestSize(m_views_toolbar_width, m_toolbar_height).DockFixed(true);
@@ -300,7 +300,7 @@ void CMainFrame::UpdateMacroToolBar()
     pane.DockFixed(false);
     const int tools = static_cast<int>(m_macro_toolbar->GetToolCount());
     int macro_tools = tools - 2;
-    const std::vector<CMacroSequence>& macros = m_document->m_data_module.GetMacroVector();
+    const std::vector<CMacroSequence>& macros = m_document->DataModule().GetMacroVector();
     const int count = static_cast<int>(macros.size());
     if (macro_tools < 0 && count > 0) {
         m_macro_toolbar->AddTool(ID_MACRO_OFF, _("Off"), wxBitmap(blank_xpm), wxString(), wxITEM_RADIO);
@@ -331,7 +331,7 @@ void CMainFrame::RepositionToolbarsIfNeeded()
     if (!m_macro_toolbar)
         return;
     wxAuiPaneInfo& pane = m_aui_manager.GetPane(m_macro_toolbar);
-    if (!(m_document->m_toolbar_visibility & 0x20000)) {
+    if (!(m_document->ToolbarVisibility() & 0x20000)) {
         pane.Hide();
         return;
     }
@@ -405,13 +405,13 @@ void CMainFrame::SaveViewPerspective()
 void CMainFrame::UpdateToolBarsVisibility()
 {
     CTraceLog::Append(wxT("CMainFrame::UpdateToolBarsVisibility entered\n"));
-    const uint64_t word = (m_document->m_toolbar_visibility & LOW_32_BITS) | TOOLBAR_BITS;
+    const uint64_t word = (m_document->ToolbarVisibility() & LOW_32_BITS) | TOOLBAR_BITS;
     if (m_macro_toolbar)
         m_aui_manager.GetPane(m_macro_toolbar).Show(m_macro_toolbar->GetToolCount() > 0);
-    m_document->m_toolbar_visibility = word;
+    m_document->SetToolbarVisibility(word);
     LoadToolBarsVisibility();
     SaveToolBarsVisibility();
-    const long index = m_document->m_data_module.GetDisplaySettings().m_analysis_button_index;
+    const long index = m_document->DataModule().GetDisplaySettings().m_analysis_button_index;
     m_analysis_button_index = (index >= 0 && index <= 14) ? static_cast<int>(index) : 0;
     CTraceLog::Append(wxT("CMainFrame::UpdateToolBarsVisibility exit\n"));
 }
@@ -437,7 +437,7 @@ void CMainFrame::SaveToolBarsVisibility()
     m_video_playback_pane_shown = IsPaneShown(m_video_playback_panel);
     m_biofeedback_pane_shown = IsPaneShown(m_biofeedback_display);
     m_imu_pane_shown = IsPaneShown(m_imu_display);
-    uint64_t word = m_document->m_toolbar_visibility & LOW_32_BITS;
+    uint64_t word = m_document->ToolbarVisibility() & LOW_32_BITS;
     uint64_t shown = 0;
     if (m_main_window) {
         shown |= m_main_window->IsStimPanelVisible() ? 0x1 : 0;
@@ -457,7 +457,7 @@ void CMainFrame::SaveToolBarsVisibility()
     shown |= m_biofeedback_pane_shown ? 0x400 : 0;
     shown |= m_imu_pane_shown ? 0x2000 : 0;
     word = (word & ~RECORDED_PANE_BITS) | shown;
-    m_document->m_toolbar_visibility = word;
+    m_document->SetToolbarVisibility(word);
     if (wxMenuBar* bar = GetMenuBar()) {
         if (wxMenuItem* item = bar->FindItem(ID_PVLOOP_PANEL); item && item->IsCheckable())
             item->Check((word & 0x8) != 0);
@@ -473,7 +473,7 @@ void CMainFrame::LoadToolBarsVisibility()
 {
     if (m_main_window)
         m_main_window->SetToolbarVisibility();
-    const uint64_t word = m_document->m_toolbar_visibility;
+    const uint64_t word = m_document->ToolbarVisibility();
     const bool eeg_was_hidden = !IsPaneShown(m_eeg_display);
     const std::pair<wxWindow*, uint64_t> panes[] = {{m_biofeedback_display, 0x400},  {m_imu_display, 0x2000},
                                                     {m_eye_tracking_display, 0x200}, {m_online_xy_panel, 0x4},
@@ -526,7 +526,7 @@ void CMainFrame::UpdateVoltmeterVisibility()
 
 void CMainFrame::OnRecordingStarted(bool record)
 {
-    const bool saving = (m_document->m_data_module.GetRecordFlags() & 0x01) != 0;
+    const bool saving = (m_document->DataModule().GetRecordFlags() & 0x01) != 0;
     if (m_main_toolbar) {
         if (saving) {
             SetToolPicture(ID_START, m_stop_tool_xpm);
@@ -603,7 +603,7 @@ void CMainFrame::SwitchtoMainWindow()
     CTraceLog::Append(wxT("CMainFrame::SwitchtoMainWindow entered\n"));
     if (m_window_mode == 0)
         return;
-    if ((m_document->m_data_module.GetRecordFlags() & 0x10) && GetMenuBar())
+    if ((m_document->DataModule().GetRecordFlags() & 0x10) && GetMenuBar())
         GetMenuBar()->EnableTop(5, false);
     m_window_mode = 0;
     if (m_main_window)
@@ -623,8 +623,8 @@ void CMainFrame::SwitchtoMainWindow()
 // default application and, while recording, leaves the file's path as a mark.
 void CMainFrame::OnMediaLoaded(wxMediaEvent&)
 {
-    const wxString media = m_document->m_data_module.GetMediaFile();
-    const bool acquiring = (m_document->m_data_module.GetRecordFlags() & 0x10) != 0;
+    const wxString media = m_document->DataModule().GetMediaFile();
+    const bool acquiring = (m_document->DataModule().GetRecordFlags() & 0x10) != 0;
     if (m_media_ctrl && m_media_ctrl->Play()) {
         if (acquiring)
             m_document->AddOnlineMark(_("Start Playing: ") + wxFileName(media).GetFullName(), -1, -1,

@@ -113,7 +113,7 @@ bool PlurimondApp::OnInit()
     InstallEngineHooks();
     AppResources::InstallOnlineDocument(&m_document);
     CzvoIMUDisplayGC::InstallSetupDialogHook(
-        [this](wxWindow* parent) { return CIMUSetupDialog::ShowForDisplay(GetDocument()->m_data_module, parent); });
+        [this](wxWindow* parent) { return CIMUSetupDialog::ShowForDisplay(GetDocument()->DataModule(), parent); });
     return StartUp(argv.GetArguments());
 }
 
@@ -138,7 +138,7 @@ bool PlurimondApp::StartUp(const wxArrayString& args)
         wxBitmap::InitStandardHandlers();
         wxImage::InitStandardHandlers();
     }
-    m_document.m_analysis_only = false;
+    m_document.SetAnalysisOnly(false);
     // The operating-system check that would set analysis-only mode applies to none of the
     // systems this program runs on.
     if (TakeInstanceLock() == CInstanceLock::Outcome::AnotherRunning) {
@@ -320,7 +320,7 @@ void PlurimondApp::CreateMainFrame()
 bool PlurimondApp::OfferCrashRecovery(bool& open_first_document)
 {
     open_first_document = true;
-    if (!m_document.m_crashed)
+    if (!m_document.Crashed())
         return true;
     wxArrayString choices;
     choices.Add(_("Recover Data"));
@@ -334,12 +334,12 @@ bool PlurimondApp::OfferCrashRecovery(bool& open_first_document)
     switch (dialog.GetSelection()) {
     case 0:
         // Without a crash data file there is nothing to open: say so and start as usual.
-        if (m_document.m_crash_data_file.empty() || !wxFileExists(m_document.m_crash_data_file)) {
+        if (m_document.CrashDataFile().empty() || !wxFileExists(m_document.CrashDataFile())) {
             wxMessageBox(_("No data could be recovered from the last session."), _("Crash Recovery"),
                          wxOK | wxICON_INFORMATION | wxCENTRE);
             return true;
         }
-        Frame()->OpenFile(m_document.m_crash_data_file);
+        Frame()->OpenFile(m_document.CrashDataFile());
         open_first_document = false;
         return true;
     case 1:
@@ -361,7 +361,7 @@ void PlurimondApp::OpenFirstDocument(const wxArrayString& args)
 
 void PlurimondApp::BuildSearchPaths(const wxArrayString& args)
 {
-    CDataModule& data_module = m_document.m_data_module;
+    CDataModule& data_module = m_document.DataModule();
     wxString path_list;
     if (wxGetEnv(wxT("PATH"), &path_list)) {
         for (const wxString& folder : wxSplit(path_list, wxPATH_SEP[0], 0))

@@ -190,5 +190,5 @@ int CRRIntervalExportDialog::ExportData()
     if (answer.result != wxID_OK || !m_doc)
         return 0;
     wxString path = answer.path;
-    return m_doc->m_data_module.ExportRRIntervals(first, second, m_ch_index, path, type);
+    return m_doc->DataModule().ExportRRIntervals(first, second, m_ch_index, path, type);
 }

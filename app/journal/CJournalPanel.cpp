@@ -219,7 +219,7 @@ void CJournalPanel::Print()
 
 long CJournalPanel::TableColumns() const
 {
-    return m_document ? m_document->m_data_module.GetDisplaySettings().m_num_journal_sheet_columns
+    return m_document ? m_document->DataModule().GetDisplaySettings().m_num_journal_sheet_columns
                       : CDisplaySettings::DEFAULT_JOURNAL_COLUMNS;
 }
 
@@ -542,7 +542,7 @@ void CJournalPanel::WarnRedirectFailed()
 void CJournalPanel::AppendTableText(const wxString& text)
 {
     m_sheet->ClearSelection();
-    int index = m_document ? m_document->m_data_module.GetDisplaySettings().m_data_separator : 1;
+    int index = m_document ? m_document->DataModule().GetDisplaySettings().m_data_separator : 1;
     if (index < 0 || index > 4)
         index = 1;
     const size_t columns = static_cast<size_t>(std::max(0, m_sheet->GetNumberCols()));
@@ -590,7 +590,7 @@ bool CJournalPanel::SetNumberCols(int columns)
 {
     columns = std::max(0, columns);
     if (m_document)
-        m_document->m_data_module.GetDisplaySettings().m_num_journal_sheet_columns = columns;
+        m_document->DataModule().GetDisplaySettings().m_num_journal_sheet_columns = columns;
     const int now = m_sheet->GetNumberCols();
     if (now < columns)
         m_sheet->AppendCols(columns - now);

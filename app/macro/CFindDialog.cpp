@@ -349,7 +349,7 @@ void CFindDialog::CreateButtonRow(wxSizer* column)
 void CFindDialog::UpdateDialogWithData(CPlxDocument* document)
 {
     m_document = document;
-    CFindCalculation copy(document->m_data_module.GetFindCalcData());
+    CFindCalculation copy(document->DataModule().GetFindCalcData());
     m_find_calc = copy;
     m_export_path_loaded = false;
     UpdateDialogDataFromFindCalc();
@@ -358,7 +358,7 @@ void CFindDialog::UpdateDialogWithData(CPlxDocument* document)
 void CFindDialog::GetDataFromDialog(CPlxDocument* document)
 {
     UpdateFindData();
-    document->m_data_module.SetFindCalcData(m_find_calc);
+    document->DataModule().SetFindCalcData(m_find_calc);
 }
 
 CFindFormFields CFindDialog::ReadForm() const

@@ -284,11 +284,11 @@ void CMacroSetupDialog::SetDialogParameters(CPlxDocument* document)
     if (!document)
         return;
     m_document = document;
-    m_editor.SetMacros(document->m_data_module.GetMacroVector());
+    m_editor.SetMacros(document->DataModule().GetMacroVector());
     document->GetlistofMediaFiles();
-    const CMacroFileNames& files = document->m_data_module.GetMacroFileNames();
+    const CMacroFileNames& files = document->DataModule().GetMacroFileNames();
     for (CMacroStepPage* page : m_pages)
-        page->SetDocumentLists(files, document->m_data_module.GetAcquisitionSettings().m_stimulator_names);
+        page->SetDocumentLists(files, document->DataModule().GetAcquisitionSettings().m_stimulator_names);
     m_delete_sheet_button->Enable(!files.m_sheet_name_vector.empty());
     m_delete_stim_button->Enable(!files.m_stim_filename_vector.empty());
     UpdateMacroList();
@@ -298,7 +298,7 @@ void CMacroSetupDialog::GetDialogParameters(CPlxDocument* document)
 {
     SaveCurrentMacroObject();
     if (document)
-        document->m_data_module.SetMacroVector(m_macros);
+        document->DataModule().SetMacroVector(m_macros);
 }
 
 void CMacroSetupDialog::UpdateMacroList()

@@ -107,7 +107,7 @@ void CMacroSetupDialog::ImportIntoSheetFolder(const wxString& message, const wxS
     const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
     if (answer.result != wxID_OK)
         return;
-    CMacroFolderFiles folder(m_document->m_data_module.GetMacroSheetFolder(), Tell);
+    CMacroFolderFiles folder(m_document->DataModule().GetMacroSheetFolder(), Tell);
     wxArrayString chosen;
     chosen.Add(answer.path);
     if (folder.Import(chosen) > 0 && !closing.empty())
@@ -118,13 +118,13 @@ void CMacroSetupDialog::ImportIntoSheetFolder(const wxString& message, const wxS
 const CMacroFileNames& CMacroSetupDialog::MacroFiles() const
 {
     static const CMacroFileNames none;
-    return m_document ? m_document->m_data_module.GetMacroFileNames() : none;
+    return m_document ? m_document->DataModule().GetMacroFileNames() : none;
 }
 
 const CStimulatorNames& CMacroSetupDialog::StimulatorNames() const
 {
     static const CStimulatorNames start_up;
-    return m_document ? m_document->m_data_module.GetAcquisitionSettings().m_stimulator_names : start_up;
+    return m_document ? m_document->DataModule().GetAcquisitionSettings().m_stimulator_names : start_up;
 }
 
 void CMacroSetupDialog::OnImportSheetButtonClick(wxCommandEvent&)
@@ -160,7 +160,7 @@ void CMacroSetupDialog::DeleteFromSheetFolder(const wxArrayString& listed)
         wxArrayString chosen;
         for (int entry : selections)
             chosen.Add(listed[static_cast<size_t>(entry)]);
-        CMacroFolderFiles(m_document->m_data_module.GetMacroSheetFolder(), Tell).Delete(chosen);
+        CMacroFolderFiles(m_document->DataModule().GetMacroSheetFolder(), Tell).Delete(chosen);
     }
     m_document->GetlistofMediaFiles();
 }

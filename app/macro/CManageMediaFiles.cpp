@@ -68,7 +68,7 @@ void CManageMediaFiles::CreateControls()
 const wxArrayString& CManageMediaFiles::MediaNames() const
 {
     static const wxArrayString none;
-    return m_document ? m_document->m_data_module.GetMacroFileNames().m_media_name_vector : none;
+    return m_document ? m_document->DataModule().GetMacroFileNames().m_media_name_vector : none;
 }
 
 void CManageMediaFiles::ShowMediaNames()
@@ -88,7 +88,7 @@ void CManageMediaFiles::OnImportFilesButtonClick(wxCommandEvent&)
     const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
     if (answer.result != wxID_OK)
         return;
-    CMacroFolderFiles(m_document->m_data_module.GetMediaFolder(), TellUser).Import(answer.paths);
+    CMacroFolderFiles(m_document->DataModule().GetMediaFolder(), TellUser).Import(answer.paths);
     m_document->GetlistofMediaFiles();
     ShowMediaNames();
 }
@@ -103,7 +103,7 @@ void CManageMediaFiles::OnDeleteButtonClick(wxCommandEvent&)
     wxArrayString chosen;
     for (int entry : selections)
         chosen.Add(m_media_list->GetString(static_cast<unsigned>(entry)));
-    CMacroFolderFiles(m_document->m_data_module.GetMediaFolder(), TellUser).Delete(chosen);
+    CMacroFolderFiles(m_document->DataModule().GetMediaFolder(), TellUser).Delete(chosen);
     m_document->GetlistofMediaFiles();
     ShowMediaNames();
 }

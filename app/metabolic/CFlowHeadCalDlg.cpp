@@ -205,7 +205,7 @@ void CFlowHeadCalDlg::OnCalibrateFlowHead(wxCommandEvent&)
     input.baseline_time = CStepSpin::Value(m_baseline_spin);
     input.syringe_volume = CStepSpin::Value(m_volume_spin);
     input.slope = m_channel->m_units_settings ? m_channel->m_units_settings->m_slope : 1.0;
-    input.model = m_document ? m_document->m_data_module.GetDeviceModelNumber() : 0;
+    input.model = m_document ? m_document->DataModule().GetDeviceModelNumber() : 0;
     m_status = CFlowHeadCalibration::Run(input, m_result);
     m_table_length = CFlowHeadCalibration::BINS;
     RedrawCalibrationChart();

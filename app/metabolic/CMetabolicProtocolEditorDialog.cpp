@@ -160,7 +160,7 @@ void CMetabolicProtocolEditorDialog::CreateControls()
 
 void CMetabolicProtocolEditorDialog::SetDialogParameters(CPlxDocument* doc, int& protocol_index)
 {
-    m_working_protocols = doc->m_data_module.GetMetabolicProtocols();
+    m_working_protocols = doc->DataModule().GetMetabolicProtocols();
     m_current_protocol = protocol_index;
     m_protocol_combo->Clear();
     for (const CMetabolicProtocol& protocol : m_working_protocols)
@@ -173,7 +173,7 @@ void CMetabolicProtocolEditorDialog::SetDialogParameters(CPlxDocument* doc, int&
 void CMetabolicProtocolEditorDialog::GetDialogParameters(CPlxDocument* doc, int& protocol_index)
 {
     SaveProtocol();
-    doc->m_data_module.GetMetabolicProtocols() = m_working_protocols;
+    doc->DataModule().GetMetabolicProtocols() = m_working_protocols;
     protocol_index = m_current_protocol;
 }
 

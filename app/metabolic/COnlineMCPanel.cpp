@@ -139,7 +139,7 @@ void COnlineMCPanel::SetHost(std::unique_ptr<COnlineMCPanelHost> host)
 CZvoOnlineCalcData* COnlineMCPanel::OnlineData()
 {
     if (m_document)
-        m_online_data = &m_document->m_data_module.GetOnlineData(m_online_index);
+        m_online_data = &m_document->DataModule().GetOnlineData(m_online_index);
     return m_online_data;
 }
 

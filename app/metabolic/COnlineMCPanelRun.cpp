@@ -74,7 +74,7 @@ void COnlineMCPanel::LoadProtocolsFromDocument()
 {
     if (!m_document)
         return;
-    m_protocols = &m_document->m_data_module.GetMetabolicProtocols();
+    m_protocols = &m_document->DataModule().GetMetabolicProtocols();
     m_protocol_choice->Clear();
     m_protocol_choice->Append(_("None"));
     for (const CMetabolicProtocol& protocol : *m_protocols)
@@ -128,7 +128,7 @@ void COnlineMCPanel::OnProtocolStart(wxCommandEvent&)
 {
     if (!m_document)
         return;
-    std::vector<CMetabolicProtocol>& protocols = m_document->m_data_module.GetMetabolicProtocols();
+    std::vector<CMetabolicProtocol>& protocols = m_document->DataModule().GetMetabolicProtocols();
     const int selection = m_protocol_choice->GetSelection();
     m_protocol_index = selection - 1;
     if (selection <= 0 || selection > static_cast<int>(protocols.size()))

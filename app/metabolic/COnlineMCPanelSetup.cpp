@@ -38,7 +38,7 @@ bool COnlineMCPanel::SetupMetabolicBar(bool configured_only)
 {
     if (!m_document)
         return false;
-    CDataModule& data = m_document->m_data_module;
+    CDataModule& data = m_document->DataModule();
     OnlineData();
     const bool configured = configured_only && m_online_data->m_channels.size() > CONFIGURED_CHANNELS;
     m_equipment_help_button->Show(CMetabolicCartEquipment::HasSetupInstructions(Host().DeviceModel()));

@@ -351,7 +351,7 @@ void COnlineMCPanel::SetupVolumeChannel()
     const int volume = ChannelAt(OnlineData(), VOLUME_CHANNEL);
     if (!m_document || volume < 0)
         return;
-    const double remembered = m_document->m_display_time;
+    const double remembered = m_document->DisplayTime();
     const double recorded = static_cast<double>(m_stopwatch.Time()) / 1000.0;
     m_document->SetDisplayTime(recorded);
     Host().SetupChannelFunction(volume);
@@ -466,9 +466,9 @@ void COnlineMCPanel::CalibrateGasChannels()
 {
     if (!m_document)
         return;
-    const double remembered = m_document->m_display_time;
+    const double remembered = m_document->DisplayTime();
     const int span = CMetabolicCartEquipment::CalibrationSpanSeconds(m_cal_seconds);
-    m_document->m_display_start = m_document->GetTotalTimeInFile() - span;
+    m_document->SetDisplayStart(m_document->GetTotalTimeInFile() - span);
     m_document->SetDisplayTime(span);
     Host().CalibrateGasChannels(m_online_index);
     if (remembered > span)

@@ -28,7 +28,7 @@ bool CRecordingWindowMCHost::IsRecordingEnabled(bool report)
 
 bool CRecordingWindowMCHost::IsRecording()
 {
-    return m_panel.m_document && (m_panel.m_document->m_data_module.GetRecordFlags() & CDataModule::RECORD_LIVE) != 0;
+    return m_panel.m_document && (m_panel.m_document->DataModule().GetRecordFlags() & CDataModule::RECORD_LIVE) != 0;
 }
 
 void CRecordingWindowMCHost::ToggleRecording()
@@ -57,23 +57,23 @@ void CRecordingWindowMCHost::SaveDocument()
 
 int CRecordingWindowMCHost::DeviceModel()
 {
-    return m_panel.m_document ? m_panel.m_document->m_data_module.GetAcquisitionModule().GetDeviceModelNumber() : 0;
+    return m_panel.m_document ? m_panel.m_document->DataModule().GetAcquisitionModule().GetDeviceModelNumber() : 0;
 }
 
 bool CRecordingWindowMCHost::IsGasAnalyser()
 {
-    return m_panel.m_document && m_panel.m_document->m_data_module.GetAcquisitionModule().IsGasAnalyser();
+    return m_panel.m_document && m_panel.m_document->DataModule().GetAcquisitionModule().IsGasAnalyser();
 }
 
 bool CRecordingWindowMCHost::WaitForWarmup()
 {
-    return m_panel.m_document && m_panel.m_document->m_data_module.GetAcquisitionModule().WaitForWarmup() == 0;
+    return m_panel.m_document && m_panel.m_document->DataModule().GetAcquisitionModule().WaitForWarmup() == 0;
 }
 
 void CRecordingWindowMCHost::SetSamplingPort(GAS_PORT port)
 {
     if (m_panel.m_document)
-        m_panel.m_document->m_data_module.GetAcquisitionModule().SetSamplingPort(port);
+        m_panel.m_document->DataModule().GetAcquisitionModule().SetSamplingPort(port);
 }
 
 void CRecordingWindowMCHost::SetupChannelFunction(int mapped_index)

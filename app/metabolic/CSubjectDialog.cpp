@@ -343,7 +343,7 @@ void CSubjectDialog::SetupDialogParameters(CPlxDocument* doc, int index)
 {
     m_index = index;
     m_document = doc;
-    CDataModule& data_module = doc->m_data_module;
+    CDataModule& data_module = doc->DataModule();
     CAcquisitionModule& acquisition = data_module.GetAcquisitionModule();
     if (acquisition.IsGasAnalyser() && doc->IsRecordingEnabled(false)) {
         m_pump_speed_spin->SetValue(acquisition.GetPumpSpeed());
@@ -479,7 +479,7 @@ void CSubjectDialog::FillGraphGrid()
         m_graph_grid->SetCellText(row, GRAPH_YMIN, output < ymin.size() ? GraphNumber(ymin[output]) : wxString());
     }
 
-    const COnlineMCGraphSetupData& setup = m_document->m_data_module.GetMetabolicGraphSetup();
+    const COnlineMCGraphSetupData& setup = m_document->DataModule().GetMetabolicGraphSetup();
     m_test_duration_spin->SetValue(CMetabolicSetupUnits::DurationMinutes(setup.m_time_max));
     m_graph_size_spin->SetValue(setup.m_graph_width);
     for (const CYaxisData& axis : setup.m_yaxes) {
@@ -535,7 +535,7 @@ void CSubjectDialog::GetDataFromDialog(CZvoOnlineCalcData* record, CCompChannelS
     if (m_index != NO_MIXING_CHAMBER_INDEX) {
         record->m_params.resize(5, 0.0);
         record->m_units1 =
-            m_document->m_data_module.GetAcquisitionSettings().GetChannelUnitsSettings(SelectedChannel(ROLE_CO2));
+            m_document->DataModule().GetAcquisitionSettings().GetChannelUnitsSettings(SelectedChannel(ROLE_CO2));
         record->m_type = CZvoOnlineCalcData::TYPE_MIXING_CHAMBER;
         record->m_params[1] = m_o2_inhaled_spin->GetValue();
         record->m_params[2] = m_co2_inhaled_spin->GetValue();
@@ -593,18 +593,18 @@ void CSubjectDialog::StoreAnalysisSettings(CZvoOnlineCalcData& record)
     texts[1] = m_name_text->GetValue();
     texts[2] = m_protocol_text->GetValue();
 
-    m_document->m_data_module.SetAdvAnalysisTableSettings(CDataModule::MIXING_CHAMBER_ANALYSIS, m_table_settings);
+    m_document->DataModule().SetAdvAnalysisTableSettings(CDataModule::MIXING_CHAMBER_ANALYSIS, m_table_settings);
     record.m_channels = channels;
     // The document's earlier tests are those of the subject file loaded here; without a
     // load they stay as they were.
     if (m_subject_loaded)
-        m_document->m_subject_tests = m_subject_tests;
+        m_document->SubjectTests() = m_subject_tests;
 }
 
 void CSubjectDialog::StoreGraphSetup()
 {
     m_graph_grid->SaveEditControlValue();
-    COnlineMCGraphSetupData& setup = m_document->m_data_module.GetMetabolicGraphSetup();
+    COnlineMCGraphSetupData& setup = m_document->DataModule().GetMetabolicGraphSetup();
     setup.m_time_max = m_test_duration_spin->GetValue() * 60;
     setup.m_graph_width = m_graph_size_spin->GetValue();
     setup.m_yaxes.clear();
@@ -705,13 +705,13 @@ void CSubjectDialog::OnAmborHardwareGasCalButtonClick(wxCommandEvent&)
 {
     const double o2 = LeadingDecimal(m_cal_o2_text->GetValue(), 12.0);
     const double co2 = LeadingDecimal(m_cal_co2_text->GetValue(), 5.0);
-    m_document->m_data_module.GetAcquisitionModule().CalibrateGasAnalyzer(static_cast<float>(o2),
+    m_document->DataModule().GetAcquisitionModule().CalibrateGasAnalyzer(static_cast<float>(o2),
                                                                           static_cast<float>(co2));
 }
 
 void CSubjectDialog::OnAmborPumpSpeedButtonClick(wxCommandEvent&)
 {
-    CDataModule& data_module = m_document->m_data_module;
+    CDataModule& data_module = m_document->DataModule();
     const bool recording = (data_module.GetRecordFlags() & CDataModule::RECORD_LIVE) != 0;
     data_module.GetAcquisitionModule().SetPumpSpeed(m_pump_speed_spin->GetValue(), recording);
 }

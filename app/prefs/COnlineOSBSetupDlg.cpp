@@ -105,7 +105,7 @@ void COnlineOSBSetupDlg::SetupDialogParameters(CPlxDocument* document, int index
         return;
     std::map<int, wxString> titles;
     document->GetChTitlesMap(titles);
-    const CZvoOnlineCalcData& record = document->m_data_module.GetOnlineData(index);
+    const CZvoOnlineCalcData& record = document->DataModule().GetOnlineData(index);
     const std::vector<wxString> catalog(std::begin(Online_OSB_Long_Labels), std::end(Online_OSB_Long_Labels));
     COnlineSetupLists::FillOutputs(*m_calculations_list, catalog, NUM_OUTPUTS, record.m_values_used, -1);
 
@@ -153,7 +153,7 @@ void COnlineOSBSetupDlg::GetDataFromDialog(CZvoOnlineCalcData* record)
     record->m_params.resize(NUM_PARAMS, 0.0);
     record->m_params[1] = m_threshold->GetValue();
     record->m_params[2] = m_tolerance->GetValue();
-    CAcquisitionSettings* settings = m_document ? &m_document->m_data_module.GetAcquisitionSettings() : nullptr;
+    CAcquisitionSettings* settings = m_document ? &m_document->DataModule().GetAcquisitionSettings() : nullptr;
     record->m_units1 = settings ? settings->GetChannelUnitsSettings(pulse) : nullptr;
     record->m_units2 = settings ? settings->GetChannelUnitsSettings(co2) : nullptr;
     record->m_type = m_online_index;

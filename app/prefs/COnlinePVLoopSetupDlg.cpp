@@ -122,7 +122,7 @@ void COnlinePVLoopSetupDlg::SetupDialogParameters(CPlxDocument* document, int on
     m_online_index = online_index;
     if (!document)
         return;
-    const CZvoOnlineCalcData& record = document->m_data_module.GetOnlineData(online_index);
+    const CZvoOnlineCalcData& record = document->DataModule().GetOnlineData(online_index);
     m_pressure_channel->Clear();
     m_volume_channel->Clear();
     if (!IsBloodPressure()) {
@@ -229,7 +229,7 @@ void COnlinePVLoopSetupDlg::GetDataFromDialog(CZvoOnlineCalcData* record, CCompC
     record->m_export_file = m_export_path;
     record->m_params.resize(3, 0.0);
     record->m_units1 =
-        m_document ? m_document->m_data_module.GetAcquisitionSettings().GetChannelUnitsSettings(pressure) : nullptr;
+        m_document ? m_document->DataModule().GetAcquisitionSettings().GetChannelUnitsSettings(pressure) : nullptr;
     record->m_type = m_online_index;
     m_preview->ReadThresholds(m_percent_radio->GetValue(), record->m_params);
     COnlineAveraging averaging;

@@ -75,13 +75,13 @@ void COnlineValueBar::CreateControls()
 
 CZvoOnlineCalcData* COnlineValueBar::FetchRecord()
 {
-    m_online_data = m_document ? &m_document->m_data_module.GetOnlineData(m_online_index) : nullptr;
+    m_online_data = m_document ? &m_document->DataModule().GetOnlineData(m_online_index) : nullptr;
     return m_online_data;
 }
 
 void COnlineValueBar::BuildValueFormat()
 {
-    const int precision = m_document ? m_document->m_data_module.GetDisplaySettings().m_data_precision : 3;
+    const int precision = m_document ? m_document->DataModule().GetDisplaySettings().m_data_precision : 3;
     m_value_format = wxString::Format(wxT("%%.%df"), precision);
 }
 
@@ -91,7 +91,7 @@ bool COnlineValueBar::SetupBar(bool rebuild_only)
     if (!rebuild_only && m_document && FetchRecord()) {
         CZvoOnlineCalcData copy = *m_online_data;
         if (EditRecord(copy))
-            m_document->m_data_module.SetOnlineData(copy, m_online_index);
+            m_document->DataModule().SetOnlineData(copy, m_online_index);
     }
     UpdateFnGrid();
     m_refit_pending = true;

@@ -142,12 +142,12 @@ void CPrefDialog::CreateControls()
 void CPrefDialog::ReadSettingsFromDocument(CPlxDocument* document)
 {
     TracePrefDialog(wxT("CPrefDialog::ReadSettingsFromDocument entered\n"));
-    CDataModule& module = document->m_data_module;
+    CDataModule& module = document->DataModule();
     m_display_settings = module.GetDisplaySettings();
     if (m_channel_page)
         m_channel_page->SetAcquisitionSettings(
-            document, &m_acquisition_settings, static_cast<float>(document->m_display_time), &m_display_settings,
-            document->m_main_window_view.empty() ? CMainWinChView() : document->m_main_window_view.front());
+            document, &m_acquisition_settings, static_cast<float>(document->DisplayTime()), &m_display_settings,
+            document->MainWindowViews().empty() ? CMainWinChView() : document->MainWindowViews().front());
     TracePrefDialog(wxT("CPrefDialog::ReadSettingsFromDocument : CHANNEL_PREFERENCES exited\n"));
     if (m_options_page)
         m_options_page->SetDisplaySettings(&m_display_settings);
@@ -157,7 +157,7 @@ void CPrefDialog::ReadSettingsFromDocument(CPlxDocument* document)
     TracePrefDialog(wxT("CPrefDialog::ReadSettingsFromDocument : STIMULATOR_PREFERENCES exited\n"));
     if (m_views_page) {
         m_views_page->SetDocument(document);
-        m_views_page->SetSettings(&m_acquisition_settings, document->m_main_window_view, document->m_current_view);
+        m_views_page->SetSettings(&m_acquisition_settings, document->MainWindowViews(), document->CurrentViewIndex());
     }
     TracePrefDialog(wxT("CPrefDialog::ReadSettingsFromDocument : VIEW_PREFERENCES exited\n"));
     if (m_macros_page)
@@ -178,8 +178,8 @@ void CPrefDialog::ReadSettingsFromDocument(CPlxDocument* document)
 void CPrefDialog::SaveSettingsToDocument(CPlxDocument* document)
 {
     TracePrefDialog(wxT("CPrefDialog::SaveSettingsToDocument entered\n"));
-    CDataModule& module = document->m_data_module;
-    double display_time = document->m_display_time;
+    CDataModule& module = document->DataModule();
+    double display_time = document->DisplayTime();
     if (m_views_page)
         document->SetViews(m_views_page->GetSettings(&m_acquisition_settings));
     TracePrefDialog(wxT("CPrefDialog::SaveSettingsToDocument : VIEW_PREFERENCES exited\n"));
@@ -206,7 +206,7 @@ void CPrefDialog::SaveSettingsToDocument(CPlxDocument* document)
         module.SetEventVector(std::move(events));
     }
     TracePrefDialog(wxT("CPrefDialog::SaveSettingsToDocument : EVENTS_PREFERENCES exited\n"));
-    document->m_display_time = display_time;
+    document->SetDisplayTimeValue(display_time);
     module.GetDisplaySettings() = m_display_settings;
     TracePrefDialog(wxT("CPrefDialog::SaveSettingsToDocument : SetDisplaySettings exited\n"));
     document->SetAcquisitionSettings(m_acquisition_settings, true, true);

@@ -120,9 +120,9 @@ void ConlineMBsetupdlg::SetupDialogParameters(CPlxDocument* document, int online
     std::map<int, wxString> titles;
     document->GetChTitlesMap(titles);
     std::map<int, wxString> units;
-    document->m_data_module.GetChUnitsMap(units);
+    document->DataModule().GetChUnitsMap(units);
     CMetabolicChannelRoles roles = CMetabolicChannelRoles::FromTitles(titles, units);
-    const CZvoOnlineCalcData& record = document->m_data_module.GetOnlineData(IsBreathByBreath() ? 10 : 11);
+    const CZvoOnlineCalcData& record = document->DataModule().GetOnlineData(IsBreathByBreath() ? 10 : 11);
     const std::vector<double>& params = record.m_params;
     if (record.m_channels.size() >= 3) {
         roles.m_o2 = record.m_channels[0];
@@ -202,7 +202,7 @@ void ConlineMBsetupdlg::GetDataFromDialog(CZvoOnlineCalcData* record, CCompChann
     record->m_widths.resize(m_calculations_list->GetCount(), NEW_WIDTH);
     record->m_export_mode = 0;
     record->m_units1 =
-        m_document ? m_document->m_data_module.GetAcquisitionSettings().GetChannelUnitsSettings(co2) : nullptr;
+        m_document ? m_document->DataModule().GetAcquisitionSettings().GetChannelUnitsSettings(co2) : nullptr;
     std::vector<double>& params = record->m_params;
     if (IsBreathByBreath()) {
         params.resize(NUM_MB_PARAMS, 0.0);

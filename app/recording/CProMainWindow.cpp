@@ -289,7 +289,7 @@ void CProMainWindow::CreateControlRow(wxSizer* sizer)
     m_record_button = new wxButton(this, ID_RECORD_BUTTON, _("Record"));
     row->Add(m_record_button, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
     m_record_button->Hide();
-    if (m_document->m_analysis_only)
+    if (m_document->IsAnalysisOnly())
         m_record_button->Disable();
 }
 
@@ -410,7 +410,7 @@ void CProMainWindow::SetSpeedLabel(float speed)
 
 void CProMainWindow::SetDisplayTimeLabel(bool relayout)
 {
-    const double current = m_document->m_display_time;
+    const double current = m_document->DisplayTime();
     if (current != m_last_display_time || std::isnan(current) || std::isnan(m_last_display_time))
         m_display_time_text->ChangeValue(m_document->GetDisplayTimeTextLabel());
     m_last_display_time = current;
@@ -448,7 +448,7 @@ void CProMainWindow::OnViewChanged()
     UpdateSweepGrid();
     CTraceLog::Append(wxT("CProMainWindow::OnViewChanged: after UpdateSweepGrid \n"));
     ApplyViewPanelFlags();
-    const int mode = m_document->m_data_module.GetTimeMode();
+    const int mode = m_document->DataModule().GetTimeMode();
     if (mode >= 0 && mode < 3)
         m_time_mode_button->SetLabel(wxGetTranslation(CPlurimondConstants::TimeModeStrings[mode]));
     Layout();
@@ -561,11 +561,11 @@ void CProMainWindow::OnDefaultSettings()
 void CProMainWindow::UpdateToolbarVisibility()
 {
     if (IsStimPanelVisible())
-        m_document->m_toolbar_visibility |= 0x1;
+        m_document->SetToolbarVisibility(m_document->ToolbarVisibility() | (0x1));
     if (IsPVLoopPanelVisible())
-        m_document->m_toolbar_visibility |= 0x8;
+        m_document->SetToolbarVisibility(m_document->ToolbarVisibility() | (0x8));
     if (!IsChannelBarShown())
-        m_document->m_toolbar_visibility |= 0x10;
+        m_document->SetToolbarVisibility(m_document->ToolbarVisibility() | (0x10));
 }
 
 // ---- Visibility of the bars and panels.
@@ -587,7 +587,7 @@ unsigned long CProMainWindow::IsBPPanelVisible() const
 
 bool CProMainWindow::IsMetabolicPanelVisible() const
 {
-    if (m_document->m_data_module.GetDisplaySettings().m_metabolic_analysis_type != 0)
+    if (m_document->DataModule().GetDisplaySettings().m_metabolic_analysis_type != 0)
         return m_metabolic_panel->IsShown();
     return m_mc_panel->IsShown();
 }

@@ -111,7 +111,7 @@ void CProMainWindow::DrawGraph(bool cursor_only)
     }
     UpdateValueBars(second);
     wxArrayString labels;
-    m_document->m_data_module.GetTimeLabelArray(labels);
+    m_document->DataModule().GetTimeLabelArray(labels);
     for (size_t i = 0; i < m_time_axis_labels.size() && i < labels.size(); ++i)
         m_time_axis_labels[i]->SetLabel(labels[i]);
     if (m_recording_state == 0) {
@@ -166,7 +166,7 @@ void CProMainWindow::ActivateWindow()
 {
     m_document->OnResumeDisplay();
     OnViewChanged();
-    if (m_document->m_data_module.GetRecordFlags() & CDataModule::RECORD_LIVE)
+    if (m_document->DataModule().GetRecordFlags() & CDataModule::RECORD_LIVE)
         m_chart_panel->OnRecordingStarted();
 }
 
@@ -229,13 +229,13 @@ void CProMainWindow::OnTimeTypeClicked(wxCommandEvent&)
 void CProMainWindow::OnTimeModeChanged(wxCommandEvent& event)
 {
     const int mode = event.GetId() - FIRST_TIME_MODE_ID;
-    m_document->m_data_module.SetTimeMode(mode);
+    m_document->DataModule().SetTimeMode(mode);
     m_time_mode_button->SetLabel(wxGetTranslation(CPlurimondConstants::TimeModeStrings[mode]));
     wxString first;
     wxString second;
     m_time_label_button->SetLabel(m_document->GetTimeLabel(first, second));
     wxArrayString labels;
-    m_document->m_data_module.GetTimeLabelArray(labels);
+    m_document->DataModule().GetTimeLabelArray(labels);
     for (size_t i = 0; i < m_time_axis_labels.size() && i < labels.size(); ++i)
         m_time_axis_labels[i]->SetLabel(labels[i]);
     m_redraw = true;
@@ -254,7 +254,7 @@ void CProMainWindow::OnClickTimeLabel(wxCommandEvent&)
 
 void CProMainWindow::OnCursorTimeFnChanged(wxCommandEvent& event)
 {
-    m_document->m_data_module.SetCursorTimeFunction(event.GetId() - FIRST_CURSOR_TIME_ID);
+    m_document->DataModule().SetCursorTimeFunction(event.GetId() - FIRST_CURSOR_TIME_ID);
     wxString first;
     wxString second;
     m_time_label_button->SetLabel(m_document->GetTimeLabel(first, second));
@@ -297,7 +297,7 @@ void CProMainWindow::OnScroll(wxScrollEvent& event)
 
 void CProMainWindow::GoToLocation(double seconds)
 {
-    m_document->m_display_start = seconds;
+    m_document->SetDisplayStart(seconds);
     m_redraw = true;
     wxWakeUpIdle();
 }

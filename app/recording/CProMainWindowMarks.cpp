@@ -58,7 +58,7 @@ wxString AskMarkTextOkOnly()
 bool CProMainWindow::AddMark(wxString& text)
 {
     // The position of the command, not of the end of the dialog below.
-    const long position = static_cast<long>(m_document->m_data_module.GetRecordedPointCount());
+    const long position = static_cast<long>(m_document->DataModule().GetRecordedPointCount());
     if (!text.empty())
         CutFunctionKeyTag(text);
     else
@@ -195,7 +195,7 @@ void CProMainWindow::OnGoToMark(wxCommandEvent& event)
     // The list may have shrunk since the menu was built.
     if (k < 0 || static_cast<size_t>(k) >= list.size())
         return;
-    m_document->m_display_start = list[static_cast<size_t>(k)].m_time - m_document->m_display_time * 0.5;
+    m_document->SetDisplayStart(list[static_cast<size_t>(k)].m_time - m_document->DisplayTime() * 0.5);
     m_redraw = true;
 }
 
@@ -234,7 +234,7 @@ void CProMainWindow::DisplayMarks()
         return;
     const float s = GetDisplayScaling();
     const long samples =
-        static_cast<long>(static_cast<double>(m_document->GetSamplingSpeed()) * m_document->m_display_time);
+        static_cast<long>(static_cast<double>(m_document->GetSamplingSpeed()) * m_document->DisplayTime());
     const int left = static_cast<int>(70.0f * s);
     const long width = m_chart_host_panel->GetClientSize().GetWidth() - left;
     const wxPoint origin = m_mark_strip_panel->GetPosition();
@@ -248,7 +248,7 @@ void CProMainWindow::DisplayMarks()
     std::vector<LabelPlace> places;
     // Less than one sample in the display places no mark anywhere.
     if (samples > 0) {
-        std::unique_lock<std::mutex> lock = m_document->m_data_module.LockDisplayedMarks();
+        std::unique_lock<std::mutex> lock = m_document->DataModule().LockDisplayedMarks();
         int document_index = -1;
         wxString text;
         for (const CMark& mark : *m_mark_container) {
@@ -301,7 +301,7 @@ void CProMainWindow::EditMarkText(wxCommandEvent&)
     const int index = SelectedMarkDocumentIndex();
     wxString value;
     {
-        std::unique_lock<std::mutex> lock = m_document->m_data_module.LockDisplayedMarks();
+        std::unique_lock<std::mutex> lock = m_document->DataModule().LockDisplayedMarks();
         int count = -1;
         for (const CMark& mark : *m_mark_container) {
             if (mark.m_y_position < 0 && mark.m_display_length > 0 && ++count == index) {
@@ -314,7 +314,7 @@ void CProMainWindow::EditMarkText(wxCommandEvent&)
                              wxOK | wxCANCEL | wxCENTRE);
     if (index >= 0 && dialog.ShowModal() == wxID_OK) {
         wxString text = dialog.GetValue();
-        m_document->m_data_module.SetMarkText(index, text);
+        m_document->DataModule().SetMarkText(index, text);
     }
     m_selected_mark = -1;
     m_redraw = true;

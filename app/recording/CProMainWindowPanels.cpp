@@ -98,12 +98,12 @@ void CProMainWindow::OnStimStop(wxCommandEvent&)
 {
     const int output = SelectedStimOutput();
     if (StimOutputIsAddressable(output))
-        m_document->m_data_module.StopDacs(1u << unsigned(output));
+        m_document->DataModule().StopDacs(1u << unsigned(output));
 }
 
 void CProMainWindow::OnStimStopAll(wxCommandEvent&)
 {
-    m_document->m_data_module.StopDacs(ALL_STIMULATOR_OUTPUTS);
+    m_document->DataModule().StopDacs(ALL_STIMULATOR_OUTPUTS);
 }
 
 // Records the shown panels, then the preferences dialog on its stimulator page alone. The
@@ -205,7 +205,7 @@ void CProMainWindow::UnsplitMCPanel()
 
 void CProMainWindow::OnShowMetabolicPanel(bool show, bool rebuild_only)
 {
-    const int analysis_type = m_document->m_data_module.GetDisplaySettings().m_metabolic_analysis_type;
+    const int analysis_type = m_document->DataModule().GetDisplaySettings().m_metabolic_analysis_type;
     if (analysis_type != 0) {
         m_metabolic_panel->Show(show);
         if (show && !m_metabolic_panel->SetupMetabolicBar(rebuild_only))
@@ -270,7 +270,7 @@ void CProMainWindow::ShowPVLoopPanelQuietly(bool show)
 
 void CProMainWindow::SetToolbarVisibility()
 {
-    const uint64_t word = m_document->m_toolbar_visibility;
+    const uint64_t word = m_document->ToolbarVisibility();
     OnShowStimulatorPanel((word & 0x1) != 0);
     ShowPVLoopPanelQuietly((word & 0x8) != 0);
     LayoutPanels();
@@ -315,6 +315,6 @@ void CProMainWindow::OnAddLactateMark(wxCommandEvent&)
     std::map<float, float> values = dialog.GetDialogParameters();
     if (values.empty())
         return;
-    m_document->m_data_module.AddLactateMarks(values);
+    m_document->DataModule().AddLactateMarks(values);
     m_redraw = true;
 }

@@ -57,7 +57,7 @@ void CProMainWindow::PublishValueBars()
 {
     // The data module's records are asked for by their calculation type, one above their
     // place in its list.
-    CDataModule& data = m_document->m_data_module;
+    CDataModule& data = m_document->DataModule();
     data.GetOnlineData(CZvoOnlineCalcData::TYPE_PV_LOOP).m_enabled = m_pvloop_panel->IsShown() ? 1 : 0;
     for (int n = 0; n < NUM_BP_PANELS; ++n)
         data.GetOnlineData(CZvoOnlineCalcData::TYPE_BP_FIRST + n).m_enabled = m_bp_panels[size_t(n)]->IsShown() ? 1 : 0;
@@ -90,7 +90,7 @@ void CProMainWindow::StartRecording(bool save)
     // The start may have handled events (the hardware retry, its boxes) and with them the
     // started news: the state it set stays.
     if (m_recording_state == RECORDING_STATE_WAITING)
-        m_recording_state = m_document->m_data_module.GetRecordFlags();
+        m_recording_state = m_document->DataModule().GetRecordFlags();
     m_mark_text_combo->SetFocus();
 }
 
@@ -153,7 +153,7 @@ void CProMainWindow::OnRecordingStopped(bool thread_stopped, bool restart_allowe
     m_stim_toolbar_panel->ChangeRecordingMode(false);
     if (!thread_stopped || m_recording_state == RECORDING_STATE_WAITING) {
         m_recording_state = 0;
-        m_document->m_display_start = m_document->GetTotalTimeInFile() - m_document->m_display_time;
+        m_document->SetDisplayStart(m_document->GetTotalTimeInFile() - m_document->DisplayTime());
         m_document->SetDisplayTime(-1);
         m_chart_panel->OnRecordingStopped();
         m_selected_sweep = -1;
@@ -173,12 +173,12 @@ void CProMainWindow::OnRecordingStopped(bool thread_stopped, bool restart_allowe
     // The recording thread ended by itself: stop the run, and restart it when it was one
     // wired or wireless unit started by the user's record command.
     m_record_button->SetLabel(_("Stopping..."));
-    const int flags = m_document->m_data_module.GetRecordFlags();
+    const int flags = m_document->DataModule().GetRecordFlags();
     m_document->StopRecording();
     m_record_button->SetLabel(_("Record"));
     if ((flags & CDataModule::RECORD_DEVICE_TEST) || !restart_allowed)
         return;
-    const CAcquisitionModule& acquisition = m_document->m_data_module.GetAcquisitionModule();
+    const CAcquisitionModule& acquisition = m_document->DataModule().GetAcquisitionModule();
     if (acquisition.GetDevicesCount() != 1)
         return;
     const bool wireless = acquisition.m_master_device && acquisition.m_master_device->m_is_wireless;
@@ -223,7 +223,7 @@ void CProMainWindow::SetPreviewSaveDataMode(bool save)
     m_record_button->SetBackgroundColour(save ? wxColour(200, 255, 200) : wxColour(255, 200, 200));
     m_save_to_disk_button->SetBitmapLabel(wxBitmap(save ? Record_save_xpm : Record_nosave_xpm));
     m_save_to_disk_button->SetBitmapPressed(wxBitmap(save ? Record_nosave_xpm : Record_save_xpm));
-    m_document->m_data_module.SetCurrentBackGroundColor(save);
+    m_document->DataModule().SetCurrentBackGroundColor(save);
 }
 
 void CProMainWindow::ShowErrorOrWarning(int code)

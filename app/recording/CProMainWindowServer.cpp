@@ -68,7 +68,7 @@ void CProMainWindow::StartServer()
     m_tcp_start_sample = -1;
     if (m_server)
         return;
-    const long setting = m_document->m_data_module.GetDisplaySettings().m_socket_server_port;
+    const long setting = m_document->DataModule().GetDisplaySettings().m_socket_server_port;
     if (setting <= 0)
         return;
     const auto port = static_cast<unsigned short>(static_cast<unsigned long>(setting) & 0xFFFFu);
@@ -228,12 +228,12 @@ void CProMainWindow::HandleMarkingMessage(const CMarkingMessage& message)
     MARK_TYPE type = MARK_TYPE(4);
     switch (message.m_command) {
     case CMarkingMessage::Command::START: {
-        const int64_t block_start = m_document->m_data_module.RecordingBlockStartMs();
+        const int64_t block_start = m_document->DataModule().RecordingBlockStartMs();
         const int64_t at = static_cast<int64_t>(message.m_start_time.GetValue().GetValue());
         position = block_start < 0 ? -1 : MarkingPosition(static_cast<double>(at - block_start) / 1000.0, 0);
         // Past the samples recorded so far the start is the sample recorded now.
         m_tcp_start_sample =
-            position >= 0 ? position : static_cast<long>(m_document->m_data_module.GetRecordedPointCount());
+            position >= 0 ? position : static_cast<long>(m_document->DataModule().GetRecordedPointCount());
         break;
     }
     case CMarkingMessage::Command::MARK_CHANNEL:
@@ -258,7 +258,7 @@ long CProMainWindow::MarkingPosition(double seconds, long start) const
     const double samples = std::trunc(speed * seconds) + static_cast<double>(start);
     if (!(samples > 0))
         return 0;
-    const auto recorded = static_cast<double>(m_document->m_data_module.GetRecordedPointCount());
+    const auto recorded = static_cast<double>(m_document->DataModule().GetRecordedPointCount());
     // A sample not yet recorded becomes the one recorded now.
     if (samples > recorded)
         return -1;

@@ -40,7 +40,7 @@ void CProMainWindow::ShowChartModeStrip()
 
 void CProMainWindow::UpdateSweepGrid()
 {
-    if (IsChartAcquisitionMode(m_document->m_data_module.GetAcquisitionMode())) {
+    if (IsChartAcquisitionMode(m_document->DataModule().GetAcquisitionMode())) {
         ShowChartModeStrip();
         return;
     }
@@ -140,7 +140,7 @@ void CProMainWindow::OnSweepMenu(wxGridEvent& event)
 
 void CProMainWindow::OnDeleteSweep(wxCommandEvent&)
 {
-    if (m_menu_sweep >= 0 && m_recording_state == 0 && m_document->m_data_module.DeleteSweep(m_menu_sweep) == 0) {
+    if (m_menu_sweep >= 0 && m_recording_state == 0 && m_document->DataModule().DeleteSweep(m_menu_sweep) == 0) {
         if (m_selected_sweep >= m_menu_sweep)
             --m_selected_sweep;
         UpdateSweepGrid();
@@ -151,7 +151,7 @@ void CProMainWindow::OnDeleteSweep(wxCommandEvent&)
 void CProMainWindow::OnEditSweep(wxCommandEvent&)
 {
     if (m_menu_sweep >= 0 && m_recording_state == 0) {
-        m_document->m_data_module.EditSweepTitle(m_menu_sweep);
+        m_document->DataModule().EditSweepTitle(m_menu_sweep);
         UpdateSweepGrid();
     }
     m_menu_sweep = -1;

@@ -87,7 +87,7 @@ void CDocPropDlg::CreateControls()
 
 void CDocPropDlg::SetupPropTree()
 {
-    CDataModule& module = m_document->m_data_module;
+    CDataModule& module = m_document->DataModule();
     m_setting_panel->SetDialogParameters(&module.GetSettingInfo());
 
     const wxTreeItemId root =
@@ -161,7 +161,7 @@ void CDocPropDlg::ShowAcquisitionInfo(int block)
 {
     ShowViews(false, true, false);
     wxString text;
-    m_document->m_data_module.GetGeneralProperties(text, block);
+    m_document->DataModule().GetGeneralProperties(text, block);
     m_acquisition_text->SetValue(text);
 }
 
@@ -172,7 +172,7 @@ CSettingInfo CDocPropDlg::GetSettingInfo()
 
 wxString CDocPropDlg::GetExportText()
 {
-    CDataModule& module = m_document->m_data_module;
+    CDataModule& module = m_document->DataModule();
     wxString text = m_setting_panel->GetPropertiesString();
     text << _("\n\n\nAcquisition Settings\n\n");
     module.GetGeneralProperties(text, CPropTreeItemData::ACQUISITION_INDEX);

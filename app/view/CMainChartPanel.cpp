@@ -39,7 +39,7 @@ bool CMainChartPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos
     m_channel_heights.fill(16);
     wxPanel::Create(parent, id, pos, size, style, wxT("panel"));
     if (m_document)
-        m_attached_rebuilds = m_document->m_data_module.GetDisplayChannelRebuilds();
+        m_attached_rebuilds = m_document->DataModule().GetDisplayChannelRebuilds();
     CreateControls();
     BindChannelCommands();
     Centre();
@@ -82,7 +82,7 @@ void CMainChartPanel::OnStripPaint(wxPaintEvent& event)
 
 void CMainChartPanel::AttachIfChannelsRebuilt()
 {
-    if (!m_document || m_document->m_data_module.GetDisplayChannelRebuilds() == m_attached_rebuilds)
+    if (!m_document || m_document->DataModule().GetDisplayChannelRebuilds() == m_attached_rebuilds)
         return;
     // The entries still point at the channels as they were: link them by their indices.
     m_document->UpdateCurrentView();
@@ -99,7 +99,7 @@ void CMainChartPanel::ChangeView()
     CTraceLog::Append(wxT("CMainChartPanel::ChangeView() entered \n"));
     if (m_document) {
         // Taken first: the steps below may paint.
-        m_attached_rebuilds = m_document->m_data_module.GetDisplayChannelRebuilds();
+        m_attached_rebuilds = m_document->DataModule().GetDisplayChannelRebuilds();
         m_p_current_view = &m_document->GetCurrentView();
         CTraceLog::Append(wxT("CMainChartPanel::ChangeView():p_current_view1 \n"));
         m_view_channels = &m_p_current_view->m_chart_channels;

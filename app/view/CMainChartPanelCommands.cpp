@@ -382,14 +382,14 @@ void CMainChartPanel::OnCustomInputMode(wxCommandEvent&)
 void CMainChartPanel::OnAddChDataToJournal(wxCommandEvent& event)
 {
     if (m_document)
-        m_document->m_selected_channel = CurrentStripChannel();
+        m_document->SetSelectedChannel(CurrentStripChannel());
     event.Skip();
 }
 
 void CMainChartPanel::OnCalcData(wxCommandEvent& event)
 {
     if (m_document)
-        m_document->m_selected_channel = CurrentStripChannel();
+        m_document->SetSelectedChannel(CurrentStripChannel());
     event.Skip();
 }
 
@@ -400,7 +400,7 @@ void CMainChartPanel::OnAddArtifactRegion(wxCommandEvent& event)
     Dspl_Channel_info* entry = CurrentEntry();
     if (!m_document || m_document->GetTotalTimeInFile() == 0 || !entry)
         return;
-    m_document->m_data_module.AddArtifactRegion(entry->m_ch_index);
+    m_document->DataModule().AddArtifactRegion(entry->m_ch_index);
     if (CChannelChart* strip = CurrentStrip())
         strip->UpdateOfflineGraphData();
     event.Skip();
@@ -411,7 +411,7 @@ void CMainChartPanel::OnRemoveArtifactRegion(wxCommandEvent& event)
     Dspl_Channel_info* entry = CurrentEntry();
     if (!m_document || m_document->GetTotalTimeInFile() == 0 || !entry)
         return;
-    m_document->m_data_module.DeleteArtifactRegion(entry->m_ch_index);
+    m_document->DataModule().DeleteArtifactRegion(entry->m_ch_index);
     if (CChannelChart* strip = CurrentStrip())
         strip->UpdateOfflineGraphData();
     event.Skip();
@@ -421,7 +421,7 @@ void CMainChartPanel::OnAddAllChArtifactRegion(wxCommandEvent& event)
 {
     if (!m_document || m_document->GetTotalTimeInFile() == 0)
         return;
-    m_document->m_data_module.AddArtifactRegion(-1);
+    m_document->DataModule().AddArtifactRegion(-1);
     event.Skip();
 }
 
@@ -429,7 +429,7 @@ void CMainChartPanel::OnRemoveAllChArtifactRegion(wxCommandEvent& event)
 {
     if (!m_document || m_document->GetTotalTimeInFile() == 0)
         return;
-    m_document->m_data_module.DeleteArtifactRegion(-1);
+    m_document->DataModule().DeleteArtifactRegion(-1);
     event.Skip();
 }
 
@@ -437,7 +437,7 @@ void CMainChartPanel::OnRemoveAllArtifacts(wxCommandEvent& event)
 {
     if (!m_document || m_document->GetTotalTimeInFile() == 0)
         return;
-    m_document->m_data_module.DeleteAllArtifacts();
+    m_document->DataModule().DeleteAllArtifacts();
     event.Skip();
 }
 
@@ -450,6 +450,6 @@ void CMainChartPanel::OnAddChAutoArtifactRegion(wxCommandEvent& event)
     float lower = static_cast<float>(entry->m_p_dspl_channel->GetYMin());
     if (!AppResources::ArtifactLimits(this, upper, lower))
         return;
-    m_document->m_data_module.AddAutoChannelArtifactRegion(upper, lower, entry->m_ch_index);
+    m_document->DataModule().AddAutoChannelArtifactRegion(upper, lower, entry->m_ch_index);
     event.Skip();
 }

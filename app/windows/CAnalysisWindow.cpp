@@ -200,7 +200,7 @@ void CAnalysisWindow::DrawGraph()
     else
         m_multi_chart->UpdateOfflineGraphData();
     wxArrayString labels;
-    m_document->m_data_module.GetTimeLabelArray(labels);
+    m_document->DataModule().GetTimeLabelArray(labels);
     ShowTimeLabels(labels, m_time_labels);
     m_document->SetScrollbarPosition(m_display_scrollbar);
     DisplayMarks();
@@ -251,7 +251,7 @@ void CAnalysisWindow::HideMarkLabelsFrom(int b)
 
 void CAnalysisWindow::DisplayMarks()
 {
-    const int points = int(m_document->m_display_speed * m_document->m_display_time);
+    const int points = int(m_document->DisplaySpeed() * m_document->DisplayTime());
     // An empty display has no place for a mark.
     if (!m_mark_container || points <= 0) {
         HideMarkLabelsFrom(0);

@@ -271,7 +271,7 @@ void CFFTWindow::DrawGraph()
     m_xy_chart->UpdateOfflineGraphData();
     if (m_document) {
         wxArrayString labels;
-        m_document->m_data_module.GetTimeLabelArray(labels);
+        m_document->DataModule().GetTimeLabelArray(labels);
         for (size_t k = 0; k < 5 && k < labels.size(); ++k)
             m_time_labels[k]->SetLabel(labels[k]);
     }

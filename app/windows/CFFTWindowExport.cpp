@@ -17,7 +17,7 @@ int CFFTWindow::Export(wxString& path)
         return ERROR_OPENING_FOR_WRITING;
     switch (CFourierExport::FormatOfPath(path)) {
     case CFourierExport::TEXT: {
-        const CDisplaySettings settings = m_document->m_data_module.GetDisplaySettings();
+        const CDisplaySettings settings = m_document->DataModule().GetDisplaySettings();
         const int choice = settings.m_data_separator;
         const wxString separator =
             choice >= 0 && choice < 5 ? CPlurimondConstants::Data_Separator_String[choice] : wxString(wxT("\t"));

@@ -21,10 +21,10 @@ void CFFTWindow::CreateFunctionHeaders()
 
     CPlxDocument* document = m_document;
     CAwinFnHeader::FunctionList spectrum;
-    spectrum.list = [document]() { return document ? &document->m_data_module.GetFFTwinFnMap() : nullptr; };
+    spectrum.list = [document]() { return document ? &document->DataModule().GetFFTwinFnMap() : nullptr; };
     spectrum.add_replace = [document](int menu_id, int column) {
         if (document)
-            document->m_data_module.AddReplaceFFTwinFn(menu_id, column);
+            document->DataModule().AddReplaceFFTwinFn(menu_id, column);
     };
     spectrum.create_menu = &AppResources::CreateFFTWinFunctionMenu;
     spectrum.delete_menu_id = ID_DELETE_FFT_FN;
@@ -50,7 +50,7 @@ void CFFTWindow::FillFFTfnValues()
     long first = -1;
     long second = -1;
     m_fft_chart->GetCursorLocation(first, second);
-    const wxArrayString& values = m_document->m_data_module.GetFFTwinValueVector(m_channel, m_spectrum, first, second);
+    const wxArrayString& values = m_document->DataModule().GetFFTwinValueVector(m_channel, m_spectrum, first, second);
     const int count = std::min(static_cast<int>(values.size()), m_fft_fn_grid->GetNumberCols());
     for (int j = 0; j < count; ++j)
         m_fft_fn_grid->SetCellValue(0, j, values[static_cast<size_t>(j)]);

@@ -231,7 +231,7 @@ void CScopeWindow::DrawGraph()
     m_document->UpdateScopeDisplayGraph(m_sweep_selection, m_average_mode ? 1 : 0);
     m_chart_panel->UpdateOfflineGraphData();
     wxArrayString labels;
-    m_document->m_data_module.GetTimeLabelArray(labels);
+    m_document->DataModule().GetTimeLabelArray(labels);
     ShowTimeLabels(labels, m_time_labels);
     SetDisplayScrollbar();
     CCentreWindow::DrawGraph();
@@ -241,7 +241,7 @@ void CScopeWindow::RefreshGraph() {}
 
 double CScopeWindow::DisplayScrollUnits()
 {
-    const double longest = m_document->m_sweep_time;
+    const double longest = m_document->SweepTime();
     if (!(longest > 0))
         return 0;
     const double units = m_document->GetMaxScrollPos() / longest;
@@ -256,8 +256,8 @@ void CScopeWindow::SetDisplayScrollbar()
         m_display_scrollbar->SetScrollbar(0, 1, 1, 1, true);
         return;
     }
-    const int thumb = int(m_document->m_display_time * units);
-    m_display_scrollbar->SetScrollbar(int(m_document->m_sweep_time_offset * units), thumb,
+    const int thumb = int(m_document->DisplayTime() * units);
+    m_display_scrollbar->SetScrollbar(int(m_document->SweepTimeOffset() * units), thumb,
                                       int(m_document->GetMaxScrollPos()), thumb, true);
 }
 
@@ -267,8 +267,8 @@ void CScopeWindow::OnDisplayScroll(wxScrollEvent&)
     if (!(units > 0))
         return;
     const double in_sweep = m_display_scrollbar->GetThumbPosition() / units;
-    m_document->m_sweep_time_offset = in_sweep;
-    m_document->m_display_start = in_sweep + m_document->m_sweep_display_start;
+    m_document->SetSweepTimeOffset(in_sweep);
+    m_document->SetDisplayStart(in_sweep + m_document->SweepDisplayStart());
     DrawGraph();
 }
 

@@ -34,7 +34,7 @@ const wxColour& SweepSelectionColour()
 
 int CScopeWindow::NumSweeps()
 {
-    return int(m_document->m_data_module.GetBlockNameVector().size());
+    return int(m_document->DataModule().GetBlockNameVector().size());
 }
 
 // ---- Rebuilds.
@@ -94,9 +94,9 @@ void CScopeWindow::RebuildGroupMode()
 void CScopeWindow::RebuildSweepMode()
 {
     m_menu_sweep_index = -1;
-    const wxArrayString& names = m_document->m_data_module.GetBlockNameVector();
+    const wxArrayString& names = m_document->DataModule().GetBlockNameVector();
     LayoutSweepColumns(names);
-    const int marked = CScopeSweepRules::MarkedSweep(m_document->m_current_sweep, int(names.size()));
+    const int marked = CScopeSweepRules::MarkedSweep(m_document->CurrentSweepIndex(), int(names.size()));
     m_choice_index = 0;
     if (marked < 0) {
         // No sweep: nothing to select or to choose.
@@ -131,7 +131,7 @@ void CScopeWindow::LayoutSweepColumns(const wxArrayString& labels)
     m_sweep_grid->SetSelectionBackground(SweepSelectionColour());
 
     const std::vector<int> widths = m_sweep_grid->LabelWidths(labels, SWEEP_MIN_COLUMN_WIDTH);
-    const bool show_end = !m_group_mode && m_document->m_current_sweep < 0;
+    const bool show_end = !m_group_mode && m_document->CurrentSweepIndex() < 0;
     const CScopeSweepRules::ColumnScroll scroll =
         CScopeSweepRules::ScrollColumns(CSweepGrid::RightEdges(widths), m_sweep_grid->GetSize().GetWidth(),
                                         m_sweep_scrollbar->GetThumbPosition(), show_end);
@@ -207,7 +207,7 @@ void CScopeWindow::UpdateGroupModeSweepCombo(CSweepGroup* group)
         SetChoice({}, -1);
         return;
     }
-    SetChoice(CScopeSweepRules::GroupEntries(*group, m_document->m_data_module.GetBlockNameVector(), m_sweep_selection,
+    SetChoice(CScopeSweepRules::GroupEntries(*group, m_document->DataModule().GetBlockNameVector(), m_sweep_selection,
                                              m_show_average),
               -1);
 }
@@ -289,8 +289,8 @@ void CScopeWindow::SelectGroup(int column)
 
 void CScopeWindow::ToggleSweep(int column)
 {
-    const wxArrayString& names = m_document->m_data_module.GetBlockNameVector();
-    const int current = CScopeSweepRules::MarkedSweep(m_document->m_current_sweep, int(names.size()));
+    const wxArrayString& names = m_document->DataModule().GetBlockNameVector();
+    const int current = CScopeSweepRules::MarkedSweep(m_document->CurrentSweepIndex(), int(names.size()));
     const CScopeSweepRules::Toggle result = CScopeSweepRules::ToggleSweep(m_sweep_selection, column, current);
     if (result == CScopeSweepRules::Toggle::Refused)
         wxMessageBox(_("Warning!: Cannot unselect the current sweep!"), wxEmptyString, wxOK | wxICON_EXCLAMATION, this);
@@ -339,7 +339,7 @@ void CScopeWindow::OnSweepManager(wxCommandEvent&)
     CSweepManagerDlg dialog(this, ID_SWEEP_MANAGER_DIALOG, _("Sweep Manager"), wxDefaultPosition, wxSize(400, 400),
                             wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     m_groups = m_document->GetSweepGroupVector();
-    wxArrayString& names = m_document->m_data_module.GetBlockNameVector();
+    wxArrayString& names = m_document->DataModule().GetBlockNameVector();
     dialog.SetDialogParameters(names, m_groups);
     if (dialog.ShowModal() != wxID_OK)
         return;
@@ -365,9 +365,9 @@ void CScopeWindow::OnDeleteSweep(wxCommandEvent&)
     const int target = m_menu_sweep_index;
     if (target >= 0) {
         if (m_group_mode) {
-            m_document->m_data_module.DeleteSweepGroup(target);
-        } else if (m_document->m_data_module.DeleteSweep(target) == 0) {
-            const int current = m_document->m_current_sweep;
+            m_document->DataModule().DeleteSweepGroup(target);
+        } else if (m_document->DataModule().DeleteSweep(target) == 0) {
+            const int current = m_document->CurrentSweepIndex();
             if (current >= target)
                 m_document->SetCurrentSweepIndex(current - 1);
         }
@@ -382,7 +382,7 @@ void CScopeWindow::OnEditSweep(wxCommandEvent&)
     const int target = m_menu_sweep_index;
     if (target >= 0) {
         if (!m_group_mode) {
-            m_document->m_data_module.EditSweepTitle(target);
+            m_document->DataModule().EditSweepTitle(target);
         } else if (target < int(m_groups.size())) {
             wxTextEntryDialog dialog(nullptr, _("Please enter the new title"), _("Edit Title"),
                                      m_groups[size_t(target)].m_name, wxOK | wxCANCEL | wxCENTRE);

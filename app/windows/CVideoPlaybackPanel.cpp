@@ -162,7 +162,7 @@ void CVideoPlaybackPanel::ShowPlayIcon(bool playing)
 
 void CVideoPlaybackPanel::ShowVideoTimeInChart(double seconds)
 {
-    m_document->m_display_start = m_video_start + seconds - 0.5 * m_document->m_display_time;
+    m_document->SetDisplayStart(m_video_start + seconds - 0.5 * m_document->DisplayTime());
 }
 
 void CVideoPlaybackPanel::UpdateDataIfNeeded(bool force)
@@ -170,11 +170,11 @@ void CVideoPlaybackPanel::UpdateDataIfNeeded(bool force)
     m_update_pending = false;
     if (!m_document || !m_player)
         return;
-    CDataModule& module = m_document->m_data_module;
+    CDataModule& module = m_document->DataModule();
     if (m_playing || (module.GetRecordFlags() & CDataModule::RECORD_LIVE) != 0)
         return;
     const double display_time = module.GetDisplayTime();
-    const double display_start = m_document->m_display_start;
+    const double display_start = m_document->DisplayStart();
     if (display_time == m_last_display_time && display_start == m_last_display_start && !force)
         return;
     m_last_display_time = display_time;
@@ -263,10 +263,10 @@ void CVideoPlaybackPanel::UpdateGraph()
         return;
     }
     ShowVideoTimeInChart(static_cast<double>(position) / 1000.0);
-    const double last_start = static_cast<float>(m_document->GetTotalTimeInFile() - m_document->m_display_time);
-    if (m_document->m_display_start > last_start) {
+    const double last_start = static_cast<float>(m_document->GetTotalTimeInFile() - m_document->DisplayTime());
+    if (m_document->DisplayStart() > last_start) {
         OnPlayClick();
-        m_document->m_display_start = last_start;
+        m_document->SetDisplayStart(last_start);
     }
     Redraw();
 }
@@ -297,7 +297,7 @@ void CVideoPlaybackPanel::OnBitmapbuttonPlayClick(wxCommandEvent&)
 void CVideoPlaybackPanel::OnBitmapbuttonNextClick(wxCommandEvent&)
 {
     if (m_document)
-        m_all_captures = m_document->m_data_module.GetVideoCaptureDataforFile();
+        m_all_captures = m_document->DataModule().GetVideoCaptureDataforFile();
 }
 
 void CVideoPlaybackPanel::SetVideoOffsetForBlock()

@@ -254,7 +254,7 @@ void CXYwinChart::OnCopyGraph(wxCommandEvent&)
 void CXYwinChart::OnAddChDataToJournal(wxCommandEvent& event)
 {
     if (m_dspl_channel && m_document)
-        m_document->m_selected_channel = m_dspl_channel->m_mapped_index;
+        m_document->SetSelectedChannel(m_dspl_channel->m_mapped_index);
     event.Skip();
 }
 

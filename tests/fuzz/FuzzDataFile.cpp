@@ -15,7 +15,7 @@ zvotest::TestDocument& FuzzDocument()
 {
     static zvotest::TestDocument* test = [] {
         auto* made = new zvotest::TestDocument(zvofuzz::ScratchFolder() + "/work/user");
-        made->doc.m_user_folder.clear();
+        made->doc.SetUserFolder({});
         return made;
     }();
     return *test;

@@ -121,7 +121,7 @@ bool CDRcalculationsdialog::Create(wxWindow* parent, int id, const wxString& cap
 bool CDRcalculationsdialog::UpdateDialogWithData(CPlxDocument* doc)
 {
     m_document = doc;
-    CDisplaySettings settings(doc->m_data_module.GetDisplaySettings());
+    CDisplaySettings settings(doc->DataModule().GetDisplaySettings());
     m_value_format = wxString::Format(wxT("%%.%df"), settings.m_data_precision);
     UpdateBaseDialogWithData(doc, ANALYSIS_TYPE);
 
@@ -365,7 +365,7 @@ void CDRcalculationsdialog::OnCalculateButtonClick(wxCommandEvent&)
     m_selections.clear();
     if (!m_document)
         return;
-    CDataModule& dm = m_document->m_data_module;
+    CDataModule& dm = m_document->DataModule();
     m_reference_time = dm.GetFileStartTime();
     CStatusLabelProgress status(m_status_text);
     dm.FindDoseResponseSelections(m_selections, m_calc_data, &status);

@@ -137,7 +137,7 @@ bool CECGcalculationsdialog::Create(wxWindow* parent, int id, const wxString& ca
 bool CECGcalculationsdialog::UpdateDialogWithData(CPlxDocument* doc)
 {
     m_document = doc;
-    CDisplaySettings settings(doc->m_data_module.GetDisplaySettings());
+    CDisplaySettings settings(doc->DataModule().GetDisplaySettings());
     m_value_format = wxString::Format(wxT("%%.%df"), settings.m_data_precision);
     UpdateBaseDialogWithData(doc, ANALYSIS_TYPE);
     LoadParameterData();

@@ -87,7 +87,7 @@ void CECGcalculationsdialog::UpdateClassifierData()
     long block_to = long(m_sel_end);
     float block_speed = 0;
     const std::deque<float>* block_data =
-        m_document->m_data_module.GetBlockSpanAtDisplayStart(m_ecg_channel, block_from, block_to, block_speed);
+        m_document->DataModule().GetBlockSpanAtDisplayStart(m_ecg_channel, block_from, block_to, block_speed);
     m_block_rate = block_data && block_speed > 0 ? double(block_speed) : double(m_sample_rate);
     const float block_upper =
         block_data ? EcgUpperThreshold(CMobdThresholdLevel(*block_data, block_from, block_to, m_block_rate).Level(),
@@ -129,7 +129,7 @@ void CECGcalculationsdialog::UpdateClassifierData()
     m_classifier_data.clear();
     m_cycle_waveforms.clear();
     if (max_rate > 0)
-        m_document->m_data_module.FindECG_R_Location(start, m_ecg_channel, m_classifier_data, m_cycle_waveforms,
+        m_document->DataModule().FindECG_R_Location(start, m_ecg_channel, m_classifier_data, m_cycle_waveforms,
                                                      long(m_sel_start), long(m_sel_end), s, &status);
     m_remember_manual = false;
     m_groups_changed = true;
@@ -290,7 +290,7 @@ ecgrows::BlockRates CECGcalculationsdialog::CycleBlockRates() const
         if (cycle.m_block_index >= 0 && size_t(cycle.m_block_index) >= rates.rates.size())
             rates.rates.resize(size_t(cycle.m_block_index) + 1, 0.0);
     for (size_t b = 0; b < rates.rates.size(); ++b)
-        rates.rates[b] = m_document->m_data_module.GetBlockSpeed(int(b));
+        rates.rates[b] = m_document->DataModule().GetBlockSpeed(int(b));
     return rates;
 }
 

@@ -192,7 +192,7 @@ bool CMetabolicCalculationsDialog::UpdateDialogWithData(CPlxDocument* doc)
         return false;
     ShowATRow(false);
     m_document = doc;
-    CDataModule& module = doc->m_data_module;
+    CDataModule& module = doc->DataModule();
     m_pReport = &module.GetMetabolicReport();
     m_TestTime = module.GetFileStartTime();
     UpdateBaseDialogWithData(doc, SettingsRecordType());
@@ -248,13 +248,13 @@ void CMetabolicCalculationsDialog::SetUpCustomGraphTables()
 
 void CMetabolicCalculationsDialog::RecreateResultsFolders()
 {
-    const wxString user = m_document->m_data_module.GetUserFolder();
+    const wxString user = m_document->DataModule().GetUserFolder();
     m_ResultsFolder = user + wxFILE_SEP_PATH + wxT("metabolic_results");
     m_ImagesFolder = m_ResultsFolder + wxFILE_SEP_PATH + wxT("images");
     // Without a user folder nothing is written anywhere.
     if (user.empty())
         return;
-    m_document->m_data_module.DeleteDirectory(m_ResultsFolder);
+    m_document->DataModule().DeleteDirectory(m_ResultsFolder);
     wxFileName::Mkdir(m_ResultsFolder, wxS_DIR_DEFAULT);
     wxFileName::Mkdir(m_ImagesFolder, wxS_DIR_DEFAULT);
 }
@@ -265,7 +265,7 @@ void CMetabolicCalculationsDialog::CopyPreviousTests()
     wxDateTime current = m_TestTime;
     if (current.IsValid())
         current.SetMillisecond(0);
-    for (const CSubjectTimedData& test : m_document->m_subject_tests) {
+    for (const CSubjectTimedData& test : m_document->SubjectTests()) {
         if (!current.IsValid() || !test.m_start_time.IsValid() || test.m_start_time != current)
             m_PreviousTests.push_back(test);
     }

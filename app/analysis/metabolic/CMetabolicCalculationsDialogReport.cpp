@@ -23,14 +23,14 @@ void CMetabolicCalculationsDialog::Updatev2ReportPanel()
 {
     m_CurrentSection = 0;
     if (!m_pReport && m_document)
-        m_pReport = &m_document->m_data_module.GetMetabolicReport();
+        m_pReport = &m_document->DataModule().GetMetabolicReport();
     LoadReportTemplate();
 }
 
 void CMetabolicCalculationsDialog::LoadReportTemplate()
 {
     if (!m_pReport && m_document)
-        m_pReport = &m_document->m_data_module.GetMetabolicReport();
+        m_pReport = &m_document->DataModule().GetMetabolicReport();
     if (!m_pReport)
         return;
     const CMetabolicReport& report = *m_pReport;

@@ -168,7 +168,7 @@ void CMetabolicCalculationsDialog::ShowReportFailures()
 
 wxString CMetabolicCalculationsDialog::TagLayoutLogo()
 {
-    const wxString stored = m_document->m_data_module.GetUserFolder() + wxFILE_SEP_PATH + wxT("logo.jpg");
+    const wxString stored = m_document->DataModule().GetUserFolder() + wxFILE_SEP_PATH + wxT("logo.jpg");
     if (!wxFileExists(stored)) {
         CFileChooser::Request request;
         request.message = _("Please select your logo in jpg format");
@@ -271,7 +271,7 @@ void CMetabolicCalculationsDialog::Calculatev2Results()
 {
     m_ReportFailures.clear();
     if (!m_pReport && m_document)
-        m_pReport = &m_document->m_data_module.GetMetabolicReport();
+        m_pReport = &m_document->DataModule().GetMetabolicReport();
     if (!m_pReport)
         return;
     SaveReportTemplate();
@@ -309,7 +309,7 @@ bool CMetabolicCalculationsDialog::SaveReportTo(const wxString& path)
     {
         wxLogNull quiet;
         // The folder holds this report's pictures only.
-        if (m_document && m_document->m_data_module.DeleteDirectory(files_folder) != 0)
+        if (m_document && m_document->DataModule().DeleteDirectory(files_folder) != 0)
             failure = files_folder;
         if (failure.empty() && !wxDirExists(files_folder) && !wxFileName::Mkdir(files_folder, wxS_DIR_DEFAULT))
             failure = files_folder;

@@ -129,7 +129,7 @@ void CMetabolicCalculationsDialog::FillChannelLists(const CMetabolicSetup& setup
         wanted.m_resp_rate = setup.m_resp_rate;
     } else {
         std::map<int, wxString> units;
-        m_document->m_data_module.GetChUnitsMap(units);
+        m_document->DataModule().GetChUnitsMap(units);
         wanted = CMetabolicChannelRoles::GuessFromTitles(titles, units);
     }
     // A stored channel that no list holds any more leaves the list at its fallback; a gas
@@ -258,7 +258,7 @@ void CMetabolicCalculationsDialog::OnChChanged()
     m_cycle_values.clear();
     m_cycle_texts.clear();
     CStatusLabelProgress status(m_StatusText);
-    const int result = m_document->m_data_module.CalculateMetabolicOutput(m_calc_data, m_cycle_values, m_cycle_texts,
+    const int result = m_document->DataModule().CalculateMetabolicOutput(m_calc_data, m_cycle_values, m_cycle_texts,
                                                                           m_TestTime, m_Mode, &status);
     m_num_cycles = int(std::min<size_t>(m_cycle_values.size(), size_t(INT32_MAX)));
     CMetabolicColumns::ApplyVolumeFactor(m_cycle_values, m_Mode, m_VolumeFactor);

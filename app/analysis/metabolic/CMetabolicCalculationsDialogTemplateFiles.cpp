@@ -45,7 +45,7 @@ bool CMetabolicCalculationsDialog::TakeLogo(const wxString& path)
 {
     if (!m_pReport || !m_document)
         return false;
-    const wxString copy = m_document->m_data_module.GetUserFolder() + wxFILE_SEP_PATH + wxT("logo.jpg");
+    const wxString copy = m_document->DataModule().GetUserFolder() + wxFILE_SEP_PATH + wxT("logo.jpg");
     if (!IsLogoPicture(path)) {
         ShowTemplateError(wxString::Format(_("%s is no picture: the logo stays as it was."), path));
         return false;

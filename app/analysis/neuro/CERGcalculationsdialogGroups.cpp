@@ -38,7 +38,7 @@ void CERGcalculationsdialog::CalculateERGParameters(bool keep_stored_selection)
     if (!m_document)
         return;
     CStatusLabelProgress status(m_status_label);
-    m_document->m_data_module.CalculateERGParametersDocument(m_calc_data, m_analysis.m_sweep_data, &status,
+    m_document->DataModule().CalculateERGParametersDocument(m_calc_data, m_analysis.m_sweep_data, &status,
                                                              m_analysis.m_sweep_records);
     m_sample_rate = SweepRate();
     m_analysis.m_sample_rate = m_sample_rate;
@@ -70,7 +70,7 @@ void CERGcalculationsdialog::CalculateERGParameters(bool keep_stored_selection)
         return;
     RefreshTable();
     wxString properties;
-    m_document->m_data_module.GetERGProperties(properties);
+    m_document->DataModule().GetERGProperties(properties);
     properties += wxString::Format(_("OP Bandpass Filter between %d Hz and %d Hz \n"),
                                    SaturatingCast<int>(m_analysis.m_settings.op_low_hz),
                                    SaturatingCast<int>(m_analysis.m_settings.op_high_hz));
@@ -87,7 +87,7 @@ float CERGcalculationsdialog::SweepRate() const
 {
     // The sweeps are the blocks' stored samples, whatever speed the main window displays.
     if (m_document && !m_analysis.m_sweep_records.empty()) {
-        const float rate = m_document->m_data_module.GetBlockSpeed(m_analysis.m_sweep_records.front().block_number);
+        const float rate = m_document->DataModule().GetBlockSpeed(m_analysis.m_sweep_records.front().block_number);
         if (rate > 0)
             return rate;
     }

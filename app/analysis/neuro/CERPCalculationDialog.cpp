@@ -385,7 +385,7 @@ void CERPCalculationDialog::OnChChanged()
 
 double CERPCalculationDialog::SegmentRate() const
 {
-    const float block = m_document ? m_document->m_data_module.GetFirstBlockSpeed() : 0.0f;
+    const float block = m_document ? m_document->DataModule().GetFirstBlockSpeed() : 0.0f;
     return block > 0 ? block : m_document->GetDisplayWindow().m_current_display_speed;
 }
 
@@ -395,7 +395,7 @@ void CERPCalculationDialog::CalculateERPParameters()
     m_stimuli.clear();
     if (m_document) {
         CStatusLabelProgress status(m_status_text);
-        m_document->m_data_module.FindERPSegments(m_calc_data, m_stimuli, &status);
+        m_document->DataModule().FindERPSegments(m_calc_data, m_stimuli, &status);
     }
     // Without a segment there is nothing to average: no rows of zeros, but the reason.
     const bool none =

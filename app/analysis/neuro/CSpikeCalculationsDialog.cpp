@@ -310,7 +310,7 @@ bool CSpikeCalculationsDialog::UpdateDialogWithData(CPlxDocument* doc)
     if (!doc)
         return false;
     m_document = doc;
-    CDisplaySettings settings(doc->m_data_module.GetDisplaySettings());
+    CDisplaySettings settings(doc->DataModule().GetDisplaySettings());
     m_value_format = wxString::Format(wxT("%%.%df"), settings.m_data_precision);
     UpdateBaseDialogWithData(doc, ANALYSIS_TYPE);
     m_marks = doc->GetMarkTimeVector(false);

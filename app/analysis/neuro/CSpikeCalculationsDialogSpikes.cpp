@@ -115,7 +115,7 @@ void CSpikeCalculationsDialog::UpdateClassifierData()
     // sums while it is still in the cache.
     m_spike_data.clear();
     m_cycle_starts.clear();
-    CDataModule& module = m_document->m_data_module;
+    CDataModule& module = m_document->DataModule();
     CSpikeTypeSums sums(spiketypes::SpikeTypeWindows(m_spike_types));
     CStatusLabelProgress status(m_status_text);
     module.FindSpike_Location(first, m_channel_index, m_cycle_starts, m_spike_data, m_spike_waveforms, m_cursor_start,

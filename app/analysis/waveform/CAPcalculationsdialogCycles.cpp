@@ -62,7 +62,7 @@ void CAPcalculationsdialog::CalculateAPParameters()
         return;
     m_cycle_values.clear();
     m_cycle_texts.clear();
-    CDataModule& module = m_document->m_data_module;
+    CDataModule& module = m_document->DataModule();
     CStatusLabelProgress status(m_status_text);
     module.CalculateAPParametersDocument(m_calc_data, m_cycle_values, m_cycle_texts, &status);
     for (std::vector<double>& row : m_cycle_values)

@@ -108,7 +108,7 @@ void CBPcalculationsdialog::CalculateBPParameters()
     const double from = p.size() > size_t(START) ? p[START] : 0.0;
     const double duration = p.size() > size_t(DURATION) ? p[DURATION] : 0.0;
     m_selection_length = std::max(duration, 0.0);
-    CDataModule& module = m_document->m_data_module;
+    CDataModule& module = m_document->DataModule();
     const wxDateTime& start = module.GetFileStartTime();
     if (start.IsValid())
         m_start_date_time = start.GetValue().GetValue() + CycleSelection::Milliseconds(from);

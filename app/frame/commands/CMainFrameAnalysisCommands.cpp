@@ -91,7 +91,7 @@ void CMainFrame::OpenTwoCursorCalculation(int kind)
 {
     if (!m_document)
         return;
-    CDisplayChannel* channel = m_document->FindDsplChannelByMappedIndex(m_document->m_selected_channel);
+    CDisplayChannel* channel = m_document->FindDsplChannelByMappedIndex(m_document->SelectedChannel());
     if (!channel)
         return;
     CAdvCalcDlg dialog(this, channel, kind, static_cast<unsigned long>(m_document->ExportIndices(kind)),
@@ -99,7 +99,7 @@ void CMainFrame::OpenTwoCursorCalculation(int kind)
                        wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    const CDisplaySettings settings(m_document->m_data_module.GetDisplaySettings());
+    const CDisplaySettings settings(m_document->DataModule().GetDisplaySettings());
     const wxString values = dialog.GetValues(settings.DataSeparatorText());
     if (m_journal_panel)
         m_journal_panel->AddToJournal(values);
@@ -220,7 +220,7 @@ void CMainFrame::OnOfflineMetabolicCalc(wxCommandEvent&)
 {
     if (!m_document)
         return;
-    const CDisplaySettings settings(m_document->m_data_module.GetDisplaySettings());
+    const CDisplaySettings settings(m_document->DataModule().GetDisplaySettings());
     ShowMetabolicWindow(*this, m_document, static_cast<int>(settings.m_metabolic_analysis_type));
 }
 
@@ -245,7 +245,7 @@ void CMainFrame::OnOfflineERGCalc(wxCommandEvent&)
     // Its id lies outside the modeless range, so only OK here stores its record.
     if (dialog.ShowModal() == wxID_OK) {
         dialog.SaveParameterData();
-        m_document->m_data_module.SetAdvAnalysisTableSettings(CERGcalculationsdialog::ANALYSIS_TYPE,
+        m_document->DataModule().SetAdvAnalysisTableSettings(CERGcalculationsdialog::ANALYSIS_TYPE,
                                                               dialog.m_calc_data);
     }
     UpdateGraph(false);
@@ -262,7 +262,7 @@ void CMainFrame::OnStimulusResponseCalc(wxCommandEvent&)
                                    wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
     std::map<int, wxString> titles;
     m_document->GetChTitlesMap(titles);
-    dialog.SendDataToDialog(titles, m_document->m_data_module.GetStimRespSettings());
+    dialog.SendDataToDialog(titles, m_document->DataModule().GetStimRespSettings());
     if (dialog.ShowModal() != wxID_OK)
         return;
     FileChooserRequest request;
@@ -281,7 +281,7 @@ void CMainFrame::OnStimulusResponseCalc(wxCommandEvent&)
     const wxString name = wxFileName(answer.file_name).GetName();
     const int code = m_document->ExportStimResponseData(answer.folder, name, dialog.GetDataFromDialog());
     wxString unwritten;
-    for (const wxString& path : m_document->m_data_module.GetUnwrittenExportFiles())
+    for (const wxString& path : m_document->DataModule().GetUnwrittenExportFiles())
         unwritten += path + wxT("\n");
     if (ShowExportError(code, unwritten))
         LaunchDefaultApplication(answer.folder);

@@ -33,20 +33,20 @@ void CMainFrame::OnExtDevSetupClicked(wxCommandEvent& event)
     const auto index = static_cast<EXT_DEV_INDEX>(event.GetId() - ID_EXT_DEV_SETUP_FIRST);
     // The set-up may rebuild the panes: the current view keeps the layout shown now.
     SaveViewPerspective();
-    m_document->m_data_module.SetupExtDevice(index);
+    m_document->DataModule().SetupExtDevice(index);
     if (index == EXT_DEV_EYE_TRACKER && m_eye_tracking_pane_shown && m_eye_tracking_display)
         m_eye_tracking_display->UpdateDataIfNeeded(true);
 }
 
 void CMainFrame::OnExtDevEnableClicked(wxCommandEvent& event)
 {
-    m_document->m_data_module.ToggleExtDevEnabled(static_cast<EXT_DEV_INDEX>(event.GetId() - ID_EXT_DEV_ENABLE_FIRST));
+    m_document->DataModule().ToggleExtDevEnabled(static_cast<EXT_DEV_INDEX>(event.GetId() - ID_EXT_DEV_ENABLE_FIRST));
 }
 
 void CMainFrame::OnExtDevMenuEnableUpdate(wxUpdateUIEvent& event)
 {
     event.Check(
-        m_document->m_data_module.IsExtDevEnabled(static_cast<EXT_DEV_INDEX>(event.GetId() - ID_EXT_DEV_ENABLE_FIRST)));
+        m_document->DataModule().IsExtDevEnabled(static_cast<EXT_DEV_INDEX>(event.GetId() - ID_EXT_DEV_ENABLE_FIRST)));
 }
 
 void CMainFrame::OnUpdateOnlineMCMenu(wxUpdateUIEvent& event)

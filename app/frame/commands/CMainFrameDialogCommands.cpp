@@ -79,12 +79,12 @@ void TraceFrameCommand(const wxString& line)
 bool CMainFrame::GoToMarkTimes(CPlxDocument& document, double start, double end)
 {
     if (start >= 0 && end >= 0 && std::fabs(end - start) > 0) {
-        document.m_display_start = std::min(start, end);
+        document.SetDisplayStart(std::min(start, end));
         document.SetDisplayTime(std::fabs(end - start));
         return true;
     }
     if (start >= 0) {
-        document.m_display_start = start - 0.5 * document.m_display_time;
+        document.SetDisplayStart(start - 0.5 * document.DisplayTime());
         return true;
     }
     return false;
@@ -95,7 +95,7 @@ void CMainFrame::OnExportEyeTrackingData(wxCommandEvent&)
     wxString path = ChooseExportCsvFile(this, _("ExportEyeTracking Data"));
     if (path.empty())
         return;
-    CDataModule& module = m_document->m_data_module;
+    CDataModule& module = m_document->DataModule();
     const int code = module.ExportEyeTrackingData(path);
     wxString unwritten;
     for (const wxString& name : module.GetUnwrittenExportFiles())
@@ -105,7 +105,7 @@ void CMainFrame::OnExportEyeTrackingData(wxCommandEvent&)
 
 void CMainFrame::OnExportEEGSegments(wxCommandEvent&)
 {
-    CDataModule& module = m_document->m_data_module;
+    CDataModule& module = m_document->DataModule();
     std::map<int, wxString> titles;
     m_document->GetChTitlesMap(titles);
     CSegmentsExportDialog dialog(this, CSegmentsExportDialog::DIALOG_ID, _("CSegmentsExportDialog"));
@@ -120,7 +120,7 @@ void CMainFrame::OnExportEEGSegments(wxCommandEvent&)
 
 void CMainFrame::OnSendEEGTableToJournal(wxCommandEvent&)
 {
-    const int index = m_document->m_data_module.GetDisplaySettings().m_data_separator;
+    const int index = m_document->DataModule().GetDisplaySettings().m_data_separator;
     const wxString separator(CPlurimondConstants::Data_Separator_Char[index >= 0 && index < 5 ? index : 1]);
     wxString text;
     if (m_eeg_display)
@@ -131,7 +131,7 @@ void CMainFrame::OnSendEEGTableToJournal(wxCommandEvent&)
 
 void CMainFrame::OnMarksClick(wxCommandEvent&)
 {
-    CDataModule& module = m_document->m_data_module;
+    CDataModule& module = m_document->DataModule();
     std::vector<MarkValueTime>& marks = m_document->GetMarkTimeVector(true);
     std::map<int, wxString> titles;
     m_document->GetChTitlesMap(titles);

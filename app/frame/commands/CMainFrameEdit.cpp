@@ -242,18 +242,18 @@ void CMainFrame::UpdateAutoOffsetAllMenu(wxUpdateUIEvent& event)
 
 void CMainFrame::CropData(wxCommandEvent&)
 {
-    m_document->m_data_module.CropData();
+    m_document->DataModule().CropData();
     UpdateGraph(false);
 }
 
 void CMainFrame::OnEditBlock(wxCommandEvent&)
 {
-    m_document->m_data_module.EditBlock();
+    m_document->DataModule().EditBlock();
     UpdateGraph(false);
 }
 
 void CMainFrame::OnDownSample(wxCommandEvent&)
 {
-    m_document->m_data_module.DownSampleBlock();
+    m_document->DataModule().DownSampleBlock();
     ViewChanged();
 }

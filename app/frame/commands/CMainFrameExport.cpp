@@ -195,7 +195,7 @@ void CMainFrame::OnExportRRInterval(wxCommandEvent&)
 void CMainFrame::OnExecuteScript(wxCommandEvent& event)
 {
     const int index = event.GetId() - ID_SCRIPT_FIRST;
-    CDataModule& module = m_document->m_data_module;
+    CDataModule& module = m_document->DataModule();
     wxString file;
     int points = 1;
     int mode = -1;

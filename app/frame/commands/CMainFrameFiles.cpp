@@ -96,7 +96,7 @@ void CMainFrame::OnFileOpen(wxCommandEvent&)
 void CMainFrame::OnMRUFile(wxCommandEvent& event)
 {
     SaveExistingFileIfNeeded(false);
-    OpenFile(m_document->m_data_module.GetFileFromHistory(event.GetId() - ID_RECENT_FILE_FIRST));
+    OpenFile(m_document->DataModule().GetFileFromHistory(event.GetId() - ID_RECENT_FILE_FIRST));
 }
 
 void CMainFrame::OpenNewFile(bool save_settings_first)
@@ -211,8 +211,8 @@ void CMainFrame::LoadJournalWorkingCopies()
 {
     if (!m_journal_panel)
         return;
-    m_journal_panel->LoadJournalFile(m_document->m_data_module.GetJournalFilename());
-    m_journal_panel->LoadJournalTableFile(m_document->m_data_module.GetJournalTableFilename());
+    m_journal_panel->LoadJournalFile(m_document->DataModule().GetJournalFilename());
+    m_journal_panel->LoadJournalTableFile(m_document->DataModule().GetJournalTableFilename());
 }
 
 wxString CMainFrame::FindConverter()
@@ -335,7 +335,7 @@ void CMainFrame::UpdateRecentFilesMenu()
             m_recent_files_menu->Destroy(id);
     }
     for (int i = 0; i < 10; ++i) {
-        const wxString entry = m_document->m_data_module.GetFileFromHistory(i);
+        const wxString entry = m_document->DataModule().GetFileFromHistory(i);
         if (!entry.empty())
             m_recent_files_menu->Append(ID_RECENT_FILE_FIRST + i, entry, wxString(), wxITEM_NORMAL);
     }
@@ -343,7 +343,7 @@ void CMainFrame::UpdateRecentFilesMenu()
 
 wxString CMainFrame::FindValidFile(wxString name)
 {
-    const wxString found = m_document->m_data_module.GetMediaSearchPaths().FindAbsoluteValidPath(name);
+    const wxString found = m_document->DataModule().GetMediaSearchPaths().FindAbsoluteValidPath(name);
     CTraceLog::Append(found + wxT("\n"));
     if (!found.empty() && wxFileExists(found))
         return wxFileName(found).GetFullPath();

@@ -88,7 +88,7 @@ void CMainFrame::OnAutoFind(wxCommandEvent&)
         return;
     SetStatusField0(_("Starting AutoFind"));
     wxBusyCursor busy;
-    CDataModule& module = m_document->m_data_module;
+    CDataModule& module = m_document->DataModule();
     CDisplaySettings settings = module.GetDisplaySettings();
     const int separator = settings.m_data_separator;
     CAutoFindFile file;
@@ -155,12 +155,12 @@ void CMainFrame::ResetMarkLocation(wxCommandEvent& event)
 
 void CMainFrame::DisplayImageMarks(wxCommandEvent&)
 {
-    m_document->m_toolbar_visibility ^= HIDE_IMAGE_MARKS_BIT;
-    m_document->GetDisplayWindow().m_show_image_marks = (m_document->m_toolbar_visibility & HIDE_IMAGE_MARKS_BIT) == 0;
+    m_document->SetToolbarVisibility(m_document->ToolbarVisibility() ^ (HIDE_IMAGE_MARKS_BIT));
+    m_document->GetDisplayWindow().m_show_image_marks = (m_document->ToolbarVisibility() & HIDE_IMAGE_MARKS_BIT) == 0;
     UpdateGraph(false);
 }
 
 void CMainFrame::UpdateDisplayImageMarksMenu(wxUpdateUIEvent& event)
 {
-    event.Check((m_document->m_toolbar_visibility & HIDE_IMAGE_MARKS_BIT) != 0);
+    event.Check((m_document->ToolbarVisibility() & HIDE_IMAGE_MARKS_BIT) != 0);
 }

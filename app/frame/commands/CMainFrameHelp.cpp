@@ -92,7 +92,7 @@ void CMainFrame::SetWebAddresses(const wxString& home_page, const wxString& vide
 
 void CMainFrame::OnHelp(wxCommandEvent&)
 {
-    if (m_document->m_data_module.GetRecordFlags() & 0x10)
+    if (m_document->DataModule().GetRecordFlags() & 0x10)
         return;
     wxString path = FindValidFile(wxT("Pm4Manual.pdf"));
     if (!wxFileExists(path))
@@ -139,7 +139,7 @@ void CMainFrame::OnGanzfeldHelp(wxCommandEvent&) {}
 void CMainFrame::OnAboutApp(wxCommandEvent&)
 {
     if (HelpKeyHeld(WXK_SHIFT) && HelpKeyHeld(WXK_CONTROL)) {
-        m_document->m_data_module.TestDevice();
+        m_document->DataModule().TestDevice();
         return;
     }
     CAboutDlg dialog(this, 10000, _("About Dialog"), wxDefaultPosition, wxSize(500, 400), wxDEFAULT_DIALOG_STYLE);

@@ -73,7 +73,7 @@ void CMainFrame::ShowImageInWindow(bool show)
     const int dy = m_image_pane_border[1];
     const wxPoint where =
         dx < -1 || dx > 1 ? wxPoint(origin.x + dx / 2, origin.y + dy - dx / 2) : wxPoint(origin.x + 8, origin.y + 26);
-    CDataModule& data = m_document->m_data_module;
+    CDataModule& data = m_document->DataModule();
     if (!show && !(data.GetRecordFlags() & CDataModule::RECORD_LIVE)) {
         m_image_display->SetImage(ImageWindowPicture(CStimulusPresenter::ImageToDisplay(data, where)));
         m_image_display->Refresh();
@@ -105,7 +105,7 @@ void CMainFrame::ShowColorInImageWindow()
         return;
     m_aui_manager.GetPane(m_image_display).Show();
     m_aui_manager.Update();
-    const CZvoColour colour = CStimulusPresenter::ColourToDisplay(m_document->m_data_module);
+    const CZvoColour colour = CStimulusPresenter::ColourToDisplay(m_document->DataModule());
     m_image_display->SetImage(wxNullBitmap);
     const wxColour shown = colour.IsOk() ? wxColour(colour.Red(), colour.Green(), colour.Blue()) : wxNullColour;
     m_image_display->m_image_background = shown;
@@ -129,7 +129,7 @@ void CMainFrame::ShowMediaInWindow()
     CTraceLog::Append(wxT("CMainFrame::ShowMediaInWindow:\n"));
     if (!m_document)
         return;
-    const wxString path = m_document->m_data_module.GetMediaFile();
+    const wxString path = m_document->DataModule().GetMediaFile();
     if (path.empty())
         return;
     if (m_media_ctrl && m_media_ctrl->Load(path)) {
@@ -137,7 +137,7 @@ void CMainFrame::ShowMediaInWindow()
     } else {
         LaunchDefaultApplication(path);
     }
-    if ((m_document->m_data_module.GetRecordFlags() & CDataModule::RECORD_LIVE))
+    if ((m_document->DataModule().GetRecordFlags() & CDataModule::RECORD_LIVE))
         m_document->AddOnlineMark(path, -1, -1, MARK_IMAGE);
     m_aui_manager.Update();
 }
@@ -162,7 +162,7 @@ void CMainFrame::UpdateImageIfNeeded()
         return;
     const wxRect area(m_image_display->GetClientAreaOrigin(), m_image_display->GetClientSize());
     const wxBitmap image =
-        ImageWindowPicture(CStimulusPresenter::OfflineImageAtMediaCursor(m_document->m_data_module, area));
+        ImageWindowPicture(CStimulusPresenter::OfflineImageAtMediaCursor(m_document->DataModule(), area));
     if (!image.IsOk())
         return;
     m_image_display->SetImage(image);

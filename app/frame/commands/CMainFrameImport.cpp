@@ -36,7 +36,7 @@ constexpr int TEXT_IMPORT_DIALOG_ID = 10000;
 void CMainFrame::OnImport(wxCommandEvent&)
 {
     CTraceLog::Append(wxT("CMainFrame::OnImport enter: \n"));
-    m_text_import_parameters = m_document->m_text_import_parameters;
+    m_text_import_parameters = m_document->TextImportParameters();
     FileChooserRequest request;
     request.message = _("Choose a file to Import");
     request.folder = m_last_folder;
@@ -108,7 +108,7 @@ void CMainFrame::ImportTextFile(const wxString& path)
         return;
     m_text_import_parameters = confirmed;
     m_text_import_parameters.m_needs_preset = false;
-    m_document->m_text_import_parameters = m_text_import_parameters;
+    m_document->TextImportParameters() = m_text_import_parameters;
     if (mode == CTextImportParameters::DEFAULT_SETTINGS) {
         DefaultSettingsForImport();
         m_file_name = target;
@@ -176,7 +176,7 @@ void CMainFrame::ImportFailed(const wxString& path, int code)
 void CMainFrame::OnBatchImport(wxCommandEvent&)
 {
     CTraceLog::Append(wxT("CMainFrame::OnBatchImport enter \n"));
-    m_text_import_parameters = m_document->m_text_import_parameters;
+    m_text_import_parameters = m_document->TextImportParameters();
     if (m_text_import_parameters.m_needs_preset) {
         wxMessageBox(_("Please import a single file first so that the import parameters can be preset."), _("Message"),
                      wxOK | wxCENTRE, this);

@@ -20,7 +20,7 @@ namespace {
 
 wxString JournalSeparatorOf(CPlxDocument& document)
 {
-    const CDisplaySettings settings = document.m_data_module.GetDisplaySettings();
+    const CDisplaySettings settings = document.DataModule().GetDisplaySettings();
     int index = settings.m_data_separator;
     if (index < 0 || index > 4)
         index = 1;
@@ -73,14 +73,14 @@ void CMainFrame::OnAddFFTTitleToJournal(wxCommandEvent&)
 
 void CMainFrame::OnAddFFTDataToJournal(wxCommandEvent&)
 {
-    AddtoJournal(m_document->m_data_module.GetFFTDataString());
+    AddtoJournal(m_document->DataModule().GetFFTDataString());
 }
 
 // Three rows: names, read-out functions and units, each cell followed by the separator
 // character. A meter without a channel or without a display channel names nothing.
 void CMainFrame::OnAddMeterTitleToJournal(wxCommandEvent&)
 {
-    if (m_document->m_main_window_view.empty())
+    if (m_document->MainWindowViews().empty())
         return;
     m_current_view = &m_document->GetCurrentView();
     const wxString sep = JournalSeparatorOf(*m_document);
@@ -106,14 +106,14 @@ void CMainFrame::OnAddMeterTitleToJournal(wxCommandEvent&)
 // The cursor times and the texts the meter tiles show now, at most the 32 tiles there are.
 void CMainFrame::OnAddMeterDataToJournal(wxCommandEvent&)
 {
-    if (m_document->m_main_window_view.empty())
+    if (m_document->MainWindowViews().empty())
         return;
     m_current_view = &m_document->GetCurrentView();
     const wxString sep = JournalSeparatorOf(*m_document);
     wxString time1;
     wxString time2;
     wxString difference;
-    m_document->m_data_module.GetCursorTimeValues(time1, time2, difference);
+    m_document->DataModule().GetCursorTimeValues(time1, time2, difference);
     wxString row = time1 + sep + time2 + sep + difference + sep;
     const std::vector<Dspl_Channel_info>& meters = m_current_view->m_voltmeter_channels;
     for (int k = 0; k < static_cast<int>(meters.size()) && k < NUM_METER_TILES; ++k) {
@@ -135,32 +135,32 @@ void CMainFrame::OnAddImageToJournal(wxCommandEvent&)
 
 void CMainFrame::OnAddOnlinePVLoopDataToJournal()
 {
-    AddtoJournal(m_document->m_data_module.GetPVLoopDataString());
+    AddtoJournal(m_document->DataModule().GetPVLoopDataString());
 }
 
 void CMainFrame::OnAddOnlineBPDataToJournal(long bar)
 {
-    AddtoJournal(m_document->m_data_module.GetBPDataString(static_cast<int>(bar)));
+    AddtoJournal(m_document->DataModule().GetBPDataString(static_cast<int>(bar)));
 }
 
 void CMainFrame::OnAddOnlineMBDataToJournal()
 {
-    AddtoJournal(m_document->m_data_module.GetMBDataString());
+    AddtoJournal(m_document->DataModule().GetMBDataString());
 }
 
 void CMainFrame::OnAddOnlineMCDataToJournal()
 {
-    AddtoJournal(m_document->m_data_module.GetMCDataString());
+    AddtoJournal(m_document->DataModule().GetMCDataString());
 }
 
 void CMainFrame::OnAddOnlineOSBDataToJournal()
 {
-    AddtoJournal(m_document->m_data_module.GetOSBDataString());
+    AddtoJournal(m_document->DataModule().GetOSBDataString());
 }
 
 void CMainFrame::OnTestReportDataToJournal()
 {
     wxString report;
-    m_document->m_data_module.GetAcquisitionModule().GetTestReportString(report);
+    m_document->DataModule().GetAcquisitionModule().GetTestReportString(report);
     AddtoJournal(report);
 }

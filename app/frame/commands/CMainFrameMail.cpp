@@ -47,7 +47,7 @@ wxMailMessage CMainFrame::CrashFilesMessage(const wxString& subject) const
     wxMailMessage message;
     message.m_attachments.Add(m_document->GetCrashSettingFile());
     message.m_attachments.Add(m_document->GetCrashLogFile());
-    message.m_attachments.Add(m_document->m_crash_data_file);
+    message.m_attachments.Add(m_document->CrashDataFile());
     message.m_attachment_titles.Add(wxString(), 3);
     message.m_subject = subject;
     if (!GetBugReportAddress().empty())
@@ -60,7 +60,7 @@ void CMainFrame::ShowManualMailRequest()
     const wxString request =
         wxString::Format(_("Unable to send report, please email %s the following files:\n"), GetBugReportAddress()) +
         m_document->GetCrashLogFile() + wxT("\n") + m_document->GetCrashSettingFile() + wxT("\n") +
-        m_document->m_crash_data_file + wxT("\n");
+        m_document->CrashDataFile() + wxT("\n");
     wxMessageBox(request, _("Message"), wxOK | wxCENTRE, this);
 }
 

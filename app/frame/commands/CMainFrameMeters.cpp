@@ -23,9 +23,9 @@ constexpr int METER_RANGE_ALARM = 3;
 
 bool CMainFrame::MakeCurrentViewEditable()
 {
-    if (m_document->m_current_view > 0)
+    if (m_document->CurrentViewIndex() > 0)
         return true;
-    if (m_document->m_main_window_view.size() <= 1) {
+    if (m_document->MainWindowViews().size() <= 1) {
         wxMessageBox(_("Default View Cannot be modified. Creating a new View."), _("Create View"), wxOK, this);
         m_document->DuplicateView();
         return true;
@@ -56,10 +56,10 @@ void CMainFrame::UpdateOnlineXY()
         return;
     if (m_online_xy_panel && IsPaneShown(m_online_xy_panel))
         m_online_xy_panel->UpdateDataDisplayed();
-    const int current = m_document->m_current_view;
-    if (current < 0 || static_cast<size_t>(current) >= m_document->m_main_window_view.size())
+    const int current = m_document->CurrentViewIndex();
+    if (current < 0 || static_cast<size_t>(current) >= m_document->MainWindowViews().size())
         return;
-    const CMainWinChView& view = m_document->m_main_window_view[static_cast<size_t>(current)];
+    const CMainWinChView& view = m_document->MainWindowViews()[static_cast<size_t>(current)];
     const size_t count = std::min<size_t>(view.m_voltmeter_channels.size(), NUM_METER_TILES);
     for (size_t i = 0; i < count; ++i) {
         const Dspl_Channel_info& meter = view.m_voltmeter_channels[i];

@@ -50,7 +50,7 @@ bool CMainFrame::StartRecording()
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     // A multiple-chart recording that saves its parts as it goes needs their name first;
     // without one every part would be written under an empty name.
-    CDataModule& data = m_document->m_data_module;
+    CDataModule& data = m_document->DataModule();
     if (data.GetAcquisitionMode() == COnlineBlock::MODE_MULTIPLE_CHART &&
         data.GetAcquisitionSettings().m_save_file_every > 0 && m_file_name.empty()) {
         SaveFileAs(false);
@@ -65,7 +65,7 @@ bool CMainFrame::StartRecording()
     m_multiple_chart_part = 0;
     if (m_main_window)
         m_main_window->StartRecording(true);
-    CAcquisitionModule& acquisition = m_document->m_data_module.GetAcquisitionModule();
+    CAcquisitionModule& acquisition = m_document->DataModule().GetAcquisitionModule();
     if (acquisition.IsRecordTimerNeeded()) {
         delete m_ext_device_timer;
         m_ext_device_timer = new wxTimer(this, ID_EXT_DEVICE_TIMER);
@@ -80,7 +80,7 @@ bool CMainFrame::StartRecording()
 void CMainFrame::StopRecording()
 {
     SwitchtoMainWindow();
-    if (m_document->m_data_module.GetRecordFlags() & CDataModule::RECORD_SAVING) {
+    if (m_document->DataModule().GetRecordFlags() & CDataModule::RECORD_SAVING) {
         if (m_main_window)
             m_main_window->StopRecording(true);
     } else {
@@ -102,7 +102,7 @@ void CMainFrame::OnStart(wxCommandEvent&)
 {
     if (!m_document->IsRecordingEnabled(true))
         return;
-    if (m_document->m_data_module.GetRecordFlags() & CDataModule::RECORD_LIVE) {
+    if (m_document->DataModule().GetRecordFlags() & CDataModule::RECORD_LIVE) {
         m_start_requested = false;
         StopMacro(true);
         StopRecording();
@@ -122,7 +122,7 @@ void CMainFrame::OnToolBarRecord(wxCommandEvent& event)
 void CMainFrame::OnUpdateToolRecord(wxUpdateUIEvent& event)
 {
     event.Enable(m_document->IsRecordingEnabled(false));
-    const int flags = m_document->m_data_module.GetRecordFlags();
+    const int flags = m_document->DataModule().GetRecordFlags();
     event.Check((flags & CDataModule::RECORD_LIVE) && (flags & CDataModule::RECORD_SAVING));
 }
 
@@ -136,7 +136,7 @@ void CMainFrame::OnPreview(wxCommandEvent&)
     SwitchtoMainWindow();
     if (!m_main_window)
         return;
-    const int flags = m_document->m_data_module.GetRecordFlags();
+    const int flags = m_document->DataModule().GetRecordFlags();
     if (!(flags & CDataModule::RECORD_LIVE))
         m_main_window->StartRecording(false);
     else if (!(flags & CDataModule::RECORD_SAVING))
@@ -162,7 +162,7 @@ void CMainFrame::OnDataAcquired()
 
 void CMainFrame::OnPresetMarkFire(wxCommandEvent& event)
 {
-    m_document->m_data_module.OnAddPresetMark(event.GetId() - ID_PRESET_MARK_FIRST);
+    m_document->DataModule().OnAddPresetMark(event.GetId() - ID_PRESET_MARK_FIRST);
 }
 
 void CMainFrame::OnFindHardware(wxCommandEvent&)
@@ -174,15 +174,15 @@ void CMainFrame::OnFindHardware(wxCommandEvent&)
 
 void CMainFrame::OnExtDevRecordTimer(wxTimerEvent&)
 {
-    m_document->m_data_module.GetAcquisitionModule().RecordTimer();
+    m_document->DataModule().GetAcquisitionModule().RecordTimer();
 }
 
 void CMainFrame::OnPlayBackTimer(wxTimerEvent&)
 {
-    m_document->m_display_start += PLAYBACK_STEP_SECONDS;
-    const double last_start = m_document->GetTotalTimeInFile() - m_document->m_display_time;
-    if (m_document->m_display_start > last_start) {
-        m_document->m_display_start = last_start;
+    m_document->SetDisplayStart(m_document->DisplayStart() + (PLAYBACK_STEP_SECONDS));
+    const double last_start = m_document->GetTotalTimeInFile() - m_document->DisplayTime();
+    if (m_document->DisplayStart() > last_start) {
+        m_document->SetDisplayStart(last_start);
         if (m_playback_timer) {
             m_playback_timer->Stop();
             delete m_playback_timer;

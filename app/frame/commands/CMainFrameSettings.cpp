@@ -77,7 +77,7 @@ wxString CMainFrame::ResolveSettingPath(const wxString& path) const
 {
     if (wxFileName::FileExists(path) || wxFileName(path).IsAbsolute())
         return wxFileName(path).GetFullPath();
-    const wxString base = wxFileName(m_document->m_data_module.GetCurrentSettingList()).GetPath(wxPATH_GET_VOLUME);
+    const wxString base = wxFileName(m_document->DataModule().GetCurrentSettingList()).GetPath(wxPATH_GET_VOLUME);
     const int flags = wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE;
     wxFileName resolved(path);
     resolved.Normalize(flags, base);
@@ -251,7 +251,7 @@ void CMainFrame::OnShowTipOfTheDay(wxCommandEvent&)
 void CMainFrame::OnManageSettings(wxCommandEvent&)
 {
     CTraceLog::Append(wxT("CMainFrame::OnManageSettings enter: \n"));
-    CDataModule& module = m_document->m_data_module;
+    CDataModule& module = m_document->DataModule();
     wxArrayString folders = module.GetPathValues();
     wxString group = module.GetCurrentSettingList();
     CSettingManagerDlg dialog(m_document, GetAppSupportFolder(), this, ID_SETTING_MANAGER_DIALOG, _("Settings Manager"),

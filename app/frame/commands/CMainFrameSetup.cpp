@@ -41,7 +41,7 @@ void CMainFrame::OnDocProperties(wxCommandEvent&)
                        wxSize(600, 500), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    CDataModule& module = m_document->m_data_module;
+    CDataModule& module = m_document->DataModule();
     module.GetSettingInfo() = dialog.GetSettingInfo();
     // The edited information is part of the data file: the save question must not pass it by.
     module.SetChangedFlag(1);
@@ -80,7 +80,7 @@ void CMainFrame::OnThemeLoad(wxCommandEvent&)
 void CMainFrame::OnLanguageChange(wxCommandEvent&)
 {
     CTraceLog::Append(wxT("CMainFrame::OnLanguageChange enter \n"));
-    const CDisplaySettings& display = m_document->m_data_module.GetDisplaySettings();
+    const CDisplaySettings& display = m_document->DataModule().GetDisplaySettings();
     const int before = display.m_language;
     m_document->GetLanguage(true);
     // A cancelled choice keeps the language in use, and there is nothing to take effect.

@@ -19,8 +19,8 @@
 
 void CMainFrame::SetToolBarBit(uint64_t bit, bool on)
 {
-    const uint64_t word = m_document->m_toolbar_visibility;
-    m_document->m_toolbar_visibility = on ? (word | bit) : (word & ~bit);
+    const uint64_t word = m_document->ToolbarVisibility();
+    m_document->SetToolbarVisibility(on ? (word | bit) : (word & ~bit));
 }
 
 bool CMainFrame::ToggleToolBarPane(wxAuiToolBar* toolbar, bool may_float)

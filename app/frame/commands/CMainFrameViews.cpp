@@ -45,12 +45,12 @@ void CMainFrame::EditMeter(wxCommandEvent& event)
 wxMenu* CMainFrame::CreateViewLabelMenu()
 {
     auto* menu = new wxMenu;
-    if (m_document->m_data_module.GetRecordFlags() & CDataModule::RECORD_LIVE)
+    if (m_document->DataModule().GetRecordFlags() & CDataModule::RECORD_LIVE)
         return menu;
     menu->AppendSeparator();
     menu->Append(ID_VIEW_EDIT, _("Edit View"));
     menu->Append(ID_VIEW_SAVE_PERSPECTIVE, _("Save View"));
-    if (m_document->m_current_view > 0)
+    if (m_document->CurrentViewIndex() > 0)
         menu->Append(ID_VIEW_DELETE, _("Delete View"));
     return menu;
 }

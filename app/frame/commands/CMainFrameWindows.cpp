@@ -47,7 +47,7 @@ void CMainFrame::OnAnalysisClick(wxCommandEvent&)
     }
     if (m_main_window)
         m_main_window->Hide();
-    const int mode = m_document->m_data_module.GetAcquisitionMode();
+    const int mode = m_document->DataModule().GetAcquisitionMode();
     const bool chart = mode == 0 || mode == 4;
     m_window_mode = chart ? 1 : 2;
     if (m_analysis_window)

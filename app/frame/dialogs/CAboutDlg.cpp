@@ -92,7 +92,7 @@ void CAboutDlg::UpdateDialogWithData(CPlxDocument* document)
     wxString serial = name;
     wxString firmware = name;
     if (document)
-        document->m_data_module.GetCurrentHardwareInfo(name, serial, firmware);
+        document->DataModule().GetCurrentHardwareInfo(name, serial, firmware);
     m_hardware_text->SetLabel(name);
     m_firmware_text->SetLabel(firmware);
     m_serial_text->SetLabel(serial);

@@ -138,7 +138,7 @@ template <class Dialog> void OpenOnlineForm(const CFnSetupCall& call, int index,
         return;
     CZvoOnlineCalcData copy = *call.online;
     dialog.GetDataFromDialog(&copy, call.entry);
-    call.online_document->m_data_module.SetOnlineData(copy, index);
+    call.online_document->DataModule().SetOnlineData(copy, index);
 }
 
 void OpenOnlinePressure(const CFnSetupCall& call)
@@ -600,7 +600,7 @@ void CFnSetupRegistry::Open(CAcquisitionSettings* settings, int mapped_index, wx
     if (row.online_index > 0) {
         call.online_document = online_document ? online_document : document;
         if (call.online_document)
-            call.online = &call.online_document->m_data_module.GetOnlineData(row.online_index);
+            call.online = &call.online_document->DataModule().GetOnlineData(row.online_index);
     }
     if (!row.open) {
         CNotBuiltReport::Report(parent, wxT("AppResources::OnFnSetup"), call.caption, true);

@@ -208,8 +208,8 @@ void CEEGDisplay::UpdateEEGDialog(CPlxDocument* document)
     if (!m_document)
         return;
     AttachDisplayChannel();
-    m_mapping = m_document->m_data_module.GetERPTopographicMapping();
-    m_document->m_data_module.UpdateEEGMontageChannels();
+    m_mapping = m_document->DataModule().GetERPTopographicMapping();
+    m_document->DataModule().UpdateEEGMontageChannels();
     UpdateEEGMontages();
 }
 
@@ -226,7 +226,7 @@ void CEEGDisplay::UpdateEEGMontages()
 {
     if (!m_document)
         return;
-    CDataModule& module = m_document->m_data_module;
+    CDataModule& module = m_document->DataModule();
     ReplaceMontages(module.GetEEGMontageData());
     m_montages_loaded = true;
     m_current_montage = module.GetCurrentMontageIndex();
@@ -245,8 +245,8 @@ void CEEGDisplay::GetDataFromDialog()
     // Before the first reload the copy is empty and would wipe the document's montages.
     if (!m_document || !m_montages_loaded)
         return;
-    m_document->m_data_module.SetEEGMontageData(m_montages);
-    m_document->m_data_module.SetCurrentMontageIndex(m_current_montage);
+    m_document->DataModule().SetEEGMontageData(m_montages);
+    m_document->DataModule().SetCurrentMontageIndex(m_current_montage);
 }
 
 void CEEGDisplay::LoadMontage()
@@ -284,7 +284,7 @@ void CEEGDisplay::DrawGraph()
     if (!IsShown() || !m_document)
         return;
     wxArrayString labels;
-    m_document->m_data_module.GetTimeLabelArray(labels);
+    m_document->DataModule().GetTimeLabelArray(labels);
     for (int k = 0; k < NUM_TIME_LABELS; ++k)
         m_time_labels[k]->SetLabel(k < static_cast<int>(labels.size()) ? labels[k] : wxString());
     DisplayMarks();
@@ -298,7 +298,7 @@ void CEEGDisplay::DisplayMarks()
 {
     int shown = 0;
     const float samples =
-        static_cast<float>(static_cast<int64_t>(m_document->m_display_time * m_document->GetSamplingSpeed()));
+        static_cast<float>(static_cast<int64_t>(m_document->DisplayTime() * m_document->GetSamplingSpeed()));
     // An empty display window has no place for a label.
     if (samples > 0) {
         const int width = m_chart->GetSize().GetWidth();
@@ -390,8 +390,8 @@ void CEEGDisplay::OnEEGMontageSetup(wxCommandEvent&)
     m_montages_loaded = true;
     GetDataFromDialog();
     AttachDisplayChannel();
-    m_mapping = m_document->m_data_module.GetERPTopographicMapping();
-    m_document->m_data_module.UpdateEEGMontageChannels();
+    m_mapping = m_document->DataModule().GetERPTopographicMapping();
+    m_document->DataModule().UpdateEEGMontageChannels();
     UpdateEEGMontages();
 }
 
@@ -405,7 +405,7 @@ void CEEGDisplay::OnEegHeadSettingsButtonClick(wxCommandEvent&)
     if (dialog.ShowModal() != wxID_OK)
         return;
     dialog.GetDataFromDialog(m_mapping);
-    m_document->m_data_module.SetERPTopographicMapping(m_mapping);
+    m_document->DataModule().SetERPTopographicMapping(m_mapping);
 }
 
 void CEEGDisplay::OnEegAnalysisUpdateButtonClick(wxCommandEvent&)

@@ -35,7 +35,7 @@ void CEEGDisplay::UpdateEEGHeadView()
     m_document->GetDisplayWindow().GetCursorPosition(c1, c2);
     if (c1 < 0 || c2 < 0)
         return;
-    const CEEGHeadValues run = CEEGHeadValues::Compute(channels, m_mapping, m_document->m_display_speed, c1, c2,
+    const CEEGHeadValues run = CEEGHeadValues::Compute(channels, m_mapping, m_document->DisplaySpeed(), c1, c2,
                                                        m_document->GetDisplayWindow().m_num_data_points);
     const bool power = m_mapping.m_display_type == CERPTopographicMapping::POWER ||
                        m_mapping.m_display_type == CERPTopographicMapping::CUSTOM_POWER;
@@ -114,7 +114,7 @@ void CEEGDisplay::GetTableAutoFindDataString(wxString& text, wxString separator)
 
 wxString CEEGDisplay::DataSeparator() const
 {
-    int index = m_document ? m_document->m_data_module.GetDisplaySettings().m_data_separator : 1;
+    int index = m_document ? m_document->DataModule().GetDisplaySettings().m_data_separator : 1;
     if (index < 0 || index > 4)
         index = 1;
     return wxString(CPlurimondConstants::Data_Separator_Char[index]);

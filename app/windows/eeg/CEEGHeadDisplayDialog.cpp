@@ -95,7 +95,7 @@ void CEEGHeadDisplayDialog::SetupDialogParameters(CPlxDocument* document)
     if (document)
         m_document = document;
     if (m_document)
-        m_mapping = m_document->m_data_module.GetERPTopographicMapping();
+        m_mapping = m_document->DataModule().GetERPTopographicMapping();
     const int type = m_mapping.m_display_type;
     if (type >= 0 && type < static_cast<int>(m_display_choice->GetCount()))
         m_display_choice->SetSelection(type);

@@ -126,7 +126,7 @@ void CMontageSetupDialog::SetupDialogParameters(std::vector<CMontageData>& monta
     m_cz_index = -1;
     m_reference_index = -1;
     if (m_document)
-        m_document->m_data_module.FindReferenceChannel(m_cz_index, m_reference_index);
+        m_document->DataModule().FindReferenceChannel(m_cz_index, m_reference_index);
     m_montages = montages;
     m_current_montage = current >= 0 && current < static_cast<int>(m_montages.size()) ? current : 0;
     m_montage_combobox->Clear();
@@ -190,7 +190,7 @@ void CMontageSetupDialog::GetDataFromDialog(std::vector<CMontageData>& montages,
         if (index != m_cz_index)
             m_reference_index = index;
         if (m_document)
-            m_document->m_data_module.SetMontageReferenceChannel(index == m_cz_index ? CMontageData::NO_REFERENCE
+            m_document->DataModule().SetMontageReferenceChannel(index == m_cz_index ? CMontageData::NO_REFERENCE
                                                                                      : index);
     }
     montages = m_montages;

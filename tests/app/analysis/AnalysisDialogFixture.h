@@ -26,9 +26,9 @@ protected:
         AddRecordedBlock(document.Module(), 0, 1000, 3000, 2, {});
         AddRecordedBlock(document.Module(), 1, 250, 700, 3, {});
         document.Module().UpdateBlockList();
-        document.doc.m_filename = wxT("/lab data/second year/rat 12 baseline.v2.zvo");
-        document.doc.m_display_start = 2.0;
-        document.doc.m_display_time = 10.0;
+        document.doc.SetFileName(wxT("/lab data/second year/rat 12 baseline.v2.zvo"));
+        document.doc.SetDisplayStart(2.0);
+        document.doc.SetDisplayTimeValue(10.0);
     }
     void TearDown() override
     {

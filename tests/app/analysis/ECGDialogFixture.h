@@ -28,7 +28,7 @@ using Signal = std::function<float(size_t channel, int64_t i)>;
 inline void AddEcgRecording(CPlxDocument& document, double speed, int64_t points, const std::vector<wxString>& titles,
                             const Signal& signal, double seconds, int number = 0, wxDateTime start_time = {})
 {
-    CDataModule& dm = document.m_data_module;
+    CDataModule& dm = document.DataModule();
     auto block = std::make_unique<COnlineBlock>();
     block->m_block_number = number;
     zvotest::RecordedSettings(block->m_acq_settings, speed, points, titles.size());
@@ -68,7 +68,7 @@ protected:
     {
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        document.doc.m_filename = wxT("/lab/rat 7.zvo");
+        document.doc.SetFileName(wxT("/lab/rat 7.zvo"));
     }
     void TearDown() override
     {

@@ -303,14 +303,14 @@ TEST_F(AnalysisTemplatesTest, SyncShowsTheAnalysedRegion)
     AnalysisModuleProbe* dialog = OpenWithBaseButtons(TEMPLATE_ECG_TYPE);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.end);
-        document.doc.m_display_start = 2.0;
-        document.doc.m_display_time = 10.0;
+        document.doc.SetDisplayStart(2.0);
+        document.doc.SetDisplayTimeValue(10.0);
         dialog->m_sync_start = c.start;
         dialog->m_sync_end = c.end;
         zvotest::TraceFile redraws(Path(wxT("sync-trace.log")));
         Press(dialog, Base::ID_SYNC);
-        EXPECT_DOUBLE_EQ(document.doc.m_display_start, c.display_start);
-        EXPECT_DOUBLE_EQ(document.doc.m_display_time, c.display_time);
+        EXPECT_DOUBLE_EQ(document.doc.DisplayStart(), c.display_start);
+        EXPECT_DOUBLE_EQ(document.doc.DisplayTime(), c.display_time);
         EXPECT_EQ(dialog->m_sync_start, c.sync_start_after);
         const std::string lines = redraws.Text();
         size_t count = 0;

@@ -153,7 +153,7 @@ TEST_F(CalculationsDialogBaseTest, BindingTakesTitleFormatRecordColumnsAndSyncRa
 
     AnalysisModuleProbe* dialog = Open(ECG_TYPE);
     EXPECT_EQ(dialog->GetTitle(), "Probe Calculations : rat 12 baseline.v2");
-    EXPECT_EQ(dialog->m_file_name, document.doc.m_filename);
+    EXPECT_EQ(dialog->m_file_name, document.doc.GetFileName());
     EXPECT_EQ(dialog->m_value_format, "%.5f");
     EXPECT_EQ(dialog->m_analysis_type, ECG_TYPE);
     EXPECT_EQ(dialog->m_calc_data.m_analysis_type, ECG_TYPE); // the copy carries the dialog's type
@@ -197,7 +197,7 @@ TEST_F(CalculationsDialogBaseTest, BindingTakesTitleFormatRecordColumnsAndSyncRa
     EXPECT_EQ(grid->GetNumberCols(), 4);
 
     // A document without a file gives the prefix alone.
-    document.doc.m_filename.clear();
+    document.doc.SetFileName({});
     dialog->UpdateBaseDialogWithData(&document.doc, ECG_TYPE);
     EXPECT_EQ(dialog->GetTitle(), "Probe Calculations : ");
 }

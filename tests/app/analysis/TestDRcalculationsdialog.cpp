@@ -57,7 +57,7 @@ double DrTestHeight(size_t conc)
 // Two marks per concentration, 2 s apart, each followed by a 1 s step.
 void AddDoseRecording(CPlxDocument& document)
 {
-    CDataModule& dm = document.m_data_module;
+    CDataModule& dm = document.DataModule();
     auto block = std::make_unique<COnlineBlock>();
     block->m_block_number = 0;
     const int64_t points = int64_t(DR_TEST_RATE) * 2 * 8 + 1000;
@@ -94,7 +94,7 @@ protected:
     {
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        document.doc.m_filename = wxT("/lab/ileum 3.zvo");
+        document.doc.SetFileName(wxT("/lab/ileum 3.zvo"));
         AddDoseRecording(document.doc);
     }
     void TearDown() override

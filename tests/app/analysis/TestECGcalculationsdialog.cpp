@@ -241,7 +241,7 @@ TEST_F(ECGDialogTest, ChannelChoiceFollowsTheStoredChannelThenTheEcgTitles)
         COfflineCalcData record;
         record.m_channels = c.stored;
         doc.Module().SetAdvAnalysisTableSettings(Dialog::ANALYSIS_TYPE, record);
-        doc.doc.m_filename = wxT("/lab/rat 7.zvo");
+        doc.doc.SetFileName(wxT("/lab/rat 7.zvo"));
         auto* d = new Dialog(frame, Dialog::DIALOG_ID, wxT("ECG"), wxDefaultPosition, wxSize(800, 600),
                              wxCAPTION | wxRESIZE_BORDER);
         d->UpdateDialogWithData(&doc.doc);
@@ -427,8 +427,8 @@ TEST_F(ECGDialogTest, ShortRecordKeepsTheControlsAndSavesAFullOne)
 TEST_F(ECGDialogTest, FrameCommandMakesOneDialogAndANewOneAfterClosing)
 {
     CPlxDocument& app_document = *wxGetApp().GetDocument();
-    CDataModule& dm = app_document.m_data_module;
-    const wxString file_name = app_document.m_filename;
+    CDataModule& dm = app_document.DataModule();
+    const wxString file_name = app_document.GetFileName();
     // Without recorded data the command only warns.
     zvotest::DialogRecord boxes;
     wxCommandEvent command(wxEVT_MENU, ID_OFFLINE_ECG_CALC);
@@ -441,7 +441,7 @@ TEST_F(ECGDialogTest, FrameCommandMakesOneDialogAndANewOneAfterClosing)
     const wxString user_folder = CDataModuleTestPeer::m_user_folder(dm);
     const wxString file_folder = CDataModuleTestPeer::m_current_file_folder(dm);
     zvotest::UseUserFolder(dm, environment.UserFolder());
-    app_document.m_filename = wxT("/lab/rat 7.zvo");
+    app_document.SetFileName(wxT("/lab/rat 7.zvo"));
     AddEcgRecording(app_document, 1000, 3000, {wxT("ECG")}, EcgTestWave, 2.0);
     // The document's views follow the module's new display channels, as after every change
     // of the settings; else the frame's meters would read the channels just replaced.
@@ -475,7 +475,7 @@ TEST_F(ECGDialogTest, FrameCommandMakesOneDialogAndANewOneAfterClosing)
     app_document.OnAcquisitionSettingsChanged();
     CDataModuleTestPeer::m_user_folder(dm) = user_folder;
     CDataModuleTestPeer::m_current_file_folder(dm) = file_folder;
-    app_document.m_filename = file_name;
+    app_document.SetFileName(file_name);
 }
 
 // Shows the dialog on the first ten seconds of a real two-lead recording for a while when

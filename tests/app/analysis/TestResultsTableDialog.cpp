@@ -53,7 +53,7 @@ protected:
                                wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         zvotest::AddRecordedBlock(document.Module(), 0, 1000, 3000, 2, {});
         document.Module().UpdateBlockList();
-        document.doc.m_filename = wxT("/lab data/rat 12 baseline.v2.zvo");
+        document.doc.SetFileName(wxT("/lab data/rat 12 baseline.v2.zvo"));
         dialog = new AnalysisModuleProbe(frame, Base::FIRST_DIALOG_ID + RESULTS_ECG_TYPE);
         frame->SetAnalysisDialog(RESULTS_ECG_TYPE, dialog);
         dialog->UpdateBaseDialogWithData(&document.doc, RESULTS_ECG_TYPE);

@@ -158,7 +158,7 @@ TEST_F(QuestionBoxAnswer, DataModuleRunsTheSelfTestWithTheBoxesAnswered)
     CUsbHostProvider::Set(bus);
     CPlxDocument& document = *wxGetApp().GetDocument();
     ASSERT_EQ(document.FindHardware(false, false), 1);
-    CDataModule& module = document.m_data_module;
+    CDataModule& module = document.DataModule();
     CAcquisitionModule& acquisition = module.GetAcquisitionModule();
     ASSERT_NE(acquisition.m_master_device, nullptr);
 

@@ -26,7 +26,7 @@ public:
 // fails.
 inline int RecordChartAndSave(CPlxDocument& doc, const wxString& path, double seconds)
 {
-    CDataModule& module = doc.m_data_module;
+    CDataModule& module = doc.DataModule();
     CAcquisitionSettings& settings = module.GetAcquisitionSettings();
     settings.m_speed = 1000;
     settings.m_acquisition_mode = 0;
@@ -65,7 +65,7 @@ inline int FindRecordAndSave(CPlxDocument& doc, const wxString& path, double sec
     }
     if (RecordChartAndSave(doc, path, seconds) != 0)
         return 1;
-    std::printf("channels %d\n", doc.m_data_module.GetAcquisitionSettings().m_num_ain_available);
+    std::printf("channels %d\n", doc.DataModule().GetAcquisitionSettings().m_num_ain_available);
     return 0;
 }
 

@@ -42,10 +42,10 @@ struct TestDocument
         auto recorder = std::make_unique<DocumentUiRecorder>();
         ui = recorder.get();
         doc.SetUi(std::move(recorder));
-        UseUserFolder(doc.m_data_module, user_folder);
-        doc.m_user_folder = user_folder;
+        UseUserFolder(doc.DataModule(), user_folder);
+        doc.SetUserFolder(user_folder);
     }
-    CDataModule& Module() { return doc.m_data_module; }
+    CDataModule& Module() { return doc.DataModule(); }
 
     CPlxDocument doc;
     DocumentUiRecorder* ui = nullptr;
@@ -57,9 +57,9 @@ struct TestDocument
 // kept with them, in user_folder.
 inline void FillDocument(CPlxDocument& doc, const wxString& user_folder)
 {
-    CDataModule& dm = doc.m_data_module;
+    CDataModule& dm = doc.DataModule();
     UseUserFolder(dm, user_folder);
-    doc.m_user_folder = user_folder;
+    doc.SetUserFolder(user_folder);
     AddRecordedBlock(dm, 0, 1000, 3000, 2, {2500, 10, 400});
     AddRecordedBlock(dm, 1, 250, 700, 3, {});
     RecordedSettings(dm.GetAcquisitionSettings(), 250, 0, 3);
@@ -67,13 +67,13 @@ inline void FillDocument(CPlxDocument& doc, const wxString& user_folder)
     dm.OnAcquisitionSettingsChanged(false);
     doc.OnAcquisitionSettingsChanged();
     doc.CreateNewView();
-    doc.m_main_window_view.back().m_view_name = wxT("Breathing");
-    doc.m_main_window_view.back().m_chart_channels.resize(1);
-    doc.m_main_window_view.back().m_chart_channels[0].m_ch_index = 2;
-    doc.m_current_view = 1;
-    doc.m_display_start = 1.5;
-    doc.m_toolbar_visibility = 0x11 | (uint64_t{1} << 40);
-    doc.m_voltmeter_panel_size = 321;
+    doc.MainWindowViews().back().m_view_name = wxT("Breathing");
+    doc.MainWindowViews().back().m_chart_channels.resize(1);
+    doc.MainWindowViews().back().m_chart_channels[0].m_ch_index = 2;
+    doc.SetCurrentViewIndex(1);
+    doc.SetDisplayStart(1.5);
+    doc.SetToolbarVisibility(0x11 | (uint64_t{1} << 40));
+    doc.SetVoltmeterPanelSize(321);
     doc.SetExportIndices(CPlxDocument::ECG_EXPORT, 0x5);
     dm.SetTimeMode(2);
     CSettingInfo& info = CDataModuleTestPeer::m_setting_info(dm);

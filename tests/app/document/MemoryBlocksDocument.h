@@ -54,7 +54,7 @@ inline double MemoryBlockSample(MemoryBlock::Samples samples, int64_t i)
 // its display channels and views.
 inline void FillMemoryBlocks(CPlxDocument& doc, const std::vector<MemoryBlock>& blocks, double speed = 0)
 {
-    CDataModule& dm = doc.m_data_module;
+    CDataModule& dm = doc.DataModule();
     if (!(speed > 0))
         speed = blocks.empty() ? 200 : blocks[0].speed;
     RecordedSettings(dm.GetAcquisitionSettings(), speed, 0, 1);
@@ -82,7 +82,7 @@ inline void FillMemoryBlocks(CPlxDocument& doc, const std::vector<MemoryBlock>& 
 // settings again, and no display channel left pointing at the blocks' marks.
 inline void EmptyMemoryBlocks(CPlxDocument& doc, const CAcquisitionSettings& settings)
 {
-    CDataModule& dm = doc.m_data_module;
+    CDataModule& dm = doc.DataModule();
     CDataModuleTestPeer::m_block_list(dm).clear();
     dm.UpdateBlockList();
     dm.GetAcquisitionSettings() = settings;
@@ -99,7 +99,7 @@ class DocumentBlocksRestore
 {
 public:
     explicit DocumentBlocksRestore(CPlxDocument& doc)
-        : m_doc(doc), m_settings(std::make_unique<CAcquisitionSettings>(doc.m_data_module.GetAcquisitionSettings())),
+        : m_doc(doc), m_settings(std::make_unique<CAcquisitionSettings>(doc.DataModule().GetAcquisitionSettings())),
           m_window(ShownWindow::Of(doc))
     {
     }
@@ -125,11 +125,11 @@ private:
 
         static ShownWindow Of(CPlxDocument& doc)
         {
-            CDataModule& dm = doc.m_data_module;
-            return {doc.m_display_start,
-                    doc.m_display_time,
-                    doc.m_sweep_time_offset,
-                    doc.m_sweep_display_start,
+            CDataModule& dm = doc.DataModule();
+            return {doc.DisplayStart(),
+                    doc.DisplayTime(),
+                    doc.SweepTimeOffset(),
+                    doc.SweepDisplayStart(),
                     CDataModuleTestPeer::m_display_start_time(dm).load(),
                     CDataModuleTestPeer::m_last_display_time(dm),
                     CDataModuleTestPeer::m_display_points(dm).load(),
@@ -137,11 +137,11 @@ private:
         }
         void ApplyTo(CPlxDocument& doc) const
         {
-            CDataModule& dm = doc.m_data_module;
-            doc.m_display_start = display_start;
-            doc.m_display_time = display_time;
-            doc.m_sweep_time_offset = sweep_time_offset;
-            doc.m_sweep_display_start = sweep_display_start;
+            CDataModule& dm = doc.DataModule();
+            doc.SetDisplayStart(display_start);
+            doc.SetDisplayTimeValue(display_time);
+            doc.SetSweepTimeOffset(sweep_time_offset);
+            doc.SetSweepDisplayStart(sweep_display_start);
             CDataModuleTestPeer::m_display_start_time(dm).store(module_start);
             CDataModuleTestPeer::m_last_display_time(dm) = module_time;
             CDataModuleTestPeer::m_display_points(dm).store(module_points);
@@ -175,7 +175,7 @@ struct MemoryBlocksDocument
     // The window applied as the redraw applies it.
     void Show(double start, double time)
     {
-        doc.m_display_start = start;
+        doc.SetDisplayStart(start);
         ASSERT_EQ(doc.SetDisplayTime(time), 0);
     }
 

@@ -106,7 +106,7 @@ protected:
     void SetUp() override
     {
         DataModuleImageStimulus::SetUp();
-        CDataModule& dm = world.doc.m_data_module;
+        CDataModule& dm = world.doc.DataModule();
         P::m_user_folder(dm) = temp.File("user");
         media = dm.GetMediaFolder();
         ASSERT_TRUE(wxFileName::Mkdir(media, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
@@ -124,7 +124,7 @@ protected:
     CZvoImageFile AtMiddle(double middle, wxRect area = wxRect(0, 0, 100, 80))
     {
         world.Show(middle - 0.5, 1.0);
-        return CStimulusPresenter::OfflineImageAtMediaCursor(world.doc.m_data_module, area);
+        return CStimulusPresenter::OfflineImageAtMediaCursor(world.doc.DataModule(), area);
     }
 
     zvotest::MemoryBlocksDocument world{{{100, 1000}}};
@@ -145,7 +145,7 @@ TEST_F(DataModuleImageAtCursor, PicturesOfTheMarksAreFoundInsideTheMediaFolder)
 
 TEST_F(DataModuleImageAtCursor, StimulusAtAFileTimeBecomesThePictureOrTheColour)
 {
-    CDataModule& dm = world.doc.m_data_module;
+    CDataModule& dm = world.doc.DataModule();
     dm.AddMediaSearchPath(media);
     P::m_image_name(dm) = "pending.png";
     bool image = false;

@@ -17,12 +17,12 @@ TEST(PlxChartDocument, AnswersFromTheDocument)
 {
     CPlxDocument document;
     CPlxChartDocument charts(document);
-    EXPECT_EQ(charts.GetDataModule(), &document.m_data_module);
-    EXPECT_EQ(&charts.GetDisplaySettings(), &document.m_data_module.GetDisplaySettings());
-    document.m_display_start = 12.5;
+    EXPECT_EQ(charts.GetDataModule(), &document.DataModule());
+    EXPECT_EQ(&charts.GetDisplaySettings(), &document.DataModule().GetDisplaySettings());
+    document.SetDisplayStart(12.5);
     EXPECT_EQ(charts.GetDisplayStart(), 12.5);
 
-    CAcquisitionSettings settings = document.m_data_module.GetAcquisitionSettings();
+    CAcquisitionSettings settings = document.DataModule().GetAcquisitionSettings();
     settings.m_ain_calibration.clear();
     settings.m_dac_calibration.clear();
     settings.m_din_calibration.clear();
@@ -34,12 +34,12 @@ TEST(PlxChartDocument, AnswersFromTheDocument)
         units.SetTitle(title);
         settings.m_ain_calibration.push_back(units);
     }
-    ASSERT_EQ(document.m_data_module.SetAcquisitionSettings(settings, false), 0);
+    ASSERT_EQ(document.DataModule().SetAcquisitionSettings(settings, false), 0);
     std::map<int, wxString> titles;
     charts.GetChTitlesMap(titles);
     EXPECT_EQ(titles, (std::map<int, wxString>{{0, wxT("ECG")}, {1, wxT("BP")}}));
     const int second = 1;
-    EXPECT_EQ(charts.FindDsplChannelByMappedIndex(second), document.m_data_module.FindDsplChannelByMappedIndex(second));
+    EXPECT_EQ(charts.FindDsplChannelByMappedIndex(second), document.DataModule().FindDsplChannelByMappedIndex(second));
     EXPECT_NE(charts.FindDsplChannelByMappedIndex(second), nullptr);
 }
 
@@ -47,7 +47,7 @@ TEST(PlxChartDocument, IMUViewsAndEyeTrackingRecordsComeFromTheDataModule)
 {
     CPlxDocument document;
     CPlxChartDocument charts(document);
-    document.m_data_module.GetIMUSettings().m_imu_vector.resize(2);
+    document.DataModule().GetIMUSettings().m_imu_vector.resize(2);
     const auto views = charts.GetIMUDisplayVectors();
     ASSERT_EQ(views.size(), 2u);
     EXPECT_EQ(views[1], std::vector<CDisplayChannel*>(9, nullptr)) << "no display channel shows an IMU yet";

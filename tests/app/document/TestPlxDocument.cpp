@@ -55,7 +55,7 @@ struct PlxDocument : public ::testing::Test
         doc.SetUi(std::move(recorder));
     }
 
-    CDataModule& Module() { return doc.m_data_module; }
+    CDataModule& Module() { return doc.DataModule(); }
 
     // The displayed-channel set, and the display channels that exist (one per mapped index).
     void Channels(const std::vector<int>& displayed, const std::vector<int>& existing)
@@ -79,7 +79,7 @@ struct PlxDocument : public ::testing::Test
         doc.OnAcquisitionSettingsChanged();
     }
     CDisplayChannel* Channel(int index) { return Module().FindDsplChannelByMappedIndex(index); }
-    CMainWinChView& View(size_t i) { return doc.m_main_window_view.at(i); }
+    CMainWinChView& View(size_t i) { return doc.MainWindowViews().at(i); }
     // Every chart entry links to the display channel of its index.
     void ExpectLinked(const CMainWinChView& view)
     {
@@ -93,52 +93,52 @@ struct PlxDocument : public ::testing::Test
 
 TEST_F(PlxDocument, ANewDocumentHasTheResetState)
 {
-    EXPECT_TRUE(doc.m_main_window_view.empty());
-    EXPECT_EQ(doc.m_current_view, 0);
-    EXPECT_EQ(doc.m_display_start, 0.0);
-    EXPECT_EQ(doc.m_display_time, 10.0);
-    EXPECT_EQ(doc.m_undo_display_time, 10.0);
-    EXPECT_EQ(doc.m_preferred_display_time, 10.0);
-    EXPECT_EQ(doc.m_display_speed, 200.0f);
-    EXPECT_EQ(doc.m_sweep_display_time, -1.0);
-    EXPECT_EQ(doc.m_selected_channel, -1);
-    EXPECT_EQ(doc.m_current_sweep, -1);
-    EXPECT_EQ(doc.m_voltmeter_panel_size, 300u);
+    EXPECT_TRUE(doc.MainWindowViews().empty());
+    EXPECT_EQ(doc.CurrentViewIndex(), 0);
+    EXPECT_EQ(doc.DisplayStart(), 0.0);
+    EXPECT_EQ(doc.DisplayTime(), 10.0);
+    EXPECT_EQ(doc.UndoDisplayTime(), 10.0);
+    EXPECT_EQ(doc.PreferredDisplayTime(), 10.0);
+    EXPECT_EQ(doc.DisplaySpeed(), 200.0f);
+    EXPECT_EQ(doc.SweepDisplayTime(), -1.0);
+    EXPECT_EQ(doc.SelectedChannel(), -1);
+    EXPECT_EQ(doc.CurrentSweepIndex(), -1);
+    EXPECT_EQ(doc.VoltmeterPanelSize(), 300u);
     EXPECT_EQ(doc.ExportIndices(CPlxDocument::ECG_EXPORT), 4294967295u);
     EXPECT_EQ(doc.ExportIndices(CPlxDocument::PEAK_EXPORT), 4294967295u);
-    EXPECT_FALSE(doc.m_crashed);
-    EXPECT_FALSE(doc.m_analysis_only);
-    EXPECT_EQ(doc.m_instance_number, 0);
-    EXPECT_TRUE(doc.m_crash_data_file.empty());
-    EXPECT_TRUE(doc.m_text_import_parameters.m_needs_preset);
+    EXPECT_FALSE(doc.Crashed());
+    EXPECT_FALSE(doc.IsAnalysisOnly());
+    EXPECT_EQ(doc.InstanceNumber(), 0);
+    EXPECT_TRUE(doc.CrashDataFile().empty());
+    EXPECT_TRUE(doc.TextImportParameters().m_needs_preset);
 }
 
 TEST_F(PlxDocument, ResetKeepsTheStartUpStateAndClearsTheRest)
 {
-    doc.m_user_folder = "/lab/user";
-    doc.m_filename = "/lab/run.zvodata";
-    doc.m_analysis_only = true;
-    doc.m_instance_number = 3;
-    doc.m_acquisition_mode = 4;
-    doc.m_display_time = 3;
-    doc.m_current_sweep = 5;
-    doc.m_toolbar_visibility = 7;
-    doc.m_text_import_parameters.m_import_mode = 0;
-    doc.m_main_window_view.resize(3);
-    doc.m_current_view = 2;
+    doc.SetUserFolder("/lab/user");
+    doc.SetFileName("/lab/run.zvodata");
+    doc.SetAnalysisOnly(true);
+    doc.SetInstanceNumber(3);
+    doc.SetAcquisitionMode(4);
+    doc.SetDisplayTimeValue(3);
+    doc.SetCurrentSweepIndex(5);
+    doc.SetToolbarVisibility(7);
+    doc.TextImportParameters().m_import_mode = 0;
+    doc.MainWindowViews().resize(3);
+    doc.SetCurrentViewIndex(2);
     P::m_macros(Module()).resize(2);
     doc.Reset();
-    EXPECT_EQ(doc.m_user_folder, "/lab/user");
-    EXPECT_EQ(doc.m_filename, "/lab/run.zvodata");
-    EXPECT_TRUE(doc.m_analysis_only);
-    EXPECT_EQ(doc.m_instance_number, 3);
-    EXPECT_EQ(doc.m_acquisition_mode, 4);
-    EXPECT_EQ(doc.m_display_time, 10.0);
-    EXPECT_EQ(doc.m_current_sweep, -1);
-    EXPECT_EQ(doc.m_toolbar_visibility, 0u);
-    EXPECT_EQ(doc.m_text_import_parameters.m_import_mode, 2);
-    EXPECT_TRUE(doc.m_main_window_view.empty());
-    EXPECT_EQ(doc.m_current_view, 0);
+    EXPECT_EQ(doc.UserFolder(), "/lab/user");
+    EXPECT_EQ(doc.GetFileName(), "/lab/run.zvodata");
+    EXPECT_TRUE(doc.IsAnalysisOnly());
+    EXPECT_EQ(doc.InstanceNumber(), 3);
+    EXPECT_EQ(doc.AcquisitionMode(), 4);
+    EXPECT_EQ(doc.DisplayTime(), 10.0);
+    EXPECT_EQ(doc.CurrentSweepIndex(), -1);
+    EXPECT_EQ(doc.ToolbarVisibility(), 0u);
+    EXPECT_EQ(doc.TextImportParameters().m_import_mode, 2);
+    EXPECT_TRUE(doc.MainWindowViews().empty());
+    EXPECT_EQ(doc.CurrentViewIndex(), 0);
     EXPECT_TRUE(P::m_macros(Module()).empty());
 }
 
@@ -147,7 +147,7 @@ TEST_F(PlxDocument, ResetEmptiesTheMediaAndMacroSheetFoldersOfTheUserFolder)
     zvotest::TempDir dir;
     // Gone before its folder is.
     CPlxDocument local;
-    ASSERT_EQ(local.m_data_module.Initialize(dir.Path()), 0);
+    ASSERT_EQ(local.DataModule().Initialize(dir.Path()), 0);
     const wxString cur = dir.File("cur_file");
     ASSERT_TRUE(wxFileName::Mkdir(cur + SEP + "Media" + SEP + "clips", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     ASSERT_TRUE(wxFileName::Mkdir(cur + SEP + "MacroFile"));
@@ -199,19 +199,19 @@ TEST_F(PlxDocument, ACleanExitLeavesExactly0InTheLogFile)
 
 TEST_F(PlxDocument, CopiesAreNewDocumentsAndAssignmentChangesNothing)
 {
-    doc.m_display_time = 3;
-    doc.m_user_folder = "/lab/user";
+    doc.SetDisplayTimeValue(3);
+    doc.SetUserFolder("/lab/user");
     Change({0, 1}, {0, 1});
     CPlxDocument copy(doc);
-    EXPECT_TRUE(copy.m_main_window_view.empty());
-    EXPECT_EQ(copy.m_display_time, 10.0);
-    EXPECT_TRUE(copy.m_user_folder.empty());
+    EXPECT_TRUE(copy.MainWindowViews().empty());
+    EXPECT_EQ(copy.DisplayTime(), 10.0);
+    EXPECT_TRUE(copy.UserFolder().empty());
     CPlxDocument target;
-    target.m_display_time = 4;
+    target.SetDisplayTimeValue(4);
     target = doc;
-    EXPECT_EQ(target.m_display_time, 4.0);
-    EXPECT_TRUE(target.m_main_window_view.empty());
-    EXPECT_EQ(doc.m_main_window_view.size(), 1u);
+    EXPECT_EQ(target.DisplayTime(), 4.0);
+    EXPECT_TRUE(target.MainWindowViews().empty());
+    EXPECT_EQ(doc.MainWindowViews().size(), 1u);
 }
 
 TEST_F(PlxDocument, SavingTheCurrentSettingsWaitsForTheFileWriter)
@@ -229,10 +229,10 @@ TEST_F(PlxDocument, DisplayTimeTakesPositiveValuesOnly)
     Channels({0}, {0});
     for (const Case& c : {Case{5.0, 5.0}, Case{0.0, 10.0}, Case{-3.0, 10.0}}) {
         SCOPED_TRACE(c.t);
-        doc.m_display_time = 10.0;
+        doc.SetDisplayTimeValue(10.0);
         // An empty file keeps any window of at least ten display points.
         EXPECT_EQ(doc.SetDisplayTime(c.t), 0);
-        EXPECT_EQ(doc.m_display_time, c.expected);
+        EXPECT_EQ(doc.DisplayTime(), c.expected);
     }
 }
 
@@ -244,13 +244,13 @@ TEST_F(PlxDocument, SetAcquisitionSettingsTakesTheModeAndMayRememberTheDisplayTi
         CAcquisitionSettings settings = doc.GetAcquisitionSettings();
         settings.m_acquisition_mode = 2;
         settings.m_speed = 500;
-        doc.m_display_time = 7;
-        doc.m_preferred_display_time = 10;
+        doc.SetDisplayTimeValue(7);
+        doc.SetPreferredDisplayTime(10);
         doc.SetAcquisitionSettings(settings, remember, false);
-        EXPECT_EQ(doc.m_acquisition_mode, 2);
+        EXPECT_EQ(doc.AcquisitionMode(), 2);
         EXPECT_EQ(doc.GetAcquisitionSettings().m_speed, 500);
-        EXPECT_EQ(doc.m_preferred_display_time, remember ? 7.0 : 10.0);
-        ASSERT_FALSE(doc.m_main_window_view.empty());
+        EXPECT_EQ(doc.PreferredDisplayTime(), remember ? 7.0 : 10.0);
+        ASSERT_FALSE(doc.MainWindowViews().empty());
         EXPECT_EQ(View(0).m_view_name, "Default View");
     }
 }
@@ -265,21 +265,21 @@ TEST_F(PlxDocument, TheCurrentViewFallsBackToViewZero)
     Channels({0, 3}, {0, 3});
     // An empty list is rebuilt first.
     EXPECT_EQ(doc.SetCurrentView(1), 39);
-    doc.m_current_view = 5;
+    doc.SetCurrentViewIndex(5);
     EXPECT_EQ(doc.UpdateCurrentView(), 39);
     CMainWinChView& first = doc.GetCurrentView();
-    ASSERT_EQ(doc.m_main_window_view.size(), 1u);
+    ASSERT_EQ(doc.MainWindowViews().size(), 1u);
     EXPECT_EQ(&first, &View(0));
-    EXPECT_EQ(doc.m_current_view, 0);
+    EXPECT_EQ(doc.CurrentViewIndex(), 0);
     EXPECT_EQ(Indices(first.m_chart_channels), (std::vector<int>{0, 3}));
     doc.DuplicateView();
     for (int n : {-1, 2, 7}) {
         SCOPED_TRACE(n);
-        doc.m_current_view = 1;
+        doc.SetCurrentViewIndex(1);
         EXPECT_EQ(doc.SetCurrentView(n), 0);
-        EXPECT_EQ(doc.m_current_view, 0);
+        EXPECT_EQ(doc.CurrentViewIndex(), 0);
     }
-    doc.m_current_view = -4;
+    doc.SetCurrentViewIndex(-4);
     EXPECT_EQ(&doc.GetCurrentView(), &View(0));
 }
 
@@ -289,28 +289,28 @@ TEST_F(PlxDocument, DuplicateNewAndDelete)
     // Duplicate copies the current view.
     EXPECT_EQ(doc.DuplicateView(), 0);
     EXPECT_EQ(View(1).m_view_name, "View 1");
-    EXPECT_EQ(doc.m_current_view, 1);
+    EXPECT_EQ(doc.CurrentViewIndex(), 1);
     View(1).m_chart_channels.pop_back();
     EXPECT_EQ(doc.DuplicateView(), 0);
     EXPECT_EQ(View(2).m_view_name, "View 2");
     EXPECT_EQ(Indices(View(2).m_chart_channels), (std::vector<int>{0, 1}));
-    EXPECT_EQ(doc.m_current_view, 2);
+    EXPECT_EQ(doc.CurrentViewIndex(), 2);
     // New copies the default view, whichever is current.
     EXPECT_EQ(doc.CreateNewView(), 0);
     EXPECT_EQ(View(3).m_view_name, "View 3");
     EXPECT_EQ(Indices(View(3).m_chart_channels), (std::vector<int>{0, 1, 2}));
     ExpectLinked(View(3));
-    EXPECT_EQ(doc.m_current_view, 3);
+    EXPECT_EQ(doc.CurrentViewIndex(), 3);
 
     // The default view cannot go, and nothing is asked.
-    doc.m_current_view = 0;
+    doc.SetCurrentViewIndex(0);
     EXPECT_EQ(doc.DeleteCurrentView(), 40);
     EXPECT_TRUE(ui->boxes.empty());
     // No keeps the view.
-    doc.m_current_view = 2;
+    doc.SetCurrentViewIndex(2);
     ui->answers = {wxNO};
     EXPECT_EQ(doc.DeleteCurrentView(), 0);
-    EXPECT_EQ(doc.m_main_window_view.size(), 4u);
+    EXPECT_EQ(doc.MainWindowViews().size(), 4u);
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_EQ(ui->boxes[0].text, "Are you sure you want to delete this View?");
     EXPECT_EQ(ui->boxes[0].title, "Delete View");
@@ -318,11 +318,11 @@ TEST_F(PlxDocument, DuplicateNewAndDelete)
     // Yes deletes it and makes the one before it current.
     ui->answers = {wxYES};
     EXPECT_EQ(doc.DeleteCurrentView(), 0);
-    ASSERT_EQ(doc.m_main_window_view.size(), 3u);
+    ASSERT_EQ(doc.MainWindowViews().size(), 3u);
     EXPECT_EQ(View(2).m_view_name, "View 3");
-    EXPECT_EQ(doc.m_current_view, 1);
+    EXPECT_EQ(doc.CurrentViewIndex(), 1);
     // An index beyond the list asks nothing.
-    doc.m_current_view = 9;
+    doc.SetCurrentViewIndex(9);
     EXPECT_EQ(doc.DeleteCurrentView(), 0);
     EXPECT_EQ(ui->boxes.size(), 2u);
 }
@@ -383,7 +383,7 @@ TEST_F(PlxDocument, AnEmptyDisplayedSetGivesADefaultViewOfChannelZero)
     };
     for (const Case& c : {Case{"channel 0 exists", {0, 4}, 1}, Case{"channel 0 has no display channel", {4}, 0}}) {
         SCOPED_TRACE(c.name);
-        doc.m_main_window_view.clear();
+        doc.MainWindowViews().clear();
         Change({}, c.existing);
         EXPECT_EQ(View(0).m_chart_channels.size(), c.charts);
         ASSERT_EQ(View(0).m_voltmeter_channels.size(), 1u);
@@ -427,7 +427,7 @@ TEST_F(PlxDocument, UserViewsGainAndLoseChannelsAndDropDuplicates)
     Change({0, 5}, {0, 5});
     EXPECT_EQ(Indices(View(2).m_chart_channels), (std::vector<int>{5, 0}));
     EXPECT_EQ(Weights(View(2).m_chart_channels), (std::vector<float>{4.0f, 1.0f}));
-    for (size_t i = 0; i < doc.m_main_window_view.size(); ++i)
+    for (size_t i = 0; i < doc.MainWindowViews().size(); ++i)
         ExpectLinked(View(i));
 }
 
@@ -465,10 +465,10 @@ TEST_F(PlxDocument, UpdateCurrentViewRelinksAndTakesTheViewsDisplayTime)
     // second.
     for (const Case& c : {Case{4.0, 4.0}, Case{-3.0, 0.05}, Case{-1.0, 10.0}}) {
         SCOPED_TRACE(c.view_time);
-        doc.m_display_time = 10.0;
+        doc.SetDisplayTimeValue(10.0);
         view.m_view_dspl_time = c.view_time;
         EXPECT_EQ(doc.SetCurrentView(1), 0);
-        EXPECT_EQ(doc.m_display_time, c.expected);
+        EXPECT_EQ(doc.DisplayTime(), c.expected);
         EXPECT_EQ(view.m_chart_channels[0].m_p_dspl_channel, Channel(1));
         EXPECT_EQ(view.m_chart_channels[0].m_p_second_dspl_channel, Channel(0));
         EXPECT_EQ(view.m_chart_channels[1].m_p_second_dspl_channel, nullptr);
@@ -488,7 +488,7 @@ TEST_F(PlxDocument, TheViewsFollowARebuildTheDocumentWasNotToldOf)
     ASSERT_EQ(Module().SetAcquisitionSettings(settings, false), 0);
     doc.OnAcquisitionSettingsChanged();
     doc.DuplicateView();
-    ASSERT_EQ(doc.m_main_window_view.size(), 2u);
+    ASSERT_EQ(doc.MainWindowViews().size(), 2u);
     ASSERT_EQ(Indices(View(1).m_chart_channels), (std::vector<int>{0, 1, 2, 3}));
 
     settings = Module().GetAcquisitionSettings();
@@ -496,7 +496,7 @@ TEST_F(PlxDocument, TheViewsFollowARebuildTheDocumentWasNotToldOf)
     ASSERT_EQ(Module().SetAcquisitionSettings(settings, false), 0);
     ASSERT_EQ(Channel(0), nullptr);
     doc.GetCurrentView();
-    for (size_t v = 0; v < doc.m_main_window_view.size(); ++v) {
+    for (size_t v = 0; v < doc.MainWindowViews().size(); ++v) {
         SCOPED_TRACE(v);
         ExpectLinked(View(v));
         for (const Dspl_Channel_info& meter : View(v).m_voltmeter_channels)
@@ -513,14 +513,14 @@ TEST_F(PlxDocument, ViewsHandedInWholeComeBackLinked)
     zvotest::RecordedSettings(settings, 1000, 1000, 4);
     ASSERT_EQ(Module().SetAcquisitionSettings(settings, false), 0);
     doc.OnAcquisitionSettingsChanged();
-    const std::vector<CMainWinChView> kept = doc.m_main_window_view;
+    const std::vector<CMainWinChView> kept = doc.MainWindowViews();
 
     settings = Module().GetAcquisitionSettings();
     settings.m_ain_calibration[0].m_mode_index = -1;
     ASSERT_EQ(Module().SetAcquisitionSettings(settings, false), 0);
     doc.OnAcquisitionSettingsChanged();
     doc.SetViews(kept);
-    for (size_t v = 0; v < doc.m_main_window_view.size(); ++v)
+    for (size_t v = 0; v < doc.MainWindowViews().size(); ++v)
         ExpectLinked(View(v));
 }
 

@@ -81,11 +81,11 @@ TEST(PlxDocumentBlockEdits, AnEditedFileSavedAndOpenedAgainHoldsWhatWasShown)
 
     zvotest::PromptRecorder prompts;
     const auto cursors = [&](double t1, double t2) {
-        saved.doc.m_display_start = 0;
+        saved.doc.SetDisplayStart(0);
         ASSERT_EQ(saved.doc.SetDisplayTime(25), 0);
         saved.doc.GetDisplayWindow().m_num_cursors = 2;
-        saved.doc.GetDisplayWindow().m_cursor1_point_index = std::lround(t1 * saved.doc.m_display_speed);
-        saved.doc.GetDisplayWindow().m_cursor2_point_index = std::lround(t2 * saved.doc.m_display_speed);
+        saved.doc.GetDisplayWindow().m_cursor1_point_index = std::lround(t1 * saved.doc.DisplaySpeed());
+        saved.doc.GetDisplayWindow().m_cursor2_point_index = std::lround(t2 * saved.doc.DisplaySpeed());
     };
     // Delete 1 s to 3 s of the second block, then lower the first block to 50/s and give
     // the last a title.

@@ -56,7 +56,7 @@ struct CommandDocument
         auto recorder = std::make_unique<zvotest::DocumentUiRecorder>();
         ui = recorder.get();
         doc.SetUi(std::move(recorder));
-        CDataModule& dm = doc.m_data_module;
+        CDataModule& dm = doc.DataModule();
         CommandSettings(dm.GetAcquisitionSettings());
         for (int b = 0; b < 2; ++b) {
             auto block = std::make_unique<COnlineBlock>();
@@ -77,14 +77,14 @@ struct CommandDocument
         dm.OnAcquisitionSettingsChanged(false);
         doc.OnAcquisitionSettingsChanged();
         doc.CreateNewView();
-        CMainWinChView& pair = doc.m_main_window_view.at(1);
+        CMainWinChView& pair = doc.MainWindowViews().at(1);
         pair.m_view_name = wxT("Pair");
         pair.m_chart_channels.clear();
         pair.m_chart_channels.emplace_back(1);
         pair.m_chart_channels.emplace_back(DIGITAL_INPUT_0);
         doc.UpdateCurrentView();
-        doc.m_current_view = 0;
-        doc.m_display_start = 0;
+        doc.SetCurrentViewIndex(0);
+        doc.SetDisplayStart(0);
         EXPECT_EQ(doc.SetDisplayTime(10), 0);
         doc.GetDisplayWindow().m_num_cursors = 2;
         doc.GetDisplayWindow().m_cursor1_point_index = 100;
@@ -113,7 +113,7 @@ protected:
         ui = m_world->ui;
     }
     CPlxDocument& Doc() { return m_world->doc; }
-    CDataModule& Module() { return m_world->doc.m_data_module; }
+    CDataModule& Module() { return m_world->doc.DataModule(); }
     void Cursors(long c1, long c2)
     {
         Doc().GetDisplayWindow().m_num_cursors = 2;
@@ -248,16 +248,16 @@ TEST_F(DocumentCommands, ForwardersReachTheDataModuleWithTheirBusyCursor)
 
 TEST_F(DocumentCommands, HidingInAUserViewLeavesTheChannelRecordedAndTheOtherViews)
 {
-    Doc().m_current_view = 1;
-    Doc().m_main_window_view[1].m_chart_channels.emplace_back(1);
+    Doc().SetCurrentViewIndex(1);
+    Doc().MainWindowViews()[1].m_chart_channels.emplace_back(1);
     const auto displayed = Module().GetDisplayedChannelsIndices();
-    Doc().m_main_window_view[1].m_chart_channels[1].m_p_dspl_channel = nullptr;
+    Doc().MainWindowViews()[1].m_chart_channels[1].m_p_dspl_channel = nullptr;
     EXPECT_EQ(Doc().HideChannel(1), 0);
     EXPECT_TRUE(ui->boxes.empty());
-    EXPECT_EQ(Entries(Doc().m_main_window_view[1].m_chart_channels), (std::vector<int>{DIGITAL_INPUT_0, 1}));
-    EXPECT_EQ(Doc().m_main_window_view[1].m_chart_channels[0].m_p_dspl_channel, Channel(DIGITAL_INPUT_0));
+    EXPECT_EQ(Entries(Doc().MainWindowViews()[1].m_chart_channels), (std::vector<int>{DIGITAL_INPUT_0, 1}));
+    EXPECT_EQ(Doc().MainWindowViews()[1].m_chart_channels[0].m_p_dspl_channel, Channel(DIGITAL_INPUT_0));
     EXPECT_EQ(Module().GetDisplayedChannelsIndices(), displayed);
-    EXPECT_EQ(Entries(Doc().m_main_window_view[0].m_chart_channels), (std::vector<int>{0, 1, DIGITAL_INPUT_0}));
+    EXPECT_EQ(Entries(Doc().MainWindowViews()[0].m_chart_channels), (std::vector<int>{0, 1, DIGITAL_INPUT_0}));
 }
 
 TEST_F(DocumentCommands, HidingInTheDefaultViewAsksAndTakesTheChannelOffEveryView)
@@ -270,13 +270,13 @@ TEST_F(DocumentCommands, HidingInTheDefaultViewAsksAndTakesTheChannelOffEveryVie
     EXPECT_EQ(ui->boxes[0].title, "Hide Channel Dialog");
     EXPECT_EQ(ui->boxes[0].style, wxYES_NO);
     EXPECT_TRUE(Module().GetDisplayedChannelsIndices().test(1));
-    EXPECT_EQ(Entries(Doc().m_main_window_view[0].m_chart_channels), (std::vector<int>{0, 1, DIGITAL_INPUT_0}));
+    EXPECT_EQ(Entries(Doc().MainWindowViews()[0].m_chart_channels), (std::vector<int>{0, 1, DIGITAL_INPUT_0}));
 
     ui->answers = {wxYES};
     EXPECT_EQ(Doc().HideChannel(1), 0);
     EXPECT_FALSE(Module().GetDisplayedChannelsIndices().test(1));
-    EXPECT_EQ(Entries(Doc().m_main_window_view[0].m_chart_channels), (std::vector<int>{0, DIGITAL_INPUT_0}));
-    EXPECT_EQ(Entries(Doc().m_main_window_view[0].m_voltmeter_channels), (std::vector<int>{0, DIGITAL_INPUT_0}));
+    EXPECT_EQ(Entries(Doc().MainWindowViews()[0].m_chart_channels), (std::vector<int>{0, DIGITAL_INPUT_0}));
+    EXPECT_EQ(Entries(Doc().MainWindowViews()[0].m_voltmeter_channels), (std::vector<int>{0, DIGITAL_INPUT_0}));
 }
 
 TEST_F(DocumentCommands, AComputedChannelGoesOnlyAfterAYes)
@@ -320,7 +320,7 @@ TEST_F(DocumentCommands, TheBaselineGoesWhereTheUserChoosesEachChannelByItsOwnKi
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Rebuild();
-        Doc().m_current_view = c.view;
+        Doc().SetCurrentViewIndex(c.view);
         ui->offset_answers = {c.answer};
         const double display_max = Channel(c.mapped)->m_units_settings->m_display_max;
         EXPECT_EQ(Doc().SetBaseline(Channel(c.mapped), c.mapped, 100, 300), 0);
@@ -353,7 +353,7 @@ TEST_F(DocumentCommands, ACancelledOrMissingBaselineChangesNothing)
     // A place beyond the offset question's four, and choice 3 without a valid view.
     ui->offset_answers = {{3, false, 4}, {3, false, 3}};
     EXPECT_EQ(Doc().SetBaseline(Channel(1), 1, 100, 300), 0);
-    Doc().m_current_view = 7;
+    Doc().SetCurrentViewIndex(7);
     EXPECT_EQ(Doc().SetBaseline(Channel(1), 1, 100, 300), 0);
     for (size_t b = 0; b < 2; ++b)
         EXPECT_EQ(Block(b).m_acq_settings.m_ain_calibration[1].m_offset, 0.0);
@@ -377,7 +377,7 @@ TEST_F(DocumentCommands, AnEmptyFileIsReportedOnlyWhenAsked)
 // runs from its online data, which these channels do not have.
 TEST_F(DocumentCommands, AutoScaleAllRescalesEveryDisplayedChannelFromTheRightData)
 {
-    Doc().m_current_view = 1;
+    Doc().SetCurrentViewIndex(1);
     for (CDisplayChannel* channel : Module().GetDisplayChPointerVector())
         channel->SetScale(5000, -5000);
     P::m_record(Module()) = CDataModule::RECORD_LIVE;

@@ -158,10 +158,10 @@ class PlxDocumentCrashRecovery : public ::testing::Test
 protected:
     void SetUp() override
     {
-        document().m_crashed = false;
-        document().m_crash_check_done = false;
-        document().m_crash_data_file.clear();
-        document().m_data_module.GetDisplaySettings().m_language = 57;
+        document().SetCrashed(false);
+        document().SetCrashCheckDone(false);
+        document().SetCrashDataFile({});
+        document().DataModule().GetDisplaySettings().m_language = 57;
     }
     void TearDown() override
     {
@@ -172,11 +172,11 @@ protected:
         CUsbHostProvider::Set(nullptr);
         // The unit this start took goes: a later test's document has found none.
         int count = -1;
-        document().m_data_module.FindDevices(count, false);
+        document().DataModule().FindDevices(count, false);
         log_filename.clear();
         // The next frame of this program must not offer a crash report for this test's crash.
-        document().m_crashed = false;
-        document().m_crash_data_file.clear();
+        document().SetCrashed(false);
+        document().SetCrashDataFile({});
     }
     static CPlxDocument& document() { return *wxGetApp().GetDocument(); }
 
@@ -204,7 +204,7 @@ protected:
 TEST_F(PlxDocumentCrashRecovery, AKilledRecordingComesBackWithItsSamplesMarkAndSettings)
 {
     // Files other tests saved in this program are not this user's history.
-    CDataModuleTestPeer::m_file_history(document().m_data_module).clear();
+    CDataModuleTestPeer::m_file_history(document().DataModule()).clear();
     const std::string settings_before = LeaveSettingsOfACleanRun();
     const wxString folder = environment.UserFolder();
     const wxString at_kill = environment.Cwd() + wxT("/cur_file at the kill");
@@ -231,15 +231,15 @@ TEST_F(PlxDocumentCrashRecovery, AKilledRecordingComesBackWithItsSamplesMarkAndS
     ASSERT_TRUE(started);
     EXPECT_EQ(boxes.messages.at(0), "Try to recover Data?");
     EXPECT_EQ(boxes.captions.at(0), "Crash Recovery");
-    ASSERT_TRUE(document().m_crashed);
-    ASSERT_EQ(document().m_crash_data_file, folder + wxT("/crash_data.zvodata"));
+    ASSERT_TRUE(document().Crashed());
+    ASSERT_EQ(document().CrashDataFile(), folder + wxT("/crash_data.zvodata"));
 
     // The three crash files: the crashed run's log, the settings found at this start and
     // the working copy as it stood at the kill.
     EXPECT_EQ(zvotest::FileBytes(folder + wxT("/crash_info.txt")), crashed_log);
     EXPECT_EQ(zvotest::FileBytes(folder + wxT("/crash_setting.zvoset")), settings_before);
     long code = -1;
-    const wxArrayString check = CheckCrashData(document().m_crash_data_file, at_kill, code);
+    const wxArrayString check = CheckCrashData(document().CrashDataFile(), at_kill, code);
     ASSERT_EQ(code, 0) << wxJoin(check, '\n');
     const long frames = NumberAfter(check, wxT("frames"));
     const long counter = NumberAfter(check, wxT("counter"));
@@ -247,7 +247,7 @@ TEST_F(PlxDocumentCrashRecovery, AKilledRecordingComesBackWithItsSamplesMarkAndS
 
     // The recovered block holds every whole value of the channel files, the mark and the
     // settings it was recorded with.
-    auto& blocks = CDataModuleTestPeer::m_block_list(document().m_data_module);
+    auto& blocks = CDataModuleTestPeer::m_block_list(document().DataModule());
     ASSERT_EQ(blocks.size(), 1u);
     const COnlineBlock& block = *blocks.front();
     EXPECT_EQ(block.m_acq_settings.m_num_points, frames);
@@ -267,10 +267,10 @@ TEST_F(PlxDocumentCrashRecovery, AKilledRecordingComesBackWithItsSamplesMarkAndS
     EXPECT_EQ(block.m_marks.front().m_text, "crash mark");
 
     // The recovered recording is the user's unsaved data, not the crash file.
-    EXPECT_TRUE(document().m_data_module.IsFileChanged());
+    EXPECT_TRUE(document().DataModule().IsFileChanged());
     EXPECT_EQ(wxGetApp().GetDocument()->GetFrame()->GetFileName(), "");
-    EXPECT_EQ(document().m_filename, "");
-    EXPECT_EQ(document().m_data_module.GetFileFromHistory(0), "");
+    EXPECT_EQ(document().GetFileName(), "");
+    EXPECT_EQ(document().DataModule().GetFileFromHistory(0), "");
     int answer = 0;
     wxTEST_DIALOG(
         {
@@ -288,13 +288,13 @@ TEST_F(PlxDocumentCrashRecovery, AKilledRecordingComesBackWithItsSamplesMarkAndS
     zvotest::Settle();
     wxGetApp().ShutDown();
     document().MarkCleanExit();
-    document().m_crashed = false;
-    document().m_crash_check_done = false;
+    document().SetCrashed(false);
+    document().SetCrashCheckDone(false);
     boxes = DialogRecord();
     wxTEST_DIALOG(started = wxGetApp().StartUp(Args()),
                   ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"));
     ASSERT_TRUE(started);
-    EXPECT_FALSE(document().m_crashed);
+    EXPECT_FALSE(document().Crashed());
     EXPECT_TRUE(boxes.messages.empty());
 }
 
@@ -313,11 +313,11 @@ TEST_F(PlxDocumentCrashRecovery, DecliningKeepsNoCrashDataAndStillStarts)
                   ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"),
                   ExpectChoice(&choices, 2).Describe("Recover or Reset"));
     ASSERT_TRUE(started);
-    EXPECT_TRUE(document().m_crashed);
-    EXPECT_TRUE(document().m_crash_data_file.empty());
+    EXPECT_TRUE(document().Crashed());
+    EXPECT_TRUE(document().CrashDataFile().empty());
     EXPECT_FALSE(wxFileExists(folder + wxT("/crash_data.zvodata")));
     EXPECT_EQ(zvotest::FileBytes(folder + wxT("/crash_info.txt")).substr(0, 2), "2\n");
-    EXPECT_TRUE(CDataModuleTestPeer::m_block_list(document().m_data_module).empty());
+    EXPECT_TRUE(CDataModuleTestPeer::m_block_list(document().DataModule()).empty());
     ASSERT_NE(wxGetApp().GetDocument()->GetFrame(), nullptr);
     EXPECT_TRUE(wxGetApp().GetDocument()->GetFrame()->IsShown());
 }

@@ -51,7 +51,7 @@ TEST_F(DocumentWindow, TheDisplayTimeIsLabelledByItsRange)
         {90, "1:30.000 "},    {3600, "60:0.000 "},    {3725.5, "1:2:5.500 "}, {7260.25, "2:1:0.250 "},
     };
     for (const Case& c : cases) {
-        doc.m_display_time = c.time;
+        doc.SetDisplayTimeValue(c.time);
         EXPECT_EQ(doc.GetDisplayTimeTextLabel(), c.text) << c.time;
         EXPECT_EQ(doc.GetDisplayTimeLabel(), wxString("Display Time: ") + c.text) << c.time;
     }
@@ -60,21 +60,21 @@ TEST_F(DocumentWindow, TheDisplayTimeIsLabelledByItsRange)
 TEST_F(DocumentWindow, HalfAndUndoPutTheCursorsAtTheThirds)
 {
     world.Show(10, 10);
-    ASSERT_EQ(doc.m_display_speed, 200.0f);
+    ASSERT_EQ(doc.DisplaySpeed(), 200.0f);
     doc.OnDisplayHalf();
-    EXPECT_EQ(doc.m_display_start, 10);
-    EXPECT_EQ(doc.m_display_time, 5);
+    EXPECT_EQ(doc.DisplayStart(), 10);
+    EXPECT_EQ(doc.DisplayTime(), 5);
     EXPECT_EQ(world.Cursors(), std::make_pair(333L, 666L));
-    EXPECT_EQ(doc.m_undo_display_start, 10);
-    EXPECT_EQ(doc.m_undo_display_time, 10);
+    EXPECT_EQ(doc.UndoDisplayStart(), 10);
+    EXPECT_EQ(doc.UndoDisplayTime(), 10);
     EXPECT_EQ(ui->busy_periods, 1);
 
     // Two undos in a row give the same window.
     for (int k = 0; k < 2; ++k) {
-        doc.m_display_start = 3;
+        doc.SetDisplayStart(3);
         doc.OnDisplayUndo();
-        EXPECT_EQ(doc.m_display_start, 10);
-        EXPECT_EQ(doc.m_display_time, 10);
+        EXPECT_EQ(doc.DisplayStart(), 10);
+        EXPECT_EQ(doc.DisplayTime(), 10);
         EXPECT_EQ(world.Cursors(), std::make_pair(666L, 1333L));
     }
     EXPECT_EQ(ui->busy_periods, 3);
@@ -83,11 +83,11 @@ TEST_F(DocumentWindow, HalfAndUndoPutTheCursorsAtTheThirds)
 
 TEST_F(DocumentWindow, UndoBeforeAnyZoomGivesTheResetWindow)
 {
-    doc.m_display_start = 7;
-    doc.m_display_time = 3;
+    doc.SetDisplayStart(7);
+    doc.SetDisplayTimeValue(3);
     doc.OnDisplayUndo();
-    EXPECT_EQ(doc.m_display_start, 0);
-    EXPECT_EQ(doc.m_display_time, 10);
+    EXPECT_EQ(doc.DisplayStart(), 0);
+    EXPECT_EQ(doc.DisplayTime(), 10);
 }
 
 // Chart modes double about the centre within the limits; the scope modes show the whole
@@ -96,64 +96,64 @@ TEST_F(DocumentWindow, DoubleGoesToTheDataModuleByMode)
 {
     world.Show(12, 2);
     doc.OnDisplayDouble();
-    EXPECT_EQ(doc.m_display_start, 11);
-    EXPECT_EQ(doc.m_display_time, 4);
-    EXPECT_EQ(doc.m_undo_display_start, 12);
-    EXPECT_EQ(doc.m_undo_display_time, 2);
+    EXPECT_EQ(doc.DisplayStart(), 11);
+    EXPECT_EQ(doc.DisplayTime(), 4);
+    EXPECT_EQ(doc.UndoDisplayStart(), 12);
+    EXPECT_EQ(doc.UndoDisplayTime(), 2);
 
-    doc.m_acquisition_mode = 1;
-    doc.m_current_sweep = 1;
+    doc.SetAcquisitionMode(1);
+    doc.SetCurrentSweepIndex(1);
     doc.OnDisplayDouble();
-    EXPECT_EQ(doc.m_display_start, 10);
-    EXPECT_EQ(doc.m_display_time, 5);
-    EXPECT_EQ(doc.m_display_speed, 200.0f);
-    EXPECT_EQ(doc.m_undo_display_time, 4);
+    EXPECT_EQ(doc.DisplayStart(), 10);
+    EXPECT_EQ(doc.DisplayTime(), 5);
+    EXPECT_EQ(doc.DisplaySpeed(), 200.0f);
+    EXPECT_EQ(doc.UndoDisplayTime(), 4);
 
-    doc.m_display_start = 10.5;
-    doc.m_display_time = 1.5;
+    doc.SetDisplayStart(10.5);
+    doc.SetDisplayTimeValue(1.5);
     doc.OnScopeDisplayDouble();
-    EXPECT_EQ(doc.m_display_start, 10.5);
-    EXPECT_EQ(doc.m_display_time, 3);
-    EXPECT_EQ(doc.m_undo_display_time, 1.5);
+    EXPECT_EQ(doc.DisplayStart(), 10.5);
+    EXPECT_EQ(doc.DisplayTime(), 3);
+    EXPECT_EQ(doc.UndoDisplayTime(), 1.5);
     EXPECT_EQ(ui->busy_periods, 3);
 }
 
 TEST_F(DocumentWindow, ZoomTakesTheSpanBetweenTheCursors)
 {
     world.Show(10, 5);
-    doc.m_sweep_display_start = 4;
+    doc.SetSweepDisplayStart(4);
     doc.GetDisplayWindow().m_num_cursors = 2;
     doc.GetDisplayWindow().m_cursor1_point_index = 200;
     doc.GetDisplayWindow().m_cursor2_point_index = 600;
     doc.OnDisplayZoom();
-    EXPECT_EQ(doc.m_display_start, 11);
-    EXPECT_EQ(doc.m_display_time, 2);
-    EXPECT_EQ(doc.m_undo_display_start, 10);
-    EXPECT_EQ(doc.m_undo_display_time, 5);
-    EXPECT_EQ(doc.m_sweep_time_offset, 7);
+    EXPECT_EQ(doc.DisplayStart(), 11);
+    EXPECT_EQ(doc.DisplayTime(), 2);
+    EXPECT_EQ(doc.UndoDisplayStart(), 10);
+    EXPECT_EQ(doc.UndoDisplayTime(), 5);
+    EXPECT_EQ(doc.SweepTimeOffset(), 7);
     EXPECT_EQ(ui->busy_periods, 1);
 }
 
 TEST_F(DocumentWindow, PresetTimesAreCentredOnTheWindowAndListedInTheMenu)
 {
-    P::m_display_time_list(doc.m_data_module) = {0.5, 1, 2, 5, 8, 10, 15, 20, 22, 24, 25, 25};
+    P::m_display_time_list(doc.DataModule()) = {0.5, 1, 2, 5, 8, 10, 15, 20, 22, 24, 25, 25};
     world.Show(10, 10);
     doc.OnSetDisplayFromMenu(2);
-    EXPECT_EQ(doc.m_display_start, 14);
-    EXPECT_EQ(doc.m_display_time, 2);
+    EXPECT_EQ(doc.DisplayStart(), 14);
+    EXPECT_EQ(doc.DisplayTime(), 2);
     // Beyond the list only the undo window is saved.
     doc.OnSetDisplayFromMenu(12);
-    EXPECT_EQ(doc.m_display_start, 14);
-    EXPECT_EQ(doc.m_display_time, 2);
-    EXPECT_EQ(doc.m_undo_display_start, 14);
-    EXPECT_EQ(doc.m_undo_display_time, 2);
+    EXPECT_EQ(doc.DisplayStart(), 14);
+    EXPECT_EQ(doc.DisplayTime(), 2);
+    EXPECT_EQ(doc.UndoDisplayStart(), 14);
+    EXPECT_EQ(doc.UndoDisplayTime(), 2);
     // In a scope mode a stored sweep is shown whole.
-    doc.m_acquisition_mode = 2;
-    doc.m_current_sweep = 0;
+    doc.SetAcquisitionMode(2);
+    doc.SetCurrentSweepIndex(0);
     doc.OnSetDisplayFromMenu(0);
-    EXPECT_EQ(doc.m_display_start, 0);
-    EXPECT_EQ(doc.m_display_time, 10);
-    EXPECT_EQ(doc.m_display_speed, 100.0f);
+    EXPECT_EQ(doc.DisplayStart(), 0);
+    EXPECT_EQ(doc.DisplayTime(), 10);
+    EXPECT_EQ(doc.DisplaySpeed(), 100.0f);
     EXPECT_EQ(ui->busy_periods, 3);
 
     std::unique_ptr<wxMenu> menu(doc.CreateDisplayTimeMenu());
@@ -164,7 +164,7 @@ TEST_F(DocumentWindow, PresetTimesAreCentredOnTheWindowAndListedInTheMenu)
         if (k < 10) {
             EXPECT_EQ(item->GetId(), 13411 + k);
             EXPECT_EQ(item->GetItemLabelText(),
-                      wxString::Format("%f", P::m_display_time_list(doc.m_data_module)[static_cast<size_t>(k)]));
+                      wxString::Format("%f", P::m_display_time_list(doc.DataModule())[static_cast<size_t>(k)]));
             EXPECT_TRUE(item->GetHelp().empty());
         }
         ++k;
@@ -174,7 +174,7 @@ TEST_F(DocumentWindow, PresetTimesAreCentredOnTheWindowAndListedInTheMenu)
     EXPECT_EQ(menu->FindItemByPosition(11)->GetId(), 13422);
     EXPECT_EQ(menu->FindItemByPosition(11)->GetItemLabelText(), "Manage...");
 
-    P::m_display_time_list(doc.m_data_module).clear();
+    P::m_display_time_list(doc.DataModule()).clear();
     menu.reset(doc.CreateDisplayTimeMenu());
     ASSERT_EQ(menu->GetMenuItemCount(), 2u);
     EXPECT_TRUE(menu->FindItemByPosition(0)->IsSeparator());
@@ -183,34 +183,34 @@ TEST_F(DocumentWindow, PresetTimesAreCentredOnTheWindowAndListedInTheMenu)
 
 TEST_F(DocumentWindow, ThePresetEditorReplacesTheListOnlyOnOk)
 {
-    P::m_display_time_list(doc.m_data_module) = {5, 1};
-    P::m_changed_flags(doc.m_data_module) = 0;
+    P::m_display_time_list(doc.DataModule()) = {5, 1};
+    P::m_changed_flags(doc.DataModule()) = 0;
     doc.OnManageDisplayMenu();
     ASSERT_EQ(ui->display_times_shown.size(), 1u);
     EXPECT_EQ(ui->display_times_shown[0], (std::vector<double>{5, 1}));
-    EXPECT_EQ(doc.m_data_module.GetDisplayTimeList(), (std::vector<double>{5, 1}));
-    EXPECT_EQ(P::m_changed_flags(doc.m_data_module), 0);
+    EXPECT_EQ(doc.DataModule().GetDisplayTimeList(), (std::vector<double>{5, 1}));
+    EXPECT_EQ(P::m_changed_flags(doc.DataModule()), 0);
     ui->display_time_answers = {{0.5, 2, 30}};
     doc.OnManageDisplayMenu();
-    EXPECT_EQ(doc.m_data_module.GetDisplayTimeList(), (std::vector<double>{0.5, 2, 30}));
-    EXPECT_EQ(P::m_changed_flags(doc.m_data_module) & 1, 1);
+    EXPECT_EQ(doc.DataModule().GetDisplayTimeList(), (std::vector<double>{0.5, 2, 30}));
+    EXPECT_EQ(P::m_changed_flags(doc.DataModule()) & 1, 1);
 }
 
 TEST_F(DocumentWindow, ThePreferredTimeIsTakenWhenThereIsOneAndTheWindowAppliedEither)
 {
     world.Show(20, 4);
-    doc.m_preferred_display_time = 3;
+    doc.SetPreferredDisplayTime(3);
     doc.SetPreferedDisplayTime();
-    EXPECT_EQ(doc.m_display_time, 3);
-    EXPECT_EQ(doc.m_data_module.GetDisplayTime(), 3);
+    EXPECT_EQ(doc.DisplayTime(), 3);
+    EXPECT_EQ(doc.DataModule().GetDisplayTime(), 3);
     // Without a preferred time the window is applied as it is: a start past the end moves
     // back.
-    doc.m_preferred_display_time = 0;
-    doc.m_display_start = 24;
+    doc.SetPreferredDisplayTime(0);
+    doc.SetDisplayStart(24);
     doc.SetPreferedDisplayTime();
-    EXPECT_EQ(doc.m_display_time, 3);
-    EXPECT_EQ(doc.m_display_start, 22);
-    EXPECT_EQ(doc.m_undo_display_time, 10) << "the undo window stays";
+    EXPECT_EQ(doc.DisplayTime(), 3);
+    EXPECT_EQ(doc.DisplayStart(), 22);
+    EXPECT_EQ(doc.UndoDisplayTime(), 10) << "the undo window stays";
     EXPECT_EQ(ui->busy_periods, 2);
 }
 
@@ -218,41 +218,41 @@ TEST_F(DocumentWindow, APauseTheDataModuleRefusesChangesNothing)
 {
     world.Show(5, 2);
     EXPECT_EQ(doc.OnPauseDisplay(), 8);
-    EXPECT_EQ(doc.m_display_start, 5);
+    EXPECT_EQ(doc.DisplayStart(), 5);
     EXPECT_EQ(doc.OnResumeDisplay(), 8);
 }
 
 TEST_F(DocumentWindow, SweepsAreShownAndOverlaidThroughTheDataModule)
 {
-    doc.m_acquisition_mode = 1;
+    doc.SetAcquisitionMode(1);
     int sweep = 7;
     doc.SetDisplaySweep(sweep);
     EXPECT_EQ(sweep, 2);
-    EXPECT_EQ(doc.m_current_sweep, 2);
-    EXPECT_EQ(doc.m_display_start, 15);
-    EXPECT_EQ(doc.m_display_time, 10);
-    EXPECT_EQ(doc.m_sweep_display_start, 15);
-    EXPECT_EQ(doc.m_sweep_display_time, 10);
-    EXPECT_EQ(doc.m_sweep_time_offset, 0);
-    EXPECT_EQ(doc.m_sweep_time, 10);
-    EXPECT_EQ(doc.m_display_speed, 50.0f);
+    EXPECT_EQ(doc.CurrentSweepIndex(), 2);
+    EXPECT_EQ(doc.DisplayStart(), 15);
+    EXPECT_EQ(doc.DisplayTime(), 10);
+    EXPECT_EQ(doc.SweepDisplayStart(), 15);
+    EXPECT_EQ(doc.SweepDisplayTime(), 10);
+    EXPECT_EQ(doc.SweepTimeOffset(), 0);
+    EXPECT_EQ(doc.SweepTime(), 10);
+    EXPECT_EQ(doc.DisplaySpeed(), 50.0f);
     EXPECT_EQ(ui->busy_periods, 1);
 
     // Sweep 1 with sweeps 0 and 2, 2 s from 4 s into each.
     doc.SetCurrentSweepIndex(1);
-    doc.m_sweep_time_offset = 4;
-    doc.m_display_time = 2;
+    doc.SetSweepTimeOffset(4);
+    doc.SetDisplayTimeValue(2);
     EXPECT_EQ(doc.UpdateScopeDisplayGraph({1, 0, 1}, 0), 10);
-    EXPECT_EQ(doc.m_sweep_time, 10);
-    EXPECT_EQ(doc.m_sweep_display_start, 10);
-    EXPECT_EQ(doc.m_display_start, 14);
-    EXPECT_EQ(doc.m_display_speed, 200.0f);
+    EXPECT_EQ(doc.SweepTime(), 10);
+    EXPECT_EQ(doc.SweepDisplayStart(), 10);
+    EXPECT_EQ(doc.DisplayStart(), 14);
+    EXPECT_EQ(doc.DisplaySpeed(), 200.0f);
     EXPECT_EQ(doc.GetDisplayWindow().m_num_sweeps, 2);
     // Sweep 1 holds 1 s from 4 s on; sweeps 0 and 2 the whole 2 s.
     EXPECT_EQ(doc.GetDisplayWindow().m_block_separator_vector, (std::vector<long>{200, 600, 1000}));
     // The window applied afterwards keeps the offset within the sweep.
     EXPECT_EQ(doc.SetDisplayTime(-1), 0);
-    EXPECT_EQ(doc.m_sweep_time_offset, 4);
+    EXPECT_EQ(doc.SweepTimeOffset(), 4);
 }
 
 } // namespace

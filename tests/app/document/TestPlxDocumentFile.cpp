@@ -85,7 +85,7 @@ TEST_F(PlxDocumentFile, ADataFileOpenedAndSavedAgainHoldsTheSameTextEntries)
             units.m_slope = 2.7;
             units.m_offset = 1.0 / 3.0;
         }
-    saved.doc.m_main_window_view.back().m_view_dspl_time = 86399.99975;
+    saved.doc.MainWindowViews().back().m_view_dspl_time = 86399.99975;
     ASSERT_EQ(saved.doc.SaveFile(Path("first.zvodata"), false, true), 0);
     // The first opening also settles what a load sets right (cursors inside the data, the
     // frame's own toolbar bits, completed records); from then on a save holds what it read.
@@ -152,20 +152,20 @@ TEST_F(PlxDocumentFile, ADataFileComesBackWithItsBlocksMarksSettingsViewsAndFile
     EXPECT_EQ(info.m_notes, "Electrodes on both wrists.\n");
     EXPECT_EQ(info.m_difficulty, 4);
 
-    ASSERT_EQ(loaded.doc.m_main_window_view.size(), 2u);
-    EXPECT_EQ(loaded.doc.m_main_window_view[1].m_view_name, "Breathing");
+    ASSERT_EQ(loaded.doc.MainWindowViews().size(), 2u);
+    EXPECT_EQ(loaded.doc.MainWindowViews()[1].m_view_name, "Breathing");
     for (size_t v = 0; v < 2; ++v) {
-        const auto& a = loaded.doc.m_main_window_view[v].m_chart_channels;
-        const auto& b = saved.doc.m_main_window_view[v].m_chart_channels;
+        const auto& a = loaded.doc.MainWindowViews()[v].m_chart_channels;
+        const auto& b = saved.doc.MainWindowViews()[v].m_chart_channels;
         ASSERT_EQ(a.size(), b.size()) << v;
         for (size_t i = 0; i < a.size(); ++i)
             EXPECT_EQ(a[i].m_ch_index, b[i].m_ch_index);
     }
-    EXPECT_EQ(loaded.doc.m_current_view, 1);
-    EXPECT_EQ(loaded.doc.m_display_start, 1.5);
-    EXPECT_EQ(loaded.doc.m_undo_display_start, 1.5);
-    EXPECT_EQ(loaded.doc.m_toolbar_visibility, 0x11u | 0x3C000u) << "the low 32 bits, with the fixed toolbars";
-    EXPECT_EQ(loaded.doc.m_voltmeter_panel_size, 321u);
+    EXPECT_EQ(loaded.doc.CurrentViewIndex(), 1);
+    EXPECT_EQ(loaded.doc.DisplayStart(), 1.5);
+    EXPECT_EQ(loaded.doc.UndoDisplayStart(), 1.5);
+    EXPECT_EQ(loaded.doc.ToolbarVisibility(), 0x11u | 0x3C000u) << "the low 32 bits, with the fixed toolbars";
+    EXPECT_EQ(loaded.doc.VoltmeterPanelSize(), 321u);
     EXPECT_EQ(loaded.doc.ExportIndices(CPlxDocument::ECG_EXPORT), 5u);
     EXPECT_EQ(loaded.Module().GetTimeMode(), 2);
 
@@ -328,7 +328,7 @@ TEST_F(PlxDocumentFile, ANewFileKeepsTheSettingsThroughTheCurrentSettingsFile)
         EXPECT_EQ(saved.Module().GetChangedFlags(), 0);
         EXPECT_EQ(saved.Module().GetAcquisitionSettings().m_speed, 250);
         EXPECT_EQ(saved.Module().GetAcquisitionSettings().m_ain_calibration.size(), 3u);
-        EXPECT_EQ(saved.doc.m_main_window_view.size(), 2u);
+        EXPECT_EQ(saved.doc.MainWindowViews().size(), 2u);
         const std::string media = save_first ? zvotest::MEDIA_BYTES : std::string();
         const std::string sheet = save_first ? zvotest::SHEET_BYTES : std::string();
         EXPECT_EQ(Bytes(saved.Module().GetMediaFolder() + SEP + zvotest::MediaName()), media);
@@ -591,7 +591,7 @@ TEST_F(PlxDocumentFile, ImportedSettingsKeepTheOpenDocumentsBlocksInformationMed
     EXPECT_EQ(blocks.front()->m_acq_settings.m_num_points, 80);
     EXPECT_EQ(P::m_setting_info(loaded.Module()).m_author, "Someone else");
     EXPECT_EQ(loaded.Module().GetAcquisitionSettings().m_speed, 250) << "the file's settings come in";
-    EXPECT_EQ(loaded.doc.m_main_window_view.size(), 2u) << "and its views";
+    EXPECT_EQ(loaded.doc.MainWindowViews().size(), 2u) << "and its views";
     const std::string audit = zvotest::FileBytes(loaded.Module().GetAuditFilename());
     EXPECT_NE(audit.find("Own line"), std::string::npos);
     EXPECT_NE(audit.find("Load File: "), std::string::npos);
@@ -762,12 +762,12 @@ TEST_F(PlxDocumentFile, TheViewsEntryIsReadAsFarAsItGoes)
         changed[1].second = c.views;
         zvotest::WriteArchive(Path("views.zvodata"), changed, wxString());
         // Importing keeps the document's own views unless the entry replaces them.
-        loaded.doc.m_main_window_view.assign(3, CMainWinChView());
-        loaded.doc.m_toolbar_visibility = 0;
+        loaded.doc.MainWindowViews().assign(3, CMainWinChView());
+        loaded.doc.SetToolbarVisibility(0);
         bool mismatch = true;
         ASSERT_EQ(loaded.doc.LoadFile(Path("views.zvodata"), mismatch, false, true), 0);
-        EXPECT_EQ(loaded.doc.m_toolbar_visibility, c.toolbars);
-        EXPECT_EQ(loaded.doc.m_main_window_view.size(), c.views_after);
+        EXPECT_EQ(loaded.doc.ToolbarVisibility(), c.toolbars);
+        EXPECT_EQ(loaded.doc.MainWindowViews().size(), c.views_after);
     }
 }
 
@@ -806,7 +806,7 @@ TEST_F(PlxDocumentFile, TheTablesAfterTheViewsComeBack)
     bool mismatch = true;
     ASSERT_EQ(loaded.doc.LoadFile(path, mismatch, true, false), 0);
     EXPECT_TRUE(loaded.ui->messages.empty()) << loaded.ui->messages.front();
-    EXPECT_EQ(loaded.doc.m_main_window_view.size(), saved.doc.m_main_window_view.size());
+    EXPECT_EQ(loaded.doc.MainWindowViews().size(), saved.doc.MainWindowViews().size());
     const std::string expected = zvotest::SavedPreferences(saved.Module());
     EXPECT_NE(expected.find("SWEEP_GROUP_SETTING: Control: 0: 2: 5: \n"), std::string::npos);
     EXPECT_EQ(zvotest::SavedPreferences(loaded.Module()), expected);

@@ -156,12 +156,12 @@ protected:
     void TearDown() override
     {
         // The blocks recorded here go: a later test's document holds no recorded data.
-        CDataModuleTestPeer::m_block_list(document().m_data_module).clear();
-        CDataModuleTestPeer::m_total_recorded_time(document().m_data_module) = 0;
+        CDataModuleTestPeer::m_block_list(document().DataModule()).clear();
+        CDataModuleTestPeer::m_total_recorded_time(document().DataModule()) = 0;
         zvotest::UseTheEnvironmentsUnits(document());
         // The document is the program's one document: the blocks a test recorded into it go,
         // so that the next test, whichever it is, starts from an empty file.
-        document().m_data_module.Reset();
+        document().DataModule().Reset();
         // The views follow the channels the search left.
         document().OnAcquisitionSettingsChanged();
         CUsbModelTable::SetCurrent(m_table);
@@ -186,7 +186,7 @@ protected:
         wxString name;
         wxString serial;
         wxString firmware;
-        document().m_data_module.GetCurrentHardwareInfo(name, serial, firmware);
+        document().DataModule().GetCurrentHardwareInfo(name, serial, firmware);
         return name + wxT("|") + serial;
     }
 
@@ -199,7 +199,7 @@ protected:
 TEST_F(PlxDocumentFindHardware, OneUnitIsTakenWithoutAChoice)
 {
     Attach(1);
-    CDataModule& module = document().m_data_module;
+    CDataModule& module = document().DataModule();
     module.GetDisplaySettings().m_last_used_hardware = wxT("before");
     EXPECT_EQ(document().FindHardware(false, false), 1);
     EXPECT_TRUE(Messages().empty());
@@ -280,7 +280,7 @@ TEST_F(PlxDocumentFindHardware, SeveralUnitsAreUsedInTheOrderTheUserGives)
 
 TEST_F(PlxDocumentFindHardware, WithoutUnitsTheEmulatedListIsPreselectedByTheLastUsedHardware)
 {
-    document().m_data_module.GetDisplaySettings().m_last_used_hardware = wxT("ZVO560Z 17");
+    document().DataModule().GetDisplaySettings().m_last_used_hardware = wxT("ZVO560Z 17");
     int preselected = -1;
     int found = -1;
     wxTEST_DIALOG(found = document().FindHardware(false, true),
@@ -292,10 +292,10 @@ TEST_F(PlxDocumentFindHardware, WithoutUnitsTheEmulatedListIsPreselectedByTheLas
     wxString name;
     wxString serial;
     wxString firmware;
-    EXPECT_EQ(document().m_data_module.GetCurrentHardwareInfo(name, serial, firmware), 0);
-    EXPECT_EQ(document().m_data_module.GetDisplaySettings().m_last_used_hardware, name);
+    EXPECT_EQ(document().DataModule().GetCurrentHardwareInfo(name, serial, firmware), 0);
+    EXPECT_EQ(document().DataModule().GetDisplaySettings().m_last_used_hardware, name);
     EXPECT_EQ(CPlxDocument::PreselectedEmulatedUnit(name), 14);
-    EXPECT_EQ(document().m_data_module.GetDeviceModelNumber(), 17);
+    EXPECT_EQ(document().DataModule().GetDeviceModelNumber(), 17);
 }
 
 struct EmulationRow
@@ -330,7 +330,7 @@ TEST_F(PlxDocumentFindHardware, EmulatedUnitsAreMadeOrTheUserIsToldWhyNot)
         {45, {}, wxID_OK, 1, ""},
         {45, {10}, wxID_CANCEL, 0, "No unit could be emulated."},
     };
-    CDataModule& module = document().m_data_module;
+    CDataModule& module = document().DataModule();
     for (const EmulationRow& row : rows) {
         SCOPED_TRACE(row.choice * 100 + static_cast<int>(row.several.size()) * 10 + row.units);
         TraceFile trace(environment.Cwd() + wxT("/trace.log"));
@@ -423,7 +423,7 @@ TEST_F(PlxDocumentHardwareAnswers, TheOrderTheUserGivesIsTheOrderInUse)
 
 TEST_F(PlxDocumentHardwareAnswers, TheEmulatedUnitsAreTheOnesTheUserNames)
 {
-    CDataModule& module = document().m_data_module;
+    CDataModule& module = document().DataModule();
     module.GetDisplaySettings().m_last_used_hardware = wxT("ZVO560Z 17");
     ui->emulated_unit_answers = {zvotest::EMULATED_UNIT_WITH_DRIVER};
     EXPECT_EQ(document().FindHardware(false, false), 0);
@@ -453,7 +453,7 @@ TEST_F(PlxDocumentHardwareAnswers, TheEmulatedUnitsAreTheOnesTheUserNames)
 // loads nothing.
 TEST_F(PlxDocumentFindHardware, APlaybackFileReplacesTheDocument)
 {
-    CDataModule& module = document().m_data_module;
+    CDataModule& module = document().DataModule();
     zvotest::TempDir dir;
     const wxString saved = dir.File("played.zvoset");
     module.GetAcquisitionSettings().m_speed = 777;
@@ -503,7 +503,7 @@ TEST_F(PlxDocumentFindHardware, APlaybackFileReplacesTheDocument)
 TEST_F(PlxDocumentFindHardware, AFileOfFourInputsOpensWholeUnderATwoChannelPlaybackUnit)
 {
     zvotest::FrameDocumentFolder folder{environment.UserFolder()};
-    CDataModule& module = document().m_data_module;
+    CDataModule& module = document().DataModule();
     zvotest::TempDir dir;
     const char* const titles[] = {"Flow", "Pressure", "ECG", "EMG"};
     zvotest::AddRecordedBlock(module, 0, 100, 200, 4, {20});
@@ -537,8 +537,8 @@ TEST_F(PlxDocumentFindHardware, AFileOfFourInputsOpensWholeUnderATwoChannelPlayb
     for (int c = 0; CDisplayChannel* channel = module.FindDsplChannelByMappedIndex(c); ++c)
         shown.push_back(channel->GetTitle());
     EXPECT_EQ(shown, (std::vector<wxString>{"Flow", "Pressure", "ECG", "EMG"}));
-    ASSERT_FALSE(document().m_main_window_view.empty());
-    EXPECT_EQ(document().m_main_window_view[0].m_chart_channels.size(), 4u);
+    ASSERT_FALSE(document().MainWindowViews().empty());
+    EXPECT_EQ(document().MainWindowViews()[0].m_chart_channels.size(), 4u);
     EXPECT_EQ(zvotest::AllDataText(module, dir.File("reopened.txt")), recorded_text);
 }
 
@@ -567,7 +567,7 @@ TEST_F(PlxDocumentFindHardware, TheViewsFollowTheChannelsOfASilentSearch)
 {
     Attach(1);
     ASSERT_EQ(document().FindHardware(false, false), 1);
-    CDataModule& module = document().m_data_module;
+    CDataModule& module = document().DataModule();
     CAcquisitionSettings before = module.GetAcquisitionSettings();
     zvotest::RecordedSettings(before, 1000, 1000, 4);
     ASSERT_EQ(module.SetAcquisitionSettings(before, false), 0);
@@ -587,7 +587,7 @@ TEST_F(PlxDocumentFindHardware, StopKeepsTheRecordedBlock)
 {
     Attach(1);
     ASSERT_EQ(document().FindHardware(false, false), 1);
-    CDataModule& module = document().m_data_module;
+    CDataModule& module = document().DataModule();
     EXPECT_EQ(document().StopRecording(), 0) << "nothing runs yet";
     CAcquisitionSettings& settings = module.GetAcquisitionSettings();
     settings.m_speed = 1000;
@@ -620,7 +620,7 @@ TEST_F(PlxDocumentFindHardware, AHostOfModulesIsFoundAndRecordsItsModules)
     CDeviceSleep::SetScale(0);
     CUsbHostProvider::Set(CUsbHostProvider::MakeHost(wxT("sim:m28")));
     ASSERT_EQ(document().FindHardware(false, false), 1);
-    CDataModule& module = document().m_data_module;
+    CDataModule& module = document().DataModule();
     CDevice* master = module.GetAcquisitionModule().m_master_device;
     ASSERT_NE(master, nullptr);
     EXPECT_EQ(master->GetDeviceName(), "ZV-RA & Tevra-K7V & TevraD-ECG:v013: Battery: 87 pct & Tevra-GA1 & Tevra-PPG");
@@ -699,7 +699,7 @@ TEST_F(PlxDocumentFindHardware, RecordingNeedsARealUnitOutsideAnalysisOnlyMode)
         {"unit on the bus", true, false, false, true, ""},
         {"unit on the bus, analysis only", true, false, true, false, ""},
     };
-    CDataModule& module = document().m_data_module;
+    CDataModule& module = document().DataModule();
     for (const RecordingEnableRow& row : rows) {
         SCOPED_TRACE(row.what);
         if (row.unit_on_bus) {
@@ -717,7 +717,7 @@ TEST_F(PlxDocumentFindHardware, RecordingNeedsARealUnitOutsideAnalysisOnlyMode)
         ASSERT_TRUE(master);
         const bool wireless_before = master->m_is_wireless;
         master->m_is_wireless = row.wireless;
-        document().m_analysis_only = row.analysis_only;
+        document().SetAnalysisOnly(row.analysis_only);
         environment.log->messages.clear();
         EXPECT_EQ(document().IsRecordingEnabled(false), row.enabled);
         EXPECT_TRUE(Messages().empty());
@@ -730,7 +730,7 @@ TEST_F(PlxDocumentFindHardware, RecordingNeedsARealUnitOutsideAnalysisOnlyMode)
             EXPECT_TRUE(logged.empty());
         }
         master->m_is_wireless = wireless_before;
-        document().m_analysis_only = false;
+        document().SetAnalysisOnly(false);
     }
 }
 

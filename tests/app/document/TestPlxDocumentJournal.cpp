@@ -33,24 +33,24 @@ public:
         view.m_chart_channels.emplace_back(7);
         view.m_chart_channels.emplace_back(1);
         view.m_chart_channels.back().m_p_dspl_channel = &second;
-        doc.m_main_window_view = {view};
-        doc.m_current_view = 0;
+        doc.MainWindowViews() = {view};
+        doc.SetCurrentViewIndex(0);
         // Two analysis functions that show no value: each channel's row is "-", "-".
-        std::vector<FN_STRUCT>& functions = doc.m_data_module.GetAwinFnMap();
+        std::vector<FN_STRUCT>& functions = doc.DataModule().GetAwinFnMap();
         functions.assign(2, FN_STRUCT());
         functions[0].category_index = functions[1].category_index = -1;
         functions[0].function_name = "Max";
         functions[1].function_name = "Min";
         doc.GetDisplayWindow().p_awin_fn_struct_vector = &functions;
-        P::m_fft_functions(doc.m_data_module).assign(1, FN_STRUCT());
-        P::m_fft_functions(doc.m_data_module)[0].function_name = "Power1";
+        P::m_fft_functions(doc.DataModule()).assign(1, FN_STRUCT());
+        P::m_fft_functions(doc.DataModule())[0].function_name = "Power1";
         Layout(1, false);
     }
     ~PlxDocumentJournal() override { doc.GetDisplayWindow().p_awin_fn_struct_vector = nullptr; }
     void Layout(int separator, bool rows)
     {
-        doc.m_data_module.GetDisplaySettings().m_data_separator = separator;
-        doc.m_data_module.GetDisplaySettings().m_startup_option2 = rows;
+        doc.DataModule().GetDisplaySettings().m_data_separator = separator;
+        doc.DataModule().GetDisplaySettings().m_startup_option2 = rows;
     }
 
     using P = CDataModuleTestPeer;
@@ -94,12 +94,12 @@ TEST_F(PlxDocumentJournal, DataOneLinePerChannelOrOneRow)
 
 TEST_F(PlxDocumentJournal, ChannelDataOfThePickedChannel)
 {
-    std::vector<CDisplayChannel>& channels = P::m_display_channels(doc.m_data_module);
+    std::vector<CDisplayChannel>& channels = P::m_display_channels(doc.DataModule());
     channels.assign(1, first);
-    doc.m_selected_channel = 4;
+    doc.SetSelectedChannel(4);
     EXPECT_EQ(doc.OnAddChDataToJournal(1), "Flow\t-\t-\t\n");
     EXPECT_EQ(doc.OnAddChDataToJournal(0), "Flow\t");
-    doc.m_selected_channel = 9;
+    doc.SetSelectedChannel(9);
     EXPECT_EQ(doc.OnAddChDataToJournal(1), "");
     channels.clear();
 }
@@ -107,7 +107,7 @@ TEST_F(PlxDocumentJournal, ChannelDataOfThePickedChannel)
 // Without channels in the view only the layout's line ends remain.
 TEST_F(PlxDocumentJournal, AViewWithoutChannels)
 {
-    doc.m_main_window_view[0].m_chart_channels.clear();
+    doc.MainWindowViews()[0].m_chart_channels.clear();
     EXPECT_EQ(doc.OnAddTitleToJournal(0, false), "\n");
     EXPECT_EQ(doc.OnAddAllDataToJournal(0, false), "");
     EXPECT_EQ(doc.OnAddAllDataToJournal(1, true), "\n");

@@ -21,8 +21,8 @@ struct ListDocument
         auto recorder = std::make_unique<zvotest::DocumentUiRecorder>();
         ui = recorder.get();
         doc.SetUi(std::move(recorder));
-        zvotest::UseUserFolder(doc.m_data_module, user_folder);
-        doc.m_user_folder = user_folder;
+        zvotest::UseUserFolder(doc.DataModule(), user_folder);
+        doc.SetUserFolder(user_folder);
     }
     CPlxDocument doc;
     zvotest::DocumentUiRecorder* ui = nullptr;
@@ -33,7 +33,7 @@ TEST(PlxDocumentListEntries, ADataFileBringsBackItsMacrosEventsMontagesAndProtoc
     zvotest::TempDir dir;
     ListDocument saved(dir.File("saved"));
     zvotest::FillDocument(saved.doc, dir.File("saved"));
-    CDataModule& dm = saved.doc.m_data_module;
+    CDataModule& dm = saved.doc.DataModule();
 
     CMacroSequence macro;
     macro.m_name = wxT("Protocol run");
@@ -68,7 +68,7 @@ TEST(PlxDocumentListEntries, ADataFileBringsBackItsMacrosEventsMontagesAndProtoc
     bool mismatch = true;
     ASSERT_EQ(loaded.doc.LoadFile(path, mismatch, true, false), 0);
     EXPECT_FALSE(mismatch);
-    CDataModule& back = loaded.doc.m_data_module;
+    CDataModule& back = loaded.doc.DataModule();
 
     ASSERT_EQ(P::m_macros(back).size(), 2u);
     EXPECT_EQ(P::m_macros(back)[0].m_name, "Protocol run");

@@ -39,8 +39,8 @@ struct PlxDocumentMedia : public ::testing::Test
 {
     PlxDocumentMedia()
     {
-        CDataModuleTestPeer::m_user_folder(doc.m_data_module) = temp.Path();
-        doc.m_user_folder = temp.Path();
+        CDataModuleTestPeer::m_user_folder(doc.DataModule()) = temp.Path();
+        doc.SetUserFolder(temp.Path());
     }
     wxString Below(const wxString& folder) const
     {
@@ -64,13 +64,13 @@ TEST_F(PlxDocumentMedia, ListsHoldTheFoldersFilesOnceEach)
 
     for (int round = 0; round < 2; ++round) {
         doc.GetlistofMediaFiles();
-        EXPECT_EQ(SortedNames(doc.m_data_module.GetMacroFileNames().m_media_name_vector),
+        EXPECT_EQ(SortedNames(doc.DataModule().GetMacroFileNames().m_media_name_vector),
                   (std::vector<wxString>{"clip one.mp4", "face.png", "tone.wav"}))
             << round;
-        EXPECT_EQ(SortedNames(doc.m_data_module.GetMacroFileNames().m_sheet_name_vector),
+        EXPECT_EQ(SortedNames(doc.DataModule().GetMacroFileNames().m_sheet_name_vector),
                   (std::vector<wxString>{"a.csv"}))
             << round;
-        EXPECT_EQ(SortedNames(doc.m_data_module.GetMacroFileNames().m_stim_filename_vector),
+        EXPECT_EQ(SortedNames(doc.DataModule().GetMacroFileNames().m_stim_filename_vector),
                   (std::vector<wxString>{"b.zvostim"}))
             << round;
     }
@@ -80,9 +80,9 @@ TEST_F(PlxDocumentMedia, ListsHoldTheFoldersFilesOnceEach)
     doc.DeleteMediaDirectory();
     ASSERT_TRUE(wxFileName::Rmdir(sheets, wxPATH_RMDIR_RECURSIVE));
     doc.GetlistofMediaFiles();
-    EXPECT_TRUE(doc.m_data_module.GetMacroFileNames().m_media_name_vector.empty());
-    EXPECT_TRUE(doc.m_data_module.GetMacroFileNames().m_sheet_name_vector.empty());
-    EXPECT_TRUE(doc.m_data_module.GetMacroFileNames().m_stim_filename_vector.empty());
+    EXPECT_TRUE(doc.DataModule().GetMacroFileNames().m_media_name_vector.empty());
+    EXPECT_TRUE(doc.DataModule().GetMacroFileNames().m_sheet_name_vector.empty());
+    EXPECT_TRUE(doc.DataModule().GetMacroFileNames().m_stim_filename_vector.empty());
 }
 
 // Two documents over two user folders each list their own folders' files: listing one
@@ -91,8 +91,8 @@ TEST_F(PlxDocumentMedia, EachDocumentListsItsOwnFolders)
 {
     const wxString other_user = temp.File(wxT("other"));
     CPlxDocument other;
-    CDataModuleTestPeer::m_user_folder(other.m_data_module) = other_user;
-    other.m_user_folder = other_user;
+    CDataModuleTestPeer::m_user_folder(other.DataModule()) = other_user;
+    other.SetUserFolder(other_user);
     const wxString other_sheets = other_user + wxFILE_SEP_PATH + CURRENT_TEMP_FILE_FOLDER + wxFILE_SEP_PATH + MACROFILE;
     ASSERT_TRUE(wxFileName::Mkdir(Below(MACROFILE), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     ASSERT_TRUE(wxFileName::Mkdir(other_sheets, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
@@ -102,8 +102,8 @@ TEST_F(PlxDocumentMedia, EachDocumentListsItsOwnFolders)
 
     doc.GetlistofMediaFiles();
     other.GetlistofMediaFiles();
-    const CMacroFileNames& mine = doc.m_data_module.GetMacroFileNames();
-    const CMacroFileNames& theirs = other.m_data_module.GetMacroFileNames();
+    const CMacroFileNames& mine = doc.DataModule().GetMacroFileNames();
+    const CMacroFileNames& theirs = other.DataModule().GetMacroFileNames();
     EXPECT_EQ(SortedNames(mine.m_sheet_name_vector), (std::vector<wxString>{"mine.csv"}));
     EXPECT_TRUE(mine.m_stim_filename_vector.empty());
     EXPECT_EQ(SortedNames(theirs.m_sheet_name_vector), (std::vector<wxString>{"theirs.csv"}));
@@ -122,7 +122,7 @@ TEST_F(PlxDocumentMedia, StimulatorFolderIsMadeOrTheUserFolderStandsIn)
     // A user folder that is a plain file cannot hold the folder.
     const wxString blocked = temp.File(wxT("plain file"));
     TouchMediaTestFile(blocked);
-    doc.m_user_folder = blocked;
+    doc.SetUserFolder(blocked);
     EXPECT_EQ(doc.GetStimSettingsFolder(), blocked);
     const std::vector<wxString> logged = log.Texts(wxLOG_Message);
     ASSERT_EQ(logged.size(), 1u);
@@ -139,7 +139,7 @@ TEST_F(PlxDocumentMedia, FileNameOnlyDropsFolderAndExtension)
         {wxString(), wxString()},
     };
     for (const auto& [path, name] : cases) {
-        doc.m_filename = path;
+        doc.SetFileName(path);
         EXPECT_EQ(doc.GetFileNameOnly(), name) << path;
         EXPECT_EQ(doc.GetFileName(), path);
     }

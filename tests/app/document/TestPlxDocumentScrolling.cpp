@@ -60,9 +60,9 @@ TEST_F(DocumentScrolling, TheScrollBarCountsDisplayPointsOrTenThousandUnits)
         SCOPED_TRACE(c.what);
         ScrollDocument world(SecondsAt200(c.seconds));
         CPlxDocument& doc = world.doc;
-        doc.m_display_speed = 200;
-        doc.m_display_start = c.start;
-        doc.m_display_time = c.time;
+        doc.SetDisplaySpeed(200);
+        doc.SetDisplayStart(c.start);
+        doc.SetDisplayTimeValue(c.time);
         EXPECT_EQ(doc.GetMaxScrollPos(), c.max_scroll);
         doc.SetScrollbarPosition(&bar);
         EXPECT_EQ(bar.GetRange(), c.range);
@@ -71,8 +71,8 @@ TEST_F(DocumentScrolling, TheScrollBarCountsDisplayPointsOrTenThousandUnits)
         EXPECT_EQ(bar.GetThumbPosition(), c.position);
         wxScrollEvent release = Event(wxEVT_SCROLL_THUMBRELEASE, c.released_at);
         doc.SetScrollPosition(release);
-        EXPECT_DOUBLE_EQ(doc.m_display_start, c.released_start);
-        EXPECT_EQ(doc.m_scroll_position, c.released_at);
+        EXPECT_DOUBLE_EQ(doc.DisplayStart(), c.released_start);
+        EXPECT_EQ(doc.ScrollPosition(), c.released_at);
     }
 }
 
@@ -102,38 +102,38 @@ TEST_F(DocumentScrolling, EveryKindOfScrollEventMovesTheStart)
     };
     ScrollDocument world(SecondsAt200(40));
     CPlxDocument& doc = world.doc;
-    doc.m_display_speed = 200;
-    doc.m_display_time = 10;
+    doc.SetDisplaySpeed(200);
+    doc.SetDisplayTimeValue(10);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
-        doc.m_display_start = c.start;
+        doc.SetDisplayStart(c.start);
         wxScrollEvent event = Event(c.type, c.position);
         doc.SetScrollPosition(event);
-        EXPECT_DOUBLE_EQ(doc.m_display_start, c.new_start);
-        EXPECT_EQ(doc.m_scroll_position, c.position);
+        EXPECT_DOUBLE_EQ(doc.DisplayStart(), c.new_start);
+        EXPECT_EQ(doc.ScrollPosition(), c.position);
     }
     // The start is applied when the window is drawn; past the file's end it moves back.
-    doc.m_display_start = 38;
+    doc.SetDisplayStart(38);
     EXPECT_EQ(doc.SetDisplayTime(-1), 0);
-    EXPECT_EQ(doc.m_display_start, 30);
+    EXPECT_EQ(doc.DisplayStart(), 30);
 }
 
 // Without a display speed or recorded time there are no units: the start stays.
 TEST_F(DocumentScrolling, WithoutUnitsThePositionLeavesTheStart)
 {
     ScrollDocument empty({});
-    empty.doc.m_display_start = 4;
+    empty.doc.SetDisplayStart(4);
     wxScrollEvent track = Event(wxEVT_SCROLL_THUMBTRACK, 100);
     empty.doc.SetScrollPosition(track);
-    EXPECT_EQ(empty.doc.m_display_start, 4);
+    EXPECT_EQ(empty.doc.DisplayStart(), 4);
     EXPECT_EQ(empty.doc.GetMaxScrollPos(), 0);
 
     ScrollDocument still(SecondsAt200(40));
-    still.doc.m_display_speed = 0;
-    still.doc.m_display_start = 4;
+    still.doc.SetDisplaySpeed(0);
+    still.doc.SetDisplayStart(4);
     still.doc.SetScrollPosition(track);
-    EXPECT_EQ(still.doc.m_display_start, 4);
-    EXPECT_EQ(still.doc.m_scroll_position, 100);
+    EXPECT_EQ(still.doc.DisplayStart(), 4);
+    EXPECT_EQ(still.doc.ScrollPosition(), 100);
 }
 
 TEST_F(DocumentScrolling, OnlyAValidUserViewIsNotTheDefaultView)
@@ -143,7 +143,7 @@ TEST_F(DocumentScrolling, OnlyAValidUserViewIsNotTheDefaultView)
     doc.CreateNewView();
     for (const auto& [view, is_default] :
          std::vector<std::pair<int, bool>>{{-1, true}, {0, true}, {1, false}, {2, true}}) {
-        doc.m_current_view = view;
+        doc.SetCurrentViewIndex(view);
         EXPECT_EQ(doc.IsDefaultView(), is_default) << view;
     }
 }
@@ -189,14 +189,14 @@ TEST_F(DocumentScrolling, AFindHitIsCentredInAWindowWideEnoughForIt)
         doc.GetDisplayWindow().m_num_cursors = 2;
         doc.GetDisplayWindow().m_cursor1_point_index = 0;
         doc.GetDisplayWindow().m_cursor2_point_index = 0;
-        FindMarks(doc.m_data_module, "hit", c.width, 0);
+        FindMarks(doc.DataModule(), "hit", c.width, 0);
         EXPECT_EQ(doc.FindAndPlaceCursors(false), 0);
-        EXPECT_NEAR(doc.m_display_start, c.want_start, 1e-9);
-        EXPECT_NEAR(doc.m_display_time, c.want_time, 1e-9);
+        EXPECT_NEAR(doc.DisplayStart(), c.want_start, 1e-9);
+        EXPECT_NEAR(doc.DisplayTime(), c.want_time, 1e-9);
         // The cursors on the hit, in display points at 10 per second.
         EXPECT_EQ(doc.GetDisplayWindow().m_cursor1_point_index, std::lround((10 - c.want_start) * 10));
         EXPECT_EQ(doc.GetDisplayWindow().m_cursor2_point_index, std::lround((10 + c.width - c.want_start) * 10));
-        EXPECT_EQ(doc.m_undo_display_time, 10) << "find saves no undo window";
+        EXPECT_EQ(doc.UndoDisplayTime(), 10) << "find saves no undo window";
     }
 }
 
@@ -230,19 +230,19 @@ TEST_F(DocumentScrolling, AtTheEndOfABlockTheSearchGoesOnInTheNext)
         find.m_find_cur2_offset = 1;
         find.m_find_repeat_mode = 2;
         find.m_find_dialog_mode = 1;
-        doc.m_data_module.SetFindCalcData(find);
+        doc.DataModule().SetFindCalcData(find);
         EXPECT_EQ(doc.FindAndPlaceCursors(false), c.code);
-        EXPECT_NEAR(doc.m_display_time, 20, 1e-9);
+        EXPECT_NEAR(doc.DisplayTime(), 20, 1e-9);
         if (c.code == 0) {
             // The window is centred on the hit in the second block, where the cursors are.
-            const double t1 = doc.m_display_start + doc.GetDisplayWindow().m_cursor1_point_index / 10.0;
-            const double t2 = doc.m_display_start + doc.GetDisplayWindow().m_cursor2_point_index / 10.0;
+            const double t1 = doc.DisplayStart() + doc.GetDisplayWindow().m_cursor1_point_index / 10.0;
+            const double t2 = doc.DisplayStart() + doc.GetDisplayWindow().m_cursor2_point_index / 10.0;
             EXPECT_GT(t1, 50);
             EXPECT_NEAR(t2 - t1, 1, 0.11);
-            EXPECT_NEAR(doc.m_display_start, (t1 + t2 - 20) / 2, 0.11);
+            EXPECT_NEAR(doc.DisplayStart(), (t1 + t2 - 20) / 2, 0.11);
         } else {
             // The first search ended just after the first block: 50.2 s to 50.6 s.
-            EXPECT_NEAR(doc.m_display_start, (50.2 + 50.6 - 20) / 2, 1e-9);
+            EXPECT_NEAR(doc.DisplayStart(), (50.2 + 50.6 - 20) / 2, 1e-9);
         }
     }
 }
@@ -269,8 +269,8 @@ TEST_F(DocumentScrolling, GoToCentresTheTimeWithTheCursorsAtTheThirds)
         CPlxDocument& doc = world.doc;
         world.Show(0, 10);
         EXPECT_EQ(doc.GoToTime(c.seconds), 0);
-        EXPECT_NEAR(doc.m_display_start, c.want_start, 1e-9);
-        EXPECT_EQ(doc.m_display_time, 10);
+        EXPECT_NEAR(doc.DisplayStart(), c.want_start, 1e-9);
+        EXPECT_EQ(doc.DisplayTime(), 10);
         // 0.33 and 0.66 of the window, in display points at 10 per second (the data module
         // truncates the times' products).
         EXPECT_NEAR(doc.GetDisplayWindow().m_cursor1_point_index, c.cursor1, 1);
@@ -281,7 +281,7 @@ TEST_F(DocumentScrolling, GoToCentresTheTimeWithTheCursorsAtTheThirds)
     world.Show(20, 10);
     world.doc.GetDisplayWindow().m_cursor1_point_index = 5;
     EXPECT_EQ(world.doc.GoToTime(0), 0);
-    EXPECT_EQ(world.doc.m_display_start, 20);
+    EXPECT_EQ(world.doc.DisplayStart(), 20);
     EXPECT_EQ(world.doc.GetDisplayWindow().m_cursor1_point_index, 5);
 
     EXPECT_EQ(world.doc.SetCursorPosition(21, 23), 0);

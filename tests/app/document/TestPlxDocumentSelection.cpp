@@ -31,8 +31,8 @@ struct PlxDocumentSelection : public ::testing::Test
     // Saves the span and opens the file in a fresh document.
     void SaveAndOpen(double start, double time, const char* name = "span.zvodata")
     {
-        saved.doc.m_display_start = start;
-        saved.doc.m_display_time = time;
+        saved.doc.SetDisplayStart(start);
+        saved.doc.SetDisplayTimeValue(time);
         ASSERT_EQ(saved.doc.SaveSelection(path = Path(name)), 0);
         bool mismatch = true;
         ASSERT_EQ(loaded.doc.LoadFile(path, mismatch, true, false), 0);
@@ -80,7 +80,7 @@ TEST_F(PlxDocumentSelection, ASpanInsideOneBlock)
     for (size_t c = 0; c < 2; ++c)
         EXPECT_EQ(zvotest::Samples(*block.m_all_channels[c]), SampleSpan(*Saved(0).m_all_channels[c], 1500, 1000));
     EXPECT_EQ(MarkList(block), (std::vector<std::pair<wxString, long>>{{"m2500", 1000}}));
-    EXPECT_EQ(loaded.doc.m_display_start, 0);
+    EXPECT_EQ(loaded.doc.DisplayStart(), 0);
 
     // The open document is as it was, and the file is in its history.
     EXPECT_EQ(saved.Module().GetChangedFlags(), flags);
@@ -137,8 +137,8 @@ TEST_F(PlxDocumentSelection, TextDataIsCutOnlyWithoutChannelFiles)
     for (int i = 0; i < 3000; ++i)
         rows += std::to_string(i) + "\t" + std::to_string(2 * i) + "\n";
     zvotest::WriteBytes(zvotest::BlockFolder(saved.Module(), 0) + "/data.txt", header + rows);
-    saved.doc.m_display_start = 1.0;
-    saved.doc.m_display_time = 0.003;
+    saved.doc.SetDisplayStart(1.0);
+    saved.doc.SetDisplayTimeValue(0.003);
     ASSERT_EQ(saved.doc.SaveSelection(path = Path("both.zvodata")), 0);
     zvotest::Archive archive = zvotest::ReadArchive(path);
     EXPECT_EQ(archive.Find("blk0//data.txt"), nullptr);
@@ -164,8 +164,8 @@ TEST_F(PlxDocumentSelection, FailuresKeepTheOldFile)
     const size_t history = P::m_file_history(saved.Module()).size();
     // A channel file too short for its header cannot be read.
     zvotest::WriteBytes(zvotest::BlockFolder(saved.Module(), 0) + "/CH001.dat", "short");
-    saved.doc.m_display_start = 0;
-    saved.doc.m_display_time = 1;
+    saved.doc.SetDisplayStart(0);
+    saved.doc.SetDisplayTimeValue(1);
     wxString name = target;
     EXPECT_EQ(saved.doc.SaveSelection(name), ERROR_OPENING_FOR_READING);
     EXPECT_EQ(zvotest::FileBytes(target), "old bytes");

@@ -45,10 +45,10 @@ TEST_F(PlxDocumentStartRecording, OneUnitFoundAfterNoDeviceGivesOneMoreStart)
     zvotest::TestDocument world(dir.File("user"));
     CPlxDocument& doc = world.doc;
     EXPECT_EQ(doc.StartRecording(65), 0);
-    EXPECT_TRUE(doc.m_data_module.GetRecordFlags() & CDataModule::RECORD_LIVE);
-    EXPECT_EQ(doc.m_data_module.GetDevicesCount(), 1);
+    EXPECT_TRUE(doc.DataModule().GetRecordFlags() & CDataModule::RECORD_LIVE);
+    EXPECT_EQ(doc.DataModule().GetDevicesCount(), 1);
     EXPECT_EQ(doc.StopRecording(), 0);
-    EXPECT_FALSE(doc.m_data_module.GetRecordFlags() & CDataModule::RECORD_LIVE);
+    EXPECT_FALSE(doc.DataModule().GetRecordFlags() & CDataModule::RECORD_LIVE);
 }
 
 TEST_F(PlxDocumentStartRecording, NoRetryUnlessExactlyOneUnitIsFound)
@@ -60,7 +60,7 @@ TEST_F(PlxDocumentStartRecording, NoRetryUnlessExactlyOneUnitIsFound)
         wxTEST_DIALOG(result = world.doc.StartRecording(65), zvotest::ExpectChoice(&choices, -1),
                       zvotest::ExpectBox(&boxes, wxOK).Optional());
         EXPECT_EQ(result, 7);
-        EXPECT_FALSE(world.doc.m_data_module.GetRecordFlags() & CDataModule::RECORD_LIVE);
+        EXPECT_FALSE(world.doc.DataModule().GetRecordFlags() & CDataModule::RECORD_LIVE);
     }
     {
         // Two units: they are taken in the order the user gives, but the start is not
@@ -71,8 +71,8 @@ TEST_F(PlxDocumentStartRecording, NoRetryUnlessExactlyOneUnitIsFound)
         wxTEST_DIALOG(result = world.doc.StartRecording(64),
                       zvotest::ExpectDriven<CHardwareSelDlg>([](CHardwareSelDlg&) { return wxID_OK; }));
         EXPECT_EQ(result, 7);
-        EXPECT_EQ(world.doc.m_data_module.GetDevicesCount(), 2);
-        EXPECT_FALSE(world.doc.m_data_module.GetRecordFlags() & CDataModule::RECORD_LIVE);
+        EXPECT_EQ(world.doc.DataModule().GetDevicesCount(), 2);
+        EXPECT_FALSE(world.doc.DataModule().GetRecordFlags() & CDataModule::RECORD_LIVE);
     }
 }
 

@@ -35,13 +35,13 @@ class PlxDocumentStartup : public ::testing::Test
 protected:
     void TearDown() override
     {
-        CDataModuleTestPeer::m_record(document().m_data_module) = 0;
-        document().m_data_module.GetScriptingEntries().clear();
-        document().m_analysis_only = false;
+        CDataModuleTestPeer::m_record(document().DataModule()) = 0;
+        document().DataModule().GetScriptingEntries().clear();
+        document().SetAnalysisOnly(false);
         // A crash a test made the start find is forgotten: the next frame would offer its
         // bug report.
-        document().m_crashed = false;
-        document().m_crash_data_file.clear();
+        document().SetCrashed(false);
+        document().SetCrashDataFile({});
         document().SetUi(nullptr);
         CKeyStateQuery::Set(nullptr);
         log_filename.clear();
@@ -101,7 +101,7 @@ TEST_F(PlxDocumentStartup, ConfigurationSetsTheSettingsGroupAndTheFunctionsShown
     for (int r = 0; r < 10; ++r)
         rows.push_back({3, r, kResearchGroups[r], ALL});
     const wxString research = environment.Cwd() + wxT("/Research Settings");
-    CDisplaySettings& display = document().m_data_module.GetDisplaySettings();
+    CDisplaySettings& display = document().DataModule().GetDisplaySettings();
     enum Installed
     {
         NOTHING,
@@ -121,7 +121,7 @@ TEST_F(PlxDocumentStartup, ConfigurationSetsTheSettingsGroupAndTheFunctionsShown
         for (const ConfigurationRow& row : rows) {
             SCOPED_TRACE(wxString::Format(wxT("use %d recorder %d installed %d"), row.use, row.recorder,
                                           static_cast<int>(installed)));
-            document().m_data_module.SetCurrentSettingList(wxString::FromUTF8(before));
+            document().DataModule().SetCurrentSettingList(wxString::FromUTF8(before));
             display.m_visible_functions.reset();
             boxes = DialogRecord();
             choices = DialogRecord();
@@ -135,7 +135,7 @@ TEST_F(PlxDocumentStartup, ConfigurationSetsTheSettingsGroupAndTheFunctionsShown
                               ExpectBox(&boxes, wxOK).Optional());
             }
             EXPECT_EQ(choices.captions.at(0), "Configuration");
-            EXPECT_EQ(document().m_data_module.GetCurrentSettingList(), row.group);
+            EXPECT_EQ(document().DataModule().GetCurrentSettingList(), row.group);
             EXPECT_EQ(display.m_visible_functions.to_ulong(), row.visible);
             // The research settings are looked for only when research is the answer.
             const bool not_found = row.use == 3 && installed == NOTHING;
@@ -185,7 +185,7 @@ TEST_F(PlxDocumentStartup, LanguageIsAskedOnlyWhenNeededAndStoredCodesAreMapped)
         rows.push_back({code, -2, false, code, wxLANGUAGE_ENGLISH_US});
     for (const LanguageRow& row : rows) {
         SCOPED_TRACE(row.stored * 100 + row.answer);
-        document().m_data_module.GetDisplaySettings().m_language = row.stored;
+        document().DataModule().GetDisplaySettings().m_language = row.stored;
         choices = DialogRecord();
         int language = -1;
         if (row.ask) {
@@ -195,14 +195,14 @@ TEST_F(PlxDocumentStartup, LanguageIsAskedOnlyWhenNeededAndStoredCodesAreMapped)
             language = document().GetLanguage(false);
         }
         EXPECT_EQ(language, row.language);
-        EXPECT_EQ(document().m_data_module.GetDisplaySettings().m_language, row.stored_after);
+        EXPECT_EQ(document().DataModule().GetDisplaySettings().m_language, row.stored_after);
     }
 }
 
 // A first run asks for the use, then for the language; the next start asks nothing.
 TEST_F(PlxDocumentStartup, AFirstRunAsksTheUseThenTheLanguage)
 {
-    document().m_data_module.GetDisplaySettings().m_language = 1;
+    document().DataModule().GetDisplaySettings().m_language = 1;
     int language = -1;
     wxTEST_DIALOG(language = document().GetLanguage(false), ExpectChoice(&choices, 1),
                   ExpectBox(&boxes, wxOK).Describe("Loaded Settings Group"), ExpectChoice(&choices, 2));
@@ -210,13 +210,13 @@ TEST_F(PlxDocumentStartup, AFirstRunAsksTheUseThenTheLanguage)
     ASSERT_EQ(choices.captions.size(), 2u);
     EXPECT_EQ(choices.captions[0], "Configuration");
     EXPECT_EQ(choices.captions[1], "Language");
-    EXPECT_EQ(document().m_data_module.GetDisplaySettings().m_language, 88);
+    EXPECT_EQ(document().DataModule().GetDisplaySettings().m_language, 88);
     EXPECT_EQ(document().GetLanguage(false), wxLANGUAGE_GERMAN);
 }
 
 TEST_F(PlxDocumentStartup, AdvancedMenuFollowsTheRunAndTheScripts)
 {
-    std::vector<CScriptingInfo>& scripts = document().m_data_module.GetScriptingEntries();
+    std::vector<CScriptingInfo>& scripts = document().DataModule().GetScriptingEntries();
     for (const char* text : {"Matlab", "Excel", "R"}) {
         CScriptingInfo entry;
         entry.m_menu_text = wxString::FromUTF8(text);
@@ -236,7 +236,7 @@ TEST_F(PlxDocumentStartup, AdvancedMenuFollowsTheRunAndTheScripts)
     EXPECT_EQ(items[22]->GetId(), ID_SCRIPT_FIRST + 2);
     EXPECT_EQ(items[22]->GetItemLabelText(), "R");
 
-    CDataModuleTestPeer::m_record(document().m_data_module) = 0x11;
+    CDataModuleTestPeer::m_record(document().DataModule()) = 0x11;
     std::unique_ptr<wxMenu> running(CDocumentMenus::AdvancedMenu(document(), true, 0xFF, true, true));
     ASSERT_EQ(running->GetMenuItemCount(), 5u);
     for (wxMenuItem* item : running->GetMenuItems()) {
@@ -245,7 +245,7 @@ TEST_F(PlxDocumentStartup, AdvancedMenuFollowsTheRunAndTheScripts)
     }
 
     // Without user scripts the stopped menu ends with "Manage Scripts" and a separator.
-    CDataModuleTestPeer::m_record(document().m_data_module) = 0;
+    CDataModuleTestPeer::m_record(document().DataModule()) = 0;
     scripts.clear();
     std::unique_ptr<wxMenu> bare(CDocumentMenus::AdvancedMenu(document(), false, 0, false, false));
     const wxMenuItemList& ends = bare->GetMenuItems();
@@ -257,7 +257,7 @@ TEST_F(PlxDocumentStartup, AdvancedMenuFollowsTheRunAndTheScripts)
 TEST_F(PlxDocumentStartup, ScriptsPastTheHundredAndFirstAreLeftOutAndTraced)
 {
     TraceFile trace(environment.Cwd() + wxT("/trace.log"));
-    std::vector<CScriptingInfo>& scripts = document().m_data_module.GetScriptingEntries();
+    std::vector<CScriptingInfo>& scripts = document().DataModule().GetScriptingEntries();
     for (int i = 0; i < 103; ++i) {
         CScriptingInfo entry;
         entry.m_menu_text = wxString::Format(wxT("script %d"), i + 1);
@@ -275,18 +275,18 @@ TEST_F(PlxDocumentStartup, AnalysisOnlyInstancesTakeFoldersOfTheirOwn)
 {
     const wxString analysis = environment.UserFolder() + wxT("/Analysis");
     for (int k = 0; k < 3; ++k) {
-        document().m_analysis_only = true;
+        document().SetAnalysisOnly(true);
         document().Initialize();
-        EXPECT_EQ(document().m_instance_number, k + 1);
-        EXPECT_EQ(document().m_user_folder, analysis + wxString::Format(wxT("/instance%d"), k));
-        EXPECT_EQ(log_filename, document().m_user_folder + wxT("/zarvo.log"));
+        EXPECT_EQ(document().InstanceNumber(), k + 1);
+        EXPECT_EQ(document().UserFolder(), analysis + wxString::Format(wxT("/instance%d"), k));
+        EXPECT_EQ(log_filename, document().UserFolder() + wxT("/zarvo.log"));
     }
     // A normal start removes the instance folders and nothing else of "Analysis".
     wxFFile(analysis + wxT("/my notes.txt"), "w").Write(wxString(wxT("mine")));
     wxMkdir(analysis + wxT("/instances of mine"));
-    document().m_analysis_only = false;
+    document().SetAnalysisOnly(false);
     document().Initialize();
-    EXPECT_EQ(document().m_instance_number, 0);
+    EXPECT_EQ(document().InstanceNumber(), 0);
     EXPECT_FALSE(wxDirExists(analysis + wxT("/instance0")));
     EXPECT_FALSE(wxDirExists(analysis + wxT("/instance2")));
     EXPECT_TRUE(wxFileExists(analysis + wxT("/my notes.txt")));
@@ -342,16 +342,16 @@ TEST_F(PlxDocumentStartup, TheLogsFirstNumberTellsACrash)
             ui.answers.push_back(row.recover);
         if (row.control)
             ui.answers.push_back(row.reset);
-        document().m_crashed = false;
-        document().m_crash_check_done = false;
-        document().m_crash_data_file.clear();
+        document().SetCrashed(false);
+        document().SetCrashCheckDone(false);
+        document().SetCrashDataFile({});
         // Every row is a program's start, which has no trace log yet: the previous row's
         // would take the lines its reset writes before the crash check copies the log.
         log_filename.clear();
         document().Initialize();
         CKeyStateQuery::Set(nullptr);
-        EXPECT_TRUE(document().m_crash_check_done);
-        EXPECT_EQ(document().m_crashed, row.crashed);
+        EXPECT_TRUE(document().CrashCheckDone());
+        EXPECT_EQ(document().Crashed(), row.crashed);
         std::vector<wxString> asked;
         for (const auto& box : ui.boxes)
             asked.push_back(box.text);
@@ -363,7 +363,7 @@ TEST_F(PlxDocumentStartup, TheLogsFirstNumberTellsACrash)
         EXPECT_EQ(asked, expected);
         const bool reset = row.control && row.reset == wxYES;
         const bool recovered = row.crashed && row.recover == wxYES;
-        EXPECT_EQ(document().m_crash_data_file, recovered ? crash_data : wxString());
+        EXPECT_EQ(document().CrashDataFile(), recovered ? crash_data : wxString());
         EXPECT_EQ(wxFileExists(crash_data), recovered);
         // The copy of the crashed run's log, unless the reset removed it.
         EXPECT_EQ(wxFileExists(folder + wxT("/crash_info.txt")), row.crashed && !reset);
@@ -388,13 +388,13 @@ TEST_F(PlxDocumentStartup, SaveIfCrashedOnlyMarksAnUnmadeCheckAsMade)
     for (const Case c :
          {Case{false, false, true}, Case{true, false, true}, Case{false, true, false}, Case{true, true, true}}) {
         SCOPED_TRACE(c.done * 10 + c.crashed);
-        document().m_crash_check_done = c.done;
-        document().m_crashed = c.crashed;
+        document().SetCrashCheckDone(c.done);
+        document().SetCrashed(c.crashed);
         document().SaveIfCrashed();
-        EXPECT_EQ(document().m_crash_check_done, c.done_after);
-        EXPECT_EQ(document().m_crashed, c.crashed);
+        EXPECT_EQ(document().CrashCheckDone(), c.done_after);
+        EXPECT_EQ(document().Crashed(), c.crashed);
     }
-    document().m_crashed = false;
+    document().SetCrashed(false);
 }
 
 // The crash data go into "crash_data.zvodata" under a progress window; a stop there, or
@@ -412,7 +412,7 @@ TEST_F(PlxDocumentStartup, CrashDataAreCollectedUnderAProgressWindowThatCanStopT
     for (const Case c : {Case{false, wxYES, 0, true}, Case{false, wxCANCEL, 0, false}, Case{false, wxYES, 2, false},
                          Case{true, 0, 0, true}}) {
         SCOPED_TRACE(c.no_question * 1000 + c.answer * 10 + c.stop_at);
-        document().m_analysis_only = false;
+        document().SetAnalysisOnly(false);
         UseRecorder();
         document().Initialize();
         // A working copy to collect; and a crash file of an earlier crash, which is replaced.
@@ -442,7 +442,7 @@ TEST_F(PlxDocumentStartup, CrashDataAreCollectedUnderAProgressWindowThatCanStopT
             EXPECT_EQ(ui.progresses[0].values[0], 1);
         }
         const wxString crash_data = folder + wxT("/crash_data.zvodata");
-        EXPECT_EQ(document().m_crash_data_file, c.collected ? crash_data : wxString());
+        EXPECT_EQ(document().CrashDataFile(), c.collected ? crash_data : wxString());
         if (c.collected) {
             const zvotest::Archive archive = zvotest::ReadArchive(crash_data);
             const zvotest::ArchiveEntry* samples = archive.Find(wxT("cur_file/blk0/CH000.dat"));
@@ -483,7 +483,7 @@ TEST_F(PlxDocumentStartup, AnUnwritableHomeLetsTheUserPickTheFolder)
                   error + environment.UserFolder() + wxT("\n") + wxSysErrorMsgStr(geteuid() == 0 ? EROFS : EACCES));
         if (pick) {
             EXPECT_EQ(ui.messages.size(), 1u);
-            EXPECT_EQ(document().m_user_folder, chosen);
+            EXPECT_EQ(document().UserFolder(), chosen);
             EXPECT_EQ(log_filename, chosen + wxT("/zarvo.log"));
             EXPECT_EQ(zvotest::FileBytes(log_filename).substr(0, 2), "2\n");
             EXPECT_TRUE(wxDirExists(chosen + wxT("/cur_file")));
@@ -491,7 +491,7 @@ TEST_F(PlxDocumentStartup, AnUnwritableHomeLetsTheUserPickTheFolder)
             // The data module reports the folder it cannot make as well.
             ASSERT_EQ(ui.messages.size(), 2u);
             EXPECT_EQ(ui.messages[1], error + environment.UserFolder());
-            EXPECT_EQ(document().m_user_folder, environment.UserFolder());
+            EXPECT_EQ(document().UserFolder(), environment.UserFolder());
             EXPECT_FALSE(wxDirExists(environment.UserFolder()));
         }
     }
@@ -500,13 +500,13 @@ TEST_F(PlxDocumentStartup, AnUnwritableHomeLetsTheUserPickTheFolder)
 TEST_F(PlxDocumentStartup, DefaultSettingsRemoveTheSavedSettingsAndTheirCompanions)
 {
     document().Initialize();
-    const wxString folder = document().m_user_folder;
+    const wxString folder = document().UserFolder();
     const char* names[] = {"cur_set.zvoset", "out_seq.txt",     "journal.xml",
                            "jrnl_table.txt", "erg_setting.txt", "macro.txt"};
     for (const char* name : names)
         wxFFile(folder + wxT("/") + name, "w").Write(wxString(wxT("x")));
     wxFFile(folder + wxT("/mine.txt"), "w").Write(wxString(wxT("mine")));
-    document().m_toolbar_visibility = 0x4000;
+    document().SetToolbarVisibility(0x4000);
     document().CreateDefaultSettings();
     // The current settings are written anew (once settings files can be written).
     EXPECT_NE(zvotest::FileBytes(folder + wxT("/cur_set.zvoset")), "x");
@@ -518,8 +518,8 @@ TEST_F(PlxDocumentStartup, DefaultSettingsRemoveTheSavedSettingsAndTheirCompanio
             EXPECT_FALSE(wxFileExists(folder + wxT("/") + names[i])) << names[i];
     }
     EXPECT_TRUE(wxFileExists(folder + wxT("/mine.txt")));
-    EXPECT_EQ(document().m_toolbar_visibility, 0u);
-    EXPECT_TRUE(document().m_main_window_view.empty());
+    EXPECT_EQ(document().ToolbarVisibility(), 0u);
+    EXPECT_TRUE(document().MainWindowViews().empty());
 }
 
 } // namespace
@@ -559,7 +559,7 @@ TEST_F(PlxDocumentStartup, FirstRunQuestionsShowEveryAnswer)
 {
     std::vector<std::pair<int, int>> shown;
     wxTEST_DIALOG(document().SetConfiguration(), CountShownEntries(&shown), ExpectBox(&boxes, wxOK).Optional());
-    document().m_data_module.GetDisplaySettings().m_language = 57;
+    document().DataModule().GetDisplaySettings().m_language = 57;
     wxTEST_DIALOG(document().GetLanguage(true), CountShownEntries(&shown));
     wxTEST_DIALOG(document().SetConfiguration(), ExpectChoice(&choices, 3), CountShownEntries(&shown),
                   ExpectBox(&boxes, wxOK).Optional());

@@ -23,10 +23,10 @@ public:
         : m_user_folder(CDataModuleTestPeer::m_user_folder(Module())),
           m_file_folder(CDataModuleTestPeer::m_current_file_folder(Module())),
           m_search_paths(CDataModuleTestPeer::m_media_search_paths(Module())),
-          m_document_user_folder(Document().m_user_folder)
+          m_document_user_folder(Document().UserFolder())
     {
         UseUserFolder(Module(), user_folder);
-        Document().m_user_folder = user_folder;
+        Document().SetUserFolder(user_folder);
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         wxGetApp().GetDocument()->SetFrame(frame);
@@ -47,13 +47,13 @@ public:
         CDataModuleTestPeer::m_user_folder(module) = m_user_folder;
         CDataModuleTestPeer::m_current_file_folder(module) = m_file_folder;
         CDataModuleTestPeer::m_media_search_paths(module) = m_search_paths;
-        Document().m_user_folder = m_document_user_folder;
+        Document().SetUserFolder(m_document_user_folder);
     }
     FrameDocumentFolder(const FrameDocumentFolder&) = delete;
     FrameDocumentFolder& operator=(const FrameDocumentFolder&) = delete;
 
     static CPlxDocument& Document() { return *wxGetApp().GetDocument(); }
-    static CDataModule& Module() { return Document().m_data_module; }
+    static CDataModule& Module() { return Document().DataModule(); }
     // A frame that a test replaces (a restart) is handed over here.
     void Replace(CMainFrame* made)
     {

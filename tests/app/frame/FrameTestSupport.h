@@ -406,7 +406,7 @@ public:
 private:
     static std::vector<int32_t>& MetabolicChannels()
     {
-        return wxGetApp().GetDocument()->m_data_module.GetAdvAnalysisTableSettings(4).m_channels;
+        return wxGetApp().GetDocument()->DataModule().GetAdvAnalysisTableSettings(4).m_channels;
     }
 
     TempDir m_root;
@@ -433,7 +433,7 @@ inline wxString TitleHardwareNames()
     wxString names;
     wxString serials;
     wxString levels;
-    wxGetApp().GetDocument()->m_data_module.GetCurrentHardwareInfo(names, serials, levels);
+    wxGetApp().GetDocument()->DataModule().GetCurrentHardwareInfo(names, serials, levels);
     return names;
 }
 
@@ -443,7 +443,7 @@ inline void UseTheEnvironmentsUnits(CPlxDocument& document)
 {
     CUsbHostProvider::Set(nullptr);
     int count = -1;
-    document.m_data_module.FindDevices(count, false);
+    document.DataModule().FindDevices(count, false);
 }
 
 inline void CNotBuiltReportShownReset()

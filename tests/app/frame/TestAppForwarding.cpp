@@ -54,7 +54,7 @@ protected:
         auto* event = new wxThreadEvent(type, id);
         event->SetExtraLong(extra);
         event->SetString(text);
-        CDataModule& poster = wxGetApp().GetDocument()->m_data_module;
+        CDataModule& poster = wxGetApp().GetDocument()->DataModule();
         wxQueueEvent(&poster, event);
         wxTEST_DIALOG(poster.ProcessPendingEvents(), ExpectBox(&boxes, wxOK).Optional());
     }
@@ -137,7 +137,7 @@ TEST_F(AppForwarding, RecordingStateNewsSwitchTheFrame)
 TEST_F(AppForwarding, MetabolicCartAnalysisButtonOpensTheCalculations)
 {
     // The program's one document, emptied whatever an earlier test recorded into it.
-    wxGetApp().GetDocument()->m_data_module.Reset();
+    wxGetApp().GetDocument()->DataModule().Reset();
     wxCommandEvent click(wxEVT_BUTTON, ID_MC_ANALYSIS_BUTTON);
     wxTEST_DIALOG(wxGetApp().ProcessEvent(click), ExpectBox(&boxes, wxOK));
     // The launcher ran: on a document without recorded data it only warns.
@@ -196,12 +196,12 @@ TEST_F(AppForwarding, SweepRoutingFollowsModeAndAnswer)
         {0, 2, {}, {"SaveMultipleChartFile", "OnAcquiredSweep"}, 2},
     };
     CPlxDocument& document = *wxGetApp().GetDocument();
-    CDataModule& module = document.m_data_module;
+    CDataModule& module = document.DataModule();
     for (const SweepRow& row : rows) {
         SCOPED_TRACE(row.mode * 100 + static_cast<int>(row.answer));
         wxRemoveFile(log_filename);
         zvotest::CNotBuiltReportShownReset();
-        document.m_acquisition_mode = row.mode;
+        document.SetAcquisitionMode(row.mode);
         CDataModuleTestPeer::m_sweeps_left(module) = -1;
         wxTEST_DIALOG(wxGetApp().RouteAcquiredSweep(row.answer), ExpectBox(&boxes, wxOK).Optional(),
                       ExpectBox(&boxes, wxOK).Optional());
@@ -213,23 +213,23 @@ TEST_F(AppForwarding, SweepRoutingFollowsModeAndAnswer)
         // Nothing to record from: the next part cannot start.
         EXPECT_FALSE(CDataModuleTestPeer::m_thread(module));
     }
-    document.m_acquisition_mode = 0;
+    document.SetAcquisitionMode(0);
 }
 
 // The news of a part that the data module no longer records (here: nothing runs) starts
 // nothing and leaves the frame alone.
 TEST_F(AppForwarding, ThePartNewsOfNoRunningRecordingContinueNothing)
 {
-    CDataModule& module = wxGetApp().GetDocument()->m_data_module;
+    CDataModule& module = wxGetApp().GetDocument()->DataModule();
     CDataModuleTestPeer::m_sweeps_left(module) = 5;
-    wxGetApp().GetDocument()->m_acquisition_mode = 4;
+    wxGetApp().GetDocument()->SetAcquisitionMode(4);
     wxThreadEvent news(wxEVT_ZVO_ON_SWEEP_ACQUIRED);
     wxTEST_DIALOG(module.ProcessEvent(news), ExpectBox(&boxes, wxOK).Optional(), ExpectBox(&boxes, wxOK).Optional());
     EXPECT_EQ(CDataModuleTestPeer::m_sweeps_left(module).load(), 5);
     EXPECT_FALSE(trace.Holds("SaveMultipleChartFile"));
     EXPECT_TRUE(trace.Holds("CMainFrame::SaveFile enter:"));
     EXPECT_TRUE(trace.Holds("CMainFrame::OnAcquiredSweep:"));
-    wxGetApp().GetDocument()->m_acquisition_mode = 0;
+    wxGetApp().GetDocument()->SetAcquisitionMode(0);
 }
 
 // Without a frame the program is closing: no part is saved and none is started.
@@ -237,7 +237,7 @@ TEST_F(AppForwarding, WithoutAFrameNoPartIsContinued)
 {
     delete frame;
     frame = nullptr;
-    CDataModule& module = wxGetApp().GetDocument()->m_data_module;
+    CDataModule& module = wxGetApp().GetDocument()->DataModule();
     CDataModuleTestPeer::m_sweeps_left(module) = -1;
     wxGetApp().RouteAcquiredSweep(3);
     EXPECT_EQ(CDataModuleTestPeer::m_sweeps_left(module).load(), -1);
@@ -255,7 +255,7 @@ TEST_F(AppForwarding, AnIndependentDeviceErrorIsLoggedAsAWarning)
         zvotest::LogCapture log;
         auto* event = new wxThreadEvent(wxEVT_ZVO_ON_INDEPENDENT_DEVICE_ERROR, -1);
         event->SetInt(20);
-        CDataModule& poster = wxGetApp().GetDocument()->m_data_module;
+        CDataModule& poster = wxGetApp().GetDocument()->DataModule();
         wxQueueEvent(&poster, event);
         poster.ProcessPendingEvents();
         EXPECT_EQ(log.Texts(wxLOG_Warning), std::vector<wxString>{"Error: Insufficient Data to fulfil request"});

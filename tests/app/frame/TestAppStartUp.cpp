@@ -39,9 +39,9 @@ class AppStartUp : public ::testing::Test
 protected:
     void SetUp() override
     {
-        document().m_crashed = false;
-        document().m_crash_check_done = false;
-        document().m_crash_data_file.clear();
+        document().SetCrashed(false);
+        document().SetCrashCheckDone(false);
+        document().SetCrashDataFile({});
     }
     void TearDown() override
     {
@@ -51,17 +51,17 @@ protected:
         wxGetApp().ShutDown();
         // The unit this start took goes: a later test's document has found none.
         int count = -1;
-        document().m_data_module.FindDevices(count, false);
+        document().DataModule().FindDevices(count, false);
         log_filename.clear();
         // The crash a start found is forgotten: the next test's frame would offer its report.
-        document().m_crashed = false;
-        document().m_crash_data_file.clear();
+        document().SetCrashed(false);
+        document().SetCrashDataFile({});
     }
 
     static CPlxDocument& document() { return *wxGetApp().GetDocument(); }
 
     // The preferences of a program that has run before: the language is chosen.
-    void ChooseLanguage(int code) { document().m_data_module.GetDisplaySettings().m_language = code; }
+    void ChooseLanguage(int code) { document().DataModule().GetDisplaySettings().m_language = code; }
 
     // Starts with the given arguments; the hardware choice is answered with OK.
     bool StartWith(const wxArrayString& args)
@@ -112,8 +112,8 @@ TEST_F(AppStartUp, FirstRunAsksUseAndLanguageThenShowsTheFrame)
     EXPECT_EQ(choices.captions[0], "Configuration");
     EXPECT_EQ(choices.captions[1], "Language");
     EXPECT_EQ(choices.captions[2], "Find Hardware Dialog");
-    EXPECT_EQ(document().m_data_module.GetCurrentSettingList(), "Complete Settings/QOLTv6Complete.zvogrp");
-    EXPECT_EQ(document().m_data_module.GetDisplaySettings().m_language, 88);
+    EXPECT_EQ(document().DataModule().GetCurrentSettingList(), "Complete Settings/QOLTv6Complete.zvogrp");
+    EXPECT_EQ(document().DataModule().GetDisplaySettings().m_language, 88);
     ASSERT_NE(wxGetApp().GetLocale(), nullptr);
     EXPECT_EQ(wxGetApp().GetLocale()->GetLanguage(), wxLANGUAGE_GERMAN);
     ASSERT_NE(wxGetApp().GetDocument()->GetFrame(), nullptr);
@@ -121,10 +121,10 @@ TEST_F(AppStartUp, FirstRunAsksUseAndLanguageThenShowsTheFrame)
     EXPECT_EQ(wxGetApp().GetTopWindow(), wxGetApp().GetDocument()->GetFrame());
     EXPECT_EQ(wxGetApp().GetPrinting()->GetParentWindow(), wxGetApp().GetDocument()->GetFrame());
     EXPECT_NE(wxHelpProvider::Get(), nullptr);
-    EXPECT_EQ(document().m_user_folder, environment.UserFolder());
+    EXPECT_EQ(document().UserFolder(), environment.UserFolder());
     EXPECT_EQ(log_filename, environment.UserFolder() + wxT("/zarvo.log"));
     EXPECT_EQ(zvotest::FileBytes(log_filename).substr(0, 2), "2\n");
-    EXPECT_FALSE(document().m_crashed);
+    EXPECT_FALSE(document().Crashed());
 }
 
 struct StoredLanguageRow
@@ -143,7 +143,7 @@ TEST_F(AppStartUp, StoredLanguageGivesTheLocaleWithoutAsking)
         ASSERT_TRUE(StartWith(Args({})));
         EXPECT_EQ(choices.captions.back(), "Find Hardware Dialog");
         EXPECT_EQ(wxGetApp().GetLocale()->GetLanguage(), row.locale_language);
-        EXPECT_EQ(document().m_data_module.GetDisplaySettings().m_language, row.stored);
+        EXPECT_EQ(document().DataModule().GetDisplaySettings().m_language, row.stored);
         wxGetApp().GetDocument()->GetFrame()->Destroy();
         zvotest::Settle();
         wxGetApp().ShutDown();
@@ -204,7 +204,7 @@ TEST_F(AppStartUp, SearchListHoldsThePathFoldersTheProgramFolderAndTheWorkingFol
     const bool started = StartWith(Args({}));
     wxSetEnv(wxT("PATH"), old_path);
     ASSERT_TRUE(started);
-    const wxPathList& paths = document().m_data_module.GetMediaSearchPaths();
+    const wxPathList& paths = document().DataModule().GetMediaSearchPaths();
     auto index = [&paths](const wxString& folder) {
         for (size_t i = 0; i < paths.size(); ++i) {
             if (wxFileName::DirName(paths[i]).SameAs(wxFileName::DirName(folder)))
@@ -225,7 +225,7 @@ TEST_F(AppStartUp, SearchListHoldsThePathFoldersTheProgramFolderAndTheWorkingFol
 TEST_F(AppStartUp, TipOfTheDayFollowsItsOptionAndTheTipFile)
 {
     ChooseLanguage(57);
-    CDisplaySettings& settings = document().m_data_module.GetDisplaySettings();
+    CDisplaySettings& settings = document().DataModule().GetDisplaySettings();
     const wxString tips = environment.Cwd() + wxT("/Tips.txt");
     struct Case
     {
@@ -272,8 +272,8 @@ TEST_F(AppStartUp, CrashChoicesAct)
                          Case{3, wxYES, false}}) {
         SCOPED_TRACE(c.choice * 10 + c.confirm_reset);
         LeaveACrashBehind();
-        document().m_crashed = false;
-        document().m_crash_check_done = false;
+        document().SetCrashed(false);
+        document().SetCrashCheckDone(false);
         boxes = DialogRecord();
         choices = DialogRecord();
         bool started = false;
@@ -284,7 +284,7 @@ TEST_F(AppStartUp, CrashChoicesAct)
                       ExpectBox(&boxes, c.confirm_reset ? c.confirm_reset : wxOK).Optional(),
                       ExpectBox(&boxes, wxOK).Optional());
         EXPECT_EQ(started, c.started);
-        EXPECT_TRUE(document().m_crashed);
+        EXPECT_TRUE(document().Crashed());
         EXPECT_EQ(boxes.messages.at(0), "Try to recover Data?");
         EXPECT_EQ(boxes.messages.at(1), "Would you like to Email a bug Report?");
         EXPECT_EQ(choices.captions.at(1), "Recover or Reset Settings Dialog");
@@ -303,7 +303,7 @@ TEST_F(AppStartUp, CrashChoicesAct)
             EXPECT_EQ(wxGetApp().GetDocument()->GetFrame()->GetFileName(), "");
             const std::string command = "/usr/bin/python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1]); "
                                         "assert z.testzip() is None; print(' '.join(sorted(z.namelist())))\" " +
-                                        std::string(document().m_crash_data_file.utf8_str());
+                                        std::string(document().CrashDataFile().utf8_str());
             wxArrayString output;
             ASSERT_EQ(wxExecute(wxString::FromUTF8(command.c_str()), output, wxEXEC_SYNC), 0);
             ASSERT_EQ(output.size(), 1u);
@@ -379,7 +379,7 @@ TEST_F(AppStartUp, WithoutMailOrCrashFileTheUserIsToldAndANewDocumentOpens)
                   ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"),
                   ExpectChoice(&choices, 0).Describe("Recover Data"), ExpectBox(&boxes, wxOK).Describe("nothing"));
     ASSERT_TRUE(started);
-    EXPECT_TRUE(document().m_crash_data_file.empty());
+    EXPECT_TRUE(document().CrashDataFile().empty());
     // The mail cannot be sent yet, so the user is asked to send the three files by hand.
     const wxString folder = environment.UserFolder();
     EXPECT_EQ(boxes.messages.at(2), wxT("Unable to send report, please email bugs@example.org the following files:\n") +
@@ -472,7 +472,7 @@ TEST_F(AppStartUp, AMissingOrUnusableHomeIsToldApartFromARunningProgram)
         const wxString folder = home + wxT("/.plurimond");
         if (c.reason == 0) {
             EXPECT_TRUE(wxDirExists(folder));
-            EXPECT_EQ(document().m_user_folder, folder);
+            EXPECT_EQ(document().UserFolder(), folder);
             EXPECT_TRUE(environment.log->messages.empty());
         } else {
             ASSERT_FALSE(environment.log->messages.empty());
@@ -640,10 +640,10 @@ TEST_F(AppStartUp, JournalStylesChangeOnlyTheirOwnAttributes)
 TEST_F(AppStartUp, TheHardwareFoundBoxIsAnsweredBeforeARecordingCanStart)
 {
     ChooseLanguage(58);
-    CDataModule& module = document().m_data_module;
+    CDataModule& module = document().DataModule();
     const CAcquisitionSettings saved_settings = module.GetAcquisitionSettings();
-    const std::vector<CMainWinChView> saved_views = document().m_main_window_view;
-    const double saved_display_time = document().m_display_time;
+    const std::vector<CMainWinChView> saved_views = document().MainWindowViews();
+    const double saved_display_time = document().DisplayTime();
     CUsbHostProvider::Set(CUsbHostProvider::MakeHost(wxT("sim")));
     // The toolkit's window log, as the program has it.
     wxLog* const recording_log = wxLog::SetActiveTarget(new wxLogGui);
@@ -696,8 +696,8 @@ TEST_F(AppStartUp, TheHardwareFoundBoxIsAnsweredBeforeARecordingCanStart)
     EXPECT_EQ(module.OnNewFile(), 0);
     module.GetAcquisitionSettings() = saved_settings;
     module.OnAcquisitionSettingsChanged(false);
-    document().m_main_window_view = saved_views;
-    document().m_display_time = saved_display_time;
+    document().MainWindowViews() = saved_views;
+    document().SetDisplayTimeValue(saved_display_time);
     document().OnAcquisitionSettingsChanged();
     TestDisplayWindow().m_block_separator_vector.clear();
     CUsbHostProvider::Set(nullptr);

@@ -60,7 +60,7 @@ protected:
     {
         zvotest::FillDocument(document(), environment.UserFolder());
         frame->OpenFile(wxString());
-        document().m_data_module.UpdateTotalRecordingTime();
+        document().DataModule().UpdateTotalRecordingTime();
     }
     static CPlxDocument& document() { return *wxGetApp().GetDocument(); }
     void Command(int id)
@@ -117,7 +117,7 @@ TEST_F(MainFrameAnalysisLaunchers, EachOfflineKindHasOneWindowInItsSlotUntilItCl
         EXPECT_TRUE(first->IsShown());
 
         // Closing it empties the slot and stores its record under its type.
-        COfflineCalcData& stored = document().m_data_module.GetAdvAnalysisTableSettings(kind.type);
+        COfflineCalcData& stored = document().DataModule().GetAdvAnalysisTableSettings(kind.type);
         stored.m_parameters.assign(3, 0.0);
         // (Number 10 is one the window keeps as it is.)
         first->m_calc_data.m_parameters.assign(20, 1.0);
@@ -125,7 +125,7 @@ TEST_F(MainFrameAnalysisLaunchers, EachOfflineKindHasOneWindowInItsSlotUntilItCl
         zvotest::Settle();
         EXPECT_EQ(frame->GetAnalysisDialog(kind.type), nullptr);
         const std::vector<double>& numbers =
-            document().m_data_module.GetAdvAnalysisTableSettings(kind.type).m_parameters;
+            document().DataModule().GetAdvAnalysisTableSettings(kind.type).m_parameters;
         ASSERT_EQ(numbers.size(), 20u);
         EXPECT_EQ(numbers[10], 1.0);
 
@@ -185,7 +185,7 @@ TEST_F(MainFrameAnalysisLaunchers, CycleWindowsAreBoundToTheDocumentAndReusedUnt
         first->Close();
         zvotest::Settle();
         EXPECT_EQ(frame->GetAnalysisDialog(kind.type), nullptr);
-        EXPECT_EQ(document().m_data_module.GetAdvAnalysisTableSettings(kind.type).m_parameters.size(), kind.numbers);
+        EXPECT_EQ(document().DataModule().GetAdvAnalysisTableSettings(kind.type).m_parameters.size(), kind.numbers);
     }
     EXPECT_EQ(Warnings(), 0u);
 }
@@ -213,15 +213,15 @@ TEST_F(MainFrameAnalysisLaunchers, SyncFromAnAnalysisWindowShowsItsRegionAndFrom
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sender);
-        document().m_display_start = 0.25;
-        document().m_display_time = 4.0;
+        document().SetDisplayStart(0.25);
+        document().SetDisplayTimeValue(4.0);
         dialog->m_sync_start = 1.5;
         dialog->m_sync_end = 3.5;
         wxCommandEvent event(wxEVT_BUTTON, ID_SYNC_MAIN_WINDOW);
         event.SetEventObject(c.object);
         frame->ProcessWindowEvent(event);
-        EXPECT_DOUBLE_EQ(document().m_display_start, c.display_start);
-        EXPECT_DOUBLE_EQ(document().m_display_time, c.display_time);
+        EXPECT_DOUBLE_EQ(document().DisplayStart(), c.display_start);
+        EXPECT_DOUBLE_EQ(document().DisplayTime(), c.display_time);
     }
     EXPECT_TRUE(ui->boxes.empty());
 }
@@ -239,7 +239,7 @@ TEST_F(MainFrameAnalysisLaunchers, MetabolicAndMixingChamberShareOneWindowOfTheK
     };
     for (const Case& c : {Case{true, 1, 1, 3}, Case{false, 1, 0, 4}, Case{true, 0, 0, 4}}) {
         SCOPED_TRACE(c.metabolic_first ? "metabolic first" : "mixing chamber first");
-        document().m_data_module.GetDisplaySettings().m_metabolic_analysis_type = c.display_kind;
+        document().DataModule().GetDisplaySettings().m_metabolic_analysis_type = c.display_kind;
         if (c.metabolic_first)
             Command(ID_OFFLINE_METABOLIC_CALC);
         else
@@ -262,7 +262,7 @@ TEST_F(MainFrameAnalysisLaunchers, MetabolicAndMixingChamberShareOneWindowOfTheK
         EXPECT_EQ(window->m_Mode, c.made_kind);
         EXPECT_TRUE(window->IsShown());
         // Closing stores the record the window was bound to and leaves the other kind's.
-        CDataModule& module = document().m_data_module;
+        CDataModule& module = document().DataModule();
         module.GetAdvAnalysisTableSettings(3).m_parameters.assign(1, 3.0);
         module.GetAdvAnalysisTableSettings(4).m_parameters.assign(1, 4.0);
         window->Close();
@@ -278,7 +278,7 @@ TEST_F(MainFrameAnalysisLaunchers, MetabolicAndMixingChamberShareOneWindowOfTheK
 TEST_F(MainFrameAnalysisLaunchers, ElectroretinogramWindowIsModalAndStoresItsRecordOnlyOnOK)
 {
     FillRecording();
-    CDataModule& module = document().m_data_module;
+    CDataModule& module = document().DataModule();
     // The stored a-wave window starts at 7 ms; the window's own setting becomes 9 ms.
     module.GetAdvAnalysisTableSettings(8).m_parameters.assign(2, 7.0);
     for (int answer : {int(wxID_CANCEL), int(wxID_OK)}) {
@@ -308,7 +308,7 @@ TEST_F(MainFrameAnalysisLaunchers, ElectroretinogramWindowIsModalAndStoresItsRec
 
 TEST_F(MainFrameAnalysisLaunchers, WithoutRecordedDataTheWindowsOnlyWarnButTheTwoCursorDialogOpens)
 {
-    document().m_data_module.UpdateTotalRecordingTime();
+    document().DataModule().UpdateTotalRecordingTime();
     ASSERT_FALSE(document().IsThereDataInFile(false));
     size_t expected = 0;
     for (const OfflineKind& kind : OFFLINE_KINDS) {
@@ -326,9 +326,9 @@ TEST_F(MainFrameAnalysisLaunchers, WithoutRecordedDataTheWindowsOnlyWarnButTheTw
 
     // A display channel for the calculation channel is all the two-cursor dialog needs.
     zvotest::FillDocument(document(), environment.UserFolder());
-    CDataModuleTestPeer::m_block_list(document().m_data_module).clear();
-    document().m_data_module.UpdateTotalRecordingTime();
-    document().m_selected_channel = 2;
+    CDataModuleTestPeer::m_block_list(document().DataModule()).clear();
+    document().DataModule().UpdateTotalRecordingTime();
+    document().SetSelectedChannel(2);
     bool opened = false;
     wxTEST_DIALOG(Command(ID_CALC_BP_DATA), ExpectDriven<CAdvCalcDlg>([&](CAdvCalcDlg&) {
                       opened = true;
@@ -341,7 +341,7 @@ TEST_F(MainFrameAnalysisLaunchers, WithoutRecordedDataTheWindowsOnlyWarnButTheTw
 TEST_F(MainFrameAnalysisLaunchers, TwoCursorCalculationsSendTheTickedValuesToTheJournalAndKeepTheMask)
 {
     FillRecording();
-    document().m_data_module.GetDisplaySettings().m_data_separator = 1;
+    document().DataModule().GetDisplaySettings().m_data_separator = 1;
     struct Kind
     {
         int command;
@@ -357,7 +357,7 @@ TEST_F(MainFrameAnalysisLaunchers, TwoCursorCalculationsSendTheTickedValuesToThe
     wxGrid* journal = frame->GetJournalPanel()->m_sheet;
 
     // No display channel for the calculation channel: no dialog, nothing else.
-    document().m_selected_channel = 77;
+    document().SetSelectedChannel(77);
     bool opened = false;
     wxTEST_DIALOG(Command(ID_CALC_SPIRO_DATA), ExpectDriven<CAdvCalcDlg>([&](CAdvCalcDlg&) {
                                                    opened = true;
@@ -365,7 +365,7 @@ TEST_F(MainFrameAnalysisLaunchers, TwoCursorCalculationsSendTheTickedValuesToThe
                                                }).Optional());
     EXPECT_FALSE(opened);
 
-    document().m_selected_channel = 2;
+    document().SetSelectedChannel(2);
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.title);
         document().SetExportIndices(kind.mask, 0x3);
@@ -422,7 +422,7 @@ TEST_F(MainFrameAnalysisLaunchers, StimulusResponseAsksTheMeasurementThenTheFile
     };
     // The recorded cases first; the last one takes the blocks away.
     FillRecording();
-    CStimRespMeasurementSettings& stored = CDataModuleTestPeer::m_stim_resp_settings(document().m_data_module);
+    CStimRespMeasurementSettings& stored = CDataModuleTestPeer::m_stim_resp_settings(document().DataModule());
     stored = CStimRespMeasurementSettings();
     stored.m_stimuli.resize(2);
     stored.m_stimuli[0].m_name = wxT("tone");
@@ -436,8 +436,8 @@ TEST_F(MainFrameAnalysisLaunchers, StimulusResponseAsksTheMeasurementThenTheFile
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.data << c.dialog << c.chosen);
         if (!c.data) {
-            CDataModuleTestPeer::m_block_list(document().m_data_module).clear();
-            document().m_data_module.UpdateTotalRecordingTime();
+            CDataModuleTestPeer::m_block_list(document().DataModule()).clear();
+            document().DataModule().UpdateTotalRecordingTime();
         }
         ui->boxes.clear();
         environment.chooser = zvotest::FileChooserScript();
@@ -488,7 +488,7 @@ TEST_F(MainFrameAnalysisLaunchers, StimulusResponseNamesTheFilesItCouldNotWrite)
 {
     zvotest::EngineBoxesShown shown_boxes;
     FillRecording();
-    CStimRespMeasurementSettings& stored = CDataModuleTestPeer::m_stim_resp_settings(document().m_data_module);
+    CStimRespMeasurementSettings& stored = CDataModuleTestPeer::m_stim_resp_settings(document().DataModule());
     stored = CStimRespMeasurementSettings();
     stored.m_stimuli.resize(2);
     stored.m_stimuli[0].m_name = wxT("tone");
@@ -515,7 +515,7 @@ TEST_F(MainFrameAnalysisLaunchers, StimulusResponseNamesTheFilesItCouldNotWrite)
 TEST_F(MainFrameAnalysisLaunchers, StimulusResponseDialogShowsTheRecordAndCancelLeavesIt)
 {
     FillRecording();
-    CStimRespMeasurementSettings& stored = CDataModuleTestPeer::m_stim_resp_settings(document().m_data_module);
+    CStimRespMeasurementSettings& stored = CDataModuleTestPeer::m_stim_resp_settings(document().DataModule());
     stored.m_stimuli.resize(2);
     stored.m_stimuli[1].m_name = wxT("flash");
     size_t shown = 0;
@@ -533,7 +533,7 @@ TEST_F(MainFrameAnalysisLaunchers, StimulusResponseDialogShowsTheRecordAndCancel
     std::map<int, wxString> titles;
     document().GetChTitlesMap(titles);
     EXPECT_EQ(channels, titles.size());
-    EXPECT_EQ(document().m_data_module.GetStimRespSettings().m_stimuli.size(), 2u);
+    EXPECT_EQ(document().DataModule().GetStimRespSettings().m_stimuli.size(), 2u);
 }
 
 // The dialog works on the open document; after OK the file comes from the frame's chooser,

@@ -30,7 +30,7 @@ protected:
 
     void MakeFrame(bool analysis_only)
     {
-        wxGetApp().GetDocument()->m_analysis_only = analysis_only;
+        wxGetApp().GetDocument()->SetAnalysisOnly(analysis_only);
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         wxGetApp().GetDocument()->SetFrame(frame);
@@ -39,7 +39,7 @@ protected:
     {
         delete frame;
         frame = nullptr;
-        wxGetApp().GetDocument()->m_analysis_only = false;
+        wxGetApp().GetDocument()->SetAnalysisOnly(false);
         zvotest::Settle();
     }
 
@@ -433,7 +433,7 @@ TEST_F(MainFrameControls, StatusBarCarriesTheGaugeInItsThirdField)
     ASSERT_TRUE(bar->GetFieldRect(2, field));
     EXPECT_EQ(gauge->GetPosition(), field.GetPosition());
     // The pending status waits for a change before the idle handler shows it.
-    const CStatusInfo status = wxGetApp().GetDocument()->m_data_module.GetStatusInfo();
+    const CStatusInfo status = wxGetApp().GetDocument()->DataModule().GetStatusInfo();
     EXPECT_EQ(status.m_text, "starting Plurimond");
     EXPECT_EQ(status.m_progress, 10);
 }
@@ -442,7 +442,7 @@ TEST_F(MainFrameControls, StatusBarCarriesTheGaugeInItsThirdField)
 // sink, and stop reaching them once the frame is gone.
 TEST_F(MainFrameControls, EngineProgressGoesToTheStatusBarAndGaugeWhileTheFrameLives)
 {
-    CDataModule& module = wxGetApp().GetDocument()->m_data_module;
+    CDataModule& module = wxGetApp().GetDocument()->DataModule();
     CProgressSink* sink = module.GetProgressSink();
     ASSERT_NE(sink, nullptr);
     EXPECT_EQ(frame->GetProgressGauge()->GetValue(), 0);
@@ -461,7 +461,7 @@ TEST_F(MainFrameControls, EngineProgressGoesToTheStatusBarAndGaugeWhileTheFrameL
 
 TEST_F(MainFrameControls, IdleShowsAChangedStatusOnce)
 {
-    CDataModule& module = wxGetApp().GetDocument()->m_data_module;
+    CDataModule& module = wxGetApp().GetDocument()->DataModule();
     module.SetStatusInfo(wxT("Acquiring Data"), 40, true);
     wxIdleEvent idle;
     frame->ProcessWindowEvent(idle);
@@ -493,19 +493,19 @@ namespace {
 TEST_F(MainFrameControls, ViewAndMacroToolbarsFollowTheDocument)
 {
     CPlxDocument& document = *wxGetApp().GetDocument();
-    std::vector<CMacroSequence>& macros = CDataModuleTestPeer::m_macros(document.m_data_module);
-    document.m_main_window_view.resize(3);
-    document.m_main_window_view[0].m_view_name = wxT("Default View");
-    document.m_main_window_view[1].m_view_name = wxT("Heart");
-    document.m_main_window_view[2].m_view_name = wxT("Lungs");
-    document.m_current_view = 2;
+    std::vector<CMacroSequence>& macros = CDataModuleTestPeer::m_macros(document.DataModule());
+    document.MainWindowViews().resize(3);
+    document.MainWindowViews()[0].m_view_name = wxT("Default View");
+    document.MainWindowViews()[1].m_view_name = wxT("Heart");
+    document.MainWindowViews()[2].m_view_name = wxT("Lungs");
+    document.SetCurrentViewIndex(2);
     frame->UpdateViewToolBar();
     wxAuiToolBar* views = frame->GetViewsToolBar();
     ASSERT_EQ(views->GetToolCount(), 4u);
     EXPECT_EQ(views->FindTool(ID_VIEW_FIRST + 1)->GetLabel(), "Heart");
     EXPECT_TRUE(views->GetToolToggled(ID_VIEW_FIRST + 2));
-    document.m_main_window_view.resize(1);
-    document.m_current_view = 0;
+    document.MainWindowViews().resize(1);
+    document.SetCurrentViewIndex(0);
     frame->UpdateViewToolBar();
     EXPECT_EQ(views->GetToolCount(), 2u);
     EXPECT_TRUE(views->GetToolToggled(ID_VIEW_FIRST));
@@ -523,14 +523,14 @@ TEST_F(MainFrameControls, ViewAndMacroToolbarsFollowTheDocument)
     macros.clear();
     frame->UpdateMacroToolBar();
     EXPECT_EQ(macro->GetToolCount(), 1u);
-    document.m_main_window_view.clear();
+    document.MainWindowViews().clear();
 }
 
 TEST_F(MainFrameControls, StopMacroResetsTheRunnerAndTogglesOff)
 {
-    wxGetApp().GetDocument()->m_data_module.GetUserParameters().m_wait_until_next_event = 4;
+    wxGetApp().GetDocument()->DataModule().GetUserParameters().m_wait_until_next_event = 4;
     frame->StopMacro(false);
-    EXPECT_EQ(wxGetApp().GetDocument()->m_data_module.GetUserParameters().m_wait_until_next_event, -1);
+    EXPECT_EQ(wxGetApp().GetDocument()->DataModule().GetUserParameters().m_wait_until_next_event, -1);
     frame->StopMacro(true);
     EXPECT_TRUE(frame->GetMacroToolBar()->GetToolToggled(ID_MACRO_OFF));
 }

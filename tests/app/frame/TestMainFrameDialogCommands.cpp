@@ -46,16 +46,16 @@ protected:
     {
         doc = wxGetApp().GetDocument();
         restore = std::make_unique<zvotest::DocumentBlocksRestore>(*doc);
-        saved_presets = doc->m_data_module.GetPresetMarksVector();
-        saved_views = doc->m_main_window_view;
-        saved_view = doc->m_current_view;
-        saved_toolbars = doc->m_toolbar_visibility;
+        saved_presets = doc->DataModule().GetPresetMarksVector();
+        saved_views = doc->MainWindowViews();
+        saved_view = doc->CurrentViewIndex();
+        saved_toolbars = doc->ToolbarVisibility();
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         wxGetApp().GetDocument()->SetFrame(frame);
         // A minute of recording, so that every go-to time lies inside the file.
         zvotest::FillMemoryBlocks(*doc, {{1000, 60000}}, 1000);
-        doc->m_display_start = 20;
+        doc->SetDisplayStart(20);
         ASSERT_EQ(doc->SetDisplayTime(10), 0);
     }
     void TearDown() override
@@ -64,11 +64,11 @@ protected:
         frame = nullptr;
         wxGetApp().GetDocument()->SetFrame(nullptr);
         restore.reset();
-        doc->m_data_module.SetPresetMarksVector(saved_presets);
+        doc->DataModule().SetPresetMarksVector(saved_presets);
         doc->SetViews(saved_views);
-        doc->m_current_view = saved_view;
-        doc->m_toolbar_visibility = saved_toolbars;
-        doc->m_display_start = 0;
+        doc->SetCurrentViewIndex(saved_view);
+        doc->SetToolbarVisibility(saved_toolbars);
+        doc->SetDisplayStart(0);
         zvotest::Settle();
     }
     void Command(int id)
@@ -103,9 +103,9 @@ TEST_F(MainFrameDialogCommands, MarksDialogGoToTimesMoveTheDisplayAndPresetsAreS
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "a " << c.a << ", b " << c.b);
-        doc->m_display_start = 20;
+        doc->SetDisplayStart(20);
         ASSERT_EQ(doc->SetDisplayTime(10), 0);
-        doc->m_data_module.SetPresetMarksVector(wxArrayString());
+        doc->DataModule().SetPresetMarksVector(wxArrayString());
         wxString title;
         wxTEST_DIALOG(Command(ID_MARKS_CLICK), ExpectDriven<CMarksDialog>([&](CMarksDialog& dialog) {
                           title = dialog.GetTitle();
@@ -118,10 +118,10 @@ TEST_F(MainFrameDialogCommands, MarksDialogGoToTimesMoveTheDisplayAndPresetsAreS
                           return wxID_OK;
                       }));
         EXPECT_EQ(title, "Marks Dialog");
-        EXPECT_DOUBLE_EQ(doc->m_display_start, c.start);
-        EXPECT_DOUBLE_EQ(doc->m_display_time, c.time);
-        ASSERT_EQ(doc->m_data_module.GetPresetMarksVector().size(), 1u);
-        EXPECT_EQ(doc->m_data_module.GetPresetMarksVector()[0], "Baseline");
+        EXPECT_DOUBLE_EQ(doc->DisplayStart(), c.start);
+        EXPECT_DOUBLE_EQ(doc->DisplayTime(), c.time);
+        ASSERT_EQ(doc->DataModule().GetPresetMarksVector().size(), 1u);
+        EXPECT_EQ(doc->DataModule().GetPresetMarksVector()[0], "Baseline");
     }
 }
 
@@ -130,7 +130,7 @@ TEST_F(MainFrameDialogCommands, MarksDialogGoToTimesMoveTheDisplayAndPresetsAreS
 TEST_F(MainFrameDialogCommands, MarksDialogGivesBackWhatItWasGiven)
 {
     zvotest::FillMemoryBlocks(*doc, {{1000, 60000, 0, {{1500L, "Stimulus"}}}}, 1000);
-    doc->m_data_module.SetPresetMarksVector(wxArrayString(1, wxT("Rest")));
+    doc->DataModule().SetPresetMarksVector(wxArrayString(1, wxT("Rest")));
     size_t shown_marks = 0;
     wxTEST_DIALOG(Command(ID_MARKS_CLICK), ExpectDriven<CMarksDialog>([&](CMarksDialog& dialog) {
                       shown_marks = dialog.m_marks.size();
@@ -139,7 +139,7 @@ TEST_F(MainFrameDialogCommands, MarksDialogGivesBackWhatItWasGiven)
     EXPECT_EQ(shown_marks, 1u);
     EXPECT_EQ(doc->GetMarkTimeVector(true).size(), 1u);
     EXPECT_EQ(doc->GetMarkTimeVector(false)[0].m_text, "Stimulus");
-    EXPECT_EQ(doc->m_data_module.GetPresetMarksVector(), wxArrayString(1, wxT("Rest")));
+    EXPECT_EQ(doc->DataModule().GetPresetMarksVector(), wxArrayString(1, wxT("Rest")));
 }
 
 // A mark at 0 s and a selection made after sorting by time descending: the display shows the
@@ -147,7 +147,7 @@ TEST_F(MainFrameDialogCommands, MarksDialogGivesBackWhatItWasGiven)
 TEST_F(MainFrameDialogCommands, MarksDialogGoToAMarkAtZeroAndAnEditReachTheBlocks)
 {
     zvotest::FillMemoryBlocks(*doc, {{1000, 60000, 0, {{0L, "Rest"}, {1500L, "Stimulus"}, {3000L, "End"}}}}, 1000);
-    doc->m_display_start = 20;
+    doc->SetDisplayStart(20);
     ASSERT_EQ(doc->SetDisplayTime(10), 0);
     wxTEST_DIALOG(Command(ID_MARKS_CLICK), ExpectDriven<CMarksDialog>([&](CMarksDialog& dialog) {
                       EXPECT_EQ(dialog.m_marks_grid->GetNumberRows(), 3);
@@ -163,8 +163,8 @@ TEST_F(MainFrameDialogCommands, MarksDialogGoToAMarkAtZeroAndAnEditReachTheBlock
                       dialog.m_goto_button->ProcessWindowEvent(go);
                       return dialog.GetReturnCode();
                   }));
-    EXPECT_DOUBLE_EQ(doc->m_display_start, 0);
-    EXPECT_DOUBLE_EQ(doc->m_display_time, 3);
+    EXPECT_DOUBLE_EQ(doc->DisplayStart(), 0);
+    EXPECT_DOUBLE_EQ(doc->DisplayTime(), 3);
     const std::vector<MarkValueTime>& marks = doc->GetMarkTimeVector(true);
     ASSERT_EQ(marks.size(), 3u);
     EXPECT_EQ(marks[1].m_text, "Stim 2");
@@ -202,13 +202,13 @@ TEST_F(MainFrameDialogCommands, MarksCancelAndTableToNoJournalChangeNothing)
             return static_cast<int>(wxID_CANCEL);
         return static_cast<int>(wxID_NONE);
     });
-    doc->m_data_module.SetPresetMarksVector(wxArrayString(1, wxT("Rest")));
+    doc->DataModule().SetPresetMarksVector(wxArrayString(1, wxT("Rest")));
     for (const int id : {ID_MARKS_CLICK, ID_SEND_EEG_TABLE_TO_JOURNAL})
         Command(id);
     EXPECT_TRUE(boxes.messages.empty());
     EXPECT_TRUE(environment.chooser.requests.empty());
-    EXPECT_EQ(doc->m_data_module.GetPresetMarksVector(), wxArrayString(1, wxT("Rest")));
-    EXPECT_DOUBLE_EQ(doc->m_display_start, 20);
+    EXPECT_EQ(doc->DataModule().GetPresetMarksVector(), wxArrayString(1, wxT("Rest")));
+    EXPECT_DOUBLE_EQ(doc->DisplayStart(), 20);
 }
 
 // The eye-tracking export writes one file per block under the chosen name and says so; a
@@ -218,7 +218,7 @@ TEST_F(MainFrameDialogCommands, EyeTrackingExportWritesAFilePerBlockOrNamesTheFa
     zvotest::EngineBoxesShown shown_boxes;
     zvotest::TempDir dir;
     zvotest::FillMemoryBlocks(*doc, {{1000, 2000}, {1000, 2000, 60}}, 1000);
-    for (const auto& block : CDataModuleTestPeer::m_block_list(doc->m_data_module)) {
+    for (const auto& block : CDataModuleTestPeer::m_block_list(doc->DataModule())) {
         for (const char* image : {"IMAGE:0:0:a.jpg", "IMAGE:0:0:b.jpg"}) {
             CEyeTrackingData sample;
             sample.m_user_data = wxString::FromUTF8(image);
@@ -257,7 +257,7 @@ TEST_F(MainFrameDialogCommands, SegmentExportGoesFromTheDialogThroughTheChooserT
 {
     zvotest::EngineBoxesShown shown_boxes;
     zvotest::TempDir dir;
-    CSegmentExportData& stored = doc->m_data_module.GetSegmentExportData();
+    CSegmentExportData& stored = doc->DataModule().GetSegmentExportData();
     stored = CSegmentExportData();
     stored.m_start_mark = wxT("Stim");
     std::map<int, wxString> titles;
@@ -311,12 +311,12 @@ TEST_F(MainFrameDialogCommands, PreferencesRecordToolbarsFirstAndRebuildThemOnOk
         SCOPED_TRACE(answer == wxID_OK ? "OK" : "Cancel");
         frame->UpdateViewToolBar();
         const size_t tools_before = views->GetToolCount();
-        doc->m_main_window_view.resize(doc->m_main_window_view.size() + 1);
+        doc->MainWindowViews().resize(doc->MainWindowViews().size() + 1);
         // The meter is not shown: recording the visibility clears its bit.
-        doc->m_toolbar_visibility |= 0x2;
+        doc->SetToolbarVisibility(doc->ToolbarVisibility() | (0x2));
         bool recorded_first = false;
         wxTEST_DIALOG(Command(wxID_PREFERENCES), ExpectDriven<CPrefDialog>([&](CPrefDialog& dialog) {
-                          recorded_first = (doc->m_toolbar_visibility & 0x2) == 0;
+                          recorded_first = (doc->ToolbarVisibility() & 0x2) == 0;
                           EXPECT_EQ(dialog.GetTitle(), "Preferences Dialog");
                           EXPECT_EQ(dialog.GetId(), 13344);
                           // Every page asked for; the dialog clears 0x40, and 0x04 without outputs.
@@ -339,10 +339,10 @@ TEST_F(MainFrameDialogCommands, PreferencesRecordToolbarsFirstAndRebuildThemOnOk
 // document and the macro toolbar shows them, Cancel changes neither.
 TEST_F(MainFrameDialogCommands, EditMacroOpensTheMacrosPageAloneAndRebuildsTheMacroToolbarOnOk)
 {
-    const std::vector<CMacroSequence> saved_macros = doc->m_data_module.GetMacroVector();
+    const std::vector<CMacroSequence> saved_macros = doc->DataModule().GetMacroVector();
     std::vector<CMacroSequence> macros(1);
     macros[0].m_name = wxT("Warm-up");
-    doc->m_data_module.SetMacroVector(macros);
+    doc->DataModule().SetMacroVector(macros);
     frame->UpdateMacroToolBar();
     wxAuiToolBar* toolbar = frame->GetMacroToolBar();
     ASSERT_NE(toolbar, nullptr);
@@ -366,14 +366,14 @@ TEST_F(MainFrameDialogCommands, EditMacroOpensTheMacrosPageAloneAndRebuildsTheMa
                           return answer;
                       }));
         EXPECT_TRUE(shown);
-        const std::vector<CMacroSequence>& stored = doc->m_data_module.GetMacroVector();
+        const std::vector<CMacroSequence>& stored = doc->DataModule().GetMacroVector();
         ASSERT_EQ(stored.size(), answer == wxID_OK ? 2u : 1u);
         ASSERT_EQ(toolbar->GetToolCount(), answer == wxID_OK ? 4u : 3u);
         EXPECT_EQ(toolbar->FindTool(ID_MACRO_FIRST)->GetLabel(), "Warm-up");
         if (answer == wxID_OK)
             EXPECT_EQ(toolbar->FindTool(ID_MACRO_FIRST + 1)->GetLabel(), "Cool-down");
     }
-    doc->m_data_module.SetMacroVector(saved_macros);
+    doc->DataModule().SetMacroVector(saved_macros);
 }
 
 // Edit View: the preferences with the views page alone; OK hands the edited views to the
@@ -387,11 +387,11 @@ TEST_F(MainFrameDialogCommands, EditViewOpensTheViewsPageAloneAndTakesItsViewsOn
     second.m_view_name = wxT("Two");
     for (const int answer : {wxID_CANCEL, wxID_OK}) {
         SCOPED_TRACE(answer == wxID_OK ? "OK" : "Cancel");
-        doc->m_main_window_view = {first, second};
-        doc->m_current_view = 1;
+        doc->MainWindowViews() = {first, second};
+        doc->SetCurrentViewIndex(1);
         frame->UpdateViewToolBar();
         const size_t tools_before = frame->GetViewsToolBar()->GetToolCount();
-        doc->m_main_window_view[1].m_voltmeter_perspective = wxT("stale");
+        doc->MainWindowViews()[1].m_voltmeter_perspective = wxT("stale");
         bool shown = false;
         wxTEST_DIALOG(Command(ID_VIEW_EDIT), ExpectDriven<CPrefDialog>([&](CPrefDialog& dialog) {
                           shown = true;
@@ -408,7 +408,7 @@ TEST_F(MainFrameDialogCommands, EditViewOpensTheViewsPageAloneAndTakesItsViewsOn
                           return answer;
                       }));
         EXPECT_TRUE(shown);
-        const std::vector<CMainWinChView>& views = doc->m_main_window_view;
+        const std::vector<CMainWinChView>& views = doc->MainWindowViews();
         ASSERT_EQ(views.size(), answer == wxID_OK ? 3u : 2u);
         EXPECT_EQ(frame->GetViewsToolBar()->GetToolCount(), answer == wxID_OK ? tools_before + 1 : tools_before);
         if (answer == wxID_OK) {

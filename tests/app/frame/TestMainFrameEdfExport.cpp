@@ -46,7 +46,7 @@ protected:
             settings.m_ain_calibration.push_back(units);
         }
         settings.m_num_ain_available = 4;
-        document().m_data_module.OnAcquisitionSettingsChanged(false);
+        document().DataModule().OnAcquisitionSettingsChanged(false);
         document().OnAcquisitionSettingsChanged();
     }
     void TearDown() override { document().SetUi(std::make_unique<CWxDocumentUi>()); }
@@ -110,7 +110,7 @@ protected:
 
         std::vector<wxString> shown;
         for (const Dspl_Channel_info& entry : document().GetCurrentView().m_chart_channels) {
-            if (CDisplayChannel* channel = document().m_data_module.FindDsplChannelByMappedIndex(entry.m_ch_index))
+            if (CDisplayChannel* channel = document().DataModule().FindDsplChannelByMappedIndex(entry.m_ch_index))
                 shown.push_back(channel->GetTitle());
         }
         ASSERT_EQ(shown, (std::vector<wxString>{"MLII_mV", "V5_mV"}));
@@ -156,12 +156,12 @@ TEST_F(MainFrameEdfExport, AOneInputUnitConnectedDoesNotCutTheImportedColumns)
 {
     std::vector<int> models{17};
     wxString file;
-    ASSERT_EQ(document().m_data_module.CreateDummyDevice(models, file, false), 0);
-    ASSERT_EQ(document().m_data_module.GetAcquisitionSettings().m_num_ain_available, 1);
+    ASSERT_EQ(document().DataModule().CreateDummyDevice(models, file, false), 0);
+    ASSERT_EQ(document().DataModule().GetAcquisitionSettings().m_num_ain_available, 1);
     ImportAndExportTheEcg();
     // The emulated unit goes: a later test's document has none.
     int count = -1;
-    document().m_data_module.FindDevices(count, false);
+    document().DataModule().FindDevices(count, false);
 }
 
 } // namespace

@@ -64,8 +64,8 @@ protected:
         frame = folder.frame;
         zvotest::FillDocument(document(), environment.UserFolder());
         frame->OpenFile(wxString());
-        document().m_data_module.UpdateTotalRecordingTime();
-        document().m_data_module.GetDisplaySettings().m_data_separator = 1;
+        document().DataModule().UpdateTotalRecordingTime();
+        document().DataModule().GetDisplaySettings().m_data_separator = 1;
     }
     void TearDown() override { document().SetUi(std::make_unique<CWxDocumentUi>()); }
     static CPlxDocument& document() { return *wxGetApp().GetDocument(); }
@@ -175,7 +175,7 @@ TEST_F(MainFrameExport, TextOfTheWholeRecordingReadsBackWithCsv)
     ASSERT_TRUE(Logged(wxT("Data Exported.")));
     // The view shows channel 2 only: block 0 (3000 samples) writes zeros for it, block 1
     // (700 samples) its values; every fourth sample makes a line.
-    const wxString title = wxT("Time|") + document().m_data_module.FindDsplChannelByMappedIndex(2)->GetTitle();
+    const wxString title = wxT("Time|") + document().DataModule().FindDsplChannelByMappedIndex(2)->GetTitle();
     EXPECT_EQ(CheckExportedText(environment.Cwd() + wxT("/all.txt"), wxT("tab"), title, 750 + 175), 0);
 }
 
@@ -401,7 +401,7 @@ TEST_F(MainFrameExport, PartsOfAMultipleChartRecordingAreNumberedDataFiles)
     EXPECT_TRUE(IsWholeZipArchive(base));
     EXPECT_EQ(frame->GetFileName(), environment.Cwd() + wxT("/rec_1.zvodata"));
     // The next part starts in a new empty document.
-    EXPECT_TRUE(CDataModuleTestPeer::m_block_list(document().m_data_module).empty());
+    EXPECT_TRUE(CDataModuleTestPeer::m_block_list(document().DataModule()).empty());
     frame->SaveMultipleChartFile(1);
     EXPECT_TRUE(IsWholeZipArchive(environment.Cwd() + wxT("/rec_1.zvodata")));
     EXPECT_EQ(frame->GetFileName(), environment.Cwd() + wxT("/rec_2.zvodata"));
@@ -414,7 +414,7 @@ TEST_F(MainFrameExport, APartThatCannotBeSavedStaysTheOpenDocument)
     CMainFrameTestPeer::StartMultipleChart(*frame, base);
     frame->SaveMultipleChartFile(2);
     EXPECT_EQ(frame->GetFileName(), base);
-    EXPECT_EQ(CDataModuleTestPeer::m_block_list(document().m_data_module).size(), 2u);
+    EXPECT_EQ(CDataModuleTestPeer::m_block_list(document().DataModule()).size(), 2u);
     const std::vector<wxString>& m = environment.log->messages;
     EXPECT_TRUE(std::any_of(m.begin(), m.end(), [&](const wxString& t) { return t.StartsWith(base + wxT(" Error")); }));
 
@@ -426,7 +426,7 @@ TEST_F(MainFrameExport, APartThatCannotBeSavedStaysTheOpenDocument)
     frame->SaveMultipleChartFile(1);
     EXPECT_TRUE(IsWholeZipArchive(base));
     EXPECT_EQ(frame->GetFileName(), environment.Cwd() + wxT("/gone/rec_1.zvodata"));
-    EXPECT_TRUE(CDataModuleTestPeer::m_block_list(document().m_data_module).empty());
+    EXPECT_TRUE(CDataModuleTestPeer::m_block_list(document().DataModule()).empty());
 }
 
 } // namespace
@@ -489,13 +489,13 @@ protected:
     void SetUp() override
     {
         MainFrameExport::SetUp();
-        saved = document().m_data_module.GetScriptingEntries();
+        saved = document().DataModule().GetScriptingEntries();
         scripts = environment.Cwd() + wxT("/my scripts");
         wxMkdir(scripts);
     }
     void TearDown() override
     {
-        document().m_data_module.GetScriptingEntries() = saved;
+        document().DataModule().GetScriptingEntries() = saved;
         MainFrameExport::TearDown();
     }
     void Run(int entry)
@@ -515,13 +515,13 @@ TEST_F(MainFrameScripts, AnEntryExportsThenStartsItsProgramInTheExportFolder)
 {
     ScriptStub stub(scripts);
     const wxString target = scripts + wxT("/run.txt");
-    document().m_data_module.GetScriptingEntries() = {
+    document().DataModule().GetScriptingEntries() = {
         ScriptEntry(stub.Path(), wxT("mean"), 2, 4, target),
         ScriptEntry(stub.Path(), wxT("alone"), 0, 1, wxString()),
     };
     Run(0);
     EXPECT_TRUE(boxes.messages.empty());
-    const wxString title = wxT("Time|") + document().m_data_module.FindDsplChannelByMappedIndex(2)->GetTitle();
+    const wxString title = wxT("Time|") + document().DataModule().FindDsplChannelByMappedIndex(2)->GetTitle();
     EXPECT_EQ(CheckExportedText(target, wxT("tab"), title, 750 + 175), 0);
     EXPECT_EQ(stub.WaitForReport(wxT("mean")),
               (std::vector<wxString>{scripts, wxT("[mean]"), wxT("[--plot]"), wxT("[") + target + wxT("]")}));
@@ -538,7 +538,7 @@ TEST_F(MainFrameScripts, AnEntryExportsThenStartsItsProgramInTheExportFolder)
 TEST_F(MainFrameScripts, AFailedExportOrAnUnknownEntryStartsNoProgram)
 {
     ScriptStub stub(scripts);
-    document().m_data_module.GetScriptingEntries() = {
+    document().DataModule().GetScriptingEntries() = {
         ScriptEntry(stub.Path(), wxT("failed"), 1, 1, scripts + wxT("/no/such/folder/run.txt")),
         ScriptEntry(stub.Path(), wxT("after"), 0, 1, wxString()),
     };
@@ -570,7 +570,7 @@ bool SameBytes(const wxString& a, const wxString& b)
 TEST_F(MainFrameScripts, ScopeAndFourierWindowsExportTheirOwnDataForAnEntry)
 {
     ScriptStub stub(scripts);
-    document().m_data_module.GetScriptingEntries() = {
+    document().DataModule().GetScriptingEntries() = {
         ScriptEntry(stub.Path(), wxT("scope"), 1, 1, scripts + wxT("/sweeps.txt")),
         ScriptEntry(stub.Path(), wxT("scopecsv"), 1, 1, scripts + wxT("/sweeps.csv")),
         ScriptEntry(stub.Path(), wxT("fourier"), 1, 1, scripts + wxT("/spectrum.txt")),

@@ -97,28 +97,28 @@ protected:
     void SetUp() override
     {
         doc = wxGetApp().GetDocument();
-        saved_word = doc->m_toolbar_visibility;
-        saved_views = doc->m_main_window_view;
-        saved_current = doc->m_current_view;
+        saved_word = doc->ToolbarVisibility();
+        saved_views = doc->MainWindowViews();
+        saved_current = doc->CurrentViewIndex();
         MakeFrame();
     }
     void TearDown() override
     {
         delete frame;
         frame = nullptr;
-        CDataModule& module = doc->m_data_module;
+        CDataModule& module = doc->DataModule();
         CDataModuleTestPeer::m_total_recorded_time(module) = 0;
         CDataModuleTestPeer::m_changed_flags(module) = 0;
         CDataModuleTestPeer::m_record(module).store(0);
-        doc->m_crashed = false;
-        doc->m_crash_data_file.clear();
+        doc->SetCrashed(false);
+        doc->SetCrashDataFile({});
         zvotest::UseTheEnvironmentsUnits(*doc);
         CUsbModelTable::SetCurrent(m_table);
-        doc->m_toolbar_visibility = saved_word;
+        doc->SetToolbarVisibility(saved_word);
         doc->SetViews(saved_views);
-        doc->m_current_view = saved_current;
-        doc->m_crashed = false;
-        doc->m_filename.clear();
+        doc->SetCurrentViewIndex(saved_current);
+        doc->SetCrashed(false);
+        doc->SetFileName({});
         zvotest::Settle();
     }
     void MakeFrame()
@@ -133,12 +133,12 @@ protected:
         SimZvo560Unit::BuildBus(*bus, units);
         CUsbHostProvider::Set(bus);
         int count = -1;
-        doc->m_data_module.FindDevices(count, false);
+        doc->DataModule().FindDevices(count, false);
     }
     void UnsavedData(bool unsaved)
     {
-        CDataModuleTestPeer::m_total_recorded_time(doc->m_data_module) = unsaved ? 2.0 : 0.0;
-        CDataModuleTestPeer::m_changed_flags(doc->m_data_module) = unsaved ? 1 : 0;
+        CDataModuleTestPeer::m_total_recorded_time(doc->DataModule()) = unsaved ? 2.0 : 0.0;
+        CDataModuleTestPeer::m_changed_flags(doc->DataModule()) = unsaved ? 1 : 0;
     }
     wxAuiPaneInfo& Pane(const char* name) { return frame->GetAuiManager().GetPane(wxString::FromUTF8(name)); }
 
@@ -173,7 +173,7 @@ TEST_F(MainFrameFileChange, TitleNamesTheFileTheUnitsAndTheSettings)
         FramePeer::SetFileNames(*frame, wxString::FromUTF8(row.file), wxString::FromUTF8(row.settings));
         frame->UpdateTitle();
         EXPECT_EQ(frame->GetTitle(), wxString::FromUTF8(row.title));
-        EXPECT_EQ(doc->m_filename, wxString::FromUTF8(row.file));
+        EXPECT_EQ(doc->GetFileName(), wxString::FromUTF8(row.file));
     }
 }
 
@@ -185,7 +185,7 @@ TEST_F(MainFrameFileChange, TheRefreshForgetsTheVideoClearsTheVideoBitsAndBindsT
     video->m_media_loaded = true;
     Pane("Video Playback").Show();
     eeg->m_document = nullptr;
-    doc->m_toolbar_visibility = 0x40 | 0x100 | 0x800 | 0x1000;
+    doc->SetToolbarVisibility(0x40 | 0x100 | 0x800 | 0x1000);
     frame->OnFileChanged();
     EXPECT_TRUE(video->m_loaded_file.empty());
     EXPECT_FALSE(video->m_media_loaded);
@@ -193,15 +193,15 @@ TEST_F(MainFrameFileChange, TheRefreshForgetsTheVideoClearsTheVideoBitsAndBindsT
     EXPECT_FALSE(frame->IsVideoPlaybackPaneShown());
     EXPECT_TRUE(frame->IsEEGPaneShown());
     EXPECT_EQ(eeg->m_document, doc);
-    EXPECT_EQ(doc->m_toolbar_visibility & (0x100 | 0x800), 0u);
-    EXPECT_TRUE(doc->m_toolbar_visibility & 0x1000);
+    EXPECT_EQ(doc->ToolbarVisibility() & (0x100 | 0x800), 0u);
+    EXPECT_TRUE(doc->ToolbarVisibility() & 0x1000);
     EXPECT_TRUE(Pane("EEG").IsShown());
     EXPECT_EQ(doc->GetCurrentView().m_voltmeter_perspective, frame->GetAuiManager().SavePerspective());
     EXPECT_TRUE(trace.Holds("CMainFrame::OnFileChanged enter \n"));
     EXPECT_TRUE(trace.Holds("CMainFrame::OnFileChanged exit \n"));
     // With the EEG pane shown, a second refresh reloads its montages.
     ASSERT_FALSE(eeg->m_montages.empty());
-    doc->m_data_module.GetEEGMontageData()[0].m_title = wxT("Reloaded");
+    doc->DataModule().GetEEGMontageData()[0].m_title = wxT("Reloaded");
     EXPECT_NE(eeg->m_montages[0].m_title, wxT("Reloaded"));
     frame->OnFileChanged();
     EXPECT_EQ(eeg->m_montages[0].m_title, wxT("Reloaded"));
@@ -224,7 +224,7 @@ TEST_F(MainFrameFileChange, FindHardwareRebuildsTheSettingsMenuOnlyForAnotherMod
         CUsbHostProvider::Set(bus);
         TraceFile pass(environment.Cwd() + (row.rebuilt ? wxT("/first.log") : wxT("/again.log")));
         frame->FindHardware();
-        EXPECT_EQ(doc->m_data_module.GetDeviceModelNumber(), 17);
+        EXPECT_EQ(doc->DataModule().GetDeviceModelNumber(), 17);
         EXPECT_EQ(pass.Holds("CMainFrame::UpdateSettingsMenu \t"), row.rebuilt);
         EXPECT_TRUE(pass.Holds("CMainFrame::OnFileChanged exit \n"));
         EXPECT_EQ(frame->GetTitle(), "Untitled - ZVO560  - None - Plurimond");
@@ -269,7 +269,7 @@ TEST_F(MainFrameFileChange, SavePromptAsATable)
         }
         EXPECT_EQ(pass.Holds("CMainFrame::SaveFile"), row.save_tried);
         // The unsaved data stay as they were.
-        EXPECT_EQ(doc->m_data_module.IsFileChanged(), row.unsaved);
+        EXPECT_EQ(doc->DataModule().IsFileChanged(), row.unsaved);
     }
 }
 
@@ -280,21 +280,21 @@ TEST_F(MainFrameFileChange, AFailedSaveKeepsTheSettingFromBeingLoaded)
     ASSERT_EQ(doc->SaveFile(folder + wxT("/Heart.zvoset"), true, false), 0);
     wxFFile(folder + wxT("/lab.zvogrp"), "w")
         .Write(wxT("BEGIN_SETTING_GROUP:\nCardio^Heart.zvoset^\nEND_SETTING_GROUP:\n"));
-    doc->m_data_module.SetCurrentSettingList(folder + wxT("/lab.zvogrp"));
+    doc->DataModule().SetCurrentSettingList(folder + wxT("/lab.zvogrp"));
     frame->UpdateSettingsMenu();
     UnsavedData(true);
     DialogRecord boxes;
     wxCommandEvent choose(wxEVT_MENU, ID_SETTING_FIRST);
     wxTEST_DIALOG(frame->ProcessWindowEvent(choose), ExpectBox(&boxes, wxYES), ExpectBox(&boxes, wxOK).Optional());
     EXPECT_TRUE(frame->GetSettingsFileName().empty());
-    EXPECT_TRUE(doc->m_data_module.IsFileChanged());
-    doc->m_data_module.SetCurrentSettingList(wxString());
+    EXPECT_TRUE(doc->DataModule().IsFileChanged());
+    doc->DataModule().SetCurrentSettingList(wxString());
 }
 
 TEST_F(MainFrameFileChange, AnalysisDialogsHideWhileRecordingAndTheEEGMontagesFollow)
 {
     // The refresh closes open analysis dialogs, so the EEG pane comes up first.
-    doc->m_toolbar_visibility = 0x40;
+    doc->SetToolbarVisibility(0x40);
     frame->OnFileChanged();
     ASSERT_TRUE(frame->IsEEGPaneShown());
     auto* eeg = static_cast<CEEGDisplay*>(Pane("EEG").window);
@@ -308,7 +308,7 @@ TEST_F(MainFrameFileChange, AnalysisDialogsHideWhileRecordingAndTheEEGMontagesFo
     for (bool recording : {true, false}) {
         SCOPED_TRACE(recording);
         const wxString title = recording ? wxT("While recording") : wxT("Stopped");
-        doc->m_data_module.GetEEGMontageData()[0].m_title = title;
+        doc->DataModule().GetEEGMontageData()[0].m_title = title;
         FramePeer::SetRecording(*frame, recording);
         frame->UpdateAdvancedWindows();
         for (const auto& dialog : dialogs)
@@ -333,7 +333,7 @@ TEST_F(MainFrameFileChange, ViewItemsFollowRecordedTimeScopeRecordingAndOutputs)
     };
     const Row rows[] = {
         {0, false, 0, false, false}, {3, false, 0, true, false}, {3, true, 2, false, true}, {0, false, 1, false, true}};
-    CDataModule& module = doc->m_data_module;
+    CDataModule& module = doc->DataModule();
     CAcquisitionSettings& settings = doc->GetAcquisitionSettings();
     const int mode = settings.m_acquisition_mode;
     const int outputs = settings.m_num_dac_available;
@@ -391,7 +391,7 @@ TEST_F(MainFrameFileChange, StartsAndStopsFollowTheStateTable)
     dialog->Show();
     for (const RecordingStateRow& row : rows) {
         SCOPED_TRACE(row.name);
-        CDataModuleTestPeer::m_record(doc->m_data_module).store(row.record_bits);
+        CDataModuleTestPeer::m_record(doc->DataModule()).store(row.record_bits);
         const wxMenu* advanced = bar->GetMenu(5);
         if (row.idle)
             frame->OnRecordingStopped(false);
@@ -409,13 +409,13 @@ TEST_F(MainFrameFileChange, StartsAndStopsFollowTheStateTable)
         // A stop rebuilds the Advanced menu.
         EXPECT_EQ(bar->GetMenu(5) != advanced, row.idle);
     }
-    CDataModuleTestPeer::m_record(doc->m_data_module).store(0);
+    CDataModuleTestPeer::m_record(doc->DataModule()).store(0);
     frame->SetAnalysisDialog(0, nullptr);
 }
 
 TEST_F(MainFrameFileChange, SwitchingBackToTheMainWindowWhileAcquiring)
 {
-    CDataModuleTestPeer::m_record(doc->m_data_module).store(0x11);
+    CDataModuleTestPeer::m_record(doc->DataModule()).store(0x11);
     wxMenuBar* bar = frame->GetMenuBar();
     // Already in the main window: the Advanced menu is left alone.
     frame->SwitchtoMainWindow();
@@ -433,21 +433,21 @@ TEST_F(MainFrameFileChange, SwitchingBackToTheMainWindowWhileAcquiring)
 // default application; only while acquiring does it leave a mark with its full path.
 TEST_F(MainFrameFileChange, AMediumThatCannotPlayOpensElsewhereAndIsMarkedWhileAcquiring)
 {
-    CDataModuleTestPeer::m_media_file(doc->m_data_module) = wxT("/media/clip.mp4");
+    CDataModuleTestPeer::m_media_file(doc->DataModule()) = wxT("/media/clip.mp4");
     for (bool acquiring : {false, true}) {
         SCOPED_TRACE(acquiring);
         TraceFile pass(environment.Cwd() + wxT("/media.log"));
-        CDataModuleTestPeer::m_record(doc->m_data_module).store(acquiring ? 0x11 : 0);
+        CDataModuleTestPeer::m_record(doc->DataModule()).store(acquiring ? 0x11 : 0);
         environment.launched.clear();
         wxMediaEvent loaded(wxEVT_MEDIA_LOADED, ID_MEDIA_CTRL);
         frame->ProcessWindowEvent(loaded);
         EXPECT_EQ(environment.launched, std::vector<wxString>{"/media/clip.mp4"});
         EXPECT_EQ(pass.Holds("CPlxDocument::AddOnlineMark:/media/clip.mp4, ch= -1 \n"), acquiring);
     }
-    CDataModuleTestPeer::m_record(doc->m_data_module).store(0);
-    CDataModuleTestPeer::m_media_file(doc->m_data_module).clear();
+    CDataModuleTestPeer::m_record(doc->DataModule()).store(0);
+    CDataModuleTestPeer::m_media_file(doc->DataModule()).clear();
     // No recording takes the mark it queued: it goes with the test.
-    CDataModuleTestPeer::m_mark_queue(doc->m_data_module).clear();
+    CDataModuleTestPeer::m_mark_queue(doc->DataModule()).clear();
 }
 
 // ---- The crash report.
@@ -459,14 +459,14 @@ protected:
     {
         wxFileName::Mkdir(wxFileName(doc->GetCrashLogFile()).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         wxFFile(doc->GetCrashLogFile(), "w").Write(wxString::FromUTF8(log));
-        doc->m_crashed = true;
-        doc->m_crash_data_file = wxT("/data/crash_data.zvodata");
+        doc->SetCrashed(true);
+        doc->SetCrashDataFile(wxT("/data/crash_data.zvodata"));
     }
     wxString Request() const
     {
         return wxString::Format(wxT("Unable to send report, please email %s the following files:\n"),
                                 CMainFrame::GetBugReportAddress()) +
-               doc->GetCrashLogFile() + wxT("\n") + doc->GetCrashSettingFile() + wxT("\n") + doc->m_crash_data_file +
+               doc->GetCrashLogFile() + wxT("\n") + doc->GetCrashSettingFile() + wxT("\n") + doc->CrashDataFile() +
                wxT("\n");
     }
     // What a mail reader finds: the mailbox, the subject, the log's lines after the first

@@ -48,9 +48,9 @@ protected:
     void SetUp() override { MakeFrame(); }
     void TearDown() override
     {
-        CDataModuleTestPeer::m_total_recorded_time(document().m_data_module) = 0;
-        CDataModuleTestPeer::m_changed_flags(document().m_data_module) = 0;
-        CDataModuleTestPeer::m_file_history(document().m_data_module).clear();
+        CDataModuleTestPeer::m_total_recorded_time(document().DataModule()) = 0;
+        CDataModuleTestPeer::m_changed_flags(document().DataModule()) = 0;
+        CDataModuleTestPeer::m_file_history(document().DataModule()).clear();
         if (wxGetApp().GetDocument()->GetFrame() == frame)
             delete frame;
         zvotest::Settle();
@@ -155,7 +155,7 @@ TEST_F(MainFrameFiles, FirstGenerationFilesGoThroughTheConverter)
 
 TEST_F(MainFrameFiles, RecentFilesMenuFollowsTheHistory)
 {
-    CDataModule& module = document().m_data_module;
+    CDataModule& module = document().DataModule();
     for (int i = 0; i < 3; ++i)
         module.AddtoFileHistory(wxString::Format(wxT("/data/run%d.zvodata"), i));
     frame->UpdateRecentFilesMenu();
@@ -191,8 +191,8 @@ TEST_F(MainFrameFiles, ClosingWithUnsavedDataIsVetoedWhenTheSaveDidNotHappen)
     };
     for (const CloseRow& row : rows) {
         SCOPED_TRACE(row.changed * 100 + row.answer * 10 + row.can_veto);
-        CDataModuleTestPeer::m_total_recorded_time(document().m_data_module) = row.changed ? 12.5 : 0.0;
-        CDataModuleTestPeer::m_changed_flags(document().m_data_module) = row.changed ? 1 : 0;
+        CDataModuleTestPeer::m_total_recorded_time(document().DataModule()) = row.changed ? 12.5 : 0.0;
+        CDataModuleTestPeer::m_changed_flags(document().DataModule()) = row.changed ? 1 : 0;
         boxes = DialogRecord();
         wxCloseEvent close(wxEVT_CLOSE_WINDOW, frame->GetId());
         close.SetEventObject(frame);
@@ -258,7 +258,7 @@ TEST_F(MainFrameFiles, TitleNamesTheFileAndTheSettings)
 {
     frame->UpdateTitle();
     EXPECT_EQ(frame->GetTitle(), wxT("Untitled - ") + zvotest::TitleHardwareNames() + wxT(" - None - Plurimond"));
-    EXPECT_EQ(document().m_filename, "");
+    EXPECT_EQ(document().GetFileName(), "");
 }
 
 } // namespace

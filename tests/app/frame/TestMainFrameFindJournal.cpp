@@ -47,17 +47,17 @@ protected:
     {
         doc = wxGetApp().GetDocument();
         restore = std::make_unique<zvotest::DocumentBlocksRestore>(*doc);
-        saved_display = doc->m_data_module.GetDisplaySettings();
-        saved_find = doc->m_data_module.GetFindCalcData();
-        saved_views = doc->m_main_window_view;
-        saved_toolbars = doc->m_toolbar_visibility;
+        saved_display = doc->DataModule().GetDisplaySettings();
+        saved_find = doc->DataModule().GetFindCalcData();
+        saved_views = doc->MainWindowViews();
+        saved_toolbars = doc->ToolbarVisibility();
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         wxGetApp().GetDocument()->SetFrame(frame);
         journal = frame->GetJournalPanel();
         // The table as the first document leaves it: no rows, the configured columns.
         journal->LoadJournalTableFile(wxString());
-        doc->m_data_module.GetDisplaySettings().m_data_separator = 1;
+        doc->DataModule().GetDisplaySettings().m_data_separator = 1;
     }
     void TearDown() override
     {
@@ -66,11 +66,11 @@ protected:
         frame = nullptr;
         wxGetApp().GetDocument()->SetFrame(nullptr);
         restore.reset();
-        doc->m_data_module.GetDisplaySettings() = saved_display;
-        doc->m_data_module.SetFindCalcData(saved_find);
+        doc->DataModule().GetDisplaySettings() = saved_display;
+        doc->DataModule().SetFindCalcData(saved_find);
         doc->SetViews(saved_views);
-        doc->m_toolbar_visibility = saved_toolbars;
-        doc->m_display_start = 0;
+        doc->SetToolbarVisibility(saved_toolbars);
+        doc->SetDisplayStart(0);
         doc->GetDisplayWindow().m_show_image_marks = true;
         TestDisplayWindow().m_lock_cursor_separation = false;
         TestDisplayWindow().m_auto_offset = false;
@@ -80,12 +80,12 @@ protected:
     void Record()
     {
         zvotest::FillMemoryBlocks(*doc, {{1000, 60000}}, 1000);
-        doc->m_display_start = 20;
+        doc->SetDisplayStart(20);
         ASSERT_EQ(doc->SetDisplayTime(10), 0);
     }
     // Each AutoFind cycle moves cursor 1 on by a second, cursor 2 half a second after it,
     // for `hits` cycles.
-    void FindEverySecond(int hits) { zvotest::FindEverySecond(doc->m_data_module, hits); }
+    void FindEverySecond(int hits) { zvotest::FindEverySecond(doc->DataModule(), hits); }
     void Command(int id)
     {
         wxCommandEvent command(wxEVT_MENU, id);
@@ -184,7 +184,7 @@ TEST_F(FrameFindJournal, AutoFindToTheJournalWritesTheTitleAndOneRowPerHit)
     const Rows rows = Table();
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].front(), std::string(title.BeforeFirst(wxT('\t')).utf8_str()));
-    EXPECT_EQ(doc->m_data_module.GetDisplaySettings().m_data_separator, 1);
+    EXPECT_EQ(doc->DataModule().GetDisplaySettings().m_data_separator, 1);
 }
 
 // A ".csv" after the first character makes the rows comma-separated for the run only; the
@@ -201,7 +201,7 @@ TEST_F(FrameFindJournal, AutoFindToAFileAppendsAndChoosesTheSeparatorByName)
     EXPECT_EQ(std::count(comma.begin(), comma.end(), '\n'), 6);
     EXPECT_NE(comma.find(", "), std::string::npos);
     EXPECT_EQ(comma.find('\t'), std::string::npos);
-    EXPECT_EQ(doc->m_data_module.GetDisplaySettings().m_data_separator, 1);
+    EXPECT_EQ(doc->DataModule().GetDisplaySettings().m_data_separator, 1);
     EXPECT_TRUE(Table().empty());
 
     wxSetWorkingDirectory(dir.Path());
@@ -254,8 +254,8 @@ TEST_F(FrameFindJournal, AutoFindSaysOnceWhenItsFileCannotBeOpened)
     ASSERT_EQ(environment.log->messages.size(), 1u);
     EXPECT_TRUE(environment.log->messages[0].Contains(file));
     // Three hits and the step that ends the search.
-    EXPECT_EQ(doc->m_data_module.GetFindCalcData().m_find_count, 4);
-    EXPECT_EQ(doc->m_data_module.GetDisplaySettings().m_data_separator, 1);
+    EXPECT_EQ(doc->DataModule().GetFindCalcData().m_find_count, 4);
+    EXPECT_EQ(doc->DataModule().GetDisplaySettings().m_data_separator, 1);
     EXPECT_FALSE(wxFileName::FileExists(file));
     EXPECT_TRUE(Table().empty());
 }
@@ -266,7 +266,7 @@ TEST_F(FrameFindJournal, JournalSplitsTextIntoRowsAndAppendsToTheRedirectFile)
 {
     frame->SetNumColumns(3);
     EXPECT_EQ(frame->GetNumColumns(), 3);
-    EXPECT_EQ(doc->m_data_module.GetDisplaySettings().m_num_journal_sheet_columns, 3);
+    EXPECT_EQ(doc->DataModule().GetDisplaySettings().m_num_journal_sheet_columns, 3);
     const wxString text = wxT("a\tb\tc\td\nx\r\ny\rz\t\t<b>\n");
     frame->AddtoJournal(wxString());
     frame->AddtoJournal(text);
@@ -292,7 +292,7 @@ TEST_F(FrameFindJournal, MeterRowsFollowTheMetersOfTheCurrentView)
 {
     Record();
     frame->SetNumColumns(40);
-    doc->m_data_module.GetDisplaySettings().m_data_separator = 2;
+    doc->DataModule().GetDisplaySettings().m_data_separator = 2;
     std::vector<CDisplayChannel*> channels = doc->GetDisplayChPointerVector();
     ASSERT_FALSE(channels.empty());
     CDisplayChannel* channel = channels.front();
@@ -314,7 +314,7 @@ TEST_F(FrameFindJournal, MeterRowsFollowTheMetersOfTheCurrentView)
     const std::string title(channel->GetTitle().utf8_str());
     const std::string units(channel->m_units.utf8_str());
     wxString t1, t2, diff;
-    doc->m_data_module.GetCursorTimeValues(t1, t2, diff);
+    doc->DataModule().GetCursorTimeValues(t1, t2, diff);
     const Rows rows = Table();
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"Time1", "Time2", "Time Diff", title}));
@@ -344,7 +344,7 @@ TEST_F(FrameFindJournal, MeterRowsFollowTheMetersOfTheCurrentView)
 TEST_F(FrameFindJournal, TitleDataAndValueBarEntriesAddTheirBuildersText)
 {
     Record();
-    doc->m_data_module.GetDisplaySettings().m_data_separator = 2;
+    doc->DataModule().GetDisplaySettings().m_data_separator = 2;
     const wxString title = doc->OnAddTitleToJournal(0, false);
     Command(ID_ADD_TITLE_TO_JOURNAL);
     Command(ID_ADD_ALL_DATA_TO_JOURNAL);
@@ -379,7 +379,7 @@ TEST_F(FrameFindJournal, CheckMarksFollowTheirFlags)
     Command(11674);
     EXPECT_TRUE(checked(11674));
     EXPECT_FALSE(doc->GetDisplayWindow().m_show_image_marks);
-    EXPECT_EQ(doc->m_toolbar_visibility & 0x1000, 0x1000u);
+    EXPECT_EQ(doc->ToolbarVisibility() & 0x1000, 0x1000u);
     Command(11674);
     EXPECT_TRUE(doc->GetDisplayWindow().m_show_image_marks);
 }
@@ -547,7 +547,7 @@ TEST_F(FrameFindJournal, ReturnInTheEditorAndGoToTime)
                           dialog.m_seconds_text->SetValue(wxT("30"));
                           return answer;
                       }));
-        EXPECT_DOUBLE_EQ(doc->m_display_start, answer == wxID_OK ? 25 : 20);
+        EXPECT_DOUBLE_EQ(doc->DisplayStart(), answer == wxID_OK ? 25 : 20);
     }
 }
 

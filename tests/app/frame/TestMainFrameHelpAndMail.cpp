@@ -57,17 +57,17 @@ protected:
     }
     void ForgetRecording()
     {
-        CDataModuleTestPeer::m_total_recorded_time(doc->m_data_module) = 0;
-        CDataModuleTestPeer::m_changed_flags(doc->m_data_module) = 0;
-        CDataModuleTestPeer::m_record(doc->m_data_module).store(0);
+        CDataModuleTestPeer::m_total_recorded_time(doc->DataModule()) = 0;
+        CDataModuleTestPeer::m_changed_flags(doc->DataModule()) = 0;
+        CDataModuleTestPeer::m_record(doc->DataModule()).store(0);
     }
     // Waits until the worker has run the factory test to its end; the record flags may stay
     // set until the unit is stopped, so the wait ends on whichever comes first.
     bool WaitForTheFactoryTest()
     {
         const auto ended = [this] {
-            const auto& worker = CDataModuleTestPeer::m_thread(doc->m_data_module);
-            return doc->m_data_module.GetRecordFlags() == 0 || (worker && worker->HasFinished());
+            const auto& worker = CDataModuleTestPeer::m_thread(doc->DataModule());
+            return doc->DataModule().GetRecordFlags() == 0 || (worker && worker->HasFinished());
         };
         const wxStopWatch waited;
         while (!ended() && waited.Time() < 30000) {
@@ -93,8 +93,8 @@ protected:
     {
         const wxString path = environment.Home() + wxT("/") + wxString::FromUTF8(name);
         Touch(path, bytes);
-        CDataModuleTestPeer::m_total_recorded_time(doc->m_data_module) = 3.0;
-        CDataModuleTestPeer::m_changed_flags(doc->m_data_module) = 0;
+        CDataModuleTestPeer::m_total_recorded_time(doc->DataModule()) = 3.0;
+        CDataModuleTestPeer::m_changed_flags(doc->DataModule()) = 0;
         CMainFrameTestPeer::SetFileNames(*frame, path, wxString());
         return path;
     }
@@ -132,9 +132,9 @@ TEST_F(MainFrameHelpAndMail, TheManualIsLookedUpInOrderAndNotDuringAcquisition)
     EXPECT_EQ(environment.launched[2], support + wxT("/Pm4Manual.pdf"));
     // Recording or preview: nothing.
     for (const int flags : {0x10, 0x30}) {
-        CDataModuleTestPeer::m_record(doc->m_data_module).store(flags);
+        CDataModuleTestPeer::m_record(doc->DataModule()).store(flags);
         Command(wxID_HELP);
-        CDataModuleTestPeer::m_record(doc->m_data_module).store(0);
+        CDataModuleTestPeer::m_record(doc->DataModule()).store(0);
     }
     EXPECT_EQ(environment.launched.size(), 3u);
     EXPECT_EQ(log.messages.size(), 1u);
@@ -190,18 +190,18 @@ TEST_F(MainFrameHelpAndMail, AboutShowsTheBoxUnlessShiftAndCtrlAreBothHeld)
                           return static_cast<int>(wxID_OK);
                       }));
         EXPECT_EQ(title, "About Dialog");
-        EXPECT_EQ(doc->m_data_module.GetAcquisitionMode() / 100, 0) << row.shift << row.control;
+        EXPECT_EQ(doc->DataModule().GetAcquisitionMode() / 100, 0) << row.shift << row.control;
     }
     // Both: the unit's factory test on the worker, and no box (a box would fail the test).
     CMainFrame::SetKeyStateReader([](wxKeyCode key) { return key == WXK_SHIFT || key == WXK_CONTROL; });
-    const int mode = doc->m_data_module.GetAcquisitionMode();
+    const int mode = doc->DataModule().GetAcquisitionMode();
     DialogRecord none;
     wxTEST_DIALOG(Command(wxID_ABOUT), ExpectBox(&none, wxOK).Optional());
     EXPECT_TRUE(none.messages.empty());
-    EXPECT_EQ(doc->m_data_module.GetAcquisitionMode(), mode + 100);
+    EXPECT_EQ(doc->DataModule().GetAcquisitionMode(), mode + 100);
     EXPECT_TRUE(WaitForTheFactoryTest());
-    doc->m_data_module.Stop(true);
-    EXPECT_EQ(doc->m_data_module.GetAcquisitionMode(), mode);
+    doc->DataModule().Stop(true);
+    EXPECT_EQ(doc->DataModule().GetAcquisitionMode(), mode);
 }
 
 // A connected Nesbra unit's factory test from About with Shift and Control: its pages reach
@@ -216,14 +216,14 @@ TEST_F(MainFrameHelpAndMail, FactoryTestPagesOfAnAnalogFrontEndUnitReachTheJourn
     CDeviceSleep::SetScale(0);
     CUsbHostProvider::Set(CUsbHostProvider::MakeHost(wxT("sim:m35")));
     int count = -1;
-    doc->m_data_module.FindDevices(count, false);
-    ASSERT_EQ(doc->m_data_module.GetAcquisitionModule().GetDeviceName(), "Nesbra");
+    doc->DataModule().FindDevices(count, false);
+    ASSERT_EQ(doc->DataModule().GetAcquisitionModule().GetDeviceName(), "Nesbra");
     CMainFrame* const previous = wxGetApp().GetDocument()->GetFrame();
     wxGetApp().GetDocument()->SetFrame(frame);
     CMainFrame::SetKeyStateReader([](wxKeyCode key) { return key == WXK_SHIFT || key == WXK_CONTROL; });
     Command(wxID_ABOUT);
     EXPECT_TRUE(WaitForTheFactoryTest());
-    doc->m_data_module.Stop(true);
+    doc->DataModule().Stop(true);
     zvotest::Settle();
     wxGetApp().GetDocument()->SetFrame(previous);
 
@@ -279,7 +279,7 @@ TEST_F(MainFrameHelpAndMail, TheDataFileGoesAttachedToTheAddressTheUserGives)
     EXPECT_FALSE(wxFileExists(program.InputPath()));
     // Unsaved changes: the save question comes first; No sends the file as last saved.
     program.Forget();
-    CDataModuleTestPeer::m_changed_flags(doc->m_data_module) = 1;
+    CDataModuleTestPeer::m_changed_flags(doc->DataModule()) = 1;
     DialogRecord boxes;
     wxTEST_DIALOG(Command(ID_EMAIL_DOCUMENT), ExpectBox(&boxes, wxNO), ExpectTextEntry("lab@example.org"));
     ASSERT_EQ(boxes.messages.size(), 1u);
@@ -334,7 +334,7 @@ TEST_F(MainFrameHelpAndMail, NoRecipientNoDataOrAFailingProgramSendsNothing)
         log.messages.clear();
         // The modal loops before may redraw the shared document's views, and a new display
         // time is a change of the data file: each try starts from a saved file again.
-        CDataModuleTestPeer::m_changed_flags(doc->m_data_module) = 0;
+        CDataModuleTestPeer::m_changed_flags(doc->DataModule()) = 0;
         CMainFrame::SetMailCommand(command);
         DialogRecord boxes;
         wxTEST_DIALOG(Command(ID_EMAIL_DOCUMENT), ExpectTextEntry("lab@example.org"), ExpectBox(&boxes, wxOK));
@@ -356,7 +356,7 @@ TEST_F(MainFrameHelpAndMail, TheBugReportsThreeAnswers)
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     Touch(doc->GetCrashLogFile(), "old log\n");
     Touch(doc->GetCrashSettingFile(), "old settings\n");
-    doc->m_crash_data_file.clear();
+    doc->SetCrashDataFile({});
     // Cancel: nothing collected, nothing sent.
     DialogRecord boxes;
     wxTEST_DIALOG(Command(ID_REPORT_BUG), ExpectBox(&boxes, wxCANCEL));
@@ -381,7 +381,7 @@ TEST_F(MainFrameHelpAndMail, TheBugReportsThreeAnswers)
     // The collection zips the working copy as the third file (or names none when it cannot).
     const std::string parsed = program.Parsed();
     EXPECT_NE(parsed.find("ATTACHMENT crash_setting.zvoset"), std::string::npos) << parsed;
-    if (!doc->m_crash_data_file.empty())
+    if (!doc->CrashDataFile().empty())
         EXPECT_NE(parsed.find("ATTACHMENT crash_data.zvodata"), std::string::npos) << parsed;
     // Without a mailbox the user is asked; a failed send shows where to mail the files.
     CMainFrame::SetBugReportAddress(wxString());
@@ -394,7 +394,7 @@ TEST_F(MainFrameHelpAndMail, TheBugReportsThreeAnswers)
     ASSERT_EQ(boxes.messages.size(), 2u);
     EXPECT_EQ(boxes.messages[1], wxT("Unable to send report, please email  the following files:\n") +
                                      doc->GetCrashLogFile() + wxT("\n") + doc->GetCrashSettingFile() + wxT("\n") +
-                                     doc->m_crash_data_file + wxT("\n"));
+                                     doc->CrashDataFile() + wxT("\n"));
 }
 
 } // namespace

@@ -74,8 +74,8 @@ TEST_F(MainFrameImport, AnEdfFileBecomesTheOpenDocumentAndIsSavedBesideIt)
     const wxString saved = environment.Cwd() + wxT("/sleep.zvodata");
     EXPECT_EQ(frame->GetFileName(), saved);
     EXPECT_TRUE(wxFileExists(saved));
-    ASSERT_EQ(P::m_block_list(document().m_data_module).size(), 1u);
-    EXPECT_EQ(P::m_block_list(document().m_data_module).back()->m_acq_settings.m_num_points, 300);
+    ASSERT_EQ(P::m_block_list(document().DataModule()).size(), 1u);
+    EXPECT_EQ(P::m_block_list(document().DataModule()).back()->m_acq_settings.m_num_points, 300);
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "File Imported");
 }
 
@@ -89,7 +89,7 @@ TEST_F(MainFrameImport, EverySignalOfAnEdfFileBecomesAShownChannel)
             bytes[at] = 'd';
     }
     ASSERT_TRUE(zvotest::WriteFileBytes(environment.Cwd() + wxT("/generator.edf"), bytes));
-    CDataModule& dm = document().m_data_module;
+    CDataModule& dm = document().DataModule();
     zvotest::RecordedSettings(dm.GetAcquisitionSettings(), 100, 0, 8);
     // As a connected unit of one input leaves them: its range ends after input 0.
     dm.GetAcquisitionSettings().m_ain_boundaries.set(1);
@@ -102,8 +102,8 @@ TEST_F(MainFrameImport, EverySignalOfAnEdfFileBecomesAShownChannel)
         ++shown;
     EXPECT_EQ(shown, 11);
     EXPECT_EQ(dm.FindDsplChannelByMappedIndex(10)->GetTitle(), wxT("sine 50 Hz"));
-    ASSERT_FALSE(document().m_main_window_view.empty());
-    EXPECT_EQ(document().m_main_window_view[0].m_chart_channels.size(), 11u);
+    ASSERT_FALSE(document().MainWindowViews().empty());
+    EXPECT_EQ(document().MainWindowViews()[0].m_chart_channels.size(), 11u);
     EXPECT_TRUE(wxFileExists(environment.Cwd() + wxT("/generator.zvodata")));
 }
 
@@ -121,7 +121,7 @@ TEST_F(MainFrameImport, AnExistingDataFileOfTheNameIsReplacedOnlyWhenTheUserSays
     ASSERT_EQ(boxes.messages.size(), 2u);
     EXPECT_TRUE(boxes.messages[1].Contains("already exists"));
     EXPECT_EQ(wxFileName(saved).GetSize().ToULong(), 3u);
-    EXPECT_TRUE(P::m_block_list(document().m_data_module).empty());
+    EXPECT_TRUE(P::m_block_list(document().DataModule()).empty());
 }
 
 TEST_F(MainFrameImport, CancelAndARefusedFileImportNothing)
@@ -130,7 +130,7 @@ TEST_F(MainFrameImport, CancelAndARefusedFileImportNothing)
     environment.chooser.Answer(environment.Cwd(), wxT("good.edf"), 1);
     Import(wxCANCEL, wxOK);
     EXPECT_FALSE(Logged(wxT("Error! Importing file:")));
-    EXPECT_TRUE(P::m_block_list(document().m_data_module).empty());
+    EXPECT_TRUE(P::m_block_list(document().DataModule()).empty());
     EXPECT_FALSE(wxFileExists(environment.Cwd() + wxT("/good.zvodata")));
 
     const wxString edf = environment.Cwd() + wxT("/bad.edf");
@@ -145,7 +145,7 @@ TEST_F(MainFrameImport, CancelAndARefusedFileImportNothing)
     EXPECT_TRUE(boxes.messages.empty());
     EXPECT_TRUE(Logged(wxT("Error! Importing file: ") + edf));
     EXPECT_FALSE(wxFileExists(environment.Cwd() + wxT("/bad.zvodata")));
-    EXPECT_TRUE(P::m_block_list(document().m_data_module).empty());
+    EXPECT_TRUE(P::m_block_list(document().DataModule()).empty());
     EXPECT_TRUE(frame->GetFileName().empty());
 }
 
@@ -154,7 +154,7 @@ TEST_F(MainFrameImport, CancelAndARefusedFileImportNothing)
 // and its changed flag. A refused EDF file is refused before the settings question.
 TEST_F(MainFrameImport, ARefusedImportOrOpenLeavesTheOpenDocumentsTitleBlocksAndChanges)
 {
-    CDataModule& dm = document().m_data_module;
+    CDataModule& dm = document().DataModule();
     zvotest::AddRecordedBlock(dm, 0, 100, 50, 1, {});
     dm.UpdateBlockList();
     const wxString open = environment.Cwd() + wxT("/open.zvodata");
@@ -253,7 +253,7 @@ protected:
                       ExpectBox(&boxes, replace_answer).Optional(), ExpectBox(&boxes, wxNO).Optional(),
                       ExpectBox(&boxes, wxOK).Optional());
     }
-    size_t Blocks() { return P::m_block_list(document().m_data_module).size(); }
+    size_t Blocks() { return P::m_block_list(document().DataModule()).size(); }
     wxString InCwd(const wxString& name) const { return environment.Cwd() + wxT("/") + name; }
 
     int dialogs = 0;
@@ -288,7 +288,7 @@ TEST_F(MainFrameTextImport, TheModeDecidesWhatIsPreparedNamedAskedAndSaved)
         if (c.named) {
             ImportText(wxT("base.csv"), 2);
             ASSERT_EQ(frame->GetFileName(), InCwd(wxT("base.zvodata")));
-            document().m_data_module.SetChangedFlag(1);
+            document().DataModule().SetChangedFlag(1);
         }
         boxes = DialogRecord();
         dialogs = 0;
@@ -302,8 +302,8 @@ TEST_F(MainFrameTextImport, TheModeDecidesWhatIsPreparedNamedAskedAndSaved)
         EXPECT_EQ(Blocks(), c.blocks);
         EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "File Imported");
         // The confirmed record is the document's, so a batch may follow.
-        EXPECT_FALSE(document().m_text_import_parameters.m_needs_preset);
-        EXPECT_EQ(document().m_text_import_parameters.m_file_name, InCwd(wxT("rec.csv")));
+        EXPECT_FALSE(document().TextImportParameters().m_needs_preset);
+        EXPECT_EQ(document().TextImportParameters().m_file_name, InCwd(wxT("rec.csv")));
     }
 }
 
@@ -340,7 +340,7 @@ TEST_F(MainFrameTextImport, AnOlderDataFileOfTheNameIsReplacedOnlyWhenTheUserSay
     EXPECT_EQ(wxFileName(InCwd(wxT("rec.zvodata"))).GetSize().ToULong(), 3u);
     EXPECT_EQ(Blocks(), 0u);
     // Nothing was confirmed: the document's record still asks for a single import.
-    EXPECT_TRUE(document().m_text_import_parameters.m_needs_preset);
+    EXPECT_TRUE(document().TextImportParameters().m_needs_preset);
 
     boxes = DialogRecord();
     ImportText(wxT("rec.csv"), 2, wxYES);
@@ -388,11 +388,11 @@ TEST_F(MainFrameBatchImport, ABatchNeedsAConfirmedSingleImportFirst)
     WriteTextFixture(InCwd(wxT("one.csv")), 1);
     ImportText(wxT("one.csv"), 2);
     frame->OpenNewFile(false);
-    EXPECT_TRUE(document().m_text_import_parameters.m_needs_preset);
+    EXPECT_TRUE(document().TextImportParameters().m_needs_preset);
     frame->OpenFile(InCwd(wxT("one.zvodata")));
-    EXPECT_EQ(document().m_text_import_parameters.m_delimiters, wxString(","));
-    EXPECT_EQ(document().m_text_import_parameters.m_import_mode, 2);
-    EXPECT_TRUE(document().m_text_import_parameters.m_needs_preset);
+    EXPECT_EQ(document().TextImportParameters().m_delimiters, wxString(","));
+    EXPECT_EQ(document().TextImportParameters().m_import_mode, 2);
+    EXPECT_TRUE(document().TextImportParameters().m_needs_preset);
     boxes = DialogRecord();
     Batch(wxOK);
     ASSERT_EQ(boxes.messages.size(), 1u);
@@ -403,8 +403,8 @@ TEST_F(MainFrameBatchImport, TheTreeIsWalkedAndEqualNamesAreKeptApart)
 {
     WriteTextFixture(InCwd(wxT("one.csv")), 1);
     ImportText(wxT("one.csv"), 2);
-    ASSERT_FALSE(document().m_text_import_parameters.m_needs_preset);
-    document().m_data_module.SetChangedFlag(1);
+    ASSERT_FALSE(document().TextImportParameters().m_needs_preset);
+    document().DataModule().SetChangedFlag(1);
     Write(wxT("a.txt"), 10);
     Write(wxT("B.CSV"), 20);
     Write(wxT("c.dat"), 30);

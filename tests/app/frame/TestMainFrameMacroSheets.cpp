@@ -91,7 +91,7 @@ TEST(MainFrameMacroSheet, RowsAreLinesSplitAtEveryCommaWithoutEmptyLinesOrTraili
 class MainFrameSheets : public ::testing::Test
 {
 protected:
-    static CDataModule& module() { return wxGetApp().GetDocument()->m_data_module; }
+    static CDataModule& module() { return wxGetApp().GetDocument()->DataModule(); }
     wxString SheetFolder() const { return module().GetMacroSheetFolder(); }
     wxString Write(const wxString& name, const std::string& bytes)
     {

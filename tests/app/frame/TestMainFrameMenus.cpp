@@ -91,7 +91,7 @@ protected:
     }
     void TearDown() override
     {
-        CDataModule& module = document().m_data_module;
+        CDataModule& module = document().DataModule();
         CDataModuleTestPeer::m_record(module).store(0);
         module.SetCurrentSettingList(wxString());
         document().GetCurrentView().m_show_flags = saved_flags;
@@ -115,7 +115,7 @@ protected:
         text += "END_SETTING_GROUP:\n";
         const wxString path = folder + wxT("/lab.zvogrp");
         wxFFile(path, "w").Write(wxString::FromUTF8(text));
-        document().m_data_module.SetCurrentSettingList(path);
+        document().DataModule().SetCurrentSettingList(path);
     }
     wxMenu* SettingsMenu() { return frame->GetMenuBar()->GetMenu(4); }
 
@@ -161,7 +161,7 @@ TEST_F(MainFrameMenus, SettingsMenuFollowsTheGroupInItsPlace)
 
     // No group file, then a group file that is not there: the fixed items alone.
     for (const wxString& path : {wxString(), folder + wxT("/gone.zvogrp")}) {
-        document().m_data_module.SetCurrentSettingList(path);
+        document().DataModule().SetCurrentSettingList(path);
         frame->UpdateSettingsMenu();
         EXPECT_EQ(DescribeMenu(*SettingsMenu()), kFixedSettingsItems);
     }
@@ -293,7 +293,7 @@ TEST_F(MainFrameMenus, AdvancedMenuDuringAndAfterARecording)
     }
     window->OnDefaultSettings();
 
-    CDataModuleTestPeer::m_record(document().m_data_module).store(0x11);
+    CDataModuleTestPeer::m_record(document().DataModule()).store(0x11);
     frame->UpdateScriptingMenu();
     wxMenu* during = bar->GetMenu(5);
     EXPECT_EQ(during->FindItem(ID_PVLOOP_PANEL), nullptr);
@@ -301,7 +301,7 @@ TEST_F(MainFrameMenus, AdvancedMenuDuringAndAfterARecording)
     EXPECT_NE(during->FindItem(ID_OFFLINE_PVLOOP_CALC), nullptr);
     EXPECT_EQ(during->GetMenuItemCount(), 5u);
 
-    CDataModuleTestPeer::m_record(document().m_data_module).store(0);
+    CDataModuleTestPeer::m_record(document().DataModule()).store(0);
     frame->UpdateScriptingMenu();
     EXPECT_NE(bar->GetMenu(5)->FindItem(ID_PVLOOP_PANEL), nullptr);
     EXPECT_NE(bar->GetMenu(5)->FindItem(ID_MANAGE_SCRIPTS), nullptr);

@@ -42,8 +42,8 @@ class MainFrameMeters : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_saved_views = Document().m_main_window_view;
-        m_saved_current = Document().m_current_view;
+        m_saved_views = Document().MainWindowViews();
+        m_saved_current = Document().CurrentViewIndex();
         m_saved_points = TestDisplayWindow().m_num_data_points;
         m_saved_cursors = TestDisplayWindow().m_num_cursors;
         m_saved_devices = CDataModuleTestPeer::m_ext_devices_available(world.Module());
@@ -57,7 +57,7 @@ protected:
         delete world.frame;
         world.Replace(nullptr);
         Document().SetViews(m_saved_views);
-        Document().m_current_view = m_saved_current;
+        Document().SetCurrentViewIndex(m_saved_current);
     }
     static CPlxDocument& Document() { return zvotest::FrameDocumentFolder::Document(); }
     CMainFrame& Frame() { return *world.frame; }
@@ -91,9 +91,9 @@ protected:
     {
         TestDisplayWindow().m_num_data_points = POINTS;
         TestDisplayWindow().m_num_cursors = 0;
-        Document().m_main_window_view.resize(2);
-        Document().m_current_view = 1;
-        Document().m_main_window_view[1].m_voltmeter_channels = std::move(meters);
+        Document().MainWindowViews().resize(2);
+        Document().SetCurrentViewIndex(1);
+        Document().MainWindowViews()[1].m_voltmeter_channels = std::move(meters);
     }
 
     static constexpr int POINTS = 8;
@@ -162,7 +162,7 @@ TEST_F(MainFrameMeters, RangeMetersAlarmOnlyBeyondTheirLimits)
     EXPECT_EQ(corner(4), *wxBLUE);
 
     if (const char* folder = std::getenv("ZVO_DIALOG_SCREENSHOT_DIR")) {
-        Document().m_main_window_view[1].m_show_flags |= 0x2;
+        Document().MainWindowViews()[1].m_show_flags |= 0x2;
         Frame().SetSize(1100, 700);
         Frame().Show();
         Frame().UpdateVoltmeterVisibility();
@@ -176,7 +176,7 @@ TEST_F(MainFrameMeters, RangeMetersAlarmOnlyBeyondTheirLimits)
     }
 
     // Back inside the limits, the alarm ends at the next refresh.
-    Document().m_main_window_view[1].m_voltmeter_channels[0].m_p_dspl_channel = Channel(1.0f);
+    Document().MainWindowViews()[1].m_voltmeter_channels[0].m_p_dspl_channel = Channel(1.0f);
     Frame().UpdateOnlineXY();
     EXPECT_EQ(Frame().GetMeterTile(0)->m_display_style, 0);
 }
@@ -225,10 +225,10 @@ TEST_F(MainFrameMeters, IdleShowsAChangedStatusOnce)
 // the default view is refused; a cancelled dialog adds nothing.
 TEST_F(MainFrameMeters, AddVoltmeterKeepsTheDefaultViewUnchanged)
 {
-    Document().m_main_window_view.resize(1);
-    Document().m_main_window_view[0].m_view_name = wxT("Default View");
-    Document().m_main_window_view[0].m_voltmeter_channels.clear();
-    Document().m_current_view = 0;
+    Document().MainWindowViews().resize(1);
+    Document().MainWindowViews()[0].m_view_name = wxT("Default View");
+    Document().MainWindowViews()[0].m_voltmeter_channels.clear();
+    Document().SetCurrentViewIndex(0);
     // Two computed channels to choose from; the meter is asked for on the second.
     CAcquisitionSettings& settings = world.Module().GetAcquisitionSettings();
     const CAcquisitionSettings saved = settings;
@@ -256,28 +256,28 @@ TEST_F(MainFrameMeters, AddVoltmeterKeepsTheDefaultViewUnchanged)
     // The dialog opened on the caller's channel.
     EXPECT_EQ(offered, static_cast<int>(titles.size()) - 1);
     EXPECT_EQ(offered_title, titles.rbegin()->second);
-    ASSERT_EQ(Document().m_main_window_view.size(), 2u);
-    EXPECT_EQ(Document().m_current_view, 1);
-    EXPECT_TRUE(Document().m_main_window_view[0].m_voltmeter_channels.empty());
-    ASSERT_EQ(Document().m_main_window_view[1].m_voltmeter_channels.size(), 1u);
-    const Dspl_Channel_info& added = Document().m_main_window_view[1].m_voltmeter_channels[0];
+    ASSERT_EQ(Document().MainWindowViews().size(), 2u);
+    EXPECT_EQ(Document().CurrentViewIndex(), 1);
+    EXPECT_TRUE(Document().MainWindowViews()[0].m_voltmeter_channels.empty());
+    ASSERT_EQ(Document().MainWindowViews()[1].m_voltmeter_channels.size(), 1u);
+    const Dspl_Channel_info& added = Document().MainWindowViews()[1].m_voltmeter_channels[0];
     EXPECT_EQ(added.m_ch_index, channel);
     EXPECT_EQ(added.m_meter_style, 3);
     EXPECT_EQ(added.m_p_dspl_channel, Document().FindDsplChannelByMappedIndex(channel));
 
     // The own view: no box; Cancel adds nothing.
     wxTEST_DIALOG(Frame().AddVoltmeter(channel), ExpectMeterDialog([](CAddVoltmeterDialog&) { return wxID_CANCEL; }));
-    EXPECT_EQ(Document().m_main_window_view[1].m_voltmeter_channels.size(), 1u);
+    EXPECT_EQ(Document().MainWindowViews()[1].m_voltmeter_channels.size(), 1u);
 
     // The default view among others: refused before any dialog.
-    Document().m_current_view = 0;
+    Document().SetCurrentViewIndex(0);
     boxes = DialogRecord();
     wxTEST_DIALOG(Frame().AddVoltmeter(channel), ExpectBox(&boxes, wxOK));
     ASSERT_EQ(boxes.messages.size(), 1u);
     EXPECT_EQ(boxes.messages[0], wxT("Default View cannot be modified. Please choose a different View."));
     EXPECT_EQ(boxes.captions[0], wxT("Edit View"));
-    EXPECT_EQ(Document().m_main_window_view.size(), 2u);
-    EXPECT_TRUE(Document().m_main_window_view[0].m_voltmeter_channels.empty());
+    EXPECT_EQ(Document().MainWindowViews().size(), 2u);
+    EXPECT_TRUE(Document().MainWindowViews()[0].m_voltmeter_channels.empty());
     settings = saved;
 }
 
@@ -301,13 +301,13 @@ TEST_F(MainFrameMeters, ExternalDeviceCommandsKeepTheLayoutAndFlipTheirBit)
     CAcquisitionSettings& settings = world.Module().GetAcquisitionSettings();
     const CAcquisitionSettings saved = settings;
     UseMeters({});
-    Document().m_main_window_view[1].m_voltmeter_perspective.clear();
+    Document().MainWindowViews()[1].m_voltmeter_perspective.clear();
     CDataModuleTestPeer::m_ext_devices_available(world.Module()).reset();
     // Index 2 names no device: its set-up has nothing to ask.
     const auto index = static_cast<EXT_DEV_INDEX>(2);
     wxCommandEvent setup(wxEVT_MENU, ID_EXT_DEV_SETUP_FIRST + 2);
     Frame().ProcessWindowEvent(setup);
-    EXPECT_FALSE(Document().m_main_window_view[1].m_voltmeter_perspective.empty());
+    EXPECT_FALSE(Document().MainWindowViews()[1].m_voltmeter_perspective.empty());
     EXPECT_FALSE(world.Module().IsExtDevEnabled(index));
 
     const auto checked = [this] {

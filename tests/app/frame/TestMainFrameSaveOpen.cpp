@@ -124,7 +124,7 @@ protected:
     }
     void TearDown() override { document().SetUi(std::make_unique<CWxDocumentUi>()); }
     static CPlxDocument& document() { return *wxGetApp().GetDocument(); }
-    CDataModule& module() { return document().m_data_module; }
+    CDataModule& module() { return document().DataModule(); }
     void Command(int id)
     {
         wxCommandEvent event(wxEVT_MENU, id);

@@ -35,7 +35,7 @@ protected:
         wxMkdir(exercise);
         // The journal and its table are kept in the user folder: this test's own, not the
         // one an earlier test of the program's one document left behind (and removed).
-        wxString& user_folder = CDataModuleTestPeer::m_user_folder(document().m_data_module);
+        wxString& user_folder = CDataModuleTestPeer::m_user_folder(document().DataModule());
         m_old_user_folder = user_folder;
         user_folder = environment.UserFolder();
         wxFileName::Mkdir(user_folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
@@ -43,10 +43,10 @@ protected:
     }
     void TearDown() override
     {
-        CDataModuleTestPeer::m_total_recorded_time(document().m_data_module) = 0;
-        CDataModuleTestPeer::m_changed_flags(document().m_data_module) = 0;
-        document().m_data_module.SetCurrentSettingList(wxString());
-        CDataModuleTestPeer::m_user_folder(document().m_data_module) = m_old_user_folder;
+        CDataModuleTestPeer::m_total_recorded_time(document().DataModule()) = 0;
+        CDataModuleTestPeer::m_changed_flags(document().DataModule()) = 0;
+        document().DataModule().SetCurrentSettingList(wxString());
+        CDataModuleTestPeer::m_user_folder(document().DataModule()) = m_old_user_folder;
         if (wxGetApp().GetDocument()->GetFrame() == frame)
             delete frame;
         zvotest::Settle();
@@ -69,7 +69,7 @@ protected:
     {
         const wxString path = exercise + wxT("/lab.zvogrp");
         wxFFile(path, "w").Write(wxString::FromUTF8("BEGIN_SETTING_GROUP:\n" + entries + "END_SETTING_GROUP:\n"));
-        document().m_data_module.SetCurrentSettingList(path);
+        document().DataModule().SetCurrentSettingList(path);
         frame->UpdateSettingsMenu();
     }
     void Command(int id)
@@ -139,7 +139,7 @@ TEST_F(MainFrameSettings, SelectingASettingLoadsItsJournalAndTable)
     CJournalPanel* journal = frame->GetJournalPanel();
     ASSERT_NE(journal, nullptr);
     journal->m_editor->SetValue(wxT("Protocol\nStep one\nStep two"));
-    ASSERT_EQ(journal->SaveJournal(document().m_data_module.GetJournalFilename()), 0);
+    ASSERT_EQ(journal->SaveJournal(document().DataModule().GetJournalFilename()), 0);
     ASSERT_EQ(document().SaveFile(Exercise(wxT("Lab.zvoset")), true, false), 0);
     journal->m_editor->SetValue(wxT("Scratch"));
     journal->m_notebook->SetSelection(0);
@@ -149,7 +149,7 @@ TEST_F(MainFrameSettings, SelectingASettingLoadsItsJournalAndTable)
     EXPECT_EQ(journal->m_editor->GetValue(), "Protocol\nStep one\nStep two");
     EXPECT_EQ(journal->m_notebook->GetCurrentPage(), journal->m_editor->GetParent());
     EXPECT_EQ(journal->m_sheet->GetNumberCols(),
-              document().m_data_module.GetDisplaySettings().m_num_journal_sheet_columns);
+              document().DataModule().GetDisplaySettings().m_num_journal_sheet_columns);
     for (int row = 0; row < journal->m_sheet->GetNumberRows(); ++row)
         EXPECT_NE(journal->m_sheet->GetCellValue(row, 0), "left over");
 }
@@ -206,8 +206,8 @@ TEST_F(MainFrameSettings, ThePageCommandsOpenTheirDocuments)
 TEST_F(MainFrameSettings, TheSaveQuestionComesFirstEvenForAnEmptyEntry)
 {
     Group("Cardio^Heart.zvoset^\n");
-    CDataModuleTestPeer::m_total_recorded_time(document().m_data_module) = 3.0;
-    CDataModuleTestPeer::m_changed_flags(document().m_data_module) = 1;
+    CDataModuleTestPeer::m_total_recorded_time(document().DataModule()) = 3.0;
+    CDataModuleTestPeer::m_changed_flags(document().DataModule()) = 1;
     wxTEST_DIALOG(Command(ID_SETTING_FIRST + 7), ExpectBox(&boxes, wxNO));
     EXPECT_EQ(boxes.messages, std::vector<wxString>{"Would you like to Save the Current File?"});
     EXPECT_EQ(frame->GetExperimentFileName(), "");
@@ -252,10 +252,10 @@ TEST_F(MainFrameSettings, ImportSettingsTakesTheSettingsAndKeepsTheDocument)
     document().GetAcquisitionSettings().m_speed = 400.0;
     ASSERT_EQ(document().SaveFile(Exercise(wxT("Fast.zvoset")), true, false), 0);
     document().GetAcquisitionSettings().m_speed = 100.0;
-    const size_t blocks = CDataModuleTestPeer::m_block_list(document().m_data_module).size();
+    const size_t blocks = CDataModuleTestPeer::m_block_list(document().DataModule()).size();
     wxTEST_DIALOG(Command(ID_IMPORT_SETTINGS), wxExpectModal<wxFileDialog>(Exercise(wxT("Fast.zvoset"))));
     EXPECT_DOUBLE_EQ(document().GetAcquisitionSettings().m_speed, 400.0);
-    EXPECT_EQ(CDataModuleTestPeer::m_block_list(document().m_data_module).size(), blocks);
+    EXPECT_EQ(CDataModuleTestPeer::m_block_list(document().DataModule()).size(), blocks);
     EXPECT_EQ(frame->GetExperimentFileName(), "");
     // A cancelled dialog changes nothing.
     document().GetAcquisitionSettings().m_speed = 100.0;
@@ -267,15 +267,15 @@ TEST_F(MainFrameSettings, TheTipTwiceShowsTwoConsecutiveTips)
 {
     Command(ID_SHOW_TIP_OF_THE_DAY);
     wxFFile(environment.Cwd() + wxT("/Tips.txt"), "w").Write(wxT("one\ntwo\nthree\n"));
-    CDisplaySettings& settings = document().m_data_module.GetDisplaySettings();
+    CDisplaySettings& settings = document().DataModule().GetDisplaySettings();
     settings.m_startup_tip_index = 0;
     settings.m_show_tips_at_startup = false;
     for (long next : {1L, 2L}) {
         bool seen = false;
         wxTEST_DIALOG(Command(ID_SHOW_TIP_OF_THE_DAY), ExpectTip(true, &seen));
         EXPECT_TRUE(seen);
-        EXPECT_EQ(document().m_data_module.GetDisplaySettings().m_startup_tip_index, next);
-        EXPECT_TRUE(document().m_data_module.GetDisplaySettings().m_show_tips_at_startup);
+        EXPECT_EQ(document().DataModule().GetDisplaySettings().m_startup_tip_index, next);
+        EXPECT_TRUE(document().DataModule().GetDisplaySettings().m_show_tips_at_startup);
     }
 }
 

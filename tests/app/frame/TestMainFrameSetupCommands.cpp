@@ -61,7 +61,7 @@ protected:
         module().GetSettingInfo() = saved_info;
     }
     static CPlxDocument& document() { return *wxGetApp().GetDocument(); }
-    static CDataModule& module() { return document().m_data_module; }
+    static CDataModule& module() { return document().DataModule(); }
     static CDisplaySettings& display() { return module().GetDisplaySettings(); }
     void Command(int id)
     {
@@ -433,7 +433,7 @@ TEST_F(MainFrameSetupCommands, FactoryDefaultsAskThenReinitialiseAndTellTheUserT
                   }));
     EXPECT_TRUE(told);
     EXPECT_EQ(boxes.captions, std::vector<wxString>{"Set Factory Defaults"});
-    EXPECT_EQ(document().m_user_folder, user);
+    EXPECT_EQ(document().UserFolder(), user);
     EXPECT_TRUE(frame->GetFileName().empty());
     // The program goes on on the fresh document.
     EXPECT_TRUE(wxDirExists(user + wxT("/cur_file")));

@@ -50,7 +50,7 @@ protected:
     }
     void TearDown() override { document().SetUi(std::make_unique<CWxDocumentUi>()); }
     static CPlxDocument& document() { return *wxGetApp().GetDocument(); }
-    CDataModule& module() { return document().m_data_module; }
+    CDataModule& module() { return document().DataModule(); }
     // A document with recorded blocks and a journal, not yet saved.
     void FillDocument()
     {

@@ -67,11 +67,11 @@ protected:
     void SetUp() override
     {
         doc = wxGetApp().GetDocument();
-        saved_settings = std::make_unique<CAcquisitionSettings>(doc->m_data_module.GetAcquisitionSettings());
-        saved_display = doc->m_data_module.GetDisplaySettings();
-        saved_views = doc->m_main_window_view;
-        saved_current = doc->m_current_view;
-        saved_word = doc->m_toolbar_visibility;
+        saved_settings = std::make_unique<CAcquisitionSettings>(doc->DataModule().GetAcquisitionSettings());
+        saved_display = doc->DataModule().GetDisplaySettings();
+        saved_views = doc->MainWindowViews();
+        saved_current = doc->CurrentViewIndex();
+        saved_word = doc->ToolbarVisibility();
         saved_media_cursor = TestDisplayWindow().m_show_media_cursor;
         // The frame starts with the strips' channel bars shown, whatever a test before left.
         saved_channel_bar = CChannelChart::m_show_channel_bar;
@@ -81,17 +81,17 @@ protected:
     void TearDown() override
     {
         DestroyFrame();
-        CDataModule& module = doc->m_data_module;
+        CDataModule& module = doc->DataModule();
         DM::m_record(module).store(0);
         DM::m_macros(module).clear();
         // A test that saves and loads leaves no name for the tests after it.
-        doc->m_filename.clear();
+        doc->SetFileName({});
         DM::m_file_history(module).clear();
         zvotest::EmptyMemoryBlocks(*doc, *saved_settings);
         module.GetDisplaySettings() = saved_display;
         doc->SetViews(saved_views);
-        doc->m_current_view = saved_current;
-        doc->m_toolbar_visibility = saved_word;
+        doc->SetCurrentViewIndex(saved_current);
+        doc->SetToolbarVisibility(saved_word);
         TestDisplayWindow().m_show_media_cursor = saved_media_cursor;
         CChannelChart::m_show_channel_bar = saved_channel_bar;
         zvotest::Settle();
@@ -113,15 +113,15 @@ protected:
     // Fresh views of the names: nothing of the views a test before left.
     void MakeViews(const Names& names, int current)
     {
-        doc->m_main_window_view.clear();
-        doc->m_main_window_view.resize(names.size());
+        doc->MainWindowViews().clear();
+        doc->MainWindowViews().resize(names.size());
         for (size_t k = 0; k < names.size(); ++k)
-            doc->m_main_window_view[k].m_view_name = wxString::FromUTF8(names[k]);
-        doc->m_current_view = current;
+            doc->MainWindowViews()[k].m_view_name = wxString::FromUTF8(names[k]);
+        doc->SetCurrentViewIndex(current);
     }
     void MakeMacros(const Names& names)
     {
-        std::vector<CMacroSequence>& macros = DM::m_macros(doc->m_data_module);
+        std::vector<CMacroSequence>& macros = DM::m_macros(doc->DataModule());
         macros.resize(names.size());
         for (size_t k = 0; k < names.size(); ++k)
             macros[k].m_name = wxString::FromUTF8(names[k]);
@@ -268,11 +268,11 @@ TEST_F(MainFrameViewState, Bit17DecidesTheMacroBarWhateverItsTools)
     MakeMacros({"Warm-up"});
     frame->UpdateMacroToolBar();
     wxAuiPaneInfo& pane = frame->GetAuiManager().GetPane(frame->GetMacroToolBar());
-    doc->m_toolbar_visibility = 0x4000 | 0x8000;
+    doc->SetToolbarVisibility(0x4000 | 0x8000);
     frame->RepositionToolbarsIfNeeded();
     EXPECT_FALSE(pane.IsShown());
     frame->UpdateToolBarsVisibility();
-    EXPECT_TRUE(doc->m_toolbar_visibility & 0x20000);
+    EXPECT_TRUE(doc->ToolbarVisibility() & 0x20000);
     EXPECT_TRUE(pane.IsShown());
     frame->RepositionToolbarsIfNeeded();
     EXPECT_TRUE(pane.IsShown());
@@ -350,9 +350,9 @@ TEST_F(MainFrameViewState, SaveToolBarsVisibilitySetsItsBitsAndKeepsTheOthers)
         frame->GetMainWindow()->OnViewChanged();
         frame->UpdateVoltmeterVisibility();
         ShowOnly(row.panes);
-        doc->m_toolbar_visibility = row.word_before;
+        doc->SetToolbarVisibility(row.word_before);
         frame->SaveToolBarsVisibility();
-        EXPECT_EQ(doc->m_toolbar_visibility, row.word_after);
+        EXPECT_EQ(doc->ToolbarVisibility(), row.word_after);
         const std::map<std::string, bool> flags = {
             {"EEG", frame->IsEEGPaneShown()},
             {"Image", frame->IsImagePaneShown()},
@@ -390,7 +390,7 @@ TEST_F(MainFrameViewState, LoadToolBarsVisibilityShowsThePanesOfTheWord)
         SCOPED_TRACE(row.name);
         ShowOnly({"XY", "Journal", "EEG", "Image", "EyeTracking", "Biofeedback", "IMU Display", "Video Playback"});
         Pane("Media").Show();
-        doc->m_toolbar_visibility = row.word;
+        doc->SetToolbarVisibility(row.word);
         frame->LoadToolBarsVisibility();
         EXPECT_EQ(ShownWordPanes(), row.shown);
         // Neither bit 8 nor any other bit decides the media and video playback panes.
@@ -410,7 +410,7 @@ TEST_F(MainFrameViewState, TheEEGDisplayIsBoundOnlyWhenItsPaneComesUp)
         SCOPED_TRACE(shown_before);
         ShowOnly(shown_before ? Names{"EEG"} : Names{});
         eeg->m_document = nullptr;
-        doc->m_toolbar_visibility = 0x40;
+        doc->SetToolbarVisibility(0x40);
         frame->LoadToolBarsVisibility();
         EXPECT_TRUE(Pane("EEG").IsShown());
         EXPECT_EQ(eeg->m_document, shown_before ? nullptr : doc);
@@ -424,14 +424,14 @@ TEST_F(MainFrameViewState, UpdateToolBarsVisibilityTurnsTheToolbarsOnAndClampsTh
         long index;
         int taken;
     };
-    CDisplaySettings& settings = doc->m_data_module.GetDisplaySettings();
+    CDisplaySettings& settings = doc->DataModule().GetDisplaySettings();
     for (const Row& row : {Row{-1, 0}, Row{0, 0}, Row{7, 7}, Row{14, 14}, Row{15, 0}, Row{1000, 0}}) {
         SCOPED_TRACE(row.index);
         settings.m_analysis_button_index = row.index;
-        doc->m_toolbar_visibility = 0x700000000ull | 0x20;
+        doc->SetToolbarVisibility(0x700000000ull | 0x20);
         frame->UpdateToolBarsVisibility();
         EXPECT_EQ(frame->GetAnalysisButtonIndex(), row.taken);
-        EXPECT_EQ(doc->m_toolbar_visibility, 0x3C000u | 0x20u);
+        EXPECT_EQ(doc->ToolbarVisibility(), 0x3C000u | 0x20u);
         EXPECT_TRUE(Pane("Journal").IsShown());
         EXPECT_TRUE(frame->GetAuiManager().GetPane(frame->GetMainToolBar()).IsShown());
         EXPECT_TRUE(frame->GetAuiManager().GetPane(frame->GetViewsToolBar()).IsShown());
@@ -470,7 +470,7 @@ TEST_F(MainFrameViewState, SaveViewPerspectiveWritesTheFiveFlagsAndTheLayout)
 TEST_F(MainFrameViewState, AViewsLayoutRestoresItsPanesAndAnEmptyOneKeepsThem)
 {
     MakeViews({"Default View", "Heart"}, 1);
-    CMainWinChView& view = doc->m_main_window_view[1];
+    CMainWinChView& view = doc->MainWindowViews()[1];
     view.m_voltmeter_channels.resize(1);
     ShowOnly({"Video Playback"});
     Pane("Media").Show();
@@ -488,14 +488,14 @@ TEST_F(MainFrameViewState, AViewsLayoutRestoresItsPanesAndAnEmptyOneKeepsThem)
     Pane("Media").Show(false);
     view.m_voltmeter_perspective.clear();
     view.m_show_flags = 0x2;
-    doc->m_toolbar_visibility = 0x20;
+    doc->SetToolbarVisibility(0x20);
     frame->ViewChanged();
     EXPECT_FALSE(Pane("Media").IsShown());
     EXPECT_TRUE(Pane("Video Playback").IsShown());
     EXPECT_TRUE(Pane("Journal").IsShown());
     EXPECT_TRUE(frame->GetAuiManager().GetPane(frame->GetMeterTile(0)).IsShown());
     EXPECT_FALSE(frame->GetAuiManager().GetPane(frame->GetMeterTile(1)).IsShown());
-    EXPECT_TRUE(doc->m_toolbar_visibility & 0x3C000);
+    EXPECT_TRUE(doc->ToolbarVisibility() & 0x3C000);
 
     // A layout that does not name the media pane hides it; the journal, which it does not
     // name either, comes back through the word.
@@ -737,10 +737,10 @@ TEST_F(MainFrameViewState, TheSavedFileCarriesTheWordTheFlagsAndTheLayout)
     doc->GetCurrentView().m_show_flags = 0x2;
     frame->UpdateVoltmeterVisibility();
     ShowOnly({"Journal", "Image", "Video Playback"});
-    doc->m_toolbar_visibility = 0x3C000;
+    doc->SetToolbarVisibility(0x3C000);
     frame->SaveToolBarsVisibility();
     frame->SaveViewPerspective();
-    const uint64_t word = doc->m_toolbar_visibility;
+    const uint64_t word = doc->ToolbarVisibility();
     const wxString layout = doc->GetCurrentView().m_voltmeter_perspective;
     ASSERT_EQ(word, 0x3C000u | 0x2u | 0x20u | 0x80u | 0x100u);
 
@@ -757,11 +757,11 @@ TEST_F(MainFrameViewState, TheSavedFileCarriesTheWordTheFlagsAndTheLayout)
 
     // Loaded back, the view change restores the panes.
     ShowOnly({});
-    doc->m_toolbar_visibility = 0;
+    doc->SetToolbarVisibility(0);
     bool mismatch = false;
     ASSERT_EQ(doc->LoadFile(path, mismatch, false, false), 0);
-    EXPECT_EQ(doc->m_toolbar_visibility, word);
-    EXPECT_EQ(doc->m_current_view, 1);
+    EXPECT_EQ(doc->ToolbarVisibility(), word);
+    EXPECT_EQ(doc->CurrentViewIndex(), 1);
     frame->ViewChanged();
     EXPECT_TRUE(Pane("Journal").IsShown());
     EXPECT_TRUE(Pane("Image").IsShown());

@@ -44,9 +44,9 @@ protected:
     void SetUp() override
     {
         CPlxDocument& doc = document();
-        m_saved_views = doc.m_main_window_view;
-        m_saved_current = doc.m_current_view;
-        m_saved_word = doc.m_toolbar_visibility;
+        m_saved_views = doc.MainWindowViews();
+        m_saved_current = doc.CurrentViewIndex();
+        m_saved_word = doc.ToolbarVisibility();
         m_saved_mode = doc.GetAcquisitionSettings().m_acquisition_mode;
         MakeFrame(wxSize(1000, 700));
     }
@@ -55,10 +55,10 @@ protected:
         DestroyFrame();
         CPlxDocument& doc = document();
         doc.SetViews(m_saved_views);
-        doc.m_current_view = m_saved_current;
-        doc.m_toolbar_visibility = m_saved_word;
+        doc.SetCurrentViewIndex(m_saved_current);
+        doc.SetToolbarVisibility(m_saved_word);
         doc.GetAcquisitionSettings().m_acquisition_mode = m_saved_mode;
-        CDataModuleTestPeer::m_total_recorded_time(doc.m_data_module) = 0;
+        CDataModuleTestPeer::m_total_recorded_time(doc.DataModule()) = 0;
     }
     void MakeFrame(const wxSize& size)
     {
@@ -89,10 +89,10 @@ protected:
     void MakeViews(const std::vector<const char*>& names, int current)
     {
         CPlxDocument& doc = document();
-        doc.m_main_window_view.resize(names.size());
+        doc.MainWindowViews().resize(names.size());
         for (size_t k = 0; k < names.size(); ++k)
-            doc.m_main_window_view[k].m_view_name = wxString::FromUTF8(names[k]);
-        doc.m_current_view = current;
+            doc.MainWindowViews()[k].m_view_name = wxString::FromUTF8(names[k]);
+        doc.SetCurrentViewIndex(current);
     }
     wxAuiPaneInfo& Pane(const char* name) { return frame->GetAuiManager().GetPane(wxString::FromUTF8(name)); }
 
@@ -135,7 +135,7 @@ TEST_F(MainFrameWindows, CentreWindowFollowsTheCommandsAndTheDocumentKind)
         SCOPED_TRACE(row.name);
         Command(ID_MAIN_WINDOW_CLICK);
         document().GetAcquisitionSettings().m_acquisition_mode = row.acquisition_mode;
-        CDataModuleTestPeer::m_total_recorded_time(document().m_data_module) = row.recorded_time;
+        CDataModuleTestPeer::m_total_recorded_time(document().DataModule()) = row.recorded_time;
         for (int id : row.commands)
             Command(id);
         EXPECT_EQ(frame->GetWindowMode(), row.mode);
@@ -200,7 +200,7 @@ TEST_F(MainFrameWindows, TheVideoPreviewTogglesItsPaneAndItsBit)
     for (bool shown : {true, false, true}) {
         Command(ID_SHOW_VIDEO_PREVIEW_WINDOW);
         EXPECT_EQ(Pane("Video Preview").IsShown(), shown);
-        EXPECT_EQ((document().m_toolbar_visibility & 0x800) != 0, shown);
+        EXPECT_EQ((document().ToolbarVisibility() & 0x800) != 0, shown);
     }
     // Without a capture device the pane says so.
     bool told = false;
@@ -269,7 +269,7 @@ TEST_F(MainFrameWindows, WindowCommandsReachOnlyTheShownWindow)
     // In the analysis window a keyboard channel command only refreshes the view, and in the
     // Fourier window it does nothing; neither may reach the main window's channel menu.
     document().GetAcquisitionSettings().m_acquisition_mode = 0;
-    CDataModuleTestPeer::m_total_recorded_time(document().m_data_module) = 5.0;
+    CDataModuleTestPeer::m_total_recorded_time(document().DataModule()) = 5.0;
     for (int command : {ID_ANALYSIS_CLICK, ID_FFT_WINDOW_CLICK}) {
         Command(command);
         Command(ID_KEYBOARD_CH_MENU_FIRST + 3);
@@ -282,7 +282,7 @@ TEST_F(MainFrameWindows, WindowCommandsReachOnlyTheShownWindow)
 // without recorded data only warns.
 TEST_F(MainFrameWindows, AnalysisShortcutRunsTheChosenModule)
 {
-    CDataModuleTestPeer::m_total_recorded_time(document().m_data_module) = 0;
+    CDataModuleTestPeer::m_total_recorded_time(document().DataModule()) = 0;
     struct Row
     {
         int index;
@@ -291,7 +291,7 @@ TEST_F(MainFrameWindows, AnalysisShortcutRunsTheChosenModule)
     const Row rows[] = {{0, false}, {11, false}, {14, false}, {1, true}, {7, true}, {13, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.index);
-        CDisplaySettings& settings = document().m_data_module.GetDisplaySettings();
+        CDisplaySettings& settings = document().DataModule().GetDisplaySettings();
         const long old = settings.m_analysis_button_index;
         settings.m_analysis_button_index = row.index;
         frame->UpdateToolBarsVisibility();
@@ -329,7 +329,7 @@ TEST_F(MainFrameWindows, ToolbarTogglesKeepTheirBitAndCheckMarkInStep)
             const bool was_shown = pane.IsShown();
             Command(row.id);
             EXPECT_EQ(pane.IsShown(), !was_shown);
-            EXPECT_EQ((document().m_toolbar_visibility & row.bit) != 0, !was_shown);
+            EXPECT_EQ((document().ToolbarVisibility() & row.bit) != 0, !was_shown);
             wxUpdateUIEvent update(row.id);
             update.SetEventObject(frame);
             frame->ProcessWindowEvent(update);
@@ -387,7 +387,7 @@ TEST_F(MainFrameWindows, ChannelBarsToggleOnlyInTheMainWindow)
 TEST_F(MainFrameWindows, MeterAndXYEachChangeOnlyTheirOwnFlag)
 {
     MakeViews({"Default View", "One"}, 1);
-    CMainWinChView& view = document().m_main_window_view[1];
+    CMainWinChView& view = document().MainWindowViews()[1];
     view.m_show_flags = 0x1C; // value bars and stimulator panel
     Command(ID_VOLTMETER_PANEL);
     EXPECT_EQ(view.m_show_flags, 0x1Eu);
@@ -445,37 +445,37 @@ TEST_F(MainFrameWindows, NewCopyChooseAndDeleteViews)
 {
     MakeViews({"Default View"}, 0);
     wxTEST_DIALOG(Command(ID_VIEW_CREATE_NEW), ExpectViewName("Heart"));
-    ASSERT_EQ(document().m_main_window_view.size(), 2u);
-    EXPECT_EQ(document().m_current_view, 1);
-    EXPECT_EQ(document().m_main_window_view[1].m_view_name, "Heart");
+    ASSERT_EQ(document().MainWindowViews().size(), 2u);
+    EXPECT_EQ(document().CurrentViewIndex(), 1);
+    EXPECT_EQ(document().MainWindowViews()[1].m_view_name, "Heart");
 
     // A cancelled name keeps the number name.
     wxTEST_DIALOG(Command(ID_VIEW_CREATE_NEW_COPY), ExpectViewName(nullptr));
-    ASSERT_EQ(document().m_main_window_view.size(), 3u);
-    EXPECT_EQ(document().m_current_view, 2);
-    EXPECT_EQ(document().m_main_window_view[2].m_view_name, "View 2");
+    ASSERT_EQ(document().MainWindowViews().size(), 3u);
+    EXPECT_EQ(document().CurrentViewIndex(), 2);
+    EXPECT_EQ(document().MainWindowViews()[2].m_view_name, "View 2");
     EXPECT_EQ(frame->GetViewsToolBar()->FindTool(ID_VIEW_FIRST + 2)->GetLabel(), "View 2");
 
     for (int k : {0, 1, 2}) {
         Command(ID_VIEW_FIRST + k);
-        EXPECT_EQ(document().m_current_view, k);
+        EXPECT_EQ(document().CurrentViewIndex(), k);
     }
     // The seventeenth id names no view.
     Command(ID_VIEW_LAST);
-    EXPECT_EQ(document().m_current_view, 2);
+    EXPECT_EQ(document().CurrentViewIndex(), 2);
 
     wxTEST_DIALOG(Command(ID_VIEW_RENAME), ExpectViewName("Lungs"));
-    EXPECT_EQ(document().m_main_window_view[2].m_view_name, "Lungs");
+    EXPECT_EQ(document().MainWindowViews()[2].m_view_name, "Lungs");
 
     DialogRecord boxes;
     wxTEST_DIALOG(Command(ID_VIEW_DELETE), ExpectBox(&boxes, wxYES));
-    EXPECT_EQ(document().m_main_window_view.size(), 2u);
-    EXPECT_EQ(document().m_current_view, 1);
+    EXPECT_EQ(document().MainWindowViews().size(), 2u);
+    EXPECT_EQ(document().CurrentViewIndex(), 1);
 
     // The default view is refused without a box.
     Command(ID_VIEW_FIRST);
     Command(ID_VIEW_DELETE);
-    EXPECT_EQ(document().m_main_window_view.size(), 2u);
+    EXPECT_EQ(document().MainWindowViews().size(), 2u);
 }
 
 struct MeterEditRow
@@ -511,7 +511,7 @@ TEST_F(MainFrameWindows, MeterEditUnderTheDefaultViewRule)
     for (const MeterEditRow& row : rows) {
         SCOPED_TRACE(row.name);
         MakeViews(row.views, row.current);
-        for (CMainWinChView& view : document().m_main_window_view)
+        for (CMainWinChView& view : document().MainWindowViews())
             view.m_voltmeter_channels.resize(static_cast<size_t>(row.meters));
         DialogRecord boxes;
         wxCommandEvent event(wxEVT_BUTTON, ID_METER_TILE_FIRST);
@@ -529,11 +529,11 @@ TEST_F(MainFrameWindows, MeterEditUnderTheDefaultViewRule)
         for (const wxString& text : boxes.messages)
             seen.push_back(text.ToStdString());
         EXPECT_EQ(seen, row.boxes);
-        EXPECT_EQ(document().m_main_window_view.size(), row.views_after);
+        EXPECT_EQ(document().MainWindowViews().size(), row.views_after);
         // The edited meter is the current view's, never the default view's.
-        EXPECT_EQ(document().m_main_window_view[0].m_voltmeter_channels[0].m_meter_seconds, 0);
+        EXPECT_EQ(document().MainWindowViews()[0].m_voltmeter_channels[0].m_meter_seconds, 0);
         if (row.meter_dialog) {
-            EXPECT_EQ(document().m_current_view, 1);
+            EXPECT_EQ(document().CurrentViewIndex(), 1);
             EXPECT_EQ(document().GetCurrentView().m_voltmeter_channels[static_cast<size_t>(row.tile)].m_meter_seconds,
                       4);
         }

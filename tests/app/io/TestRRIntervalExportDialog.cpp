@@ -188,17 +188,17 @@ TEST_F(RRIntervalExportDialog, ProposesTheDocumentsNameWithRR)
                                                     {wxT("run7.zvodata"), wxT("run7_RR")},
                                                     {wxT("/data/lab/a.b.zvodata"), wxT("a.b_RR")},
                                                     {wxString(), wxT("_RR")}}) {
-        input.memory.doc.m_filename = path;
+        input.memory.doc.SetFileName(path);
         EXPECT_EQ(dialog->ProposedFileName(), name) << path;
     }
-    input.memory.doc.m_filename.clear();
+    input.memory.doc.SetFileName({});
 }
 
 // With no channel to export, OK says so and keeps the dialog open; with one it closes.
 TEST_F(RRIntervalExportDialog, OkIsRefusedWithoutAChannel)
 {
     zvotest::MemoryBlocksDocument empty({});
-    CAcquisitionSettings& settings = empty.doc.m_data_module.GetAcquisitionSettings();
+    CAcquisitionSettings& settings = empty.doc.DataModule().GetAcquisitionSettings();
     settings.m_ain_calibration.clear();
     settings.m_dac_calibration.clear();
     settings.m_din_calibration.clear();
@@ -227,7 +227,7 @@ TEST_F(RRIntervalExportDialog, OkIsRefusedWithoutAChannel)
 TEST_F(RRIntervalExportDialog, ExportDataAsksForTheFileAndHandsTheExportsAnswerBack)
 {
     ShownInput input(200, 0);
-    input.memory.doc.m_filename = wxT("/lab/run7.zvodata");
+    input.memory.doc.SetFileName(wxT("/lab/run7.zvodata"));
     dialog->SetDialogParameters(&input.memory.doc);
     zvotest::FileChooserScript chooser;
     CMainFrame::SetFileChooser(
@@ -247,7 +247,7 @@ TEST_F(RRIntervalExportDialog, ExportDataAsksForTheFileAndHandsTheExportsAnswerB
     EXPECT_EQ(request.wildcard, "Comma Separated Text File (*.csv)|*.csv");
     EXPECT_TRUE(request.style & wxFD_SAVE);
     EXPECT_TRUE(request.style & wxFD_OVERWRITE_PROMPT);
-    input.memory.doc.m_filename.clear();
+    input.memory.doc.SetFileName({});
 }
 
 TEST_F(RRIntervalExportDialog, ScreenshotOfTheDialog)

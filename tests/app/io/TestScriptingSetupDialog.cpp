@@ -227,7 +227,7 @@ TEST_F(ScriptingSetupDialog, TextTheStoredLineCannotKeepIsRefused)
 TEST(PlxDocumentScripts, ManageScriptsKeepsTheEditedListOnlyOnOk)
 {
     CPlxDocument doc;
-    std::vector<CScriptingInfo>& scripts = doc.m_data_module.GetScriptingEntries();
+    std::vector<CScriptingInfo>& scripts = doc.DataModule().GetScriptingEntries();
     scripts = {NamedScript("a"), NamedScript("b")};
     for (int answer : {wxID_CANCEL, wxID_OK}) {
         wxTEST_DIALOG(doc.ManageScripts(), ExpectDriven<CScriptingSetupDialog>([answer](CScriptingSetupDialog& d) {

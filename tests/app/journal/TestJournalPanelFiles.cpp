@@ -35,7 +35,7 @@ class JournalPanelFiles : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CDisplaySettings& display = wxGetApp().GetDocument()->m_data_module.GetDisplaySettings();
+        CDisplaySettings& display = wxGetApp().GetDocument()->DataModule().GetDisplaySettings();
         m_old_columns = display.m_num_journal_sheet_columns;
         display.m_num_journal_sheet_columns = 3;
         frame = new wxFrame(nullptr, wxID_ANY, wxT("Journal"));
@@ -45,7 +45,7 @@ protected:
     void TearDown() override
     {
         frame->Destroy();
-        wxGetApp().GetDocument()->m_data_module.GetDisplaySettings().m_num_journal_sheet_columns = m_old_columns;
+        wxGetApp().GetDocument()->DataModule().GetDisplaySettings().m_num_journal_sheet_columns = m_old_columns;
     }
     zvotest::TableCells Cells() const { return zvotest::GridCells(*panel->m_sheet); }
 
@@ -86,7 +86,7 @@ TEST_F(JournalPanelFiles, TheTableGoesToCommaSeparatedLinesAndComesBack)
                                                    "a,b,c,d\r\nx\r\n\r\n1,2");
     panel->LoadJournalTableFile(dir.File(wxT("wide.txt")));
     EXPECT_EQ(Cells(), (TableCells{{"a", "b", "c", "d"}, {"x", "", "", ""}, {"", "", "", ""}, {"1", "2", "", ""}}));
-    EXPECT_EQ(wxGetApp().GetDocument()->m_data_module.GetDisplaySettings().m_num_journal_sheet_columns, 3)
+    EXPECT_EQ(wxGetApp().GetDocument()->DataModule().GetDisplaySettings().m_num_journal_sheet_columns, 3)
         << "the setting stays";
     EXPECT_EQ(panel->SaveJournalTable(wxString()), ERROR_INVALID_JOURNAL_FILE);
 
@@ -168,7 +168,7 @@ TEST_F(JournalPanelFiles, ColumnsComeAndGoAroundShortRows)
 // A column count of 0 or less in the settings gives the default of 10 columns.
 TEST_F(JournalPanelFiles, ANonPositiveColumnCountGivesTenColumns)
 {
-    CDisplaySettings& display = wxGetApp().GetDocument()->m_data_module.GetDisplaySettings();
+    CDisplaySettings& display = wxGetApp().GetDocument()->DataModule().GetDisplaySettings();
     for (long count : {0L, -4L}) {
         display.m_num_journal_sheet_columns = count;
         panel->LoadJournalTableFile(dir.File(wxT("missing.txt")));

@@ -28,7 +28,7 @@ class JournalPanelRedirect : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CDisplaySettings& display = wxGetApp().GetDocument()->m_data_module.GetDisplaySettings();
+        CDisplaySettings& display = wxGetApp().GetDocument()->DataModule().GetDisplaySettings();
         m_old_display = display;
         display.m_num_journal_sheet_columns = 3;
         display.m_data_separator = 1;
@@ -45,7 +45,7 @@ protected:
         frame->Destroy();
         CMainFrame::SetFileChooser(nullptr);
         delete wxLog::SetActiveTarget(m_old_log);
-        wxGetApp().GetDocument()->m_data_module.GetDisplaySettings() = m_old_display;
+        wxGetApp().GetDocument()->DataModule().GetDisplaySettings() = m_old_display;
     }
     void Choose(int mode)
     {
@@ -92,7 +92,7 @@ TEST_F(JournalPanelRedirect, DataTextSplitsIntoRowsAndCells)
         {4, "1:2\t3", {{"1", "2\t3", ""}}},
         {1, "<b>bold</b>", {{"<b>bold</b>", "", ""}}},
     };
-    CDisplaySettings& display = wxGetApp().GetDocument()->m_data_module.GetDisplaySettings();
+    CDisplaySettings& display = wxGetApp().GetDocument()->DataModule().GetDisplaySettings();
     for (const SplitCase& c : cases) {
         if (panel->m_sheet->GetNumberRows() > 0)
             panel->m_sheet->DeleteRows(0, panel->m_sheet->GetNumberRows());
@@ -270,7 +270,7 @@ TEST_F(JournalPanelRedirect, TheColumnPromptSetsTheCount)
     CJournalPanel::SetNumberPrompt(nullptr);
     EXPECT_EQ(panel->m_sheet->GetNumberCols(), 8);
     EXPECT_EQ(offered, (std::vector<long>{5, 3, 8}));
-    EXPECT_EQ(wxGetApp().GetDocument()->m_data_module.GetDisplaySettings().m_num_journal_sheet_columns, 8);
+    EXPECT_EQ(wxGetApp().GetDocument()->DataModule().GetDisplaySettings().m_num_journal_sheet_columns, 8);
 }
 
 // Cut takes only what is selected: the cells between two separate blocks stay, and only

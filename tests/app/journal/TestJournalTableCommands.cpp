@@ -42,7 +42,7 @@ class JournalTableCommands : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CDisplaySettings& display = wxGetApp().GetDocument()->m_data_module.GetDisplaySettings();
+        CDisplaySettings& display = wxGetApp().GetDocument()->DataModule().GetDisplaySettings();
         m_old_display = display;
         display.m_num_journal_sheet_columns = 5;
         display.m_data_separator = 1;
@@ -67,7 +67,7 @@ protected:
         CJournalPanel::SetMenuShower(nullptr);
         CZvoQuestionHook::Set(nullptr);
         frame->Destroy();
-        wxGetApp().GetDocument()->m_data_module.GetDisplaySettings() = m_old_display;
+        wxGetApp().GetDocument()->DataModule().GetDisplaySettings() = m_old_display;
     }
     // Rows of five cells "r<row>c<column>".
     void Fill(int rows)

@@ -75,7 +75,7 @@ protected:
         restore.reset();
         Settle();
     }
-    CDataModule& Module() { return doc->m_data_module; }
+    CDataModule& Module() { return doc->DataModule(); }
     // The preferences with the given pages on the document holding `macros`, filled.
     CMacroSetupDialog& Open(std::vector<CMacroSequence> macros, int mask = CPrefDialog::MACROS_PAGE_BIT)
     {

@@ -50,7 +50,7 @@ protected:
         dialog.reset();
         zvotest::Settle();
     }
-    CDataModule& Module() { return recording.doc.m_data_module; }
+    CDataModule& Module() { return recording.doc.DataModule(); }
     CFindDialog& Open(const CFindCalculation& find, bool autofind = false)
     {
         Module().SetFindCalcData(find);

@@ -181,7 +181,7 @@ struct GasDocument
 {
     GasDocument()
     {
-        CDataModule& dm = doc.m_data_module;
+        CDataModule& dm = doc.DataModule();
         zvotest::RecordedSettings(dm.GetAcquisitionSettings(), 100, 0, 2);
         for (int c = 0; c < 2; ++c)
             dm.GetAcquisitionSettings().m_ain_calibration[static_cast<size_t>(c)].m_mode_index = 0;
@@ -200,7 +200,7 @@ struct GasDocument
         auto recorder = std::make_unique<zvotest::DocumentUiRecorder>();
         ui = recorder.get();
         doc.SetUi(std::move(recorder));
-        doc.m_display_start = 0;
+        doc.SetDisplayStart(0);
         EXPECT_EQ(doc.SetDisplayTime(10.0), 0);
     }
     ~GasDocument()
@@ -211,12 +211,12 @@ struct GasDocument
     // The mixing chamber's online calculation takes the metabolic analysis' channels.
     void Sources(const std::vector<int32_t>& channels)
     {
-        P::m_offline_calcs(doc.m_data_module)[CDataModule::MIXING_CHAMBER_ANALYSIS].m_channels = channels;
+        P::m_offline_calcs(doc.DataModule())[CDataModule::MIXING_CHAMBER_ANALYSIS].m_channels = channels;
     }
-    CDisplayChannel& Channel(int index) { return *doc.m_data_module.FindDsplChannelByMappedIndex(index); }
+    CDisplayChannel& Channel(int index) { return *doc.DataModule().FindDsplChannelByMappedIndex(index); }
     double BlockSlope(int channel)
     {
-        return P::m_block_list(doc.m_data_module)
+        return P::m_block_list(doc.DataModule())
             .front()
             ->m_acq_settings.m_ain_calibration[static_cast<size_t>(channel)]
             .m_slope;
@@ -258,7 +258,7 @@ TEST(PlxDocumentGasCalibration, OkAppliesBothConversionsAndPlacesTheCursors)
     EXPECT_EQ(world.Channel(0).m_units_settings->m_units, "%O2");
     EXPECT_NEAR(world.BlockSlope(0), 4.49, 1e-6) << "every block";
     EXPECT_NEAR(world.BlockSlope(1), 4.96, 1e-6);
-    EXPECT_NEAR(world.doc.m_data_module.GetAcquisitionSettings().m_ain_calibration[0].m_slope, 4.49, 1e-6)
+    EXPECT_NEAR(world.doc.DataModule().GetAcquisitionSettings().m_ain_calibration[0].m_slope, 4.49, 1e-6)
         << "and the blocks recorded next";
     EXPECT_EQ(world.doc.GetDisplayWindow().m_cursor1_point_index, 650);
     EXPECT_EQ(world.doc.GetDisplayWindow().m_cursor2_point_index, 850);
@@ -301,7 +301,7 @@ TEST(PlxDocumentGasCalibration, OutOfRangeWarnsOnlyWithAGasAnalyser)
             GasDocument world;
             CDevice unit(0);
             unit.m_is_gas_analyser = analyser;
-            P::m_acquisition_module(world.doc.m_data_module).m_master_device = &unit;
+            P::m_acquisition_module(world.doc.DataModule()).m_master_device = &unit;
             world.ui->answers = {answer};
             bool checklist = false;
             auto run = [&] {
@@ -319,7 +319,7 @@ TEST(PlxDocumentGasCalibration, OutOfRangeWarnsOnlyWithAGasAnalyser)
                               }).Optional());
             };
             run();
-            P::m_acquisition_module(world.doc.m_data_module).m_master_device = nullptr;
+            P::m_acquisition_module(world.doc.DataModule()).m_master_device = nullptr;
             EXPECT_EQ(world.ui->boxes.size(), analyser ? 1u : 0u);
             if (analyser) {
                 EXPECT_EQ(world.ui->boxes[0].title, "Gas Calibration");
@@ -391,14 +391,14 @@ TEST(PlxDocumentGasCalibration, AnOutOfRangeCalibrationOffersTheChecklistThrough
         GasDocument world;
         CDevice unit(0);
         unit.m_is_gas_analyser = true;
-        P::m_acquisition_module(world.doc.m_data_module).m_master_device = &unit;
+        P::m_acquisition_module(world.doc.DataModule()).m_master_device = &unit;
         world.ui->record_html_messages = true;
         world.ui->answers = {answer};
         CChannelUnitsSettings o2 = *world.Channel(0).m_units_settings;
         o2.m_slope = 3.0;
         world.ui->gas_answers = {{{o2, *world.Channel(1).m_units_settings}, 600, 900, 1}};
         world.doc.CalibrateGasChannels(11, nullptr);
-        P::m_acquisition_module(world.doc.m_data_module).m_master_device = nullptr;
+        P::m_acquisition_module(world.doc.DataModule()).m_master_device = nullptr;
         ASSERT_EQ(world.ui->boxes.size(), 1u);
         EXPECT_TRUE(world.ui->boxes[0].text.StartsWith("Warning!!!. The calibration is out of normal range."));
         ASSERT_EQ(world.ui->html_messages.size(), answer == wxYES ? 1u : 0u);

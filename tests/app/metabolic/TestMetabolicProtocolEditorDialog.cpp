@@ -76,8 +76,8 @@ public:
         if (dialog)
             dialog->Destroy();
     }
-    std::vector<CMetabolicProtocol>& List() { return test.doc.m_data_module.GetMetabolicProtocols(); }
-    int BuiltIns() const { return test.doc.m_data_module.GetNumDefaultProtocols(); }
+    std::vector<CMetabolicProtocol>& List() { return test.doc.DataModule().GetMetabolicProtocols(); }
+    int BuiltIns() const { return test.doc.DataModule().GetNumDefaultProtocols(); }
     CMetabolicProtocolEditorDialog& Open(int index)
     {
         if (dialog)
@@ -586,7 +586,7 @@ TEST(MetabolicProtocolEditor, RecoveryKeepsItsDecimal)
 TEST(MetabolicProtocolEditor, TheEditedListIsSavedAndReadBack)
 {
     EditorWorld world;
-    CDataModule& dm = world.test.doc.m_data_module;
+    CDataModule& dm = world.test.doc.DataModule();
     const int builtins = world.BuiltIns();
     CMetabolicProtocolEditorDialog& dialog = world.Open(2);
     world.prompts.text_answers = {wxString::FromUTF8("Rampe f\xc3\xbcr L\xc3\xa4ufer")};

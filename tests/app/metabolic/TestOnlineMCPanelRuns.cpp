@@ -89,12 +89,12 @@ public:
     void SetupChannelFunction(int mapped_index) override
     {
         m_state.calls.push_back(
-            wxString::Format("set up %d over %.3f s", mapped_index, m_state.document->m_display_time).ToStdString());
+            wxString::Format("set up %d over %.3f s", mapped_index, m_state.document->DisplayTime()).ToStdString());
     }
     void CalibrateGasChannels(int online_index) override
     {
         m_state.calls.push_back(wxString::Format("calibrate %d over %.0f s from %.0f", online_index,
-                                                 m_state.document->m_display_time, m_state.document->m_display_start)
+                                                 m_state.document->DisplayTime(), m_state.document->DisplayStart())
                                     .ToStdString());
     }
 
@@ -146,13 +146,13 @@ protected:
     void SetUp() override
     {
         doc = wxGetApp().GetDocument();
-        CDataModule& data = doc->m_data_module;
+        CDataModule& data = doc->DataModule();
         saved_record = data.GetOnlineData(CZvoOnlineCalcData::TYPE_MIXING_CHAMBER);
         saved_protocols = data.GetMetabolicProtocols();
         saved_table = data.GetAdvAnalysisTableSettings(4);
         saved_presets = doc->GetPresetMarksVector();
-        saved_display_time = doc->m_display_time;
-        saved_display_start = doc->m_display_start;
+        saved_display_time = doc->DisplayTime();
+        saved_display_start = doc->DisplayStart();
         // The calculation takes its channels from the metabolic analysis settings.
         data.GetAdvAnalysisTableSettings(4).m_channels = {1, 2, VOLUME, -1, -1, 0, 0, 0, -1, 0};
         data.GetOnlineData(CZvoOnlineCalcData::TYPE_MIXING_CHAMBER).m_params = {30.0, 0, 0, 70.0};
@@ -168,13 +168,13 @@ protected:
     {
         frame->Destroy();
         wxTheApp->ProcessPendingEvents();
-        CDataModule& data = doc->m_data_module;
+        CDataModule& data = doc->DataModule();
         data.GetOnlineData(CZvoOnlineCalcData::TYPE_MIXING_CHAMBER) = saved_record;
         data.GetMetabolicProtocols() = saved_protocols;
         data.GetAdvAnalysisTableSettings(4) = saved_table;
         doc->GetPresetMarksVector() = saved_presets;
-        doc->m_display_time = saved_display_time;
-        doc->m_display_start = saved_display_start;
+        doc->SetDisplayTimeValue(saved_display_time);
+        doc->SetDisplayStart(saved_display_start);
     }
     void Tick(int64_t at_microseconds = -1)
     {
@@ -193,7 +193,7 @@ protected:
     // Starts the protocol at list position k (0 the first), answering the pre-start message.
     void StartProtocol(std::vector<CMetabolicProtocol> protocols, int k = 0)
     {
-        doc->m_data_module.GetMetabolicProtocols() = std::move(protocols);
+        doc->DataModule().GetMetabolicProtocols() = std::move(protocols);
         panel->LoadProtocolsFromDocument();
         panel->m_protocol_choice->SetSelection(k + 1);
         DialogRecord boxes;
@@ -220,7 +220,7 @@ protected:
 
 TEST_F(OnlineMCPanelRuns, FlowWizardRecordsBaselineAndStrokesThenSetsUpTheVolume)
 {
-    doc->m_display_time = 60;
+    doc->SetDisplayTimeValue(60);
     DialogRecord boxes;
     PageRecord pages;
     wxTEST_DIALOG(Press(&COnlineMCPanel::OnButtonCalFlowClick), ExpectBox(&boxes, wxYES), Page(pages, wxID_OK));
@@ -271,7 +271,7 @@ TEST_F(OnlineMCPanelRuns, FlowWizardRecordsBaselineAndStrokesThenSetsUpTheVolume
     EXPECT_EQ(panel->m_wizard_state, 0);
     EXPECT_EQ(panel->m_timer, nullptr);
     EXPECT_TRUE(panel->m_record_button->IsEnabled());
-    EXPECT_DOUBLE_EQ(doc->m_display_time, 60) << "the longer display time comes back";
+    EXPECT_DOUBLE_EQ(doc->DisplayTime(), 60) << "the longer display time comes back";
 }
 
 TEST_F(OnlineMCPanelRuns, FlowWizardEndsAtEveryRefusal)
@@ -385,7 +385,7 @@ TEST_F(OnlineMCPanelRuns, GasWizardForBothLengths)
         state.analyser = c.analyser;
         state.warm = c.warm;
         panel->m_cal_seconds = c.start_seconds;
-        doc->m_display_time = 100;
+        doc->SetDisplayTimeValue(100);
         DialogRecord boxes;
         PageRecord pages;
         if (c.warm) {
@@ -447,7 +447,7 @@ TEST_F(OnlineMCPanelRuns, GasWizardForBothLengths)
         EXPECT_EQ(state.calls, (Calls{expected}));
         EXPECT_EQ(panel->m_wizard_state, 0);
         EXPECT_EQ(panel->m_timer, nullptr);
-        EXPECT_DOUBLE_EQ(doc->m_display_time, 100) << "the longer span comes back";
+        EXPECT_DOUBLE_EQ(doc->DisplayTime(), 100) << "the longer span comes back";
         for (const wxString& title : pages.titles)
             EXPECT_EQ(title, "Gas Calibration");
     }
@@ -595,7 +595,7 @@ TEST_F(OnlineMCPanelRuns, StageMarksByEquipment)
 
 TEST_F(OnlineMCPanelRuns, ChoiceEditorNoneAndARefusedStart)
 {
-    doc->m_data_module.GetMetabolicProtocols() = {Protocol("A", MET_BIKE, 5, {Stage(1, 50)}),
+    doc->DataModule().GetMetabolicProtocols() = {Protocol("A", MET_BIKE, 5, {Stage(1, 50)}),
                                                   Protocol("B", MET_BIKE, 5, {Stage(1, 60)})};
     panel->LoadProtocolsFromDocument();
     ASSERT_EQ(panel->m_protocol_choice->GetCount(), 4u);
@@ -755,7 +755,7 @@ TEST_F(OnlineMCPanelTrainer, EachStageSetsThePowerAndTheEndLetsItDown)
 TEST_F(OnlineMCPanelTrainer, SetUpFindsTheTrainerOrWarns)
 {
     // The subject's equipment is the ANT+ trainer.
-    COfflineCalcData& table = doc->m_data_module.GetAdvAnalysisTableSettings(4);
+    COfflineCalcData& table = doc->DataModule().GetAdvAnalysisTableSettings(4);
     table.m_channels.assign(10, 0);
     table.m_channels[9] = 3;
     ASSERT_TRUE(panel->SetupMetabolicBar(true));
@@ -799,7 +799,7 @@ TEST_F(OnlineMCPanelRuns, SetUpChecksTheEquipmentAsConfigured)
     CDeviceSleep::SetScale(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.selection << (c.configured ? " configured" : " set up"));
-        COfflineCalcData& table = doc->m_data_module.GetAdvAnalysisTableSettings(4);
+        COfflineCalcData& table = doc->DataModule().GetAdvAnalysisTableSettings(4);
         table.m_channels.assign(10, 0);
         table.m_channels[9] = c.selection;
         panel->m_equipment_warning->SetLabel(wxString());
@@ -830,7 +830,7 @@ TEST_F(OnlineMCPanelRuns, SetUpChecksTheEquipmentAsConfigured)
     ANT_SYSTEM_RESET = false;
 
     // A list shorter than 10: no check.
-    doc->m_data_module.GetAdvAnalysisTableSettings(4).m_channels.assign(9, 2);
+    doc->DataModule().GetAdvAnalysisTableSettings(4).m_channels.assign(9, 2);
     panel->m_equipment_warning->SetLabel(wxString());
     panel->SetupMetabolicBar(true);
     EXPECT_EQ(Label(panel->m_equipment_warning), "");
@@ -838,7 +838,7 @@ TEST_F(OnlineMCPanelRuns, SetUpChecksTheEquipmentAsConfigured)
 
 TEST_F(OnlineMCPanelRuns, SetUpDialogHelpButtonFormatAndProtocols)
 {
-    doc->m_data_module.GetMetabolicProtocols() = {Protocol("A", MET_BIKE, 5, {Stage(1, 50)})};
+    doc->DataModule().GetMetabolicProtocols() = {Protocol("A", MET_BIKE, 5, {Stage(1, 50)})};
     for (int model : {22, 32, 33, 3, 17}) {
         state.model = model;
         panel->SetupMetabolicBar(true);
@@ -846,10 +846,10 @@ TEST_F(OnlineMCPanelRuns, SetUpDialogHelpButtonFormatAndProtocols)
     }
     EXPECT_EQ(panel->m_protocol_choice->GetCount(), 3u);
     EXPECT_EQ(panel->m_value_format,
-              wxString::Format("%%.%df", doc->m_data_module.GetDisplaySettings().m_data_precision));
+              wxString::Format("%%.%df", doc->DataModule().GetDisplaySettings().m_data_precision));
 
     // A calculation without its channel choices is set up through the dialog even with the flag.
-    std::vector<int32_t>& channels = doc->m_data_module.GetAdvAnalysisTableSettings(4).m_channels;
+    std::vector<int32_t>& channels = doc->DataModule().GetAdvAnalysisTableSettings(4).m_channels;
     channels = {1, 2};
     bool opened = false;
     wxTEST_DIALOG(panel->SetupMetabolicBar(true), ExpectDriven<CSubjectDialog>([&](CSubjectDialog&) {
@@ -878,9 +878,9 @@ TEST_F(OnlineMCPanelRuns, SetUpDialogHelpButtonFormatAndProtocols)
 // edits a copy: Cancel leaves the record, OK hands the copy back.
 TEST_F(OnlineMCPanelRuns, ABreathByBreathPanelIsSetUpThroughTheMetabolicSetUp)
 {
-    doc->m_data_module.GetAdvAnalysisTableSettings(4).m_channels = {1, 2};
+    doc->DataModule().GetAdvAnalysisTableSettings(4).m_channels = {1, 2};
     panel->m_online_index = CZvoOnlineCalcData::TYPE_METABOLIC;
-    CZvoOnlineCalcData& record = doc->m_data_module.GetOnlineData(CZvoOnlineCalcData::TYPE_METABOLIC);
+    CZvoOnlineCalcData& record = doc->DataModule().GetOnlineData(CZvoOnlineCalcData::TYPE_METABOLIC);
     record.m_type = CZvoOnlineCalcData::TYPE_NONE;
     for (int answer : {wxID_CANCEL, wxID_OK}) {
         SCOPED_TRACE(answer);
@@ -946,7 +946,7 @@ TEST_F(OnlineMCPanelRuns, EquipmentInstructionsByModel)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
         state.model = c.model;
-        doc->m_data_module.GetAdvAnalysisTableSettings(4).m_channels[0] = c.o2;
+        doc->DataModule().GetAdvAnalysisTableSettings(4).m_channels[0] = c.o2;
         PageRecord pages;
         if (c.holds) {
             wxTEST_DIALOG(Press(&COnlineMCPanel::OnInitialEquipmentSetup), Page(pages, wxID_OK));

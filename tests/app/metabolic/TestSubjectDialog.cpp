@@ -84,7 +84,7 @@ public:
         if (dialog)
             dialog->Destroy();
     }
-    CDataModule& Module() { return test.doc.m_data_module; }
+    CDataModule& Module() { return test.doc.DataModule(); }
     COfflineCalcData& Analysis() { return Module().GetAdvAnalysisTableSettings(CDataModule::MIXING_CHAMBER_ANALYSIS); }
     CZvoOnlineCalcData& Online() { return P::m_online_calcs(Module())[CZvoOnlineCalcData::TYPE_MIXING_CHAMBER - 1]; }
     CSubjectDialog& Open(int index = 11)
@@ -253,7 +253,7 @@ TEST(SubjectDialog, HardwarePageOnlyWithARealGasAnalyser)
         unit.m_is_gas_analyser = c.analyser;
         if (c.attached)
             world.Attach(unit);
-        world.test.doc.m_analysis_only = c.analysis_only;
+        world.test.doc.SetAnalysisOnly(c.analysis_only);
         CSubjectDialog& dialog = world.Open();
         EXPECT_EQ(dialog.HasHardwarePage(), c.page);
         EXPECT_EQ(Find<wxButton>(dialog, CSubjectDialog::ID_PUMP_SPEED_BUTTON) != nullptr, c.page);
@@ -634,7 +634,7 @@ TEST(SubjectDialog, IndexTenLeavesTheSubjectAndTheAnalysisRecord)
     record.m_values_used = {1, 2};
     record.m_widths = {10, 20};
     record.m_type = CZvoOnlineCalcData::TYPE_METABOLIC;
-    world.test.doc.m_subject_tests.resize(2);
+    world.test.doc.SubjectTests().resize(2);
     world.Ok(record);
     EXPECT_TRUE(record.m_values_used.empty());
     EXPECT_TRUE(record.m_widths.empty());
@@ -643,7 +643,7 @@ TEST(SubjectDialog, IndexTenLeavesTheSubjectAndTheAnalysisRecord)
     EXPECT_EQ(record.m_channels, (std::vector<int32_t>{2, 1, 0, -1, -1, 0, 0, 0, -1, 0}));
     EXPECT_EQ(world.Analysis().m_parameters, stored.m_parameters);
     EXPECT_EQ(world.Analysis().m_channels, stored.m_channels);
-    EXPECT_EQ(world.test.doc.m_subject_tests.size(), 2u);
+    EXPECT_EQ(world.test.doc.SubjectTests().size(), 2u);
 }
 
 TEST(SubjectDialog, CancelWritesNothing)
@@ -651,7 +651,7 @@ TEST(SubjectDialog, CancelWritesNothing)
     SetupWorld world;
     world.StoreSubject();
     world.Module().GetMetabolicGraphSetup().m_time_max = 600;
-    world.test.doc.m_subject_tests.resize(3);
+    world.test.doc.SubjectTests().resize(3);
     const COfflineCalcData analysis = world.Analysis();
     const CZvoOnlineCalcData online = world.Online();
     CSubjectDialog& dialog = world.Open();
@@ -668,7 +668,7 @@ TEST(SubjectDialog, CancelWritesNothing)
     EXPECT_EQ(world.Analysis().m_text_parameters, analysis.m_text_parameters);
     EXPECT_EQ(world.Online().m_params, online.m_params);
     EXPECT_EQ(world.Module().GetMetabolicGraphSetup().m_time_max, 600);
-    EXPECT_EQ(world.test.doc.m_subject_tests.size(), 3u);
+    EXPECT_EQ(world.test.doc.SubjectTests().size(), 3u);
 }
 
 // ---- The online graph.
@@ -974,9 +974,9 @@ TEST(SubjectDialog, LoadedTestsReplaceTheDocumentsListOnlyAfterALoad)
         ASSERT_TRUE(WriteText(world.folder.File(wxT("first.zvosub")), first));
         ASSERT_TRUE(WriteText(world.folder.File(wxT("second.zvosub")), second));
         ASSERT_TRUE(WriteText(world.folder.File(wxT("empty.zvosub")), SUBJECT_FILE));
-        world.test.doc.m_subject_tests.resize(2);
-        world.test.doc.m_subject_tests[0].m_max_hr = 171;
-        world.test.doc.m_subject_tests[1].m_max_hr = 172;
+        world.test.doc.SubjectTests().resize(2);
+        world.test.doc.SubjectTests()[0].m_max_hr = 171;
+        world.test.doc.SubjectTests()[1].m_max_hr = 172;
         CSubjectDialog& dialog = world.Open();
         for (const char* load : c.loads) {
             if (load)
@@ -989,7 +989,7 @@ TEST(SubjectDialog, LoadedTestsReplaceTheDocumentsListOnlyAfterALoad)
             CZvoOnlineCalcData record;
             world.Ok(record);
         }
-        EXPECT_EQ(TestRates(world.test.doc.m_subject_tests), c.document);
+        EXPECT_EQ(TestRates(world.test.doc.SubjectTests()), c.document);
     }
 }
 

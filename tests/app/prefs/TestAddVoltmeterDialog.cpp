@@ -62,7 +62,7 @@ protected:
         zvotest::Settle();
         Settings() = *m_saved;
     }
-    static CAcquisitionSettings& Settings() { return wxGetApp().GetDocument()->m_data_module.GetAcquisitionSettings(); }
+    static CAcquisitionSettings& Settings() { return wxGetApp().GetDocument()->DataModule().GetAcquisitionSettings(); }
     void ChooseDisplay(int kind)
     {
         dialog->m_display_choice->SetSelection(kind);

@@ -47,7 +47,7 @@ struct TitledRecording
     explicit TitledRecording(std::vector<wxString> titles = {}) : memory({{1000, 2000}})
     {
         memory.Show(0, 2);
-        CAcquisitionSettings& settings = memory.doc.m_data_module.GetAcquisitionSettings();
+        CAcquisitionSettings& settings = memory.doc.DataModule().GetAcquisitionSettings();
         for (size_t k = 0; k < titles.size(); ++k) {
             if (settings.m_ain_calibration.size() <= k)
                 settings.m_ain_calibration.push_back(settings.m_ain_calibration[0]);
@@ -61,10 +61,10 @@ struct TitledRecording
             channel->OnChannelSettingsChanged();
         }
     }
-    CZvoOnlineCalcData& Record(int index) { return memory.doc.m_data_module.GetOnlineData(index); }
+    CZvoOnlineCalcData& Record(int index) { return memory.doc.DataModule().GetOnlineData(index); }
     CChannelUnitsSettings* Units(int mapped)
     {
-        return memory.doc.m_data_module.GetAcquisitionSettings().GetChannelUnitsSettings(mapped);
+        return memory.doc.DataModule().GetAcquisitionSettings().GetChannelUnitsSettings(mapped);
     }
 
     zvotest::MemoryBlocksDocument memory;
@@ -528,7 +528,7 @@ TEST(ConlineMBsetupdlg, ChannelsByUnitsAndEmptyBoxesSayWhatIsMissing)
 TEST(ConlineMBsetupdlg, TheMixingChamberKeepsItsFurtherChannelsAndWholeValues)
 {
     TitledRecording recording({wxT("a"), wxT("b"), wxT("c"), wxT("d")});
-    CDataModule& module = recording.memory.doc.m_data_module;
+    CDataModule& module = recording.memory.doc.DataModule();
     // The mixing chamber's channels are those of the metabolic analysis.
     module.GetAdvAnalysisTableSettings(4).m_channels = {2, 1, 0, 3, 3, 9, 9, 9, 3};
     CZvoOnlineCalcData& record = recording.Record(11);
@@ -590,12 +590,12 @@ protected:
     {
         doc = wxGetApp().GetDocument();
         for (int type = 1; type <= 12; ++type)
-            saved[size_t(type)] = doc->m_data_module.GetOnlineData(type);
+            saved[size_t(type)] = doc->DataModule().GetOnlineData(type);
     }
     void TearDown() override
     {
         for (int type = 1; type <= 12; ++type)
-            doc->m_data_module.GetOnlineData(type) = saved[size_t(type)];
+            doc->DataModule().GetOnlineData(type) = saved[size_t(type)];
     }
     CAcquisitionSettings Settings(int category)
     {
@@ -624,9 +624,9 @@ TEST_F(OnlineFnSetup, CategoriesHundredToHundredThreeOpenTheOnlineSetUps)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.category);
         CAcquisitionSettings settings = Settings(c.category);
-        doc->m_data_module.GetOnlineData(c.index).m_average = 3;
+        doc->DataModule().GetOnlineData(c.index).m_average = 3;
         for (int answer : {wxID_CANCEL, wxID_OK}) {
-            const CZvoOnlineCalcData before = doc->m_data_module.GetOnlineData(c.index);
+            const CZvoOnlineCalcData before = doc->DataModule().GetOnlineData(c.index);
             bool shown = false;
             const auto drive = [&](wxDialog& dialog) {
                 shown = true;
@@ -644,7 +644,7 @@ TEST_F(OnlineFnSetup, CategoriesHundredToHundredThreeOpenTheOnlineSetUps)
             }
             EXPECT_TRUE(shown);
             const CCompChannelSettings& entry = settings.m_comp_settings[0];
-            const CZvoOnlineCalcData& after = doc->m_data_module.GetOnlineData(c.index);
+            const CZvoOnlineCalcData& after = doc->DataModule().GetOnlineData(c.index);
             if (answer == wxID_CANCEL) {
                 EXPECT_EQ(entry.m_source_channels[0], 6);
                 EXPECT_EQ(after.m_type, before.m_type);
@@ -682,7 +682,7 @@ TEST(OnlineSetupRecords, ASavedDocumentKeepsTheRecordsTheSetUpsWrote)
         ChooseChannelByIndex(dialog.m_volume_channel, 1);
         CZvoOnlineCalcData copy = record;
         dialog.GetDataFromDialog(&copy, nullptr);
-        recording.memory.doc.m_data_module.SetOnlineData(copy, 1);
+        recording.memory.doc.DataModule().SetOnlineData(copy, 1);
         ASSERT_EQ(recording.memory.doc.SaveFile(path, true, false), 0);
     }
     long code = -1;

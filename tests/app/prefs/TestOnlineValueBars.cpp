@@ -66,7 +66,7 @@ protected:
     void SetUp() override
     {
         doc = wxGetApp().GetDocument();
-        CDataModule& module = doc->m_data_module;
+        CDataModule& module = doc->DataModule();
         for (int type = 1; type <= 12; ++type)
             saved[size_t(type)] = module.GetOnlineData(type);
         saved_precision = module.GetDisplaySettings().m_data_precision;
@@ -84,7 +84,7 @@ protected:
             wxTheApp->Unbind(type, &OnlineValueBars::OnJournalEvent, this);
         parent->Destroy();
         zvotest::Settle();
-        CDataModule& module = doc->m_data_module;
+        CDataModule& module = doc->DataModule();
         for (int type = 1; type <= 12; ++type) {
             module.GetOnlineData(type) = saved[size_t(type)];
             module.GetOnlineData(type).m_published.Clear();
@@ -105,7 +105,7 @@ protected:
         return events.size();
     }
 
-    CZvoOnlineCalcData& Record(int type) { return doc->m_data_module.GetOnlineData(type); }
+    CZvoOnlineCalcData& Record(int type) { return doc->DataModule().GetOnlineData(type); }
     static void Publish(CZvoOnlineCalcData& record, const std::vector<double>& row)
     {
         record.PublishRow(row.data(), static_cast<int>(row.size()));
@@ -417,9 +417,9 @@ TEST_F(OnlineValueBars, ASecondPressureVolumeSetUpWhileItsDialogIsOpenOnlyRebuil
 TEST_F(OnlineValueBars, TheSetUpEditsACopyThatOkHandsBack)
 {
     zvotest::MemoryBlocksDocument memory({{1000, 1000}});
-    CAcquisitionSettings& settings = memory.doc.m_data_module.GetAcquisitionSettings();
+    CAcquisitionSettings& settings = memory.doc.DataModule().GetAcquisitionSettings();
     settings.m_ain_calibration[0].SetTitle(wxT("Aortic"));
-    CZvoOnlineCalcData& record = memory.doc.m_data_module.GetOnlineData(2);
+    CZvoOnlineCalcData& record = memory.doc.DataModule().GetOnlineData(2);
     record.m_channels = {0};
     record.m_values_used = {0, 1, 2};
     record.m_export_mode = 0;

@@ -28,18 +28,18 @@ protected:
     {
         doc = wxGetApp().GetDocument();
         restore = std::make_unique<zvotest::DocumentBlocksRestore>(*doc);
-        saved_views = doc->m_main_window_view;
-        saved_events = doc->m_data_module.GetEventVector();
-        saved_display = doc->m_data_module.GetDisplaySettings();
-        saved_display_time = doc->m_display_time;
+        saved_views = doc->MainWindowViews();
+        saved_events = doc->DataModule().GetEventVector();
+        saved_display = doc->DataModule().GetDisplaySettings();
+        saved_display_time = doc->DisplayTime();
         saved_chart_display = doc->GetDisplayWindow().m_display_settings;
     }
     void TearDown() override
     {
-        doc->m_main_window_view = saved_views;
-        doc->m_data_module.SetEventVector(saved_events);
-        doc->m_data_module.GetDisplaySettings() = saved_display;
-        doc->m_display_time = saved_display_time;
+        doc->MainWindowViews() = saved_views;
+        doc->DataModule().SetEventVector(saved_events);
+        doc->DataModule().GetDisplaySettings() = saved_display;
+        doc->SetDisplayTimeValue(saved_display_time);
         doc->GetDisplayWindow().m_display_settings = saved_chart_display;
         restore.reset();
         zvotest::Settle();
@@ -170,14 +170,14 @@ TEST_F(PrefDialogTest, FillAndWriteBackFollowTheirOrder)
 TEST_F(PrefDialogTest, OkWritesTheEventsModeAndKeepsWhatThePagesWereGiven)
 {
     std::vector<CEvent> events(2);
-    doc->m_data_module.SetEventVector(events);
-    doc->m_data_module.GetDisplaySettings().m_data_separator = 3;
+    doc->DataModule().SetEventVector(events);
+    doc->DataModule().GetDisplaySettings().m_data_separator = 3;
     // The views page always holds the default view: a document left without views by an
     // earlier test would get one from the page.
-    if (doc->m_main_window_view.empty())
+    if (doc->MainWindowViews().empty())
         doc->SetViews(std::vector<CMainWinChView>(1));
-    const size_t views = doc->m_main_window_view.size();
-    const double display_time = doc->m_display_time;
+    const size_t views = doc->MainWindowViews().size();
+    const double display_time = doc->DisplayTime();
     for (const int mode : {1, 0}) {
         SCOPED_TRACE(mode);
         std::unique_ptr<CPrefDialog> dialog = Make(255, 1);
@@ -186,16 +186,16 @@ TEST_F(PrefDialogTest, OkWritesTheEventsModeAndKeepsWhatThePagesWereGiven)
         EXPECT_EQ(dialog->m_events_page->m_events.size(), 2u);
         EXPECT_EQ(dialog->m_events_page->m_macros, dialog->m_macros_page);
         EXPECT_EQ(dialog->m_views_page->m_views.size(), views);
-        EXPECT_EQ(dialog->m_views_page->m_current_view, doc->m_current_view);
+        EXPECT_EQ(dialog->m_views_page->m_current_view, doc->CurrentViewIndex());
         EXPECT_EQ(dialog->m_display_settings.m_data_separator, 3);
         dialog->m_events_page->m_event_mode->SetSelection(mode);
         dialog->SaveSettingsToDocument(doc);
         EXPECT_EQ(doc->GetAcquisitionSettings().m_advanced_event_setup, mode == 1);
-        EXPECT_EQ(doc->m_data_module.GetEventVector().size(), 2u);
-        EXPECT_EQ(doc->m_main_window_view.size(), views);
-        EXPECT_EQ(doc->m_data_module.GetDisplaySettings().m_data_separator, 3);
+        EXPECT_EQ(doc->DataModule().GetEventVector().size(), 2u);
+        EXPECT_EQ(doc->MainWindowViews().size(), views);
+        EXPECT_EQ(doc->DataModule().GetDisplaySettings().m_data_separator, 3);
         EXPECT_EQ(doc->GetDisplayWindow().m_display_settings.m_data_separator, 3);
-        EXPECT_DOUBLE_EQ(doc->m_display_time, display_time);
+        EXPECT_DOUBLE_EQ(doc->DisplayTime(), display_time);
         // The next dialog shows the mode the document now holds.
         std::unique_ptr<CPrefDialog> again = Make(0x20, 1);
         again->ReadSettingsFromDocument(doc);
@@ -207,7 +207,7 @@ TEST_F(PrefDialogTest, OkWritesTheEventsModeAndKeepsWhatThePagesWereGiven)
 TEST_F(PrefDialogTest, CancelLeavesTheDocumentUnchanged)
 {
     const bool advanced = doc->GetAcquisitionSettings().m_advanced_event_setup;
-    const size_t views = doc->m_main_window_view.size();
+    const size_t views = doc->MainWindowViews().size();
     std::unique_ptr<CPrefDialog> dialog = Make(255, 1);
     dialog->ReadSettingsFromDocument(doc);
     dialog->m_views_page->m_views.clear();
@@ -215,9 +215,9 @@ TEST_F(PrefDialogTest, CancelLeavesTheDocumentUnchanged)
     dialog->m_events_page->m_events.resize(5);
     wxTEST_DIALOG(EXPECT_EQ(dialog->ShowModal(), wxID_CANCEL),
                   zvotest::ExpectDriven<CPrefDialog>([](CPrefDialog&) { return wxID_CANCEL; }));
-    EXPECT_EQ(doc->m_main_window_view.size(), views);
+    EXPECT_EQ(doc->MainWindowViews().size(), views);
     EXPECT_EQ(doc->GetAcquisitionSettings().m_advanced_event_setup, advanced);
-    EXPECT_EQ(doc->m_data_module.GetEventVector().size(), saved_events.size());
+    EXPECT_EQ(doc->DataModule().GetEventVector().size(), saved_events.size());
 }
 
 // Changing the page refreshes the events page; with a stimulator page the second tab is

@@ -49,8 +49,8 @@ protected:
     {
         m_doc = wxGetApp().GetDocument();
         m_saved_presets = m_doc->GetPresetMarksVector();
-        m_saved_display_time = m_doc->m_display_time;
-        m_saved_display_start = m_doc->m_display_start;
+        m_saved_display_time = m_doc->DisplayTime();
+        m_saved_display_start = m_doc->DisplayStart();
         m_saved_num_cursors = TestDisplayWindow().m_num_cursors;
         TestDisplayWindow().m_num_cursors = 1;
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
@@ -70,8 +70,8 @@ protected:
             delete frame;
         frame = nullptr;
         m_doc->GetPresetMarksVector() = m_saved_presets;
-        m_doc->m_display_time = m_saved_display_time;
-        m_doc->m_display_start = m_saved_display_start;
+        m_doc->SetDisplayTimeValue(m_saved_display_time);
+        m_doc->SetDisplayStart(m_saved_display_start);
         TestDisplayWindow().SetCursorPositions(-1, -1);
         TestDisplayWindow().m_num_cursors = m_saved_num_cursors;
         zvotest::Settle();
@@ -90,7 +90,7 @@ protected:
     {
         const double speed = m_doc->GetSamplingSpeed();
         ASSERT_GT(speed, 0);
-        m_doc->m_display_time = static_cast<double>(samples) / speed;
+        m_doc->SetDisplayTimeValue(static_cast<double>(samples) / speed);
     }
     // Where the label of a mark at display index d of `samples` starts.
     int LabelX(long d, long samples) const
@@ -124,7 +124,7 @@ protected:
             wxSocketServer probe(address);
             probe.GetLocal(address);
         }
-        CDisplaySettings& display = m_doc->m_data_module.GetDisplaySettings();
+        CDisplaySettings& display = m_doc->DataModule().GetDisplaySettings();
         m_saved_port = display.m_socket_server_port;
         display.m_socket_server_port = address.Service();
         window->StartServer();
@@ -322,17 +322,17 @@ TEST_F(MainWindowMarks, GoToListKeepsIndicesAndIgnoresAShrunkList)
     Peer::SetRecordingState(*window, 0);
 
     // Entry 4 at 4 s in a 10 s display starts the display at -1 s.
-    m_doc->m_display_time = 10.0;
-    m_doc->m_display_start = 20.0;
+    m_doc->SetDisplayTimeValue(10.0);
+    m_doc->SetDisplayStart(20.0);
     Command(11571 + 4);
-    EXPECT_DOUBLE_EQ(m_doc->m_display_start, -1.0);
+    EXPECT_DOUBLE_EQ(m_doc->DisplayStart(), -1.0);
     Peer::SetRecordingState(*window, 2);
     Command(11571 + 30);
-    EXPECT_DOUBLE_EQ(m_doc->m_display_start, -1.0);
+    EXPECT_DOUBLE_EQ(m_doc->DisplayStart(), -1.0);
     Peer::SetRecordingState(*window, 0);
     list.resize(10);
     Command(11571 + 30);
-    EXPECT_DOUBLE_EQ(m_doc->m_display_start, -1.0);
+    EXPECT_DOUBLE_EQ(m_doc->DisplayStart(), -1.0);
     list.clear();
     wxMenu empty;
     Peer::AppendGoToMarks(*window, empty);
@@ -404,7 +404,7 @@ TEST_F(MainWindowMarks, AtMostSixtyFourLabelsAndNoneBelowOneSample)
     EXPECT_EQ(Peer::NumMarkLabels(*window), 64);
 
     // Less than one sample in the display: no labels at all.
-    m_doc->m_display_time = 0.5 / m_doc->GetSamplingSpeed();
+    m_doc->SetDisplayTimeValue(0.5 / m_doc->GetSamplingSpeed());
     window->DisplayMarks();
     EXPECT_TRUE(ShownLabels().empty());
     EXPECT_EQ(Peer::NumMarkLabels(*window), 64);
@@ -414,7 +414,7 @@ TEST_F(MainWindowMarks, AtMostSixtyFourLabelsAndNoneBelowOneSample)
 // again at the next start.
 TEST_F(MainWindowMarks, MarkingServerOpensOnAFreePortOnly)
 {
-    CDisplaySettings& display = m_doc->m_data_module.GetDisplaySettings();
+    CDisplaySettings& display = m_doc->DataModule().GetDisplaySettings();
     const long saved_port = display.m_socket_server_port;
     display.m_socket_server_port = 0;
     window->StartServer();

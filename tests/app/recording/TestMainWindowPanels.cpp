@@ -56,13 +56,13 @@ protected:
     void SetUp() override
     {
         doc = wxGetApp().GetDocument();
-        saved_settings = std::make_unique<CAcquisitionSettings>(doc->m_data_module.GetAcquisitionSettings());
-        saved_display = doc->m_data_module.GetDisplaySettings();
-        saved_word = doc->m_toolbar_visibility;
+        saved_settings = std::make_unique<CAcquisitionSettings>(doc->DataModule().GetAcquisitionSettings());
+        saved_display = doc->DataModule().GetDisplaySettings();
+        saved_word = doc->ToolbarVisibility();
         saved_channel_bar = CChannelChart::m_show_channel_bar;
-        saved_metabolic_channels = doc->m_data_module.GetAdvAnalysisTableSettings(4).m_channels;
+        saved_metabolic_channels = doc->DataModule().GetAdvAnalysisTableSettings(4).m_channels;
         // A set-up metabolic cart: its O2, CO2 and volume channels are chosen.
-        doc->m_data_module.GetAdvAnalysisTableSettings(4).m_channels = {0, 1, 2};
+        doc->DataModule().GetAdvAnalysisTableSettings(4).m_channels = {0, 1, 2};
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(1200, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         wxGetApp().GetDocument()->SetFrame(frame);
@@ -74,7 +74,7 @@ protected:
     void TearDown() override
     {
         CKeyStateQuery::Set(nullptr);
-        CDataModule& module = doc->m_data_module;
+        CDataModule& module = doc->DataModule();
         DM::m_record(module).store(0);
         DM::m_dac_start_mask(module).store(0);
         DM::m_dac_stop_mask(module).store(0);
@@ -86,7 +86,7 @@ protected:
         zvotest::EmptyMemoryBlocks(*doc, *saved_settings);
         module.GetDisplaySettings() = saved_display;
         DM::m_metabolic_graph_setup(module) = COnlineMCGraphSetupData();
-        doc->m_toolbar_visibility = saved_word;
+        doc->SetToolbarVisibility(saved_word);
         CChannelChart::m_show_channel_bar = saved_channel_bar;
         module.GetAdvAnalysisTableSettings(4).m_channels = saved_metabolic_channels;
         zvotest::Settle();
@@ -96,7 +96,7 @@ protected:
     // of the first three only); every output offers every protocol and "Apply Now".
     void GiveOutputs(size_t count)
     {
-        CAcquisitionSettings& settings = doc->m_data_module.GetAcquisitionSettings();
+        CAcquisitionSettings& settings = doc->DataModule().GetAcquisitionSettings();
         settings.m_dac_settings.assign(count, CDacChannelSettings());
         for (CDacChannelSettings& output : settings.m_dac_settings) {
             output.m_protocol = CDacChannelSettings::PROTOCOL_PULSE;
@@ -226,7 +226,7 @@ TEST_F(MainWindowPanels, StimulatorCommandsSendMasksFlagsAndMarks)
     };
     GiveOutputs(34);
     ASSERT_TRUE(window->OnShowStimulatorPanel(true));
-    CDataModule& module = doc->m_data_module;
+    CDataModule& module = doc->DataModule();
     CStimToolBarPanel& strip = *Peer::StimPanel(*window);
     for (const StimCommandRow& row : rows) {
         SCOPED_TRACE(::testing::Message()
@@ -301,8 +301,8 @@ TEST_F(MainWindowPanels, TheApplyMenuPopsUpOnTheStripAndItsEntriesReachTheWindow
         choice.SetEventObject(on);
         on->ProcessWindowEvent(choice);
     });
-    DM::m_record(doc->m_data_module).store(CDataModule::RECORD_LIVE);
-    DM::m_dac_stop_mask(doc->m_data_module).store(0);
+    DM::m_record(doc->DataModule()).store(CDataModule::RECORD_LIVE);
+    DM::m_dac_stop_mask(doc->DataModule()).store(0);
     wxCommandEvent arrow(wxEVT_ZVO_MULTIBUTTON_DROP_TOGGLE, CStimToolBarPanel::ID_APPLY_BUTTON);
     wxWindow* button = strip.FindWindow(CStimToolBarPanel::ID_APPLY_BUTTON);
     arrow.SetEventObject(button);
@@ -310,7 +310,7 @@ TEST_F(MainWindowPanels, TheApplyMenuPopsUpOnTheStripAndItsEntriesReachTheWindow
     AppResources::InstallPopupMenuHook(nullptr);
     EXPECT_EQ(shown_on, &strip);
     EXPECT_EQ(ids, (std::vector<int>{16591, 16592, 16593, 16594, 16595, 16596}));
-    EXPECT_EQ(DM::m_dac_stop_mask(doc->m_data_module).load(), 4u);
+    EXPECT_EQ(DM::m_dac_stop_mask(doc->DataModule()).load(), 4u);
 }
 
 // "Edit..." opens the preferences on the stimulator page alone, after the toolbars' bits are
@@ -319,7 +319,7 @@ TEST_F(MainWindowPanels, StimulatorEditOpensTheStimulatorPageAndOnlyOkWritesBack
 {
     GiveOutputs(2);
     ASSERT_TRUE(window->OnShowStimulatorPanel(true));
-    doc->m_toolbar_visibility = 0x2;
+    doc->SetToolbarVisibility(0x2);
     window->OnShowPVLoopPanel(true, true);
     for (const int answer : {wxID_CANCEL, wxID_OK}) {
         SCOPED_TRACE(answer == wxID_OK ? "OK" : "Cancel");
@@ -339,7 +339,7 @@ TEST_F(MainWindowPanels, StimulatorEditOpensTheStimulatorPageAndOnlyOkWritesBack
                           return answer;
                       }));
         // The strip and the PV loop bar are shown.
-        EXPECT_EQ(doc->m_toolbar_visibility, 0x2u | 0x8u | 0x1u);
+        EXPECT_EQ(doc->ToolbarVisibility(), 0x2u | 0x8u | 0x1u);
         zvotest::Settle();
         const float expected = answer == wxID_OK ? 0.75f : 0.0f;
         EXPECT_FLOAT_EQ(doc->GetDacSettingsVector()[1].m_amplitude, expected);
@@ -416,7 +416,7 @@ TEST_F(MainWindowPanels, BarsRebuildTheirGridWhenShownAndStayShownAfterACancelle
 TEST_F(MainWindowPanels, MetabolicDisplayFollowsTheAnalysisType)
 {
     wxSplitterWindow& splitter = *Peer::Splitter(*window);
-    CDataModule& module = doc->m_data_module;
+    CDataModule& module = doc->DataModule();
     module.GetDisplaySettings().m_metabolic_analysis_type = 1;
     window->OnShowMetabolicPanel(true, true);
     EXPECT_TRUE(Peer::MetabolicPanel(*window)->IsShown());
@@ -491,29 +491,29 @@ TEST_F(MainWindowPanels, ViewFlagsAndTheToolbarWordDecideThePanels)
     EXPECT_TRUE(window->IsMetabolicPanelVisible());
 
     zvotest::FillMemoryBlocks(*doc, {{1000, 100}}, 1000);
-    doc->m_current_view = 0;
+    doc->SetCurrentViewIndex(0);
     window->OnAcqSettingsChanged();
     ASSERT_GT(window->GetChartPanel()->GetNumChannels(), 0);
-    doc->m_toolbar_visibility = 0x10 | 0x8;
+    doc->SetToolbarVisibility(0x10 | 0x8);
     window->SetToolbarVisibility();
     EXPECT_FALSE(window->IsStimPanelVisible());
     EXPECT_TRUE(window->IsPVLoopPanelVisible());
     EXPECT_FALSE(window->IsChannelBarShown());
 
-    doc->m_toolbar_visibility = 0x1;
+    doc->SetToolbarVisibility(0x1);
     window->SetToolbarVisibility();
     EXPECT_TRUE(window->IsStimPanelVisible());
     EXPECT_FALSE(window->IsPVLoopPanelVisible());
     EXPECT_TRUE(window->IsChannelBarShown());
-    doc->m_toolbar_visibility = 0x4;
+    doc->SetToolbarVisibility(0x4);
     window->UpdateToolbarVisibility();
-    EXPECT_EQ(doc->m_toolbar_visibility, 0x4u | 0x1u);
+    EXPECT_EQ(doc->ToolbarVisibility(), 0x4u | 0x1u);
 }
 
 // A start publishes the shown bars: their calculations run, the others' do not.
 TEST_F(MainWindowPanels, ShownBarsDecideWhichCalculationsRun)
 {
-    CDataModule& module = doc->m_data_module;
+    CDataModule& module = doc->DataModule();
     std::vector<int> saved;
     for (int n = 0; n < 12; ++n)
         saved.push_back(module.GetOnlineData(n + 1).m_enabled);
@@ -568,7 +568,7 @@ std::vector<wxString> QueuedMarkTexts(CDataModule& module)
 TEST_F(MainWindowPanels, PanelMarksGoToAddMarkWithThePanelsText)
 {
     COnlineMCPanel& panel = *Peer::MCPanel(*window);
-    CDataModule& module = doc->m_data_module;
+    CDataModule& module = doc->DataModule();
     Peer::SetRecordingState(*window, 2);
     panel.m_mark_combo->SetValue(wxT("Warm up"));
     PressPanelButton(panel, COnlineMCPanel::ID_MARK_BUTTON);
@@ -586,7 +586,7 @@ TEST_F(MainWindowPanels, LactateButtonByFieldValueAndState)
 {
     COnlineMCPanel& panel = *Peer::MCPanel(*window);
     // A value in the field is marked at once.
-    CDataModule& module = doc->m_data_module;
+    CDataModule& module = doc->DataModule();
     panel.m_lactate_value->SetValue(4.2);
     Peer::SetRecordingState(*window, 2);
     PressPanelButton(panel, COnlineMCPanel::ID_ADD_LACTATE_BUTTON);
@@ -608,7 +608,7 @@ TEST_F(MainWindowPanels, LactateButtonByFieldValueAndState)
     // While idle the table's rows become marks at their times in the last block.
     Peer::SetRecordingState(*window, 0);
     zvotest::FillMemoryBlocks(*doc, {{100, 20000}}, 100);
-    auto& marks = DM::m_block_list(doc->m_data_module).back()->m_marks;
+    auto& marks = DM::m_block_list(doc->DataModule()).back()->m_marks;
     const size_t before = marks.size();
     wxTEST_DIALOG(PressPanelButton(panel, COnlineMCPanel::ID_ADD_LACTATE_BUTTON),
                   zvotest::ExpectDriven<CAddLactateDataDialog>([](CAddLactateDataDialog& dialog) {

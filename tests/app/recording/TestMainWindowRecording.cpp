@@ -88,18 +88,18 @@ protected:
         // The news reach the frame only while the program is not exiting.
         wxGetApp().SetExiting(false);
         m_doc = wxGetApp().GetDocument();
-        m_saved_views = m_doc->m_main_window_view;
-        m_saved_display_time = m_doc->m_display_time;
+        m_saved_views = m_doc->MainWindowViews();
+        m_saved_display_time = m_doc->DisplayTime();
         m_saved_settings = std::make_unique<CAcquisitionSettings>(m_doc->GetAcquisitionSettings());
-        m_saved_folder = P::m_current_file_folder(m_doc->m_data_module);
-        P::m_current_file_folder(m_doc->m_data_module) = m_dir.File("cur_file");
+        m_saved_folder = P::m_current_file_folder(m_doc->DataModule());
+        P::m_current_file_folder(m_doc->DataModule()) = m_dir.File("cur_file");
         // The program's user folder, so that a new file can empty the current-file folder.
-        m_saved_user_folder = P::m_user_folder(m_doc->m_data_module);
-        P::m_user_folder(m_doc->m_data_module) = m_dir.Path();
+        m_saved_user_folder = P::m_user_folder(m_doc->DataModule());
+        P::m_user_folder(m_doc->DataModule()) = m_dir.Path();
     }
     void TearDown() override
     {
-        CDataModule& module = m_doc->m_data_module;
+        CDataModule& module = m_doc->DataModule();
         if (module.GetRecordFlags() & CDataModule::RECORD_LIVE)
             module.Stop(false);
         zvotest::Settle();
@@ -112,8 +112,8 @@ protected:
         P::m_user_folder(module) = m_saved_user_folder;
         module.GetAcquisitionSettings() = *m_saved_settings;
         module.OnAcquisitionSettingsChanged(false);
-        m_doc->m_main_window_view = m_saved_views;
-        m_doc->m_display_time = m_saved_display_time;
+        m_doc->MainWindowViews() = m_saved_views;
+        m_doc->SetDisplayTimeValue(m_saved_display_time);
         m_doc->OnAcquisitionSettingsChanged();
         // The display of an empty file leaves the separators of the blocks recorded here.
         TestDisplayWindow().m_block_separator_vector.clear();
@@ -137,7 +137,7 @@ protected:
     void UseTheBus()
     {
         CUsbHostProvider::Set(bus);
-        CDataModule& module = m_doc->m_data_module;
+        CDataModule& module = m_doc->DataModule();
         int count = 0;
         module.FindDevices(count, false);
         ASSERT_EQ(count, 1);
@@ -149,9 +149,9 @@ protected:
         settings.m_dac_calibration[0].m_mode_index = 0;
         settings.m_din_calibration[0].m_mode_index = 0;
         module.OnAcquisitionSettingsChanged(false);
-        m_doc->m_main_window_view.clear();
+        m_doc->MainWindowViews().clear();
         m_doc->OnAcquisitionSettingsChanged();
-        m_doc->m_current_view = 0;
+        m_doc->SetCurrentViewIndex(0);
     }
     void MakeFrame()
     {
@@ -161,7 +161,7 @@ protected:
         window = frame->GetMainWindow();
         frame->Show();
         frame->OnAcqSettingsChanged();
-        m_doc->m_display_time = 1.0;
+        m_doc->SetDisplayTimeValue(1.0);
         zvotest::Settle();
     }
     // A python client script written to `file` and started; `exit_code` and `ended` are
@@ -202,7 +202,7 @@ protected:
     // The values of one channel of the newest block, from its buffer file.
     std::vector<double> NewestBlockValues(int mapped_index) const
     {
-        const wxString folder = P::m_current_file_folder(m_doc->m_data_module);
+        const wxString folder = P::m_current_file_folder(m_doc->DataModule());
         std::vector<double> newest;
         for (int k = 0; k < 64; ++k) {
             const wxString block = folder + wxFILE_SEP_PATH + wxString::Format(wxT("blk%d"), k);
@@ -237,7 +237,7 @@ TEST_F(MainWindowRecording, TheBioAmplifierUnitRecordsItsCurrentTrainAtAThousand
     bus = std::dynamic_pointer_cast<SimUsbHost>(CUsbHostProvider::MakeHost("sim:m16"));
     ASSERT_NE(bus, nullptr);
     UseTheBus();
-    CDataModule& module = m_doc->m_data_module;
+    CDataModule& module = m_doc->DataModule();
     CAcquisitionSettings& settings = module.GetAcquisitionSettings();
     ASSERT_EQ(settings.m_dac_calibration.size(), 2u);
     settings.m_dac_calibration[1].m_mode_index = 0;
@@ -281,7 +281,7 @@ TEST_F(MainWindowRecording, RecordToolRecordsScrollsAndStopsWithEveryFrame)
 {
     AttachOneUnit();
     MakeFrame();
-    CDataModule& module = m_doc->m_data_module;
+    CDataModule& module = m_doc->DataModule();
     PressRecordTool();
     ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 5))
         << Peer::RecordingState(*window) << " flags " << module.GetRecordFlags() << " label " << RecordLabel()
@@ -314,7 +314,7 @@ TEST_F(MainWindowRecording, RecordToolRecordsScrollsAndStopsWithEveryFrame)
         [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
     zvotest::Settle();
     EXPECT_EQ(TestDisplayWindow().m_num_cursors, 2);
-    EXPECT_NEAR(m_doc->m_display_start + m_doc->m_display_time, m_doc->GetTotalTimeInFile(), 0.01);
+    EXPECT_NEAR(m_doc->DisplayStart() + m_doc->DisplayTime(), m_doc->GetTotalTimeInFile(), 0.01);
     EXPECT_GE(m_doc->GetTotalTimeInFile(), 1.0);
 
     const std::vector<double> counter = NewestBlockValues(CAcquisitionSettings::FIRST_DIGITAL_INDEX);
@@ -455,7 +455,7 @@ TEST_F(MainWindowRecording, OnlineXYDrawsTheLiveFigureOfTwoInputsAndTheAnglesOnl
     SimZvo560Unit::RegisterSimulatedModel();
     ASSERT_NO_FATAL_FAILURE(UseTheBus());
     MakeFrame();
-    CDataModule& module = m_doc->m_data_module;
+    CDataModule& module = m_doc->DataModule();
     m_doc->GetCurrentView().m_xy_channel_x = 0;
     m_doc->GetCurrentView().m_xy_channel_y = CAcquisitionSettings::FIRST_STIM_INDEX;
     wxCommandEvent toggle(wxEVT_MENU, ID_ONLINE_XY_PANEL);
@@ -505,7 +505,7 @@ TEST_F(MainWindowRecording, TypedMarksGoIntoTheBlockOnTheChosenChannel)
 {
     AttachOneUnit();
     MakeFrame();
-    CDataModule& module = m_doc->m_data_module;
+    CDataModule& module = m_doc->DataModule();
     const Dspl_Channel_info* shown = nullptr;
     for (const Dspl_Channel_info& entry : m_doc->GetCurrentView().m_chart_channels) {
         if (entry.m_p_dspl_channel && entry.m_p_dspl_channel->m_units_settings) {
@@ -573,8 +573,8 @@ TEST_F(MainWindowRecording, TypedMarksGoIntoTheBlockOnTheChosenChannel)
     EXPECT_NEAR(baseline->m_time - rest->m_time, static_cast<double>(baseline_at - rest_at) / speed, 1.5 / speed);
 
     // The label of "Rest" dragged onto the middle of the first strip moves the mark there.
-    m_doc->m_display_start = 0;
-    m_doc->m_display_time = m_doc->GetTotalTimeInFile();
+    m_doc->SetDisplayStart(0);
+    m_doc->SetDisplayTimeValue(m_doc->GetTotalTimeInFile());
     window->DrawGraph(false);
     window->DisplayMarks();
     wxStaticText* rest_label = nullptr;
@@ -628,12 +628,12 @@ TEST_F(MainWindowRecording, MarkingClientsPlaceMarksWhileRecording)
 {
     AttachOneUnit();
     const unsigned short port = FreeLoopbackPort();
-    CDisplaySettings& display = m_doc->m_data_module.GetDisplaySettings();
+    CDisplaySettings& display = m_doc->DataModule().GetDisplaySettings();
     const long saved_port = display.m_socket_server_port;
     display.m_socket_server_port = port;
     zvotest::TraceFile trace(m_dir.File("trace.log"));
     MakeFrame();
-    CDataModule& module = m_doc->m_data_module;
+    CDataModule& module = m_doc->DataModule();
     PressRecordTool();
     ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 5));
     ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 2600; }));
@@ -727,11 +727,11 @@ TEST_F(MainWindowRecording, MarkingClientsStreamsAreCutIntoTheirMessages)
 {
     AttachOneUnit();
     const unsigned short port = FreeLoopbackPort();
-    CDisplaySettings& display = m_doc->m_data_module.GetDisplaySettings();
+    CDisplaySettings& display = m_doc->DataModule().GetDisplaySettings();
     const long saved_port = display.m_socket_server_port;
     display.m_socket_server_port = port;
     MakeFrame();
-    CDataModule& module = m_doc->m_data_module;
+    CDataModule& module = m_doc->DataModule();
     PressRecordTool();
     ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 5));
     environment.log->messages.clear();
@@ -808,7 +808,7 @@ static size_t OpenDescriptors()
 TEST_F(MainWindowRecording, MarkingServerTakesOrTurnsAwayEveryConnectionAtOnce)
 {
     const unsigned short port = FreeLoopbackPort();
-    CDisplaySettings& display = m_doc->m_data_module.GetDisplaySettings();
+    CDisplaySettings& display = m_doc->DataModule().GetDisplaySettings();
     const long saved_port = display.m_socket_server_port;
     display.m_socket_server_port = port;
     MakeFrame();
@@ -878,7 +878,7 @@ TEST_F(MainWindowRecording, ALostUnitRestartsTheRecordingOnceItIsBack)
     CProMainWindow::SetRestartClock([&] { return now; });
     AttachOneUnit();
     MakeFrame();
-    CDataModule& module = m_doc->m_data_module;
+    CDataModule& module = m_doc->DataModule();
     PressRecordTool();
     ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }));
     ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 300; }));
@@ -916,7 +916,7 @@ TEST_F(MainWindowRecording, TheToolbarRecordCommandRecordsAsTheRecordToolDoes)
 {
     AttachOneUnit();
     MakeFrame();
-    CDataModule& module = m_doc->m_data_module;
+    CDataModule& module = m_doc->DataModule();
     const auto send = [&] {
         wxCommandEvent command(wxEVT_MENU, ID_TOOLBAR_RECORD);
         frame->ProcessWindowEvent(command);
@@ -1055,7 +1055,7 @@ TEST_F(MainWindowRecording, RefusedStartsShowTheCodeAndWaitingIgnoresRequests)
     bus = std::make_shared<SimUsbHost>();
     CUsbHostProvider::Set(bus);
     int count = -1;
-    m_doc->m_data_module.FindDevices(count, false);
+    m_doc->DataModule().FindDevices(count, false);
     ASSERT_EQ(count, 0);
     MakeFrame();
     std::vector<wxString> captions;
@@ -1081,7 +1081,7 @@ TEST_F(MainWindowRecording, RefusedStartsShowTheCodeAndWaitingIgnoresRequests)
     refused_start();
     EXPECT_EQ(Peer::RecordingState(*window), 2);
     EXPECT_EQ(RecordLabel(), "Stop");
-    EXPECT_FALSE(m_doc->m_data_module.GetRecordFlags() & CDataModule::RECORD_LIVE);
+    EXPECT_FALSE(m_doc->DataModule().GetRecordFlags() & CDataModule::RECORD_LIVE);
     window->OnRecordingStopped(false, false);
 
     Peer::SetRecordingState(*window, 3);
@@ -1136,7 +1136,7 @@ TEST_F(MainWindowRecording, AnalysisDuringARecordingPausesOnlyTheDisplay)
 {
     AttachOneUnit();
     MakeFrame();
-    CDataModule& module = m_doc->m_data_module;
+    CDataModule& module = m_doc->DataModule();
     PressRecordTool();
     ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 5));
     ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 200; }));
@@ -1238,10 +1238,10 @@ CMacroObject RecordingMacroStep(int kind, std::vector<int32_t> ints, std::vector
 TEST_F(MainWindowRecording, AMultipleChartRecordingThatSavesPartsStartsOnlyWithAName)
 {
     AttachOneUnit();
-    CAcquisitionSettings& settings = m_doc->m_data_module.GetAcquisitionSettings();
+    CAcquisitionSettings& settings = m_doc->DataModule().GetAcquisitionSettings();
     settings.m_acquisition_mode = COnlineBlock::MODE_MULTIPLE_CHART;
     settings.m_save_file_every = 1;
-    m_doc->m_data_module.OnAcquisitionSettingsChanged(false);
+    m_doc->DataModule().OnAcquisitionSettingsChanged(false);
     MakeFrame();
     ASSERT_TRUE(frame->GetFileName().empty());
     zvotest::DialogRecord boxes;
@@ -1252,16 +1252,16 @@ TEST_F(MainWindowRecording, AMultipleChartRecordingThatSavesPartsStartsOnlyWithA
     EXPECT_EQ(boxes.messages[0], "The parts of a multiple chart recording are saved as they are recorded: please give "
                                  "the data file a name before recording.");
     zvotest::Settle();
-    EXPECT_FALSE(m_doc->m_data_module.GetRecordFlags() & CDataModule::RECORD_LIVE);
+    EXPECT_FALSE(m_doc->DataModule().GetRecordFlags() & CDataModule::RECORD_LIVE);
     EXPECT_EQ(RecordLabel(), "Record");
 
     environment.chooser.Answer(m_dir.Path(), wxT("parts.zvodata"));
     PressRecordTool();
-    ASSERT_TRUE(PumpUntil([&] { return (m_doc->m_data_module.GetRecordFlags() & CDataModule::RECORD_SAVING) != 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return (m_doc->DataModule().GetRecordFlags() & CDataModule::RECORD_SAVING) != 0; }));
     EXPECT_TRUE(frame->GetFileName().EndsWith(wxT("parts.zvodata")));
     PressRecordTool();
     ASSERT_TRUE(PumpUntil([&] {
-        return !(m_doc->m_data_module.GetRecordFlags() & CDataModule::RECORD_LIVE) &&
+        return !(m_doc->DataModule().GetRecordFlags() & CDataModule::RECORD_LIVE) &&
                Peer::RecordingState(*window) == 0;
     }));
 }
@@ -1272,13 +1272,13 @@ TEST_F(MainWindowRecording, AWaitForRecordingIgnoresAPreview)
 {
     AttachOneUnit();
     MakeFrame();
-    std::vector<CMacroSequence>& macros = P::m_macros(m_doc->m_data_module);
+    std::vector<CMacroSequence>& macros = P::m_macros(m_doc->DataModule());
     const std::vector<CMacroSequence> saved_macros = macros;
     macros.assign(1, CMacroSequence());
     macros[0].m_operations = {RecordingMacroStep(CMacroObject::KIND_WAIT, {7}, {0.0f, 0.0f}),
                               RecordingMacroStep(CMacroObject::KIND_PARAMETER, {0, 0, 5})};
-    m_doc->m_data_module.GetUserParameters().m_parameter[0] = 0;
-    const auto flags = [&] { return m_doc->m_data_module.GetRecordFlags(); };
+    m_doc->DataModule().GetUserParameters().m_parameter[0] = 0;
+    const auto flags = [&] { return m_doc->DataModule().GetRecordFlags(); };
 
     frame->RunMacro(0);
     EXPECT_TRUE(frame->GetMacroRunner().IsWaitingForRecording());
@@ -1287,24 +1287,24 @@ TEST_F(MainWindowRecording, AWaitForRecordingIgnoresAPreview)
     ASSERT_TRUE(PumpUntil([&] { return (flags() & CDataModule::RECORD_LIVE) != 0; }));
     EXPECT_FALSE(flags() & CDataModule::RECORD_SAVING);
     EXPECT_TRUE(frame->GetMacroRunner().IsWaitingForRecording());
-    EXPECT_EQ(m_doc->m_data_module.GetUserParameters().m_parameter[0].load(), 0);
+    EXPECT_EQ(m_doc->DataModule().GetUserParameters().m_parameter[0].load(), 0);
 
     PressRecordTool();
     ASSERT_TRUE(PumpUntil([&] { return (flags() & CDataModule::RECORD_SAVING) != 0; }));
     EXPECT_FALSE(frame->GetMacroRunner().IsRunning());
-    EXPECT_EQ(m_doc->m_data_module.GetUserParameters().m_parameter[0].load(), 0);
+    EXPECT_EQ(m_doc->DataModule().GetUserParameters().m_parameter[0].load(), 0);
     PressRecordTool();
     ASSERT_TRUE(PumpUntil([&] { return !(flags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
 
     frame->RunMacro(0);
     ASSERT_TRUE(frame->GetMacroRunner().IsWaitingForRecording());
     PressRecordTool();
-    EXPECT_EQ(m_doc->m_data_module.GetUserParameters().m_parameter[0].load(), 5);
+    EXPECT_EQ(m_doc->DataModule().GetUserParameters().m_parameter[0].load(), 5);
     EXPECT_FALSE(frame->GetMacroRunner().IsRunning());
     ASSERT_TRUE(PumpUntil([&] { return (flags() & CDataModule::RECORD_SAVING) != 0; }));
     PressRecordTool();
     ASSERT_TRUE(PumpUntil([&] { return !(flags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
-    m_doc->m_data_module.GetUserParameters().m_parameter[0] = 0;
+    m_doc->DataModule().GetUserParameters().m_parameter[0] = 0;
     macros = saved_macros;
 }
 
@@ -1315,9 +1315,9 @@ TEST_F(MainWindowRecording, TheRecordTimerLivesAsLongAsTheRecording)
     AttachOneUnit();
     MakeFrame();
     RecordTimerDevice device;
-    std::vector<CDevice*>& polled = m_doc->m_data_module.GetAcquisitionModule().m_record_timer_devices;
+    std::vector<CDevice*>& polled = m_doc->DataModule().GetAcquisitionModule().m_record_timer_devices;
     polled.assign(1, &device);
-    const auto flags = [&] { return m_doc->m_data_module.GetRecordFlags(); };
+    const auto flags = [&] { return m_doc->DataModule().GetRecordFlags(); };
 
     PressRecordTool();
     wxTimer* timer = CMainFrameTestPeer::ExtDeviceTimer(*frame);
@@ -1358,7 +1358,7 @@ TEST_F(MainWindowRecording, FireDuringARecordingReachesTheUnitAndMarksTheBlock)
     SimZvo560Unit::RegisterSimulatedModel();
     ASSERT_NE(unit, nullptr);
     UseTheBus();
-    CDataModule& module = m_doc->m_data_module;
+    CDataModule& module = m_doc->DataModule();
     CAcquisitionSettings& settings = module.GetAcquisitionSettings();
     ASSERT_FALSE(settings.m_dac_settings.empty());
     CDacChannelSettings& output = settings.m_dac_settings[0];
@@ -1444,7 +1444,7 @@ TEST_F(MainWindowRecording, ABikeProtocolRunsEndToEndWithTheTrainer)
     wxFFile(key, "wb").Write(wxString("B9 A5 21 FB BD 72 C3 45"));
     auto ant = std::make_shared<CSimAntStickHost>(std::set<int>{0}, false);
     CAntStickProvider::Set(ant);
-    CDataModule& module = m_doc->m_data_module;
+    CDataModule& module = m_doc->DataModule();
     const std::vector<int32_t> saved_channels = module.GetAdvAnalysisTableSettings(4).m_channels;
     const std::vector<CMetabolicProtocol> saved_protocols = module.GetMetabolicProtocols();
     // O2, CO2 and volume chosen; the subject rides the ANT+ trainer.

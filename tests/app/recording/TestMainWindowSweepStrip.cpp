@@ -43,7 +43,7 @@ protected:
     {
         PlurimondApp::InstallEngineHooks();
         doc = wxGetApp().GetDocument();
-        saved_settings = std::make_unique<CAcquisitionSettings>(doc->m_data_module.GetAcquisitionSettings());
+        saved_settings = std::make_unique<CAcquisitionSettings>(doc->DataModule().GetAcquisitionSettings());
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         wxGetApp().GetDocument()->SetFrame(frame);
@@ -73,7 +73,7 @@ protected:
     }
     void SetMode(int mode)
     {
-        doc->m_data_module.GetAcquisitionSettings().m_acquisition_mode = mode;
+        doc->DataModule().GetAcquisitionSettings().m_acquisition_mode = mode;
         window->UpdateSweepGrid();
     }
     CSweepGrid& Grid() { return *Peer::SweepGrid(*window); }
@@ -124,7 +124,7 @@ TEST_F(MainWindowSweepStrip, ScopeAndChartModesSwapTheStrips)
     EXPECT_EQ(Grid().GetRowLabelSize(), 1);
     EXPECT_EQ(Peer::SelectedSweep(*window), 4);
     EXPECT_EQ(Highlighted(), 4);
-    EXPECT_EQ(doc->m_current_sweep, 4);
+    EXPECT_EQ(doc->CurrentSweepIndex(), 4);
     EXPECT_EQ(Peer::SweepScrollbar(*window)->GetRange(), 5);
     EXPECT_EQ(Peer::FirstSweepCol(*window), 0);
 
@@ -159,7 +159,7 @@ TEST_F(MainWindowSweepStrip, ClicksMoveTheHighlightOnlyWhileIdle)
     ClickLabel(2, false);
     EXPECT_EQ(Peer::SelectedSweep(*window), 2);
     EXPECT_EQ(Highlighted(), 2);
-    EXPECT_EQ(doc->m_current_sweep, 2);
+    EXPECT_EQ(doc->CurrentSweepIndex(), 2);
     EXPECT_TRUE(Peer::Redraw(*window));
 
     // The highlighted label again: nothing happens.
@@ -176,10 +176,10 @@ TEST_F(MainWindowSweepStrip, ClicksMoveTheHighlightOnlyWhileIdle)
     EXPECT_EQ(Peer::MenuSweep(*window), -1);
 
     // A finished sweep while running becomes the highlighted one, the display stays.
-    doc->m_current_sweep = 2;
+    doc->SetCurrentSweepIndex(2);
     window->OnAcquiredSweep();
     EXPECT_EQ(Highlighted(), 4);
-    EXPECT_EQ(doc->m_current_sweep, 2);
+    EXPECT_EQ(doc->CurrentSweepIndex(), 2);
     Peer::SetRecordingState(*window, 0);
 }
 

@@ -138,7 +138,7 @@ protected:
 
     void MakeFrame(bool analysis_only)
     {
-        wxGetApp().GetDocument()->m_analysis_only = analysis_only;
+        wxGetApp().GetDocument()->SetAnalysisOnly(analysis_only);
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         wxGetApp().GetDocument()->SetFrame(frame);
@@ -149,7 +149,7 @@ protected:
         delete frame;
         frame = nullptr;
         window = nullptr;
-        wxGetApp().GetDocument()->m_analysis_only = false;
+        wxGetApp().GetDocument()->SetAnalysisOnly(false);
         zvotest::Settle();
     }
     wxWindow* Child(int id) const { return wxWindow::FindWindowById(id, window); }
@@ -318,7 +318,7 @@ TEST_F(ProMainWindow, VisibilityQueriesReadTheBars)
     Child(13327)->Show();
     EXPECT_TRUE(window->IsPVLoopPanelVisible());
     // The metabolic display is the cart panel with analysis type 0, the bar otherwise.
-    CDisplaySettings& display = wxGetApp().GetDocument()->m_data_module.GetDisplaySettings();
+    CDisplaySettings& display = wxGetApp().GetDocument()->DataModule().GetDisplaySettings();
     Child(13337)->Show();
     EXPECT_FALSE(window->IsMetabolicPanelVisible());
     display.m_metabolic_analysis_type = 1;
@@ -333,7 +333,7 @@ TEST_F(ProMainWindow, VisibilityQueriesReadTheBars)
 TEST_F(ProMainWindow, LabelsShowSpeedAndDisplayTime)
 {
     CPlxDocument& document = *wxGetApp().GetDocument();
-    EXPECT_EQ(document.m_display_time, 10.0);
+    EXPECT_EQ(document.DisplayTime(), 10.0);
     EXPECT_EQ(Peer::DisplayTimeText(*window)->GetValue(), document.GetDisplayTimeTextLabel());
     EXPECT_EQ(Peer::LastDisplayTime(*window), 10.0);
     // Only a changed display time is written again.
@@ -488,7 +488,7 @@ TEST_F(ProMainWindow, ViewChangeBuildsTheStripsAndLabels)
     const size_t entries = document.GetCurrentView().m_chart_channels.size();
     EXPECT_EQ(window->GetChartPanel()->GetNumChannels(), static_cast<int>(std::min<size_t>(entries, 256)));
     EXPECT_EQ(static_cast<mmMultiButton*>(Child(13313))->GetLabel(),
-              CPlurimondConstants::TimeModeStrings[document.m_data_module.GetTimeMode()]);
+              CPlurimondConstants::TimeModeStrings[document.DataModule().GetTimeMode()]);
     EXPECT_TRUE(trace.Holds("CProMainWindow::OnViewChanged() exit \n"));
 }
 

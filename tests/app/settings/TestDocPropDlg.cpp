@@ -113,7 +113,7 @@ protected:
     void SetUp() override
     {
         doc = wxGetApp().GetDocument();
-        CDataModule& module = doc->m_data_module;
+        CDataModule& module = doc->DataModule();
         restore = std::make_unique<zvotest::DocumentBlocksRestore>(*doc);
         saved_info = module.GetSettingInfo();
         saved_folder = P::m_current_file_folder(module);
@@ -129,7 +129,7 @@ protected:
     {
         dialog.reset();
         restore.reset();
-        CDataModule& module = doc->m_data_module;
+        CDataModule& module = doc->DataModule();
         module.GetSettingInfo() = saved_info;
         P::m_current_file_folder(module) = saved_folder;
         P::m_audit_filename(module) = saved_audit_file;
@@ -148,7 +148,7 @@ protected:
     {
         wxFFile file(dir.File(wxT("audit.txt")), "wb");
         file.Write(bytes.data(), bytes.size());
-        P::m_audit_reload(doc->m_data_module) = true;
+        P::m_audit_reload(doc->DataModule()) = true;
     }
     void Open()
     {
@@ -170,7 +170,7 @@ protected:
     wxString Properties(int block)
     {
         wxString text;
-        doc->m_data_module.GetGeneralProperties(text, block);
+        doc->DataModule().GetGeneralProperties(text, block);
         return text;
     }
     // Exports through the Export button into `path`.
@@ -287,8 +287,8 @@ TEST_F(DocPropDlgTest, ExportHoldsPanelSettingsBlocksAndTrailByteForByte)
     Open();
     dialog->m_setting_panel->m_author_text->SetValue(wxString::FromUTF8("Jörg"));
     // A mark written after the dialog opened is in the export: the trail is fetched again.
-    ASSERT_TRUE(doc->m_data_module.WriteAuditData(3, wxT("Added Mark: line\nbreak")));
-    const CAuditDataItem written = doc->m_data_module.GetAuditTrail()->m_items.back();
+    ASSERT_TRUE(doc->DataModule().WriteAuditData(3, wxT("Added Mark: line\nbreak")));
+    const CAuditDataItem written = doc->DataModule().GetAuditTrail()->m_items.back();
     const wxString path = dir.File(wxT("props.txt"));
     Export(path);
 
@@ -317,7 +317,7 @@ TEST_F(DocPropDlgTest, ExportHoldsPanelSettingsBlocksAndTrailByteForByte)
 
     // Without an audit file the trail section is the header line alone.
     wxRemoveFile(dir.File(wxT("audit.txt")));
-    P::m_audit_reload(doc->m_data_module) = true;
+    P::m_audit_reload(doc->DataModule()) = true;
     Export(path);
     const std::string without = zvotest::FileBytes(path);
     const std::string tail = "\n\n\nAudit Trail\n\nUsername, Time, Category, Message\n";
@@ -351,7 +351,7 @@ TEST_F(DocPropDlgTest, ExportThatCannotBeWrittenSaysSoAndLeavesNoFile)
 // document-properties command does with the dialog's answer.
 TEST_F(DocPropDlgTest, EditedInformationKeepsTheFileName)
 {
-    doc->m_data_module.GetSettingInfo().m_file_name = wxT("/lab/Heart.zvodata");
+    doc->DataModule().GetSettingInfo().m_file_name = wxT("/lab/Heart.zvodata");
     Open();
     dialog->m_setting_panel->m_notes_text->SetValue(wxT("after the run"));
     dialog->m_setting_panel->m_difficulty_spin->SetValue(9);
@@ -361,7 +361,7 @@ TEST_F(DocPropDlgTest, EditedInformationKeepsTheFileName)
     EXPECT_EQ(answer.m_author, "Ada");
     EXPECT_EQ(answer.m_file_name, "/lab/Heart.zvodata");
     // The dialog itself writes nothing into the document.
-    EXPECT_TRUE(doc->m_data_module.GetSettingInfo().m_notes.empty());
+    EXPECT_TRUE(doc->DataModule().GetSettingInfo().m_notes.empty());
 }
 
 // Pictures of the three views, taken when asked for (ZVO_DIALOG_SCREENSHOT_DIR).

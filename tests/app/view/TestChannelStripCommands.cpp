@@ -91,12 +91,12 @@ protected:
         StripFixture::SetUp();
         m_document = wxGetApp().GetDocument();
         m_document->SetUi(nullptr);
-        CDataModuleTestPeer::m_total_recorded_time(m_document->m_data_module) = 12.0;
+        CDataModuleTestPeer::m_total_recorded_time(m_document->DataModule()) = 12.0;
         TestDisplayWindow().m_num_cursors = 2;
     }
     void TearDown() override
     {
-        CDataModuleTestPeer::m_total_recorded_time(m_document->m_data_module) = 0.0;
+        CDataModuleTestPeer::m_total_recorded_time(m_document->DataModule()) = 0.0;
         StripFixture::TearDown();
     }
     CPlxDocument* m_document = nullptr;
@@ -414,7 +414,7 @@ TEST_F(StripCommandTest, NormalizationPoints)
     EXPECT_EQ(points.m_micrometer.size(), 2u);
 
     // Without recorded data the document's warning, for both normalization commands.
-    CDataModuleTestPeer::m_total_recorded_time(m_document->m_data_module) = 0.0;
+    CDataModuleTestPeer::m_total_recorded_time(m_document->DataModule()) = 0.0;
     wxTEST_DIALOG(StripMenu(*strip, ID_NORMALIZE_ADD_POINT), ExpectBox(&record, wxOK));
     wxTEST_DIALOG(StripMenu(*strip, ID_NORMALIZE_CALCULATE), ExpectBox(&record, wxOK));
     EXPECT_EQ(points.m_micrometer.size(), 2u);

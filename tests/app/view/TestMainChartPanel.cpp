@@ -39,18 +39,18 @@ protected:
     {
         StripFixture::SetUp();
         m_doc = wxGetApp().GetDocument();
-        m_saved_views = m_doc->m_main_window_view;
-        m_saved_current = m_doc->m_current_view;
+        m_saved_views = m_doc->MainWindowViews();
+        m_saved_current = m_doc->CurrentViewIndex();
         // One empty view, so that the document does not build one from its channels.
-        m_doc->m_main_window_view.assign(1, CMainWinChView());
-        m_doc->m_current_view = 0;
+        m_doc->MainWindowViews().assign(1, CMainWinChView());
+        m_doc->SetCurrentViewIndex(0);
         m_frame->SetClientSize(900, 600);
     }
     void TearDown() override
     {
         StripFixture::TearDown();
-        m_doc->m_main_window_view = m_saved_views;
-        m_doc->m_current_view = m_saved_current;
+        m_doc->MainWindowViews() = m_saved_views;
+        m_doc->SetCurrentViewIndex(m_saved_current);
     }
 
     // A view of n entries over channels of its own, made current.
@@ -65,9 +65,9 @@ protected:
             entry.m_p_dspl_channel = &channel;
             view.m_chart_channels.push_back(entry);
         }
-        m_doc->m_main_window_view.push_back(view);
-        m_doc->m_current_view = static_cast<int>(m_doc->m_main_window_view.size()) - 1;
-        return m_doc->m_main_window_view.back();
+        m_doc->MainWindowViews().push_back(view);
+        m_doc->SetCurrentViewIndex(static_cast<int>(m_doc->MainWindowViews().size()) - 1);
+        return m_doc->MainWindowViews().back();
     }
 
     CMainChartPanel* NewPanel(int host = 0)
@@ -319,9 +319,9 @@ TEST_F(MainChartPanel, RebuiltChannelsAreAttachedBeforeThePaint)
     const CAcquisitionSettings saved(settings);
     if (settings.m_ain_calibration.size() < 4)
         settings.m_ain_calibration.resize(4);
-    m_doc->m_data_module.OnAcquisitionSettingsChanged(false);
+    m_doc->DataModule().OnAcquisitionSettingsChanged(false);
     m_doc->OnAcquisitionSettingsChanged();
-    m_doc->m_current_view = 0;
+    m_doc->SetCurrentViewIndex(0);
     const int entries = static_cast<int>(m_doc->GetCurrentView().m_chart_channels.size());
     ASSERT_GE(entries, 1);
     CMainChartPanel* panel = NewPanel();
@@ -331,7 +331,7 @@ TEST_F(MainChartPanel, RebuiltChannelsAreAttachedBeforeThePaint)
         for (int i = 0; i < entries; ++i) {
             const int index = m_doc->GetCurrentView().m_chart_channels[static_cast<size_t>(i)].m_ch_index;
             EXPECT_EQ(panel->GetChannelChart(i)->m_p_display_channel,
-                      m_doc->m_data_module.FindDsplChannelByMappedIndex(index))
+                      m_doc->DataModule().FindDsplChannelByMappedIndex(index))
                 << i;
         }
     };
@@ -339,7 +339,7 @@ TEST_F(MainChartPanel, RebuiltChannelsAreAttachedBeforeThePaint)
 
     zvotest::TraceFile trace(wxFileName::CreateTempFileName(wxT("panel_rebuild")));
     // A settings change rebuilds the channels; the view still holds the old links.
-    m_doc->m_data_module.OnAcquisitionSettingsChanged(false);
+    m_doc->DataModule().OnAcquisitionSettingsChanged(false);
     EXPECT_FALSE(trace.Holds("ChangeView() entered"));
     panel->Refresh();
     for (int k = 0; k < 5 && !trace.Holds("ChangeView() entered"); ++k)
@@ -348,7 +348,7 @@ TEST_F(MainChartPanel, RebuiltChannelsAreAttachedBeforeThePaint)
     expect_linked();
     wxRemoveFile(log_filename);
     settings = saved;
-    m_doc->m_data_module.OnAcquisitionSettingsChanged(false);
+    m_doc->DataModule().OnAcquisitionSettingsChanged(false);
     m_doc->OnAcquisitionSettingsChanged();
 }
 

@@ -49,13 +49,13 @@ public:
     {
         StripFixture::SetUp();
         m_doc = wxGetApp().GetDocument();
-        m_saved_views = m_doc->m_main_window_view;
-        m_saved_current = m_doc->m_current_view;
+        m_saved_views = m_doc->MainWindowViews();
+        m_saved_current = m_doc->CurrentViewIndex();
         m_saved_settings = std::make_unique<CAcquisitionSettings>(m_doc->GetAcquisitionSettings());
         auto recorder = std::make_unique<zvotest::DocumentUiRecorder>();
         m_ui = recorder.get();
         m_doc->SetUi(std::move(recorder));
-        m_doc->m_selected_channel = -1;
+        m_doc->SetSelectedChannel(-1);
         TestDisplayWindow().m_cursor1_point_index = 100;
         TestDisplayWindow().m_cursor2_point_index = 600;
         CNotBuiltReport::ForgetShown();
@@ -63,16 +63,16 @@ public:
     void TearDown() override
     {
         StripFixture::TearDown();
-        CDataModule& module = m_doc->m_data_module;
+        CDataModule& module = m_doc->DataModule();
         CDataModuleTestPeer::m_block_list(module).clear();
         module.UpdateBlockList();
         module.GetAcquisitionSettings() = *m_saved_settings;
         module.OnAcquisitionSettingsChanged(false);
-        m_doc->m_main_window_view = m_saved_views;
-        m_doc->m_current_view = m_saved_current;
+        m_doc->MainWindowViews() = m_saved_views;
+        m_doc->SetCurrentViewIndex(m_saved_current);
         m_doc->OnAcquisitionSettingsChanged();
         m_doc->SetUi(nullptr);
-        m_doc->m_selected_channel = -1;
+        m_doc->SetSelectedChannel(-1);
         TestDisplayWindow().p_mark_vector = nullptr;
         zvotest::Settle();
     }
@@ -84,7 +84,7 @@ public:
         if (recorded)
             blocks.push_back({1000, 2000});
         zvotest::FillMemoryBlocks(*m_doc, blocks, 1000);
-        m_doc->m_current_view = 0;
+        m_doc->SetCurrentViewIndex(0);
         m_panel_under_test =
             new CMainChartPanel(0, wxGetApp().GetDocument(), m_panel, CMainChartPanel::ID_MAIN_RECORDING_PANEL,
                                 wxDefaultPosition, wxSize(880, 500));
@@ -105,11 +105,11 @@ public:
     }
 
     // Marks of the recorded block.
-    size_t BlockMarks() { return CDataModuleTestPeer::m_block_list(m_doc->m_data_module).front()->m_marks.size(); }
+    size_t BlockMarks() { return CDataModuleTestPeer::m_block_list(m_doc->DataModule()).front()->m_marks.size(); }
     // A second analog input A2, shown beside A1 (so that A1 may be switched off).
     void AddSecondInput()
     {
-        CDataModule& module = m_doc->m_data_module;
+        CDataModule& module = m_doc->DataModule();
         CAcquisitionSettings& settings = module.GetAcquisitionSettings();
         settings.m_ain_calibration.push_back(settings.m_ain_calibration[0]);
         settings.m_ain_calibration[1].SetTitle("Input 2");
@@ -155,9 +155,9 @@ TEST_F(MainChartPanelCommands, CommandsOnAnAnalogStrip)
          [](MainChartPanelCommands& t) { EXPECT_EQ(t.Entries()[0].m_height_weight, 1.0f); }},
         {"invert", ID_CH_INVERT, false, [](MainChartPanelCommands& t) { EXPECT_TRUE(t.Shown(0)->IsInverted()); }},
         {"channel data to the journal", ID_ADD_CH_DATA_TO_JOURNAL, true,
-         [](MainChartPanelCommands& t) { EXPECT_EQ(t.m_doc->m_selected_channel, 0); }},
+         [](MainChartPanelCommands& t) { EXPECT_EQ(t.m_doc->SelectedChannel(), 0); }},
         {"blood pressure calculation", ID_CALC_BP, true,
-         [](MainChartPanelCommands& t) { EXPECT_EQ(t.m_doc->m_selected_channel, 0); }},
+         [](MainChartPanelCommands& t) { EXPECT_EQ(t.m_doc->SelectedChannel(), 0); }},
         {"input mode at position 0 switches the input off", ID_INPUT_MODE_FIRST, false,
          [](MainChartPanelCommands& t) { EXPECT_EQ(t.A1Units().m_mode_index, -1); }},
     };
@@ -169,7 +169,7 @@ TEST_F(MainChartPanelCommands, CommandsOnAnAnalogStrip)
     A1Units().m_options = wxArrayString(2, std::vector<wxString>{"Off", "Mode 1"}.data());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        m_doc->m_selected_channel = -1;
+        m_doc->SetSelectedChannel(-1);
         EXPECT_EQ(Choose(0, c.id), c.passed_on);
         c.check(*this);
     }
@@ -187,8 +187,8 @@ TEST_F(MainChartPanelCommands, HideAsksInTheDefaultViewAndTakesTheEntryOutOfAUse
 
     CMainWinChView user;
     user.m_chart_channels.emplace_back(0);
-    m_doc->m_main_window_view.push_back(user);
-    m_doc->m_current_view = static_cast<int>(m_doc->m_main_window_view.size()) - 1;
+    m_doc->MainWindowViews().push_back(user);
+    m_doc->SetCurrentViewIndex(static_cast<int>(m_doc->MainWindowViews().size()) - 1);
     panel.ChangeView();
     ASSERT_EQ(Shown(0)->m_mapped_index, 0);
     EXPECT_FALSE(Choose(0, ID_CH_HIDE));

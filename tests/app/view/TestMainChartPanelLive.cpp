@@ -129,8 +129,8 @@ protected:
     {
         StripFixture::SetUp();
         m_doc = wxGetApp().GetDocument();
-        m_saved_views = m_doc->m_main_window_view;
-        m_saved_display_time = m_doc->m_display_time;
+        m_saved_views = m_doc->MainWindowViews();
+        m_saved_display_time = m_doc->DisplayTime();
         m_saved_settings = std::make_unique<CAcquisitionSettings>(m_doc->GetAcquisitionSettings());
         m_bus = std::make_shared<SimUsbHost>();
         SimWiredUnit::RegisterModel(SimZvo560Unit::MODEL, zvo560::SYNC_FAMILY,
@@ -143,16 +143,16 @@ protected:
         SimWiredUnit::BuildBus(*m_bus, {{SimZvo560Unit::MODEL, 1}}, missing);
         SimZvo560Unit::RegisterSimulatedModel();
         CUsbHostProvider::Set(m_bus);
-        m_saved_folder = P::m_current_file_folder(m_doc->m_data_module);
-        P::m_current_file_folder(m_doc->m_data_module) = m_dir.File("cur_file");
+        m_saved_folder = P::m_current_file_folder(m_doc->DataModule());
+        P::m_current_file_folder(m_doc->DataModule()) = m_dir.File("cur_file");
         // The program's user folder, so that a new file can empty the current-file folder.
-        m_saved_user_folder = P::m_user_folder(m_doc->m_data_module);
-        P::m_user_folder(m_doc->m_data_module) = m_dir.Path();
+        m_saved_user_folder = P::m_user_folder(m_doc->DataModule());
+        P::m_user_folder(m_doc->DataModule()) = m_dir.Path();
     }
     void TearDown() override
     {
         StripFixture::TearDown();
-        CDataModule& module = m_doc->m_data_module;
+        CDataModule& module = m_doc->DataModule();
         if (module.GetRecordFlags() & CDataModule::RECORD_LIVE)
             module.Stop(false);
         zvotest::Settle();
@@ -162,8 +162,8 @@ protected:
         P::m_user_folder(module) = m_saved_user_folder;
         module.GetAcquisitionSettings() = *m_saved_settings;
         module.OnAcquisitionSettingsChanged(false);
-        m_doc->m_main_window_view = m_saved_views;
-        m_doc->m_display_time = m_saved_display_time;
+        m_doc->MainWindowViews() = m_saved_views;
+        m_doc->SetDisplayTimeValue(m_saved_display_time);
         m_doc->OnAcquisitionSettingsChanged();
         CUsbHostProvider::Set(nullptr);
         // The unit this test found goes: a later test's document has found none.
@@ -176,19 +176,19 @@ protected:
     void FindTheUnit()
     {
         int count = 0;
-        m_doc->m_data_module.FindDevices(count, false);
+        m_doc->DataModule().FindDevices(count, false);
         ASSERT_EQ(count, 1);
-        CAcquisitionSettings& settings = m_doc->m_data_module.GetAcquisitionSettings();
+        CAcquisitionSettings& settings = m_doc->DataModule().GetAcquisitionSettings();
         settings.m_speed = 1000;
         settings.m_acquisition_mode = 0;
     }
     // The settings taken, with the default view of the channels in use.
     void TakeTheSettings()
     {
-        m_doc->m_data_module.OnAcquisitionSettingsChanged(false);
-        m_doc->m_main_window_view.clear();
+        m_doc->DataModule().OnAcquisitionSettingsChanged(false);
+        m_doc->MainWindowViews().clear();
         m_doc->OnAcquisitionSettingsChanged();
-        m_doc->m_current_view = 0;
+        m_doc->SetCurrentViewIndex(0);
     }
     CMainChartPanel* AddPanel()
     {
@@ -216,7 +216,7 @@ protected:
 
 TEST_F(MainChartPanelLive, ThreeSecondsScrollInAHostZeroPanel)
 {
-    CDataModule& module = m_doc->m_data_module;
+    CDataModule& module = m_doc->DataModule();
     ASSERT_NO_FATAL_FAILURE(FindTheUnit());
     CAcquisitionSettings& settings = module.GetAcquisitionSettings();
     ASSERT_FALSE(settings.m_dac_calibration.empty());
@@ -313,7 +313,7 @@ TEST_F(MainChartPanelLive, ThreeSecondsScrollInAHostZeroPanel)
     wxTheApp->Bind(wxEVT_ZVO_ON_DATA_ACQUIRED, on_data);
     double display_time = 1.0;
     ASSERT_EQ(module.Start(CDataModule::RECORD_SAVING, display_time, false), 0);
-    m_doc->m_display_time = display_time;
+    m_doc->SetDisplayTimeValue(display_time);
     panel->OnRecordingStarted();
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     auto paint_deadline = end;
@@ -377,7 +377,7 @@ TEST_F(MainChartPanelLive, ThreeSecondsScrollInAHostZeroPanel)
 // recording sets the unit's gain and filter word from it.
 TEST_F(MainChartPanelLive, InputManagerModeIsRecordedWith)
 {
-    CDataModule& module = m_doc->m_data_module;
+    CDataModule& module = m_doc->DataModule();
     ASSERT_NO_FATAL_FAILURE(FindTheUnit());
     CAcquisitionSettings& settings = module.GetAcquisitionSettings();
     settings.m_ain_calibration[0].m_mode_index = 0;
@@ -408,7 +408,7 @@ TEST_F(MainChartPanelLive, InputManagerModeIsRecordedWith)
 
     double display_time = 1.0;
     ASSERT_EQ(module.Start(CDataModule::RECORD_SAVING, display_time, false), 0);
-    m_doc->m_display_time = display_time;
+    m_doc->SetDisplayTimeValue(display_time);
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (module.GetRecordedPointCount() < 200 && std::chrono::steady_clock::now() < end) {
         wxTheApp->ProcessPendingEvents();

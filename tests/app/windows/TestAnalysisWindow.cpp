@@ -46,7 +46,7 @@ constexpr int64_t POINTS = 1000;
 // Three analog channels at 1000/s: channel c holds (c + 1) * i at sample i.
 void FillThreeChannels(CPlxDocument& doc)
 {
-    CDataModule& dm = doc.m_data_module;
+    CDataModule& dm = doc.DataModule();
     zvotest::RecordedSettings(dm.GetAcquisitionSettings(), 1000, 0, CHANNELS);
     CDataModuleTestPeer::m_block_list(dm).clear();
     auto block = std::make_unique<COnlineBlock>();
@@ -77,7 +77,7 @@ protected:
         doc->GetAwinFnMap().clear();
         saved_baseline = TestDisplayWindow().m_awin_baseline;
         FillThreeChannels(*doc);
-        doc->m_display_start = 0;
+        doc->SetDisplayStart(0);
         doc->SetDisplayTime(1.0);
         frame = new wxFrame(nullptr, wxID_ANY, wxT("Analysis"), wxDefaultPosition, wxSize(1000, 700));
         window = new CAnalysisWindow(doc, frame, ID_ANALYSIS_WINDOW);
@@ -241,10 +241,10 @@ TEST_F(AnalysisWindowTest, DraggedWidthIsKeptInTheDocumentsViewsPiece)
 
     // Written with the views and read back.
     wxMemoryOutputStream out;
-    CDataModuleTestPeer::SavePreferencesPiece(doc->m_data_module, out);
+    CDataModuleTestPeer::SavePreferencesPiece(doc->DataModule(), out);
     doc->GetAwinFnMap().clear();
     wxMemoryInputStream in(out);
-    CDataModuleTestPeer::LoadPreferencesPiece(doc->m_data_module, in);
+    CDataModuleTestPeer::LoadPreferencesPiece(doc->DataModule(), in);
     ASSERT_EQ(doc->GetAwinFnMap().size(), 2u);
     EXPECT_EQ(doc->GetAwinFnMap()[1].function_name, wxT("Min"));
     EXPECT_EQ(doc->GetAwinFnMap()[1].column_width, 133);
@@ -274,7 +274,7 @@ TEST_F(AnalysisWindowTest, MarksRowLabelsAtMostSixtyFourAllChannelMarks)
     EXPECT_EQ(ShownMarkLabels(), 64);
     // Placed by display index across the strips' width.
     const int w = window->m_chart_panel->GetClientSize().GetWidth() - 50;
-    const int points = int(doc->m_display_speed * doc->m_display_time);
+    const int points = int(doc->DisplaySpeed() * doc->DisplayTime());
     const wxPoint origin = window->m_marks_panel->GetPosition();
     EXPECT_EQ(window->m_mark_labels[5]->GetPosition().x, origin.x + 20 + int(50.0f * float(w) / float(points)));
 
@@ -297,7 +297,7 @@ TEST_F(AnalysisWindowTest, MarksRowLabelsAtMostSixtyFourAllChannelMarks)
     EXPECT_EQ(window->m_mark_labels[1]->GetLabel(), wxT("b"));
 
     // An empty display has no place for marks.
-    doc->m_display_time = 0;
+    doc->SetDisplayTimeValue(0);
     window->DisplayMarks();
     EXPECT_EQ(ShownMarkLabels(), 0);
     window->m_mark_container = &doc->GetMarkContainer();
@@ -428,10 +428,10 @@ TEST_F(AnalysisWindowTest, OverlayPictureHoldsThreeTracesAndAScreenCaptureTheOve
 // itself, so that the window looks as a repaint of all of it would, in either mode.
 TEST_F(AnalysisWindowTest, ARedrawShowsWhatARepaintOfTheWholeWindowShows)
 {
-    const double display_time = doc->m_display_time;
-    const double display_start = doc->m_display_start;
-    const std::vector<CMainWinChView> views = doc->m_main_window_view;
-    const int view = doc->m_current_view;
+    const double display_time = doc->DisplayTime();
+    const double display_start = doc->DisplayStart();
+    const std::vector<CMainWinChView> views = doc->MainWindowViews();
+    const int view = doc->CurrentViewIndex();
     zvotest::ScreenParts screen(frame, window);
     // A function column: the strips show its value between the cursors in rows of their own.
     doc->AddReplaceAwinFn(-1, 20107);
@@ -450,7 +450,7 @@ TEST_F(AnalysisWindowTest, ARedrawShowsWhatARepaintOfTheWholeWindowShows)
         bool shows;
     };
     const std::vector<Step> steps = {
-        {"the display window halved", [&] { doc->m_display_time = 0.5; }, true},
+        {"the display window halved", [&] { doc->SetDisplayTimeValue(0.5); }, true},
         {"the display scrolled", [&] { ScrollDisplay(wxEVT_SCROLL_LINEDOWN); }, true},
         {"a cursor moved",
          [&] {
@@ -512,8 +512,8 @@ TEST_F(AnalysisWindowTest, ARedrawShowsWhatARepaintOfTheWholeWindowShows)
         channel = doc->GetCurrentView().m_chart_channels.front().m_p_dspl_channel;
         channel->SetScale(ymax, ymin);
         window->UpdateYAxisLabels();
-        doc->m_display_time = display_time;
-        doc->m_display_start = display_start;
+        doc->SetDisplayTimeValue(display_time);
+        doc->SetDisplayStart(display_start);
         TestDisplayWindow().m_awin_baseline = saved_baseline;
     }
     if (!window->m_stacked)

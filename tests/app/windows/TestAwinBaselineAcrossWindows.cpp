@@ -77,7 +77,7 @@ protected:
         saved_functions = doc->GetAwinFnMap();
         saved_baseline = TestDisplayWindow().m_awin_baseline;
         saved_cursors = TestDisplayWindow().m_num_cursors;
-        saved_display = {doc->m_display_start, doc->m_display_time};
+        saved_display = {doc->DisplayStart(), doc->DisplayTime()};
         doc->GetAwinFnMap().clear();
         doc->AddReplaceAwinFn(-1, BASELINE_FN);
         doc->AddReplaceAwinFn(-1, MAX_BASELINE_FN);
@@ -87,17 +87,17 @@ protected:
         zvotest::FillMemoryBlocks(*doc, std::vector<zvotest::MemoryBlock>(GetParam() == Host::Scope ? 2 : 1, ramp),
                                   SPEED);
         if (GetParam() == Host::Scope) {
-            doc->m_data_module.GetAcquisitionSettings().m_acquisition_mode = SCOPE_MULTIPLE;
-            doc->m_data_module.UpdateTotalRecordingTime();
+            doc->DataModule().GetAcquisitionSettings().m_acquisition_mode = SCOPE_MULTIPLE;
+            doc->DataModule().UpdateTotalRecordingTime();
             doc->SetCurrentSweepIndex(0);
             // The whole sweep on display, whatever an earlier window left.
-            doc->m_display_start = 0;
-            doc->m_display_time = double(POINTS) / SPEED;
-            doc->m_sweep_display_start = 0;
-            doc->m_sweep_time_offset = 0;
+            doc->SetDisplayStart(0);
+            doc->SetDisplayTimeValue(double(POINTS) / SPEED);
+            doc->SetSweepDisplayStart(0);
+            doc->SetSweepTimeOffset(0);
         } else {
-            doc->m_data_module.UpdateTotalRecordingTime();
-            doc->m_display_start = 0;
+            doc->DataModule().UpdateTotalRecordingTime();
+            doc->SetDisplayStart(0);
             ASSERT_EQ(doc->SetDisplayTime(double(POINTS) / SPEED), 0);
         }
         TestDisplayWindow().m_num_cursors = 2;
@@ -129,8 +129,8 @@ protected:
         doc->GetAwinFnMap() = saved_functions;
         doc->SetSweepGroupVector({});
         doc->SetCurrentSweepIndex(-1);
-        doc->m_display_start = saved_display.first;
-        doc->m_display_time = saved_display.second;
+        doc->SetDisplayStart(saved_display.first);
+        doc->SetDisplayTimeValue(saved_display.second);
         TestDisplayWindow().m_awin_baseline = saved_baseline;
         TestDisplayWindow().m_cursor1_point_index = -1;
         TestDisplayWindow().m_cursor2_point_index = -1;

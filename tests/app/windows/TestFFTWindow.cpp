@@ -333,7 +333,7 @@ TEST_F(FFTWindowTest, TheSpectrumFunctionLabelsAddReplaceAndDelete)
     pick = CFFTWindow::ID_DELETE_FFT_FN;
     ClickLabel(grid, 0);
     EXPECT_EQ(grid->GetNumberCols(), 1);
-    EXPECT_TRUE(recording.doc.m_data_module.GetFFTwinFnMap().empty());
+    EXPECT_TRUE(recording.doc.DataModule().GetFFTwinFnMap().empty());
 }
 
 TEST_F(FFTWindowTest, TheChannelFunctionLabelsEditTheDocumentsListAndTheStripFollows)
@@ -375,9 +375,9 @@ TEST_F(FFTWindowTest, TheFFTFunctionListSurvivesASaveAndReopen)
     Activate();
     pick = 21710;
     ClickLabel(window->m_fft_fn_grid, 0);
-    ASSERT_EQ(recording.doc.m_data_module.GetFFTwinFnMap().size(), 1u);
+    ASSERT_EQ(recording.doc.DataModule().GetFFTwinFnMap().size(), 1u);
     wxMemoryOutputStream saved;
-    CDataModuleTestPeer::SavePreferencesPiece(recording.doc.m_data_module, saved);
+    CDataModuleTestPeer::SavePreferencesPiece(recording.doc.DataModule(), saved);
     wxMemoryInputStream read(saved);
     CDataModule reopened;
     CDataModuleTestPeer::LoadPreferencesPiece(reopened, read);
@@ -420,7 +420,7 @@ TEST_F(FFTWindowTest, ExportsAreReadByOutsideTools)
     Activate();
     recording.doc.GetDisplayWindow().m_cursor1_point_index = 0;
     recording.doc.GetDisplayWindow().m_cursor2_point_index = 1500;
-    recording.doc.m_data_module.GetDisplaySettings().m_data_separator = 3; // "; "
+    recording.doc.DataModule().GetDisplaySettings().m_data_separator = 3; // "; "
     long code = -1;
 
     wxString text = dir.File("s.txt");

@@ -57,7 +57,7 @@ protected:
         // settings; else a later frame would draw the channels this test replaced.
         wxGetApp().GetDocument()->OnAcquisitionSettingsChanged();
     }
-    static CDataModule& Module() { return wxGetApp().GetDocument()->m_data_module; }
+    static CDataModule& Module() { return wxGetApp().GetDocument()->DataModule(); }
     static void Inputs(size_t inputs)
     {
         CAcquisitionSettings settings = Module().GetAcquisitionSettings();

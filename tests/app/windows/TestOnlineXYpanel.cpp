@@ -149,15 +149,15 @@ TEST_F(OnlineXYpanelTest, ChosenChannelsGoIntoTheViewAndItsSavedLine)
     EXPECT_EQ(read.m_xy_channel_y, mapped);
 
     // A new current view brings its own pair.
-    doc->m_main_window_view.push_back(CMainWinChView());
-    doc->m_current_view = int(doc->m_main_window_view.size()) - 1;
+    doc->MainWindowViews().push_back(CMainWinChView());
+    doc->SetCurrentViewIndex(int(doc->MainWindowViews().size()) - 1);
     doc->GetCurrentView().m_xy_channel_x = 55;
     panel->ChangeView();
     EXPECT_EQ(panel->m_view, &doc->GetCurrentView());
     EXPECT_EQ(panel->m_x_ch_index, 55);
     EXPECT_EQ(panel->m_x_channel, nullptr);
-    doc->m_main_window_view.pop_back();
-    doc->m_current_view = 0;
+    doc->MainWindowViews().pop_back();
+    doc->SetCurrentViewIndex(0);
     view = &doc->GetCurrentView();
 }
 

@@ -85,8 +85,8 @@ protected:
     {
         std::vector<zvotest::MemoryBlock> blocks(size_t(count), zvotest::MemoryBlock{1000, points});
         zvotest::FillMemoryBlocks(*doc, blocks, 1000);
-        doc->m_data_module.GetAcquisitionSettings().m_acquisition_mode = SCOPE_MULTIPLE;
-        doc->m_data_module.UpdateTotalRecordingTime();
+        doc->DataModule().GetAcquisitionSettings().m_acquisition_mode = SCOPE_MULTIPLE;
+        doc->DataModule().UpdateTotalRecordingTime();
         doc->SetCurrentSweepIndex(current);
         window->ActivateWindow();
     }
@@ -325,7 +325,7 @@ TEST_F(ScopeWindowTest, SweepModeSelectsOthersButNeverTheCurrentSweep)
     ClickSweep(-1);
     ClickSweep(9);
     EXPECT_EQ(window->m_sweep_selection, (std::vector<int>{0, 1, 0, 1, 0}));
-    EXPECT_EQ(doc->m_current_sweep, 1);
+    EXPECT_EQ(doc->CurrentSweepIndex(), 1);
 }
 
 TEST_F(ScopeWindowTest, ChoicePicksTheAverageTheToggleAndSweeps)
@@ -342,11 +342,11 @@ TEST_F(ScopeWindowTest, ChoicePicksTheAverageTheToggleAndSweeps)
     EXPECT_TRUE(window->m_average_mode);
     EXPECT_EQ(window->m_sweep_choice->GetString(3), wxT("Show Average"));
     EXPECT_EQ(window->m_sweep_choice->GetSelection(), 2);
-    EXPECT_EQ(doc->m_current_sweep, 0);
+    EXPECT_EQ(doc->CurrentSweepIndex(), 0);
 
     Pick(1); // sweep 3
     EXPECT_FALSE(window->m_average_mode);
-    EXPECT_EQ(doc->m_current_sweep, 2);
+    EXPECT_EQ(doc->CurrentSweepIndex(), 2);
     EXPECT_EQ(window->m_choice_index, 1);
 
     // A rebuild keeps the trace switched off and says so.
@@ -383,7 +383,7 @@ TEST_F(ScopeWindowTest, GroupModeShowsOneGroupAtATime)
     EXPECT_EQ(window->m_sweep_grid->GetColLabelValue(1), wxT("Pair"));
     // A group of one sweep: no average entries; that sweep is current.
     EXPECT_EQ(Choice(), (std::vector<wxString>{wxT("2=1")}));
-    EXPECT_EQ(doc->m_current_sweep, 1);
+    EXPECT_EQ(doc->CurrentSweepIndex(), 1);
     EXPECT_EQ(HighlightedColumns(), (std::vector<int>{0}));
 
     ClickSweep(1);
@@ -407,7 +407,7 @@ TEST_F(ScopeWindowTest, GroupModeShowsOneGroupAtATime)
     EXPECT_EQ(Choice(), (std::vector<wxString>{wxT("1=0")}));
     EXPECT_EQ(window->m_groups[2].m_sweeps, (std::set<int32_t>{0}));
     EXPECT_TRUE(doc->GetSweepGroupVector()[2].m_sweeps.empty());
-    EXPECT_EQ(doc->m_current_sweep, 0);
+    EXPECT_EQ(doc->CurrentSweepIndex(), 0);
 
     // Sweeps that no longer exist: sweep 0 shows, the group stays as it was.
     ClickSweep(3);
@@ -432,12 +432,12 @@ TEST_F(ScopeWindowTest, DeletingTheCurrentFirstSweepShowsTheEndOfTheGrid)
     ASSERT_EQ(menu.menus.size(), 1u);
     EXPECT_EQ(menu.menus[0].labels, (std::vector<wxString>{wxT("Delete"), wxT("Title..."), wxT("Create Group")}));
     EXPECT_EQ(boxes.captions.back(), wxT("Delete Sweep"));
-    EXPECT_EQ(doc->m_current_sweep, -1);
+    EXPECT_EQ(doc->CurrentSweepIndex(), -1);
     ASSERT_EQ(window->m_sweep_grid->GetNumberCols(), 299);
     EXPECT_EQ(window->m_sweep_selection.back(), 1);
     EXPECT_EQ(std::count(window->m_sweep_selection.begin(), window->m_sweep_selection.end(), 1), 1);
     EXPECT_EQ(Choice(),
-              (std::vector<wxString>{wxString::Format(wxT("%s=298"), doc->m_data_module.GetBlockNameVector()[298])}));
+              (std::vector<wxString>{wxString::Format(wxT("%s=298"), doc->DataModule().GetBlockNameVector()[298])}));
     // Scrolled to the end: the hidden leading columns, and the last column inside the grid.
     const int first = window->m_sweep_scroll_start_pos;
     EXPECT_GT(first, 0);
@@ -456,13 +456,13 @@ TEST_F(ScopeWindowTest, DeclinedDeletionKeepsTheCurrentSweep)
     zvotest::MenuAnswer menu;
     menu.picks = {CScopeWindow::ID_DELETE_SWEEP_MENU};
     wxTEST_DIALOG(ClickLabel(window->m_sweep_grid, 1, true), ExpectBox(&boxes, wxNO));
-    EXPECT_EQ(doc->m_current_sweep, 2);
+    EXPECT_EQ(doc->CurrentSweepIndex(), 2);
     EXPECT_EQ(window->m_sweep_grid->GetNumberCols(), 4);
 
     // A deletion before the current sweep moves it down with the later sweeps.
     menu.picks = {CScopeWindow::ID_DELETE_SWEEP_MENU};
     wxTEST_DIALOG(ClickLabel(window->m_sweep_grid, 0, true), ExpectBox(&boxes, wxYES));
-    EXPECT_EQ(doc->m_current_sweep, 1);
+    EXPECT_EQ(doc->CurrentSweepIndex(), 1);
     EXPECT_EQ(window->m_sweep_selection, (std::vector<int>{0, 1, 0}));
 }
 
@@ -512,8 +512,8 @@ TEST_F(ScopeWindowTest, ExportLogsOnlyASuccessAndAlwaysWritesOneFile)
     wxArrayString written;
     wxDir::GetAllFiles(environment.Cwd(), &written, wxT("scope*.txt"));
     ASSERT_EQ(written.size(), 2u);
-    const int rows = int(doc->m_display_time * 1000 + 0.5);
-    const wxString titles = wxT("Time|") + doc->m_data_module.FindDsplChannelByMappedIndex(0)->GetTitle();
+    const int rows = int(doc->DisplayTime() * 1000 + 0.5);
+    const wxString titles = wxT("Time|") + doc->DataModule().FindDsplChannelByMappedIndex(0)->GetTitle();
     for (const wxString& file : written)
         EXPECT_EQ(CheckExportedText(file, titles, std::min(rows, 400)), 0) << file;
 
@@ -530,10 +530,10 @@ TEST_F(ScopeWindowTest, ExportLogsOnlyASuccessAndAlwaysWritesOneFile)
 TEST_F(ScopeWindowTest, DisplayScrollBarFollowsTheSweepAndMovesTheWindow)
 {
     Record(2, 0, 4000);
-    doc->m_display_time = 1.0;
+    doc->SetDisplayTimeValue(1.0);
     window->UpdateGraph(true);
     wxScrollBar* bar = window->m_display_scrollbar;
-    const double units = doc->GetMaxScrollPos() / doc->m_sweep_time;
+    const double units = doc->GetMaxScrollPos() / doc->SweepTime();
     ASSERT_GT(units, 0);
     EXPECT_EQ(bar->GetThumbSize(), int(1.0 * units));
     EXPECT_EQ(bar->GetRange(), int(doc->GetMaxScrollPos()));
@@ -543,9 +543,9 @@ TEST_F(ScopeWindowTest, DisplayScrollBarFollowsTheSweepAndMovesTheWindow)
     wxScrollEvent event(wxEVT_SCROLL_THUMBRELEASE, CScopeWindow::ID_DISPLAY_SCROLLBAR, int(2 * units));
     event.SetEventObject(bar);
     bar->ProcessWindowEvent(event);
-    EXPECT_NEAR(doc->m_sweep_time_offset, 2.0, 1.0 / units);
-    EXPECT_NEAR(doc->m_display_start, doc->m_sweep_display_start + doc->m_sweep_time_offset, 1e-9);
-    EXPECT_EQ(bar->GetThumbPosition(), int(doc->m_sweep_time_offset * units));
+    EXPECT_NEAR(doc->SweepTimeOffset(), 2.0, 1.0 / units);
+    EXPECT_NEAR(doc->DisplayStart(), doc->SweepDisplayStart() + doc->SweepTimeOffset(), 1e-9);
+    EXPECT_EQ(bar->GetThumbPosition(), int(doc->SweepTimeOffset() * units));
     EXPECT_FALSE(window->m_time_labels[0]->GetLabel().empty());
 }
 
@@ -556,11 +556,11 @@ TEST_F(ScopeWindowTest, WithoutSweepsTheBarStandsStillAndNothingIsSelected)
     EXPECT_EQ(window->m_sweep_choice->GetCount(), 0u);
     window->UpdateGraph(true);
     ExpectBar(window->m_display_scrollbar, 0, 1, 1, 1);
-    const double start = doc->m_display_start;
+    const double start = doc->DisplayStart();
     wxScrollEvent event(wxEVT_SCROLL_THUMBRELEASE, CScopeWindow::ID_DISPLAY_SCROLLBAR, 0);
     event.SetEventObject(window->m_display_scrollbar);
     window->m_display_scrollbar->ProcessWindowEvent(event);
-    EXPECT_EQ(doc->m_display_start, start);
+    EXPECT_EQ(doc->DisplayStart(), start);
     ExpectBar(window->m_display_scrollbar, 0, 1, 1, 1);
 }
 
@@ -573,7 +573,7 @@ TEST_F(ScopeWindowTest, GroupModeWithoutGroupsFallsBackToSweepMode)
     ASSERT_TRUE(window->m_group_mode);
     ClickSweep(0);
     Pick(1);
-    ASSERT_EQ(doc->m_current_sweep, 2);
+    ASSERT_EQ(doc->CurrentSweepIndex(), 2);
     // The last group goes while the window shows groups.
     doc->SetSweepGroupVector({});
     window->ActivateWindow();
@@ -613,19 +613,19 @@ TEST_F(ScopeWindowTest, ScreenPictureHoldsTheStripsAtTheirPlace)
 // looks as a repaint of all of it would.
 TEST_F(ScopeWindowTest, ARedrawShowsWhatARepaintOfTheWholeWindowShows)
 {
-    const double display_time = doc->m_display_time;
-    const double display_start = doc->m_display_start;
-    const double sweep_time_offset = doc->m_sweep_time_offset;
+    const double display_time = doc->DisplayTime();
+    const double display_start = doc->DisplayStart();
+    const double sweep_time_offset = doc->SweepTimeOffset();
     Record(4, 1, 400);
     Groups({{"Even", {0, 2}}, {"Odd", {1, 3}}});
     // A function column: the strips show its value between the cursors in rows of their own.
     doc->AddReplaceAwinFn(-1, 20107);
     window->ActivateWindow();
-    doc->m_display_time = 0.1;
+    doc->SetDisplayTimeValue(0.1);
     window->UpdateGraph(true);
     zvotest::ScreenParts screen(frame, window);
     std::vector<wxImage> before = screen.Capture(DrawnParts());
-    const double units = doc->GetMaxScrollPos() / doc->m_sweep_time;
+    const double units = doc->GetMaxScrollPos() / doc->SweepTime();
     ASSERT_GT(units, 0);
     struct Change
     {
@@ -640,7 +640,7 @@ TEST_F(ScopeWindowTest, ARedrawShowsWhatARepaintOfTheWholeWindowShows)
         {"one more sweep selected", [&] { ClickSweep(2); }, true},
         {"the average picked", [&] { Pick(int(window->m_sweep_choice->GetCount()) - 2); }, true},
         {"the display scrolled", [&] { ScrollDisplayTo(int(0.205 * units)); }, true},
-        {"the display window halved", [&] { doc->m_display_time = 0.05; }, true},
+        {"the display window halved", [&] { doc->SetDisplayTimeValue(0.05); }, true},
         {"a sweep deselected", [&] { ClickSweep(2); }, true},
         {"the group mode", [&] { ModeButton(); }, true},
         {"another group picked", [&] { ClickSweep(1); }, true},
@@ -657,9 +657,9 @@ TEST_F(ScopeWindowTest, ARedrawShowsWhatARepaintOfTheWholeWindowShows)
         EXPECT_TRUE(zvotest::ScreenParts::Same(redrawn, repainted)) << change.name;
         before = repainted;
     }
-    doc->m_display_time = display_time;
-    doc->m_display_start = display_start;
-    doc->m_sweep_time_offset = sweep_time_offset;
+    doc->SetDisplayTimeValue(display_time);
+    doc->SetDisplayStart(display_start);
+    doc->SetSweepTimeOffset(sweep_time_offset);
 }
 
 } // namespace

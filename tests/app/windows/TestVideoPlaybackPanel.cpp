@@ -87,7 +87,7 @@ protected:
     void SetUp() override
     {
         zvodisplaytest::ResetSharedState();
-        auto& blocks = P::m_block_list(doc.m_data_module);
+        auto& blocks = P::m_block_list(doc.DataModule());
         auto it = blocks.begin();
         first = &(*it)->m_video_data;
         first->m_video_file = wxT("/videos/first.mp4");
@@ -236,9 +236,9 @@ TEST_F(VideoPlaybackPanelTest, WithoutABlockUnderTheCursorThePlayerStops)
 TEST_F(VideoPlaybackPanelTest, NothingFollowsTheChartWhileTheAcquisitionRuns)
 {
     Show(0);
-    P::m_record(doc.m_data_module).store(CDataModule::RECORD_LIVE);
+    P::m_record(doc.DataModule()).store(CDataModule::RECORD_LIVE);
     panel->UpdateDataIfNeeded(true);
-    P::m_record(doc.m_data_module).store(0);
+    P::m_record(doc.DataModule()).store(0);
     EXPECT_EQ(log.calls, Calls());
     panel->UpdateDataIfNeeded(false);
     EXPECT_EQ(log.calls, Calls({"load /videos/first.mp4"})) << "the window was not taken while live";
@@ -260,7 +260,7 @@ TEST_F(VideoPlaybackPanelTest, WhilePlayingTheChartFollowsTheVideo)
 
     log.position = 3000;
     panel->UpdateGraph();
-    EXPECT_DOUBLE_EQ(doc.m_display_start, 1.0 + 3.0 - 2.0);
+    EXPECT_DOUBLE_EQ(doc.DisplayStart(), 1.0 + 3.0 - 2.0);
     EXPECT_EQ(redraws, 1);
     EXPECT_TRUE(panel->m_playing);
 
@@ -274,11 +274,11 @@ TEST_F(VideoPlaybackPanelTest, TheEndOfTheVideoPausesWhereTheChartIs)
 {
     LoadAt(0);
     panel->OnPlayClick();
-    doc.m_display_start = 2.5;
+    doc.SetDisplayStart(2.5);
     log.position = log.length;
     panel->UpdateGraph();
     EXPECT_FALSE(panel->m_playing);
-    EXPECT_DOUBLE_EQ(doc.m_display_start, 2.5);
+    EXPECT_DOUBLE_EQ(doc.DisplayStart(), 2.5);
     EXPECT_EQ(redraws, 0);
 }
 
@@ -290,7 +290,7 @@ TEST_F(VideoPlaybackPanelTest, TheEndOfTheFilePausesOnTheLastWindow)
     log.position = 9000; // 26 s into the file: past its 25 s
     panel->UpdateGraph();
     EXPECT_FALSE(panel->m_playing);
-    EXPECT_NEAR(doc.m_display_start, 25.0 - 4.0, 1e-5);
+    EXPECT_NEAR(doc.DisplayStart(), 25.0 - 4.0, 1e-5);
     EXPECT_EQ(redraws, 1);
 }
 
@@ -302,7 +302,7 @@ TEST_F(VideoPlaybackPanelTest, TheFinishedVideoLeavesTheChartAtItsEnd)
     panel->OnPlayClick();
     panel->OnMediaFinished();
     EXPECT_FALSE(panel->m_playing);
-    EXPECT_DOUBLE_EQ(doc.m_display_start, 1.0 + 5.0 - 2.0);
+    EXPECT_DOUBLE_EQ(doc.DisplayStart(), 1.0 + 5.0 - 2.0);
     EXPECT_EQ(redraws, 1);
 }
 
@@ -315,7 +315,7 @@ TEST_F(VideoPlaybackPanelTest, BackRewindsAndKeepsPlaying)
     panel->ProcessWindowEvent(click);
     EXPECT_EQ(log.calls, Calls({"seek 0"}));
     EXPECT_TRUE(panel->m_playing);
-    EXPECT_DOUBLE_EQ(doc.m_display_start, 1.0 - 2.0);
+    EXPECT_DOUBLE_EQ(doc.DisplayStart(), 1.0 - 2.0);
     EXPECT_EQ(redraws, 1);
 }
 

@@ -146,12 +146,12 @@ TEST_F(XYwinChartTest, ScaleCommandsChangeTheChannelOnlyWhenOneIsShown)
 
 TEST_F(XYwinChartTest, AddingTheChannelsDataMakesItTheDocumentsChannel)
 {
-    recording.doc.m_selected_channel = -1;
+    recording.doc.SetSelectedChannel(-1);
     Menu(ID_ADD_CH_DATA_TO_JOURNAL);
-    EXPECT_EQ(recording.doc.m_selected_channel, -1);
+    EXPECT_EQ(recording.doc.SelectedChannel(), -1);
     chart->SetDsplChannel(Channel());
     Menu(ID_ADD_CH_DATA_TO_JOURNAL);
-    EXPECT_EQ(recording.doc.m_selected_channel, Channel()->m_mapped_index);
+    EXPECT_EQ(recording.doc.SelectedChannel(), Channel()->m_mapped_index);
 }
 
 } // namespace

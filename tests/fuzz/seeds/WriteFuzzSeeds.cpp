@@ -124,7 +124,7 @@ void WriteRecordSeeds(zvotest::TestDocument& test)
     });
     Seed("DisplaySettings", "default", [&](wxOutputStream& out) { CDisplaySettings().WriteFile(out); });
     Seed("Views", "document", [&](wxOutputStream& out) {
-        for (CMainWinChView& view : test.doc.m_main_window_view)
+        for (CMainWinChView& view : test.doc.MainWindowViews())
             view.WriteFile(out);
     });
     Seed("AnalysisSettings", "fifteen", [&](wxOutputStream& out) {

@@ -17,7 +17,7 @@ int Record(const wxString& path, double seconds)
     CPlxDocument doc;
     doc.SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
     doc.Initialize();
-    CDataModule& module = doc.m_data_module;
+    CDataModule& module = doc.DataModule();
     for (EXT_DEV_INDEX index : {EXT_DEV_ANT_HEART_RATE, EXT_DEV_ANT_BIKE_POWER, EXT_DEV_ANT_MUSCLE_OXYGEN}) {
         if (!module.IsExtDevEnabled(index))
             module.ToggleExtDevEnabled(index);

@@ -80,7 +80,7 @@ int Record()
         std::printf("no unit\n");
         return 1;
     }
-    CDataModule& module = doc.m_data_module;
+    CDataModule& module = doc.DataModule();
     CAcquisitionSettings& settings = module.GetAcquisitionSettings();
     settings.m_speed = 1000;
     settings.m_acquisition_mode = 0;

@@ -33,11 +33,11 @@ int ReadDataFile(const wxString& path, const wxString& folder)
 {
     CPlxDocument doc;
     zvotest::QuietDocument(doc);
-    zvotest::UseUserFolder(doc.m_data_module, folder);
+    zvotest::UseUserFolder(doc.DataModule(), folder);
     bool mismatch = true;
     const int result = doc.LoadFile(path, mismatch, true, false);
     std::printf("result %d mismatch %d\n", result, mismatch ? 1 : 0);
-    for (const auto& block : CDataModuleTestPeer::m_block_list(doc.m_data_module)) {
+    for (const auto& block : CDataModuleTestPeer::m_block_list(doc.DataModule())) {
         std::printf("block %d %g %lld %zu %zu\n", block->m_block_number, block->m_acq_settings.m_speed,
                     static_cast<long long>(block->m_acq_settings.m_num_points), block->m_all_channels.size(),
                     block->m_marks.size());

@@ -22,8 +22,8 @@ int OpenAndSave(const wxString& path, const wxString& folder)
 {
     CPlxDocument doc;
     doc.SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
-    zvotest::UseUserFolder(doc.m_data_module, folder + "/user");
-    doc.m_user_folder = folder + "/user";
+    zvotest::UseUserFolder(doc.DataModule(), folder + "/user");
+    doc.SetUserFolder(folder + "/user");
     bool mismatch = true;
     const int opened = doc.LoadFile(path, mismatch, true, false);
     const wxString target = folder + "/program.zvodata";

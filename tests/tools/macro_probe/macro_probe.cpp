@@ -63,7 +63,7 @@ int WriteMacros(const wxString& folder)
     CPlxDocument doc;
     zvotest::QuietDocument(doc);
     zvotest::FillDocument(doc, folder + "/user");
-    CDataModuleTestPeer::m_macros(doc.m_data_module) = ProbeMacros();
+    CDataModuleTestPeer::m_macros(doc.DataModule()) = ProbeMacros();
     const wxString data = folder + "/run.zvodata";
     if (doc.SaveFile(data, false, true) != 0)
         return 1;
@@ -82,11 +82,11 @@ int ReadMacros(const wxString& path, const wxString& folder)
 {
     CPlxDocument doc;
     zvotest::QuietDocument(doc);
-    zvotest::UseUserFolder(doc.m_data_module, folder);
+    zvotest::UseUserFolder(doc.DataModule(), folder);
     bool mismatch = true;
     const int result = doc.LoadFile(path, mismatch, true, false);
     std::printf("result %d\n", result);
-    for (const CMacroSequence& macro : CDataModuleTestPeer::m_macros(doc.m_data_module)) {
+    for (const CMacroSequence& macro : CDataModuleTestPeer::m_macros(doc.DataModule())) {
         probe::PrintLine(wxT("macro|") + Shown(macro.m_name));
         for (const CMacroObject& op : macro.m_operations) {
             wxString line = wxString::Format(wxT("op|%d|%d|"), op.m_kind, op.m_add_mark) + Shown(op.m_mark_text);

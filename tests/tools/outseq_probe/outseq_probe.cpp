@@ -22,7 +22,7 @@ int WriteOutputSequences(const wxString& folder)
 {
     CPlxDocument doc;
     doc.SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
-    CDataModule& dm = doc.m_data_module;
+    CDataModule& dm = doc.DataModule();
     zvotest::UseUserFolder(dm, folder + "/user");
     COutputSequence train;
     train.m_name = wxT("Train");
@@ -52,7 +52,7 @@ int ReadOutputSequences(const wxString& path, const wxString& folder)
 {
     CPlxDocument doc;
     doc.SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
-    CDataModule& dm = doc.m_data_module;
+    CDataModule& dm = doc.DataModule();
     zvotest::UseUserFolder(dm, folder);
     bool mismatch = true;
     std::printf("result %d\n", doc.LoadFile(path, mismatch, true, false));

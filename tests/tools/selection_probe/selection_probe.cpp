@@ -21,8 +21,8 @@ int WriteSelection(const wxString& folder)
     wxString span = folder + "/span.zvodata";
     if (doc.SaveFile(whole, false, true) != 0)
         return 1;
-    doc.m_display_start = 2.5;
-    doc.m_display_time = 2.0;
+    doc.SetDisplayStart(2.5);
+    doc.SetDisplayTimeValue(2.0);
     if (doc.SaveSelection(span) != 0)
         return 1;
     std::printf("%s\n%s\n", static_cast<const char*>(whole.utf8_str()), static_cast<const char*>(span.utf8_str()));
@@ -33,10 +33,10 @@ int ReadSelection(const wxString& path, const wxString& folder)
 {
     CPlxDocument doc;
     doc.SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
-    zvotest::UseUserFolder(doc.m_data_module, folder);
+    zvotest::UseUserFolder(doc.DataModule(), folder);
     bool mismatch = true;
     std::printf("result %d\n", doc.LoadFile(path, mismatch, true, false));
-    for (const auto& block : CDataModuleTestPeer::m_block_list(doc.m_data_module))
+    for (const auto& block : CDataModuleTestPeer::m_block_list(doc.DataModule()))
         std::printf("block %d %lld %zu\n", block->m_block_number,
                     static_cast<long long>(block->m_acq_settings.m_num_points), block->m_marks.size());
     return 0;

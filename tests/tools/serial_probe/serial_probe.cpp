@@ -48,7 +48,7 @@ int RecordSerialUnits(const wxString& path, double seconds)
     CPlxDocument doc;
     doc.SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
     doc.Initialize();
-    CDataModule& module = doc.m_data_module;
+    CDataModule& module = doc.DataModule();
     AnswerSetUps();
     for (EXT_DEV_INDEX index :
          {EXT_DEV_PULSE_OXIMETER, EXT_DEV_SERIAL_PARSER_1, EXT_DEV_SERIAL_PARSER_2, EXT_DEV_SERIAL_MONITOR})

@@ -19,7 +19,7 @@ int WriteSweepGroups(const wxString& folder)
     CPlxDocument doc;
     doc.SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
     zvotest::FillDocument(doc, folder + "/user");
-    CDataModuleTestPeer::m_sweep_groups(doc.m_data_module) = {
+    CDataModuleTestPeer::m_sweep_groups(doc.DataModule()) = {
         zvotest::Group("Control: baseline", {0, 1}), zvotest::Group("two\nlines", {1}),
         zvotest::Group("dos\r\nline end", {}), zvotest::Group("Drug:5:mg", {0}), zvotest::Group("Washout", {1, 0, 5})};
     const wxString data = folder + "/groups.zvodata";
@@ -33,10 +33,10 @@ int ReadSweepGroups(const wxString& path, const wxString& folder)
 {
     CPlxDocument doc;
     doc.SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
-    zvotest::UseUserFolder(doc.m_data_module, folder);
+    zvotest::UseUserFolder(doc.DataModule(), folder);
     bool mismatch = true;
     std::printf("result %d\n", doc.LoadFile(path, mismatch, true, false));
-    for (const CSweepGroup& group : CDataModuleTestPeer::m_sweep_groups(doc.m_data_module)) {
+    for (const CSweepGroup& group : CDataModuleTestPeer::m_sweep_groups(doc.DataModule())) {
         std::printf("[%s]", static_cast<const char*>(group.m_name.utf8_str()));
         for (int sweep : group.m_sweeps)
             std::printf(" %d", sweep);

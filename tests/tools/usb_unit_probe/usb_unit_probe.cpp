@@ -19,12 +19,12 @@ int RecordUsbUnit(const wxString& path, double seconds)
         std::printf("no unit\n");
         return 1;
     }
-    const CDevice* unit = doc.m_data_module.GetAcquisitionModule().m_master_device;
+    const CDevice* unit = doc.DataModule().GetAcquisitionModule().m_master_device;
     std::printf("unit %s %s\n", static_cast<const char*>(unit->GetDeviceName().utf8_str()),
                 static_cast<const char*>(unit->GetDeviceSerialNumber().utf8_str()));
     if (probe::RecordChartAndSave(doc, path, seconds) != 0)
         return 1;
-    std::printf("channels %d\n", doc.m_data_module.GetAcquisitionSettings().m_num_ain_available);
+    std::printf("channels %d\n", doc.DataModule().GetAcquisitionSettings().m_num_ain_available);
     return 0;
 }
 

@@ -213,7 +213,7 @@ TEST(MaxRespAutoMarkDlg, TextFieldsShownByChoice)
 TEST(MaxRespAutoMarkDlg, NoChannelLeavesOkDisabled)
 {
     zvotest::MemoryBlocksDocument doc({});
-    CAcquisitionSettings& settings = doc.doc.m_data_module.GetAcquisitionSettings();
+    CAcquisitionSettings& settings = doc.doc.DataModule().GetAcquisitionSettings();
     settings.m_ain_calibration.clear();
     settings.m_dac_calibration.clear();
     settings.m_din_calibration.clear();

@@ -45,7 +45,7 @@ protected:
     {
         frame = new CMainFrame(host, nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
                                wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        document.doc.m_filename = wxT("/lab/ramp test 3.zvo");
+        document.doc.SetFileName(wxT("/lab/ramp test 3.zvo"));
         CNotBuiltReport::ForgetShown();
         zvotest::RecordMetabolicRamp(document, zvotest::MetabolicRampTitles(),
                                      wxDateTime(4, wxDateTime::Mar, 2026, 10, 15, 30, 250));

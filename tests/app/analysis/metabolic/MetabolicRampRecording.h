@@ -25,11 +25,11 @@ inline void RecordMetabolicRamp(TestDocument& document, const std::vector<wxStri
         settings.m_ain_calibration[c].m_mode_index = 0;
         settings.m_displayed.set(c);
     }
-    double display_start = document.doc.m_display_start;
-    double display_time = document.doc.m_display_time;
+    double display_start = document.doc.DisplayStart();
+    double display_time = document.doc.DisplayTime();
     document.Module().GetDataToDisplay(display_start, display_time);
-    document.doc.m_display_start = display_start;
-    document.doc.m_display_time = display_time;
+    document.doc.SetDisplayStart(display_start);
+    document.doc.SetDisplayTimeValue(display_time);
     ShowDisplayWindow(document.doc, 0.0, METABOLIC_RAMP_SECONDS);
 }
 

@@ -39,7 +39,7 @@ protected:
     {
         frame = new CMainFrame(host, nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
                                wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        document.doc.m_filename = wxT("/lab/ramp test 3.zvo");
+        document.doc.SetFileName(wxT("/lab/ramp test 3.zvo"));
         CNotBuiltReport::ForgetShown();
     }
     void TearDown() override
@@ -424,7 +424,7 @@ TEST_F(MetabolicDialogTest, BindingRemakesTheResultsFoldersAndTakesTheEarlierTes
     earlier.m_max_hr = 175;
     CSubjectTimedData undated;
     undated.m_max_hr = 170;
-    document.doc.m_subject_tests = {earlier, current, undated};
+    document.doc.SubjectTests() = {earlier, current, undated};
     Dialog* d = Open(1);
     EXPECT_TRUE(wxDirExists(results));
     EXPECT_TRUE(wxDirExists(results + wxT("/images")));

@@ -81,7 +81,7 @@ protected:
         dm.UpdateBlockList();
         dm.OnAcquisitionSettingsChanged(false);
         document.doc.OnAcquisitionSettingsChanged();
-        document.doc.m_filename = wxT("/lab/erg rat 3.zvo");
+        document.doc.SetFileName(wxT("/lab/erg rat 3.zvo"));
     }
     // Twenty sweeps 1 s apart in two bursts 30 s apart, without recorded groups.
     void RecordTwoBursts()

@@ -89,7 +89,7 @@ protected:
         dm.UpdateBlockList();
         dm.OnAcquisitionSettingsChanged(false);
         document.doc.OnAcquisitionSettingsChanged();
-        document.doc.m_filename = wxT("/lab/erp rat 3.zvo");
+        document.doc.SetFileName(wxT("/lab/erp rat 3.zvo"));
         saved_speed = TestDisplayWindow().m_current_display_speed;
     }
     void TearDown() override

@@ -31,7 +31,7 @@ namespace zvotest {
 // whenever it redraws.
 inline void ShowDisplayWindow(CPlxDocument& doc, double start, double time)
 {
-    doc.m_display_start = start;
+    doc.SetDisplayStart(start);
     doc.SetDisplayTime(time);
 }
 
@@ -47,7 +47,7 @@ protected:
         saved_num_cursors = document.doc.GetDisplayWindow().m_num_cursors;
         frame = new CMainFrame(host, nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
                                wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        document.doc.m_filename = m_file_name;
+        document.doc.SetFileName(m_file_name);
     }
     void TearDown() override
     {

@@ -353,7 +353,7 @@ TEST_F(APDialogTest, MarksCountByTheirDisplayPointOnADisplayStartingLater)
 {
     Record();
     // The display starts 1.5 s into the block: a mark's sample lies 1500 after its point.
-    CDataModule& dm = document.doc.m_data_module;
+    CDataModule& dm = document.doc.DataModule();
     COnlineBlock* block = CDataModuleTestPeer::m_block_list(dm).front().get();
     block->m_marks.push_back(CMark(wxT("drug"), 0, 1500 + 2 * 500 + 300, -1, true, MARK_ORDINARY));
     block->m_marks.push_back(CMark(wxT("hidden"), 0, 1500 + 3 * 500 + 300, -1, true, MARK_REMOTE_HIDDEN));

@@ -34,7 +34,7 @@ constexpr size_t TIME_BIT = COfflineCalcData::NUM_COLUMN_BITS - 1;
 // A recorded block's mark at a sample.
 void BPTestMark(CPlxDocument& doc, int64_t sample, const wxString& text, MARK_TYPE type = MARK_ORDINARY)
 {
-    CDataModule& dm = doc.m_data_module;
+    CDataModule& dm = doc.DataModule();
     COnlineBlock* block = CDataModuleTestPeer::m_block_list(dm).front().get();
     CMark mark(text, 0, long(sample), -1, true, type);
     block->m_marks.push_back(mark);

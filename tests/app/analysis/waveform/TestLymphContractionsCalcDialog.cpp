@@ -335,7 +335,7 @@ TEST_F(LCDialogTest, MarksFromTheirPeakUpToTheNextOnADisplayStartingLater)
 {
     Record();
     // The display starts 1.5 s into the block: a mark's sample lies 1500 after its point.
-    CDataModule& dm = document.doc.m_data_module;
+    CDataModule& dm = document.doc.DataModule();
     COnlineBlock* block = CDataModuleTestPeer::m_block_list(dm).front().get();
     // Exactly at the peaks of display points 700 and 1200, and a hidden one.
     block->m_marks.push_back(CMark(wxT("at peak 1"), 0, 1500 + 700, -1, true, MARK_ORDINARY));

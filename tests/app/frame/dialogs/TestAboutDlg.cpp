@@ -93,7 +93,7 @@ TEST_F(AboutBox, ShowsTheConnectedUnitAndRefreshesTheHardwareRecord)
     SimZvo560Unit::BuildBus(*bus, 1);
     CUsbHostProvider::Set(bus);
     ASSERT_EQ(Document().FindHardware(false, false), 1);
-    CDataModule& module = Document().m_data_module;
+    CDataModule& module = Document().DataModule();
     module.GetAcquisitionSettings().m_hardware_name = wxT("stale");
     module.GetDisplaySettings().m_last_used_hardware = wxT("stale");
 

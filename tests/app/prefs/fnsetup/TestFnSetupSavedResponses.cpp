@@ -42,7 +42,7 @@ TEST(FnSetupSavedResponses, StimulusTextsAndBarColoursReadBackFromTheSettingsFil
 
     zvotest::TempDir folder;
     zvotest::MemoryBlocksDocument saver({});
-    saver.doc.m_data_module.GetAcquisitionSettings() = settings;
+    saver.doc.DataModule().GetAcquisitionSettings() = settings;
     const wxString path = folder.File("Responses.zvoset");
     ASSERT_EQ(saver.doc.SaveFile(path, true, false), 0);
     EXPECT_TRUE(zvotest::fnsetup::OutsideCheckPasses(wxT("fnsetup_responses_check.py"), {path}));

@@ -93,7 +93,7 @@ TEST(FnSetupSavedSettings, ConfirmedSetupsReadBackFromTheSettingsFile)
 
     zvotest::TempDir folder;
     zvotest::MemoryBlocksDocument saver({});
-    saver.doc.m_data_module.GetAcquisitionSettings() = settings;
+    saver.doc.DataModule().GetAcquisitionSettings() = settings;
     const wxString path = folder.File("Setups.zvoset");
     ASSERT_EQ(saver.doc.SaveFile(path, true, false), 0);
     ASSERT_TRUE(wxFileExists(path));

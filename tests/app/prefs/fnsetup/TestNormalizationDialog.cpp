@@ -293,12 +293,12 @@ TEST_F(NormalizationDialogTest, CancelLeavesTheRecordAndOkIsSaved)
     dialog.GetDataFromDialog(recording.channel);
     EXPECT_EQ(Stored().m_parameters, (std::vector<float>{12.5f, 25, 2, 90, 3}));
 
-    CAcquisitionSettings settings = recording.memory.doc.m_data_module.GetAcquisitionSettings();
+    CAcquisitionSettings settings = recording.memory.doc.DataModule().GetAcquisitionSettings();
     ASSERT_FALSE(settings.m_ain_calibration.empty());
     settings.m_ain_calibration[0].m_normalization = Stored();
     zvotest::TempDir folder;
     zvotest::MemoryBlocksDocument saver({});
-    saver.doc.m_data_module.GetAcquisitionSettings() = settings;
+    saver.doc.DataModule().GetAcquisitionSettings() = settings;
     const wxString path = folder.File("Normalization.zvoset");
     ASSERT_EQ(saver.doc.SaveFile(path, true, false), 0);
     EXPECT_TRUE(zvotest::fnsetup::OutsideCheckPasses(wxT("normalization_settings_check.py"), {path}));

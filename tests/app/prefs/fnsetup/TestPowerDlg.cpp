@@ -383,7 +383,7 @@ TEST(PowerDlg, StoredBandsAgreeWithAnOutsideTranscriptionOfTheGrid)
         CAcquisitionSettings settings = builder.Build();
         const auto save = [&](const char* name) {
             zvotest::MemoryBlocksDocument saver({});
-            saver.doc.m_data_module.GetAcquisitionSettings() = settings;
+            saver.doc.DataModule().GetAcquisitionSettings() = settings;
             const wxString path = folder.File(wxString::Format("%s%.0f.zvoset", name, speed));
             EXPECT_EQ(saver.doc.SaveFile(path, true, false), 0);
             files.push_back(path);

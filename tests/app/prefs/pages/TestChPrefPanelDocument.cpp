@@ -34,7 +34,7 @@ protected:
     {
         memory = std::make_unique<zvotest::MemoryBlocksDocument>(std::vector<zvotest::MemoryBlock>{});
         doc().GetAcquisitionSettings() = chpreftest::ChainedSettings();
-        doc().m_display_time = 10;
+        doc().SetDisplayTimeValue(10);
     }
     void TearDown() override
     {
@@ -71,7 +71,7 @@ TEST_F(ChPrefDocument, OkHandsTheEditsToTheDocumentAndTheSettingsFileHoldsThem)
     ASSERT_EQ(saved.m_comp_settings.size(), 3u);
     EXPECT_EQ(saved.m_ain_calibration[0].GetTitle(), "ECG");
     EXPECT_EQ(saved.m_comp_settings[1].m_source_channels[0], 128);
-    EXPECT_DOUBLE_EQ(doc().m_display_time, 20.0);
+    EXPECT_DOUBLE_EQ(doc().DisplayTime(), 20.0);
 
     zvotest::TempDir folder;
     const wxString path = folder.File("Channels.zvoset");

@@ -81,12 +81,12 @@ protected:
         recording.doc.GetDisplayWindow().m_cursor1_point_index = -1;
         recording.doc.GetDisplayWindow().m_cursor2_point_index = -1;
     }
-    CDataModule& Module() { return recording.doc.m_data_module; }
+    CDataModule& Module() { return recording.doc.DataModule(); }
     // Display channel k holds a sine of hz (amplitude a) over points display points at
     // speed points per second.
     void FillSines(float speed, int points)
     {
-        recording.doc.m_display_speed = speed;
+        recording.doc.SetDisplaySpeed(speed);
         recording.doc.GetDisplayWindow().m_current_display_speed = speed;
         for (int k = 0; k < 18; ++k) {
             CDisplayChannel* channel = recording.doc.FindDsplChannelByMappedIndex(k);
@@ -336,7 +336,7 @@ TEST_F(EEGDisplayTest, SeventyMarksGiveSixtyFourLabelsAndFewerHideTheRest)
     EXPECT_EQ(shown, 10);
     EXPECT_EQ(display->m_num_mark_labels, 64);
     // An empty display window hides every label.
-    recording.doc.m_display_time = 0;
+    recording.doc.SetDisplayTimeValue(0);
     display->DrawGraph();
     for (int k = 0; k < display->m_num_mark_labels; ++k)
         EXPECT_FALSE(display->m_mark_labels[k]->IsShown());

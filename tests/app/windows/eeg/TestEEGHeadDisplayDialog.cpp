@@ -27,7 +27,7 @@ protected:
     }
     CEEGHeadDisplayDialog& Open(const CERPTopographicMapping& mapping)
     {
-        recording.doc.m_data_module.SetERPTopographicMapping(mapping);
+        recording.doc.DataModule().SetERPTopographicMapping(mapping);
         dialog = std::make_unique<CEEGHeadDisplayDialog>(nullptr, &recording.doc, 10000, wxT("EEGHeadDisplayDialog"));
         dialog->SetupDialogParameters(&recording.doc);
         return *dialog;
@@ -103,7 +103,7 @@ TEST_F(HeadDisplayDialogTest, TheBoxesLimitTheStoredValues)
     EXPECT_EQ(read.m_stop[3], 100000);
     EXPECT_EQ(read.m_display_type, 2);
     // The dialog never writes to the document.
-    EXPECT_EQ(recording.doc.m_data_module.GetERPTopographicMapping().m_start[0], 20000);
+    EXPECT_EQ(recording.doc.DataModule().GetERPTopographicMapping().m_start[0], 20000);
 }
 
 TEST_F(HeadDisplayDialogTest, TheValuesReadBackAreTheValuesShown)
@@ -147,8 +147,8 @@ TEST_F(HeadDisplayDialogTest, CancelledInAModalRunNothingChanges)
                       shown.m_start_spinctrls[0]->SetValue(5);
                       return wxID_CANCEL;
                   }));
-    EXPECT_EQ(recording.doc.m_data_module.GetERPTopographicMapping().m_display_type, 3);
-    EXPECT_EQ(recording.doc.m_data_module.GetERPTopographicMapping().m_start[0], 100);
+    EXPECT_EQ(recording.doc.DataModule().GetERPTopographicMapping().m_display_type, 3);
+    EXPECT_EQ(recording.doc.DataModule().GetERPTopographicMapping().m_start[0], 100);
 }
 
 } // namespace

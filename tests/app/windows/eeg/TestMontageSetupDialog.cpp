@@ -48,7 +48,7 @@ protected:
         dialog.reset();
         zvotest::Settle();
     }
-    CDataModule& Module() { return recording.doc.m_data_module; }
+    CDataModule& Module() { return recording.doc.DataModule(); }
     CMontageSetupDialog& Open(int current)
     {
         dialog = std::make_unique<CMontageSetupDialog>(nullptr, &recording.doc, 10000, wxT("Montage Setup Dialog"));

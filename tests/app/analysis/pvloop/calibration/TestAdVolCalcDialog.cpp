@@ -225,7 +225,7 @@ TEST(AdVolCalcDialog, TheStoredRecordIsEvaluatedAndSaved)
 
     zvotest::TempDir folder;
     zvotest::MemoryBlocksDocument saver({});
-    saver.doc.m_data_module.GetAcquisitionSettings() = settings;
+    saver.doc.DataModule().GetAcquisitionSettings() = settings;
     const wxString path = folder.File("Admittance.zvoset");
     ASSERT_EQ(saver.doc.SaveFile(path, true, false), 0);
     long code = -1;

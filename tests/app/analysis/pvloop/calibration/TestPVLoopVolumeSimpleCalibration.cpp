@@ -181,7 +181,7 @@ TEST(PVLoopVolumeSimpleCalibration, TheStoredCalibrationIsInTheSavedSettingsFile
     });
     zvotest::TempDir folder;
     zvotest::MemoryBlocksDocument saver({});
-    saver.doc.m_data_module.GetAcquisitionSettings() = settings;
+    saver.doc.DataModule().GetAcquisitionSettings() = settings;
     const wxString path = folder.File("Catheter.zvoset");
     ASSERT_EQ(saver.doc.SaveFile(path, true, false), 0);
     long code = -1;

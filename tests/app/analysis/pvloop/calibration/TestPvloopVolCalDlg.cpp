@@ -287,7 +287,7 @@ TEST_F(PvloopVolCalDlgTest, TheCalculateButtonTakesBackTheParallelVolume)
     // The saved settings file, as python3 reads it: the sources and the parallel volume.
     zvotest::TempDir folder;
     zvotest::MemoryBlocksDocument saver({});
-    saver.doc.m_data_module.GetAcquisitionSettings() = settings;
+    saver.doc.DataModule().GetAcquisitionSettings() = settings;
     const wxString path = folder.File("Bolus.zvoset");
     ASSERT_EQ(saver.doc.SaveFile(path, true, false), 0);
     long code = -1;
