@@ -514,7 +514,6 @@ private:
     // The change flags as they were before a save that failed.
     void RestoreChangedFlags(int flags);
 
-public:
     // The main-window views; view 0 is the default view, "Default View", with every
     // displayed channel; views 1 and up are the user's.
     std::vector<CMainWinChView> m_main_window_view;
