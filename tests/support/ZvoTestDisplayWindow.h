@@ -4,16 +4,11 @@
 #include "CDisplayWindow.h"
 
 #ifdef ZVO_TEST_APP_DOCUMENT_WINDOW
-#include "CPlxDocument.h"
-#include "PlurimondApp.h"
-
 // In the GUI test program the application document's window, which the charts of the
 // program's frame show: the channels a test makes show it too, and a test sets what the
-// display shows here. A test that needs a window apart makes one of its own.
-inline CDisplayWindow& TestDisplayWindow()
-{
-    return wxGetApp().GetDocument()->GetDisplayWindow();
-}
+// display shows here. A test that needs a window apart makes one of its own. Defined in
+// the GUI test program, so that what includes this header does not depend on the document.
+CDisplayWindow& TestDisplayWindow();
 #else
 // One per program: the tests that set what the display shows set it here, and every
 // channel they make shows it. A test that needs a window apart makes one of its own.
