@@ -64,7 +64,10 @@ void CPlxDocument::ResetDisplayState()
     m_current_sweep = -1;
     m_toolbar_visibility = 0;
     m_voltmeter_panel_size = 300;
-    m_export_indices.fill(ALL_EXPORT_COLUMNS);
+    m_spiro_export_indices = ALL_EXPORT_COLUMNS;
+    m_ecg_export_indices = ALL_EXPORT_COLUMNS;
+    m_bp_export_indices = ALL_EXPORT_COLUMNS;
+    m_peak_export_indices = ALL_EXPORT_COLUMNS;
 }
 
 void CPlxDocument::Reset()
@@ -126,15 +129,31 @@ void CPlxDocument::SetUi(std::unique_ptr<CDocumentUi> ui)
     m_ui = ui ? std::move(ui) : MakeProgramDocumentUi();
 }
 
+const uint64_t* CPlxDocument::ExportMask(int kind) const
+{
+    switch (kind) {
+    case SPIRO_EXPORT:
+        return &m_spiro_export_indices;
+    case ECG_EXPORT:
+        return &m_ecg_export_indices;
+    case BP_EXPORT:
+        return &m_bp_export_indices;
+    case PEAK_EXPORT:
+        return &m_peak_export_indices;
+    default:
+        return nullptr;
+    }
+}
+
 uint64_t CPlxDocument::ExportIndices(int kind) const
 {
-    if (kind < 0 || kind >= CALCULATION_EXPORTS)
-        return ALL_EXPORT_COLUMNS;
-    return m_export_indices[static_cast<size_t>(kind)];
+    const uint64_t* mask = ExportMask(kind);
+    return mask ? *mask : ALL_EXPORT_COLUMNS;
 }
 
 void CPlxDocument::SetExportIndices(int kind, uint64_t columns)
 {
-    if (kind >= 0 && kind < CALCULATION_EXPORTS)
-        m_export_indices[static_cast<size_t>(kind)] = columns;
+    // The mask is one of this document's own members.
+    if (const uint64_t* mask = ExportMask(kind))
+        *const_cast<uint64_t*>(mask) = columns;
 }

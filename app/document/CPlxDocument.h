@@ -13,7 +13,6 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
-#include <array>
 #include <bitset>
 #include <cstdint>
 #include <map>
@@ -564,9 +563,13 @@ private:
 private:
     static constexpr uint64_t ALL_EXPORT_COLUMNS = 0xFFFFFFFFu;
 
-    // Column masks of the calculation exports, by kind: the 32 low bits set.
-    std::array<uint64_t, CALCULATION_EXPORTS> m_export_indices{ALL_EXPORT_COLUMNS, ALL_EXPORT_COLUMNS,
-                                                               ALL_EXPORT_COLUMNS, ALL_EXPORT_COLUMNS};
+    // Column masks of the calculation exports: the 32 low bits set.
+    uint64_t m_spiro_export_indices = ALL_EXPORT_COLUMNS;
+    uint64_t m_ecg_export_indices = ALL_EXPORT_COLUMNS;
+    uint64_t m_bp_export_indices = ALL_EXPORT_COLUMNS;
+    uint64_t m_peak_export_indices = ALL_EXPORT_COLUMNS;
+    // The mask of a calculation export's kind; null for another kind.
+    const uint64_t* ExportMask(int kind) const;
 
     void ResetDisplayState();
     // The scope modes show one sweep at a time; chart (0) and multiple chart (4) do not.

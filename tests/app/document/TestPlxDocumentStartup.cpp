@@ -199,6 +199,25 @@ TEST_F(PlxDocumentStartup, LanguageIsAskedOnlyWhenNeededAndStoredCodesAreMapped)
     }
 }
 
+// The document keeps the language its user interface answers: a test's, which opens no
+// dialog; a cancel keeps the language in use.
+TEST(PlxDocumentLanguage, TheLanguageTheUserInterfaceAnswersIsKept)
+{
+    CPlxDocument doc;
+    auto recorder = std::make_unique<zvotest::DocumentUiRecorder>();
+    zvotest::DocumentUiRecorder& ui = *recorder;
+    doc.SetUi(std::move(recorder));
+    doc.DataModule().GetDisplaySettings().m_language = 57;
+    ui.choice_answers = {4, -1};
+    EXPECT_EQ(doc.GetLanguage(true), wxLANGUAGE_SPANISH);
+    EXPECT_EQ(doc.DataModule().GetDisplaySettings().m_language, 179);
+    EXPECT_EQ(doc.GetLanguage(true), wxLANGUAGE_SPANISH);
+    EXPECT_EQ(doc.DataModule().GetDisplaySettings().m_language, 179);
+    ASSERT_EQ(ui.choices_shown.size(), 2u);
+    ASSERT_EQ(ui.choices_shown[0].size(), 6u);
+    EXPECT_EQ(ui.choices_shown[0][4], "Spanish");
+}
+
 // A first run asks for the use, then for the language; the next start asks nothing.
 TEST_F(PlxDocumentStartup, AFirstRunAsksTheUseThenTheLanguage)
 {

@@ -1,5 +1,6 @@
 // The dialog that edits the user scripts, driven through its handlers, and the document's
 // script editing that keeps the list only on OK.
+#include "../document/DocumentUiRecorder.h"
 #include "../frame/FrameTestSupport.h"
 #include "CPlxDocument.h"
 #include "CScriptingSetupDialog.h"
@@ -222,6 +223,25 @@ TEST_F(ScriptingSetupDialog, TextTheStoredLineCannotKeepIsRefused)
     dialog->m_parameters_ctrl->ChangeValue(wxT("-o \"out file\" --x=1;2"));
     Press(CScriptingSetupDialog::ID_SCRIPT_UPDATE);
     EXPECT_EQ(Entries()[0].m_parameters, "-o \"out file\" --x=1;2");
+}
+
+// The document keeps what its user interface answers: a test's, which opens no dialog.
+TEST(PlxDocumentScripts, TheListTheUserInterfaceAnswersReplacesTheScripts)
+{
+    CPlxDocument doc;
+    auto recorder = std::make_unique<zvotest::DocumentUiRecorder>();
+    zvotest::DocumentUiRecorder& ui = *recorder;
+    doc.SetUi(std::move(recorder));
+    std::vector<CScriptingInfo>& scripts = doc.DataModule().GetScriptingEntries();
+    scripts = {NamedScript("a"), NamedScript("b")};
+    ui.script_answers = {{}, {NamedScript("c")}};
+    doc.ManageScripts(); // cancelled
+    EXPECT_EQ(ScriptTexts(scripts), (std::vector<wxString>{"a", "b"}));
+    doc.ManageScripts();
+    EXPECT_EQ(ScriptTexts(scripts), (std::vector<wxString>{"c"}));
+    ASSERT_EQ(ui.scripts_shown.size(), 2u);
+    EXPECT_EQ(ScriptTexts(ui.scripts_shown[0]), (std::vector<wxString>{"a", "b"}));
+    EXPECT_EQ(ui.scripts_shown[0][0].m_reserved_path, "/kept/a");
 }
 
 TEST(PlxDocumentScripts, ManageScriptsKeepsTheEditedListOnlyOnOk)
