@@ -14,12 +14,14 @@
 #include <wx/string.h>
 
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
 class CExportParameters;
+class CDocumentFrame;
 class CMainFrame;
 class CParallelZipOutput;
 class CProgressSink;
@@ -394,8 +396,19 @@ public:
 
     // ---- The data module's news and the main frame they go to (CPlxDocumentNews.cpp).
     // The frame that shows this document; it sets itself when it is made and clears itself
-    // when it goes, so that late news never reach a destroyed frame. Null: none.
-    void SetFrame(CMainFrame* frame) { m_frame_window = frame; }
+    // when it goes, so that late news never reach a destroyed frame. Null: none. The news
+    // go to it through CDocumentFrame, so the document needs no more of the frame.
+    template <class Frame>
+    void SetFrame(Frame* frame)
+    {
+        m_frame_window = frame;
+        m_frame_news = frame;
+    }
+    void SetFrame(std::nullptr_t)
+    {
+        m_frame_window = nullptr;
+        m_frame_news = nullptr;
+    }
     CMainFrame* GetFrame() const { return m_frame_window; }
     // While the program closes, the stopped and acquired news are dropped.
     void SetClosing(bool closing) { m_closing = closing; }
@@ -612,6 +625,7 @@ private:
 
     std::unique_ptr<CDocumentUi> m_ui;
     CMainFrame* m_frame_window = nullptr;
+    CDocumentFrame* m_frame_news = nullptr;
     bool m_closing = false;
     bool m_load_replaced_document = false;
     // The data module's count of display channel rebuilds when the views were last linked.

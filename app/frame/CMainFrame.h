@@ -5,6 +5,7 @@
 #include "CAnalysisDialogHost.h"
 #include "CChartDocumentHost.h"
 #include "CDisplayScaling.h"
+#include "CDocumentFrame.h"
 #include "CEEGDisplayHost.h"
 #include "CFileChooser.h"
 #include "CMediaControls.h"
@@ -70,7 +71,8 @@ class CMainFrame : public wxFrame,
                    public CEEGDisplayHost,
                    public CPrintPages,
                    public CChartDocumentHost,
-                   public CDisplayScaling
+                   public CDisplayScaling,
+                   public CDocumentFrame
 {
 public:
     // The media controls' engines (CMediaControls), under the names the frame's callers know.
@@ -213,7 +215,7 @@ public:
     // Saves the open data file under its name; an untitled, missing or unwritable file
     // goes to Save As. A failed write is shown with its error text and keeps the name and
     // the unsaved state. True only when the document was written.
-    bool SaveFile();
+    bool SaveFile() override;
     // Asks for a name and a kind and writes the data file, the settings file, the
     // output-sequence file or the journal; prepare brings the window state into the
     // document first. True when a data file was written.
@@ -246,8 +248,8 @@ public:
     // ---- Title, menus and refresh.
     void UpdateTitle();
     void OnFileChanged();
-    void OnDataChanged();
-    void OnDisplayDataChanged();
+    void OnDataChanged() override;
+    void OnDisplayDataChanged() override;
     void FindHardware();
     void EnableMenuItems();
     void UpdateSettingsMenu();
@@ -314,21 +316,21 @@ public:
     static int RecordTimerPeriod(float sampling_speed);
     // The Record tool while acquiring: stops a recording, turns a preview into one.
     void StopRecording();
-    void OnRecordingStarted(bool record);
+    void OnRecordingStarted(bool record) override;
     // code: why the recording thread ended by itself, 0 for no failure.
-    void OnRecordingStopped(bool thread_stopped, int code = 0);
-    void SetPreviewSaveDataMode(bool save);
+    void OnRecordingStopped(bool thread_stopped, int code = 0) override;
+    void SetPreviewSaveDataMode(bool save) override;
     void UpdateAdvancedWindows();
     void SwitchtoMainWindow();
     void UpdateGraph(bool now) override;
 
     // ---- News forwarded by the application object (handlers of other subsystems).
     void OnEventDetected(int event_index);
-    void OnDataAcquired();
-    void OnAcqSettingsChanged();
-    void OnAcquiredSweep();
-    void OnStimChangedBySeq();
-    void SaveMultipleChartFile(unsigned part);
+    void OnDataAcquired() override;
+    void OnAcqSettingsChanged() override;
+    void OnAcquiredSweep() override;
+    void OnStimChangedBySeq() override;
+    void SaveMultipleChartFile(unsigned part) override;
     void OnAddOnlinePVLoopDataToJournal();
     void OnAddOnlineBPDataToJournal(long bar);
     void OnAddOnlineMBDataToJournal();
@@ -337,11 +339,11 @@ public:
     // ---- The image and media panes (CMainFrameImageWindow.cpp).
     // The data module's current picture into the image window; `show` (and any running
     // acquisition) also shows the pane and sizes it to the picture.
-    void ShowImageInWindow(bool show);
+    void ShowImageInWindow(bool show) override;
     // Plays the data module's current media file in the media pane, or opens it in the
     // default application when the control cannot load it.
-    void ShowMediaInWindow();
-    void ShowColorInImageWindow();
+    void ShowMediaInWindow() override;
+    void ShowColorInImageWindow() override;
     // The text display record of the macro runner in the image window.
     void ShowTextInImageWindow();
     void OnTestReportDataToJournal();
