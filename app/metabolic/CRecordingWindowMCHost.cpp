@@ -2,18 +2,18 @@
 
 #include "AppResources.h"
 #include "CAcquisitionModule.h"
+#include "CAxisLabelsOwner.h"
 #include "COnlineMCPanel.h"
 #include "CPlxDocument.h"
-#include "CProMainWindow.h"
 
 #include <wx/bmpbuttn.h>
 
 namespace {
 
-CProMainWindow* RecordingWindowOf(wxWindow* window)
+CAxisLabelsOwner* RecordingWindowOf(wxWindow* window)
 {
     for (wxWindow* w = window; w; w = w->GetParent()) {
-        if (auto* main = dynamic_cast<CProMainWindow*>(w))
+        if (auto* main = dynamic_cast<CAxisLabelsOwner*>(w))
             return main;
     }
     return nullptr;
@@ -91,6 +91,6 @@ void CRecordingWindowMCHost::CalibrateGasChannels(int online_index)
     if (!m_panel.m_document)
         return;
     m_panel.m_document->CalibrateGasChannels(online_index, m_panel.GetParent());
-    if (CProMainWindow* window = RecordingWindowOf(&m_panel))
+    if (CAxisLabelsOwner* window = RecordingWindowOf(&m_panel))
         window->UpdateYAxisLabels();
 }

@@ -1,6 +1,7 @@
 // The main recording window in the centre pane of the main frame.
 #pragma once
 
+#include "CAxisLabelsOwner.h"
 #include "CDisplayScaling.h"
 #include "CMarkingStream.h"
 
@@ -60,7 +61,7 @@ class zvoVoltText;
 // the right) and the bottom row with the time-mode button, the time scroll bar and the
 // sweep grid. Handlers never draw: they raise `m_redraw`, and the idle handler redraws.
 // GUI thread only.
-class CProMainWindow : public wxPanel, public CDisplayScaling
+class CProMainWindow : public wxPanel, public CDisplayScaling, public CAxisLabelsOwner
 {
 public:
     // Window ids of the children and of the commands this window answers.
@@ -207,7 +208,7 @@ public:
     void OnKeyboardChMenu(int n);
     void OnResetChSize();
     void ShowMediaCursor(bool show);
-    void UpdateYAxisLabels();
+    void UpdateYAxisLabels() override;
 
     CMainChartPanel* GetChartPanel() const { return m_chart_panel; }
 

@@ -4,6 +4,7 @@
 
 #include "../frame/FrameTestSupport.h"
 #include "CAxisPanel.h"
+#include "CAxisLabelsOwner.h"
 #include "CHtmlMsgDialog.h"
 #include "CMultiYAxisPanel.h"
 #include "CNotBuiltReport.h"
@@ -162,6 +163,23 @@ TEST_F(OnlineMCPanel, SaveIsTheSaveCommandOfTheTopLevelWindow)
     CRecordingWindowMCHost host(*panel);
     host.SaveDocument();
     EXPECT_EQ(saves, 1);
+}
+
+// After a gas calibration the window around the panel draws its axis labels again, whatever
+// window that is.
+TEST_F(OnlineMCPanel, AGasCalibrationRedrawsTheLabelsOfTheWindowAround)
+{
+    struct LabelsWindow : wxPanel, CAxisLabelsOwner
+    {
+        using wxPanel::wxPanel;
+        void UpdateYAxisLabels() override { ++updates; }
+        int updates = 0;
+    };
+    auto* around = new LabelsWindow(frame);
+    panel->Reparent(around);
+    CRecordingWindowMCHost host(*panel);
+    host.CalibrateGasChannels(-1);
+    EXPECT_EQ(around->updates, 1);
 }
 
 TEST_F(OnlineMCPanel, WindowTreeAtTwoDisplayScalings)
