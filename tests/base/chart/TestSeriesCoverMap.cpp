@@ -345,17 +345,21 @@ TEST(SeriesCoverMap, ManySeriesTogetherShowWhatTheyShowLaidInOneByOne)
                     one_by_one.AddLine(bundle[k], number, MAP_W, MAP_H, centre);
                 series.push_back({&bundle[k], number, dots});
             }
-            for (const int workers : {1, 3}) {
-                SCOPED_TRACE(testing::Message() << workers << " threads, centres at " << centre);
-                CSeriesCoverMap together;
-                together.Reset(MAP_W, MAP_H);
-                together.Lay(series, MAP_W, MAP_H, centre, workers);
-                int shown = 0;
-                for (int x = 0; x < MAP_W; ++x)
-                    for (int y = 0; y < MAP_H; ++y)
-                        shown += one_by_one.At(x, y) != 0 ? 1 : 0;
-                EXPECT_EQ(PixelsApart(together, one_by_one), 0);
-                EXPECT_GT(shown, MAP_W * MAP_H / 10);
+            for (const CSeriesCoverMap::Units units : CSeriesCoverMap::UnitsOfThisProcessor()) {
+                for (const int workers : {1, 3}) {
+                    SCOPED_TRACE(testing::Message() << workers << " threads, centres at " << centre << ", units "
+                                                    << static_cast<int>(units));
+                    CSeriesCoverMap together;
+                    together.UseUnits(units);
+                    together.Reset(MAP_W, MAP_H);
+                    together.Lay(series, MAP_W, MAP_H, centre, workers);
+                    int shown = 0;
+                    for (int x = 0; x < MAP_W; ++x)
+                        for (int y = 0; y < MAP_H; ++y)
+                            shown += one_by_one.At(x, y) != 0 ? 1 : 0;
+                    EXPECT_EQ(PixelsApart(together, one_by_one), 0);
+                    EXPECT_GT(shown, MAP_W * MAP_H / 10);
+                }
             }
         }
     }
@@ -406,9 +410,10 @@ std::vector<Points> LinesOfPlot(const std::vector<Points>& pixels, int wide, int
 }
 
 // The lines laid in together, on 1 and 3 threads and for both places of the pixel centres,
-// and handed their outlines or not, show at every pixel what they show laid in one by one;
-// the map laid together is laid in again after each reset, as the chart's map is. Returns the
-// map laid one by one, centres at .5.
+// handed their outlines or not, and with each of the processor's units the map may test
+// segments with, show at every pixel what they show laid in one by one; the map laid together
+// is laid in again after each reset, as the chart's map is. Returns the map laid one by one,
+// centres at .5.
 CSeriesCoverMap ExpectLaidAsOneByOne(const std::vector<Points>& lines, int wide, int tall)
 {
     CSeriesCoverMap laid;
@@ -429,12 +434,16 @@ CSeriesCoverMap ExpectLaidAsOneByOne(const std::vector<Points>& lines, int wide,
         for (const bool outlined : {false, true}) {
             for (size_t k = 0; k < lines.size(); ++k)
                 series[k].outline = outlined ? &outlines[k] : nullptr;
-            for (const int workers : {1, 3}) {
-                SCOPED_TRACE(testing::Message() << workers << " threads, centres at " << centre
-                                                << (outlined ? ", outlines handed" : ""));
-                together.Reset(wide, tall);
-                together.Lay(series, wide, tall, centre, workers);
-                EXPECT_EQ(PixelsApart(together, one_by_one), 0);
+            for (const CSeriesCoverMap::Units units : CSeriesCoverMap::UnitsOfThisProcessor()) {
+                for (const int workers : {1, 3}) {
+                    SCOPED_TRACE(testing::Message() << workers << " threads, centres at " << centre
+                                                    << (outlined ? ", outlines handed" : "") << ", units "
+                                                    << static_cast<int>(units));
+                    together.UseUnits(units);
+                    together.Reset(wide, tall);
+                    together.Lay(series, wide, tall, centre, workers);
+                    EXPECT_EQ(PixelsApart(together, one_by_one), 0);
+                }
             }
         }
     }
