@@ -563,6 +563,20 @@ public:
             return true;
         return Along(i);
     }
+    // How many segments from i on are known hidden along their lines (after a run of four
+    // found hidden, the next four are tested first), and the last one's end, in pixels.
+    size_t KnownHidden(size_t i, double& bx, double& by)
+    {
+        if (!Known(i) && !(m_all_hidden && i == m_from + m_count && Along(i)))
+            return 0;
+        const size_t at = i - m_from;
+        const size_t hidden = std::min<size_t>(__builtin_ctz(~(m_hidden >> at)), m_count - at);
+        if (hidden != 0) {
+            bx = m_x[at + hidden];
+            by = m_y[at + hidden];
+        }
+        return hidden;
+    }
     // Segment i has been laid.
     void Laid(size_t i)
     {
@@ -592,6 +606,7 @@ private:
                 m_y[k] = Held((1.0 - m_points[i - 1 + k].m_y) * m_h);
             }
             m_hidden = m_pixels.HiddenAlongFour(m_x, m_y, static_cast<int>(m_count), m_centre);
+            m_all_hidden = m_hidden == (1u << m_count) - 1;
         }
         return ((m_hidden >> (i - m_from)) & 1u) != 0;
     }
@@ -606,6 +621,7 @@ private:
     size_t m_from = 0;
     size_t m_count = 0;
     unsigned m_hidden = 0;
+    bool m_all_hidden = false;
     double m_x[AHEAD + 1] = {};
     double m_y[AHEAD + 1] = {};
 };
@@ -671,6 +687,15 @@ void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutline
             }
             run = MIN_HIDDEN_RUN;
             single_until = ends[count - 1];
+        }
+        // Segments known hidden along their lines are passed over together (up to the first
+        // that starts beyond the columns).
+        if (bx > high)
+            break;
+        if (const size_t hidden = along.KnownHidden(i, bx, by)) {
+            line.End();
+            i += hidden - 1;
+            continue;
         }
         const double ax = bx;
         const double ay = by;
