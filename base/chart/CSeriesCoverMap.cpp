@@ -383,8 +383,13 @@ __attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const doubl
         const __m256i rows = _mm256_and_si256(_mm256_cvtepi32_epi64(within),
                                               _mm256_sub_epi64(_mm256_sllv_epi64(one, _mm256_cvtepi32_epi64(count)), one));
         const __m256i bit = _mm256_cvtepi32_epi64(_mm_and_si128(at, _mm_set1_epi32(WORD_BITS - 1)));
-        const __m256i held = _mm256_i32gather_epi64(claimed, place, 8);
-        const __m256i held_next = _mm256_i32gather_epi64(claimed, _mm_add_epi32(place, words_apart), 8);
+        // Loaded one by one: the processor's gathers take longer.
+        const long long* w0 = claimed + _mm_cvtsi128_si32(place);
+        const long long* w1 = claimed + _mm_extract_epi32(place, 1);
+        const long long* w2 = claimed + _mm_extract_epi32(place, 2);
+        const long long* w3 = claimed + _mm_extract_epi32(place, 3);
+        const __m256i held = _mm256_set_epi64x(w3[0], w2[0], w1[0], w0[0]);
+        const __m256i held_next = _mm256_set_epi64x(w3[m_columns], w2[m_columns], w1[m_columns], w0[m_columns]);
         open = _mm256_or_si256(open, _mm256_or_si256(_mm256_andnot_si256(held, _mm256_sllv_epi64(rows, bit)),
                                                      _mm256_andnot_si256(held_next, _mm256_srlv_epi64(rows, _mm256_sub_epi64(word_bits, bit)))));
     }
