@@ -833,7 +833,16 @@ void LineOutlines::ReadReaches(const std::vector<wxPoint2DDouble>& points, size_
     size_t at = std::min<size_t>(1, n);
     size_t beyond = at;
     for (size_t band = 0; band < m_bands; ++band) {
-        at = FirstReaching(p, n, w, at, band_lows[band]);
+        if (band > 0 && at < n && band_lows[band] <= band_highs[band - 1]) {
+            // The band before ends at or beyond this one's lowest x: its first point beyond it
+            // is this band's first reaching one, or follows those lying right on that x.
+            size_t first = beyond;
+            while (first > at && p[first - 1].m_x * w >= band_lows[band])
+                --first;
+            at = first;
+        } else {
+            at = FirstReaching(p, n, w, at, band_lows[band]);
+        }
         BandReach& reach = StartReach(s, band, at);
         if (at == n)
             continue;

@@ -539,6 +539,27 @@ TEST(SeriesCoverMap, ALineCrossingIntoABandFromFarAboveShowsThere)
     EXPECT_GT(PixelsOf(ExpectLaidAsOneByOne(LinesOfPlot(pixels, WIDE, TALL), WIDE, TALL), 1), 0);
 }
 
+// A line that stands still right on the lowest x from which a band of the lay-in's columns
+// can be reached (upright steps there, for both places of the pixel centres), or steps onto
+// it and off again, shows there as it does where no band begins.
+TEST(SeriesCoverMap, ALineStandingRightOnABandsFirstReachShowsThere)
+{
+    constexpr int WIDE = 256;
+    constexpr int TALL = 100;
+    std::vector<Points> pixels;
+    // The bands' edges on 1 thread (4 bands) and on 3 (12), and the x from which they are
+    // reached: half a pixel before the edge's centre.
+    for (const double edge : {64.0, 128.0, 192.0, 22.0, 44.0, 66.0, 88.0, 110.0, 132.0, 154.0, 176.0, 198.0}) {
+        for (const double x : {edge, edge - 0.5}) {
+            pixels.push_back({{x - 5.3, 40.2}, {x, 20.1}, {x, 80.3}, {x, 50.6}, {x + 4.6, 60.4}});
+            pixels.push_back({{x - 2.1, 10.4}, {x, 12.2}, {x + 3.2, 14.7}});
+        }
+    }
+    const CSeriesCoverMap map = ExpectLaidAsOneByOne(LinesOfPlot(pixels, WIDE, TALL), WIDE, TALL);
+    for (size_t k = 0; k < pixels.size(); ++k)
+        EXPECT_GT(PixelsOf(map, static_cast<uint32_t>(k + 1)), 0) << "line " << k + 1;
+}
+
 // A line that goes on beyond where later ones along it end, or before where they begin,
 // shows there, whether that lies inside a band of the lay-in's columns or at its edge.
 TEST(SeriesCoverMap, AnEarlierLineShowsBeyondTheEndsOfLaterOnesAlongIt)
