@@ -9,6 +9,13 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ZVO_COVER_WIDE 1
+#include <immintrin.h>
+#else
+#define ZVO_COVER_WIDE 0
+#endif
+
 namespace {
 
 using seriescover::CeilOf;
@@ -37,6 +44,26 @@ constexpr int MIN_BAND_COLUMNS = 16;
 // little to pay for the test.
 constexpr size_t CLAIMED_SERIES = 4;
 
+#if ZVO_COVER_WIDE
+// RoughFloor of four values, and the units' floor and ceiling (FloorUnits, CeilUnits) as whole
+// numbers held in doubles.
+__attribute__((target("avx2"))) inline __m128i WideRoughFloor(__m256d v)
+{
+    constexpr int SHIFT = 1 << 24;
+    return _mm_sub_epi32(_mm256_cvttpd_epi32(_mm256_add_pd(v, _mm256_set1_pd(SHIFT))), _mm_set1_epi32(SHIFT));
+}
+
+__attribute__((target("avx2"))) inline __m256d WideFloorUnits(__m256d v, double unit)
+{
+    return _mm256_round_pd(_mm256_mul_pd(v, _mm256_set1_pd(unit)), _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+}
+
+__attribute__((target("avx2"))) inline __m256d WideCeilUnits(__m256d v, double unit)
+{
+    return _mm256_sub_pd(_mm256_setzero_pd(), WideFloorUnits(_mm256_sub_pd(_mm256_setzero_pd(), v), unit));
+}
+#endif
+
 // The columns first ... last of a map as series are laid into them. In list order each series
 // is written over what the pixels hold. Claiming, the series are laid from the last one back
 // and each sets only the pixels that no later one set, which hold a number from floor up (the
@@ -46,8 +73,8 @@ constexpr size_t CLAIMED_SERIES = 4;
 class BandPixels
 {
 public:
-    BandPixels(uint32_t* map, size_t rows, int height, int first, int last, uint32_t floor)
-        : m_map(map), m_rows(rows), m_height(height), m_first(first), m_last(last), m_floor(floor),
+    BandPixels(uint32_t* map, size_t rows, int height, int first, int last, uint32_t floor, bool wide)
+        : m_map(map), m_rows(rows), m_height(height), m_first(first), m_last(last), m_floor(floor), m_wide(wide),
           m_columns(static_cast<size_t>(std::max(last - first + 1, 0))),
           m_words((static_cast<size_t>(std::max(height, 0)) + WORD_BITS - 1) / WORD_BITS)
     {
@@ -112,19 +139,6 @@ public:
                       CSeriesCoverMap::LINE_REACH, centre);
     }
 
-    // Whether the segment a-b is hidden: by its box, then along its line. A steep one across
-    // more than a column is tested along its line alone: its box holds many pixels off the
-    // line, and the test along the line takes only rows of the box, so it finds hidden every
-    // segment the box test would. (Over a column or two the box is about as narrow, and
-    // cheaper to test.)
-    bool Hides(double ax, double ay, double bx, double by, double centre) const
-    {
-        const double across = std::abs(bx - ax);
-        const bool steep = across >= 1.0 && std::abs(by - ay) > STEEP * across;
-        if (!steep && HiddenSegment(ax, ay, bx, by, centre))
-            return true;
-        return HiddenAlong(ax, ay, bx, by, centre);
-    }
     // The same for a segment a-b that leans (neither upright nor level, with a slope of at
     // most MOST_SLOPE either way), tested column by column: in each column the rows within
     // the reach of its whole line (where its ends' discs lie too) and of its ends' rows. Where
@@ -173,14 +187,34 @@ public:
         }
         return open == 0;
     }
+    // HiddenAlong of up to four segments at once, segment k from (ax[k], ay[k]) to (ax[k + 1],
+    // ay[k + 1]) for k below count: bit k set where segment k is hidden.
+    unsigned HiddenAlongFour(const double* ax, const double* ay, int count, double centre) const
+    {
+        if (m_floor == 0)
+            return 0;
+#if ZVO_COVER_WIDE
+        if (m_wide && count == 4)
+            return HiddenAlongWide(ax, ay, centre);
+#endif
+        unsigned hidden = 0;
+        for (int k = 0; k < count; ++k)
+            hidden |= HiddenAlong(ax[k], ay[k], ax[k + 1], ay[k + 1], centre) ? 1u << k : 0u;
+        return hidden;
+    }
 
 private:
+#if ZVO_COVER_WIDE
+    // HiddenAlongFour of four segments, a segment in each lane: every sum, product, quotient
+    // and root is the one HiddenAlong works out (AVX2 without FMA rounds as the baseline set
+    // does), and the fixed-point bounds are held as whole numbers in doubles, where they stay
+    // exact; a lane whose column spans more than a word of rows is left to HiddenAlong.
+    __attribute__((target("avx2"))) unsigned HiddenAlongWide(const double* x, const double* y, double centre) const;
+#endif
     static constexpr int WORD_BITS = 64;
     // The steepest slope tested along its line: within it the coordinates' rounding in the
     // line's reach stays far below the margin.
     static constexpr double MOST_SLOPE = 1024.0;
-    // Steeper, a segment's box holds too many pixels off its line to be worth testing.
-    static constexpr double STEEP = 2.0;
     // Held well above the coordinates' rounding (and that of RoughFloor).
     static constexpr double HIDDEN_MARGIN = 1.0 / 1024;
     // The floor of a value held within FAR_PIXELS and a few pixels, or of a value less than a
@@ -252,12 +286,122 @@ private:
     int m_first;
     int m_last;
     uint32_t m_floor;
+    bool m_wide;
     size_t m_columns;
     size_t m_words;
     // A word for each WORD_BITS rows of each column (row r of column x at bit r % WORD_BITS
     // of word r / WORD_BITS), the columns' words of the same rows one after the other.
     std::vector<uint64_t> m_claimed;
 };
+
+#if ZVO_COVER_WIDE
+__attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const double* x, const double* y,
+                                                                     double centre) const
+{
+    constexpr double r = CSeriesCoverMap::LINE_REACH;
+    const __m256d ax = _mm256_loadu_pd(x);
+    const __m256d ay = _mm256_loadu_pd(y);
+    const __m256d bx = _mm256_loadu_pd(x + 1);
+    const __m256d by = _mm256_loadu_pd(y + 1);
+    const __m256d dx = _mm256_sub_pd(bx, ax);
+    const __m256d dy = _mm256_sub_pd(by, ay);
+    const __m256d zero = _mm256_setzero_pd();
+    const __m256d sign = _mm256_set1_pd(-0.0);
+    const __m256d across = _mm256_andnot_pd(sign, dx);
+    // Leaning: neither upright nor level, and no steeper than the most slope (false where a
+    // coordinate is not a number).
+    const __m256d leans = _mm256_and_pd(
+        _mm256_and_pd(_mm256_cmp_pd(dx, zero, _CMP_NEQ_UQ), _mm256_cmp_pd(dy, zero, _CMP_NEQ_UQ)),
+        _mm256_cmp_pd(_mm256_andnot_pd(sign, dy), _mm256_mul_pd(_mm256_set1_pd(MOST_SLOPE), across), _CMP_LE_OQ));
+    const int leaning = _mm256_movemask_pd(leans);
+    if (leaning == 0)
+        return 0;
+    const __m256d slope = _mm256_div_pd(dy, dx);
+    const __m256d half = _mm256_div_pd(
+        _mm256_mul_pd(_mm256_set1_pd(r), _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy)))),
+        across);
+    const __m256d margin = _mm256_set1_pd(HIDDEN_MARGIN);
+    const __m256d at_centre = _mm256_set1_pd(centre);
+    const __m256d reach = _mm256_set1_pd(r);
+    const __m128i from = _mm_max_epi32(
+        _mm_sub_epi32(_mm_setzero_si128(),
+                      WideRoughFloor(_mm256_add_pd(_mm256_sub_pd(_mm256_set1_pd(centre + r), _mm256_min_pd(ax, bx)), margin))),
+        _mm_set1_epi32(m_first));
+    const __m128i to = _mm_min_epi32(
+        WideRoughFloor(_mm256_add_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_max_pd(ax, bx), reach), at_centre), margin)),
+        _mm_set1_epi32(m_last));
+    const __m256d lowest = _mm256_sub_pd(_mm256_sub_pd(_mm256_min_pd(ay, by), reach), margin);
+    const __m256d highest = _mm256_add_pd(_mm256_add_pd(_mm256_max_pd(ay, by), reach), margin);
+    const __m256d top_most = _mm256_cvtepi32_pd(_mm_max_epi32(
+        _mm_sub_epi32(_mm_setzero_si128(), WideRoughFloor(_mm256_sub_pd(at_centre, lowest))), _mm_setzero_si128()));
+    const __m256d bottom_most = _mm256_cvtepi32_pd(
+        _mm_min_epi32(WideRoughFloor(_mm256_sub_pd(highest, at_centre)), _mm_set1_epi32(m_height - 1)));
+    const __m256d start = _mm256_sub_pd(
+        _mm256_add_pd(ay, _mm256_mul_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_cvtepi32_pd(from), at_centre), ax), slope)),
+        at_centre);
+    __m256d upper = _mm256_add_pd(WideCeilUnits(_mm256_add_pd(_mm256_add_pd(start, half), margin), UNIT), _mm256_set1_pd(2.0));
+    __m256d lower = _mm256_add_pd(WideFloorUnits(_mm256_sub_pd(_mm256_sub_pd(start, half), margin), UNIT),
+                                  _mm256_set1_pd(static_cast<double>(UNIT - 1 - 2)));
+    const __m256d lower_step = WideFloorUnits(slope, UNIT);
+    const __m256d upper_step = WideCeilUnits(slope, UNIT);
+    const __m256d per_unit = _mm256_set1_pd(1.0 / static_cast<double>(UNIT));
+    // Column by column, from each lane's first on, until every leaning lane has passed its last.
+    const __m128i leaning_lanes = _mm_cmpgt_epi32(
+        _mm_castps_si128(_mm256_cvtpd_ps(_mm256_and_pd(leans, _mm256_set1_pd(1.0)))), _mm_setzero_si128());
+    const __m128i span = _mm_sub_epi32(to, from);
+    int columns = 0;
+    alignas(16) int spans[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(spans), span);
+    for (int k = 0; k < 4; ++k)
+        columns = std::max(columns, ((leaning >> k) & 1) != 0 ? spans[k] + 1 : 0);
+    const long long* claimed = reinterpret_cast<const long long*>(m_claimed.data());
+    const __m128i first_column = _mm_set1_epi32(m_first);
+    const __m128i words_apart = _mm_set1_epi32(static_cast<int>(m_columns));
+    const __m128i last_row = _mm_set1_epi32(m_height - 1);
+    const __m256i one = _mm256_set1_epi64x(1);
+    const __m256i word_bits = _mm256_set1_epi64x(WORD_BITS);
+    __m256i open = _mm256_setzero_si256();
+    __m128i wide = _mm_setzero_si128();
+    __m128i column = _mm_setzero_si128();
+    for (int c = 0; c < columns; ++c, column = _mm_add_epi32(column, _mm_set1_epi32(1))) {
+        const __m128i top = _mm256_cvttpd_epi32(
+            _mm256_max_pd(_mm256_floor_pd(_mm256_mul_pd(lower, per_unit)), top_most));
+        const __m128i bottom = _mm256_cvttpd_epi32(
+            _mm256_min_pd(_mm256_floor_pd(_mm256_mul_pd(upper, per_unit)), bottom_most));
+        lower = _mm256_add_pd(lower, lower_step);
+        upper = _mm256_add_pd(upper, upper_step);
+        const __m128i count = _mm_add_epi32(_mm_sub_epi32(bottom, top), _mm_set1_epi32(1));
+        // The lanes still within their columns, with rows to test.
+        const __m128i within = _mm_and_si128(
+            leaning_lanes,
+            _mm_andnot_si128(_mm_cmpgt_epi32(column, span), _mm_cmpgt_epi32(count, _mm_setzero_si128())));
+        wide = _mm_or_si128(wide, _mm_and_si128(within, _mm_cmpgt_epi32(count, _mm_set1_epi32(WORD_BITS))));
+        const __m128i at = _mm_max_epi32(_mm_min_epi32(top, last_row), _mm_setzero_si128());
+        const __m128i place = _mm_and_si128(
+            within, _mm_add_epi32(_mm_mullo_epi32(_mm_srli_epi32(at, 6), words_apart),
+                                  _mm_sub_epi32(_mm_add_epi32(from, column), first_column)));
+        const __m256i rows = _mm256_and_si256(_mm256_cvtepi32_epi64(within),
+                                              _mm256_sub_epi64(_mm256_sllv_epi64(one, _mm256_cvtepi32_epi64(count)), one));
+        const __m256i bit = _mm256_cvtepi32_epi64(_mm_and_si128(at, _mm_set1_epi32(WORD_BITS - 1)));
+        // Loaded one by one: the processor's gathers take longer.
+        const long long* w0 = claimed + _mm_cvtsi128_si32(place);
+        const long long* w1 = claimed + _mm_extract_epi32(place, 1);
+        const long long* w2 = claimed + _mm_extract_epi32(place, 2);
+        const long long* w3 = claimed + _mm_extract_epi32(place, 3);
+        const __m256i held = _mm256_set_epi64x(w3[0], w2[0], w1[0], w0[0]);
+        const __m256i held_next = _mm256_set_epi64x(w3[m_columns], w2[m_columns], w1[m_columns], w0[m_columns]);
+        open = _mm256_or_si256(open, _mm256_or_si256(_mm256_andnot_si256(held, _mm256_sllv_epi64(rows, bit)),
+                                                     _mm256_andnot_si256(held_next, _mm256_srlv_epi64(rows, _mm256_sub_epi64(word_bits, bit)))));
+    }
+    const int shut = _mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(open, _mm256_setzero_si256())));
+    const int wide_lanes = _mm_movemask_ps(_mm_castsi128_ps(wide));
+    unsigned hidden = static_cast<unsigned>(leaning & shut & ~wide_lanes);
+    for (int k = 0; k < 4; ++k)
+        if (((leaning & wide_lanes) >> k) & 1)
+            hidden |= HiddenAlong(x[k], y[k], x[k + 1], y[k + 1], centre) ? 1u << k : 0u;
+    return hidden;
+}
+#endif
 
 // A line whose x never goes back, laid into the columns first ... last segment by segment.
 // A piece of it reaches one run of rows in each column (rows between two it reaches lie
@@ -397,6 +541,96 @@ inline size_t LongestHiddenRun(const std::vector<wxPoint2DDouble>& points, const
     return longest;
 }
 
+// Whether the segments of a line whose x never goes back are hidden (segment i from point
+// i − 1 to point i), the tests along their lines (HiddenAlong) made a few segments at a time
+// ahead of the lay-in. The claims only grow, so a segment found hidden stays hidden; those
+// found not hidden are tested again once a segment before them has been laid (its pixels may
+// hide them).
+class AlongAhead
+{
+public:
+    AlongAhead(const std::vector<wxPoint2DDouble>& points, double w, double h, double centre, const BandPixels& pixels)
+        : m_points(points), m_w(w), m_h(h), m_centre(centre), m_pixels(pixels)
+    {
+    }
+    // Whether segment i, a-b (pixels, all numbers), is hidden: by its box, then along its
+    // line (by that first where it is known already). A steep one across more than a column
+    // is tested along its line alone: its box holds many pixels off the line, and the test
+    // along the line takes only rows of the box, so it finds hidden every segment the box
+    // test would. (Over a column or two the box is about as narrow, and cheaper to test.)
+    bool Hides(size_t i, double ax, double ay, double bx, double by)
+    {
+        if (Known(i) && Along(i))
+            return true;
+        const double across = std::abs(bx - ax);
+        const bool steep = across >= 1.0 && std::abs(by - ay) > STEEP * across;
+        if (!steep && m_pixels.HiddenSegment(ax, ay, bx, by, m_centre))
+            return true;
+        return Along(i);
+    }
+    // How many segments from i on are known hidden along their lines (after a run of four
+    // found hidden, the next four are tested first), and the last one's end, in pixels.
+    size_t KnownHidden(size_t i, double& bx, double& by)
+    {
+        if (!Known(i) && !(m_all_hidden && i == m_from + m_count && Along(i)))
+            return 0;
+        const size_t at = i - m_from;
+        const size_t hidden = std::min<size_t>(__builtin_ctz(~(m_hidden >> at)), m_count - at);
+        if (hidden != 0) {
+            bx = m_x[at + hidden];
+            by = m_y[at + hidden];
+        }
+        return hidden;
+    }
+    // Segment i has been laid.
+    void Laid(size_t i)
+    {
+        if (!Known(i))
+            return;
+        const size_t kept = i + 1 - m_from;
+        if (m_hidden >> kept != (1u << (m_count - kept)) - 1)
+            m_count = kept;
+    }
+
+private:
+    static constexpr size_t AHEAD = 4;
+    // Steeper, a segment's box holds too many pixels off its line to be worth testing.
+    static constexpr double STEEP = 2.0;
+    bool Known(size_t i) const { return i >= m_from && i - m_from < m_count; }
+    // Whether segment i is hidden along its line; the segments from it on tested where it is
+    // not known.
+    bool Along(size_t i)
+    {
+        if (!m_pixels.Claiming())
+            return false;
+        if (!Known(i)) {
+            m_from = i;
+            m_count = std::min(AHEAD, m_points.size() - i);
+            for (size_t k = 0; k <= m_count; ++k) {
+                m_x[k] = Held(m_points[i - 1 + k].m_x * m_w);
+                m_y[k] = Held((1.0 - m_points[i - 1 + k].m_y) * m_h);
+            }
+            m_hidden = m_pixels.HiddenAlongFour(m_x, m_y, static_cast<int>(m_count), m_centre);
+            m_all_hidden = m_hidden == (1u << m_count) - 1;
+        }
+        return ((m_hidden >> (i - m_from)) & 1u) != 0;
+    }
+
+    const std::vector<wxPoint2DDouble>& m_points;
+    double m_w;
+    double m_h;
+    double m_centre;
+    const BandPixels& m_pixels;
+    // The segments from m_from on tested along their lines, a bit of m_hidden set for each
+    // one found hidden, and their points in pixels.
+    size_t m_from = 0;
+    size_t m_count = 0;
+    unsigned m_hidden = 0;
+    bool m_all_hidden = false;
+    double m_x[AHEAD + 1] = {};
+    double m_y[AHEAD + 1] = {};
+};
+
 // A line whose x never goes back laid into the columns from ... to, read from its first
 // segment that reaches them (start, 1 upward); its segments from end_start on reach the
 // columns after to; runs of its segments tried for hidden together where runs.
@@ -415,6 +649,7 @@ void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutline
     size_t i = std::max<size_t>(start, 1);
     const double next_low = (to + 1) - CSeriesCoverMap::LINE_REACH + line_centre;
     IncreasingLine<Cover> line(line_centre, from, to, cover);
+    AlongAhead along(points, w, h, line_centre, pixels);
     // Each point's pixel once: a segment's start is the one before's end.
     double bx = i < n ? x_of(points[i - 1]) : 0.0;
     double by = i < n ? y_of(points[i - 1]) : 0.0;
@@ -458,6 +693,15 @@ void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutline
             run = MIN_HIDDEN_RUN;
             single_until = ends[count - 1];
         }
+        // Segments known hidden along their lines are passed over together (up to the first
+        // that starts beyond the columns).
+        if (bx > high)
+            break;
+        if (const size_t hidden = along.KnownHidden(i, bx, by)) {
+            line.End();
+            i += hidden - 1;
+            continue;
+        }
         const double ax = bx;
         const double ay = by;
         bx = x_of(points[i]);
@@ -470,13 +714,14 @@ void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutline
             line.End();
             continue;
         }
-        if (pixels.Hides(ax, ay, bx, by, line_centre)) {
+        if (along.Hides(i, ax, ay, bx, by)) {
             line.End();
             continue;
         }
         // Each end's disc once: a segment's start, and its end where no segment goes on.
         const bool goes_on = i + 1 < n && IsNumber(points[i + 1].m_x) && IsNumber(points[i + 1].m_y);
         line.Segment(SegmentBand(ax, ay, bx, by, line_centre, from, to), ax, ay, bx, by, goes_on);
+        along.Laid(i);
     }
     line.End();
 }
@@ -588,7 +833,16 @@ void LineOutlines::ReadReaches(const std::vector<wxPoint2DDouble>& points, size_
     size_t at = std::min<size_t>(1, n);
     size_t beyond = at;
     for (size_t band = 0; band < m_bands; ++band) {
-        at = FirstReaching(p, n, w, at, band_lows[band]);
+        if (band > 0 && at < n && band_lows[band] <= band_highs[band - 1]) {
+            // The band before ends at or beyond this one's lowest x: its first point beyond it
+            // is this band's first reaching one, or follows those lying right on that x.
+            size_t first = beyond;
+            while (first > at && p[first - 1].m_x * w >= band_lows[band])
+                --first;
+            at = first;
+        } else {
+            at = FirstReaching(p, n, w, at, band_lows[band]);
+        }
         BandReach& reach = StartReach(s, band, at);
         if (at == n)
             continue;
@@ -699,6 +953,22 @@ CSeriesCoverMap::KeptOutlines& CSeriesCoverMap::KeptOutlines::operator=(const Ke
     return *this;
 }
 
+std::vector<CSeriesCoverMap::Units> CSeriesCoverMap::UnitsOfThisProcessor()
+{
+    std::vector<Units> units = {Units::kBaseline};
+#if ZVO_COVER_WIDE
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2"))
+        units.push_back(Units::kAvx2);
+#endif
+    return units;
+}
+
+CSeriesCoverMap::Units CSeriesCoverMap::BestUnits()
+{
+    return UnitsOfThisProcessor().back();
+}
+
 void CSeriesCoverMap::Reset(int width, int height)
 {
     m_width = std::max(width, 0);
@@ -714,7 +984,7 @@ void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const LineOutli
     constexpr size_t FETCH_AHEAD = 4;
     const auto x_of = [w](const wxPoint2DDouble& p) { return Held(p.m_x * w); };
     const auto y_of = [h](const wxPoint2DDouble& p) { return Held((1.0 - p.m_y) * h); };
-    BandPixels pixels(m_top.data(), m_rows, m_height, from, to, ClaimFloor(series, from, to));
+    BandPixels pixels(m_top.data(), m_rows, m_height, from, to, ClaimFloor(series, from, to), m_units == Units::kAvx2);
     const auto order = [&](size_t k) { return pixels.Claiming() ? series.size() - 1 - k : k; };
     // Whether a line whose x never goes back lays nothing here: what it reaches of the band
     // is claimed. Claims only grow, so a line found hidden ahead is hidden when its turn comes.

@@ -68,6 +68,17 @@ public:
     using SeriesRead = std::function<void(size_t)>;
     void Lay(const std::vector<Series>& series, double w, double h, double line_centre, int workers = 1,
              const SeriesRead& read = {});
+    // The processor's units the lay-in tests segments with for hidden: the baseline set, or
+    // AVX2 (four segments at a time) where the processor has it, as it does by default. The
+    // map is the same with either; the units this processor runs, the baseline first.
+    enum class Units
+    {
+        kBaseline,
+        kAvx2
+    };
+    void UseUnits(Units units) { m_units = units; }
+    static std::vector<Units> UnitsOfThisProcessor();
+    static Units BestUnits();
     // The lay-in of one series (as Lay of that series alone).
     void AddLine(const std::vector<wxPoint2DDouble>& points, uint32_t number, double w, double h, double line_centre);
     void AddDots(const std::vector<wxPoint2DDouble>& points, uint32_t number, double w, double h);
@@ -120,6 +131,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     size_t m_rows = 0;
+    Units m_units = BestUnits();
     KeptOutlines m_outlines;
     // Column by column (a column's rows one after the other), as the series are laid in
     // column runs.

@@ -345,17 +345,21 @@ TEST(SeriesCoverMap, ManySeriesTogetherShowWhatTheyShowLaidInOneByOne)
                     one_by_one.AddLine(bundle[k], number, MAP_W, MAP_H, centre);
                 series.push_back({&bundle[k], number, dots});
             }
-            for (const int workers : {1, 3}) {
-                SCOPED_TRACE(testing::Message() << workers << " threads, centres at " << centre);
-                CSeriesCoverMap together;
-                together.Reset(MAP_W, MAP_H);
-                together.Lay(series, MAP_W, MAP_H, centre, workers);
-                int shown = 0;
-                for (int x = 0; x < MAP_W; ++x)
-                    for (int y = 0; y < MAP_H; ++y)
-                        shown += one_by_one.At(x, y) != 0 ? 1 : 0;
-                EXPECT_EQ(PixelsApart(together, one_by_one), 0);
-                EXPECT_GT(shown, MAP_W * MAP_H / 10);
+            for (const CSeriesCoverMap::Units units : CSeriesCoverMap::UnitsOfThisProcessor()) {
+                for (const int workers : {1, 3}) {
+                    SCOPED_TRACE(testing::Message() << workers << " threads, centres at " << centre << ", units "
+                                                    << static_cast<int>(units));
+                    CSeriesCoverMap together;
+                    together.UseUnits(units);
+                    together.Reset(MAP_W, MAP_H);
+                    together.Lay(series, MAP_W, MAP_H, centre, workers);
+                    int shown = 0;
+                    for (int x = 0; x < MAP_W; ++x)
+                        for (int y = 0; y < MAP_H; ++y)
+                            shown += one_by_one.At(x, y) != 0 ? 1 : 0;
+                    EXPECT_EQ(PixelsApart(together, one_by_one), 0);
+                    EXPECT_GT(shown, MAP_W * MAP_H / 10);
+                }
             }
         }
     }
@@ -406,9 +410,10 @@ std::vector<Points> LinesOfPlot(const std::vector<Points>& pixels, int wide, int
 }
 
 // The lines laid in together, on 1 and 3 threads and for both places of the pixel centres,
-// and handed their outlines or not, show at every pixel what they show laid in one by one;
-// the map laid together is laid in again after each reset, as the chart's map is. Returns the
-// map laid one by one, centres at .5.
+// handed their outlines or not, and with each of the processor's units the map may test
+// segments with, show at every pixel what they show laid in one by one; the map laid together
+// is laid in again after each reset, as the chart's map is. Returns the map laid one by one,
+// centres at .5.
 CSeriesCoverMap ExpectLaidAsOneByOne(const std::vector<Points>& lines, int wide, int tall)
 {
     CSeriesCoverMap laid;
@@ -429,12 +434,16 @@ CSeriesCoverMap ExpectLaidAsOneByOne(const std::vector<Points>& lines, int wide,
         for (const bool outlined : {false, true}) {
             for (size_t k = 0; k < lines.size(); ++k)
                 series[k].outline = outlined ? &outlines[k] : nullptr;
-            for (const int workers : {1, 3}) {
-                SCOPED_TRACE(testing::Message() << workers << " threads, centres at " << centre
-                                                << (outlined ? ", outlines handed" : ""));
-                together.Reset(wide, tall);
-                together.Lay(series, wide, tall, centre, workers);
-                EXPECT_EQ(PixelsApart(together, one_by_one), 0);
+            for (const CSeriesCoverMap::Units units : CSeriesCoverMap::UnitsOfThisProcessor()) {
+                for (const int workers : {1, 3}) {
+                    SCOPED_TRACE(testing::Message() << workers << " threads, centres at " << centre
+                                                    << (outlined ? ", outlines handed" : "") << ", units "
+                                                    << static_cast<int>(units));
+                    together.UseUnits(units);
+                    together.Reset(wide, tall);
+                    together.Lay(series, wide, tall, centre, workers);
+                    EXPECT_EQ(PixelsApart(together, one_by_one), 0);
+                }
             }
         }
     }
@@ -528,6 +537,27 @@ TEST(SeriesCoverMap, ALineCrossingIntoABandFromFarAboveShowsThere)
     for (double y = 98.0; y <= 102.0; y += 1.0)
         pixels.push_back({{-1.0, y}, {WIDE + 1.0, y}});
     EXPECT_GT(PixelsOf(ExpectLaidAsOneByOne(LinesOfPlot(pixels, WIDE, TALL), WIDE, TALL), 1), 0);
+}
+
+// A line that stands still right on the lowest x from which a band of the lay-in's columns
+// can be reached (upright steps there, for both places of the pixel centres), or steps onto
+// it and off again, shows there as it does where no band begins.
+TEST(SeriesCoverMap, ALineStandingRightOnABandsFirstReachShowsThere)
+{
+    constexpr int WIDE = 256;
+    constexpr int TALL = 100;
+    std::vector<Points> pixels;
+    // The bands' edges on 1 thread (4 bands) and on 3 (12), and the x from which they are
+    // reached: half a pixel before the edge's centre.
+    for (const double edge : {64.0, 128.0, 192.0, 22.0, 44.0, 66.0, 88.0, 110.0, 132.0, 154.0, 176.0, 198.0}) {
+        for (const double x : {edge, edge - 0.5}) {
+            pixels.push_back({{x - 5.3, 40.2}, {x, 20.1}, {x, 80.3}, {x, 50.6}, {x + 4.6, 60.4}});
+            pixels.push_back({{x - 2.1, 10.4}, {x, 12.2}, {x + 3.2, 14.7}});
+        }
+    }
+    const CSeriesCoverMap map = ExpectLaidAsOneByOne(LinesOfPlot(pixels, WIDE, TALL), WIDE, TALL);
+    for (size_t k = 0; k < pixels.size(); ++k)
+        EXPECT_GT(PixelsOf(map, static_cast<uint32_t>(k + 1)), 0) << "line " << k + 1;
 }
 
 // A line that goes on beyond where later ones along it end, or before where they begin,
