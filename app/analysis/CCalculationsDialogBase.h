@@ -26,16 +26,19 @@ class wxBitmapButton;
 class wxButton;
 class wxCheckListBox;
 class wxCloseEvent;
+class wxComboBox;
 class wxContextMenuEvent;
 class wxDC;
 class wxGrid;
 class wxGridEvent;
 class wxIdleEvent;
+class wxNotebook;
 class wxPanel;
 class wxSpinDoubleEvent;
 class wxSpinEvent;
 class wxSplitterEvent;
 class wxSplitterWindow;
+class wxStaticText;
 class wxTextCtrl;
 
 // Lays out the module's set-up panel, the raw-data chart with two cursors, the XY chart with
@@ -216,6 +219,11 @@ public:
     wxSplitterWindow* m_setup_splitter = nullptr;
     wxGrid* m_display_table = nullptr;
     wxButton* m_table_options_button = nullptr;
+    // The set-up panel's controls that most modules have: its notebook, the analysed
+    // channel's choice and the status line. Null in a module without one.
+    wxNotebook* m_notebook = nullptr;
+    wxComboBox* m_channel_combo = nullptr;
+    wxStaticText* m_status_text = nullptr;
     bool m_show_template_buttons = true;
     bool m_show_sync_button = false;
     bool m_show_table_options = true;

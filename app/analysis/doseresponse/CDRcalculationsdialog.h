@@ -158,7 +158,6 @@ public:
     wxSpinCtrlDouble* m_response_from_spin = nullptr;
     wxSpinCtrlDouble* m_response_to_spin = nullptr;
     wxGrid* m_curvefit_sheet = nullptr;
-    wxStaticText* m_status_text = nullptr;
     wxCheckListBox* m_selection_list = nullptr;
 
     // ---- The concentration table and the selections.

@@ -286,7 +286,6 @@ public:
     wxSpinCtrlDouble*& m_s_end_percent_spin = m_percent_spins[3];
     wxSpinCtrlDouble*& m_t_begin_percent_spin = m_percent_spins[4];
     wxSpinCtrlDouble*& m_t_end_percent_spin = m_percent_spins[5];
-    wxStaticText* m_status_text = nullptr;
     wxCheckListBox* m_cycles_list = nullptr;
     // The names of the artifact plot lists, also the artifact graph's axis titles.
     wxArrayString m_artifact_param_names;

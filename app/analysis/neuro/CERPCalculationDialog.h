@@ -160,7 +160,6 @@ public:
     wxSpinCtrlDouble* m_response_from_spin = nullptr;
     wxSpinCtrlDouble* m_response_to_spin = nullptr;
     wxButton* m_calculate_button = nullptr;
-    wxStaticText* m_status_text = nullptr;
     wxCheckListBox* m_segment_list = nullptr;
 
     // ---- State.

@@ -69,6 +69,11 @@ void CCycleAnalysisDialog::OnGraphMenu(wxCommandEvent&)
     AppResources::ShowPopupMenu(this, menu);
 }
 
+void CCycleAnalysisDialog::OnDisplayChecklistboxToggled(wxCommandEvent& event)
+{
+    OnUpdateGraph(event);
+}
+
 void CCycleAnalysisDialog::AskAxisRange(double& max, double& min, bool& automatic)
 {
     if (m_graph_view != 0)
