@@ -16,32 +16,13 @@ wxString GenericRangeText(float millivolts)
 
 } // namespace
 
-CInputManager::CInputManager() : CInputModeDialog(false)
-{
-    Init();
-}
+CInputManager::CInputManager() : CInputModeDialog(false) {}
 
 CInputManager::CInputManager(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                              const wxSize& size, long style)
     : CInputModeDialog(false)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CInputManager::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                           const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CInputManager::Init()
-{
-    m_range_combo = nullptr;
-    m_hp_combo = nullptr;
-    m_lp_combo = nullptr;
-    m_driven_ground = nullptr;
-    m_units_text = nullptr;
 }
 
 int CInputManager::GainOfRange(float millivolts)

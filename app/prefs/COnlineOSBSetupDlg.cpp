@@ -36,12 +36,6 @@ COnlineOSBSetupDlg::COnlineOSBSetupDlg(wxWindow* parent, wxWindowID id, const wx
     Create(parent, id, caption, pos, size, style);
 }
 
-bool COnlineOSBSetupDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
 void COnlineOSBSetupDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

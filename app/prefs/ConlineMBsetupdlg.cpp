@@ -41,12 +41,6 @@ ConlineMBsetupdlg::ConlineMBsetupdlg(wxWindow* parent, wxWindowID id, const wxSt
 
 ConlineMBsetupdlg::~ConlineMBsetupdlg() = default;
 
-bool ConlineMBsetupdlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                               const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
 void ConlineMBsetupdlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

@@ -55,7 +55,6 @@ bool CArithmeticSetupDlg::Create(wxWindow* parent, wxWindowID id, const wxString
 
 void CArithmeticSetupDlg::Init()
 {
-    m_cur_ch_index = 0;
     for (wxComboBox*& list : m_channel_combo)
         list = nullptr;
     for (double& shown : m_shown_extra)
@@ -138,9 +137,7 @@ void CArithmeticSetupDlg::SetDialogParameters(CAcquisitionSettings* settings, in
 
 void CArithmeticSetupDlg::GetSettings(CAcquisitionSettings* settings)
 {
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(
-            wxString::Format(wxT("CArithmeticSetupDlg::GetSettings: m_cur_ch_index = %d \n"), m_cur_ch_index));
+    TraceGetSettings();
     const size_t j = static_cast<size_t>(m_cur_ch_index);
     CCompChannelSettings& entry = settings->m_comp_settings.at(j);
     entry.m_expression = m_fn_text->GetValue();

@@ -58,7 +58,6 @@ public:
     // The expression's selection (or, without one, its caret) replaced with the text.
     void OnEditFn(const wxString& text);
 
-    int m_cur_ch_index;
     wxComboBox* m_channel_combo[NUM_LETTERS];
     wxTextCtrl* m_fn_text;
     wxTextCtrl* m_title_text;

@@ -67,7 +67,6 @@ bool CCrossTimeChannelSetupDlg::Create(wxWindow* parent, wxWindowID id, const wx
 
 void CCrossTimeChannelSetupDlg::Init()
 {
-    m_cur_ch_index = 0;
     m_delay_spin = nullptr;
     m_duration_spin = nullptr;
     m_trigger_combo = nullptr;
@@ -237,9 +236,7 @@ void CCrossTimeChannelSetupDlg::OnTriggerChComboboxSelected(wxCommandEvent&)
 
 void CCrossTimeChannelSetupDlg::GetSettings(CAcquisitionSettings* settings)
 {
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(
-            wxString::Format(wxT("CCrossTimeChannelSetupDlg::GetSettings: m_cur_ch_index = %d \n"), m_cur_ch_index));
+    TraceGetSettings();
     const size_t j = static_cast<size_t>(m_cur_ch_index);
     CCompChannelSettings& entry = settings->m_comp_settings.at(j);
     entry.m_expression = m_expression_text->GetValue();

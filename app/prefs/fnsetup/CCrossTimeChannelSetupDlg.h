@@ -85,7 +85,6 @@ public:
     // The message of an expression whose error stands after the text given.
     static wxString ParseErrorText(const wxString& before);
 
-    int m_cur_ch_index;
     wxSpinCtrlDouble* m_delay_spin;
     wxSpinCtrlDouble* m_duration_spin;
     wxComboBox* m_trigger_combo;

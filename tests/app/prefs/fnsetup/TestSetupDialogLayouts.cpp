@@ -1,0 +1,58 @@
+// The label-and-field set-ups keep their rows: every label, id, flag and border of their
+// sizers and the tab order of their fields, for each dialog of the family.
+#include "../../common/DialogLayoutText.h"
+
+#include "CBaselineSetupDialog.h"
+#include "CBioFeedbackSetupDialog.h"
+#include "CGainTelegraphDialog.h"
+#include "CIntegralPrefDialog.h"
+#include "CRERDialog.h"
+#include "CSmoothingDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct LayoutCase
+{
+    const char* name;
+    std::function<wxWindow*()> create;
+    const char* layout;
+};
+
+template <class Dialog> std::function<wxWindow*()> Make()
+{
+    return [] { return new Dialog(nullptr); };
+}
+
+const LayoutCase LAYOUTS[] = {
+    {"Baseline", Make<CBaselineSetupDialog>(),
+     "[0/496/5 [0/2800/5 wxStaticText#5105 'Main Channel:'; 0/2288/5 wxComboBox#10001(0 items, -1); 0/2800/5 wxStaticText#5105 'Reference Channel'; 0/2288/5 wxComboBox#10002(0 items, -1); 0/2800/5 wxStaticText#5105 'Baseline (s)'; 0/2288/5 wxSpinCtrl#10003=60[0,100000]; ]; 0/496/5 [0/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5101; 0/2352/3 wxButton#5100; 0/0/0 _; ]; ] tab: 10001 10002 10003 5101 5100"},
+    {"BioFeedback", Make<CBioFeedbackSetupDialog>(),
+     "[0/496/5 [0/2800/5 wxStaticText#5105 'Tolerance'; 0/2288/5 wxSpinCtrlDouble#10001=0[0,1000]; 0/2800/5 wxStaticText#5105 'Range'; 0/2288/5 wxSpinCtrlDouble#10002=0[0,1000]; 0/2800/5 wxStaticText#5105 'Score if'; 0/2288/5 wxChoice#10003(3 items, 0); 0/2800/5 wxStaticText#5105 'Score Period (s)'; 0/2288/5 wxSpinCtrlDouble#10004=0[0,10000]; 0/2800/5 wxStaticText#5105 'High Color'; 0/2288/5 wxButton#10006; 0/2800/5 wxStaticText#5105 'Low Color'; 0/2288/5 wxButton#10008; ]; 0/496/5 [0/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5101; 0/2352/3 wxButton#5100; 0/0/0 _; ]; ] tab: 10001 10002 10003 10004 10006 10008 5101 5100"},
+    {"GainTelegraph", Make<CGainTelegraphDialog>(),
+     "[0/496/5 [0/2800/5 wxStaticText#5105 'Manufacturer'; 0/10480/5 wxComboBox#10001(3 items, -1); 0/2800/5 wxStaticText#5105 'Amplifier'; 0/10480/5 wxComboBox#10002(9 items, -1); 0/2800/5 wxStaticText#5105 'Signal Channel:'; 0/10480/5 wxComboBox#10003(0 items, -1); 0/2800/5 wxStaticText#5105 'Gain Telegraph Channel'; 0/10480/5 wxComboBox#10004(0 items, -1); 0/752/5 wxButton#5101; 0/240/5 wxButton#5100; ]; ] tab: 10001 10002 10003 10004 5101 5100"},
+    {"Integral", Make<CIntegralPrefDialog>(),
+     "[0/496/5 [0/2288/5 wxComboBox#16451(5 items, 0); 0/2288/5 wxTextCtrl#16447=''; 0/2288/5 wxStaticText#16448 'sec'; 0/2800/5 wxStaticText#5105 'Use first'; 0/2288/5 wxTextCtrl#16449=''; 0/2288/5 wxStaticText#5105 'seconds as zero'; 0/2288/5 wxStaticText#5105 ''; 0/2288/5 wxButton#5101; 0/2288/5 wxButton#5100; ]; ] tab: 16451 16447 16449 5101 5100"},
+    {"RER", Make<CRERDialog>(),
+     "[0/2800/5 wxStaticText#5105 'RER Type'; 0/2288/5 wxComboBox#10001(3 items, 0); 0/2800/5 wxStaticText#10005 'VO2 Channel'; 0/2288/5 wxComboBox#10002(1 items, 0); 0/2800/5 wxStaticText#10004 'VCO2 Channel'; 0/2288/5 wxComboBox#10003(1 items, 0); 0/2800/5 wxStaticText#5105 'Time(s) to average'; 0/2288/5 wxSpinCtrlDouble#10006=1[0,1000]; 0/2800/5 wxStaticText#10007 'Flow Rate (ml/min)'; 0/2288/5 wxSpinCtrlDouble#10008=0[0,1000]; 0/2800/5 wxStaticText#10009 'Delta Time(min)'; 0/2288/5 wxSpinCtrlDouble#10010=1[1,1000]; 0/2800/5 wxButton#5101; 0/2288/5 wxButton#5100; ] tab: 10001 10002 10003 10006 10008 10010 5101 5100"},
+    {"Smoothing", Make<CSmoothingDialog>(),
+     "[0/496/5 [0/2800/5 wxStaticText#5105 'Smoothing Type'; 0/2288/5 wxComboBox#16567(5 items, -1); 0/2800/5 wxStaticText#16568 'Polynomial Order'; 0/2288/5 wxSpinCtrl#16569=2[1,10]; 0/2800/5 wxStaticText#5105 'Points on each side'; 0/2288/5 wxSpinCtrl#16570=1[1,10000]; 0/2544/5 wxButton#5101; 0/2544/5 wxButton#5100; ]; ] tab: 16567 16569 16570 5101 5100"},
+};
+
+} // namespace
+
+TEST(SetupDialogLayouts, EachDialogKeepsItsRows)
+{
+    for (const LayoutCase& entry : LAYOUTS) {
+        SCOPED_TRACE(entry.name);
+        wxWindow* dialog = entry.create();
+        const std::string layout = zvotest::DialogLayoutText(*dialog);
+        dialog->Destroy();
+        EXPECT_EQ(layout, entry.layout);
+    }
+}
