@@ -179,6 +179,23 @@ public:
     // The same with the chosen filter's index: 1 for the comma-separated one.
     bool ChooseTextExportFile(const wxString& name, wxString& path, int& filter_index);
 
+    // The range one axis of the results graph shows in the current view: its limits and the
+    // flag that keeps it automatic, with a second flag where two views share the range. No
+    // limits where the view's axis is not set by hand.
+    struct AxisRange
+    {
+        double* max = nullptr;
+        double* min = nullptr;
+        bool* automatic = nullptr;
+        bool* second_automatic = nullptr;
+    };
+    // The scale dialog over this window sets the range, which is then no longer automatic;
+    // false without limits or when the user cancels.
+    bool SetRangeByDialog(const AxisRange& range);
+    // The axis panel's limits into the range, which is then no longer automatic; false
+    // without limits.
+    static bool SetRangeFromPanel(const CAxisPanel& panel, const AxisRange& range);
+
     // ---- Handlers of the base.
     void OnClose(wxCloseEvent& event);
     void OnSplitterChange(wxSplitterEvent& event);

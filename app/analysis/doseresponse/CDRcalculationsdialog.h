@@ -136,6 +136,9 @@ public:
     void CurveFit();
     void DrawSchildGraph();
     void UpdateSchildGraph();
+    // The shown view's range on one axis: concentrations and mean responses in the dose-response
+    // graph, times and responses in the other.
+    AxisRange ViewAxisRange(bool vertical);
 
     // ---- The set-up controls.
     wxListBox* m_channel_list = nullptr;

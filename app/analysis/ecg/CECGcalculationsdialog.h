@@ -373,13 +373,8 @@ private:
     void SetPresetParameters(int k);
     // The sampling speed of each block the cycles come from; m_block_rate for any other.
     ecgrows::BlockRates CycleBlockRates() const;
-    // A view's range on one axis and its autoscale flag; null for another view.
-    struct ViewRange
-    {
-        double* max = nullptr;
-        double* min = nullptr;
-        bool* autoscale = nullptr;
-    };
+    // A view's range on one axis and its autoscale flag; none for another view.
+    using ViewRange = AxisRange;
     ViewRange CurrentViewRange(bool vertical);
     void ScaleWithDialog(bool vertical);
     void TakeAxisRange(bool vertical);
