@@ -34,34 +34,13 @@ int ChannelNamed(double stored)
 
 } // namespace
 
-CArithmeticSetupDlg::CArithmeticSetupDlg() : m_keypad(this, ID_MATH_FIRST_KEY)
-{
-    Init();
-}
+CArithmeticSetupDlg::CArithmeticSetupDlg() : m_keypad(this, ID_MATH_FIRST_KEY) {}
 
 CArithmeticSetupDlg::CArithmeticSetupDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                          const wxSize& size, long style)
     : m_keypad(this, ID_MATH_FIRST_KEY)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CArithmeticSetupDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                 const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CArithmeticSetupDlg::Init()
-{
-    for (wxComboBox*& list : m_channel_combo)
-        list = nullptr;
-    for (double& shown : m_shown_extra)
-        shown = -1;
-    m_fn_text = nullptr;
-    m_title_text = nullptr;
-    m_units_text = nullptr;
 }
 
 void CArithmeticSetupDlg::AddLetterRow(wxSizer* grid, int letter)
