@@ -6,11 +6,11 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
-CFormGrid::CFormGrid(wxWindow* window, wxSizer* parent, int flags, int columns)
+CFormGrid::CFormGrid(wxWindow* window, wxSizer* parent, int flags, int columns, int border)
     : m_window(window), m_grid(new wxFlexGridSizer(0, columns, 0, 0))
 {
     if (parent)
-        parent->Add(m_grid, 0, flags, BORDER);
+        parent->Add(m_grid, 0, flags, border);
     else
         window->SetSizer(m_grid);
 }
@@ -30,6 +30,16 @@ void CFormGrid::AddField(wxWindow* field, int flags)
 wxComboBox* CFormGrid::ChoiceList(int id, const wxSize& size, const wxArrayString& items) const
 {
     return new wxComboBox(m_window, id, wxEmptyString, wxDefaultPosition, size, items, wxCB_READONLY);
+}
+
+wxComboBox* CFormGrid::AddChoiceRow(const wxString& text, int id, const wxSize& size, int flags, wxStaticText** label)
+{
+    wxStaticText* shown = AddLabel(text, wxID_STATIC, flags);
+    if (label)
+        *label = shown;
+    wxComboBox* list = ChoiceList(id, size);
+    AddField(list, flags);
+    return list;
 }
 
 wxSpinCtrl* CFormGrid::Spin(int id, int minimum, int maximum, int initial, const wxSize& size) const

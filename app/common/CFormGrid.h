@@ -25,8 +25,8 @@ public:
     static constexpr int BORDER = 5;
 
     // A grid of `columns` columns in `window`: the window's own sizer when `parent` is null,
-    // else added to `parent` with proportion 0, `flags` and a border of 5.
-    CFormGrid(wxWindow* window, wxSizer* parent, int flags, int columns = 2);
+    // else added to `parent` with proportion 0, `flags` and `border`.
+    CFormGrid(wxWindow* window, wxSizer* parent, int flags, int columns = 2, int border = BORDER);
 
     wxFlexGridSizer* Sizer() const { return m_grid; }
     wxWindow* Window() const { return m_window; }
@@ -47,6 +47,10 @@ public:
     // placed. A list of `items` that cannot be typed into, nothing selected:
     wxComboBox* ChoiceList(int id, const wxSize& size = wxDefaultSize,
                            const wxArrayString& items = wxArrayString()) const;
+    // A row of a label and a ChoiceList, both placed with `flags`; `label`, when given,
+    // receives the label. The list.
+    wxComboBox* AddChoiceRow(const wxString& text, int id, const wxSize& size, int flags,
+                             wxStaticText** label = nullptr);
     // A whole-number spin with its arrow keys, showing `initial`:
     wxSpinCtrl* Spin(int id, int minimum, int maximum, int initial, const wxSize& size = wxDefaultSize) const;
 

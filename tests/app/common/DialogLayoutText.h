@@ -2,6 +2,7 @@
 #pragma once
 
 #include <wx/ctrlsub.h>
+#include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -23,6 +24,11 @@ inline std::string FieldValueText(const wxWindow& window)
         return "=" + wxString::Format("%g[%g,%g]", spin->GetValue(), spin->GetMin(), spin->GetMax()).ToStdString();
     if (const auto* text = dynamic_cast<const wxTextCtrl*>(&window))
         return "='" + text->GetValue().ToStdString() + "'";
+    if (const auto* list = dynamic_cast<const wxListBox*>(&window); list && list->HasMultipleSelection()) {
+        wxArrayInt chosen;
+        return "(" + std::to_string(list->GetCount()) + " items, " + std::to_string(list->GetSelections(chosen)) +
+               " chosen)";
+    }
     if (const auto* list = dynamic_cast<const wxItemContainerImmutable*>(&window))
         return "(" + std::to_string(list->GetCount()) + " items, " + std::to_string(list->GetSelection()) + ")";
     return std::string();
