@@ -1,10 +1,13 @@
-// The label-and-field and online set-ups keep their rows: every label, id, flag and border of their
+// The label-and-field, input-mode and online set-ups keep their rows: every label, id, flag and border of their
 // sizers and the tab order of their fields, for each dialog of the family.
 #include "../../common/DialogLayoutText.h"
 
 #include "CBaselineSetupDialog.h"
 #include "CBioFeedbackSetupDialog.h"
 #include "CGainTelegraphDialog.h"
+#include "CInputManager.h"
+#include "CInputManager648Bio.h"
+#include "CInputManagerKXX.h"
 #include "CIntegralPrefDialog.h"
 #include "COnlineOSBSetupDlg.h"
 #include "COnlinePVLoopSetupDlg.h"
@@ -51,6 +54,30 @@ const LayoutCase LAYOUTS[] = {
      "Channel:'; 0/10480/5 wxComboBox#10003(0 items, -1); 0/2800/5 wxStaticText#5105 'Gain Telegraph Channel'; "
      "0/10480/5 wxComboBox#10004(0 items, -1); 0/752/5 wxButton#5101; 0/240/5 wxButton#5100; ]; ] tab: 10001 10002 "
      "10003 10004 5101 5100"},
+    {"InputManager", Make<CInputManager>(),
+     "[0/8432/5 [0/2288/5 wxStaticText#5105 'Current Mode :'; 1/2288/5 wxComboBox#10000(0 items, -1); ]; 0/8432/5 "
+     "[0/2288/5 wxButton#10004; 0/2288/5 wxButton#10005; 0/2288/5 wxButton#10401; 0/2288/5 wxButton#10402; ]; 0/496/5 "
+     "[0/2800/5 wxStaticText#5105 'Input Range'; 0/2288/5 wxComboBox#10001(8 items, 0); 0/2288/5 wxStaticText#5105 "
+     "'mV'; 0/2800/5 wxStaticText#5105 'High pass Filter'; 0/2288/5 wxComboBox#10002(4 items, 0); 0/2288/5 "
+     "wxStaticText#5105 'Hz'; 0/2800/5 wxStaticText#5105 'Low Pass Filter'; 0/2288/5 wxComboBox#10003(30 items, 0); "
+     "0/2288/5 wxStaticText#5105 'Hz'; ]; 0/496/5 wxCheckBox#10006; 0/752/5 [0/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5101; "
+     "0/2352/3 wxButton#5100; 0/0/0 _; ]; ] tab: 10000 10004 10005 10401 10402 10001 10002 10003 10006 5101 5100"},
+    {"InputManager648Bio", Make<CInputManager648Bio>(),
+     "[0/8432/5 [0/2288/5 wxStaticText#5105 'Current Mode :'; 1/2288/5 wxComboBox#10000(0 items, -1); ]; 0/8432/5 "
+     "[0/2288/5 wxButton#10004; 0/2288/5 wxButton#10005; 0/2288/5 wxButton#10401; 0/2288/5 wxButton#10402; ]; 0/8432/5 "
+     "[0/2800/5 wxStaticText#5105 'High pass Filter'; 0/2288/5 wxComboBox#10002(4 items, 1); 0/2288/5 "
+     "wxStaticText#5105 'Hz'; 0/2800/5 wxStaticText#5105 'Low Pass Filter'; 0/2288/5 wxComboBox#10003(30 items, 4); "
+     "0/2288/5 wxStaticText#5105 'Hz'; 0/2800/5 wxStaticText#5105 'Input Range= +/-'; 0/2288/5 wxComboBox#10001(8 "
+     "items, -1); 0/2288/5 wxStaticText#5105 'mV'; ]; 0/752/5 [0/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5101; 0/2352/3 "
+     "wxButton#5100; 0/0/0 _; ]; ] tab: 10000 10004 10005 10401 10402 10002 10003 10001 5101 5100"},
+    {"InputManagerKXX", Make<CInputManagerKXX>(),
+     "[0/8432/5 [0/2288/5 wxStaticText#5105 'Current Mode :'; 1/2288/5 wxComboBox#10000(0 items, -1); ]; 0/496/5 "
+     "[0/2288/5 wxButton#10004; 0/2288/5 wxButton#10005; 0/2288/5 wxButton#10401; 0/2288/5 wxButton#10402; ]; 0/496/5 "
+     "[0/2800/5 wxStaticText#5105 'Gain'; 0/10480/5 wxComboBox#10001(0 items, -1); 0/2288/5 wxStaticText#5105 ''; "
+     "0/2800/5 wxStaticText#5105 'High pass Filter'; 0/2288/5 wxSpinCtrlDouble#10550=0[0,1000]; 0/2288/5 "
+     "wxStaticText#5105 'Hz'; 0/2800/5 wxStaticText#5105 'Low Pass Filter'; 0/2288/5 wxSpinCtrl#10551=10000[1,10000]; "
+     "0/2288/5 wxStaticText#5105 'Hz'; ]; 0/752/5 [0/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5101; 0/2352/3 wxButton#5100; "
+     "0/0/0 _; ]; ] tab: 10000 10004 10005 10401 10402 10001 10550 10551 5101 5100"},
     {"Integral", Make<CIntegralPrefDialog>(),
      "[0/496/5 [0/2288/5 wxComboBox#16451(5 items, 0); 0/2288/5 wxTextCtrl#16447=''; 0/2288/5 wxStaticText#16448 "
      "'sec'; 0/2800/5 wxStaticText#5105 'Use first'; 0/2288/5 wxTextCtrl#16449=''; 0/2288/5 wxStaticText#5105 'seconds "
