@@ -26,16 +26,19 @@ class wxBitmapButton;
 class wxButton;
 class wxCheckListBox;
 class wxCloseEvent;
+class wxComboBox;
 class wxContextMenuEvent;
 class wxDC;
 class wxGrid;
 class wxGridEvent;
 class wxIdleEvent;
+class wxNotebook;
 class wxPanel;
 class wxSpinDoubleEvent;
 class wxSpinEvent;
 class wxSplitterEvent;
 class wxSplitterWindow;
+class wxStaticText;
 class wxTextCtrl;
 
 // Lays out the module's set-up panel, the raw-data chart with two cursors, the XY chart with
@@ -176,6 +179,23 @@ public:
     // The same with the chosen filter's index: 1 for the comma-separated one.
     bool ChooseTextExportFile(const wxString& name, wxString& path, int& filter_index);
 
+    // The range one axis of the results graph shows in the current view: its limits and the
+    // flag that keeps it automatic, with a second flag where two views share the range. No
+    // limits where the view's axis is not set by hand.
+    struct AxisRange
+    {
+        double* max = nullptr;
+        double* min = nullptr;
+        bool* automatic = nullptr;
+        bool* second_automatic = nullptr;
+    };
+    // The scale dialog over this window sets the range, which is then no longer automatic;
+    // false without limits or when the user cancels.
+    bool SetRangeByDialog(const AxisRange& range);
+    // The axis panel's limits into the range, which is then no longer automatic; false
+    // without limits.
+    static bool SetRangeFromPanel(const CAxisPanel& panel, const AxisRange& range);
+
     // ---- Handlers of the base.
     void OnClose(wxCloseEvent& event);
     void OnSplitterChange(wxSplitterEvent& event);
@@ -216,6 +236,11 @@ public:
     wxSplitterWindow* m_setup_splitter = nullptr;
     wxGrid* m_display_table = nullptr;
     wxButton* m_table_options_button = nullptr;
+    // The set-up panel's controls that most modules have: its notebook, the analysed
+    // channel's choice and the status line. Null in a module without one.
+    wxNotebook* m_notebook = nullptr;
+    wxComboBox* m_channel_combo = nullptr;
+    wxStaticText* m_status_text = nullptr;
     bool m_show_template_buttons = true;
     bool m_show_sync_button = false;
     bool m_show_table_options = true;

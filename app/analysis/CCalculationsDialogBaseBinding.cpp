@@ -7,6 +7,7 @@
 #include "CDisplaySettings.h"
 #include "CAxisPanel.h"
 #include "CDisplayChannel.h"
+#include "AppResources.h"
 #include "CAnalysisDialogHost.h"
 #include "COfflineCalculationsOptionsDialog.h"
 #include "CResultsGridTable.h"
@@ -119,6 +120,36 @@ void CCalculationsDialogBase::FixResultAxisDivisions()
         panel->m_num_minor_divisions = settings->m_num_minor_divisions;
         panel->m_lock_minor_divisions = true;
     }
+}
+
+namespace {
+
+void StopAutomatic(const CCalculationsDialogBase::AxisRange& range)
+{
+    if (range.automatic)
+        *range.automatic = false;
+    if (range.second_automatic)
+        *range.second_automatic = false;
+}
+
+} // namespace
+
+bool CCalculationsDialogBase::SetRangeByDialog(const AxisRange& range)
+{
+    if (!range.max || !AppResources::SetScaleWithDialog(this, *range.max, *range.min))
+        return false;
+    StopAutomatic(range);
+    return true;
+}
+
+bool CCalculationsDialogBase::SetRangeFromPanel(const CAxisPanel& panel, const AxisRange& range)
+{
+    if (!range.max)
+        return false;
+    *range.max = panel.m_max;
+    *range.min = panel.m_min;
+    StopAutomatic(range);
+    return true;
 }
 
 void CCalculationsDialogBase::OnUpdateGraph(wxCommandEvent&)

@@ -11,10 +11,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(COfflineCalculationsOptionsDialog, CZvoDialog);
 
-COfflineCalculationsOptionsDialog::COfflineCalculationsOptionsDialog()
-{
-    Init();
-}
+COfflineCalculationsOptionsDialog::COfflineCalculationsOptionsDialog() = default;
 
 COfflineCalculationsOptionsDialog::COfflineCalculationsOptionsDialog(wxWindow* parent, const wxString* labels,
                                                                      int count, const Mask& mask, int id,
@@ -22,20 +19,7 @@ COfflineCalculationsOptionsDialog::COfflineCalculationsOptionsDialog(wxWindow* p
                                                                      const wxSize& size, long style)
     : m_labels(labels ? labels + 1 : nullptr), m_selection(mask), m_num_labels(labels && count > 0 ? count - 1 : 0)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-void COfflineCalculationsOptionsDialog::Init()
-{
-    m_parameter_list = nullptr;
-    m_time_choice = nullptr;
-}
-
-bool COfflineCalculationsOptionsDialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
-                                               const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void COfflineCalculationsOptionsDialog::CreateControls()

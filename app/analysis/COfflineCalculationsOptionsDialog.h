@@ -27,8 +27,6 @@ public:
     COfflineCalculationsOptionsDialog(wxWindow* parent, const wxString* labels, int count, const Mask& mask, int id,
                                       const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
 
-    void Init();
-    bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
     void CreateControls() override;
     // Bit 0, a bit per selected entry and the time choice's bit 255.
     void UpdateSelection();

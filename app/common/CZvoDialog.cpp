@@ -20,6 +20,12 @@ wxIcon CZvoDialog::GetIconResource(const wxString&)
     return wxNullIcon;
 }
 
+bool CZvoDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                        const wxSize& size, long style)
+{
+    return CreateDialog(parent, id, caption, pos, size, style);
+}
+
 bool CZvoDialog::CreateDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                               const wxSize& size, long style)
 {

@@ -24,6 +24,12 @@ public:
     static wxBitmap GetBitmapResource(const wxString& name);
     static wxIcon GetIconResource(const wxString& name);
 
+    // The second step of the two-step creation, for a dialog whose creation is no more than
+    // CreateDialog: a derived dialog without a Create of its own is created by this one,
+    // and its constructor with a parent calls it.
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxDEFAULT_DIALOG_STYLE);
+
     // A Yes/No question over the dialog with the question icon; true for Yes.
     bool AskYesNo(const wxString& caption, const wxString& text);
     // The program's text of an error code over the dialog, under "Error Dialog".

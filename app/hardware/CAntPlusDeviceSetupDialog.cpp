@@ -26,28 +26,12 @@ int CarriedBy(const wxComboBox& list, int entry)
 
 } // namespace
 
-CAntPlusDeviceSetupDialog::CAntPlusDeviceSetupDialog()
-{
-    Init();
-}
+CAntPlusDeviceSetupDialog::CAntPlusDeviceSetupDialog() = default;
 
 CAntPlusDeviceSetupDialog::CAntPlusDeviceSetupDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
                                                      const wxPoint& pos, const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-void CAntPlusDeviceSetupDialog::Init()
-{
-    m_enable_checkbox = nullptr;
-    m_port_chooser = nullptr;
-}
-
-bool CAntPlusDeviceSetupDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                       const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CAntPlusDeviceSetupDialog::CreateControls()

@@ -27,10 +27,6 @@ public:
     CAntPlusDeviceSetupDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                               const wxSize& size, long style);
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                long style);
-
     // The check box reads "Enable " and the (translated) device name and is set to enable;
     // the list holds the sticks the probe finds, the entry of port selected (else the
     // first), or "No Ant+ Device" alone.

@@ -2,6 +2,7 @@
 
 #include "CAcquisitionSettings.h"
 #include "CCompChannelSettings.h"
+#include "CFormGrid.h"
 #include "CGainTelegraphAmplifiers.h"
 #include "CTraceLog.h"
 #include "ZvoSaturatingCast.h"
@@ -15,55 +16,31 @@
 #include <cstdint>
 #include <map>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CGainTelegraphDialog, CZvoDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CGainTelegraphDialog, CChannelSetupDialog);
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CGainTelegraphDialog, CZvoDialog)
+wxBEGIN_EVENT_TABLE(CGainTelegraphDialog, CChannelSetupDialog)
     EVT_COMBOBOX(ID_GT_MANUFACTURER_COMBOBOX, CGainTelegraphDialog::OnManufacturerComboboxSelected)
 wxEND_EVENT_TABLE()
     // clang-format on
 
     CGainTelegraphDialog::CGainTelegraphDialog()
 {
-    Init();
 }
 
 CGainTelegraphDialog::CGainTelegraphDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                            const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CGainTelegraphDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                  const wxSize& size, long style)
-{
-    Init();
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CGainTelegraphDialog::Init()
-{
-    m_manufacturer_combo = nullptr;
-    m_amplifier_combo = nullptr;
-    m_signal_combo = nullptr;
-    m_telegraph_combo = nullptr;
-    m_cur_ch_index = 0;
-    m_amplifier_index = 0;
 }
 
 void CGainTelegraphDialog::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
-    auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
-    top->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-
+    CFormGrid form(this, top, wxALIGN_CENTER_HORIZONTAL | wxALL);
     const auto row = [&](const wxString& label, int id, const wxArrayString& entries) {
-        grid->Add(new wxStaticText(this, wxID_STATIC, label), 0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        auto* list = new wxComboBox(this, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, entries, wxCB_READONLY);
-        grid->Add(list, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        return list;
+        return form.AddRow(label, form.ChoiceList(id, wxDefaultSize, entries), wxEXPAND | CFormGrid::FIELD_FLAGS);
     };
     wxArrayString makers;
     for (const char* maker : CGainTelegraphAmplifiers::MAKER_NAMES)
@@ -75,11 +52,7 @@ void CGainTelegraphDialog::CreateControls()
     m_amplifier_combo = row(_("Amplifier"), ID_GT_AMPLIFIER_COMBOBOX, amplifiers);
     m_signal_combo = row(_("Signal Channel:"), ID_GT_SIGNAL_COMBOBOX, wxArrayString());
     m_telegraph_combo = row(_("Gain Telegraph Channel"), ID_GT_TELEGRAPH_COMBOBOX, wxArrayString());
-
-    grid->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0, wxALIGN_RIGHT | wxALL, 5);
-    auto* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    grid->Add(ok, 0, wxALIGN_LEFT | wxALL, 5);
+    form.AddCancelOkCells(wxALIGN_RIGHT | wxALL, wxALIGN_LEFT | wxALL);
 }
 
 void CGainTelegraphDialog::SetDialogParameters(CAcquisitionSettings* settings, int index)
@@ -111,10 +84,8 @@ void CGainTelegraphDialog::SetDialogParameters(CAcquisitionSettings* settings, i
 
 void CGainTelegraphDialog::GetSettings(CAcquisitionSettings* settings)
 {
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(
-            wxString::Format(wxT("CGainTelegraphDialog::GetSettings: m_cur_ch_index = %d \n"), m_cur_ch_index));
-    CCompChannelSettings& channel = settings->m_comp_settings[static_cast<size_t>(m_cur_ch_index)];
+    TraceGetSettings();
+    CCompChannelSettings& channel = ChannelEntry(*settings);
     channel.m_source_channels[0] = SelectedChannel(m_signal_combo, channel.m_source_channels[0]);
     channel.m_source_channels[1] = SelectedChannel(m_telegraph_combo, channel.m_source_channels[1]);
     if (m_manufacturer_combo->GetSelection() != wxNOT_FOUND)

@@ -1,7 +1,7 @@
 // Set-up of a gain-telegraph channel: the amplifier, its signal and its telegraph channel.
 #pragma once
 
-#include "CZvoDialog.h"
+#include "CChannelSetupDialog.h"
 
 #include <wx/translation.h>
 
@@ -13,7 +13,7 @@ class wxComboBox;
 // of the definition changes, and nothing is written before GetSettings. The channel lists
 // offer the raw channels and the computed channels before this one, so that a channel never
 // depends on itself or on a later one.
-class CGainTelegraphDialog : public CZvoDialog
+class CGainTelegraphDialog : public CChannelSetupDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CGainTelegraphDialog);
     wxDECLARE_EVENT_TABLE();
@@ -34,10 +34,6 @@ public:
                          const wxString& caption = _("Gain Telegraph Dialog"), const wxPoint& pos = wxDefaultPosition,
                          const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CGAINTELEGRAPHDIALOG,
-                const wxString& caption = _("Gain Telegraph Dialog"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
-    void Init();
     void CreateControls() override;
 
     // Fills the lists from computed channel index of the settings, which must exist.
@@ -51,14 +47,13 @@ public:
 
     void OnManufacturerComboboxSelected(wxCommandEvent& event);
 
-    wxComboBox* m_manufacturer_combo;
-    wxComboBox* m_amplifier_combo;
-    wxComboBox* m_signal_combo;
-    wxComboBox* m_telegraph_combo;
-    int m_cur_ch_index;
+    wxComboBox* m_manufacturer_combo = nullptr;
+    wxComboBox* m_amplifier_combo = nullptr;
+    wxComboBox* m_signal_combo = nullptr;
+    wxComboBox* m_telegraph_combo = nullptr;
     // Picking an amplifier does not change it: a change of maker selects the amplifier at
     // the same place of the new list.
-    int m_amplifier_index;
+    int m_amplifier_index = 0;
 
 private:
     // The mapped index attached to the list's selected entry, or `kept` without one.

@@ -1,5 +1,7 @@
 #include "CInputManager.h"
 
+#include "CFormGrid.h"
+
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
@@ -16,32 +18,13 @@ wxString GenericRangeText(float millivolts)
 
 } // namespace
 
-CInputManager::CInputManager() : CInputModeDialog(false)
-{
-    Init();
-}
+CInputManager::CInputManager() : CInputModeDialog(false) {}
 
 CInputManager::CInputManager(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                              const wxSize& size, long style)
     : CInputModeDialog(false)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CInputManager::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                           const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CInputManager::Init()
-{
-    m_range_combo = nullptr;
-    m_hp_combo = nullptr;
-    m_lp_combo = nullptr;
-    m_driven_ground = nullptr;
-    m_units_text = nullptr;
 }
 
 int CInputManager::GainOfRange(float millivolts)
@@ -55,16 +38,12 @@ void CInputManager::CreateControls()
     SetSizer(top);
     AddModeRows(top, wxCB_READONLY, wxDefaultSize, true);
 
-    auto* grid = new wxFlexGridSizer(0, 3, 0, 0);
-    top->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    CFormGrid grid(this, top, wxALIGN_CENTER_HORIZONTAL | wxALL, 3);
     wxStaticText* unit_text = nullptr;
     const auto add_row = [&](const wxString& label, int id, const wxArrayString& entries, const wxString& unit) {
-        grid->Add(new wxStaticText(this, wxID_STATIC, label), 0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        auto* list = new wxComboBox(this, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, entries, wxCB_READONLY);
+        wxComboBox* list = grid.AddRow(label, grid.ChoiceList(id, wxDefaultSize, entries));
         list->SetSelection(0);
-        grid->Add(list, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        unit_text = new wxStaticText(this, wxID_STATIC, unit);
-        grid->Add(unit_text, 0, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        unit_text = grid.AddLabel(unit, wxID_STATIC, CFormGrid::FIELD_FLAGS);
         return list;
     };
     wxArrayString ranges;

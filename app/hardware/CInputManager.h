@@ -31,10 +31,6 @@ public:
                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
                   long style = SYMBOL_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CINPUTMANAGER, const wxString& caption = _("Input Manager"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                long style = SYMBOL_STYLE);
-    void Init();
     void CreateControls() override;
 
     void UpdateDialogWithData(const std::vector<CChannelMode>& modes, int current);
@@ -46,11 +42,11 @@ public:
 
     const CInputModeTables m_tables = CInputModeTables::Generic();
 
-    wxComboBox* m_range_combo;
-    wxComboBox* m_hp_combo;
-    wxComboBox* m_lp_combo;
-    wxCheckBox* m_driven_ground;
-    wxStaticText* m_units_text;
+    wxComboBox* m_range_combo = nullptr;
+    wxComboBox* m_hp_combo = nullptr;
+    wxComboBox* m_lp_combo = nullptr;
+    wxCheckBox* m_driven_ground = nullptr;
+    wxStaticText* m_units_text = nullptr;
 
 private:
     void LoadValues(int index) override;

@@ -1,6 +1,7 @@
 #include "CInputManager648Bio.h"
 
 #include "CChannelUnitsSettings.h"
+#include "CFormGrid.h"
 
 #include <wx/combobox.h>
 #include <wx/sizer.h>
@@ -77,16 +78,10 @@ void CInputManager648Bio::CreateControls()
     SetSizer(top);
     AddModeRows(top, wxCB_READONLY, wxDefaultSize, true);
 
-    auto* grid = new wxFlexGridSizer(0, 3, 0, 0);
-    top->Add(grid, 0, wxEXPAND | wxALL, 5);
+    CFormGrid grid(this, top, wxEXPAND | wxALL, 3);
     const auto add_row = [&](const wxString& label, wxComboBox*& list, int id, const wxString& unit) {
-        grid->Add(new wxStaticText(this, wxID_STATIC, label), 0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        list = new wxComboBox(this, id, wxEmptyString, wxDefaultPosition, wxSize(VALUE_LIST_WIDTH, -1), wxArrayString(),
-                              wxCB_READONLY);
-        grid->Add(list, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        auto* text = new wxStaticText(this, wxID_STATIC, unit);
-        grid->Add(text, 0, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        return text;
+        list = grid.AddRow(label, grid.ChoiceList(id, wxSize(VALUE_LIST_WIDTH, -1)));
+        return grid.AddLabel(unit, wxID_STATIC, CFormGrid::FIELD_FLAGS);
     };
     add_row(_("High pass Filter"), m_hp_combo, ID_INPUT_HP_COMBOBOX, _("Hz"));
     add_row(_("Low Pass Filter"), m_lp_combo, ID_INPUT_LP_COMBOBOX, _("Hz"));

@@ -1,6 +1,7 @@
 #include "CInputManagerKXX.h"
 
 #include "CChannelUnitsSettings.h"
+#include "CFormGrid.h"
 #include "ZvoThousandths.h"
 
 #include <wx/combobox.h>
@@ -52,33 +53,25 @@ void CInputManagerKXX::CreateControls()
 
     AddModeRows(top, wxCB_DROPDOWN, wxSize(200, -1), false);
 
-    auto* grid = new wxFlexGridSizer(0, 3, 0, 0);
-    top->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    const auto label = [&](const wxString& text, int flags) {
-        grid->Add(new wxStaticText(this, wxID_STATIC, text), 0, flags | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    };
-    label(_("Gain"), wxALIGN_RIGHT);
-    m_range_combo = new wxComboBox(this, ID_INPUT_RANGE_COMBOBOX, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                   wxArrayString(), wxCB_READONLY);
-    grid->Add(m_range_combo, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    label(wxEmptyString, wxALIGN_LEFT);
+    CFormGrid grid(this, top, wxALIGN_CENTER_HORIZONTAL | wxALL, 3);
+    const auto unit = [&](const wxString& text) { grid.AddLabel(text, wxID_STATIC, CFormGrid::FIELD_FLAGS); };
+    m_range_combo = grid.AddRow(_("Gain"), grid.ChoiceList(ID_INPUT_RANGE_COMBOBOX), wxEXPAND | CFormGrid::FIELD_FLAGS);
+    unit(wxEmptyString);
 
-    label(_("High pass Filter"), wxALIGN_RIGHT);
     // The fields are at least 75 pixels wide, and as wide as the toolkit's spin buttons need.
     m_hp_spin = new wxSpinCtrlDouble(this, ID_INPUT_HP_SPINCTRL, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                      wxSP_ARROW_KEYS, 0, MAX_HIGH_PASS_HZ, 0, 1);
     // A corner is kept in thousandths of a hertz.
     m_hp_spin->SetDigits(3);
     m_hp_spin->SetMinSize(wxSize(std::max(75, m_hp_spin->GetBestSize().x), -1));
-    grid->Add(m_hp_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    label(_("Hz"), wxALIGN_LEFT);
+    grid.AddRow(_("High pass Filter"), m_hp_spin);
+    unit(_("Hz"));
 
-    label(_("Low Pass Filter"), wxALIGN_RIGHT);
     m_lp_spin = new wxSpinCtrl(this, ID_INPUT_LP_SPINCTRL, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                wxSP_ARROW_KEYS, MIN_LOW_PASS_HZ, MAX_LOW_PASS_HZ, MAX_LOW_PASS_HZ);
     m_lp_spin->SetMinSize(wxSize(std::max(75, m_lp_spin->GetBestSize().x), -1));
-    grid->Add(m_lp_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    label(_("Hz"), wxALIGN_LEFT);
+    grid.AddRow(_("Low Pass Filter"), m_lp_spin);
+    unit(_("Hz"));
 
     AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
 }

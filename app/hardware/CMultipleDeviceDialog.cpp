@@ -27,31 +27,12 @@ wxBEGIN_EVENT_TABLE(CMultipleDeviceDialog, CZvoDialog) wxEND_EVENT_TABLE()
 
 } // namespace
 
-CMultipleDeviceDialog::CMultipleDeviceDialog()
-{
-    Init();
-}
+CMultipleDeviceDialog::CMultipleDeviceDialog() = default;
 
 CMultipleDeviceDialog::CMultipleDeviceDialog(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                              const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-void CMultipleDeviceDialog::Init()
-{
-    m_model_chooser1 = nullptr;
-    m_model_chooser2 = nullptr;
-    m_model_chooser3 = nullptr;
-    m_model_chooser4 = nullptr;
-    m_selected_models.clear();
-}
-
-bool CMultipleDeviceDialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
-                                   const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CMultipleDeviceDialog::CreateControls()

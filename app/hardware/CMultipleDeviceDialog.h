@@ -29,9 +29,7 @@ public:
     CMultipleDeviceDialog(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                           long style);
 
-    void Init();
     // True, always; the dialog takes the size its contents need and stands centred.
-    bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
     void CreateControls() override;
     // The model numbers chosen, master first: one to four, repeats kept.
     std::vector<int> GetSelectedModels();

@@ -29,12 +29,6 @@ CExportParametersDlg::CExportParametersDlg(wxWindow* parent, wxWindowID id, cons
     Create(parent, id, caption, pos, size, style);
 }
 
-bool CExportParametersDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                  const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
 void CExportParametersDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

@@ -36,12 +36,6 @@ wxBEGIN_EVENT_TABLE(CScriptingSetupDialog, CZvoDialog)
     Create(parent, id, caption, pos, size, style);
 }
 
-bool CScriptingSetupDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                   const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
 namespace {
 
 wxBoxSizer* ScriptButtonPair(wxWindow* parent, int first_id, const wxString& first, int second_id,

@@ -41,8 +41,6 @@ public:
     CScriptingSetupDialog() = default;
     CScriptingSetupDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                           const wxSize& size, long style);
-    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                long style);
 
     void SetScriptingArray(std::vector<CScriptingInfo> scripts);
     const std::vector<CScriptingInfo>& GetScriptingArray() const { return m_scripts; }

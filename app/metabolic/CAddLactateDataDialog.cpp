@@ -9,27 +9,12 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CAddLactateDataDialog, CZvoDialog);
 
-CAddLactateDataDialog::CAddLactateDataDialog()
-{
-    Init();
-}
+CAddLactateDataDialog::CAddLactateDataDialog() = default;
 
 CAddLactateDataDialog::CAddLactateDataDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
                                              const wxPoint& pos, const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CAddLactateDataDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                   const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CAddLactateDataDialog::Init()
-{
-    m_grid = nullptr;
 }
 
 void CAddLactateDataDialog::CreateControls()

@@ -72,12 +72,6 @@ CSpiroCalDlg::CSpiroCalDlg(wxWindow* parent, int subtype, wxWindowID id, const w
     Create(parent, id, caption, pos, size, style);
 }
 
-bool CSpiroCalDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                          const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
 void CSpiroCalDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

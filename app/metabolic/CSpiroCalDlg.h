@@ -59,9 +59,6 @@ public:
     CSpiroCalDlg(wxWindow* parent, int subtype, wxWindowID id = ID_CSPIROCALDLG,
                  const wxString& caption = _("Spirometer Calibration Dialog"), const wxPoint& pos = wxDefaultPosition,
                  const wxSize& size = wxDefaultSize, long style = SYMBOL_STYLE);
-    bool Create(wxWindow* parent, wxWindowID id = ID_CSPIROCALDLG,
-                const wxString& caption = _("Spirometer Calibration Dialog"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = SYMBOL_STYLE);
     void CreateControls() override;
 
     // Fills the rows from computed-channel definition index of settings; channel (may be

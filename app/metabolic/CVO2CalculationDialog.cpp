@@ -23,9 +23,9 @@
 
 #include "pictures/threshold.xpm"
 
-wxIMPLEMENT_DYNAMIC_CLASS(CVO2CalculationDialog, CZvoDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CVO2CalculationDialog, CChannelSetupDialog);
 
-wxBEGIN_EVENT_TABLE(CVO2CalculationDialog, CZvoDialog)
+wxBEGIN_EVENT_TABLE(CVO2CalculationDialog, CChannelSetupDialog)
     EVT_CHOICE(ID_GAS_CHOICE, CVO2CalculationDialog::OnGasComboboxSelected)
         EVT_CHOICE(ID_VOLUME_CHOICE, CVO2CalculationDialog::OnVolumeComboboxSelected)
             EVT_RADIOBUTTON(ID_PERCENT_RADIO, CVO2CalculationDialog::OnFnprefPeriodicPercentRadiobuttonSelected)
@@ -58,31 +58,12 @@ wxBEGIN_EVENT_TABLE(CVO2CalculationDialog, CZvoDialog)
 
 } // namespace
 
-CVO2CalculationDialog::CVO2CalculationDialog()
-{
-    Init();
-}
+CVO2CalculationDialog::CVO2CalculationDialog() = default;
 
 CVO2CalculationDialog::CVO2CalculationDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
                                              const wxPoint& pos, const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CVO2CalculationDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                   const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CVO2CalculationDialog::Init()
-{
-    m_gas_choice = m_volume_choice = nullptr;
-    m_threshold_spin = m_tolerance_spin = m_weight_spin = m_inhaled_spin = nullptr;
-    m_threshold_units = m_tolerance_units = m_gas_label = m_inhaled_label = nullptr;
-    m_percent_radio = m_absolute_radio = nullptr;
-    m_chart = nullptr;
 }
 
 void CVO2CalculationDialog::CreateControls()
@@ -321,10 +302,8 @@ void CVO2CalculationDialog::OnSpinctrlUpdated(wxSpinDoubleEvent&)
 
 void CVO2CalculationDialog::GetSettings(CAcquisitionSettings* settings)
 {
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(
-            wxString::Format(wxT("CVO2CalculationDialog::GetSettings: m_cur_ch_index = %d \n"), m_cur_ch_index));
-    CCompChannelSettings& record = settings->m_comp_settings.at(static_cast<size_t>(m_cur_ch_index));
+    TraceGetSettings();
+    CCompChannelSettings& record = ChannelEntry(*settings);
     CSourceChannelList::ReadSelected(m_gas_choice, record.m_source_channels[0]);
     CSourceChannelList::ReadSelected(m_volume_choice, record.m_source_channels[1]);
     const double threshold = CStepSpin::Value(m_threshold_spin);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "CMetabolicOutputLevels.h"
-#include "CZvoDialog.h"
+#include "CChannelSetupDialog.h"
 
 #include <wx/translation.h>
 
@@ -23,7 +23,7 @@ class wxStaticText;
 // mode the record's levels are refreshed for the current scale as soon as the gas channel
 // is shown, before OK. Without a display channel of the gas channel (or with a range of no
 // height) the chart is hidden and the record's levels stay as stored. GUI thread only.
-class CVO2CalculationDialog : public CZvoDialog
+class CVO2CalculationDialog : public CChannelSetupDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CVO2CalculationDialog);
     wxDECLARE_EVENT_TABLE();
@@ -49,10 +49,6 @@ public:
                           const wxString& caption = _("Metabolic Output Calculation Dialog"),
                           const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                           long style = SYMBOL_STYLE);
-    bool Create(wxWindow* parent, wxWindowID id = ID_CVO2CALCULATIONDIALOG,
-                const wxString& caption = _("Metabolic Output Calculation Dialog"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = SYMBOL_STYLE);
-    void Init();
     void CreateControls() override;
 
     void SetDialogParameters(CPlxDocument* document, CAcquisitionSettings* settings, int index);
@@ -82,7 +78,6 @@ public:
     wxStaticText* m_inhaled_label = nullptr;
     wxString m_units;
     CMetabolicOutputLevels m_range;
-    int m_cur_ch_index = 0;
     CPlxDocument* m_document = nullptr;
     CCompChannelSettings* m_record = nullptr;
 

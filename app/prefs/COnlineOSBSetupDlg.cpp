@@ -1,6 +1,7 @@
 #include "COnlineOSBSetupDlg.h"
 
 #include "CAcquisitionSettings.h"
+#include "CFormGrid.h"
 #include "COnlineSetupLists.h"
 #include "CPlxDocument.h"
 #include "CZvoOnlineCalcData.h"
@@ -36,34 +37,19 @@ COnlineOSBSetupDlg::COnlineOSBSetupDlg(wxWindow* parent, wxWindowID id, const wx
     Create(parent, id, caption, pos, size, style);
 }
 
-bool COnlineOSBSetupDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
 void COnlineOSBSetupDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
     auto* first = new wxBoxSizer(wxHORIZONTAL);
     top->Add(first, 1, wxEXPAND | wxALL, 5);
-    auto* channels = new wxFlexGridSizer(0, 2, 0, 0);
-    first->Add(channels, 0, wxALIGN_TOP | wxALL, 5);
-    const auto channel_row = [&](wxStaticText*& label, const wxString& text, wxComboBox*& box, int id) {
-        label = new wxStaticText(this, wxID_STATIC, text);
-        channels->Add(label, 0, wxALIGN_CENTER | wxALL, 5);
-        box = new wxComboBox(this, id, wxString(), wxDefaultPosition, wxSize(140, -1), 0, nullptr, wxCB_READONLY);
-        channels->Add(box, 0, wxALIGN_CENTER | wxALL, 5);
-    };
-    channel_row(m_co2_label, _("CO2  Channel"), m_co2_channel, ID_CO2_CHANNEL);
-    channel_row(m_spo2_label, _("SPO2 Channel"), m_spo2_channel, ID_SPO2_CHANNEL);
-    channel_row(m_pulse_label, _("Pulse Channel"), m_pulse_channel, ID_PULSE_CHANNEL);
-    auto* calculations = new wxStaticBoxSizer(wxVERTICAL, this, _("Calculations"));
-    first->Add(calculations, 1, wxEXPAND | wxALL, 5);
-    m_calculations_list =
-        new wxListBox(this, ID_CALCULATIONS_LIST, wxDefaultPosition, wxSize(-1, 150), 0, nullptr, wxLB_EXTENDED);
-    calculations->Add(m_calculations_list, 1, wxEXPAND | wxALL, 5);
+    CFormGrid channels(this, first, wxALIGN_TOP | wxALL);
+    const int cell = wxALIGN_CENTER | wxALL;
+    m_co2_channel = channels.AddChoiceRow(_("CO2  Channel"), ID_CO2_CHANNEL, wxSize(140, -1), cell, &m_co2_label);
+    m_spo2_channel = channels.AddChoiceRow(_("SPO2 Channel"), ID_SPO2_CHANNEL, wxSize(140, -1), cell, &m_spo2_label);
+    m_pulse_channel =
+        channels.AddChoiceRow(_("Pulse Channel"), ID_PULSE_CHANNEL, wxSize(140, -1), cell, &m_pulse_label);
+    m_calculations_list = COnlineSetupLists::AddCalculationsBox(this, first, ID_CALCULATIONS_LIST, 150);
 
     const int flags = wxALIGN_CENTER_VERTICAL | wxALL;
     auto* average = new wxBoxSizer(wxHORIZONTAL);
@@ -74,13 +60,8 @@ void COnlineOSBSetupDlg::CreateControls()
     average->Add(m_average_minutes, 0, flags, 5);
     average->Add(new wxStaticText(this, wxID_STATIC, _("minutes.")), 0, flags, 5);
 
-    auto* export_row = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(export_row, 0, wxEXPAND | wxALL, 5);
-    m_redirect_combo = COnlineSetupLists::CreateExportModeBox(this, ID_REDIRECT_COMBOBOX);
-    export_row->Add(m_redirect_combo, 0, flags, 5);
-    m_export_file_text = new wxTextCtrl(this, ID_EXPORT_FILE_TEXT, wxString());
-    export_row->Add(m_export_file_text, 1, flags, 5);
-    export_row->Add(new wxButton(this, ID_EXPORT_FILE_BUTTON, _("Browse")), 0, flags, 5);
+    COnlineSetupLists::AddExportRow(this, top, ID_REDIRECT_COMBOBOX, ID_EXPORT_FILE_TEXT, ID_EXPORT_FILE_BUTTON,
+                                    m_redirect_combo, m_export_file_text);
 
     const auto percent_row = [&](const wxString& text, wxSpinCtrl*& spin, int id, int minimum, int maximum, int initial,
                                  int unit_id) {

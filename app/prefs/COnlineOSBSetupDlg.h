@@ -47,9 +47,6 @@ public:
                        const wxString& caption = _("Online Calculation Setup"), const wxPoint& pos = wxDefaultPosition,
                        const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_DIALOG, const wxString& caption = _("Online Calculation Setup"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                long style = SYMBOL_STYLE);
     void CreateControls() override;
 
     void SetupDialogParameters(CPlxDocument* document, int index);

@@ -2,14 +2,15 @@
 
 #include "CAcquisitionSettings.h"
 #include "CCompChannelSettings.h"
+#include "CFormGrid.h"
 #include "COnlineAveraging.h"
+#include "COnlineSetupLists.h"
 #include "COnlineThresholdCursor.h"
 #include "COnlineThresholdPreview.h"
 #include "CPlxDocument.h"
 #include "CZvoBaseChart.h"
 #include "CZvoOnlineCalcData.h"
 #include "FnSetupChannelData.h"
-#include "COnlineSetupLists.h"
 
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -62,17 +63,11 @@ void COnlinePVLoopSetupDlg::CreateControls()
 
     auto* left = new wxBoxSizer(wxVERTICAL);
     upper->Add(left, 0, wxALIGN_TOP | wxALL, 5);
-    auto* channels = new wxFlexGridSizer(0, 2, 0, 0);
-    left->Add(channels, 0, wxALL, 0);
-    channels->Add(new wxStaticText(this, wxID_STATIC, _("Pressure Channel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_pressure_channel = new wxComboBox(this, ID_PV_P_COMBOBOX, wxString(), wxDefaultPosition, wxSize(160, -1), 0,
-                                        nullptr, wxCB_READONLY);
-    channels->Add(m_pressure_channel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_volume_label = new wxStaticText(this, wxID_STATIC, _("Volume Channel"));
-    channels->Add(m_volume_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_volume_channel = new wxComboBox(this, ID_PV_V_COMBOBOX, wxString(), wxDefaultPosition, wxSize(160, -1), 0,
-                                      nullptr, wxCB_READONLY);
-    channels->Add(m_volume_channel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    CFormGrid channels(this, left, wxALL, 2, 0);
+    const int cell = wxALIGN_CENTER_VERTICAL | wxALL;
+    m_pressure_channel = channels.AddChoiceRow(_("Pressure Channel"), ID_PV_P_COMBOBOX, wxSize(160, -1), cell);
+    m_volume_channel =
+        channels.AddChoiceRow(_("Volume Channel"), ID_PV_V_COMBOBOX, wxSize(160, -1), cell, &m_volume_label);
 
     auto* average = new wxStaticBoxSizer(wxHORIZONTAL, this, _("Average"));
     left->Add(average, 0, wxEXPAND | wxALL, 5);
@@ -91,19 +86,9 @@ void COnlinePVLoopSetupDlg::CreateControls()
     m_seconds_label = new wxStaticText(this, ID_PV_SECONDS_LABEL, _("sec"));
     average->Add(m_seconds_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    auto* calculations = new wxStaticBoxSizer(wxVERTICAL, this, _("Calculations"));
-    upper->Add(calculations, 1, wxEXPAND | wxALL, 5);
-    m_calculations_list =
-        new wxListBox(this, ID_CALCULATIONS_LIST, wxDefaultPosition, wxSize(-1, 200), 0, nullptr, wxLB_EXTENDED);
-    calculations->Add(m_calculations_list, 1, wxEXPAND | wxALL, 5);
-
-    auto* export_row = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(export_row, 0, wxEXPAND | wxALL, 5);
-    m_redirect_combo = COnlineSetupLists::CreateExportModeBox(this, ID_REDIRECT_COMBOBOX);
-    export_row->Add(m_redirect_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_export_file_text = new wxTextCtrl(this, ID_EXPORT_FILE_TEXT, wxString());
-    export_row->Add(m_export_file_text, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    export_row->Add(new wxButton(this, ID_EXPORT_FILE_BUTTON, _("Browse")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_calculations_list = COnlineSetupLists::AddCalculationsBox(this, upper, ID_CALCULATIONS_LIST, 200);
+    COnlineSetupLists::AddExportRow(this, top, ID_REDIRECT_COMBOBOX, ID_EXPORT_FILE_TEXT, ID_EXPORT_FILE_BUTTON,
+                                    m_redirect_combo, m_export_file_text);
 
     m_preview = COnlineThresholdPreview::Create(this, top, ID_PERCENT_RADIO, ID_ABSOLUTE_RADIO, ID_PREVIEW_CHART);
     m_percent_radio = m_preview->m_percent_radio;

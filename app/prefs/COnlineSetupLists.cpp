@@ -3,11 +3,14 @@
 #include "CFileChooser.h"
 #include "FnSetupChannelData.h"
 
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/filename.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
 #include <wx/spinctrl.h>
+#include <wx/statbox.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -19,6 +22,28 @@ wxComboBox* COnlineSetupLists::CreateExportModeBox(wxWindow* parent, int id)
     auto* box = new wxComboBox(parent, id, modes[0], wxDefaultPosition, wxDefaultSize, 3, modes, wxCB_READONLY);
     box->SetSelection(0);
     return box;
+}
+
+void COnlineSetupLists::AddExportRow(wxWindow* parent, wxSizer* top, int mode_id, int path_id, int browse_id,
+                                     wxComboBox*& mode, wxTextCtrl*& path)
+{
+    const int flags = wxALIGN_CENTER_VERTICAL | wxALL;
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(row, 0, wxEXPAND | wxALL, 5);
+    mode = CreateExportModeBox(parent, mode_id);
+    row->Add(mode, 0, flags, 5);
+    path = new wxTextCtrl(parent, path_id, wxString());
+    row->Add(path, 1, flags, 5);
+    row->Add(new wxButton(parent, browse_id, _("Browse")), 0, flags, 5);
+}
+
+wxListBox* COnlineSetupLists::AddCalculationsBox(wxWindow* parent, wxSizer* row, int id, int height)
+{
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, _("Calculations"));
+    row->Add(box, 1, wxEXPAND | wxALL, 5);
+    auto* list = new wxListBox(parent, id, wxDefaultPosition, wxSize(-1, height), 0, nullptr, wxLB_EXTENDED);
+    box->Add(list, 1, wxEXPAND | wxALL, 5);
+    return list;
 }
 
 int COnlineSetupLists::ExportModePosition(int32_t mode)

@@ -8,6 +8,7 @@
 
 class wxComboBox;
 class wxListBox;
+class wxSizer;
 class wxSpinCtrl;
 class wxTextCtrl;
 class wxWindow;
@@ -22,6 +23,13 @@ public:
     // The read-only box of "No Export", "Export to Journal" and "Export to File", the first
     // selected.
     static wxComboBox* CreateExportModeBox(wxWindow* parent, int id);
+    // The export row added under `top`: the export choice, the file's path and its "Browse"
+    // button, with the ids the dialog gives them.
+    static void AddExportRow(wxWindow* parent, wxSizer* top, int mode_id, int path_id, int browse_id, wxComboBox*& mode,
+                             wxTextCtrl*& path);
+    // The "Calculations" box holding the list of outputs, of which several can be chosen,
+    // added to `row` with proportion 1; the list, `height` pixels high.
+    static wxListBox* AddCalculationsBox(wxWindow* parent, wxSizer* row, int id, int height);
     // The box position of a stored export mode; a mode of 2 or more writes the file.
     static int ExportModePosition(int32_t mode);
     // False, after telling the user, when "Export to File" is chosen and no file is named:

@@ -2,6 +2,7 @@
 
 #include "CAcquisitionSettings.h"
 #include "CCompChannelSettings.h"
+#include "CFormGrid.h"
 #include "CMetabolicChannelRoles.h"
 #include "COnlineSetupLists.h"
 #include "COnlineThresholdPreview.h"
@@ -41,12 +42,6 @@ ConlineMBsetupdlg::ConlineMBsetupdlg(wxWindow* parent, wxWindowID id, const wxSt
 
 ConlineMBsetupdlg::~ConlineMBsetupdlg() = default;
 
-bool ConlineMBsetupdlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                               const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
 void ConlineMBsetupdlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -57,16 +52,10 @@ void ConlineMBsetupdlg::CreateControls()
     upper->Add(left, 0, wxALIGN_TOP | wxALL, 5);
     const int flags = wxALIGN_CENTER_VERTICAL | wxALL;
 
-    auto* channels = new wxFlexGridSizer(0, 2, 0, 0);
-    left->Add(channels, 0, wxALL, 0);
-    const auto channel_row = [&](const wxString& text, wxComboBox*& box, int id) {
-        channels->Add(new wxStaticText(this, wxID_STATIC, text), 0, flags, 5);
-        box = new wxComboBox(this, id, wxString(), wxDefaultPosition, wxSize(140, -1), 0, nullptr, wxCB_READONLY);
-        channels->Add(box, 0, flags, 5);
-    };
-    channel_row(_("CO2 Channel"), m_co2_channel, ID_CO2_COMBOBOX);
-    channel_row(_("O2 Channel"), m_o2_channel, ID_O2_COMBOBOX);
-    channel_row(_("Volume Channel"), m_volume_channel, ID_VOL_COMBOBOX);
+    CFormGrid channels(this, left, wxALL, 2, 0);
+    m_co2_channel = channels.AddChoiceRow(_("CO2 Channel"), ID_CO2_COMBOBOX, wxSize(140, -1), flags);
+    m_o2_channel = channels.AddChoiceRow(_("O2 Channel"), ID_O2_COMBOBOX, wxSize(140, -1), flags);
+    m_volume_channel = channels.AddChoiceRow(_("Volume Channel"), ID_VOL_COMBOBOX, wxSize(140, -1), flags);
     m_missing_text = new wxStaticText(this, wxID_STATIC, wxString());
     left->Add(m_missing_text, 0, wxALL, 5);
 
@@ -96,11 +85,7 @@ void ConlineMBsetupdlg::CreateControls()
     numbers->Add(m_inhaled_co2, 0, flags, 5);
     label(_("%"));
 
-    auto* calculations = new wxStaticBoxSizer(wxVERTICAL, this, _("Calculations"));
-    upper->Add(calculations, 1, wxEXPAND | wxALL, 5);
-    m_calculations_list =
-        new wxListBox(this, ID_CALCULATIONS_LIST, wxDefaultPosition, wxSize(-1, 200), 0, nullptr, wxLB_EXTENDED);
-    calculations->Add(m_calculations_list, 1, wxEXPAND | wxALL, 5);
+    m_calculations_list = COnlineSetupLists::AddCalculationsBox(this, upper, ID_CALCULATIONS_LIST, 200);
 
     m_preview = COnlineThresholdPreview::Create(this, top, ID_PERCENT_RADIO, ID_ABSOLUTE_RADIO, ID_PREVIEW_CHART);
     m_percent_radio = m_preview->m_percent_radio;

@@ -62,10 +62,6 @@ public:
                       long style = SYMBOL_STYLE);
     ~ConlineMBsetupdlg() override;
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_DIALOG,
-                const wxString& caption = _("Online Metabolic Calculations Setup"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(500, 300),
-                long style = SYMBOL_STYLE);
     void CreateControls() override;
 
     void SetupDialogParameters(CPlxDocument* document, int online_index);

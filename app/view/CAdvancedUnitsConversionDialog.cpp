@@ -25,40 +25,12 @@ wxEND_EVENT_TABLE()
 
     CAdvancedUnitsConversionDialog::CAdvancedUnitsConversionDialog()
 {
-    Init();
 }
 
 CAdvancedUnitsConversionDialog::CAdvancedUnitsConversionDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
                                                                const wxPoint& pos, const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CAdvancedUnitsConversionDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                            const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CAdvancedUnitsConversionDialog::Init()
-{
-    m_chart = nullptr;
-    m_next_block_checkbox = nullptr;
-    m_all_blocks_checkbox = nullptr;
-    m_left_label = nullptr;
-    m_left_raw_spin = nullptr;
-    m_left_units_spin = nullptr;
-    m_right_label = nullptr;
-    m_right_raw_spin = nullptr;
-    m_right_units_spin = nullptr;
-    m_units_text = nullptr;
-    m_dspl_channel = nullptr;
-    m_new_slope = 1.0;
-    m_new_offset = 0.0;
-    m_current_slope = 1.0;
-    m_current_offset = 0.0;
-    m_num_points = 0;
 }
 
 void CAdvancedUnitsConversionDialog::CreateControls()

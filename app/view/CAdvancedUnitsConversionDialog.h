@@ -57,10 +57,6 @@ public:
                                    long style = SYMBOL_STYLE);
     ~CAdvancedUnitsConversionDialog() override = default;
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CADVANCEDUNITSCONVERSIONDIALOG,
-                const wxString& caption = _("Advanced Units Conversion Dialog"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
-    void Init();
     void CreateControls() override;
 
     // Prepares the dialog for the channel (borrowed; it must outlive the dialog) around the
@@ -84,23 +80,23 @@ public:
     // decimals it shows, and 0 for a value that is not a number.
     static double BoxValue(double value);
 
-    CZvoBaseChart* m_chart;
-    wxCheckBox* m_next_block_checkbox;
-    wxCheckBox* m_all_blocks_checkbox;
-    wxStaticText* m_left_label;
-    wxSpinCtrlDouble* m_left_raw_spin;
-    wxSpinCtrlDouble* m_left_units_spin;
-    wxStaticText* m_right_label;
-    wxSpinCtrlDouble* m_right_raw_spin;
-    wxSpinCtrlDouble* m_right_units_spin;
-    wxTextCtrl* m_units_text;
-    CDisplayChannel* m_dspl_channel;
+    CZvoBaseChart* m_chart = nullptr;
+    wxCheckBox* m_next_block_checkbox = nullptr;
+    wxCheckBox* m_all_blocks_checkbox = nullptr;
+    wxStaticText* m_left_label = nullptr;
+    wxSpinCtrlDouble* m_left_raw_spin = nullptr;
+    wxSpinCtrlDouble* m_left_units_spin = nullptr;
+    wxStaticText* m_right_label = nullptr;
+    wxSpinCtrlDouble* m_right_raw_spin = nullptr;
+    wxSpinCtrlDouble* m_right_units_spin = nullptr;
+    wxTextCtrl* m_units_text = nullptr;
+    CDisplayChannel* m_dspl_channel = nullptr;
     wxString m_units_str;
-    double m_new_slope;
-    double m_new_offset;
-    double m_current_slope;
-    double m_current_offset;
-    int32_t m_num_points;
+    double m_new_slope = 1.0;
+    double m_new_offset = 0.0;
+    double m_current_slope = 1.0;
+    double m_current_offset = 0.0;
+    int32_t m_num_points = 0;
     std::vector<float> m_cursor_positions;
 
 private:

@@ -17,10 +17,10 @@
 #include <algorithm>
 #include <climits>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CDigInputSetupDlg, CZvoDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CDigInputSetupDlg, CChannelSetupDialog);
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CDigInputSetupDlg, CZvoDialog)
+wxBEGIN_EVENT_TABLE(CDigInputSetupDlg, CChannelSetupDialog)
     EVT_CHECKBOX(ID_DIN_LEGEND_SEL_CHECKBOX, CDigInputSetupDlg::OnDinLegendSelCheckboxClick)
     EVT_CHECKBOX(ID_DIN_LEGEND_COMPLEMENT_CHECKBOX, CDigInputSetupDlg::OnDinLegendComplementCheckboxClick)
     EVT_CHECKBOX(ID_DIN_LEGEND_UNSEL_CHECKBOX, CDigInputSetupDlg::OnDinLegendUnselCheckboxClick)
@@ -29,33 +29,12 @@ wxEND_EVENT_TABLE()
 
     CDigInputSetupDlg::CDigInputSetupDlg()
 {
-    Init();
 }
 
 CDigInputSetupDlg::CDigInputSetupDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                      const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CDigInputSetupDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                               const wxSize& size, long style)
-{
-    Init();
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CDigInputSetupDlg::Init()
-{
-    m_reset_time_spin = nullptr;
-    m_legend_sel_checkbox = nullptr;
-    m_legend_complement_checkbox = nullptr;
-    m_legend_unsel_checkbox = nullptr;
-    std::fill(std::begin(m_bit_labels), std::end(m_bit_labels), nullptr);
-    std::fill(std::begin(m_bit_checkboxes), std::end(m_bit_checkboxes), nullptr);
-    m_any_all_combo = nullptr;
-    m_cur_ch_index = 0;
 }
 
 void CDigInputSetupDlg::CreateControls()
@@ -118,7 +97,7 @@ void CDigInputSetupDlg::CreateControls()
 void CDigInputSetupDlg::SetDialogParameters(CAcquisitionSettings* settings, int index)
 {
     m_cur_ch_index = index;
-    const CCompChannelSettings& channel = settings->m_comp_settings[index];
+    const CCompChannelSettings& channel = ChannelEntry(*settings);
     // The evaluation reads 0 as "any" and every other value as "all".
     m_any_all_combo->SetSelection(WholeParameter(channel.m_parameters[3]) == 0 ? 0 : 1);
     m_reset_time_spin->SetValue(
@@ -137,9 +116,7 @@ void CDigInputSetupDlg::SetDialogParameters(CAcquisitionSettings* settings, int 
 
 void CDigInputSetupDlg::GetSettings(CAcquisitionSettings* settings)
 {
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxString::Format(wxT("CDigInputSetupDlg::GetSettings: m_cur_ch_index = %d \n"),
-                                           static_cast<int>(m_cur_ch_index)));
+    TraceGetSettings();
     unsigned selected = 0;
     unsigned complemented = 0;
     for (int bit = 0; bit < NUM_BITS; ++bit) {
@@ -149,7 +126,7 @@ void CDigInputSetupDlg::GetSettings(CAcquisitionSettings* settings)
         else if (state == wxCHK_UNDETERMINED)
             complemented |= 1u << bit;
     }
-    CCompChannelSettings& channel = settings->m_comp_settings[m_cur_ch_index];
+    CCompChannelSettings& channel = ChannelEntry(*settings);
     channel.m_parameters[1] = selected;
     channel.m_parameters[2] = complemented;
     channel.m_parameters[3] = std::max(0, m_any_all_combo->GetSelection());

@@ -2,7 +2,7 @@
 // not, whether any or all of them make the input "on", and the count's reset time.
 #pragma once
 
-#include "CZvoDialog.h"
+#include "CChannelSetupDialog.h"
 #include <wx/translation.h>
 
 #include <cstdint>
@@ -18,7 +18,7 @@ class wxStaticText;
 // to 15 has one three-state box: checked selects the bit, the third state selects it
 // inverted, unchecked leaves it out. The subtype, parameter 0 and everything else of the
 // definition stay as they are; nothing is written before GetSettings.
-class CDigInputSetupDlg : public CZvoDialog
+class CDigInputSetupDlg : public CChannelSetupDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CDigInputSetupDlg);
     wxDECLARE_EVENT_TABLE();
@@ -50,10 +50,6 @@ public:
                       const wxString& caption = _("Digital Inputs"), const wxPoint& pos = wxDefaultPosition,
                       const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CDIGINPUTSETUPDLG, const wxString& caption = _("Digital Inputs"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                long style = SYMBOL_STYLE);
-    void Init();
     void CreateControls() override;
 
     // Fills the controls from computed channel index of the settings, which must exist.
@@ -71,14 +67,13 @@ public:
     // from files.
     static int WholeParameter(double value);
 
-    wxSpinCtrl* m_reset_time_spin;
-    wxCheckBox* m_legend_sel_checkbox;
-    wxCheckBox* m_legend_complement_checkbox;
-    wxCheckBox* m_legend_unsel_checkbox;
-    wxStaticText* m_bit_labels[NUM_BITS];
-    wxCheckBox* m_bit_checkboxes[NUM_BITS];
-    wxComboBox* m_any_all_combo;
-    int32_t m_cur_ch_index;
+    wxSpinCtrl* m_reset_time_spin = nullptr;
+    wxCheckBox* m_legend_sel_checkbox = nullptr;
+    wxCheckBox* m_legend_complement_checkbox = nullptr;
+    wxCheckBox* m_legend_unsel_checkbox = nullptr;
+    wxStaticText* m_bit_labels[NUM_BITS] = {};
+    wxCheckBox* m_bit_checkboxes[NUM_BITS] = {};
+    wxComboBox* m_any_all_combo = nullptr;
 
 private:
     void ShowResetRow(bool show);

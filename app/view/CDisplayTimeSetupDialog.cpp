@@ -17,26 +17,12 @@ wxBEGIN_EVENT_TABLE(CDisplayTimeSetupDialog, CZvoDialog)
 
             CDisplayTimeSetupDialog::CDisplayTimeSetupDialog()
 {
-    Init();
 }
 
 CDisplayTimeSetupDialog::CDisplayTimeSetupDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
                                                  const wxPoint& pos, const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-void CDisplayTimeSetupDialog::Init()
-{
-    m_time_text = nullptr;
-    m_time_list = nullptr;
-}
-
-bool CDisplayTimeSetupDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                     const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CDisplayTimeSetupDialog::CreateControls()

@@ -33,10 +33,6 @@ public:
                             const wxString& caption = _("DisplayTime Setup Dialog"),
                             const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                             long style = SYMBOL_STYLE);
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_CDISPLAYTIMESETUPDIALOG,
-                const wxString& caption = _("DisplayTime Setup Dialog"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = SYMBOL_STYLE);
     void CreateControls() override;
 
     void SetDsplTimeVector(std::vector<double> times);

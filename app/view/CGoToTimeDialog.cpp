@@ -15,26 +15,12 @@ wxBEGIN_EVENT_TABLE(CGoToTimeDialog, CZvoDialog) wxEND_EVENT_TABLE()
 
     CGoToTimeDialog::CGoToTimeDialog()
 {
-    Init();
 }
 
 CGoToTimeDialog::CGoToTimeDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                  const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-void CGoToTimeDialog::Init()
-{
-    m_days_text = m_hours_text = m_minutes_text = m_seconds_text = nullptr;
-    m_days = m_hours = m_minutes = m_seconds = 0;
-}
-
-bool CGoToTimeDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                             const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CGoToTimeDialog::CreateControls()

@@ -30,9 +30,6 @@ public:
     CGoToTimeDialog(wxWindow* parent, wxWindowID id = ID_CGOTOTIMEDIALOG,
                     const wxString& caption = _("GoToTime Dialog"), const wxPoint& pos = wxDefaultPosition,
                     const wxSize& size = wxDefaultSize, long style = SYMBOL_STYLE);
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_CGOTOTIMEDIALOG, const wxString& caption = _("GoToTime Dialog"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = SYMBOL_STYLE);
     void CreateControls() override;
 
     // The four fields as one count of seconds.

@@ -56,29 +56,12 @@ wxBEGIN_EVENT_TABLE(CMultiPointCalDlg, CZvoDialog)
 
 } // namespace
 
-CMultiPointCalDlg::CMultiPointCalDlg()
-{
-    Init();
-}
+CMultiPointCalDlg::CMultiPointCalDlg() = default;
 
 CMultiPointCalDlg::CMultiPointCalDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                      const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-void CMultiPointCalDlg::Init()
-{
-    m_units_text.clear();
-    m_equation_text.clear();
-    m_display_channel = nullptr;
-}
-
-bool CMultiPointCalDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                               const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CMultiPointCalDlg::CreateControls()

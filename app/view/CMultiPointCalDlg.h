@@ -74,10 +74,6 @@ public:
                       const wxString& caption = _("Multipoint Units Conversion Dialog"),
                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(600, 600),
                       long style = SYMBOL_STYLE);
-    bool Create(wxWindow* parent, wxWindowID id = ID_CMULTIPOINTCALDLG,
-                const wxString& caption = _("Multipoint Units Conversion Dialog"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(600, 600),
-                long style = SYMBOL_STYLE);
     void CreateControls() override;
 
     // Fills the dialog from the definition and attaches the source's display channel (may
@@ -150,7 +146,6 @@ public:
     wxButton* m_export_button = nullptr;
 
 private:
-    void Init();
     // Tells the user which row holds no number; true when every row does.
     bool CheckTableNumbers();
     void ShowFitResults();

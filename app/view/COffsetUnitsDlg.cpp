@@ -25,16 +25,6 @@ COffsetUnitsDlg::COffsetUnitsDlg(wxWindow* parent, wxWindowID id, const wxString
     Create(parent, id, caption, pos, size, style);
 }
 
-bool COffsetUnitsDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                             const wxSize& size, long style)
-{
-    m_next_block_checkbox = nullptr;
-    m_value_label = nullptr;
-    m_value_text = nullptr;
-    m_apply_radiobox = nullptr;
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
 void COffsetUnitsDlg::CreateControls()
 {
     wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);

@@ -42,9 +42,6 @@ public:
                     const wxString& caption = _("Apply Offset to Data"), const wxPoint& pos = wxDefaultPosition,
                     const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_COFFSETUNITSDLG,
-                const wxString& caption = _("Apply Offset to Data"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
     void CreateControls() override;
 
     // Shows the mean between the cursors with six decimals.

@@ -16,14 +16,6 @@ CSetScaleDlg::CSetScaleDlg(wxWindow* parent, wxWindowID id, const wxString& capt
     Create(parent, id, caption, pos, size, style);
 }
 
-bool CSetScaleDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                          const wxSize& size, long style)
-{
-    m_max_text = nullptr;
-    m_min_text = nullptr;
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
 void CSetScaleDlg::CreateControls()
 {
     wxFlexGridSizer* grid = new wxFlexGridSizer(2, 0, 0);

@@ -14,8 +14,6 @@ public:
     CSetScaleDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,
                  const wxSize& size = wxDefaultSize, long style = wxDEFAULT_DIALOG_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxDEFAULT_DIALOG_STYLE);
     void CreateControls() override;
 
     wxTextCtrl* m_max_text = nullptr;

@@ -11,33 +11,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CEyeTrackingAOISetupDlg, CZvoDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CEyeTrackingAOISetupDlg, CChannelSetupDialog);
 
-CEyeTrackingAOISetupDlg::CEyeTrackingAOISetupDlg()
-{
-    Init();
-}
+CEyeTrackingAOISetupDlg::CEyeTrackingAOISetupDlg() = default;
 
 CEyeTrackingAOISetupDlg::CEyeTrackingAOISetupDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
                                                  const wxPoint& pos, const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CEyeTrackingAOISetupDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                     const wxSize& size, long style)
-{
-    CreateDialog(parent, id, caption, pos, size, style);
-    return true;
-}
-
-void CEyeTrackingAOISetupDlg::Init()
-{
-    m_aoi_choice = nullptr;
-    m_image_choice = nullptr;
-    m_image_text = nullptr;
-    m_cur_ch_index = 0;
 }
 
 void CEyeTrackingAOISetupDlg::CreateControls()
@@ -82,7 +63,7 @@ void CEyeTrackingAOISetupDlg::CreateControls()
 void CEyeTrackingAOISetupDlg::SetDialogParameters(CAcquisitionSettings* settings, int index)
 {
     m_cur_ch_index = index;
-    const CCompChannelSettings& entry = settings->m_comp_settings.at(static_cast<size_t>(index));
+    const CCompChannelSettings& entry = ChannelEntry(*settings);
     eye_tracking_setup::SelectStored(m_aoi_choice, entry.m_parameters[1]);
     eye_tracking_setup::SelectStored(m_image_choice, entry.m_parameters[2]);
     m_image_text->ChangeValue(entry.m_expression);
@@ -91,10 +72,8 @@ void CEyeTrackingAOISetupDlg::SetDialogParameters(CAcquisitionSettings* settings
 
 void CEyeTrackingAOISetupDlg::GetSettings(CAcquisitionSettings* settings)
 {
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(
-            wxString::Format(wxT("CEyeTrackingAOISetupDlg::GetSettings: m_cur_ch_index = %d \n"), m_cur_ch_index));
-    CCompChannelSettings& entry = settings->m_comp_settings.at(static_cast<size_t>(m_cur_ch_index));
+    TraceGetSettings();
+    CCompChannelSettings& entry = ChannelEntry(*settings);
     entry.m_parameters[1] = m_aoi_choice->GetSelection();
     entry.m_parameters[2] = m_image_choice->GetSelection();
     entry.m_expression = m_image_text->GetValue();
@@ -119,7 +98,7 @@ void CEyeTrackingAOISetupDlg::OnHelpClick(wxCommandEvent& event)
 
 // The event table stands last, where nothing follows it (the formatter cannot parse it).
 // clang-format off
-wxBEGIN_EVENT_TABLE(CEyeTrackingAOISetupDlg, CZvoDialog)
+wxBEGIN_EVENT_TABLE(CEyeTrackingAOISetupDlg, CChannelSetupDialog)
     EVT_CHOICE(ID_AOI_IMAGE_CHOICE, CEyeTrackingAOISetupDlg::OnImageChoiceSelected)
     EVT_BUTTON(wxID_HELP, CEyeTrackingAOISetupDlg::OnHelpClick)
 wxEND_EVENT_TABLE()

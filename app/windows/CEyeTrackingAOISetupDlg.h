@@ -2,7 +2,7 @@
 // images count.
 #pragma once
 
-#include "CZvoDialog.h"
+#include "CChannelSetupDialog.h"
 
 #include <wx/translation.h>
 
@@ -18,7 +18,7 @@ class wxTextCtrl;
 // also flips param3 (0 when it was above 0, else 1). The filter text is shown exactly while
 // the filter is on "Enable if image name contains". A stored value outside its list
 // selects nothing, and a list left so stores -1.
-class CEyeTrackingAOISetupDlg : public CZvoDialog
+class CEyeTrackingAOISetupDlg : public CChannelSetupDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CEyeTrackingAOISetupDlg);
     wxDECLARE_EVENT_TABLE();
@@ -39,11 +39,6 @@ public:
                             const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
                             long style = SYMBOL_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CEYETRACKINGAOISETUPDLG,
-                const wxString& caption = _("Eye Tracking Area of Interest Setup Dialog"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                long style = SYMBOL_STYLE);
-    void Init();
     void CreateControls() override;
 
     void SetDialogParameters(CAcquisitionSettings* settings, int index);
@@ -53,10 +48,9 @@ public:
     // Skipped, so that the click goes on to the toolkit's own handling.
     void OnHelpClick(wxCommandEvent& event);
 
-    wxChoice* m_aoi_choice;
-    wxChoice* m_image_choice;
-    wxTextCtrl* m_image_text;
-    int m_cur_ch_index;
+    wxChoice* m_aoi_choice = nullptr;
+    wxChoice* m_image_choice = nullptr;
+    wxTextCtrl* m_image_text = nullptr;
 
 private:
     // The filter text shown while the filter choice is past its first item.

@@ -9,31 +9,14 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CEyeTrackingPupilDiaSetupDlg, CZvoDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CEyeTrackingPupilDiaSetupDlg, CChannelSetupDialog);
 
-CEyeTrackingPupilDiaSetupDlg::CEyeTrackingPupilDiaSetupDlg()
-{
-    Init();
-}
+CEyeTrackingPupilDiaSetupDlg::CEyeTrackingPupilDiaSetupDlg() = default;
 
 CEyeTrackingPupilDiaSetupDlg::CEyeTrackingPupilDiaSetupDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
                                                            const wxPoint& pos, const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CEyeTrackingPupilDiaSetupDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                          const wxSize& size, long style)
-{
-    CreateDialog(parent, id, caption, pos, size, style);
-    return true;
-}
-
-void CEyeTrackingPupilDiaSetupDlg::Init()
-{
-    m_eye_choice = nullptr;
-    m_cur_ch_index = 0;
 }
 
 void CEyeTrackingPupilDiaSetupDlg::CreateControls()
@@ -56,16 +39,14 @@ void CEyeTrackingPupilDiaSetupDlg::CreateControls()
 void CEyeTrackingPupilDiaSetupDlg::SetDialogParameters(CAcquisitionSettings* settings, int index)
 {
     m_cur_ch_index = index;
-    const CCompChannelSettings& entry = settings->m_comp_settings.at(static_cast<size_t>(index));
+    const CCompChannelSettings& entry = ChannelEntry(*settings);
     eye_tracking_setup::SelectStored(m_eye_choice, entry.m_parameters[1]);
 }
 
 void CEyeTrackingPupilDiaSetupDlg::GetSettings(CAcquisitionSettings* settings)
 {
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(
-            wxString::Format(wxT("CEyeTrackingPupilDiaSetupDlg::GetSettings: m_cur_ch_index = %d \n"), m_cur_ch_index));
-    CCompChannelSettings& entry = settings->m_comp_settings.at(static_cast<size_t>(m_cur_ch_index));
+    TraceGetSettings();
+    CCompChannelSettings& entry = ChannelEntry(*settings);
     entry.m_parameters[1] = m_eye_choice->GetSelection();
     eye_tracking_setup::FlipConfirmation(entry);
 }

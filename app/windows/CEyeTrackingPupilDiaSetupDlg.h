@@ -1,7 +1,7 @@
 // Set-up of an eye-tracking pupil diameter channel: which eye's diameter it shows.
 #pragma once
 
-#include "CZvoDialog.h"
+#include "CChannelSetupDialog.h"
 
 #include <wx/translation.h>
 
@@ -13,7 +13,7 @@ class wxChoice;
 // also flips param3 (0 when it was above 0, else 1), so that the channel counts as changed
 // even when the same eye was confirmed. A stored eye outside the list selects nothing, and
 // a list left so stores -1.
-class CEyeTrackingPupilDiaSetupDlg : public CZvoDialog
+class CEyeTrackingPupilDiaSetupDlg : public CChannelSetupDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CEyeTrackingPupilDiaSetupDlg);
 
@@ -31,16 +31,10 @@ public:
                                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
                                  long style = SYMBOL_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CEYETRACKINGPUPILDIASETUPDLG,
-                const wxString& caption = _("Eye Tracking Pupil Diameter Setup Dialog"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                long style = SYMBOL_STYLE);
-    void Init();
     void CreateControls() override;
 
     void SetDialogParameters(CAcquisitionSettings* settings, int index);
     void GetSettings(CAcquisitionSettings* settings);
 
-    wxChoice* m_eye_choice;
-    int m_cur_ch_index;
+    wxChoice* m_eye_choice = nullptr;
 };

@@ -58,35 +58,16 @@ wxEND_EVENT_TABLE()
 
 } // namespace
 
-CIMUSetupDialog::CIMUSetupDialog()
-{
-    Init();
-}
+CIMUSetupDialog::CIMUSetupDialog() = default;
 
 CIMUSetupDialog::CIMUSetupDialog(CDataModule* module, wxWindow* parent, int id, const wxString& caption,
                                  const wxPoint& pos, const wxSize& size, long style)
 {
-    Init();
     m_module = module;
     Create(parent, id, caption, pos, size, style);
 }
 
 CIMUSetupDialog::~CIMUSetupDialog() = default;
-
-bool CIMUSetupDialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                             long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CIMUSetupDialog::Init()
-{
-    m_num_imu_spin = nullptr;
-    m_max_acc_spin = nullptr;
-    m_imu_sel_combo = nullptr;
-    std::fill(std::begin(m_ch_choice), std::end(m_ch_choice), nullptr);
-    std::fill(std::begin(m_ch_label), std::end(m_ch_label), nullptr);
-}
 
 void CIMUSetupDialog::CreateControls()
 {

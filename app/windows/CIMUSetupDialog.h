@@ -59,8 +59,6 @@ public:
                     const wxSize& size, long style);
     ~CIMUSetupDialog() override;
 
-    bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
-    void Init();
     void CreateControls() override;
 
     // The document's IMU settings and channel list into the controls; call once, before
@@ -79,11 +77,11 @@ public:
     // modally and, after OK, written back; true when the user confirmed.
     static bool ShowForDisplay(CDataModule& module, wxWindow* parent);
 
-    wxSpinCtrl* m_num_imu_spin;
-    wxSpinCtrl* m_max_acc_spin;
-    wxComboBox* m_imu_sel_combo;
-    wxChoice* m_ch_choice[IMU_Setup::NUM_CHANNELS];
-    wxStaticText* m_ch_label[IMU_Setup::NUM_CHANNELS];
+    wxSpinCtrl* m_num_imu_spin = nullptr;
+    wxSpinCtrl* m_max_acc_spin = nullptr;
+    wxComboBox* m_imu_sel_combo = nullptr;
+    wxChoice* m_ch_choice[IMU_Setup::NUM_CHANNELS] = {};
+    wxStaticText* m_ch_label[IMU_Setup::NUM_CHANNELS] = {};
     int m_cur_imu = 0;
     CIMUSettings m_imu_settings;
 

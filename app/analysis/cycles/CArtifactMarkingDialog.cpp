@@ -16,26 +16,12 @@ wxBEGIN_EVENT_TABLE(CArtifactMarkingDialog, CZvoDialog) wxEND_EVENT_TABLE()
 
     CArtifactMarkingDialog::CArtifactMarkingDialog()
 {
-    Init();
 }
 
 CArtifactMarkingDialog::CArtifactMarkingDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
                                                const wxPoint& pos, const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-void CArtifactMarkingDialog::Init()
-{
-    m_lower_limit = nullptr;
-    m_upper_limit = nullptr;
-}
-
-bool CArtifactMarkingDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                    const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CArtifactMarkingDialog::CreateControls()

@@ -31,11 +31,6 @@ public:
                            const wxString& caption = _("Artifact Marking Dialog"),
                            const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
                            long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    bool Create(wxWindow* parent, wxWindowID id = ID_ARTIFACT_MARKING_DIALOG,
-                const wxString& caption = _("Artifact Marking Dialog"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(400, 300),
-                long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    void Init();
     void CreateControls() override;
 
     // Both controls get one range symmetric about 0 that holds twice either limit and the

@@ -98,33 +98,12 @@ wxEND_EVENT_TABLE()
 
 } // namespace
 
-CMaxRespAutoMarkDlg::CMaxRespAutoMarkDlg()
-{
-    Init();
-}
+CMaxRespAutoMarkDlg::CMaxRespAutoMarkDlg() = default;
 
 CMaxRespAutoMarkDlg::CMaxRespAutoMarkDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                          const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-void CMaxRespAutoMarkDlg::Init()
-{
-    m_channel_combo = m_start_mark_combo = m_stop_mark_combo = nullptr;
-    m_selection_start_combo = m_selection_stop_combo = m_peak_type_combo = nullptr;
-    m_starting_index_spin = m_use_first_spin = m_pulse_width_spin = m_upper_level_spin = m_lower_level_spin = nullptr;
-    m_mark_maximum_check = m_mark_minimum_check = nullptr;
-    m_parameter_list = nullptr;
-    m_start_text = m_stop_text = nullptr;
-    m_start_offset_spin = m_stop_offset_spin = nullptr;
-}
-
-bool CMaxRespAutoMarkDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                 const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CMaxRespAutoMarkDlg::CreateControls()

@@ -50,8 +50,6 @@ public:
                         const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
                         long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
 
-    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(400, 300), long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     void CreateControls() override;
 
     // Fills the channel, start, stop and parameter lists from the document; the other
@@ -87,7 +85,6 @@ public:
     wxSpinCtrl* m_lower_level_spin = nullptr;
 
 private:
-    void Init();
     // The general and selection set-up groups and the peak group, into the sizer.
     void CreateGeneralGroups(wxSizer* top);
     void CreateSelectionGroup(wxSizer* top);

@@ -102,14 +102,7 @@ bool CDRcalculationsdialog::Create(wxWindow* parent, int id, const wxString& cap
 {
     if (!CCalculationsDialogBase::Create(parent, id, caption, pos, size, style))
         return false;
-    FitToSizer();
-    Maximize(true);
-    if (m_x_axis_panel)
-        m_x_axis_panel->m_enable_menu = true;
-    if (m_y_axis_panel)
-        m_y_axis_panel->m_enable_menu = true;
-    if (m_setup_splitter)
-        m_setup_splitter->SetSashPosition(m_setup_splitter->GetClientSize().GetWidth() / 2);
+    FinishModuleWindow();
     if (m_xy_chart)
         m_xy_chart->Bind(wxEVT_SIZE, &CDRcalculationsdialog::OnChartSize, this);
     // The file commands stand outside the module's event table, on the graph menu only.

@@ -136,6 +136,9 @@ public:
     void CurveFit();
     void DrawSchildGraph();
     void UpdateSchildGraph();
+    // The shown view's range on one axis: concentrations and mean responses in the dose-response
+    // graph, times and responses in the other.
+    AxisRange ViewAxisRange(bool vertical);
 
     // ---- The set-up controls.
     wxListBox* m_channel_list = nullptr;
@@ -158,7 +161,6 @@ public:
     wxSpinCtrlDouble* m_response_from_spin = nullptr;
     wxSpinCtrlDouble* m_response_to_spin = nullptr;
     wxGrid* m_curvefit_sheet = nullptr;
-    wxStaticText* m_status_text = nullptr;
     wxCheckListBox* m_selection_list = nullptr;
 
     // ---- The concentration table and the selections.

@@ -226,21 +226,22 @@ void CDRcalculationsdialog::OnViewSchildGraph(wxCommandEvent&)
     UpdateGraph();
 }
 
-void CDRcalculationsdialog::OnSetXScale(wxCommandEvent&)
+CCalculationsDialogBase::AxisRange CDRcalculationsdialog::ViewAxisRange(bool vertical)
 {
     if (m_graph_view == 1)
-        AppResources::SetScaleWithDialog(this, m_log_conc_max, m_log_conc_min);
-    else
-        AppResources::SetScaleWithDialog(this, m_x_max, m_x_min);
+        return vertical ? AxisRange{&m_avg_resp_max, &m_avg_resp_min} : AxisRange{&m_log_conc_max, &m_log_conc_min};
+    return vertical ? AxisRange{&m_y_max, &m_y_min} : AxisRange{&m_x_max, &m_x_min};
+}
+
+void CDRcalculationsdialog::OnSetXScale(wxCommandEvent&)
+{
+    SetRangeByDialog(ViewAxisRange(false));
     m_update_graph = true;
 }
 
 void CDRcalculationsdialog::OnSetYScale(wxCommandEvent&)
 {
-    if (m_graph_view == 1)
-        AppResources::SetScaleWithDialog(this, m_avg_resp_max, m_avg_resp_min);
-    else
-        AppResources::SetScaleWithDialog(this, m_y_max, m_y_min);
+    SetRangeByDialog(ViewAxisRange(true));
     m_update_graph = true;
 }
 
@@ -248,14 +249,10 @@ void CDRcalculationsdialog::OnXAxisScaleChanged(wxCommandEvent&)
 {
     if (!m_x_axis_panel)
         return;
-    const double max = m_x_axis_panel->m_max;
-    const double min = m_x_axis_panel->m_min;
-    if (m_graph_view == 1) {
-        m_log_conc_max = max;
-        m_log_conc_min = min;
-    } else {
-        m_x_max = std::min(max, m_time_max);
-        m_x_min = std::max(min, m_time_min);
+    // The time graph stays within the recorded times.
+    if (SetRangeFromPanel(*m_x_axis_panel, ViewAxisRange(false)) && m_graph_view != 1) {
+        m_x_max = std::min(m_x_max, m_time_max);
+        m_x_min = std::max(m_x_min, m_time_min);
     }
     m_update_graph = true;
 }
@@ -264,15 +261,7 @@ void CDRcalculationsdialog::OnYAxisScaleChanged(wxCommandEvent&)
 {
     if (!m_y_axis_panel)
         return;
-    const double max = m_y_axis_panel->m_max;
-    const double min = m_y_axis_panel->m_min;
-    if (m_graph_view == 1) {
-        m_avg_resp_max = max;
-        m_avg_resp_min = min;
-    } else {
-        m_y_max = max;
-        m_y_min = min;
-    }
+    SetRangeFromPanel(*m_y_axis_panel, ViewAxisRange(true));
     m_update_graph = true;
 }
 

@@ -123,14 +123,7 @@ bool CECGcalculationsdialog::Create(wxWindow* parent, int id, const wxString& ca
 {
     if (!CCalculationsDialogBase::Create(parent, id, caption, pos, size, style))
         return false;
-    FitToSizer();
-    Maximize(true);
-    if (m_x_axis_panel)
-        m_x_axis_panel->m_enable_menu = true;
-    if (m_y_axis_panel)
-        m_y_axis_panel->m_enable_menu = true;
-    if (m_setup_splitter)
-        m_setup_splitter->SetSashPosition(m_setup_splitter->GetClientSize().GetWidth() / 2);
+    FinishModuleWindow();
     return true;
 }
 

@@ -286,7 +286,6 @@ public:
     wxSpinCtrlDouble*& m_s_end_percent_spin = m_percent_spins[3];
     wxSpinCtrlDouble*& m_t_begin_percent_spin = m_percent_spins[4];
     wxSpinCtrlDouble*& m_t_end_percent_spin = m_percent_spins[5];
-    wxStaticText* m_status_text = nullptr;
     wxCheckListBox* m_cycles_list = nullptr;
     // The names of the artifact plot lists, also the artifact graph's axis titles.
     wxArrayString m_artifact_param_names;
@@ -374,13 +373,8 @@ private:
     void SetPresetParameters(int k);
     // The sampling speed of each block the cycles come from; m_block_rate for any other.
     ecgrows::BlockRates CycleBlockRates() const;
-    // A view's range on one axis and its autoscale flag; null for another view.
-    struct ViewRange
-    {
-        double* max = nullptr;
-        double* min = nullptr;
-        bool* autoscale = nullptr;
-    };
+    // A view's range on one axis and its autoscale flag; none for another view.
+    using ViewRange = AxisRange;
     ViewRange CurrentViewRange(bool vertical);
     void ScaleWithDialog(bool vertical);
     void TakeAxisRange(bool vertical);

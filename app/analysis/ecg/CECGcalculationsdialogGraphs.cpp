@@ -331,20 +331,14 @@ CECGcalculationsdialog::ViewRange CECGcalculationsdialog::CurrentViewRange(bool 
 
 void CECGcalculationsdialog::ScaleWithDialog(bool vertical)
 {
-    const ViewRange range = CurrentViewRange(vertical);
-    if (range.max && AppResources::SetScaleWithDialog(this, *range.max, *range.min))
-        *range.autoscale = false;
+    SetRangeByDialog(CurrentViewRange(vertical));
     m_update_graph = true;
 }
 
 void CECGcalculationsdialog::TakeAxisRange(bool vertical)
 {
-    const ViewRange range = CurrentViewRange(vertical);
     const CAxisPanel* panel = vertical ? m_y_axis_panel : m_x_axis_panel;
-    if (range.max && panel) {
-        *range.autoscale = false;
-        *range.max = panel->m_max;
-        *range.min = panel->m_min;
+    if (panel && SetRangeFromPanel(*panel, CurrentViewRange(vertical))) {
         if (!vertical && m_graph_view == VIEW_ECG) {
             m_x_max = std::min(m_x_max, m_avg_window_end);
             m_x_min = std::max(m_x_min, m_avg_window_start);
@@ -376,8 +370,8 @@ void CECGcalculationsdialog::OnYAxisScaleChanged(wxCommandEvent&)
 void CECGcalculationsdialog::OnAutoScaleXAxis(wxCommandEvent&)
 {
     const ViewRange range = CurrentViewRange(false);
-    if (range.autoscale)
-        *range.autoscale = true;
+    if (range.automatic)
+        *range.automatic = true;
     if (m_graph_view == VIEW_ECG) {
         m_x_max = m_avg_window_end;
         m_x_min = m_avg_window_start;
@@ -388,8 +382,8 @@ void CECGcalculationsdialog::OnAutoScaleXAxis(wxCommandEvent&)
 void CECGcalculationsdialog::OnAutoScaleYAxis(wxCommandEvent&)
 {
     const ViewRange range = CurrentViewRange(true);
-    if (range.autoscale)
-        *range.autoscale = true;
+    if (range.automatic)
+        *range.automatic = true;
     if (m_graph_view == VIEW_ECG && m_ecg_display_channel) {
         m_y_max = m_ecg_display_channel->GetYMax();
         m_y_min = m_ecg_display_channel->GetYMin();

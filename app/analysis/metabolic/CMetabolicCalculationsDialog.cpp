@@ -175,12 +175,10 @@ bool CMetabolicCalculationsDialog::Create(wxWindow* parent, int id, const wxStri
                                           const wxSize& size, long style)
 {
     CCalculationsDialogBase::Create(parent, id, caption, pos, size, style);
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
+    FinishModuleWindow();
+    // The module's graphs scale themselves: the axes offer no menu.
     m_x_axis_panel->m_enable_menu = false;
     m_y_axis_panel->m_enable_menu = false;
-    Maximize(true);
-    m_setup_splitter->SetSashPosition(m_setup_splitter->GetClientSize().GetWidth() / 2);
     return true;
 }
 

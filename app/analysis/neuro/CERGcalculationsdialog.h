@@ -164,7 +164,6 @@ public:
     wxPanel* m_erg_setup_panel = nullptr;
     wxNotebook* m_pages = nullptr;
     wxStaticText* m_channel_label = nullptr;
-    wxComboBox* m_channel_combo = nullptr;
     wxSpinCtrl* m_peak_a_start_spin = nullptr;
     wxSpinCtrl* m_peak_a_end_spin = nullptr;
     wxSpinCtrl* m_peak_b_start_spin = nullptr;

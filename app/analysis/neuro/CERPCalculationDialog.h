@@ -160,7 +160,6 @@ public:
     wxSpinCtrlDouble* m_response_from_spin = nullptr;
     wxSpinCtrlDouble* m_response_to_spin = nullptr;
     wxButton* m_calculate_button = nullptr;
-    wxStaticText* m_status_text = nullptr;
     wxCheckListBox* m_segment_list = nullptr;
 
     // ---- State.
@@ -187,6 +186,10 @@ private:
     // The cursor positions into the record, then the entry averaged into its row.
     void AverageEntry(size_t s);
     void FillChannelCombos();
+    // The averages view's range on one axis; none in another view.
+    AxisRange GraphRange(bool vertical);
+    // The segments' Y range follows the graph's.
+    void KeepSegmentRange();
 
     wxDECLARE_DYNAMIC_CLASS(CERPCalculationDialog);
     wxDECLARE_EVENT_TABLE();

@@ -163,40 +163,43 @@ void CERPCalculationDialog::OnGraphMenu(wxCommandEvent&)
     AppResources::ShowPopupMenu(this, menu);
 }
 
+CCalculationsDialogBase::AxisRange CERPCalculationDialog::GraphRange(bool vertical)
+{
+    if (m_graph_view != 0)
+        return {};
+    return vertical ? AxisRange{&m_graph.m_y_max, &m_graph.m_y_min, &m_graph.m_y_auto}
+                    : AxisRange{&m_graph.m_x_max, &m_graph.m_x_min, &m_graph.m_x_auto};
+}
+
+void CERPCalculationDialog::KeepSegmentRange()
+{
+    m_graph.m_segment_y_max = m_graph.m_y_max;
+    m_graph.m_segment_y_min = m_graph.m_y_min;
+}
+
 void CERPCalculationDialog::OnSetXScale(wxCommandEvent&)
 {
-    if (m_graph_view == 0 && AppResources::SetScaleWithDialog(this, m_graph.m_x_max, m_graph.m_x_min))
-        m_graph.m_x_auto = false;
+    SetRangeByDialog(GraphRange(false));
     m_raw_data_changed = true;
 }
 
 void CERPCalculationDialog::OnXAxisScaleChanged(wxCommandEvent&)
 {
-    if (m_graph_view == 0) {
-        m_graph.m_x_max = m_x_axis_panel->m_max;
-        m_graph.m_x_min = m_x_axis_panel->m_min;
-        m_graph.m_x_auto = false;
-    }
+    SetRangeFromPanel(*m_x_axis_panel, GraphRange(false));
     m_raw_data_changed = true;
 }
 
 void CERPCalculationDialog::OnSetYScale(wxCommandEvent&)
 {
-    if (m_graph_view == 0 && AppResources::SetScaleWithDialog(this, m_graph.m_y_max, m_graph.m_y_min)) {
-        m_graph.m_y_auto = false;
-        m_graph.m_segment_y_max = m_graph.m_y_max;
-        m_graph.m_segment_y_min = m_graph.m_y_min;
-    }
+    if (SetRangeByDialog(GraphRange(true)))
+        KeepSegmentRange();
     m_raw_data_changed = true;
 }
 
 void CERPCalculationDialog::OnYAxisScaleChanged(wxCommandEvent&)
 {
-    if (m_graph_view == 0) {
-        m_graph.m_y_max = m_graph.m_segment_y_max = m_y_axis_panel->m_max;
-        m_graph.m_y_min = m_graph.m_segment_y_min = m_y_axis_panel->m_min;
-        m_graph.m_y_auto = false;
-    }
+    if (SetRangeFromPanel(*m_y_axis_panel, GraphRange(true)))
+        KeepSegmentRange();
     m_raw_data_changed = true;
 }
 

@@ -191,8 +191,6 @@ public:
     void DrawIBPGraph();
 
     // ---- The set-up controls.
-    wxNotebook* m_notebook = nullptr;
-    wxComboBox* m_channel_combo = nullptr;
     wxComboBox* m_data_range_combo = nullptr;
     wxSpinCtrlDouble* m_max_duration_spin = nullptr;
     wxSpinCtrl* m_sensitivity_spin = nullptr;
@@ -208,7 +206,6 @@ public:
     wxChoice* m_recovery_choice = nullptr;
     wxSpinCtrlDouble* m_measure_from_spin = nullptr;
     wxSpinCtrlDouble* m_measure_to_spin = nullptr;
-    wxStaticText* m_status_text = nullptr;
     // "Cycles in Group": the spikes of the current type; m_cycle_list is the "Group" list.
     CVirtualCheckList* m_cycles_list = nullptr;
 

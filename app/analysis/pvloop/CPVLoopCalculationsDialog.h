@@ -170,15 +170,8 @@ public:
     void DrawPVAESPGraph();
     void DrawEmaxGraph();
     void DrawLocationGraph();
-    // The shown view's range pairs and automatic flags (the PVA views share one Y range and
-    // have two flags); null where the view has none.
-    struct AxisRange
-    {
-        double* max = nullptr;
-        double* min = nullptr;
-        bool* automatic = nullptr;
-        bool* second_automatic = nullptr;
-    };
+    // The shown view's ranges (the PVA views share one Y range and have two flags); none
+    // where the view has none.
     AxisRange XRange();
     AxisRange YRange();
 

@@ -374,51 +374,27 @@ CPVLoopCalculationsDialog::AxisRange CPVLoopCalculationsDialog::YRange()
     }
 }
 
-namespace {
-
-void SetByDialog(wxWindow* parent, CPVLoopCalculationsDialog::AxisRange r)
-{
-    if (!r.max || !AppResources::SetScaleWithDialog(parent, *r.max, *r.min))
-        return;
-    *r.automatic = false;
-    if (r.second_automatic)
-        *r.second_automatic = false;
-}
-
-void SetFromPanel(const CAxisPanel& panel, CPVLoopCalculationsDialog::AxisRange r)
-{
-    if (!r.max)
-        return;
-    *r.max = panel.m_max;
-    *r.min = panel.m_min;
-    *r.automatic = false;
-    if (r.second_automatic)
-        *r.second_automatic = false;
-}
-
-} // namespace
-
 void CPVLoopCalculationsDialog::OnSetXScale(wxCommandEvent&)
 {
-    SetByDialog(this, XRange());
+    SetRangeByDialog(XRange());
     m_update_graph = true;
 }
 
 void CPVLoopCalculationsDialog::OnSetYScale(wxCommandEvent&)
 {
-    SetByDialog(this, YRange());
+    SetRangeByDialog(YRange());
     m_update_graph = true;
 }
 
 void CPVLoopCalculationsDialog::OnXAxisScaleChanged(wxCommandEvent&)
 {
-    SetFromPanel(*m_x_axis_panel, XRange());
+    SetRangeFromPanel(*m_x_axis_panel, XRange());
     m_update_graph = true;
 }
 
 void CPVLoopCalculationsDialog::OnYAxisScaleChanged(wxCommandEvent&)
 {
-    SetFromPanel(*m_y_axis_panel, YRange());
+    SetRangeFromPanel(*m_y_axis_panel, YRange());
     m_update_graph = true;
 }
 

@@ -55,16 +55,11 @@ CAPcalculationsdialog::~CAPcalculationsdialog() = default;
 
 void CAPcalculationsdialog::Init()
 {
-    m_channel_combo = nullptr;
     m_ap_type_combo = nullptr;
     m_data_range_combo = nullptr;
     for (wxSpinCtrl*& spin : m_recovery_spins)
         spin = nullptr;
     m_sensitivity_spin = nullptr;
-    m_display_list = nullptr;
-    m_status_text = nullptr;
-    m_display_page = nullptr;
-    m_notebook = nullptr;
     UseCatalog(CZvoOnlineCalcData::NUM_AP_PARAMETERS, CZvoOnlineCalcData::Online_AP_Long_Labels,
                CZvoOnlineCalcData::Online_AP_Short_Labels, CZvoOnlineCalcData::AP_Decimal_Resolution,
                CZvoOnlineCalcData::AP_Algorithms, CZvoOnlineCalcData::Online_AP_Units);
@@ -208,8 +203,3 @@ void CAPcalculationsdialog::OnAPChComboboxSelected(wxCommandEvent&)
 }
 
 void CAPcalculationsdialog::OnAPSelectionComboboxSelected(wxCommandEvent&) {}
-
-void CAPcalculationsdialog::OnDisplayChecklistboxToggled(wxCommandEvent&)
-{
-    m_update_graph = true;
-}

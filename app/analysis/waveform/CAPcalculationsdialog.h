@@ -89,7 +89,6 @@ public:
     void OnAPChComboboxSelected(wxCommandEvent& event);
     // The range is read when Calculate is pressed.
     void OnAPSelectionComboboxSelected(wxCommandEvent& event);
-    void OnDisplayChecklistboxToggled(wxCommandEvent& event);
 
     // ---- Series, passes and graph.
     // The channel read from the display, its derivative and the raw-data chart.
@@ -105,15 +104,10 @@ public:
     void DrawAPGraph();
 
     // ---- The set-up controls.
-    wxComboBox* m_channel_combo = nullptr;
     wxComboBox* m_ap_type_combo = nullptr;
     wxComboBox* m_data_range_combo = nullptr;
     wxSpinCtrl* m_recovery_spins[NUM_RECOVERIES] = {};
     wxSpinCtrl* m_sensitivity_spin = nullptr;
-    wxCheckListBox* m_display_list = nullptr;
-    wxStaticText* m_status_text = nullptr;
-    wxPanel* m_display_page = nullptr;
-    wxNotebook* m_notebook = nullptr;
 
     // ---- State.
     CCycleChannelSeries m_series;

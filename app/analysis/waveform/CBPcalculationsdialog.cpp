@@ -68,9 +68,6 @@ void CBPcalculationsdialog::Init()
     m_max_rate_spin = nullptr;
     m_sensitivity_spin = nullptr;
     m_smoothing_spin = nullptr;
-    m_display_list = nullptr;
-    m_status_text = nullptr;
-    m_notebook = nullptr;
     UseCatalog(CZvoOnlineCalcData::NUM_BP_PARAMETERS, CZvoOnlineCalcData::Online_BP_Long_Labels,
                CZvoOnlineCalcData::Online_BP_Short_Labels, CZvoOnlineCalcData::BP_Decimal_Resolution,
                CZvoOnlineCalcData::BP_Algorithms, CZvoOnlineCalcData::Online_BP_Units);

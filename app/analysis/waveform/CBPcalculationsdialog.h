@@ -127,7 +127,6 @@ public:
     void OnBpSelectionComboboxSelected(wxCommandEvent& event);
     // The repeat interval only with " Repeat Every".
     void OnBpRepeatComboboxSelected(wxCommandEvent& event);
-    void OnDisplayChecklistboxToggled(wxCommandEvent& event);
 
     // ---- Series, passes and graph (CBPcalculationsdialogBeats.cpp).
     // The pressures and the ECG read from the display, their series and the raw-data chart.
@@ -165,9 +164,6 @@ public:
     wxSpinCtrl* m_max_rate_spin = nullptr;
     wxSpinCtrlDouble* m_sensitivity_spin = nullptr;
     wxSpinCtrl* m_smoothing_spin = nullptr;
-    wxCheckListBox* m_display_list = nullptr;
-    wxStaticText* m_status_text = nullptr;
-    wxNotebook* m_notebook = nullptr;
 
     // ---- State.
     std::array<CDisplayChannel*, NUM_PRESSURES> m_pressure_channels = {};

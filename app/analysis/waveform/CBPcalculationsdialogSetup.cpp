@@ -351,11 +351,6 @@ void CBPcalculationsdialog::OnBpRepeatComboboxSelected(wxCommandEvent&)
     m_range_choice->GetParent()->Layout();
 }
 
-void CBPcalculationsdialog::OnDisplayChecklistboxToggled(wxCommandEvent&)
-{
-    m_update_graph = true;
-}
-
 bool CBPcalculationsdialog::IsFileRange() const
 {
     return m_range_choice->GetSelection() == 1;

@@ -56,7 +56,6 @@ CCAcalculationsdialog::~CCAcalculationsdialog() = default;
 
 void CCAcalculationsdialog::Init()
 {
-    m_channel_combo = nullptr;
     m_tau_fit_spin = nullptr;
     m_dpdt_a_spin = nullptr;
     m_dpdt_b_spin = nullptr;

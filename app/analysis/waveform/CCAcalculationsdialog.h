@@ -73,7 +73,6 @@ public:
     void AppendGraphMenuItems(wxMenu& menu) override;
 
     // ---- The set-up controls.
-    wxComboBox* m_channel_combo = nullptr;
     wxSpinCtrlDouble* m_tau_fit_spin = nullptr;
     wxSpinCtrlDouble* m_dpdt_a_spin = nullptr;
     wxSpinCtrlDouble* m_dpdt_b_spin = nullptr;

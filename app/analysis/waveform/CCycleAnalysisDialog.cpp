@@ -69,12 +69,16 @@ void CCycleAnalysisDialog::OnGraphMenu(wxCommandEvent&)
     AppResources::ShowPopupMenu(this, menu);
 }
 
+void CCycleAnalysisDialog::OnDisplayChecklistboxToggled(wxCommandEvent& event)
+{
+    OnUpdateGraph(event);
+}
+
 void CCycleAnalysisDialog::AskAxisRange(double& max, double& min, bool& automatic)
 {
     if (m_graph_view != 0)
         return;
-    if (AppResources::SetScaleWithDialog(this, max, min))
-        automatic = false;
+    SetRangeByDialog({&max, &min, &automatic});
     m_update_graph = true;
 }
 
@@ -82,9 +86,7 @@ void CCycleAnalysisDialog::TakeAxisRange(const CAxisPanel& panel, double& max, d
 {
     if (m_graph_view != 0)
         return;
-    automatic = false;
-    max = panel.m_max;
-    min = panel.m_min;
+    SetRangeFromPanel(panel, {&max, &min, &automatic});
     m_update_graph = true;
 }
 

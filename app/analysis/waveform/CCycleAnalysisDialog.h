@@ -61,7 +61,13 @@ public:
     void OnYAxisScaleChanged(wxCommandEvent& event) override;
     void OnXAxisScaleChanged(wxCommandEvent& event) override;
 
+    // The "Show on Graph" list of the landmarks: a toggle asks for a redraw.
+    void OnDisplayChecklistboxToggled(wxCommandEvent& event);
+
     // ---- What every cycle module keeps beside the base.
+    // The "Show on Graph" list and its page; null in a module without them.
+    wxCheckListBox* m_display_list = nullptr;
+    wxPanel* m_display_page = nullptr;
     // The channel on the raw-data chart and the results graph; not owned.
     CDisplayChannel* m_chart_channel = nullptr;
     // The results graph's window: the longest cycle times the module's factor, in points.

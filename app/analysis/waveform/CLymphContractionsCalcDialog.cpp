@@ -55,14 +55,9 @@ CLymphContractionsCalcDialog::~CLymphContractionsCalcDialog() = default;
 
 void CLymphContractionsCalcDialog::Init()
 {
-    m_channel_combo = nullptr;
     m_sensitivity_spin = nullptr;
     m_baseline_spin = nullptr;
     m_smooth_spin = nullptr;
-    m_display_list = nullptr;
-    m_status_text = nullptr;
-    m_display_page = nullptr;
-    m_notebook = nullptr;
     // The catalog has no short labels for this module.
     UseCatalog(CZvoOnlineCalcData::NUM_LC_PARAMETERS, CZvoOnlineCalcData::Online_LC_Long_Labels,
                CZvoOnlineCalcData::Online_LC_Long_Labels, CZvoOnlineCalcData::LC_Decimal_Resolution,
@@ -173,9 +168,4 @@ bool CLymphContractionsCalcDialog::HaveParametersChanged() const
 void CLymphContractionsCalcDialog::OnLCChComboboxSelected(wxCommandEvent&)
 {
     OnChChanged();
-}
-
-void CLymphContractionsCalcDialog::OnDisplayChecklistboxToggled(wxCommandEvent&)
-{
-    m_update_graph = true;
 }

@@ -77,7 +77,6 @@ public:
     // Whether the record no longer holds what the controls show.
     bool HaveParametersChanged() const;
     void OnLCChComboboxSelected(wxCommandEvent& event);
-    void OnDisplayChecklistboxToggled(wxCommandEvent& event);
 
     // ---- Series, pass and graph.
     // The channel read from the display, its derivative, the average and the raw-data chart.
@@ -91,14 +90,9 @@ public:
     void DrawLCGraph();
 
     // ---- The set-up controls.
-    wxComboBox* m_channel_combo = nullptr;
     wxSpinCtrl* m_sensitivity_spin = nullptr;
     wxSpinCtrlDouble* m_baseline_spin = nullptr;
     wxSpinCtrl* m_smooth_spin = nullptr;
-    wxCheckListBox* m_display_list = nullptr;
-    wxStaticText* m_status_text = nullptr;
-    wxPanel* m_display_page = nullptr;
-    wxNotebook* m_notebook = nullptr;
 
     // ---- State.
     CCycleChannelSeries m_series;

@@ -57,8 +57,6 @@ void CRESPcalculationsdialog::Init()
     m_end_of_breath_spin = nullptr;
     m_resistance_level_spin = nullptr;
     m_sensitivity_spin = nullptr;
-    m_notebook = nullptr;
-    m_status_text = nullptr;
     UseCatalog(CZvoOnlineCalcData::NUM_RESP_PARAMETERS, CZvoOnlineCalcData::Online_RESP_Long_Labels,
                CZvoOnlineCalcData::Online_RESP_Short_Labels, CZvoOnlineCalcData::RESP_Decimal_Resolution,
                CZvoOnlineCalcData::RESP_Algorithms, CZvoOnlineCalcData::Online_RESP_Units);

@@ -93,8 +93,6 @@ public:
     wxSpinCtrl* m_end_of_breath_spin = nullptr;
     wxSpinCtrl* m_resistance_level_spin = nullptr;
     wxSpinCtrl* m_sensitivity_spin = nullptr;
-    wxNotebook* m_notebook = nullptr;
-    wxStaticText* m_status_text = nullptr;
 
     // ---- State. The volume and its flow (the series' derivative); m_chart_channel is the
     // volume channel.

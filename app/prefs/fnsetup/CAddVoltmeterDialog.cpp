@@ -61,32 +61,13 @@ wxEND_EVENT_TABLE()
 
     CAddVoltmeterDialog::CAddVoltmeterDialog()
 {
-    Init();
 }
 
 CAddVoltmeterDialog::CAddVoltmeterDialog(CPlxDocument* document, wxWindow* parent, wxWindowID id,
                                          const wxString& caption, const wxPoint& pos, const wxSize& size, long style)
 {
-    Init();
     m_document = document;
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CAddVoltmeterDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                 const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CAddVoltmeterDialog::Init()
-{
-    m_channel_choice = nullptr;
-    m_calculation_choice = nullptr;
-    m_display_choice = nullptr;
-    m_seconds_spin = nullptr;
-    m_lower_limit_spin = nullptr;
-    m_upper_limit_spin = nullptr;
-    m_limits_sizer = nullptr;
 }
 
 void CAddVoltmeterDialog::CreateControls()

@@ -43,9 +43,6 @@ public:
     CAddVoltmeterDialog(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxString& caption,
                         const wxPoint& pos, const wxSize& size, long style);
 
-    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                long style);
-    void Init();
     void CreateControls() override;
 
     // Loads the controls from the entry; the channel list from the document's titles.
@@ -57,13 +54,13 @@ public:
 
     void OnMeterComboChanged(wxCommandEvent& event);
 
-    wxChoice* m_channel_choice;
-    wxChoice* m_calculation_choice;
-    wxChoice* m_display_choice;
-    wxSpinCtrl* m_seconds_spin;
-    wxSpinCtrlDouble* m_lower_limit_spin;
-    wxSpinCtrlDouble* m_upper_limit_spin;
-    wxBoxSizer* m_limits_sizer;
+    wxChoice* m_channel_choice = nullptr;
+    wxChoice* m_calculation_choice = nullptr;
+    wxChoice* m_display_choice = nullptr;
+    wxSpinCtrl* m_seconds_spin = nullptr;
+    wxSpinCtrlDouble* m_lower_limit_spin = nullptr;
+    wxSpinCtrlDouble* m_upper_limit_spin = nullptr;
+    wxBoxSizer* m_limits_sizer = nullptr;
 
 private:
     // Shows the limits row for the display kind and lays the dialog out again.

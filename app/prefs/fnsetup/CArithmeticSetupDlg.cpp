@@ -34,35 +34,13 @@ int ChannelNamed(double stored)
 
 } // namespace
 
-CArithmeticSetupDlg::CArithmeticSetupDlg() : m_keypad(this, ID_MATH_FIRST_KEY)
-{
-    Init();
-}
+CArithmeticSetupDlg::CArithmeticSetupDlg() : m_keypad(this, ID_MATH_FIRST_KEY) {}
 
 CArithmeticSetupDlg::CArithmeticSetupDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                          const wxSize& size, long style)
     : m_keypad(this, ID_MATH_FIRST_KEY)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CArithmeticSetupDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                 const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CArithmeticSetupDlg::Init()
-{
-    m_cur_ch_index = 0;
-    for (wxComboBox*& list : m_channel_combo)
-        list = nullptr;
-    for (double& shown : m_shown_extra)
-        shown = -1;
-    m_fn_text = nullptr;
-    m_title_text = nullptr;
-    m_units_text = nullptr;
 }
 
 void CArithmeticSetupDlg::AddLetterRow(wxSizer* grid, int letter)
@@ -138,9 +116,7 @@ void CArithmeticSetupDlg::SetDialogParameters(CAcquisitionSettings* settings, in
 
 void CArithmeticSetupDlg::GetSettings(CAcquisitionSettings* settings)
 {
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(
-            wxString::Format(wxT("CArithmeticSetupDlg::GetSettings: m_cur_ch_index = %d \n"), m_cur_ch_index));
+    TraceGetSettings();
     const size_t j = static_cast<size_t>(m_cur_ch_index);
     CCompChannelSettings& entry = settings->m_comp_settings.at(j);
     entry.m_expression = m_fn_text->GetValue();

@@ -46,10 +46,6 @@ public:
                         const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
                         long style = SYMBOL_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CARITHMETICSETUPDLG,
-                const wxString& caption = _("Channel Math Setup Dialog"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
-    void Init();
     void CreateControls() override;
 
     void SetDialogParameters(CAcquisitionSettings* settings, int index);
@@ -58,11 +54,10 @@ public:
     // The expression's selection (or, without one, its caret) replaced with the text.
     void OnEditFn(const wxString& text);
 
-    int m_cur_ch_index;
-    wxComboBox* m_channel_combo[NUM_LETTERS];
-    wxTextCtrl* m_fn_text;
-    wxTextCtrl* m_title_text;
-    wxTextCtrl* m_units_text;
+    wxComboBox* m_channel_combo[NUM_LETTERS] = {};
+    wxTextCtrl* m_fn_text = nullptr;
+    wxTextCtrl* m_title_text = nullptr;
+    wxTextCtrl* m_units_text = nullptr;
     CExpressionKeypad m_keypad;
 
 protected:
@@ -73,5 +68,5 @@ private:
     void AddLetterRow(wxSizer* grid, int letter);
     // What lists E to H stand for in the record as filled: the first four extra
     // parameters, or ch1 four times.
-    double m_shown_extra[NUM_EXTRA_LETTERS];
+    double m_shown_extra[NUM_EXTRA_LETTERS] = {-1, -1, -1, -1};
 };

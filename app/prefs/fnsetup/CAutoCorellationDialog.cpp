@@ -24,31 +24,12 @@ int PointOf(float position, int points)
 
 } // namespace
 
-CAutoCorellationDialog::CAutoCorellationDialog()
-{
-    Init();
-}
+CAutoCorellationDialog::CAutoCorellationDialog() = default;
 
 CAutoCorellationDialog::CAutoCorellationDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
                                                const wxPoint& pos, const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CAutoCorellationDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                    const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CAutoCorellationDialog::Init()
-{
-    m_chart = nullptr;
-    m_data = nullptr;
-    m_num_points = 0;
-    m_scale = 1;
-    m_offset = 0;
 }
 
 void CAutoCorellationDialog::CreateControls()

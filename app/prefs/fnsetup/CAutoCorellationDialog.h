@@ -33,18 +33,14 @@ public:
                            const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
                            long style = SYMBOL_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CAUTOCORELLATIONDIALOG,
-                const wxString& caption = _("AutoCorrelation Dialog"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
-    void Init();
     void CreateControls() override;
 
     void SetDialogParameters(CCompChannelSettings* settings, float* data, int count, float scale, float offset);
     void GetCompChSettingsFromDialog(CCompChannelSettings* settings);
 
-    CZvoBaseChart* m_chart;
-    float* m_data;
-    int m_num_points;
-    float m_scale;
-    float m_offset;
+    CZvoBaseChart* m_chart = nullptr;
+    float* m_data = nullptr;
+    int m_num_points = 0;
+    float m_scale = 1;
+    float m_offset = 0;
 };

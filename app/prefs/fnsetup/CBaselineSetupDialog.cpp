@@ -1,6 +1,7 @@
 #include "CBaselineSetupDialog.h"
 
 #include "CAcquisitionSettings.h"
+#include "CFormGrid.h"
 #include "FnSetupChannelData.h"
 
 #include <wx/combobox.h>
@@ -10,7 +11,7 @@
 
 #include <cmath>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CBaselineSetupDialog, CZvoDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CBaselineSetupDialog, CChannelSetupDialog);
 
 namespace {
 
@@ -26,63 +27,30 @@ int WholeSeconds(double stored)
 
 } // namespace
 
-CBaselineSetupDialog::CBaselineSetupDialog()
-{
-    Init();
-}
+CBaselineSetupDialog::CBaselineSetupDialog() = default;
 
 CBaselineSetupDialog::CBaselineSetupDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                            const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CBaselineSetupDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                  const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CBaselineSetupDialog::Init()
-{
-    m_cur_ch_index = 0;
-    m_main_combo = nullptr;
-    m_reference_combo = nullptr;
-    m_seconds_spin = nullptr;
 }
 
 void CBaselineSetupDialog::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
-    auto* grid = new wxFlexGridSizer(3, 2, 0, 0);
-    top->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    const int label_flags = wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL;
-    const int field_flags = wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL;
-
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Main Channel:")), 0, label_flags, 5);
-    m_main_combo = new wxComboBox(this, ID_BASELINE_MAIN_COMBOBOX, wxEmptyString, wxDefaultPosition, wxSize(160, -1),
-                                  wxArrayString(), wxCB_READONLY);
-    grid->Add(m_main_combo, 0, field_flags, 5);
-
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Reference Channel")), 0, label_flags, 5);
-    m_reference_combo = new wxComboBox(this, ID_BASELINE_REFERENCE_COMBOBOX, wxEmptyString, wxDefaultPosition,
-                                       wxSize(160, -1), wxArrayString(), wxCB_READONLY);
-    grid->Add(m_reference_combo, 0, field_flags, 5);
-
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Baseline (s)")), 0, label_flags, 5);
-    m_seconds_spin = new wxSpinCtrl(this, ID_BASELINE_SECONDS_SPINCTRL, wxT("60"), wxDefaultPosition, wxDefaultSize,
-                                    wxSP_ARROW_KEYS, 0, MAX_SECONDS, 60);
-    grid->Add(m_seconds_spin, 0, field_flags, 5);
-
+    CFormGrid form(this, top, wxALIGN_CENTER_HORIZONTAL | wxALL);
+    m_main_combo = form.AddRow(_("Main Channel:"), form.ChoiceList(ID_BASELINE_MAIN_COMBOBOX, wxSize(160, -1)));
+    m_reference_combo =
+        form.AddRow(_("Reference Channel"), form.ChoiceList(ID_BASELINE_REFERENCE_COMBOBOX, wxSize(160, -1)));
+    m_seconds_spin = form.AddRow(_("Baseline (s)"), form.Spin(ID_BASELINE_SECONDS_SPINCTRL, 0, MAX_SECONDS, 60));
     AddOkCancelRow(top, wxALIGN_CENTER_HORIZONTAL | wxALL);
 }
 
 void CBaselineSetupDialog::SetDialogParameters(CAcquisitionSettings* settings, int index)
 {
     m_cur_ch_index = index;
-    const CCompChannelSettings& entry = settings->m_comp_settings.at(static_cast<size_t>(index));
+    const CCompChannelSettings& entry = ChannelEntry(*settings);
     m_main_combo->Clear();
     m_reference_combo->Clear();
     m_reference_combo->Append(_("None"), FnSetupChannelData(-1));
@@ -94,7 +62,7 @@ void CBaselineSetupDialog::SetDialogParameters(CAcquisitionSettings* settings, i
 
 void CBaselineSetupDialog::GetSettings(CAcquisitionSettings* settings)
 {
-    CCompChannelSettings& entry = settings->m_comp_settings.at(static_cast<size_t>(m_cur_ch_index));
+    CCompChannelSettings& entry = ChannelEntry(*settings);
     const int main_item = m_main_combo->GetSelection();
     if (main_item != wxNOT_FOUND)
         entry.m_source_channels[0] = FnSetupChannelOf(m_main_combo, main_item);
@@ -105,5 +73,5 @@ void CBaselineSetupDialog::GetSettings(CAcquisitionSettings* settings)
 }
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CBaselineSetupDialog, CZvoDialog)
+wxBEGIN_EVENT_TABLE(CBaselineSetupDialog, CChannelSetupDialog)
 wxEND_EVENT_TABLE()

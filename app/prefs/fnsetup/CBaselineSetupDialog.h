@@ -2,7 +2,7 @@
 // that difference over the first seconds of the block.
 #pragma once
 
-#include "CZvoDialog.h"
+#include "CChannelSetupDialog.h"
 
 #include <wx/translation.h>
 
@@ -15,7 +15,7 @@ class wxSpinCtrl;
 // baseline in whole seconds); nothing else of the record changes. Both lists offer the
 // channels before this one. The lists cannot be typed into: the main list left without a
 // selection keeps the stored ch1, the reference list without one stores -1.
-class CBaselineSetupDialog : public CZvoDialog
+class CBaselineSetupDialog : public CChannelSetupDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CBaselineSetupDialog);
     wxDECLARE_EVENT_TABLE();
@@ -36,17 +36,12 @@ public:
                          const wxString& caption = _("BaselineSetupDialog"), const wxPoint& pos = wxDefaultPosition,
                          const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CBASELINESETUPDIALOG,
-                const wxString& caption = _("BaselineSetupDialog"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
-    void Init();
     void CreateControls() override;
 
     void SetDialogParameters(CAcquisitionSettings* settings, int index);
     void GetSettings(CAcquisitionSettings* settings);
 
-    int m_cur_ch_index;
-    wxComboBox* m_main_combo;
-    wxComboBox* m_reference_combo;
-    wxSpinCtrl* m_seconds_spin;
+    wxComboBox* m_main_combo = nullptr;
+    wxComboBox* m_reference_combo = nullptr;
+    wxSpinCtrl* m_seconds_spin = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "AppResources.h"
 #include "CCompChannelSettings.h"
+#include "CFormGrid.h"
 #include "ZvoSaturatingCast.h"
 
 #include <wx/button.h>
@@ -37,59 +38,28 @@ wxButton* ColourButton(wxWindow* parent, int id, const wxColour& colour)
 
 } // namespace
 
-CBioFeedbackSetupDialog::CBioFeedbackSetupDialog()
-{
-    Init();
-}
+CBioFeedbackSetupDialog::CBioFeedbackSetupDialog() = default;
 
 CBioFeedbackSetupDialog::CBioFeedbackSetupDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
                                                  const wxPoint& pos, const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CBioFeedbackSetupDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                     const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CBioFeedbackSetupDialog::Init()
-{
-    m_tolerance_spin = nullptr;
-    m_range_spin = nullptr;
-    m_score_if_choice = nullptr;
-    m_period_spin = nullptr;
-    m_high_colour_button = nullptr;
-    m_low_colour_button = nullptr;
 }
 
 void CBioFeedbackSetupDialog::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
-    auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
-    top->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    const auto row = [&](const wxString& label, wxWindow* control) {
-        grid->Add(new wxStaticText(this, wxID_STATIC, label), 0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        grid->Add(control, 0, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    };
-    m_tolerance_spin = BioFeedbackSpin(this, ID_BIOFEEDBACK_TOLERANCE, 1000);
-    row(_("Tolerance"), m_tolerance_spin);
-    m_range_spin = BioFeedbackSpin(this, ID_BIOFEEDBACK_RANGE, 1000);
-    row(_("Range"), m_range_spin);
+    CFormGrid form(this, top, wxALIGN_CENTER_HORIZONTAL | wxALL);
+    m_tolerance_spin = form.AddRow(_("Tolerance"), BioFeedbackSpin(this, ID_BIOFEEDBACK_TOLERANCE, 1000));
+    m_range_spin = form.AddRow(_("Range"), BioFeedbackSpin(this, ID_BIOFEEDBACK_RANGE, 1000));
     const wxString zones[] = {_("High"), _("Baseline"), _("Low")};
     m_score_if_choice = new wxChoice(this, ID_BIOFEEDBACK_SCORE_IF, wxDefaultPosition, wxDefaultSize, 3, zones);
     m_score_if_choice->SetSelection(0);
-    row(_("Score if"), m_score_if_choice);
-    m_period_spin = BioFeedbackSpin(this, ID_BIOFEEDBACK_PERIOD, 10000);
-    row(_("Score Period (s)"), m_period_spin);
-    m_high_colour_button = ColourButton(this, ID_HIGH_COLOR_BUTTON, wxColour(0, 255, 0));
-    row(_("High Color"), m_high_colour_button);
-    m_low_colour_button = ColourButton(this, ID_LOW_COLOR_BUTTON, wxColour(255, 0, 0));
-    row(_("Low Color"), m_low_colour_button);
-
+    form.AddRow(_("Score if"), m_score_if_choice);
+    m_period_spin = form.AddRow(_("Score Period (s)"), BioFeedbackSpin(this, ID_BIOFEEDBACK_PERIOD, 10000));
+    m_high_colour_button = form.AddRow(_("High Color"), ColourButton(this, ID_HIGH_COLOR_BUTTON, wxColour(0, 255, 0)));
+    m_low_colour_button = form.AddRow(_("Low Color"), ColourButton(this, ID_LOW_COLOR_BUTTON, wxColour(255, 0, 0)));
     AddOkCancelRow(top, wxALIGN_CENTER_HORIZONTAL | wxALL);
 }
 

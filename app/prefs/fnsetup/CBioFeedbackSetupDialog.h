@@ -41,10 +41,6 @@ public:
                             const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
                             long style = SYMBOL_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CBIOFEEDBACKSETUPDIALOG,
-                const wxString& caption = _("BioFeedbackSetupDialog"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
-    void Init();
     void CreateControls() override;
 
     void SetDialogParameters(CCompChannelSettings* record);
@@ -57,12 +53,12 @@ public:
     static wxColour DecodeColour(double code);
     static double EncodeColour(const wxColour& colour);
 
-    wxSpinCtrlDouble* m_tolerance_spin;
-    wxSpinCtrlDouble* m_range_spin;
-    wxChoice* m_score_if_choice;
-    wxSpinCtrlDouble* m_period_spin;
-    wxButton* m_high_colour_button;
-    wxButton* m_low_colour_button;
+    wxSpinCtrlDouble* m_tolerance_spin = nullptr;
+    wxSpinCtrlDouble* m_range_spin = nullptr;
+    wxChoice* m_score_if_choice = nullptr;
+    wxSpinCtrlDouble* m_period_spin = nullptr;
+    wxButton* m_high_colour_button = nullptr;
+    wxButton* m_low_colour_button = nullptr;
 
 private:
     void ChooseColour(wxButton* button);

@@ -46,45 +46,13 @@ int MeasureOf(double stored)
 
 } // namespace
 
-CCrossTimeChannelSetupDlg::CCrossTimeChannelSetupDlg() : m_keypad(this, ID_CROSS_TIME_FIRST_KEY)
-{
-    Init();
-}
+CCrossTimeChannelSetupDlg::CCrossTimeChannelSetupDlg() : m_keypad(this, ID_CROSS_TIME_FIRST_KEY) {}
 
 CCrossTimeChannelSetupDlg::CCrossTimeChannelSetupDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
                                                      const wxPoint& pos, const wxSize& size, long style)
     : m_keypad(this, ID_CROSS_TIME_FIRST_KEY)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CCrossTimeChannelSetupDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                       const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CCrossTimeChannelSetupDlg::Init()
-{
-    m_cur_ch_index = 0;
-    m_delay_spin = nullptr;
-    m_duration_spin = nullptr;
-    m_trigger_combo = nullptr;
-    m_from_label = nullptr;
-    m_from_spin = nullptr;
-    m_to_label = nullptr;
-    m_to_spin = nullptr;
-    m_mark_text = nullptr;
-    for (int k = 0; k < NUM_ROWS; ++k) {
-        m_source_combo[k] = nullptr;
-        m_measure_combo[k] = nullptr;
-        m_start_spin[k] = nullptr;
-        m_end_spin[k] = nullptr;
-    }
-    m_expression_text = nullptr;
-    m_title_text = nullptr;
-    m_units_text = nullptr;
 }
 
 void CCrossTimeChannelSetupDlg::CreateControls()
@@ -237,9 +205,7 @@ void CCrossTimeChannelSetupDlg::OnTriggerChComboboxSelected(wxCommandEvent&)
 
 void CCrossTimeChannelSetupDlg::GetSettings(CAcquisitionSettings* settings)
 {
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(
-            wxString::Format(wxT("CCrossTimeChannelSetupDlg::GetSettings: m_cur_ch_index = %d \n"), m_cur_ch_index));
+    TraceGetSettings();
     const size_t j = static_cast<size_t>(m_cur_ch_index);
     CCompChannelSettings& entry = settings->m_comp_settings.at(j);
     entry.m_expression = m_expression_text->GetValue();

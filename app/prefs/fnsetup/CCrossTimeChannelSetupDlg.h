@@ -68,10 +68,6 @@ public:
                               const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(266, 184),
                               long style = SYMBOL_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CCROSSTIMECHANNELSETUPDLG,
-                const wxString& caption = _("Cross Time Channel Setup Dialog"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(266, 184), long style = SYMBOL_STYLE);
-    void Init();
     void CreateControls() override;
 
     void SetDialogParameters(CAcquisitionSettings* settings, int index);
@@ -85,22 +81,21 @@ public:
     // The message of an expression whose error stands after the text given.
     static wxString ParseErrorText(const wxString& before);
 
-    int m_cur_ch_index;
-    wxSpinCtrlDouble* m_delay_spin;
-    wxSpinCtrlDouble* m_duration_spin;
-    wxComboBox* m_trigger_combo;
-    wxStaticText* m_from_label;
-    wxSpinCtrlDouble* m_from_spin;
-    wxStaticText* m_to_label;
-    wxSpinCtrlDouble* m_to_spin;
-    wxTextCtrl* m_mark_text;
-    wxComboBox* m_source_combo[NUM_ROWS];
-    wxComboBox* m_measure_combo[NUM_ROWS];
-    wxSpinCtrlDouble* m_start_spin[NUM_ROWS];
-    wxSpinCtrlDouble* m_end_spin[NUM_ROWS];
-    wxTextCtrl* m_expression_text;
-    wxTextCtrl* m_title_text;
-    wxTextCtrl* m_units_text;
+    wxSpinCtrlDouble* m_delay_spin = nullptr;
+    wxSpinCtrlDouble* m_duration_spin = nullptr;
+    wxComboBox* m_trigger_combo = nullptr;
+    wxStaticText* m_from_label = nullptr;
+    wxSpinCtrlDouble* m_from_spin = nullptr;
+    wxStaticText* m_to_label = nullptr;
+    wxSpinCtrlDouble* m_to_spin = nullptr;
+    wxTextCtrl* m_mark_text = nullptr;
+    wxComboBox* m_source_combo[NUM_ROWS] = {};
+    wxComboBox* m_measure_combo[NUM_ROWS] = {};
+    wxSpinCtrlDouble* m_start_spin[NUM_ROWS] = {};
+    wxSpinCtrlDouble* m_end_spin[NUM_ROWS] = {};
+    wxTextCtrl* m_expression_text = nullptr;
+    wxTextCtrl* m_title_text = nullptr;
+    wxTextCtrl* m_units_text = nullptr;
     CExpressionKeypad m_keypad;
 
 protected:

@@ -68,33 +68,12 @@ uint64_t StoredBands(double stored)
 
 } // namespace
 
-CEEGIndexSetupDialog::CEEGIndexSetupDialog()
-{
-    Init();
-}
+CEEGIndexSetupDialog::CEEGIndexSetupDialog() = default;
 
 CEEGIndexSetupDialog::CEEGIndexSetupDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                            const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CEEGIndexSetupDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                  const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CEEGIndexSetupDialog::Init()
-{
-    m_type_choice = nullptr;
-    m_numerator_list = nullptr;
-    m_denominator_list = nullptr;
-    m_numerator_text = nullptr;
-    m_denominator_text = nullptr;
-    m_numerator_bands = 0;
-    m_denominator_bands = 0;
 }
 
 void CEEGIndexSetupDialog::CreateControls()

@@ -43,10 +43,6 @@ public:
                          const wxString& caption = _("EEGIndexSetupDialog"), const wxPoint& pos = wxDefaultPosition,
                          const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CEEGINDEXSETUPDIALOG,
-                const wxString& caption = _("EEGIndexSetupDialog"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
-    void Init();
     void CreateControls() override;
 
     void SetDialogParameters(CCompChannelSettings* settings);
@@ -64,11 +60,11 @@ public:
     // The type a stored param3 names.
     static int TypeOf(double stored);
 
-    wxChoice* m_type_choice;
-    wxListBox* m_numerator_list;
-    wxListBox* m_denominator_list;
-    wxStaticText* m_numerator_text;
-    wxStaticText* m_denominator_text;
-    uint64_t m_numerator_bands;
-    uint64_t m_denominator_bands;
+    wxChoice* m_type_choice = nullptr;
+    wxListBox* m_numerator_list = nullptr;
+    wxListBox* m_denominator_list = nullptr;
+    wxStaticText* m_numerator_text = nullptr;
+    wxStaticText* m_denominator_text = nullptr;
+    uint64_t m_numerator_bands = 0;
+    uint64_t m_denominator_bands = 0;
 };

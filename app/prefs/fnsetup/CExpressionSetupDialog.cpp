@@ -4,7 +4,7 @@
 
 #include <wx/event.h>
 
-wxIMPLEMENT_ABSTRACT_CLASS(CExpressionSetupDialog, CZvoDialog);
+wxIMPLEMENT_ABSTRACT_CLASS(CExpressionSetupDialog, CChannelSetupDialog);
 
 void CExpressionSetupDialog::OnMathCheckButtonClick(wxCommandEvent&)
 {

@@ -1,7 +1,7 @@
 // The set-up dialogs of the computed channels that are defined by an expression.
 #pragma once
 
-#include "CZvoDialog.h"
+#include "CChannelSetupDialog.h"
 
 class wxCommandEvent;
 class wxKeyEvent;
@@ -10,7 +10,7 @@ class wxTextCtrl;
 // A dialog whose OK waits for a valid expression: "Check" tells the user whether the
 // expression is valid, OK closes the dialog only for a valid one, and a key typed anywhere
 // in the dialog lands in the expression field.
-class CExpressionSetupDialog : public CZvoDialog
+class CExpressionSetupDialog : public CChannelSetupDialog
 {
     wxDECLARE_ABSTRACT_CLASS(CExpressionSetupDialog);
 

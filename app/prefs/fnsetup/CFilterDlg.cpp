@@ -48,39 +48,12 @@ float PointOf(double hertz, int points, double nyquist)
 
 } // namespace
 
-CFilterDlg::CFilterDlg()
-{
-    Init();
-}
+CFilterDlg::CFilterDlg() = default;
 
 CFilterDlg::CFilterDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                        long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CFilterDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                        const wxSize& size, long style)
-{
-    Init();
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CFilterDlg::Init()
-{
-    m_window_combo = nullptr;
-    m_low_spin = nullptr;
-    m_order_spin = nullptr;
-    m_high_spin = nullptr;
-    m_left_label = nullptr;
-    m_middle_label = nullptr;
-    m_right_label = nullptr;
-    m_chart = nullptr;
-    m_filter_response.clear();
-    m_low_freq = 0;
-    m_high_freq = 0;
-    m_nyquist_freq = 0;
 }
 
 void CFilterDlg::CreateControls()

@@ -53,10 +53,6 @@ public:
                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
                long style = SYMBOL_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CFILTERDLG, const wxString& caption = _("Filter Setup Dialog"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                long style = SYMBOL_STYLE);
-    void Init();
     void CreateControls() override;
 
     void SetDialogParameters(CCompChannelSettings* record);
@@ -78,14 +74,14 @@ public:
     const std::vector<float>& Response() const { return m_filter_response; }
     const CCompChannelSettings& Design() const { return m_comp_settings; }
 
-    wxComboBox* m_window_combo;
-    wxSpinCtrlDouble* m_low_spin;
-    wxSpinCtrlDouble* m_order_spin;
-    wxSpinCtrlDouble* m_high_spin;
-    wxStaticText* m_left_label;
-    wxStaticText* m_middle_label;
-    wxStaticText* m_right_label;
-    CZvoBaseChart* m_chart;
+    wxComboBox* m_window_combo = nullptr;
+    wxSpinCtrlDouble* m_low_spin = nullptr;
+    wxSpinCtrlDouble* m_order_spin = nullptr;
+    wxSpinCtrlDouble* m_high_spin = nullptr;
+    wxStaticText* m_left_label = nullptr;
+    wxStaticText* m_middle_label = nullptr;
+    wxStaticText* m_right_label = nullptr;
+    CZvoBaseChart* m_chart = nullptr;
 
 private:
     int SelectedWindow() const;
@@ -93,8 +89,8 @@ private:
     int DesignPreview();
 
     std::vector<float> m_filter_response;
-    double m_low_freq;
-    double m_high_freq;
-    double m_nyquist_freq;
+    double m_low_freq = 0;
+    double m_high_freq = 0;
+    double m_nyquist_freq = 0;
     CCompChannelSettings m_comp_settings;
 };

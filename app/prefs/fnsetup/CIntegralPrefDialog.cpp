@@ -1,9 +1,10 @@
 #include "CIntegralPrefDialog.h"
 
 #include "CCompChannelSettings.h"
+#include "CFnSetupTrace.h"
+#include "CFormGrid.h"
 #include "CNumberField.h"
 #include "CPlurimondConstants.h"
-#include "CFnSetupTrace.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -28,62 +29,33 @@ int ResetTypeOf(double stored)
 
 } // namespace
 
-CIntegralPrefDialog::CIntegralPrefDialog()
-{
-    Init();
-}
+CIntegralPrefDialog::CIntegralPrefDialog() = default;
 
 CIntegralPrefDialog::CIntegralPrefDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                          const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CIntegralPrefDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                 const wxSize& size, long style)
-{
-    Init();
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CIntegralPrefDialog::Init()
-{
-    m_reset_type_combo = nullptr;
-    m_reset_time_text = nullptr;
-    m_sec_label = nullptr;
-    m_zero_text = nullptr;
 }
 
 void CIntegralPrefDialog::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
-    auto* grid = new wxFlexGridSizer(0, 3, 0, 0);
-    top->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    const int cell = wxALIGN_CENTER_VERTICAL | wxALL;
-
-    m_reset_type_combo = new wxComboBox(this, ID_RESETTYPE_COMBOBOX, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                        wxArrayString(), wxCB_READONLY);
+    CFormGrid form(this, top, wxALIGN_CENTER_HORIZONTAL | wxALL, 3);
+    m_reset_type_combo = form.ChoiceList(ID_RESETTYPE_COMBOBOX);
     for (const wxString& text : CPlurimondConstants::m_reset_type_comboStrings)
         m_reset_type_combo->Append(text);
     m_reset_type_combo->SetSelection(0);
-    grid->Add(m_reset_type_combo, 0, cell, 5);
+    form.AddField(m_reset_type_combo);
     m_reset_time_text = new wxTextCtrl(this, ID_INTEGRAL_RESET_TIME_TEXTCTRL);
-    grid->Add(m_reset_time_text, 0, cell, 5);
-    m_sec_label = new wxStaticText(this, ID_INTEGRAL_SEC_LABEL, _("sec"));
-    grid->Add(m_sec_label, 0, cell, 5);
+    form.AddField(m_reset_time_text);
+    m_sec_label = form.AddLabel(_("sec"), ID_INTEGRAL_SEC_LABEL, CFormGrid::FIELD_FLAGS);
 
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Use first")), 0, wxALIGN_RIGHT | cell, 5);
-    m_zero_text = new wxTextCtrl(this, ID_INTEGRAL_ZERO_TEXTCTRL);
-    grid->Add(m_zero_text, 0, cell, 5);
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("seconds as zero")), 0, cell, 5);
+    m_zero_text = form.AddRow(_("Use first"), new wxTextCtrl(this, ID_INTEGRAL_ZERO_TEXTCTRL));
+    form.AddLabel(_("seconds as zero"), wxID_STATIC, CFormGrid::FIELD_FLAGS);
 
-    grid->Add(new wxStaticText(this, wxID_STATIC, wxEmptyString), 0, cell, 5);
-    grid->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0, cell, 5);
-    auto* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    grid->Add(ok, 0, cell, 5);
+    form.AddLabel(wxEmptyString, wxID_STATIC, CFormGrid::FIELD_FLAGS);
+    form.AddCancelOkCells(CFormGrid::FIELD_FLAGS, CFormGrid::FIELD_FLAGS);
 }
 
 bool CIntegralPrefDialog::UsesResetTime(int type)

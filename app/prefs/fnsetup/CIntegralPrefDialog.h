@@ -38,10 +38,6 @@ public:
                         const wxString& caption = _("Integral Setup"), const wxPoint& pos = wxDefaultPosition,
                         const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CINTEGRALPREFDIALOG, const wxString& caption = _("Integral Setup"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                long style = SYMBOL_STYLE);
-    void Init();
     void CreateControls() override;
 
     void SetDialogParameters(CCompChannelSettings* record);
@@ -52,10 +48,10 @@ public:
     // The reset types that use the reset time: 1, 3 and 4.
     static bool UsesResetTime(int type);
 
-    wxComboBox* m_reset_type_combo;
-    wxTextCtrl* m_reset_time_text;
-    wxStaticText* m_sec_label;
-    wxTextCtrl* m_zero_text;
+    wxComboBox* m_reset_type_combo = nullptr;
+    wxTextCtrl* m_reset_time_text = nullptr;
+    wxStaticText* m_sec_label = nullptr;
+    wxTextCtrl* m_zero_text = nullptr;
 
 private:
     void ShowResetTime(int type);

@@ -61,39 +61,12 @@ int NormalizationWholeField(double stored, const wxSpinCtrl* field)
 
 } // namespace
 
-CNormalizationDialog::CNormalizationDialog()
-{
-    Init();
-}
+CNormalizationDialog::CNormalizationDialog() = default;
 
 CNormalizationDialog::CNormalizationDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                            const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CNormalizationDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                  const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CNormalizationDialog::Init()
-{
-    m_display_channel = nullptr;
-    m_target_pressure_spin = nullptr;
-    m_ratio_spin = nullptr;
-    m_wire_diameter_spin = nullptr;
-    m_tissue_length_spin = nullptr;
-    m_table = nullptr;
-    m_y_axis = nullptr;
-    m_chart = nullptr;
-    m_xmin_text = nullptr;
-    m_xtitle_text = nullptr;
-    m_xmax_text = nullptr;
-    m_equation_label = nullptr;
-    m_results_label = nullptr;
 }
 
 void CNormalizationDialog::CreateControls()

@@ -76,10 +76,6 @@ public:
                          const wxString& caption = _("Normalization Dialog"), const wxPoint& pos = wxDefaultPosition,
                          const wxSize& size = wxSize(800, 600), long style = SYMBOL_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CNORMALIZATIONDIALOG,
-                const wxString& caption = _("Normalization Dialog"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(800, 600), long style = SYMBOL_STYLE);
-    void Init();
     void CreateControls() override;
 
     // Fills the table and the fields from the channel's record; runs no fit.
@@ -99,7 +95,7 @@ public:
     void OnUpdateGraph(wxSpinEvent& event);
     void OnUpdateTable(wxSpinEvent& event);
 
-    CDisplayChannel* m_display_channel;
+    CDisplayChannel* m_display_channel = nullptr;
     // The points of the table as last read, and the table row of each.
     std::vector<float> m_micrometer_list;
     std::vector<float> m_force_list;
@@ -110,18 +106,18 @@ public:
     std::vector<wxColour> m_colours;
     CNormalizationFit m_fit;
 
-    wxSpinCtrlDouble* m_target_pressure_spin;
-    wxSpinCtrl* m_ratio_spin;
-    wxSpinCtrl* m_wire_diameter_spin;
-    wxSpinCtrlDouble* m_tissue_length_spin;
-    wxGrid* m_table;
-    CMultiYAxisPanel* m_y_axis;
-    CXYDataChart* m_chart;
-    wxStaticText* m_xmin_text;
-    wxStaticText* m_xtitle_text;
-    wxStaticText* m_xmax_text;
-    wxStaticText* m_equation_label;
-    wxStaticText* m_results_label;
+    wxSpinCtrlDouble* m_target_pressure_spin = nullptr;
+    wxSpinCtrl* m_ratio_spin = nullptr;
+    wxSpinCtrl* m_wire_diameter_spin = nullptr;
+    wxSpinCtrlDouble* m_tissue_length_spin = nullptr;
+    wxGrid* m_table = nullptr;
+    CMultiYAxisPanel* m_y_axis = nullptr;
+    CXYDataChart* m_chart = nullptr;
+    wxStaticText* m_xmin_text = nullptr;
+    wxStaticText* m_xtitle_text = nullptr;
+    wxStaticText* m_xmax_text = nullptr;
+    wxStaticText* m_equation_label = nullptr;
+    wxStaticText* m_results_label = nullptr;
 
 private:
     void CreateFields(wxSizer* top);

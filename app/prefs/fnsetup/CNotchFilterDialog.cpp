@@ -13,28 +13,12 @@ wxBEGIN_EVENT_TABLE(CNotchFilterDialog, CZvoDialog) wxEND_EVENT_TABLE()
 
     CNotchFilterDialog::CNotchFilterDialog()
 {
-    Init();
 }
 
 CNotchFilterDialog::CNotchFilterDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                        const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CNotchFilterDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CNotchFilterDialog::Init()
-{
-    m_50hz_radio = nullptr;
-    m_60hz_radio = nullptr;
-    m_3rd_harmonic_check = nullptr;
-    m_2nd_harmonic_check = nullptr;
 }
 
 void CNotchFilterDialog::CreateControls()

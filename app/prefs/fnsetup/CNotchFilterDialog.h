@@ -32,18 +32,14 @@ public:
                        const wxString& caption = _("Notch Filter Dialog"), const wxPoint& pos = wxDefaultPosition,
                        const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CNOTCHFILTERDIALOG,
-                const wxString& caption = _("Notch Filter Dialog"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
-    void Init();
     void CreateControls() override;
 
     // 50 Hz only for a stored 50.0 exactly; a harmonic for any stored value but 0.0.
     void SetDialogParameters(CCompChannelSettings* record);
     void GetCompChSettingsFromDialog(CCompChannelSettings* record);
 
-    wxRadioButton* m_50hz_radio;
-    wxRadioButton* m_60hz_radio;
-    wxCheckBox* m_3rd_harmonic_check;
-    wxCheckBox* m_2nd_harmonic_check;
+    wxRadioButton* m_50hz_radio = nullptr;
+    wxRadioButton* m_60hz_radio = nullptr;
+    wxCheckBox* m_3rd_harmonic_check = nullptr;
+    wxCheckBox* m_2nd_harmonic_check = nullptr;
 };

@@ -55,54 +55,12 @@ wxEND_EVENT_TABLE()
 
 } // namespace
 
-CPeriodicSetupDlg::CPeriodicSetupDlg()
-{
-    Init();
-}
+CPeriodicSetupDlg::CPeriodicSetupDlg() = default;
 
 CPeriodicSetupDlg::CPeriodicSetupDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                      const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CPeriodicSetupDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                               const wxSize& size, long style)
-{
-    Init();
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CPeriodicSetupDlg::Init()
-{
-    m_timing_label = nullptr;
-    m_timing_combo = nullptr;
-    m_percent_radio = nullptr;
-    m_abs_radio = nullptr;
-    m_threshold_spin = nullptr;
-    m_threshold_units = nullptr;
-    m_tolerance_spin = nullptr;
-    m_tolerance_units = nullptr;
-    m_average_label = nullptr;
-    m_average_spin = nullptr;
-    m_average_sec = nullptr;
-    m_picture = nullptr;
-    m_chart = nullptr;
-    m_artifact_check = nullptr;
-    m_low_rate_spin = nullptr;
-    m_high_rate_spin = nullptr;
-    m_missing_beats_check = nullptr;
-    m_ymax = 0;
-    m_ymin = 0;
-    m_timing_channel = -1;
-    m_settings = nullptr;
-    m_document = nullptr;
-    m_index = 0;
-    m_no_document = false;
-    m_percent_mode = true;
-    m_shown_threshold = 0;
-    m_shown_tolerance = 0;
 }
 
 void CPeriodicSetupDlg::CreateControls()

@@ -65,9 +65,6 @@ public:
                       const wxString& caption = _("Periodic Setup"), const wxPoint& pos = wxDefaultPosition,
                       const wxSize& size = wxSize(600, 450), long style = 0);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CPERIODICSETUPDLG, const wxString& caption = _("Periodic Setup"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(600, 450), long style = 0);
-    void Init();
     void CreateControls() override;
 
     // The document form: computed channel index of the settings, the timing channel chosen
@@ -93,41 +90,41 @@ public:
     // The display range the percentages refer to (single precision).
     float Range() const { return m_ymax - m_ymin; }
 
-    wxStaticText* m_timing_label;
-    wxComboBox* m_timing_combo;
-    wxRadioButton* m_percent_radio;
-    wxRadioButton* m_abs_radio;
-    wxSpinCtrlDouble* m_threshold_spin;
-    wxStaticText* m_threshold_units;
-    wxSpinCtrlDouble* m_tolerance_spin;
-    wxStaticText* m_tolerance_units;
-    wxStaticText* m_average_label;
-    wxSpinCtrlDouble* m_average_spin;
-    wxStaticText* m_average_sec;
-    wxStaticBitmap* m_picture;
-    CZvoBaseChart* m_chart;
-    wxCheckBox* m_artifact_check;
-    wxSpinCtrlDouble* m_low_rate_spin;
-    wxSpinCtrlDouble* m_high_rate_spin;
-    wxCheckBox* m_missing_beats_check;
+    wxStaticText* m_timing_label = nullptr;
+    wxComboBox* m_timing_combo = nullptr;
+    wxRadioButton* m_percent_radio = nullptr;
+    wxRadioButton* m_abs_radio = nullptr;
+    wxSpinCtrlDouble* m_threshold_spin = nullptr;
+    wxStaticText* m_threshold_units = nullptr;
+    wxSpinCtrlDouble* m_tolerance_spin = nullptr;
+    wxStaticText* m_tolerance_units = nullptr;
+    wxStaticText* m_average_label = nullptr;
+    wxSpinCtrlDouble* m_average_spin = nullptr;
+    wxStaticText* m_average_sec = nullptr;
+    wxStaticBitmap* m_picture = nullptr;
+    CZvoBaseChart* m_chart = nullptr;
+    wxCheckBox* m_artifact_check = nullptr;
+    wxSpinCtrlDouble* m_low_rate_spin = nullptr;
+    wxSpinCtrlDouble* m_high_rate_spin = nullptr;
+    wxCheckBox* m_missing_beats_check = nullptr;
 
     wxString m_units;
-    float m_ymax;
-    float m_ymin;
-    int m_timing_channel;
-    CAcquisitionSettings* m_settings;
-    CPlxDocument* m_document;
-    int m_index;
-    bool m_no_document;
+    float m_ymax = 0;
+    float m_ymin = 0;
+    int m_timing_channel = -1;
+    CAcquisitionSettings* m_settings = nullptr;
+    CPlxDocument* m_document = nullptr;
+    int m_index = 0;
+    bool m_no_document = false;
     // The copy of the record the dialog shows; the caller's record changes only on OK.
     CCompChannelSettings m_record;
 
 private:
-    bool m_percent_mode;
+    bool m_percent_mode = true;
     // Threshold and tolerance as a fill over a range without extent showed them: unless the
     // user changed them, OK keeps the stored band.
-    double m_shown_threshold;
-    double m_shown_tolerance;
+    double m_shown_threshold = 0;
+    double m_shown_tolerance = 0;
     enum class Ranges
     {
         ABSOLUTE_VALUES,

@@ -32,39 +32,12 @@ wxSpinCtrlDouble* CutoffSpin(wxWindow* parent, int id, const wxString& text, dou
 
 } // namespace
 
-CPowerDlg::CPowerDlg()
-{
-    Init();
-}
+CPowerDlg::CPowerDlg() = default;
 
 CPowerDlg::CPowerDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                      long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CPowerDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                       long style)
-{
-    Init();
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CPowerDlg::Init()
-{
-    m_resolution_combo = nullptr;
-    m_low_spin = nullptr;
-    m_high_spin = nullptr;
-    m_time_window_label = nullptr;
-    m_middle_label = nullptr;
-    m_max_label = nullptr;
-    m_chart = nullptr;
-    m_low_cutoff = 0;
-    m_high_cutoff = 0;
-    m_max_frequency = 0;
-    m_resolution_index = 0;
-    m_steps_per_hertz = 1.0f;
 }
 
 const wxArrayString& CPowerDlg::TimeWindowStrings()

@@ -45,10 +45,6 @@ public:
     CPowerDlg(wxWindow* parent, wxWindowID id = ID_CPOWERDLG, const wxString& caption = _("Power Setup Dialog"),
               const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CPOWERDLG, const wxString& caption = _("Power Setup Dialog"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                long style = SYMBOL_STYLE);
-    void Init();
     void CreateControls() override;
 
     // The labels of the analysis windows of the four resolutions, translated once.
@@ -71,13 +67,13 @@ public:
     // The band as the preview draws it, one value per tenth of a hertz.
     const std::vector<float>& Preview() const { return m_preview; }
 
-    wxComboBox* m_resolution_combo;
-    wxSpinCtrlDouble* m_low_spin;
-    wxSpinCtrlDouble* m_high_spin;
-    wxStaticText* m_time_window_label;
-    wxStaticText* m_middle_label;
-    wxStaticText* m_max_label;
-    CZvoBaseChart* m_chart;
+    wxComboBox* m_resolution_combo = nullptr;
+    wxSpinCtrlDouble* m_low_spin = nullptr;
+    wxSpinCtrlDouble* m_high_spin = nullptr;
+    wxStaticText* m_time_window_label = nullptr;
+    wxStaticText* m_middle_label = nullptr;
+    wxStaticText* m_max_label = nullptr;
+    CZvoBaseChart* m_chart = nullptr;
 
 private:
     // The cut-offs as the spin controls show them, held in their ranges.
@@ -87,9 +83,9 @@ private:
 
     // The chart reads the band in place: it lives as long as the dialog.
     std::vector<float> m_preview;
-    double m_low_cutoff;
-    double m_high_cutoff;
-    double m_max_frequency;
-    int m_resolution_index;
-    float m_steps_per_hertz;
+    double m_low_cutoff = 0;
+    double m_high_cutoff = 0;
+    double m_max_frequency = 0;
+    int m_resolution_index = 0;
+    float m_steps_per_hertz = 1.0f;
 };

@@ -1,6 +1,7 @@
 #include "CRERDialog.h"
 
 #include "CAcquisitionSettings.h"
+#include "CFormGrid.h"
 #include "CTraceLog.h"
 #include "FnSetupChannelData.h"
 #include "ZvoSaturatingCast.h"
@@ -14,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CRERDialog, CZvoDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CRERDialog, CChannelSetupDialog);
 
 namespace {
 
@@ -52,54 +53,40 @@ bool CRERDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption
 
 void CRERDialog::CreateControls()
 {
-    auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
-    SetSizer(grid);
-    const int label_flags = wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL;
-    const int field_flags = wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL;
-
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("RER Type")), 0, label_flags, 5);
+    CFormGrid form(this, nullptr, 0);
     const wxString types[NUM_TYPES] = {_("From VO2 & VCO2 Data"), _("Closed Small Animal Chamber"),
                                        _("Open Small Animal Chamber")};
-    m_type_combo = new wxComboBox(this, ID_RER_TYPE_COMBOBOX, types[0], wxDefaultPosition, wxDefaultSize, NUM_TYPES,
-                                  types, wxCB_READONLY);
+    m_type_combo = form.AddRow(_("RER Type"), new wxComboBox(this, ID_RER_TYPE_COMBOBOX, types[0], wxDefaultPosition,
+                                                             wxDefaultSize, NUM_TYPES, types, wxCB_READONLY));
     m_type_combo->SetSelection(0);
-    grid->Add(m_type_combo, 0, field_flags, 5);
 
     const wxString placeholder[] = {_("Ch1")};
-    m_ch1_label = new wxStaticText(this, ID_RER_CH1_LABEL, _("VO2 Channel"));
-    grid->Add(m_ch1_label, 0, label_flags, 5);
-    m_ch1_combo = new wxComboBox(this, ID_RER_CH1_COMBOBOX, placeholder[0], wxDefaultPosition, wxSize(160, -1), 1,
-                                 placeholder, wxCB_READONLY);
-    grid->Add(m_ch1_combo, 0, field_flags, 5);
-    m_ch2_label = new wxStaticText(this, ID_RER_CH2_LABEL, _("VCO2 Channel"));
-    grid->Add(m_ch2_label, 0, label_flags, 5);
-    m_ch2_combo = new wxComboBox(this, ID_RER_CH2_COMBOBOX, placeholder[0], wxDefaultPosition, wxSize(160, -1), 1,
-                                 placeholder, wxCB_READONLY);
-    grid->Add(m_ch2_combo, 0, field_flags, 5);
+    const auto channel_row = [&](wxStaticText*& label, const wxString& text, int label_id, int id) {
+        label = form.AddLabel(text, label_id);
+        auto* list =
+            new wxComboBox(this, id, placeholder[0], wxDefaultPosition, wxSize(160, -1), 1, placeholder, wxCB_READONLY);
+        form.AddField(list);
+        return list;
+    };
+    m_ch1_combo = channel_row(m_ch1_label, _("VO2 Channel"), ID_RER_CH1_LABEL, ID_RER_CH1_COMBOBOX);
+    m_ch2_combo = channel_row(m_ch2_label, _("VCO2 Channel"), ID_RER_CH2_LABEL, ID_RER_CH2_COMBOBOX);
 
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Time(s) to average")), 0, label_flags, 5);
-    m_average_spin = RERSpin(this, ID_RER_AVERAGE_SPINCTRL, 0, wxT("1"));
+    m_average_spin = form.AddRow(_("Time(s) to average"), RERSpin(this, ID_RER_AVERAGE_SPINCTRL, 0, wxT("1")));
     m_average_spin->SetValue(1);
-    grid->Add(m_average_spin, 0, field_flags, 5);
-    m_flow_label = new wxStaticText(this, ID_RER_FLOW_LABEL, _("Flow Rate (ml/min)"));
-    grid->Add(m_flow_label, 0, label_flags, 5);
+    m_flow_label = form.AddLabel(_("Flow Rate (ml/min)"), ID_RER_FLOW_LABEL);
     m_flow_spin = RERSpin(this, ID_RER_FLOW_SPINCTRL, 0, wxT("0"));
-    grid->Add(m_flow_spin, 0, field_flags, 5);
-    m_delta_label = new wxStaticText(this, ID_RER_DELTA_LABEL, _("Delta Time(min)"));
-    grid->Add(m_delta_label, 0, label_flags, 5);
+    form.AddField(m_flow_spin);
+    m_delta_label = form.AddLabel(_("Delta Time(min)"), ID_RER_DELTA_LABEL);
     m_delta_spin = RERSpin(this, ID_RER_DELTA_SPINCTRL, 1, wxT("0"));
-    grid->Add(m_delta_spin, 0, field_flags, 5);
+    form.AddField(m_delta_spin);
 
-    grid->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0, label_flags, 5);
-    auto* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    grid->Add(ok, 0, field_flags, 5);
+    form.AddCancelOkCells(CFormGrid::LABEL_FLAGS, CFormGrid::FIELD_FLAGS);
 }
 
 void CRERDialog::SetDialogParameters(CAcquisitionSettings* settings, int index)
 {
     m_cur_ch_index = index;
-    const CCompChannelSettings& entry = settings->m_comp_settings.at(static_cast<size_t>(index));
+    const CCompChannelSettings& entry = ChannelEntry(*settings);
     m_ch1_combo->Clear();
     m_ch2_combo->Clear();
     AppendFnSetupChannels(*settings, index, *m_ch1_combo, entry.m_source_channels[0]);
@@ -135,9 +122,8 @@ void CRERDialog::OnTypeComboboxSelected(wxCommandEvent&)
 
 void CRERDialog::GetSettings(CAcquisitionSettings* settings)
 {
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxString::Format(wxT("CRERDialog::GetSettings: m_cur_ch_index = %d \n"), m_cur_ch_index));
-    CCompChannelSettings& entry = settings->m_comp_settings.at(static_cast<size_t>(m_cur_ch_index));
+    TraceGetSettings();
+    CCompChannelSettings& entry = ChannelEntry(*settings);
     // A list without a selection keeps the stored channel.
     const int first = m_ch1_combo->GetSelection();
     if (first != wxNOT_FOUND)
@@ -155,6 +141,6 @@ void CRERDialog::GetSettings(CAcquisitionSettings* settings)
 }
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CRERDialog, CZvoDialog)
+wxBEGIN_EVENT_TABLE(CRERDialog, CChannelSetupDialog)
     EVT_COMBOBOX(ID_RER_TYPE_COMBOBOX, CRERDialog::OnTypeComboboxSelected)
 wxEND_EVENT_TABLE()

@@ -2,7 +2,7 @@
 // and CO2 concentrations of a closed or an open small-animal chamber.
 #pragma once
 
-#include "CZvoDialog.h"
+#include "CChannelSetupDialog.h"
 
 #include <wx/translation.h>
 
@@ -17,7 +17,7 @@ class wxStaticText;
 // time, minutes). The three fields hold whole numbers. A type outside 0 to 2 (a new
 // channel's 8) shows and stores 0; a channel list without a selection keeps the stored
 // channel. The dialog keeps the size its caller gives.
-class CRERDialog : public CZvoDialog
+class CRERDialog : public CChannelSetupDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CRERDialog);
     wxDECLARE_EVENT_TABLE();
@@ -57,7 +57,6 @@ public:
     void ChangeRERType(int type);
     void OnTypeComboboxSelected(wxCommandEvent& event);
 
-    int m_cur_ch_index = 0;
     wxComboBox* m_type_combo = nullptr;
     wxComboBox* m_ch1_combo = nullptr;
     wxComboBox* m_ch2_combo = nullptr;

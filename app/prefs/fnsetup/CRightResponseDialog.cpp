@@ -15,7 +15,7 @@
 
 #include <map>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CRightResponseDialog, CZvoDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CRightResponseDialog, CChannelSetupDialog);
 
 namespace {
 
@@ -23,31 +23,12 @@ constexpr int LAST_OFFERED_INPUT = CRightResponseDialog::FIRST_DIGITAL_INPUT + 3
 
 } // namespace
 
-CRightResponseDialog::CRightResponseDialog()
-{
-    Init();
-}
+CRightResponseDialog::CRightResponseDialog() = default;
 
 CRightResponseDialog::CRightResponseDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                            const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CRightResponseDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                  const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CRightResponseDialog::Init()
-{
-    m_cur_ch_index = 0;
-    m_channel_choice = nullptr;
-    m_grid = nullptr;
-    m_time_limit_spin = nullptr;
-    m_pulse_width_spin = nullptr;
 }
 
 void CRightResponseDialog::CreateControls()
@@ -93,7 +74,7 @@ void CRightResponseDialog::CreateControls()
 void CRightResponseDialog::SetDialogParameters(CAcquisitionSettings* settings, int index)
 {
     m_cur_ch_index = index;
-    const CCompChannelSettings& entry = settings->m_comp_settings.at(static_cast<size_t>(index));
+    const CCompChannelSettings& entry = ChannelEntry(*settings);
     std::map<int, wxString> titles;
     settings->GetChTitlesMap(titles);
     m_channel_choice->Clear();
@@ -167,10 +148,8 @@ void CRightResponseDialog::OnOk(wxCommandEvent& event)
 
 void CRightResponseDialog::GetSettings(CAcquisitionSettings* settings)
 {
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(
-            wxString::Format(wxT("CRightResponseDialog::GetSettings: m_cur_ch_index = %d \n"), m_cur_ch_index));
-    CCompChannelSettings& entry = settings->m_comp_settings.at(static_cast<size_t>(m_cur_ch_index));
+    TraceGetSettings();
+    CCompChannelSettings& entry = ChannelEntry(*settings);
     const int item = m_channel_choice->GetSelection();
     if (item != wxNOT_FOUND)
         entry.m_source_channels[0] = FnSetupChannelOf(m_channel_choice, item);
@@ -184,6 +163,6 @@ void CRightResponseDialog::GetSettings(CAcquisitionSettings* settings)
 }
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CRightResponseDialog, CZvoDialog)
+wxBEGIN_EVENT_TABLE(CRightResponseDialog, CChannelSetupDialog)
     EVT_BUTTON(wxID_OK, CRightResponseDialog::OnOk)
 wxEND_EVENT_TABLE()

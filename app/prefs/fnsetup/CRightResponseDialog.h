@@ -2,7 +2,7 @@
 // the stimulus mark text of each line, the time limit and the output pulse width.
 #pragma once
 
-#include "CZvoDialog.h"
+#include "CChannelSetupDialog.h"
 
 #include <wx/translation.h>
 
@@ -17,7 +17,7 @@ class wxSpinCtrl;
 // stimulus texts, each followed by 0x1D. A text holding a colon or a line break would not
 // survive the settings file, whose function line is split at colons: OK refuses it, naming
 // the row, and the dialog stays open.
-class CRightResponseDialog : public CZvoDialog
+class CRightResponseDialog : public CChannelSetupDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CRightResponseDialog);
     wxDECLARE_EVENT_TABLE();
@@ -41,10 +41,6 @@ public:
                          const wxString& caption = _("Correct Response Dialog"), const wxPoint& pos = wxDefaultPosition,
                          const wxSize& size = wxSize(500, 500), long style = SYMBOL_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CRIGHTRESPONSEDIALOG,
-                const wxString& caption = _("Correct Response Dialog"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(500, 500), long style = SYMBOL_STYLE);
-    void Init();
     void CreateControls() override;
 
     void SetDialogParameters(CAcquisitionSettings* settings, int index);
@@ -53,11 +49,10 @@ public:
     int FirstUnstorableRow();
     void OnOk(wxCommandEvent& event);
 
-    int m_cur_ch_index;
-    wxChoice* m_channel_choice;
-    wxGrid* m_grid;
-    wxSpinCtrl* m_time_limit_spin;
-    wxSpinCtrl* m_pulse_width_spin;
+    wxChoice* m_channel_choice = nullptr;
+    wxGrid* m_grid = nullptr;
+    wxSpinCtrl* m_time_limit_spin = nullptr;
+    wxSpinCtrl* m_pulse_width_spin = nullptr;
 
 private:
     void CommitCellEdit();

@@ -2,6 +2,7 @@
 
 #include "CCompChannelSettings.h"
 #include "CFnSetupTrace.h"
+#include "CFormGrid.h"
 #include "ZvoSaturatingCast.h"
 
 #include <wx/button.h>
@@ -29,47 +30,22 @@ CSmoothingDialog::CSmoothingDialog(wxWindow* parent, wxWindowID id, const wxStri
     Create(parent, id, caption, pos, size, style);
 }
 
-bool CSmoothingDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                              const wxSize& size, long style)
-{
-    m_type_combo = nullptr;
-    m_order_spin = nullptr;
-    m_points_spin = nullptr;
-    m_order_label = nullptr;
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
 void CSmoothingDialog::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
-    auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
-    top->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    const int label_flags = wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL;
-
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Smoothing Type")), 0, label_flags, 5);
+    CFormGrid form(this, top, wxALIGN_CENTER_HORIZONTAL | wxALL);
     const wxString kinds[NUM_KINDS] = {_("Moving Average"), _("Savitsky-Golay Smooth"),
                                        _("Savitsky-Golay 1st Derivative"), _("Savitsky-Golay 2nd Derivative"),
                                        _("Savitsky-Golay 3rd Derivative")};
-    m_type_combo = new wxComboBox(this, ID_SMOOTH_TYPE_COMBOBOX, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                  NUM_KINDS, kinds, wxCB_READONLY);
-    grid->Add(m_type_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-
-    m_order_label = new wxStaticText(this, ID_SMOOTH_ORDER_LABEL, _("Polynomial Order"));
-    grid->Add(m_order_label, 0, label_flags, 5);
-    m_order_spin = new wxSpinCtrl(this, ID_SMOOTH_ORDER_SPINCTRL, wxT("2"), wxDefaultPosition, wxDefaultSize,
-                                  wxSP_ARROW_KEYS, 1, 10, 2);
-    grid->Add(m_order_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Points on each side")), 0, label_flags, 5);
-    m_points_spin = new wxSpinCtrl(this, ID_SMOOTH_POINTS_SPINCTRL, wxT("1"), wxDefaultPosition, wxDefaultSize,
-                                   wxSP_ARROW_KEYS, 1, MAX_POINTS, 1);
-    grid->Add(m_points_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-
-    grid->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0, wxALIGN_CENTER | wxALL, 5);
-    auto* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    grid->Add(ok, 0, wxALIGN_CENTER | wxALL, 5);
+    m_type_combo =
+        form.AddRow(_("Smoothing Type"), new wxComboBox(this, ID_SMOOTH_TYPE_COMBOBOX, wxEmptyString, wxDefaultPosition,
+                                                        wxDefaultSize, NUM_KINDS, kinds, wxCB_READONLY));
+    m_order_label = form.AddLabel(_("Polynomial Order"), ID_SMOOTH_ORDER_LABEL);
+    m_order_spin = form.Spin(ID_SMOOTH_ORDER_SPINCTRL, 1, 10, 2);
+    form.AddField(m_order_spin);
+    m_points_spin = form.AddRow(_("Points on each side"), form.Spin(ID_SMOOTH_POINTS_SPINCTRL, 1, MAX_POINTS, 1));
+    form.AddCancelOkCells(wxALIGN_CENTER | wxALL, wxALIGN_CENTER | wxALL);
 }
 
 void CSmoothingDialog::SetDialogParameters(CCompChannelSettings* record)

@@ -39,9 +39,6 @@ public:
                      const wxString& caption = _("Smoothing Dialog"), const wxPoint& pos = wxDefaultPosition,
                      const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CSMOOTHINGDIALOG, const wxString& caption = _("Smoothing Dialog"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                long style = SYMBOL_STYLE);
     void CreateControls() override;
 
     // Shows the record; the record itself is not changed.

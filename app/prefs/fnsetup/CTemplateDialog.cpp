@@ -29,42 +29,12 @@ long PointOf(float position)
 
 } // namespace
 
-CTemplateDialog::CTemplateDialog()
-{
-    Init();
-}
+CTemplateDialog::CTemplateDialog() = default;
 
 CTemplateDialog::CTemplateDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                  const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CTemplateDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                             const wxSize& size, long style)
-{
-    Init();
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CTemplateDialog::Init()
-{
-    m_display_channel = nullptr;
-    m_tolerance_type = 0;
-    m_ymax = 0;
-    m_ymin = 0;
-    m_data_chart = nullptr;
-    m_create_button = nullptr;
-    m_tolerance_type_combo = nullptr;
-    m_fixed_tolerance_spin = nullptr;
-    m_high_box = nullptr;
-    m_high_mode_combo = nullptr;
-    m_high_width_spin = nullptr;
-    m_low_box = nullptr;
-    m_low_mode_combo = nullptr;
-    m_low_width_spin = nullptr;
-    m_template_chart = nullptr;
 }
 
 wxStaticBoxSizer* CTemplateDialog::CurveBox(int box_id, const wxString& title, int mode_id, int width_id,

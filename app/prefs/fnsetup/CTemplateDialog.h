@@ -61,10 +61,6 @@ public:
                     const wxString& caption = _("Template Match Dialog"), const wxPoint& pos = wxDefaultPosition,
                     const wxSize& size = wxSize(700, 400), long style = SYMBOL_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CTEMPLATEDIALOG,
-                const wxString& caption = _("Template Match Dialog"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(700, 400), long style = SYMBOL_STYLE);
-    void Init();
     void CreateControls() override;
 
     void SetDialogParameters(CCompChannelSettings* settings, CDisplayChannel* channel);
@@ -84,21 +80,21 @@ public:
 
     const CTemplateBand& Band() const { return m_band; }
 
-    CDisplayChannel* m_display_channel;
-    int m_tolerance_type;
-    double m_ymax;
-    double m_ymin;
-    CZvoBaseChart* m_data_chart;
-    wxButton* m_create_button;
-    wxComboBox* m_tolerance_type_combo;
-    wxSpinCtrlDouble* m_fixed_tolerance_spin;
-    wxStaticBoxSizer* m_high_box;
-    wxComboBox* m_high_mode_combo;
-    wxSpinCtrl* m_high_width_spin;
-    wxStaticBoxSizer* m_low_box;
-    wxComboBox* m_low_mode_combo;
-    wxSpinCtrl* m_low_width_spin;
-    CZvoBaseChart* m_template_chart;
+    CDisplayChannel* m_display_channel = nullptr;
+    int m_tolerance_type = 0;
+    double m_ymax = 0;
+    double m_ymin = 0;
+    CZvoBaseChart* m_data_chart = nullptr;
+    wxButton* m_create_button = nullptr;
+    wxComboBox* m_tolerance_type_combo = nullptr;
+    wxSpinCtrlDouble* m_fixed_tolerance_spin = nullptr;
+    wxStaticBoxSizer* m_high_box = nullptr;
+    wxComboBox* m_high_mode_combo = nullptr;
+    wxSpinCtrl* m_high_width_spin = nullptr;
+    wxStaticBoxSizer* m_low_box = nullptr;
+    wxComboBox* m_low_mode_combo = nullptr;
+    wxSpinCtrl* m_low_width_spin = nullptr;
+    CZvoBaseChart* m_template_chart = nullptr;
 
 private:
     wxStaticBoxSizer* CurveBox(int box_id, const wxString& title, int mode_id, int width_id, wxComboBox*& mode,

@@ -71,34 +71,15 @@ wxBEGIN_EVENT_TABLE(CPVLoopVolumeSimpleCalibration, CZvoDialog)
 
 } // namespace
 
-CPVLoopVolumeSimpleCalibration::CPVLoopVolumeSimpleCalibration()
-{
-    Init();
-}
+CPVLoopVolumeSimpleCalibration::CPVLoopVolumeSimpleCalibration() = default;
 
 CPVLoopVolumeSimpleCalibration::CPVLoopVolumeSimpleCalibration(wxWindow* parent, int subtype, CPlxDocument* document,
                                                                wxWindowID id, const wxString& caption,
                                                                const wxPoint& pos, const wxSize& size, long style)
 {
-    Init();
     m_subtype = subtype;
     m_document = document;
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CPVLoopVolumeSimpleCalibration::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                            const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
-void CPVLoopVolumeSimpleCalibration::Init()
-{
-    m_settings = nullptr;
-    m_index = 0;
-    m_alpha_spin = m_rho_spin = m_length_spin = m_parallel_spin = nullptr;
-    m_rho_unit = nullptr;
-    m_calc_button = nullptr;
 }
 
 void CPVLoopVolumeSimpleCalibration::CreateControls()

@@ -43,10 +43,6 @@ public:
                                    const wxString& caption = _("PVLoop Volume Simple Calibration"),
                                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                                    long style = SYMBOL_STYLE);
-    bool Create(wxWindow* parent, wxWindowID id = ID_CPVLOOPVOLUMESIMPLECALIBRATION,
-                const wxString& caption = _("PVLoop Volume Simple Calibration"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = SYMBOL_STYLE);
-    void Init();
     void CreateControls() override;
 
     void SetDialogParameters(CAcquisitionSettings* settings, int index);

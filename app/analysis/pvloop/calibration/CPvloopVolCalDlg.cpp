@@ -19,10 +19,10 @@
 #include <cmath>
 #include <map>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CPvloopVolCalDlg, CZvoDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CPvloopVolCalDlg, CChannelSetupDialog);
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CPvloopVolCalDlg, CZvoDialog)
+wxBEGIN_EVENT_TABLE(CPvloopVolCalDlg, CChannelSetupDialog)
     EVT_COMBOBOX(ID_PRESSURE_LIST, CPvloopVolCalDlg::OnChChanged)
     EVT_COMBOBOX(ID_VOLUME_LIST, CPvloopVolCalDlg::OnChChanged)
     EVT_COMMAND(ID_RAW_CHART, wxEVT_ZVO_CHART_CURSORS_MOVE, CPvloopVolCalDlg::OnCursorsMove)
@@ -120,7 +120,7 @@ void CPvloopVolCalDlg::SetDialogParameters(CAcquisitionSettings* settings, CPlxD
     m_alpha = alpha;
     m_document = document;
     m_cur_ch_index = index;
-    const CCompChannelSettings& record = settings->m_comp_settings.at(static_cast<size_t>(index));
+    const CCompChannelSettings& record = ChannelEntry(*settings);
     // OK without a calculation keeps the stored parallel value.
     m_parallel_value = record.m_parameters[1];
     std::map<int, wxString> titles;
@@ -257,13 +257,13 @@ void CPvloopVolCalDlg::OnExport(wxCommandEvent&)
 
 void CPvloopVolCalDlg::GetSettings(CAcquisitionSettings* settings)
 {
-    CCompChannelSettings& record = settings->m_comp_settings.at(static_cast<size_t>(m_cur_ch_index));
+    CCompChannelSettings& record = ChannelEntry(*settings);
     CSourceChannelList::ReadSelected(m_volume_list, record.m_source_channels[0]);
     CSourceChannelList::ReadSelected(m_pressure_list, record.m_source_channels[1]);
     record.m_parameters[1] = m_parallel_value;
     if (!CTraceLog::IsEnabled())
         return;
-    CTraceLog::Append(wxString::Format(wxT("CPvloopVolCalDlg::GetSettings: m_cur_ch_index = %d \n"), m_cur_ch_index));
+    TraceGetSettings();
     CTraceLog::Append(wxString::Format(wxT("CPvloopVolCalDlg::GetSettings: ch1 = %d, ch2 = %d \n"),
                                        record.m_source_channels[0], record.m_source_channels[1]));
 }

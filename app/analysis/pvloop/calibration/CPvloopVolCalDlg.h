@@ -2,7 +2,7 @@
 #pragma once
 
 #include "CSalineBolusCalibration.h"
-#include "CZvoDialog.h"
+#include "CChannelSetupDialog.h"
 
 #include <wx/geometry.h>
 #include <wx/translation.h>
@@ -24,7 +24,7 @@ class wxStaticText;
 // nothing and says so in the result label. The values are divided by alpha; for a
 // conductance channel (subtype other than 0) the parallel value kept for the record is
 // multiplied back, so that the record holds the parallel conductance itself. GUI thread only.
-class CPvloopVolCalDlg : public CZvoDialog
+class CPvloopVolCalDlg : public CChannelSetupDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CPvloopVolCalDlg);
     wxDECLARE_EVENT_TABLE();
@@ -67,7 +67,6 @@ public:
     // ---- Members (open to the tests).
     int m_sub_fn_type = 0;
     float m_alpha = 1;
-    int m_cur_ch_index = 0;
     CPlxDocument* m_document = nullptr;
     int m_num_points = 0;
     std::vector<float> m_graph_data;

@@ -54,10 +54,8 @@ void CSourceChannelsDlg::SetDialogParameters(CAcquisitionSettings* settings, int
 
 void CSourceChannelsDlg::GetSettings(CAcquisitionSettings* settings)
 {
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(
-            wxString::Format(wxT("%s::GetSettings: m_cur_ch_index = %d \n"), m_member.class_name, m_cur_ch_index));
-    CCompChannelSettings& entry = settings->m_comp_settings.at(static_cast<size_t>(m_cur_ch_index));
+    TraceGetSettings(m_member.class_name);
+    CCompChannelSettings& entry = ChannelEntry(*settings);
     for (size_t k = 0; k < m_boxes.size(); ++k) {
         // An editable box's typed text that names no item leaves it without a selection.
         CSourceChannelList::ReadSelected(m_boxes[k], entry.m_source_channels[k]);

@@ -1,7 +1,7 @@
 // The dialogs that only choose the source channels of a computed function.
 #pragma once
 
-#include "CZvoDialog.h"
+#include "CChannelSetupDialog.h"
 
 #include <vector>
 
@@ -26,7 +26,7 @@ struct CSourceChannelsMember
 // and writes source channel k of its definition on OK. A box without a choice keeps the
 // stored channel. The category, subtype, parameters, title, units and the other sources stay.
 // GUI thread only.
-class CSourceChannelsDlg : public CZvoDialog
+class CSourceChannelsDlg : public CChannelSetupDialog
 {
 public:
     static constexpr long SYMBOL_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
@@ -34,7 +34,6 @@ public:
     void SetDialogParameters(CAcquisitionSettings* settings, int index);
     void GetSettings(CAcquisitionSettings* settings);
 
-    int m_cur_ch_index = 0;
     std::vector<wxComboBox*> m_boxes;
 
 protected:

@@ -1,0 +1,146 @@
+// The label-and-field, input-mode and online set-ups keep their rows: every label, id, flag and border of their
+// sizers and the tab order of their fields, for each dialog of the family.
+#include "../../common/DialogLayoutText.h"
+
+#include "CBaselineSetupDialog.h"
+#include "CBioFeedbackSetupDialog.h"
+#include "CGainTelegraphDialog.h"
+#include "CInputManager.h"
+#include "CInputManager648Bio.h"
+#include "CInputManagerKXX.h"
+#include "CIntegralPrefDialog.h"
+#include "COnlineOSBSetupDlg.h"
+#include "COnlinePVLoopSetupDlg.h"
+#include "ConlineMBsetupdlg.h"
+#include "CRERDialog.h"
+#include "CSmoothingDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct LayoutCase
+{
+    const char* name;
+    std::function<wxWindow*()> create;
+    const char* layout;
+};
+
+template <class Dialog> std::function<wxWindow*()> Make()
+{
+    return [] { return new Dialog(nullptr); };
+}
+
+const LayoutCase LAYOUTS[] = {
+    {"Baseline", Make<CBaselineSetupDialog>(),
+     "[0/496/5 [0/2800/5 wxStaticText#5105 'Main Channel:'; 0/2288/5 wxComboBox#10001(0 items, -1); 0/2800/5 "
+     "wxStaticText#5105 'Reference Channel'; 0/2288/5 wxComboBox#10002(0 items, -1); 0/2800/5 wxStaticText#5105 "
+     "'Baseline (s)'; 0/2288/5 wxSpinCtrl#10003=60[0,100000]; ]; 0/496/5 [0/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5101; "
+     "0/2352/3 wxButton#5100; 0/0/0 _; ]; ] tab: 10001 10002 10003 5101 5100"},
+    {"BioFeedback", Make<CBioFeedbackSetupDialog>(),
+     "[0/496/5 [0/2800/5 wxStaticText#5105 'Tolerance'; 0/2288/5 wxSpinCtrlDouble#10001=0[0,1000]; 0/2800/5 "
+     "wxStaticText#5105 'Range'; 0/2288/5 wxSpinCtrlDouble#10002=0[0,1000]; 0/2800/5 wxStaticText#5105 'Score if'; "
+     "0/2288/5 wxChoice#10003(3 items, 0); 0/2800/5 wxStaticText#5105 'Score Period (s)'; 0/2288/5 "
+     "wxSpinCtrlDouble#10004=0[0,10000]; 0/2800/5 wxStaticText#5105 'High Color'; 0/2288/5 wxButton#10006; 0/2800/5 "
+     "wxStaticText#5105 'Low Color'; 0/2288/5 wxButton#10008; ]; 0/496/5 [0/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5101; "
+     "0/2352/3 wxButton#5100; 0/0/0 _; ]; ] tab: 10001 10002 10003 10004 10006 10008 5101 5100"},
+    {"GainTelegraph", Make<CGainTelegraphDialog>(),
+     "[0/496/5 [0/2800/5 wxStaticText#5105 'Manufacturer'; 0/10480/5 wxComboBox#10001(3 items, -1); 0/2800/5 "
+     "wxStaticText#5105 'Amplifier'; 0/10480/5 wxComboBox#10002(9 items, -1); 0/2800/5 wxStaticText#5105 'Signal "
+     "Channel:'; 0/10480/5 wxComboBox#10003(0 items, -1); 0/2800/5 wxStaticText#5105 'Gain Telegraph Channel'; "
+     "0/10480/5 wxComboBox#10004(0 items, -1); 0/752/5 wxButton#5101; 0/240/5 wxButton#5100; ]; ] tab: 10001 10002 "
+     "10003 10004 5101 5100"},
+    {"InputManager", Make<CInputManager>(),
+     "[0/8432/5 [0/2288/5 wxStaticText#5105 'Current Mode :'; 1/2288/5 wxComboBox#10000(0 items, -1); ]; 0/8432/5 "
+     "[0/2288/5 wxButton#10004; 0/2288/5 wxButton#10005; 0/2288/5 wxButton#10401; 0/2288/5 wxButton#10402; ]; 0/496/5 "
+     "[0/2800/5 wxStaticText#5105 'Input Range'; 0/2288/5 wxComboBox#10001(8 items, 0); 0/2288/5 wxStaticText#5105 "
+     "'mV'; 0/2800/5 wxStaticText#5105 'High pass Filter'; 0/2288/5 wxComboBox#10002(4 items, 0); 0/2288/5 "
+     "wxStaticText#5105 'Hz'; 0/2800/5 wxStaticText#5105 'Low Pass Filter'; 0/2288/5 wxComboBox#10003(30 items, 0); "
+     "0/2288/5 wxStaticText#5105 'Hz'; ]; 0/496/5 wxCheckBox#10006; 0/752/5 [0/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5101; "
+     "0/2352/3 wxButton#5100; 0/0/0 _; ]; ] tab: 10000 10004 10005 10401 10402 10001 10002 10003 10006 5101 5100"},
+    {"InputManager648Bio", Make<CInputManager648Bio>(),
+     "[0/8432/5 [0/2288/5 wxStaticText#5105 'Current Mode :'; 1/2288/5 wxComboBox#10000(0 items, -1); ]; 0/8432/5 "
+     "[0/2288/5 wxButton#10004; 0/2288/5 wxButton#10005; 0/2288/5 wxButton#10401; 0/2288/5 wxButton#10402; ]; 0/8432/5 "
+     "[0/2800/5 wxStaticText#5105 'High pass Filter'; 0/2288/5 wxComboBox#10002(4 items, 1); 0/2288/5 "
+     "wxStaticText#5105 'Hz'; 0/2800/5 wxStaticText#5105 'Low Pass Filter'; 0/2288/5 wxComboBox#10003(30 items, 4); "
+     "0/2288/5 wxStaticText#5105 'Hz'; 0/2800/5 wxStaticText#5105 'Input Range= +/-'; 0/2288/5 wxComboBox#10001(8 "
+     "items, -1); 0/2288/5 wxStaticText#5105 'mV'; ]; 0/752/5 [0/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5101; 0/2352/3 "
+     "wxButton#5100; 0/0/0 _; ]; ] tab: 10000 10004 10005 10401 10402 10002 10003 10001 5101 5100"},
+    {"InputManagerKXX", Make<CInputManagerKXX>(),
+     "[0/8432/5 [0/2288/5 wxStaticText#5105 'Current Mode :'; 1/2288/5 wxComboBox#10000(0 items, -1); ]; 0/496/5 "
+     "[0/2288/5 wxButton#10004; 0/2288/5 wxButton#10005; 0/2288/5 wxButton#10401; 0/2288/5 wxButton#10402; ]; 0/496/5 "
+     "[0/2800/5 wxStaticText#5105 'Gain'; 0/10480/5 wxComboBox#10001(0 items, -1); 0/2288/5 wxStaticText#5105 ''; "
+     "0/2800/5 wxStaticText#5105 'High pass Filter'; 0/2288/5 wxSpinCtrlDouble#10550=0[0,1000]; 0/2288/5 "
+     "wxStaticText#5105 'Hz'; 0/2800/5 wxStaticText#5105 'Low Pass Filter'; 0/2288/5 wxSpinCtrl#10551=10000[1,10000]; "
+     "0/2288/5 wxStaticText#5105 'Hz'; ]; 0/752/5 [0/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5101; 0/2352/3 wxButton#5100; "
+     "0/0/0 _; ]; ] tab: 10000 10004 10005 10401 10402 10001 10550 10551 5101 5100"},
+    {"Integral", Make<CIntegralPrefDialog>(),
+     "[0/496/5 [0/2288/5 wxComboBox#16451(5 items, 0); 0/2288/5 wxTextCtrl#16447=''; 0/2288/5 wxStaticText#16448 "
+     "'sec'; 0/2800/5 wxStaticText#5105 'Use first'; 0/2288/5 wxTextCtrl#16449=''; 0/2288/5 wxStaticText#5105 'seconds "
+     "as zero'; 0/2288/5 wxStaticText#5105 ''; 0/2288/5 wxButton#5101; 0/2288/5 wxButton#5100; ]; ] tab: 16451 16447 "
+     "16449 5101 5100"},
+    {"OnlineVitalSigns", Make<COnlineOSBSetupDlg>(),
+     "[1/8432/5 [0/240/5 [0/2544/5 wxStaticText#5105 'CO2  Channel'; 0/2544/5 wxComboBox#10002(0 items, -1); 0/2544/5 "
+     "wxStaticText#5105 'SPO2 Channel'; 0/2544/5 wxComboBox#10003(0 items, -1); 0/2544/5 wxStaticText#5105 'Pulse "
+     "Channel'; 0/2544/5 wxComboBox#10004(0 items, -1); ]; 1/8432/5 [1/8432/5 wxListBox#10006(0 items, 0 chosen); ]; "
+     "]; 0/8432/5 [0/2288/5 wxStaticText#5105 'Average Every'; 0/2288/5 wxSpinCtrl#10005=1[1,1000]; 0/2288/5 "
+     "wxStaticText#5105 'minutes.'; ]; 0/8432/5 [0/2288/5 wxComboBox#10007(3 items, 0); 1/2288/5 wxTextCtrl#10008=''; "
+     "0/2288/5 wxButton#10009; ]; 0/0/0 [0/2288/5 wxStaticText#5105 'Threshold'; 0/2288/5 wxSpinCtrl#10010=60[1,99]; "
+     "0/2288/5 wxStaticText#10011 '% of data viewed in graph'; ]; 0/0/0 [0/2288/5 wxStaticText#5105 'Tolerance'; "
+     "0/2288/5 wxSpinCtrl#10012=1[0,100]; 0/2288/5 wxStaticText#10013 '% of data viewed in graph'; ]; 0/752/5 [0/0/0 "
+     "_; 1/0/0 _; 0/2352/3 wxButton#5101; 0/2352/3 wxButton#5100; 0/0/0 _; ]; ] tab: 10002 10003 10004 10006 10005 "
+     "10007 10008 10009 10010 10012 5101 5100"},
+    {"OnlineMetabolic", Make<ConlineMBsetupdlg>(),
+     "[0/8432/5 [0/240/5 [0/240/0 [0/2288/5 wxStaticText#5105 'CO2 Channel'; 0/2288/5 wxComboBox#10001(0 items, -1); "
+     "0/2288/5 wxStaticText#5105 'O2 Channel'; 0/2288/5 wxComboBox#10002(0 items, -1); 0/2288/5 wxStaticText#5105 "
+     "'Volume Channel'; 0/2288/5 wxComboBox#10003(0 items, -1); ]; 0/240/5 wxStaticText#5105 ''; 0/240/0 [0/2288/5 "
+     "wxStaticText#5105 'Average'; 0/2288/5 wxSpinCtrl#10006=10[1,10000]; 0/2288/5 wxStaticText#5105 'cycles.'; "
+     "0/2288/5 wxStaticText#5105 'Weight'; 0/2288/5 wxSpinCtrl#10007=100[1,10000]; 0/2288/5 wxStaticText#5105 'Kg'; "
+     "0/2288/5 wxStaticText#5105 'O2 Conc. in Inhaled Air'; 0/2288/5 wxSpinCtrlDouble#10008=21[1,100]; 0/2288/5 "
+     "wxStaticText#5105 '%'; 0/2288/5 wxStaticText#5105 'CO2 Conc. in Inhaled Air'; 0/2288/5 "
+     "wxSpinCtrlDouble#10009=0.04[0,100]; 0/2288/5 wxStaticText#5105 '%'; ]; ]; 1/8432/5 [1/8432/5 wxListBox#10004(0 "
+     "items, 0 chosen); ]; ]; 0/240/5 wxStaticText#5105 'Set the thresholds for detecting a cycle using the two "
+     "horizontal cursors.'; 0/240/5 wxRadioButton#10010; 0/240/5 wxRadioButton#10011; 1/8432/5 wxControl#10005; "
+     "0/752/5 [0/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5101; 0/2352/3 wxButton#5100; 0/0/0 _; ]; ] tab: 10001 10002 10003 "
+     "10006 10007 10008 10009 10004 10010 10011 10005 5101 5100"},
+    {"OnlinePressureVolume", Make<COnlinePVLoopSetupDlg>(),
+     "[0/8432/5 [0/240/5 [0/240/0 [0/2288/5 wxStaticText#5105 'Pressure Channel'; 0/2288/5 wxComboBox#16899(0 items, "
+     "-1); 0/2288/5 wxStaticText#5105 'Volume Channel'; 0/2288/5 wxComboBox#16900(0 items, -1); ]; 0/8432/5 [0/2288/5 "
+     "wxChoice#16935(2 items, 0); 0/2288/5 wxSpinCtrl#16936=1[1,10000]; 0/2288/5 wxStaticText#16937 'min'; 0/2288/5 "
+     "wxSpinCtrl#16938=10[0,60]; 0/2288/5 wxStaticText#16939 'sec'; ]; ]; 1/8432/5 [1/8432/5 wxListBox#16929(0 items, "
+     "0 chosen); ]; ]; 0/8432/5 [0/2288/5 wxComboBox#16932(3 items, 0); 1/2288/5 wxTextCtrl#16933=''; 0/2288/5 "
+     "wxButton#16934; ]; 0/240/5 wxStaticText#5105 'Set the thresholds for detecting a cycle using the two horizontal "
+     "cursors.'; 0/240/5 wxRadioButton#16452; 0/240/5 wxRadioButton#16453; 1/8432/5 wxControl#16921; 0/752/5 [0/0/0 _; "
+     "1/0/0 _; 0/2352/3 wxButton#5101; 0/2352/3 wxButton#5100; 0/0/0 _; ]; ] tab: 16899 16900 16935 16936 16938 16929 "
+     "16932 16933 16934 16452 16453 16921 5101 5100"},
+    {"RER", Make<CRERDialog>(),
+     "[0/2800/5 wxStaticText#5105 'RER Type'; 0/2288/5 wxComboBox#10001(3 items, 0); 0/2800/5 wxStaticText#10005 'VO2 "
+     "Channel'; 0/2288/5 wxComboBox#10002(1 items, 0); 0/2800/5 wxStaticText#10004 'VCO2 Channel'; 0/2288/5 "
+     "wxComboBox#10003(1 items, 0); 0/2800/5 wxStaticText#5105 'Time(s) to average'; 0/2288/5 "
+     "wxSpinCtrlDouble#10006=1[0,1000]; 0/2800/5 wxStaticText#10007 'Flow Rate (ml/min)'; 0/2288/5 "
+     "wxSpinCtrlDouble#10008=0[0,1000]; 0/2800/5 wxStaticText#10009 'Delta Time(min)'; 0/2288/5 "
+     "wxSpinCtrlDouble#10010=1[1,1000]; 0/2800/5 wxButton#5101; 0/2288/5 wxButton#5100; ] tab: 10001 10002 10003 10006 "
+     "10008 10010 5101 5100"},
+    {"Smoothing", Make<CSmoothingDialog>(),
+     "[0/496/5 [0/2800/5 wxStaticText#5105 'Smoothing Type'; 0/2288/5 wxComboBox#16567(5 items, -1); 0/2800/5 "
+     "wxStaticText#16568 'Polynomial Order'; 0/2288/5 wxSpinCtrl#16569=2[1,10]; 0/2800/5 wxStaticText#5105 'Points on "
+     "each side'; 0/2288/5 wxSpinCtrl#16570=1[1,10000]; 0/2544/5 wxButton#5101; 0/2544/5 wxButton#5100; ]; ] tab: "
+     "16567 16569 16570 5101 5100"},
+};
+
+} // namespace
+
+TEST(SetupDialogLayouts, EachDialogKeepsItsRows)
+{
+    for (const LayoutCase& entry : LAYOUTS) {
+        SCOPED_TRACE(entry.name);
+        wxWindow* dialog = entry.create();
+        const std::string layout = zvotest::DialogLayoutText(*dialog);
+        dialog->Destroy();
+        EXPECT_EQ(layout, entry.layout);
+    }
+}
