@@ -4,6 +4,7 @@
 
 #include "CAnalysisDialogHost.h"
 #include "CChartDocumentHost.h"
+#include "CBrowserOpener.h"
 #include "CDisplayScaling.h"
 #include "CDocumentFrame.h"
 #include "CEEGDisplayHost.h"
@@ -276,7 +277,7 @@ public:
 
     // ---- Help, web and About (CMainFrameHelp.cpp).
     // Opens a web address in the default browser. Tests replace it.
-    using BrowserLauncher = std::function<bool(const wxString& address)>;
+    using BrowserLauncher = CBrowserOpener::Launcher;
     // Whether a key is held now. Tests replace it.
     using KeyStateReader = std::function<bool(wxKeyCode key)>;
     static void SetBrowserLauncher(BrowserLauncher launcher);
@@ -323,6 +324,7 @@ public:
     void UpdateAdvancedWindows();
     void SwitchtoMainWindow();
     void UpdateGraph(bool now) override;
+    void PrintHtml(const wxString& html, const wxString& folder) override;
 
     // ---- News forwarded by the application object (handlers of other subsystems).
     void OnEventDetected(int event_index);

@@ -2,8 +2,9 @@
 // saved as a web page or printed.
 #include "CMetabolicCalculationsDialog.h"
 
+#include "CAnalysisDialogHost.h"
+#include "CBrowserOpener.h"
 #include "CFileChooser.h"
-#include "CMainFrame.h"
 #include "CMetabolicReport.h"
 #include "CMetabolicReportPage.h"
 #include "CMetabolicSummaryHtml.h"
@@ -352,14 +353,13 @@ void CMetabolicCalculationsDialog::OnButtonSaveHtmlClick(wxCommandEvent&)
     const wxString path = answer.path;
     // Only a whole page with all its pictures is shown.
     if (SaveReportTo(path))
-        CMainFrame::OpenInBrowser(wxFileName::FileNameToURL(wxFileName(path)));
+        CBrowserOpener::Open(wxFileName::FileNameToURL(wxFileName(path)));
 }
 
 void CMetabolicCalculationsDialog::OnButtonPrintResultsClick(wxCommandEvent&)
 {
-    auto* frame = dynamic_cast<CMainFrame*>(GetParent());
-    if (frame && frame->m_html_printer)
-        frame->m_html_printer->PrintText(m_ReportHtml, m_ResultsFolder);
+    if (auto* host = dynamic_cast<CAnalysisDialogHost*>(GetParent()))
+        host->PrintHtml(m_ReportHtml, m_ResultsFolder);
 }
 
 void CMetabolicCalculationsDialog::OnButtonCreateReportClick(wxCommandEvent&)

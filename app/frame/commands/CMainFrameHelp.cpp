@@ -3,6 +3,7 @@
 #include "CMainFrame.h"
 
 #include "CAboutDlg.h"
+#include "CBrowserOpener.h"
 #include "CDataModule.h"
 #include "CPlxDocument.h"
 #include "CTraceLog.h"
@@ -13,12 +14,6 @@
 #include <wx/utils.h>
 
 namespace {
-
-CMainFrame::BrowserLauncher& CurrentBrowserLauncher()
-{
-    static CMainFrame::BrowserLauncher launcher;
-    return launcher;
-}
 
 CMainFrame::KeyStateReader& CurrentKeyStateReader()
 {
@@ -68,15 +63,18 @@ void OpenWebAddress(const wxString& address, const wxString& page)
 
 void CMainFrame::OpenInBrowser(const wxString& address)
 {
-    if (CurrentBrowserLauncher())
-        CurrentBrowserLauncher()(address);
-    else
-        wxLaunchDefaultBrowser(address);
+    CBrowserOpener::Open(address);
 }
 
 void CMainFrame::SetBrowserLauncher(BrowserLauncher launcher)
 {
-    CurrentBrowserLauncher() = std::move(launcher);
+    CBrowserOpener::SetLauncher(std::move(launcher));
+}
+
+void CMainFrame::PrintHtml(const wxString& html, const wxString& folder)
+{
+    if (m_html_printer)
+        m_html_printer->PrintText(html, folder);
 }
 
 void CMainFrame::SetKeyStateReader(KeyStateReader reader)
