@@ -54,18 +54,6 @@ CDataModule::TimelinePoint CDataModule::PointAt(double file_time)
     return point;
 }
 
-CDataModule::TimelinePoint CDataModule::EndOfFile()
-{
-    TimelinePoint point;
-    point.block = m_block_list.end();
-    for (BlockIterator it = m_block_list.begin(); it != m_block_list.end(); ++it) {
-        point.block = it;
-        point.block_start += point.in_block;
-        point.in_block = BlockDuration(**it);
-    }
-    return point;
-}
-
 wxDateTime CDataModule::LocatePoint(long point_index, double& in_block)
 {
     double t = CursorFileTime(point_index);
