@@ -748,7 +748,7 @@ public:
     // Every entry's CRC-32 is added to checksum. 0, or the first block writer's code.
     int SaveSelectionBlockData(CZipArchiveOutput& zip, unsigned int& checksum, double start, double time) override;
 
-    // ==== Cursors, time labels, go-to and find (CDataModuleCursors.cpp, CDataModuleFind.cpp)
+    // ==== Cursors, time labels, go-to and find (CDataModuleCursors.cpp, CDataModuleTimeline.cpp)
     // The cursors are display point indices of the shared display buffer; these turn them
     // into file times and texts. Times are labelled by the time mode: 0 from the file start
     // (gaps between blocks included), 1 from the block start, 2 as time of day.
@@ -776,7 +776,7 @@ public:
     // The file time of a time of day given as seconds after the file start; a time between
     // two blocks goes to the start of the later one, one after the file to its end.
     double GoToTime(long seconds);
-    void SetFindCalcData(const CFindCalculation& find);
+    void SetFindCalcData(const CFindCalculation& find) { m_find_calculation = find; }
     const CFindCalculation& GetFindCalcData() const { return m_find_calculation; }
     // The document's head-map settings of the EEG window, as one record.
     CERPTopographicMapping GetERPTopographicMapping() const;
@@ -1051,7 +1051,7 @@ public:
 
 private:
     friend struct CDataModuleTestPeer;
-    // The find step's view of the timeline (CDataModuleFind.cpp).
+    // The find step's view of the timeline (CDataModuleTimeline.cpp).
     friend class CDataModuleFindTimeline;
 
     // The analog inputs of a file read over what the devices published (OnDoneReadingFile).
