@@ -748,7 +748,7 @@ public:
     // Every entry's CRC-32 is added to checksum. 0, or the first block writer's code.
     int SaveSelectionBlockData(CZipArchiveOutput& zip, unsigned int& checksum, double start, double time) override;
 
-    // ==== Cursors, time labels, go-to and find (CDataModuleCursors.cpp, CDataModuleFind.cpp)
+    // ==== Cursors, time labels, go-to and find (CDataModuleCursors.cpp, CDataModuleTimeline.cpp)
     // The cursors are display point indices of the shared display buffer; these turn them
     // into file times and texts. Times are labelled by the time mode: 0 from the file start
     // (gaps between blocks included), 1 from the block start, 2 as time of day.
@@ -776,7 +776,7 @@ public:
     // The file time of a time of day given as seconds after the file start; a time between
     // two blocks goes to the start of the later one, one after the file to its end.
     double GoToTime(long seconds);
-    void SetFindCalcData(const CFindCalculation& find);
+    void SetFindCalcData(const CFindCalculation& find) { m_find_calculation = find; }
     const CFindCalculation& GetFindCalcData() const { return m_find_calculation; }
     // The document's head-map settings of the EEG window, as one record.
     CERPTopographicMapping GetERPTopographicMapping() const;
@@ -1051,6 +1051,8 @@ public:
 
 private:
     friend struct CDataModuleTestPeer;
+    // The find step's view of the timeline (CDataModuleTimeline.cpp).
+    friend class CDataModuleFindTimeline;
 
     // The analog inputs of a file read over what the devices published (OnDoneReadingFile).
     void KeepFileAnalogInputs(const CAcquisitionSettings& file_settings);
@@ -1079,8 +1081,6 @@ private:
     // The block with start A and duration D for which A <= t < A + D; the last block also
     // holds its end.
     TimelinePoint PointAt(double file_time);
-    // The end of the file: the last block at its full duration (end() in an empty file).
-    TimelinePoint EndOfFile();
     // A display point's block start time and time within that block; a point beyond the
     // file is its end (the last block's start and duration), in an empty file the file
     // start time and the point's own file time.
@@ -1181,21 +1181,6 @@ private:
     // Down-samples one block when it is faster than speed, with its audit line; true when
     // its speed changed.
     bool DownSampleOne(COnlineBlock& block, int speed, const wxString& speed_text);
-
-    // ---- The find step (CDataModuleFind.cpp).
-    // As PointAt, with a time before the file in the first block (negative within it).
-    TimelinePoint FindPoint(double file_time);
-    // Locates a cursor's result, with the mark asked for there; false beyond the file.
-    bool PlaceFound(double file_time, bool mark, const wxString& text, TimelinePoint& point);
-    // Cursor 1 by its criterion from p1 (t1 in, the result out, p1 its place).
-    bool FindCursorOne(TimelinePoint& p1, double& t1, double old_t2);
-    // Cursor 2 by its criterion from the new cursor 1.
-    bool FindCursorTwo(const TimelinePoint& p1, double t1, double& t2, TimelinePoint& p2);
-    // In AutoFind: a search of kind 5 to 12 on one block, from a time within it.
-    bool SearchBlock(COnlineBlock& block, double& in_block, int kind, int channel, float high, float low);
-    // The time of the first listed mark after `after` whose text contains `text`, and after
-    // `also_after`; false for none.
-    bool NextMarkTime(double after, double also_after, const wxString& text, double& time) const;
 
     // ---- Analysis passes: the pass service over the blocks, the settings and the display
     // window as they stand.

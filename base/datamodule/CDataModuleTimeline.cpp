@@ -1,10 +1,14 @@
 // The file timeline: blocks end to end in list order, and the positions on it that the
-// display window, the cursors, the marks and the find step share.
+// display window, the cursors, the marks and the find step share; the find step itself runs
+// over the module's blocks with the module's cursors, display window, marks and find settings.
 #include "CDataModule.h"
 
 #include "CDocumentPasses.h"
+#include "CTimelineFind.h"
+#include "IFindTimeline.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 double CDataModule::BlockDuration(const CBlock& block)
@@ -50,18 +54,6 @@ CDataModule::TimelinePoint CDataModule::PointAt(double file_time)
             return point;
         }
         a += d;
-    }
-    return point;
-}
-
-CDataModule::TimelinePoint CDataModule::EndOfFile()
-{
-    TimelinePoint point;
-    point.block = m_block_list.end();
-    for (BlockIterator it = m_block_list.begin(); it != m_block_list.end(); ++it) {
-        point.block = it;
-        point.block_start += point.in_block;
-        point.in_block = BlockDuration(**it);
     }
     return point;
 }
@@ -137,4 +129,40 @@ std::vector<CMark> CDataModule::DisplayedMarksMatching(int mark_index)
             matching.push_back(mark);
     }
     return matching;
+}
+
+// The module's timeline as the find step sees it.
+class CDataModuleFindTimeline : public IFindTimeline
+{
+public:
+    explicit CDataModuleFindTimeline(CDataModule& module) : m_module(module) {}
+
+    double RecordedTime() const override { return m_module.m_total_recorded_time.load(std::memory_order_acquire); }
+    double DisplayStart() const override { return m_module.m_display_start_time.load(std::memory_order_acquire); }
+    float DisplaySpeed() const override { return m_module.DisplaySpeed(); }
+    long CursorPoint(int cursor) const override
+    {
+        const CDisplayWindow& window = m_module.m_display_window;
+        return cursor == 1 ? window.m_cursor1_point_index : window.m_cursor2_point_index;
+    }
+    const std::vector<MarkValueTime>& Marks() const override { return m_module.m_mark_time_vector; }
+    double LastFound(int cursor) const override
+    {
+        return cursor == 1 ? m_module.m_last_find_cursor1 : m_module.m_last_find_cursor2;
+    }
+    void SetLastFound(double cursor1, double cursor2) override
+    {
+        m_module.m_last_find_cursor1 = cursor1;
+        m_module.m_last_find_cursor2 = cursor2;
+    }
+
+private:
+    CDataModule& m_module;
+};
+
+int CDataModule::FindAndPlaceCursors(bool repeat, double& time1, double& time2)
+{
+    CDataModuleFindTimeline timeline(*this);
+    CTimelineFind find(BlockPointers(), timeline, m_find_calculation, m_acquisition_settings, m_progress);
+    return find.FindAndPlaceCursors(repeat, time1, time2);
 }
