@@ -187,19 +187,26 @@ public:
         }
         return open == 0;
     }
-    // HiddenAlong of up to four segments at once, segment k from (ax[k], ay[k]) to (ax[k + 1],
-    // ay[k + 1]) for k below count: bit k set where segment k is hidden.
-    unsigned HiddenAlongFour(const double* ax, const double* ay, int count, double centre) const
+    // HiddenAlong of the up to four segments of a line from point p[0] on, segment k from p[k]
+    // to p[k + 1] for k below count: bit k set where segment k is hidden. The
+    // points turned into pixels of a plot w × h (as the lay-in turns them) are written to
+    // x[0 ... count] and y[0 ... count].
+    unsigned HiddenAlongFour(const wxPoint2DDouble* p, int count, double w, double h, double* x, double* y,
+                             double centre) const
     {
-        if (m_floor == 0)
-            return 0;
 #if ZVO_COVER_WIDE
         if (m_wide && count == 4)
-            return HiddenAlongWide(ax, ay, centre);
+            return HiddenAlongWide(p, w, h, x, y, centre);
 #endif
+        for (int k = 0; k <= count; ++k) {
+            x[k] = Held(p[k].m_x * w);
+            y[k] = Held((1.0 - p[k].m_y) * h);
+        }
+        if (m_floor == 0)
+            return 0;
         unsigned hidden = 0;
         for (int k = 0; k < count; ++k)
-            hidden |= HiddenAlong(ax[k], ay[k], ax[k + 1], ay[k + 1], centre) ? 1u << k : 0u;
+            hidden |= HiddenAlong(x[k], y[k], x[k + 1], y[k + 1], centre) ? 1u << k : 0u;
         return hidden;
     }
 
@@ -208,8 +215,11 @@ private:
     // HiddenAlongFour of four segments, a segment in each lane: every sum, product, quotient
     // and root is the one HiddenAlong works out (AVX2 without FMA rounds as the baseline set
     // does), and the fixed-point bounds are held as whole numbers in doubles, where they stay
-    // exact; a lane whose column spans more than a word of rows is left to HiddenAlong.
-    __attribute__((target("avx2"))) unsigned HiddenAlongWide(const double* x, const double* y, double centre) const;
+    // exact; a lane whose column spans more than a word of rows is left to HiddenAlong. The
+    // pixels are worked out in the lanes (stored, then read back, the loads would wait on the
+    // stores).
+    __attribute__((target("avx2"))) unsigned HiddenAlongWide(const wxPoint2DDouble* p, double w, double h, double* x,
+                                                             double* y, double centre) const;
 #endif
     static constexpr int WORD_BITS = 64;
     // The steepest slope tested along its line: within it the coordinates' rounding in the
@@ -295,14 +305,43 @@ private:
 };
 
 #if ZVO_COVER_WIDE
-__attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const double* x, const double* y,
-                                                                     double centre) const
+// The x and y of points p[0 ... 3] in pixels of a plot w × h, as Held(x × w) and
+// Held((1 − y) × h) turn them.
+__attribute__((target("avx2"))) inline void WidePixels(const wxPoint2DDouble* p, double w, double h, __m256d& x,
+                                                       __m256d& y)
+{
+    static_assert(sizeof(wxPoint2DDouble) == 2 * sizeof(double), "points are pairs of doubles");
+    const double* at = reinterpret_cast<const double*>(p);
+    const __m256d first = _mm256_loadu_pd(at);
+    const __m256d second = _mm256_loadu_pd(at + 4);
+    // (x0, x2, x1, x3) and (y0, y2, y1, y3) put in order.
+    const __m256d xs = _mm256_permute4x64_pd(_mm256_unpacklo_pd(first, second), 0xd8);
+    const __m256d ys = _mm256_permute4x64_pd(_mm256_unpackhi_pd(first, second), 0xd8);
+    // Held: the bound where a value lies beyond it, the value itself otherwise (not a number
+    // too), as max and min give their second operand unless the first is the one beyond.
+    const __m256d far = _mm256_set1_pd(seriescover::FAR_PIXELS);
+    const __m256d near = _mm256_set1_pd(-seriescover::FAR_PIXELS);
+    x = _mm256_min_pd(far, _mm256_max_pd(near, _mm256_mul_pd(xs, _mm256_set1_pd(w))));
+    const __m256d down = _mm256_mul_pd(_mm256_sub_pd(_mm256_set1_pd(1.0), ys), _mm256_set1_pd(h));
+    y = _mm256_min_pd(far, _mm256_max_pd(near, down));
+}
+
+__attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const wxPoint2DDouble* p, double w, double h,
+                                                                     double* x, double* y, double centre) const
 {
     constexpr double r = CSeriesCoverMap::LINE_REACH;
-    const __m256d ax = _mm256_loadu_pd(x);
-    const __m256d ay = _mm256_loadu_pd(y);
-    const __m256d bx = _mm256_loadu_pd(x + 1);
-    const __m256d by = _mm256_loadu_pd(y + 1);
+    __m256d ax;
+    __m256d ay;
+    __m256d bx;
+    __m256d by;
+    WidePixels(p, w, h, ax, ay);
+    WidePixels(p + 1, w, h, bx, by);
+    _mm256_storeu_pd(x, ax);
+    _mm256_storeu_pd(y, ay);
+    _mm256_storeu_pd(x + 1, bx);
+    _mm256_storeu_pd(y + 1, by);
+    if (m_floor == 0)
+        return 0;
     const __m256d dx = _mm256_sub_pd(bx, ax);
     const __m256d dy = _mm256_sub_pd(by, ay);
     const __m256d zero = _mm256_setzero_pd();
@@ -606,11 +645,8 @@ private:
         if (!Known(i)) {
             m_from = i;
             m_count = std::min(AHEAD, m_points.size() - i);
-            for (size_t k = 0; k <= m_count; ++k) {
-                m_x[k] = Held(m_points[i - 1 + k].m_x * m_w);
-                m_y[k] = Held((1.0 - m_points[i - 1 + k].m_y) * m_h);
-            }
-            m_hidden = m_pixels.HiddenAlongFour(m_x, m_y, static_cast<int>(m_count), m_centre);
+            m_hidden = m_pixels.HiddenAlongFour(m_points.data() + (i - 1), static_cast<int>(m_count), m_w, m_h, m_x,
+                                                m_y, m_centre);
             m_all_hidden = m_hidden == (1u << m_count) - 1;
         }
         return ((m_hidden >> (i - m_from)) & 1u) != 0;
