@@ -189,6 +189,26 @@ public:
         bool* automatic = nullptr;
         bool* second_automatic = nullptr;
     };
+    // How the user changed an axis of the results graph: the scale dialog, a drag or zoom on
+    // the axis panel, or "AutoScale".
+    enum class AxisChange
+    {
+        Dialog,
+        Panel,
+        Automatic,
+    };
+    // The range of one axis of the results graph in the current view; none by default. The
+    // six axis handlers of the base act on it, so a module without ranges ignores them.
+    virtual AxisRange GraphAxisRange(bool vertical);
+    // "AutoScale" of one axis: the range's automatic flags on; a module takes its limits as
+    // well. True when the axis went automatic.
+    virtual bool AutoScaleGraphAxis(bool vertical);
+    // What follows each change of an axis, `taken` when the range took the change: by
+    // default a graph redraw on the next idle pass when it did.
+    virtual void AfterGraphAxisChange(bool vertical, AxisChange how, bool taken);
+    // The range of the axis changed as `how` says, then the follow-up.
+    void ChangeGraphAxis(bool vertical, AxisChange how);
+
     // The scale dialog over this window sets the range, which is then no longer automatic;
     // false without limits or when the user cancels.
     bool SetRangeByDialog(const AxisRange& range);

@@ -152,6 +152,46 @@ bool CCalculationsDialogBase::SetRangeFromPanel(const CAxisPanel& panel, const A
     return true;
 }
 
+CCalculationsDialogBase::AxisRange CCalculationsDialogBase::GraphAxisRange(bool)
+{
+    return {};
+}
+
+bool CCalculationsDialogBase::AutoScaleGraphAxis(bool vertical)
+{
+    const AxisRange range = GraphAxisRange(vertical);
+    if (range.automatic)
+        *range.automatic = true;
+    if (range.second_automatic)
+        *range.second_automatic = true;
+    return range.automatic != nullptr;
+}
+
+void CCalculationsDialogBase::AfterGraphAxisChange(bool, AxisChange, bool taken)
+{
+    if (taken)
+        m_update_graph = true;
+}
+
+void CCalculationsDialogBase::ChangeGraphAxis(bool vertical, AxisChange how)
+{
+    bool taken = false;
+    switch (how) {
+    case AxisChange::Dialog:
+        taken = SetRangeByDialog(GraphAxisRange(vertical));
+        break;
+    case AxisChange::Panel: {
+        const CAxisPanel* panel = vertical ? m_y_axis_panel : m_x_axis_panel;
+        taken = panel && SetRangeFromPanel(*panel, GraphAxisRange(vertical));
+        break;
+    }
+    case AxisChange::Automatic:
+        taken = AutoScaleGraphAxis(vertical);
+        break;
+    }
+    AfterGraphAxisChange(vertical, how, taken);
+}
+
 void CCalculationsDialogBase::OnUpdateGraph(wxCommandEvent&)
 {
     m_update_graph = true;
@@ -288,12 +328,37 @@ void CCalculationsDialogBase::CreateSetupPanelControls() {}
 void CCalculationsDialogBase::OnChChanged() {}
 void CCalculationsDialogBase::UpdateGraph() {}
 void CCalculationsDialogBase::SaveParameterData() {}
-void CCalculationsDialogBase::OnSetXScale(wxCommandEvent&) {}
-void CCalculationsDialogBase::OnSetYScale(wxCommandEvent&) {}
-void CCalculationsDialogBase::OnAutoScaleXAxis(wxCommandEvent&) {}
-void CCalculationsDialogBase::OnAutoScaleYAxis(wxCommandEvent&) {}
-void CCalculationsDialogBase::OnYAxisScaleChanged(wxCommandEvent&) {}
-void CCalculationsDialogBase::OnXAxisScaleChanged(wxCommandEvent&) {}
+
+void CCalculationsDialogBase::OnSetXScale(wxCommandEvent&)
+{
+    ChangeGraphAxis(false, AxisChange::Dialog);
+}
+
+void CCalculationsDialogBase::OnSetYScale(wxCommandEvent&)
+{
+    ChangeGraphAxis(true, AxisChange::Dialog);
+}
+
+void CCalculationsDialogBase::OnAutoScaleXAxis(wxCommandEvent&)
+{
+    ChangeGraphAxis(false, AxisChange::Automatic);
+}
+
+void CCalculationsDialogBase::OnAutoScaleYAxis(wxCommandEvent&)
+{
+    ChangeGraphAxis(true, AxisChange::Automatic);
+}
+
+void CCalculationsDialogBase::OnYAxisScaleChanged(wxCommandEvent&)
+{
+    ChangeGraphAxis(true, AxisChange::Panel);
+}
+
+void CCalculationsDialogBase::OnXAxisScaleChanged(wxCommandEvent&)
+{
+    ChangeGraphAxis(false, AxisChange::Panel);
+}
+
 void CCalculationsDialogBase::ExportAvgData(wxString&) {}
 
 void CCalculationsDialogBase::LoadParameterData()

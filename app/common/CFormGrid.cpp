@@ -22,9 +22,9 @@ wxStaticText* CFormGrid::AddLabel(const wxString& text, int id, int flags)
     return label;
 }
 
-void CFormGrid::AddField(wxWindow* field, int flags)
+void CFormGrid::AddField(wxWindow* field, int flags, int proportion)
 {
-    m_grid->Add(field, 0, flags, BORDER);
+    m_grid->Add(field, proportion, flags, BORDER);
 }
 
 wxComboBox* CFormGrid::ChoiceList(int id, const wxSize& size, const wxArrayString& items) const

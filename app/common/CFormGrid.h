@@ -33,8 +33,8 @@ public:
 
     // A label cell; a label the dialog changes later has an id of its own.
     wxStaticText* AddLabel(const wxString& text, int id = wxID_STATIC, int flags = LABEL_FLAGS);
-    // A cell holding `field`.
-    void AddField(wxWindow* field, int flags = FIELD_FLAGS);
+    // A cell holding `field`, with `proportion` for a field that the dialog lets grow.
+    void AddField(wxWindow* field, int flags = FIELD_FLAGS, int proportion = 0);
     // A row: the label, then the field; the field.
     template <class Field> Field* AddRow(const wxString& label, Field* field, int field_flags = FIELD_FLAGS)
     {

@@ -1,5 +1,7 @@
 #include "CStimulusResponseDialog.h"
 
+#include "CFormGrid.h"
+
 #include "CFileChooser.h"
 #include "StimChoiceData.h"
 
@@ -66,18 +68,18 @@ int EntryOf(const wxItemContainer* box, int32_t value)
     return wxNOT_FOUND;
 }
 
-void AddLabelled(wxWindow* parent, wxFlexGridSizer* grid, const wxString& label, wxWindow* field,
-                 wxStaticText** label_out = nullptr, int label_id = wxID_STATIC)
+// A row of the page's grid whose field grows with it.
+void AddLabelled(CFormGrid& grid, const wxString& label, wxWindow* field, wxStaticText** label_out = nullptr,
+                 int label_id = wxID_STATIC)
 {
-    auto* text = new wxStaticText(parent, label_id, label);
-    grid->Add(text, 0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    grid->Add(field, 1, wxEXPAND | wxALL, 5);
+    wxStaticText* text = grid.AddLabel(label, label_id);
+    grid.AddField(field, wxEXPAND | wxALL, 1);
     if (label_out)
         *label_out = text;
 }
 
 // The list at the left, the three buttons above the fields at the right.
-wxFlexGridSizer* ListAndButtons(wxWindow* page, wxListBox* list, int add, int remove, int save, wxBoxSizer*& right)
+CFormGrid ListAndButtons(wxWindow* page, wxListBox* list, int add, int remove, int save, wxBoxSizer*& right)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     page->SetSizer(row);
@@ -89,9 +91,8 @@ wxFlexGridSizer* ListAndButtons(wxWindow* page, wxListBox* list, int add, int re
     buttons->Add(new wxButton(page, remove, _("Remove")), 0, wxALL, 5);
     buttons->Add(new wxButton(page, save, _("Save")), 0, wxALL, 5);
     right->Add(buttons, 0);
-    auto* grid = new wxFlexGridSizer(2);
-    grid->AddGrowableCol(1);
-    right->Add(grid, 0, wxEXPAND);
+    CFormGrid grid(page, right, wxEXPAND, 2, 0);
+    grid.Sizer()->AddGrowableCol(1);
     return grid;
 }
 
@@ -182,27 +183,25 @@ wxWindow* CStimulusResponseDialog::CreateStimulusPage(wxNotebook* book)
     page->SetScrollRate(10, 10);
     m_stim_list = new wxListBox(page, ID_STIM_LIST, wxDefaultPosition, wxSize(120, -1), 0, nullptr, wxLB_SINGLE);
     wxBoxSizer* right = nullptr;
-    wxFlexGridSizer* grid = ListAndButtons(page, m_stim_list, ID_STIM_ADD, ID_STIM_REMOVE, ID_STIM_SAVE, right);
+    CFormGrid grid = ListAndButtons(page, m_stim_list, ID_STIM_ADD, ID_STIM_REMOVE, ID_STIM_SAVE, right);
     m_stim_name = new wxTextCtrl(page, ID_STIM_NAME);
-    AddLabelled(page, grid, _("Stimulus Name"), m_stim_name);
+    AddLabelled(grid, _("Stimulus Name"), m_stim_name);
     m_stim_mask = new wxTextCtrl(page, ID_STIM_MASK);
-    AddLabelled(page, grid, _("Mark Value Matching \n(matches '*' and '?' mask)"), m_stim_mask);
+    AddLabelled(grid, _("Mark Value Matching \n(matches '*' and '?' mask)"), m_stim_mask);
     m_stim_channel = new wxChoice(page, ID_STIM_CHANNEL);
-    AddLabelled(page, grid, _("Correct Response Channel"), m_stim_channel);
+    AddLabelled(grid, _("Correct Response Channel"), m_stim_channel);
 
     auto* box = new wxStaticBoxSizer(wxVERTICAL, page, _("Reposition stimulus start based on channel"));
     right->Add(box, 0, wxEXPAND | wxALL, 5);
-    auto* marker_grid = new wxFlexGridSizer(2);
-    marker_grid->AddGrowableCol(1);
-    box->Add(marker_grid, 0, wxEXPAND);
+    CFormGrid marker_grid(page, box, wxEXPAND, 2, 0);
+    marker_grid.Sizer()->AddGrowableCol(1);
     m_marker_channel = new wxComboBox(page, ID_MARKER_CHANNEL, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                       nullptr, wxCB_DROPDOWN);
-    AddLabelled(page, marker_grid, _("Stim Marker Channel "), m_marker_channel);
+    AddLabelled(marker_grid, _("Stim Marker Channel "), m_marker_channel);
     m_marker_threshold = WholeSpin(page, ID_MARKER_THRESHOLD, 0, THRESHOLD_MAX);
-    AddLabelled(page, marker_grid, _("Threshold"), m_marker_threshold, &m_marker_threshold_label,
-                ID_MARKER_THRESHOLD_LABEL);
+    AddLabelled(marker_grid, _("Threshold"), m_marker_threshold, &m_marker_threshold_label, ID_MARKER_THRESHOLD_LABEL);
     m_max_offset = WholeSpin(page, ID_MAX_OFFSET, 0, OFFSET_MAX);
-    AddLabelled(page, marker_grid, _("Maximum Allowed Offset (ms)"), m_max_offset);
+    AddLabelled(marker_grid, _("Maximum Allowed Offset (ms)"), m_max_offset);
     return page;
 }
 
@@ -212,23 +211,23 @@ wxWindow* CStimulusResponseDialog::CreateResponsePage(wxNotebook* book)
     page->SetScrollRate(10, 10);
     m_resp_list = new wxListBox(page, ID_RESP_LIST, wxDefaultPosition, wxSize(120, -1), 0, nullptr, wxLB_SINGLE);
     wxBoxSizer* right = nullptr;
-    wxFlexGridSizer* grid = ListAndButtons(page, m_resp_list, ID_RESP_ADD, ID_RESP_REMOVE, ID_RESP_SAVE, right);
+    CFormGrid grid = ListAndButtons(page, m_resp_list, ID_RESP_ADD, ID_RESP_REMOVE, ID_RESP_SAVE, right);
     m_resp_name = new wxTextCtrl(page, ID_RESP_NAME);
-    AddLabelled(page, grid, _("Name"), m_resp_name);
+    AddLabelled(grid, _("Name"), m_resp_name);
     m_resp_measurement = new wxChoice(page, ID_RESP_MEASUREMENT);
     for (const wxString& entry : {_("Mean"), _("Maximum"), _("Minimum"), _("Time to Max"), _("Time to Min"),
                                   _("Response Time"), _("Correct Response")})
         m_resp_measurement->Append(entry);
     m_resp_measurement->SetSelection(0);
-    AddLabelled(page, grid, _("Measurement"), m_resp_measurement);
+    AddLabelled(grid, _("Measurement"), m_resp_measurement);
     m_resp_channel = new wxChoice(page, ID_RESP_CHANNEL);
-    AddLabelled(page, grid, _("Channel"), m_resp_channel);
+    AddLabelled(grid, _("Channel"), m_resp_channel);
     m_resp_threshold = WholeSpin(page, ID_RESP_THRESHOLD, 0, THRESHOLD_MAX);
-    AddLabelled(page, grid, _("Threshold"), m_resp_threshold, &m_resp_threshold_label, ID_RESP_THRESHOLD_LABEL);
+    AddLabelled(grid, _("Threshold"), m_resp_threshold, &m_resp_threshold_label, ID_RESP_THRESHOLD_LABEL);
     m_resp_from = WholeSpin(page, ID_RESP_FROM, -WINDOW_LIMIT, WINDOW_LIMIT);
-    AddLabelled(page, grid, _("From (s)"), m_resp_from);
+    AddLabelled(grid, _("From (s)"), m_resp_from);
     m_resp_to = WholeSpin(page, ID_RESP_TO, -WINDOW_LIMIT, WINDOW_LIMIT);
-    AddLabelled(page, grid, _("To (s)"), m_resp_to);
+    AddLabelled(grid, _("To (s)"), m_resp_to);
     right->Add(
         new wxStaticText(page, wxID_STATIC, _("Measurement period is wrt to the stimulus\nReported Times are in msec")),
         0, wxALL, 5);

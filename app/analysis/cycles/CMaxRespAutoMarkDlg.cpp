@@ -1,5 +1,6 @@
 #include "CMaxRespAutoMarkDlg.h"
 
+#include "CFormGrid.h"
 #include "CPlxDocument.h"
 #include "MarkValueTime.h"
 
@@ -123,22 +124,11 @@ void CMaxRespAutoMarkDlg::CreateGeneralGroups(wxSizer* top)
 
     auto* general = new wxStaticBoxSizer(wxVERTICAL, this, _("General Setup"));
     row->Add(general, 0, wxEXPAND | wxALL, 5);
-    wxWindow* box = general->GetStaticBox();
-    auto* grid = new wxFlexGridSizer(2);
-    general->Add(grid);
-    const wxArrayString none;
-    m_channel_combo = AutoMarkList(box, ID_CHANNEL, none);
-    m_start_mark_combo = AutoMarkList(box, ID_START_MARK, none);
-    m_stop_mark_combo = AutoMarkList(box, ID_STOP_MARK, none);
-    m_starting_index_spin = AutoMarkSpin(box, ID_STARTING_INDEX, 100000, 0);
-    const std::pair<const wxString, wxWindow*> rows[] = {{_("Channel"), m_channel_combo},
-                                                         {_("Start From"), m_start_mark_combo},
-                                                         {_("Stop At"), m_stop_mark_combo},
-                                                         {_("Starting Mark Index"), m_starting_index_spin}};
-    for (const auto& [label, control] : rows) {
-        grid->Add(AutoMarkLabel(box, label), 0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        grid->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    }
+    CFormGrid grid(general->GetStaticBox(), general, 0, 2, 0);
+    m_channel_combo = grid.AddRow(_("Channel"), grid.ChoiceList(ID_CHANNEL));
+    m_start_mark_combo = grid.AddRow(_("Start From"), grid.ChoiceList(ID_START_MARK));
+    m_stop_mark_combo = grid.AddRow(_("Stop At"), grid.ChoiceList(ID_STOP_MARK));
+    m_starting_index_spin = grid.AddRow(_("Starting Mark Index"), grid.Spin(ID_STARTING_INDEX, 0, 100000, 0));
 
     auto* marks = new wxStaticBoxSizer(wxVERTICAL, this, _("Place Marks At"));
     row->Add(marks, 0, wxEXPAND | wxALL, 5);
@@ -150,7 +140,7 @@ void CMaxRespAutoMarkDlg::CreateGeneralGroups(wxSizer* top)
     auto* journal = new wxStaticBoxSizer(wxVERTICAL, this, _("Export to Journal"));
     row->Add(journal, 1, wxEXPAND | wxALL, 5);
     m_parameter_list = new wxListBox(journal->GetStaticBox(), ID_PARAMETER_LIST, wxDefaultPosition, wxSize(-1, 100),
-                                     none, wxLB_EXTENDED);
+                                     wxArrayString(), wxLB_EXTENDED);
     journal->Add(m_parameter_list, 1, wxEXPAND | wxALL, 5);
 }
 
@@ -158,29 +148,29 @@ void CMaxRespAutoMarkDlg::CreateSelectionGroup(wxSizer* top)
 {
     auto* group = new wxStaticBoxSizer(wxHORIZONTAL, this, _("Selection Setup"));
     top->Add(group, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
-    wxWindow* box = group->GetStaticBox();
-    auto* grid = new wxFlexGridSizer(6);
-    group->Add(grid);
+    CFormGrid grid(group->GetStaticBox(), group, 0, 6, 0);
+    wxWindow* box = grid.Window();
     wxArrayString kinds;
     for (const wxString& kind :
          {_("Mark beginning with"), _("Block Start"), _("Positive crossing at"), _("Negative crossing at")})
         kinds.Add(kind);
-    m_selection_start_combo = AutoMarkList(box, ID_SELECTION_START, kinds);
+    m_selection_start_combo = grid.ChoiceList(ID_SELECTION_START, wxDefaultSize, kinds);
     kinds.Add(_("Selection Start"));
-    m_selection_stop_combo = AutoMarkList(box, ID_SELECTION_STOP, kinds);
+    m_selection_stop_combo = grid.ChoiceList(ID_SELECTION_STOP, wxDefaultSize, kinds);
     m_selection_start_combo->SetSelection(0);
     m_selection_stop_combo->SetSelection(0);
     m_start_text = new wxTextCtrl(box, ID_START_TEXT, wxEmptyString);
     m_stop_text = new wxTextCtrl(box, ID_STOP_TEXT, wxEmptyString);
     m_start_offset_spin = AutoMarkOffsetSpin(box, ID_START_OFFSET);
     m_stop_offset_spin = AutoMarkOffsetSpin(box, ID_STOP_OFFSET);
-    const auto add_row = [&](const wxString& label, wxComboBox* choice, wxTextCtrl* text, wxSpinCtrlDouble* offset) {
-        grid->Add(AutoMarkLabel(box, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        grid->Add(choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        grid->Add(text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        grid->Add(AutoMarkLabel(box, wxT("+")), 0, wxALIGN_CENTER | wxALL, 5);
-        grid->Add(offset, 0, wxALIGN_CENTER | wxALL, 5);
-        grid->Add(AutoMarkLabel(box, _("sec")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    const auto add_row = [&grid](const wxString& label, wxComboBox* choice, wxTextCtrl* text,
+                                 wxSpinCtrlDouble* offset) {
+        grid.AddLabel(label, wxID_STATIC, CFormGrid::FIELD_FLAGS);
+        grid.AddField(choice);
+        grid.AddField(text);
+        grid.AddLabel(wxT("+"), wxID_STATIC, wxALIGN_CENTER | wxALL);
+        grid.AddField(offset, wxALIGN_CENTER | wxALL);
+        grid.AddLabel(_("sec"), wxID_STATIC, CFormGrid::FIELD_FLAGS);
     };
     add_row(_("Start From"), m_selection_start_combo, m_start_text, m_start_offset_spin);
     add_row(_("Stop At"), m_selection_stop_combo, m_stop_text, m_stop_offset_spin);
@@ -209,19 +199,18 @@ void CMaxRespAutoMarkDlg::CreatePeakGroup(wxSizer* top)
     zero_row->Add(m_use_first_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     zero_row->Add(AutoMarkLabel(box, _("seconds as zero")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    auto* levels = new wxFlexGridSizer(3);
-    group->Add(levels);
+    CFormGrid levels(box, group, 0, 3, 0);
     const wxSize narrow(50, -1);
-    m_pulse_width_spin = AutoMarkSpin(box, ID_PULSE_WIDTH_LEVEL, 100, 50, narrow);
-    m_upper_level_spin = AutoMarkSpin(box, ID_UPPER_LEVEL, 100, 75, narrow);
-    m_lower_level_spin = AutoMarkSpin(box, ID_LOWER_LEVEL, 100, 25, narrow);
+    m_pulse_width_spin = levels.Spin(ID_PULSE_WIDTH_LEVEL, 0, 100, 50, narrow);
+    m_upper_level_spin = levels.Spin(ID_UPPER_LEVEL, 0, 100, 75, narrow);
+    m_lower_level_spin = levels.Spin(ID_LOWER_LEVEL, 0, 100, 25, narrow);
     const std::pair<const wxString, wxSpinCtrl*> rows[] = {{_("Measure Pulse width at"), m_pulse_width_spin},
                                                            {_("Upper Threshold"), m_upper_level_spin},
                                                            {_("Lower Threshold"), m_lower_level_spin}};
     for (const auto& [label, spin] : rows) {
-        levels->Add(AutoMarkLabel(box, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        levels->Add(spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        levels->Add(AutoMarkLabel(box, _("% of max amplitude")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        levels.AddLabel(label, wxID_STATIC, CFormGrid::FIELD_FLAGS);
+        levels.AddField(spin);
+        levels.AddLabel(_("% of max amplitude"), wxID_STATIC, CFormGrid::FIELD_FLAGS);
     }
 }
 

@@ -98,12 +98,15 @@ public:
     void UpdateGraph() override;
     void LoadParameterData() override;
     void SaveParameterData() override;
-    void OnSetXScale(wxCommandEvent& event) override;
-    void OnSetYScale(wxCommandEvent& event) override;
-    void OnAutoScaleXAxis(wxCommandEvent& event) override;
-    void OnAutoScaleYAxis(wxCommandEvent& event) override;
-    void OnYAxisScaleChanged(wxCommandEvent& event) override;
-    void OnXAxisScaleChanged(wxCommandEvent& event) override;
+    // The shown view's range on one axis: concentrations and mean responses in the dose-response
+    // graph, times and responses in the other.
+    AxisRange GraphAxisRange(bool vertical) override;
+    // The dose-response graph's X: the decades of the fitted points; the time graph: the
+    // recorded times and responses.
+    bool AutoScaleGraphAxis(bool vertical) override;
+    // The time graph stays within the recorded times when its X axis panel changes; every
+    // change redraws.
+    void AfterGraphAxisChange(bool vertical, AxisChange how, bool taken) override;
     void OnTableCellSelected(wxGridEvent& event) override;
     // No average export exists for this module: nothing is written.
     void ExportAvgData(wxString& path) override;
@@ -136,9 +139,6 @@ public:
     void CurveFit();
     void DrawSchildGraph();
     void UpdateSchildGraph();
-    // The shown view's range on one axis: concentrations and mean responses in the dose-response
-    // graph, times and responses in the other.
-    AxisRange ViewAxisRange(bool vertical);
 
     // ---- The set-up controls.
     wxListBox* m_channel_list = nullptr;

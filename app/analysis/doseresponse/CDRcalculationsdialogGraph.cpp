@@ -226,63 +226,36 @@ void CDRcalculationsdialog::OnViewSchildGraph(wxCommandEvent&)
     UpdateGraph();
 }
 
-CCalculationsDialogBase::AxisRange CDRcalculationsdialog::ViewAxisRange(bool vertical)
+CCalculationsDialogBase::AxisRange CDRcalculationsdialog::GraphAxisRange(bool vertical)
 {
     if (m_graph_view == 1)
         return vertical ? AxisRange{&m_avg_resp_max, &m_avg_resp_min} : AxisRange{&m_log_conc_max, &m_log_conc_min};
     return vertical ? AxisRange{&m_y_max, &m_y_min} : AxisRange{&m_x_max, &m_x_min};
 }
 
-void CDRcalculationsdialog::OnSetXScale(wxCommandEvent&)
-{
-    SetRangeByDialog(ViewAxisRange(false));
-    m_update_graph = true;
-}
-
-void CDRcalculationsdialog::OnSetYScale(wxCommandEvent&)
-{
-    SetRangeByDialog(ViewAxisRange(true));
-    m_update_graph = true;
-}
-
-void CDRcalculationsdialog::OnXAxisScaleChanged(wxCommandEvent&)
-{
-    if (!m_x_axis_panel)
-        return;
-    // The time graph stays within the recorded times.
-    if (SetRangeFromPanel(*m_x_axis_panel, ViewAxisRange(false)) && m_graph_view != 1) {
-        m_x_max = std::min(m_x_max, m_time_max);
-        m_x_min = std::max(m_x_min, m_time_min);
-    }
-    m_update_graph = true;
-}
-
-void CDRcalculationsdialog::OnYAxisScaleChanged(wxCommandEvent&)
-{
-    if (!m_y_axis_panel)
-        return;
-    SetRangeFromPanel(*m_y_axis_panel, ViewAxisRange(true));
-    m_update_graph = true;
-}
-
-void CDRcalculationsdialog::OnAutoScaleXAxis(wxCommandEvent&)
+bool CDRcalculationsdialog::AutoScaleGraphAxis(bool vertical)
 {
     if (m_graph_view == 1) {
-        const std::vector<HillPoint> points =
-            HillFitPoints(m_concentrations, DoseResponseMeanResponses(m_cycle_values));
-        HillDecadeRange(points, m_log_conc_min, m_log_conc_max);
-    } else {
+        if (!vertical) {
+            const std::vector<HillPoint> points =
+                HillFitPoints(m_concentrations, DoseResponseMeanResponses(m_cycle_values));
+            HillDecadeRange(points, m_log_conc_min, m_log_conc_max);
+        }
+    } else if (!vertical) {
         m_x_max = m_time_max;
         m_x_min = m_time_min;
-    }
-    m_update_graph = true;
-}
-
-void CDRcalculationsdialog::OnAutoScaleYAxis(wxCommandEvent&)
-{
-    if (m_graph_view == 0) {
+    } else if (m_graph_view == 0) {
         m_y_max = m_resp_max;
         m_y_min = m_resp_min;
+    }
+    return true;
+}
+
+void CDRcalculationsdialog::AfterGraphAxisChange(bool vertical, AxisChange how, bool taken)
+{
+    if (how == AxisChange::Panel && !vertical && taken && m_graph_view != 1) {
+        m_x_max = std::min(m_x_max, m_time_max);
+        m_x_min = std::max(m_x_min, m_time_min);
     }
     m_update_graph = true;
 }

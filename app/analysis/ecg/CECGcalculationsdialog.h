@@ -174,14 +174,13 @@ public:
     void OnViewAverageECGGraph(wxCommandEvent& event);
     void OnViewArtifactGraph(wxCommandEvent& event);
     void OnViewWaterFallGraph(wxCommandEvent& event);
-    // The scale commands on the current view's range: the dialog (autoscale off when
-    // confirmed), an axis panel's new range, autoscale on; each asks for a redraw.
-    void OnSetXScale(wxCommandEvent& event) override;
-    void OnSetYScale(wxCommandEvent& event) override;
-    void OnXAxisScaleChanged(wxCommandEvent& event) override;
-    void OnYAxisScaleChanged(wxCommandEvent& event) override;
-    void OnAutoScaleXAxis(wxCommandEvent& event) override;
-    void OnAutoScaleYAxis(wxCommandEvent& event) override;
+    // The scale commands act on the current view's range and its autoscale flag, none for
+    // another view; each asks for a redraw.
+    AxisRange GraphAxisRange(bool vertical) override;
+    // The ECG view takes the averaging window (X) or the display channel's range (Y).
+    bool AutoScaleGraphAxis(bool vertical) override;
+    // The ECG view's X axis panel stays within the averaging window.
+    void AfterGraphAxisChange(bool vertical, AxisChange how, bool taken) override;
     // A double click: a cycle of the ECG view, or the cycle of the artifact view's point.
     void OnGraphDoubleClick(wxCommandEvent& event);
     // fx, fy: the click's fractions of the plotting area from the left and the bottom.
@@ -373,11 +372,6 @@ private:
     void SetPresetParameters(int k);
     // The sampling speed of each block the cycles come from; m_block_rate for any other.
     ecgrows::BlockRates CycleBlockRates() const;
-    // A view's range on one axis and its autoscale flag; none for another view.
-    using ViewRange = AxisRange;
-    ViewRange CurrentViewRange(bool vertical);
-    void ScaleWithDialog(bool vertical);
-    void TakeAxisRange(bool vertical);
     void PickArtifactCycle(double fx, double fy);
     // The sample rate of group g's cycles.
     double GroupRate(size_t g) const;

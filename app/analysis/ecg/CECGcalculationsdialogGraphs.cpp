@@ -312,81 +312,43 @@ void CECGcalculationsdialog::OnViewWaterFallGraph(wxCommandEvent&)
 
 // ---- Scale commands: each on the range of the current view, then a redraw.
 
-CECGcalculationsdialog::ViewRange CECGcalculationsdialog::CurrentViewRange(bool vertical)
+CCalculationsDialogBase::AxisRange CECGcalculationsdialog::GraphAxisRange(bool vertical)
 {
     switch (m_graph_view) {
     case VIEW_ECG:
-        return vertical ? ViewRange{&m_y_max, &m_y_min, &m_ecg_autoscale_y}
-                        : ViewRange{&m_x_max, &m_x_min, &m_ecg_autoscale_x};
+        return vertical ? AxisRange{&m_y_max, &m_y_min, &m_ecg_autoscale_y}
+                        : AxisRange{&m_x_max, &m_x_min, &m_ecg_autoscale_x};
     case VIEW_ARTIFACT:
-        return vertical ? ViewRange{&m_artifact_y_max, &m_artifact_y_min, &m_artifact_autoscale_y}
-                        : ViewRange{&m_artifact_x_max, &m_artifact_x_min, &m_artifact_autoscale_x};
+        return vertical ? AxisRange{&m_artifact_y_max, &m_artifact_y_min, &m_artifact_autoscale_y}
+                        : AxisRange{&m_artifact_x_max, &m_artifact_x_min, &m_artifact_autoscale_x};
     case VIEW_WATERFALL:
-        return vertical ? ViewRange{&m_waterfall_y_max, &m_waterfall_y_min, &m_waterfall_autoscale_y}
-                        : ViewRange{&m_waterfall_x_max, &m_waterfall_x_min, &m_waterfall_autoscale_x};
+        return vertical ? AxisRange{&m_waterfall_y_max, &m_waterfall_y_min, &m_waterfall_autoscale_y}
+                        : AxisRange{&m_waterfall_x_max, &m_waterfall_x_min, &m_waterfall_autoscale_x};
     default:
         return {};
     }
 }
 
-void CECGcalculationsdialog::ScaleWithDialog(bool vertical)
+bool CECGcalculationsdialog::AutoScaleGraphAxis(bool vertical)
 {
-    SetRangeByDialog(CurrentViewRange(vertical));
-    m_update_graph = true;
-}
-
-void CECGcalculationsdialog::TakeAxisRange(bool vertical)
-{
-    const CAxisPanel* panel = vertical ? m_y_axis_panel : m_x_axis_panel;
-    if (panel && SetRangeFromPanel(*panel, CurrentViewRange(vertical))) {
-        if (!vertical && m_graph_view == VIEW_ECG) {
-            m_x_max = std::min(m_x_max, m_avg_window_end);
-            m_x_min = std::max(m_x_min, m_avg_window_start);
-        }
-    }
-    m_update_graph = true;
-}
-
-void CECGcalculationsdialog::OnSetXScale(wxCommandEvent&)
-{
-    ScaleWithDialog(false);
-}
-
-void CECGcalculationsdialog::OnSetYScale(wxCommandEvent&)
-{
-    ScaleWithDialog(true);
-}
-
-void CECGcalculationsdialog::OnXAxisScaleChanged(wxCommandEvent&)
-{
-    TakeAxisRange(false);
-}
-
-void CECGcalculationsdialog::OnYAxisScaleChanged(wxCommandEvent&)
-{
-    TakeAxisRange(true);
-}
-
-void CECGcalculationsdialog::OnAutoScaleXAxis(wxCommandEvent&)
-{
-    const ViewRange range = CurrentViewRange(false);
-    if (range.automatic)
-        *range.automatic = true;
-    if (m_graph_view == VIEW_ECG) {
+    CCalculationsDialogBase::AutoScaleGraphAxis(vertical);
+    if (m_graph_view != VIEW_ECG)
+        return true;
+    if (!vertical) {
         m_x_max = m_avg_window_end;
         m_x_min = m_avg_window_start;
-    }
-    m_update_graph = true;
-}
-
-void CECGcalculationsdialog::OnAutoScaleYAxis(wxCommandEvent&)
-{
-    const ViewRange range = CurrentViewRange(true);
-    if (range.automatic)
-        *range.automatic = true;
-    if (m_graph_view == VIEW_ECG && m_ecg_display_channel) {
+    } else if (m_ecg_display_channel) {
         m_y_max = m_ecg_display_channel->GetYMax();
         m_y_min = m_ecg_display_channel->GetYMin();
+    }
+    return true;
+}
+
+void CECGcalculationsdialog::AfterGraphAxisChange(bool vertical, AxisChange how, bool taken)
+{
+    if (how == AxisChange::Panel && !vertical && taken && m_graph_view == VIEW_ECG) {
+        m_x_max = std::min(m_x_max, m_avg_window_end);
+        m_x_min = std::max(m_x_min, m_avg_window_start);
     }
     m_update_graph = true;
 }

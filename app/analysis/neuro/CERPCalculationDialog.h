@@ -120,12 +120,10 @@ public:
     void DrawERPGraph();
     void OnERPGraphDoubleClicked();
     void OnGraphMenu(wxCommandEvent& event) override;
-    void OnSetXScale(wxCommandEvent& event) override;
-    void OnSetYScale(wxCommandEvent& event) override;
-    void OnAutoScaleXAxis(wxCommandEvent& event) override;
-    void OnAutoScaleYAxis(wxCommandEvent& event) override;
-    void OnYAxisScaleChanged(wxCommandEvent& event) override;
-    void OnXAxisScaleChanged(wxCommandEvent& event) override;
+    // The averages view's range on one axis; none in another view.
+    AxisRange GraphAxisRange(bool vertical) override;
+    // The segments' Y range follows a Y range the user set; every change recalculates.
+    void AfterGraphAxisChange(bool vertical, AxisChange how, bool taken) override;
     // The averages as text; tells the user when the file cannot be written.
     void ExportAvgData(wxString& path) override;
 
@@ -186,8 +184,6 @@ private:
     // The cursor positions into the record, then the entry averaged into its row.
     void AverageEntry(size_t s);
     void FillChannelCombos();
-    // The averages view's range on one axis; none in another view.
-    AxisRange GraphRange(bool vertical);
     // The segments' Y range follows the graph's.
     void KeepSegmentRange();
 

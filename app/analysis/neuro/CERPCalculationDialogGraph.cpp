@@ -163,7 +163,7 @@ void CERPCalculationDialog::OnGraphMenu(wxCommandEvent&)
     AppResources::ShowPopupMenu(this, menu);
 }
 
-CCalculationsDialogBase::AxisRange CERPCalculationDialog::GraphRange(bool vertical)
+CCalculationsDialogBase::AxisRange CERPCalculationDialog::GraphAxisRange(bool vertical)
 {
     if (m_graph_view != 0)
         return {};
@@ -177,43 +177,10 @@ void CERPCalculationDialog::KeepSegmentRange()
     m_graph.m_segment_y_min = m_graph.m_y_min;
 }
 
-void CERPCalculationDialog::OnSetXScale(wxCommandEvent&)
+void CERPCalculationDialog::AfterGraphAxisChange(bool vertical, AxisChange how, bool taken)
 {
-    SetRangeByDialog(GraphRange(false));
-    m_raw_data_changed = true;
-}
-
-void CERPCalculationDialog::OnXAxisScaleChanged(wxCommandEvent&)
-{
-    SetRangeFromPanel(*m_x_axis_panel, GraphRange(false));
-    m_raw_data_changed = true;
-}
-
-void CERPCalculationDialog::OnSetYScale(wxCommandEvent&)
-{
-    if (SetRangeByDialog(GraphRange(true)))
+    if (vertical && taken && how != AxisChange::Automatic)
         KeepSegmentRange();
-    m_raw_data_changed = true;
-}
-
-void CERPCalculationDialog::OnYAxisScaleChanged(wxCommandEvent&)
-{
-    if (SetRangeFromPanel(*m_y_axis_panel, GraphRange(true)))
-        KeepSegmentRange();
-    m_raw_data_changed = true;
-}
-
-void CERPCalculationDialog::OnAutoScaleXAxis(wxCommandEvent&)
-{
-    if (m_graph_view == 0)
-        m_graph.m_x_auto = true;
-    m_raw_data_changed = true;
-}
-
-void CERPCalculationDialog::OnAutoScaleYAxis(wxCommandEvent&)
-{
-    if (m_graph_view == 0)
-        m_graph.m_y_auto = true;
     m_raw_data_changed = true;
 }
 

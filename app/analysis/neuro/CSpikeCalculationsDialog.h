@@ -282,13 +282,16 @@ public:
     int m_spike_first_point = 0;
     int m_spike_end_point = 0;
 
-    // ---- The axis operations, by the current view.
+    // ---- The axis operations, by the current view. The histograms' X range is kept in bins
+    // and shown in seconds: the X scale dialog and axis panel have handlers of their own.
     void OnSetXScale(wxCommandEvent& event) override;
-    void OnSetYScale(wxCommandEvent& event) override;
-    void OnAutoScaleXAxis(wxCommandEvent& event) override;
-    void OnAutoScaleYAxis(wxCommandEvent& event) override;
-    void OnYAxisScaleChanged(wxCommandEvent& event) override;
     void OnXAxisScaleChanged(wxCommandEvent& event) override;
+    AxisRange GraphAxisRange(bool vertical) override;
+    // The spikes view takes the spike window (X) or the display channel's range (Y); the
+    // sorting view frames the spikes' extremes.
+    bool AutoScaleGraphAxis(bool vertical) override;
+    // Every view redraws.
+    void AfterGraphAxisChange(bool vertical, AxisChange how, bool taken) override;
 
 private:
     wxWindow* CreateFindPage(wxWindow* notebook);

@@ -312,22 +312,6 @@ void CSpikeCalculationsDialog::OnSetXScale(wxCommandEvent&)
     m_update_graph = true;
 }
 
-void CSpikeCalculationsDialog::OnSetYScale(wxCommandEvent&)
-{
-    if (m_graph_view == VIEW_SPIKES) {
-        if (AppResources::SetScaleWithDialog(this, m_y_max, m_y_min))
-            m_y_auto = false;
-    } else if (m_graph_view == VIEW_SORTING) {
-        AppResources::SetScaleWithDialog(this, m_width_axis_max, m_width_axis_min);
-    } else if (m_graph_view == VIEW_HISTOGRAM) {
-        if (AppResources::SetScaleWithDialog(this, m_hist_y_max, m_hist_y_min))
-            m_auto_hist_y = false;
-    } else if (AppResources::SetScaleWithDialog(this, m_period_y_max, m_period_y_min)) {
-        m_auto_period_y = false;
-    }
-    m_update_graph = true;
-}
-
 void CSpikeCalculationsDialog::OnXAxisScaleChanged(wxCommandEvent&)
 {
     const double max = m_x_axis_panel->m_max;
@@ -347,62 +331,50 @@ void CSpikeCalculationsDialog::OnXAxisScaleChanged(wxCommandEvent&)
     m_update_graph = true;
 }
 
-void CSpikeCalculationsDialog::OnYAxisScaleChanged(wxCommandEvent&)
+CCalculationsDialogBase::AxisRange CSpikeCalculationsDialog::GraphAxisRange(bool vertical)
 {
-    const double max = m_y_axis_panel->m_max;
-    const double min = m_y_axis_panel->m_min;
-    if (m_graph_view == VIEW_SPIKES) {
-        m_y_max = max;
-        m_y_min = min;
-        m_y_auto = false;
-    } else if (m_graph_view == VIEW_SORTING) {
-        m_width_axis_max = max;
-        m_width_axis_min = min;
-    } else if (m_graph_view == VIEW_HISTOGRAM) {
-        m_hist_y_max = max;
-        m_hist_y_min = min;
-        m_auto_hist_y = false;
-    } else {
-        m_period_y_max = max;
-        m_period_y_min = min;
-        m_auto_period_y = false;
+    switch (m_graph_view) {
+    case VIEW_SPIKES:
+        return vertical ? AxisRange{&m_y_max, &m_y_min, &m_y_auto} : AxisRange{&m_x_max, &m_x_min, &m_x_auto};
+    case VIEW_SORTING:
+        return vertical ? AxisRange{&m_width_axis_max, &m_width_axis_min}
+                        : AxisRange{&m_height_axis_max, &m_height_axis_min};
+    case VIEW_HISTOGRAM:
+        return vertical ? AxisRange{&m_hist_y_max, &m_hist_y_min, &m_auto_hist_y}
+                        : AxisRange{nullptr, nullptr, &m_auto_hist_x};
+    default:
+        return vertical ? AxisRange{&m_period_y_max, &m_period_y_min, &m_auto_period_y}
+                        : AxisRange{nullptr, nullptr, &m_auto_hist_x};
     }
-    m_update_graph = true;
 }
 
-void CSpikeCalculationsDialog::OnAutoScaleXAxis(wxCommandEvent&)
+bool CSpikeCalculationsDialog::AutoScaleGraphAxis(bool vertical)
 {
-    SpikeTypeWindow extremes;
-    if (m_graph_view == VIEW_SPIKES) {
-        m_x_auto = true;
+    if (m_graph_view == VIEW_SORTING) {
+        SpikeTypeWindow extremes;
+        if (spikesorting::SpikeCount(m_spike_data) > 0 && spikesorting::SpikeExtremesWindow(m_spike_data, extremes)) {
+            if (vertical)
+                SortingAxis(extremes.width_max, extremes.width_min, m_width_axis_max, m_width_axis_min);
+            else
+                SortingAxis(extremes.height_max, extremes.height_min, m_height_axis_max, m_height_axis_min);
+        }
+        return true;
+    }
+    // Without a channel there is no range to take.
+    if (m_graph_view == VIEW_SPIKES && vertical && !m_display_channel)
+        return true;
+    CCalculationsDialogBase::AutoScaleGraphAxis(vertical);
+    if (m_graph_view == VIEW_SPIKES && vertical) {
+        m_y_max = m_display_channel->GetYMax();
+        m_y_min = m_display_channel->GetYMin();
+    } else if (m_graph_view == VIEW_SPIKES) {
         m_x_max = m_spike_x_max;
         m_x_min = m_spike_x_min;
-    } else if (m_graph_view == VIEW_SORTING) {
-        if (spikesorting::SpikeCount(m_spike_data) > 0 && spikesorting::SpikeExtremesWindow(m_spike_data, extremes))
-            SortingAxis(extremes.height_max, extremes.height_min, m_height_axis_max, m_height_axis_min);
-    } else {
-        m_auto_hist_x = true;
     }
-    m_update_graph = true;
+    return true;
 }
 
-void CSpikeCalculationsDialog::OnAutoScaleYAxis(wxCommandEvent&)
+void CSpikeCalculationsDialog::AfterGraphAxisChange(bool, AxisChange, bool)
 {
-    SpikeTypeWindow extremes;
-    if (m_graph_view == VIEW_SPIKES) {
-        // Without a channel there is no range to take.
-        if (m_display_channel) {
-            m_y_auto = true;
-            m_y_max = m_display_channel->GetYMax();
-            m_y_min = m_display_channel->GetYMin();
-        }
-    } else if (m_graph_view == VIEW_SORTING) {
-        if (spikesorting::SpikeCount(m_spike_data) > 0 && spikesorting::SpikeExtremesWindow(m_spike_data, extremes))
-            SortingAxis(extremes.width_max, extremes.width_min, m_width_axis_max, m_width_axis_min);
-    } else if (m_graph_view == VIEW_HISTOGRAM) {
-        m_auto_hist_y = true;
-    } else {
-        m_auto_period_y = true;
-    }
     m_update_graph = true;
 }

@@ -153,12 +153,13 @@ public:
     void OnGraphMenu(wxCommandEvent& event) override;
     // Ids 10053 to 10059: removes the graph's cursors and draws the view at once.
     void OnViewGraph(wxCommandEvent& event);
-    void OnSetXScale(wxCommandEvent& event) override;
-    void OnSetYScale(wxCommandEvent& event) override;
-    void OnAutoScaleXAxis(wxCommandEvent& event) override;
-    void OnAutoScaleYAxis(wxCommandEvent& event) override;
-    void OnXAxisScaleChanged(wxCommandEvent& event) override;
-    void OnYAxisScaleChanged(wxCommandEvent& event) override;
+    // The shown view's ranges (the PVA views share one Y range and have two flags); none
+    // where the view has none.
+    AxisRange GraphAxisRange(bool vertical) override;
+    // The PV loops view takes the volume (X) or pressure (Y) channel's range.
+    bool AutoScaleGraphAxis(bool vertical) override;
+    // Every view redraws.
+    void AfterGraphAxisChange(bool vertical, AxisChange how, bool taken) override;
     // Highlights the first checked loop through the double-clicked point, in PV coordinates.
     void OnGraphDoubleClick(wxCommandEvent& event);
     // The view of m_graph_view.
@@ -170,10 +171,10 @@ public:
     void DrawPVAESPGraph();
     void DrawEmaxGraph();
     void DrawLocationGraph();
-    // The shown view's ranges (the PVA views share one Y range and have two flags); none
-    // where the view has none.
-    AxisRange XRange();
-    AxisRange YRange();
+    AxisRange XRange() { return GraphAxisRange(false); }
+    AxisRange YRange() { return GraphAxisRange(true); }
+    AxisRange HorizontalRange();
+    AxisRange VerticalRange();
 
     // ---- The occlusion files and the exports (CPVLoopCalculationsDialogFiles.cpp).
     void OnSaveOcclusionFile(wxCommandEvent& event);

@@ -330,7 +330,12 @@ void CPVLoopCalculationsDialog::OnViewGraph(wxCommandEvent& event)
 
 // ---- The axes.
 
-CPVLoopCalculationsDialog::AxisRange CPVLoopCalculationsDialog::XRange()
+CPVLoopCalculationsDialog::AxisRange CPVLoopCalculationsDialog::GraphAxisRange(bool vertical)
+{
+    return vertical ? VerticalRange() : HorizontalRange();
+}
+
+CPVLoopCalculationsDialog::AxisRange CPVLoopCalculationsDialog::HorizontalRange()
 {
     CPVLoopAnalysis& a = m_analysis;
     switch (m_graph_view) {
@@ -353,7 +358,7 @@ CPVLoopCalculationsDialog::AxisRange CPVLoopCalculationsDialog::XRange()
     }
 }
 
-CPVLoopCalculationsDialog::AxisRange CPVLoopCalculationsDialog::YRange()
+CPVLoopCalculationsDialog::AxisRange CPVLoopCalculationsDialog::VerticalRange()
 {
     CPVLoopAnalysis& a = m_analysis;
     switch (m_graph_view) {
@@ -374,54 +379,24 @@ CPVLoopCalculationsDialog::AxisRange CPVLoopCalculationsDialog::YRange()
     }
 }
 
-void CPVLoopCalculationsDialog::OnSetXScale(wxCommandEvent&)
+bool CPVLoopCalculationsDialog::AutoScaleGraphAxis(bool vertical)
 {
-    SetRangeByDialog(XRange());
-    m_update_graph = true;
-}
-
-void CPVLoopCalculationsDialog::OnSetYScale(wxCommandEvent&)
-{
-    SetRangeByDialog(YRange());
-    m_update_graph = true;
-}
-
-void CPVLoopCalculationsDialog::OnXAxisScaleChanged(wxCommandEvent&)
-{
-    SetRangeFromPanel(*m_x_axis_panel, XRange());
-    m_update_graph = true;
-}
-
-void CPVLoopCalculationsDialog::OnYAxisScaleChanged(wxCommandEvent&)
-{
-    SetRangeFromPanel(*m_y_axis_panel, YRange());
-    m_update_graph = true;
-}
-
-void CPVLoopCalculationsDialog::OnAutoScaleXAxis(wxCommandEvent&)
-{
-    const AxisRange r = XRange();
-    if (r.automatic)
-        *r.automatic = true;
-    if (m_graph_view == VIEW_PV_LOOPS && m_volume_channel) {
-        m_x_max = m_volume_channel->GetYMax();
-        m_x_min = m_volume_channel->GetYMin();
-    }
-    m_update_graph = true;
-}
-
-void CPVLoopCalculationsDialog::OnAutoScaleYAxis(wxCommandEvent&)
-{
-    const AxisRange r = YRange();
+    const AxisRange r = GraphAxisRange(vertical);
     // In the PVA against ESP view only its own flag: the shared range is then not widened.
-    if (r.automatic && m_graph_view != VIEW_PVA_ESP)
+    if (r.automatic && !(vertical && m_graph_view == VIEW_PVA_ESP))
         *r.automatic = true;
     if (r.second_automatic)
         *r.second_automatic = true;
-    if (m_graph_view == VIEW_PV_LOOPS && m_pressure_channel) {
-        m_y_max = m_pressure_channel->GetYMax();
-        m_y_min = m_pressure_channel->GetYMin();
+    const CDisplayChannel* channel = vertical ? m_pressure_channel : m_volume_channel;
+    if (m_graph_view == VIEW_PV_LOOPS && channel) {
+        *r.max = channel->GetYMax();
+        *r.min = channel->GetYMin();
     }
+    return true;
+}
+
+void CPVLoopCalculationsDialog::AfterGraphAxisChange(bool, AxisChange, bool)
+{
     m_update_graph = true;
 }
 

@@ -74,61 +74,34 @@ void CCycleAnalysisDialog::OnDisplayChecklistboxToggled(wxCommandEvent& event)
     OnUpdateGraph(event);
 }
 
-void CCycleAnalysisDialog::AskAxisRange(double& max, double& min, bool& automatic)
+CCalculationsDialogBase::AxisRange CCycleAnalysisDialog::GraphAxisRange(bool vertical)
 {
     if (m_graph_view != 0)
-        return;
-    SetRangeByDialog({&max, &min, &automatic});
-    m_update_graph = true;
+        return {};
+    return vertical ? AxisRange{&m_y_max, &m_y_min, &m_y_auto} : AxisRange{&m_graph_x_max, &m_graph_x_min, &m_x_auto};
 }
 
-void CCycleAnalysisDialog::TakeAxisRange(const CAxisPanel& panel, double& max, double& min, bool& automatic)
-{
-    if (m_graph_view != 0)
-        return;
-    SetRangeFromPanel(panel, {&max, &min, &automatic});
-    m_update_graph = true;
-}
-
-void CCycleAnalysisDialog::OnSetXScale(wxCommandEvent&)
-{
-    AskAxisRange(m_graph_x_max, m_graph_x_min, m_x_auto);
-}
-
-void CCycleAnalysisDialog::OnSetYScale(wxCommandEvent&)
-{
-    AskAxisRange(m_y_max, m_y_min, m_y_auto);
-}
-
-void CCycleAnalysisDialog::OnXAxisScaleChanged(wxCommandEvent&)
-{
-    TakeAxisRange(*m_x_axis_panel, m_graph_x_max, m_graph_x_min, m_x_auto);
-}
-
-void CCycleAnalysisDialog::OnYAxisScaleChanged(wxCommandEvent&)
-{
-    TakeAxisRange(*m_y_axis_panel, m_y_max, m_y_min, m_y_auto);
-}
-
-void CCycleAnalysisDialog::OnAutoScaleXAxis(wxCommandEvent&)
-{
-    if (m_graph_view != 0)
-        return;
-    m_x_auto = true;
-    m_graph_x_max = static_cast<double>(m_window_length);
-    m_graph_x_min = 0.0;
-    m_update_graph = true;
-}
-
-void CCycleAnalysisDialog::OnAutoScaleYAxis(wxCommandEvent&)
+bool CCycleAnalysisDialog::AutoScaleGraphAxis(bool vertical)
 {
     // Without a loaded channel there is no range to take: nothing changes.
-    if (m_graph_view != 0 || !m_chart_channel)
-        return;
-    m_y_auto = true;
-    m_y_max = m_chart_channel->GetYMax();
-    m_y_min = m_chart_channel->GetYMin();
-    m_update_graph = true;
+    if (m_graph_view != 0 || (vertical && !m_chart_channel))
+        return false;
+    CCalculationsDialogBase::AutoScaleGraphAxis(vertical);
+    if (vertical) {
+        m_y_max = m_chart_channel->GetYMax();
+        m_y_min = m_chart_channel->GetYMin();
+    } else {
+        m_graph_x_max = static_cast<double>(m_window_length);
+        m_graph_x_min = 0.0;
+    }
+    return true;
+}
+
+void CCycleAnalysisDialog::AfterGraphAxisChange(bool, AxisChange how, bool taken)
+{
+    // The other views have no ranges of their own: they are not redrawn.
+    if (how == AxisChange::Automatic ? taken : m_graph_view == 0)
+        m_update_graph = true;
 }
 
 // ---- The raw-data chart.

@@ -48,18 +48,16 @@ public:
     // The summary text is emptied. True.
     bool UpdateDialogWithData(CPlxDocument* doc);
 
-    // ---- The graph menu and the axis handlers. Each handler acts on the cycle graph only
-    // (view 0) and asks for a redraw.
+    // ---- The graph menu and the axes. The axis handlers act on the cycle graph only
+    // (view 0) and ask for a redraw.
     // "Copy Graph", the module's own items, "Set Y axis Scale" and "AutoScale the Y axis" at
     // the mouse.
     void OnGraphMenu(wxCommandEvent& event) override;
-    void OnSetXScale(wxCommandEvent& event) override;
-    void OnSetYScale(wxCommandEvent& event) override;
-    void OnAutoScaleXAxis(wxCommandEvent& event) override;
-    // The chart channel's display range; without a chart channel nothing changes.
-    void OnAutoScaleYAxis(wxCommandEvent& event) override;
-    void OnYAxisScaleChanged(wxCommandEvent& event) override;
-    void OnXAxisScaleChanged(wxCommandEvent& event) override;
+    AxisRange GraphAxisRange(bool vertical) override;
+    // X: the window length from 0; Y: the chart channel's display range, and without a
+    // chart channel nothing changes.
+    bool AutoScaleGraphAxis(bool vertical) override;
+    void AfterGraphAxisChange(bool vertical, AxisChange how, bool taken) override;
 
     // The "Show on Graph" list of the landmarks: a toggle asks for a redraw.
     void OnDisplayChecklistboxToggled(wxCommandEvent& event);
@@ -106,10 +104,6 @@ protected:
 
     // Items of the module between "Copy Graph" and "Set Y axis Scale".
     virtual void AppendGraphMenuItems(wxMenu& menu);
-    // An axis range of the cycle graph as the scale dialog or the axis panel leaves it; the
-    // range is no longer automatic once the user set it.
-    void AskAxisRange(double& max, double& min, bool& automatic);
-    void TakeAxisRange(const CAxisPanel& panel, double& max, double& min, bool& automatic);
 
     // The module's catalog: its parameter count, labels, decimals, algorithms page and units
     // (cut or padded to the parameter count).

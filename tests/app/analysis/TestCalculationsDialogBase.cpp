@@ -12,6 +12,7 @@
 #include "CXYDataChart.h"
 #include "COfflineCalculationsOptionsDialog.h"
 #include "CZvoBaseChart.h"
+#include "CSetScaleDlg.h"
 #include "CZvoOnlineCalcData.h"
 #include "MainFrameIds.h"
 
@@ -20,9 +21,12 @@
 #include <wx/listbox.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
+#include <wx/testing.h>
 
 #include <cstdlib>
 #include <set>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -291,6 +295,118 @@ TEST_F(CalculationsDialogBaseTest, EachRoutedEventReachesItsOperation)
     }
     EXPECT_EQ(dialog->Count("ShowCyclesInCurrentGroup"), 1);
     EXPECT_TRUE(dialog->m_cycle_list->IsChecked(1));
+}
+
+// A module with one range per axis, the Y range with a second flag as two views sharing it
+// have, that records the follow-ups. The six handlers are the base's, called past the
+// probe's counting ones.
+class RangedModuleProbe : public AnalysisModuleProbe
+{
+public:
+    using AnalysisModuleProbe::AnalysisModuleProbe;
+    AxisRange GraphAxisRange(bool vertical) override
+    {
+        return vertical ? AxisRange{&y_max, &y_min, &y_auto, &y_second_auto} : AxisRange{&x_max, &x_min, &x_auto};
+    }
+    void AfterGraphAxisChange(bool vertical, AxisChange how, bool taken) override
+    {
+        followups.push_back({vertical, how, taken});
+        CCalculationsDialogBase::AfterGraphAxisChange(vertical, how, taken);
+    }
+    struct Followup
+    {
+        bool vertical;
+        AxisChange how;
+        bool taken;
+    };
+    double x_max = 10.0, x_min = 0.0, y_max = 1.0, y_min = -1.0;
+    bool x_auto = true, y_auto = true, y_second_auto = true;
+    std::vector<Followup> followups;
+};
+
+zvotest::ExpectDriven<CSetScaleDlg> ScaleAnswer(const char* max, const char* min, int answer)
+{
+    return zvotest::ExpectDriven<CSetScaleDlg>([=](CSetScaleDlg& scale) {
+        scale.m_max_text->SetValue(max);
+        scale.m_min_text->SetValue(min);
+        return answer;
+    });
+}
+
+TEST_F(CalculationsDialogBaseTest, AxisHandlersActOnTheModulesRangeOfTheirAxis)
+{
+    auto* d = new RangedModuleProbe(frame, Base::FIRST_DIALOG_ID + ECG_TYPE);
+    dialogs.insert(d);
+    using Change = Base::AxisChange;
+    wxCommandEvent event;
+
+    // A cancelled dialog keeps the range and its flag, and nothing is redrawn.
+    wxTEST_DIALOG(d->Base::OnSetXScale(event), ScaleAnswer("5", "-2", wxID_CANCEL));
+    EXPECT_EQ(d->x_max, 10.0);
+    EXPECT_TRUE(d->x_auto);
+    EXPECT_FALSE(d->m_update_graph);
+    // A confirmed one sets the X range only, which is then set by hand.
+    wxTEST_DIALOG(d->Base::OnSetXScale(event), ScaleAnswer("5", "-2", wxID_OK));
+    EXPECT_EQ(d->x_max, 5.0);
+    EXPECT_EQ(d->x_min, -2.0);
+    EXPECT_FALSE(d->x_auto);
+    EXPECT_EQ(d->y_max, 1.0);
+    EXPECT_TRUE(d->y_auto);
+    EXPECT_TRUE(d->m_update_graph);
+
+    // Each axis panel gives its own axis its limits; both flags of a shared range go off.
+    d->m_x_axis_panel->m_max = 70.0;
+    d->m_x_axis_panel->m_min = 7.0;
+    d->m_y_axis_panel->m_max = 3.0;
+    d->m_y_axis_panel->m_min = -3.0;
+    d->Base::OnYAxisScaleChanged(event);
+    EXPECT_EQ(d->y_max, 3.0);
+    EXPECT_EQ(d->y_min, -3.0);
+    EXPECT_FALSE(d->y_auto);
+    EXPECT_FALSE(d->y_second_auto);
+    EXPECT_EQ(d->x_max, 5.0);
+    d->Base::OnXAxisScaleChanged(event);
+    EXPECT_EQ(d->x_max, 70.0);
+    EXPECT_EQ(d->x_min, 7.0);
+
+    // Autoscale turns the flags on again and leaves the limits to the module.
+    d->Base::OnAutoScaleYAxis(event);
+    EXPECT_TRUE(d->y_auto);
+    EXPECT_TRUE(d->y_second_auto);
+    EXPECT_FALSE(d->x_auto);
+    d->Base::OnAutoScaleXAxis(event);
+    EXPECT_TRUE(d->x_auto);
+    EXPECT_EQ(d->x_max, 70.0);
+
+    // One follow-up per change, told its axis, its kind and whether the range took it.
+    const std::vector<std::tuple<bool, Change, bool>> expected = {
+        {false, Change::Dialog, false}, {false, Change::Dialog, true},   {true, Change::Panel, true},
+        {false, Change::Panel, true},   {true, Change::Automatic, true}, {false, Change::Automatic, true},
+    };
+    ASSERT_EQ(d->followups.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(d->followups[i].vertical, std::get<0>(expected[i]));
+        EXPECT_EQ(d->followups[i].how, std::get<1>(expected[i]));
+        EXPECT_EQ(d->followups[i].taken, std::get<2>(expected[i]));
+    }
+}
+
+TEST_F(CalculationsDialogBaseTest, AModuleWithoutRangesIgnoresTheAxisHandlers)
+{
+    AnalysisModuleProbe* d = Open(ECG_TYPE);
+    d->m_x_axis_panel->m_max = 70.0;
+    d->m_y_axis_panel->m_max = 3.0;
+    wxCommandEvent event;
+    // No scale dialog opens (the test hook would fail an unexpected one) and no redraw.
+    d->Base::OnSetXScale(event);
+    d->Base::OnSetYScale(event);
+    d->Base::OnXAxisScaleChanged(event);
+    d->Base::OnYAxisScaleChanged(event);
+    d->Base::OnAutoScaleXAxis(event);
+    d->Base::OnAutoScaleYAxis(event);
+    EXPECT_FALSE(d->m_update_graph);
+    EXPECT_FALSE(d->m_raw_data_changed);
 }
 
 TEST_F(CalculationsDialogBaseTest, CommandEventsStopAtTheDialog)

@@ -1,5 +1,7 @@
 #include "CPvloopVolCalDlg.h"
 
+#include "CFormGrid.h"
+
 #include "CAcquisitionSettings.h"
 #include "CCompChannelSettings.h"
 #include "CDisplayChannel.h"
@@ -73,14 +75,12 @@ void CPvloopVolCalDlg::CreateControls()
     top->Add(columns, 1, wxGROW | wxALL, 5);
     auto* left = new wxBoxSizer(wxVERTICAL);
     columns->Add(left, 1, wxGROW | wxALL, 5);
-    auto* lists = new wxFlexGridSizer(2, 2, 0, 0);
-    left->Add(lists, 0, wxGROW | wxALL, 0);
-    const auto list = [this, lists](int id, const wxString& label) {
-        lists->Add(new wxStaticText(this, wxID_STATIC, label, wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT), 0,
-                   wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        auto* combo =
-            new wxComboBox(this, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY);
-        lists->Add(combo, 1, wxGROW | wxALL, 5);
+    CFormGrid lists(this, left, wxGROW | wxALL, 2, 0);
+    const auto list = [this, &lists](int id, const wxString& label) {
+        lists.AddField(new wxStaticText(this, wxID_STATIC, label, wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT),
+                       CFormGrid::LABEL_FLAGS);
+        wxComboBox* combo = lists.ChoiceList(id);
+        lists.AddField(combo, wxGROW | wxALL, 1);
         return combo;
     };
     m_pressure_list = list(ID_PRESSURE_LIST, _("Pressure Channel"));

@@ -9,6 +9,9 @@
 #include "CInputManager648Bio.h"
 #include "CInputManagerKXX.h"
 #include "CIntegralPrefDialog.h"
+#include "CMaxRespAutoMarkDlg.h"
+#include "CPvloopVolCalDlg.h"
+#include "CStimulusResponseDialog.h"
 #include "COnlineOSBSetupDlg.h"
 #include "COnlinePVLoopSetupDlg.h"
 #include "ConlineMBsetupdlg.h"
@@ -16,6 +19,7 @@
 #include "CSmoothingDialog.h"
 
 #include <gtest/gtest.h>
+#include <wx/notebook.h>
 
 #include <functional>
 #include <memory>
@@ -107,6 +111,24 @@ const LayoutCase LAYOUTS[] = {
      "horizontal cursors.'; 0/240/5 wxRadioButton#10010; 0/240/5 wxRadioButton#10011; 1/8432/5 wxControl#10005; "
      "0/752/5 [0/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5101; 0/2352/3 wxButton#5100; 0/0/0 _; ]; ] tab: 10001 10002 10003 "
      "10006 10007 10008 10009 10004 10010 10011 10005 5101 5100"},
+    // Its fields live in boxes that take the toolkit's own ids: the rows without the tab line.
+    {"MaxRespAutoMark", [] { return new CMaxRespAutoMarkDlg(nullptr, wxID_ANY, wxT("Auto Mark")); },
+     "[0/8192/0 [0/8432/5 [0/0/0 [0/2800/5 wxStaticText#5105 'Channel'; 0/2288/5 wxComboBox#16851(0 items, -1); 0/"
+     "2800/5 wxStaticText#5105 'Start From'; 0/2288/5 wxComboBox#16852(0 items, -1); 0/2800/5 wxStaticText#5105 'S"
+     "top At'; 0/2288/5 wxComboBox#16853(0 items, -1); 0/2800/5 wxStaticText#5105 'Starting Mark Index'; 0/2288/5 "
+     "wxSpinCtrl#16854=0[0,100000]; ]; ]; 0/8432/5 [0/240/5 wxCheckBox#16855; 0/240/5 wxCheckBox#16856; ]; 1/8432/"
+     "5 [1/8432/5 wxListBox#16694(0 items, 0 chosen); ]; ]; 0/8240/5 [0/0/0 [0/2288/5 wxStaticText#5105 'Start Fro"
+     "m'; 0/2288/5 wxComboBox#16857(4 items, 0); 0/2288/5 wxTextCtrl#16858=''; 0/2544/5 wxStaticText#5105 '+'; 0/2"
+     "544/5 wxSpinCtrlDouble#16859=0[-100,100]; 0/2288/5 wxStaticText#5105 'sec'; 0/2288/5 wxStaticText#5105 'Stop"
+     " At'; 0/2288/5 wxComboBox#16860(5 items, 0); 0/2288/5 wxTextCtrl#16861=''; 0/2544/5 wxStaticText#5105 '+'; 0"
+     "/2544/5 wxSpinCtrlDouble#16862=0[-100,100]; 0/2288/5 wxStaticText#5105 'sec'; ]; ]; 0/8432/5 [0/0/0 [0/2288/"
+     "5 wxStaticText#5105 'Peak Type'; 0/2288/5 wxComboBox#16863(2 items, 0); ]; 0/0/0 [0/2288/5 wxStaticText#5105"
+     " 'Use first'; 0/2288/5 wxSpinCtrl#16865=0[0,100]; 0/2288/5 wxStaticText#5105 'seconds as zero'; ]; 0/0/0 [0/"
+     "2288/5 wxStaticText#5105 'Measure Pulse width at'; 0/2288/5 wxSpinCtrl#16866=50[0,100]; 0/2288/5 wxStaticTex"
+     "t#5105 '% of max amplitude'; 0/2288/5 wxStaticText#5105 'Upper Threshold'; 0/2288/5 wxSpinCtrl#16867=75[0,10"
+     "0]; 0/2288/5 wxStaticText#5105 '% of max amplitude'; 0/2288/5 wxStaticText#5105 'Lower Threshold'; 0/2288/5 "
+     "wxSpinCtrl#16868=25[0,100]; 0/2288/5 wxStaticText#5105 '% of max amplitude'; ]; ]; 0/752/5 [0/0/0 _; 1/0/0 _"
+     "; 0/2352/3 wxButton#5101; 0/2352/3 wxButton#5100; 0/0/0 _; ]; ]"},
     {"OnlinePressureVolume", Make<COnlinePVLoopSetupDlg>(),
      "[0/8432/5 [0/240/5 [0/240/0 [0/2288/5 wxStaticText#5105 'Pressure Channel'; 0/2288/5 wxComboBox#16899(0 items, "
      "-1); 0/2288/5 wxStaticText#5105 'Volume Channel'; 0/2288/5 wxComboBox#16900(0 items, -1); ]; 0/8432/5 [0/2288/5 "
@@ -117,6 +139,17 @@ const LayoutCase LAYOUTS[] = {
      "cursors.'; 0/240/5 wxRadioButton#16452; 0/240/5 wxRadioButton#16453; 1/8432/5 wxControl#16921; 0/752/5 [0/0/0 _; "
      "1/0/0 _; 0/2352/3 wxButton#5101; 0/2352/3 wxButton#5100; 0/0/0 _; ]; ] tab: 16899 16900 16935 16936 16938 16929 "
      "16932 16933 16934 16452 16453 16921 5101 5100"},
+    {"PressureVolumeCalibration", [] { return new CPvloopVolCalDlg(nullptr, 0); },
+     "[0/240/2 wxControl#10691; 0/496/5 wxStaticText#5105 'Using the 2 curspors, select the region corresponding t"
+     "o the injection of the saline bolus.'; 1/8432/5 [1/8432/5 [0/8432/0 [0/2800/5 wxStaticText#5105 'Pressure Ch"
+     "annel'; 1/8432/5 wxComboBox#10692(0 items, -1); 0/2800/5 wxStaticText#5105 'Volume Channel'; 1/8432/5 wxComb"
+     "oBox#10693(0 items, -1); ]; 1/8432/5 wxGrid#10694; ]; 1/8432/5 [1/8432/5 wxControl#10695; 0/8432/2 wxStaticT"
+     "ext#5105 'Equation:'; 0/8432/2 wxStaticText#5105 'R Value: '; 0/8432/2 wxStaticText#5105 'R Value: '; 0/8432"
+     "/2 wxStaticText#5105 'Parallel Volume:'; ]; ]; 0/752/5 [0/240/5 wxButton#10696; 0/240/5 wxButton#5101; 0/240"
+     "/5 wxButton#5100; ]; ] tab: 10691 10692 10693 10694 10695 10696 5101 5100"},
+    {"StimulusResponse", Make<CStimulusResponseDialog>(),
+     "[1/8432/5 wxNotebook#10001; 0/8432/5 [0/240/5 wxButton#10024; 0/240/5 wxButton#10025; 1/0/0 _; 0/240/5 wxBut"
+     "ton#5100; 0/240/5 wxButton#5101; ]; ] tab: 10001 10024 10025 5100 5101"},
     {"RER", Make<CRERDialog>(),
      "[0/2800/5 wxStaticText#5105 'RER Type'; 0/2288/5 wxComboBox#10001(3 items, 0); 0/2800/5 wxStaticText#10005 'VO2 "
      "Channel'; 0/2288/5 wxComboBox#10002(1 items, 0); 0/2800/5 wxStaticText#10004 'VCO2 Channel'; 0/2288/5 "
@@ -139,8 +172,41 @@ TEST(SetupDialogLayouts, EachDialogKeepsItsRows)
     for (const LayoutCase& entry : LAYOUTS) {
         SCOPED_TRACE(entry.name);
         wxWindow* dialog = entry.create();
-        const std::string layout = zvotest::DialogLayoutText(*dialog);
+        std::string layout = zvotest::DialogLayoutText(*dialog);
         dialog->Destroy();
+        if (std::string(entry.layout).find(" tab:") == std::string::npos)
+            layout = layout.substr(0, layout.find(" tab:"));
         EXPECT_EQ(layout, entry.layout);
     }
+}
+
+// The stimulus and response pages hold their own label-and-field grids.
+TEST(SetupDialogLayouts, StimulusResponsePagesKeepTheirRows)
+{
+    const char* const pages[] = {
+        "[0/8432/5 wxListBox#10002(0 items, -1); 1/8192/0 [0/0/0 [0/240/5 wxButton#10003; 0/240/5 wxButton#10004;"
+        " 0/240/5 wxButton#10005; ]; 0/8192/0 [0/2800/5 wxStaticText#5105 'Stimulus Name'; 1/8432/5 wxTextCtrl#10"
+        "006=''; 0/2800/5 wxStaticText#5105 'Mark Value Matching \n(matches '*' and '?' mask)'; 1/8432/5 wxTextCt"
+        "rl#10007=''; 0/2800/5 wxStaticText#5105 'Correct Response Channel'; 1/8432/5 wxChoice#10008(0 items, -1)"
+        "; ]; 0/8432/5 [0/8192/0 [0/2800/5 wxStaticText#5105 'Stim Marker Channel '; 1/8432/5 wxComboBox#10009(0 "
+        "items, -1); 0/2800/5 wxStaticText#10010 'Threshold'; 1/8432/5 wxSpinCtrlDouble#10011=0[0,100]; 0/2800/5 "
+        "wxStaticText#5105 'Maximum Allowed Offset (ms)'; 1/8432/5 wxSpinCtrlDouble#10012=0[0,10000]; ]; ]; ]; ] "
+        "tab: 10002 10003 10004 10005 10006 10007 10008 10009 10011 10012",
+        "[0/8432/5 wxListBox#10013(0 items, -1); 1/8192/0 [0/0/0 [0/240/5 wxButton#10014; 0/240/5 wxButton#10015;"
+        " 0/240/5 wxButton#10016; ]; 0/8192/0 [0/2800/5 wxStaticText#5105 'Name'; 1/8432/5 wxTextCtrl#10017=''; 0"
+        "/2800/5 wxStaticText#5105 'Measurement'; 1/8432/5 wxChoice#10019(7 items, 0); 0/2800/5 wxStaticText#5105"
+        " 'Channel'; 1/8432/5 wxChoice#10018(0 items, -1); 0/2800/5 wxStaticText#10020 'Threshold'; 1/8432/5 wxSp"
+        "inCtrlDouble#10021=0[0,100]; 0/2800/5 wxStaticText#5105 'From (s)'; 1/8432/5 wxSpinCtrlDouble#10022=0[-1"
+        "00000,100000]; 0/2800/5 wxStaticText#5105 'To (s)'; 1/8432/5 wxSpinCtrlDouble#10023=0[-100000,100000]; ]"
+        "; 0/240/5 wxStaticText#5105 'Measurement period is wrt to the stimulus\nReported Times are in msec'; ]; "
+        "] tab: 10013 10014 10015 10016 10017 10019 10018 10021 10022 10023",
+    };
+    auto* dialog = new CStimulusResponseDialog(nullptr);
+    auto* book = wxStaticCast(dialog->FindWindow(CStimulusResponseDialog::ID_NOTEBOOK), wxNotebook);
+    ASSERT_EQ(book->GetPageCount(), 2u);
+    for (size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(zvotest::DialogLayoutText(*book->GetPage(k)), pages[k]);
+    }
+    dialog->Destroy();
 }
