@@ -47,4 +47,27 @@ private:
     wxLog* m_previous;
 };
 
+// Keeps the informational messages (wxLOG_Message) logged while it lives, in order; the other
+// levels pass it by.
+class MessageLog : public wxLog
+{
+public:
+    MessageLog() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~MessageLog() override { wxLog::SetActiveTarget(m_previous); }
+    MessageLog(const MessageLog&) = delete;
+    MessageLog& operator=(const MessageLog&) = delete;
+
+    std::vector<wxString> messages;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
+    {
+        if (level == wxLOG_Message)
+            messages.push_back(text);
+    }
+
+private:
+    wxLog* m_previous;
+};
+
 } // namespace zvotest

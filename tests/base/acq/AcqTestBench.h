@@ -11,8 +11,8 @@
 #include "IFileSource.h"
 #include "ISelfTest.h"
 #include "IStimulatorOutputs.h"
+#include "ZvoLogCapture.h"
 
-#include <wx/log.h>
 
 #include <gtest/gtest.h>
 
@@ -182,23 +182,7 @@ private:
 };
 
 // Collects the toolkit's log messages while it lives.
-class LogCatcher : public wxLog
-{
-public:
-    LogCatcher() : m_previous(wxLog::SetActiveTarget(this)) {}
-    ~LogCatcher() override { wxLog::SetActiveTarget(m_previous); }
-    std::vector<wxString> messages;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
-    {
-        if (level == wxLOG_Message)
-            messages.push_back(text);
-    }
-
-private:
-    wxLog* m_previous;
-};
+using LogCatcher = zvotest::MessageLog;
 
 // The simulated bus with the invented model table, and scripted drivers for the models the
 // tests use: 7 (warning on), 12 (warning off), 48 (warning unchanged) and 22, 47.

@@ -15,9 +15,9 @@
 #include "ZvoDataModuleEvents.h"
 #include "ZvoTestSupport.h"
 #include "ZvoUiRecorder.h"
+#include "ZvoLogCapture.h"
 
 #include <wx/app.h>
-#include <wx/log.h>
 
 #include <gtest/gtest.h>
 
@@ -424,23 +424,7 @@ private:
 };
 
 // Collects the toolkit's informational log messages while it lives.
-class MessageCatcher : public wxLog
-{
-public:
-    MessageCatcher() : m_previous(wxLog::SetActiveTarget(this)) {}
-    ~MessageCatcher() override { wxLog::SetActiveTarget(m_previous); }
-    std::vector<wxString> messages;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
-    {
-        if (level == wxLOG_Message)
-            messages.push_back(text);
-    }
-
-private:
-    wxLog* m_previous;
-};
+using MessageCatcher = zvotest::MessageLog;
 
 // One data module recording from scripted readers into a temporary current-file folder.
 class RecordingTest : public ::testing::Test

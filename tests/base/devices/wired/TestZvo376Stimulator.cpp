@@ -19,14 +19,8 @@ using Bytes376 = std::vector<uint8_t>;
 
 CDacChannelSettings Protocol376(int type, float on, float off, float amplitude)
 {
-    CDacChannelSettings p;
-    p.m_protocol = type;
-    p.m_time_flags.reset();
-    p.m_time_resolution = 0;
-    p.m_num_pulses = 10;
-    p.m_num_trains = 1;
+    CDacChannelSettings p = wiredtest::TestProtocol(type, off);
     p.m_on_time = on;
-    p.m_off_time = off;
     p.m_amplitude = amplitude;
     p.m_amplitude2 = amplitude;
     p.m_holding_potential = 0.0f;

@@ -39,15 +39,8 @@ std::vector<Stage472> StagesOf(const std::vector<uint8_t>& block)
 // finest resolution, one train, no delay, 0 V at rest.
 CDacChannelSettings Protocol472(int type, float on, float off)
 {
-    CDacChannelSettings p;
-    p.m_protocol = type;
-    p.m_time_flags.reset();
-    p.m_time_resolution = 0;
-    p.m_num_pulses = 10;
-    p.m_num_trains = 1;
+    CDacChannelSettings p = wiredtest::TestProtocol(type, off);
     p.m_on_time = on;
-    p.m_off_time = off;
-    p.m_amplitude = 1.0f;
     p.m_amplitude2 = 1.0f;
     p.m_holding_potential = 0.0f;
     p.m_off_amplitude = 0.0f;

@@ -38,15 +38,7 @@ TEST_F(Zvo560Requests, IdentificationSequenceAndIdentity)
 
 TEST_F(Zvo560Requests, IdentificationTexts)
 {
-    struct Case
-    {
-        const char* text;
-        const char* serial;
-        int board;
-        int firmware;
-        int reply_length;
-        bool workaround;
-    };
+    using Case = wiredtest::IdentificationCase;
     const Case cases[] = {
         {"ZVB12N3456F5", "ZVB12N3456F5", 12, 5, 8, false},
         {"ZVB12N3456F4", "ZVB12N3456F4", 12, 4, 8, true},
@@ -62,10 +54,7 @@ TEST_F(Zvo560Requests, IdentificationTexts)
         m_sim->SetIdentification(c.text);
         ClearLog();
         CZvo560Device device(0);
-        EXPECT_EQ(device.m_serial_number, c.serial);
-        EXPECT_EQ(device.m_hw_variant, c.board);
-        EXPECT_EQ(device.m_firmware_level, c.firmware);
-        EXPECT_EQ(device.m_reply_length, c.reply_length);
+        wiredtest::ExpectIdentity(device, c);
         EXPECT_EQ(device.m_lp_index_workaround, c.workaround);
         ASSERT_GE(Requests().size(), 2u);
         EXPECT_EQ(Requests()[1], (Req{3, 0x7FFF, 0, c.reply_length}));
@@ -156,10 +145,7 @@ TEST_F(Zvo560Requests, FilterCodesByFirmwareAndBoard)
         m_sim->SetIdentification(c.identification);
         auto device = Identified();
         ASSERT_EQ(device->CheckDevice(), 0);
-        CChannelMode* mode = device->m_analog_channels[0].GetChannelInfoPointer(-1);
-        ASSERT_NE(mode, nullptr);
-        mode->m_hp_filter = c.high_pass;
-        mode->m_lp_filter = c.low_pass;
+        ASSERT_NE(wiredtest::WithFilters(*device, c.high_pass, c.low_pass), nullptr);
         EXPECT_EQ(device->SetInputMode(), 0);
         EXPECT_EQ(Requests(), (std::vector<Req>{{11, c.lp_index, c.hp_bits | 0x14, 8}}));
     }

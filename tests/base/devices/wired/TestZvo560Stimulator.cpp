@@ -1,6 +1,7 @@
 // The model-17 stimulator output: parameter blocks and waveforms byte for byte from the unit's
 // OUT capture, the cache that fires an unchanged protocol again, failed writes, stops and the
 // output changes of a recording.
+#include "WiredStimulatorTestBench.h"
 #include "Zvo560TestBench.h"
 
 #include "CSequenceMessage.h"
@@ -17,18 +18,14 @@ CDacChannelSettings Protocol(int type)
     return wiredtest::TestProtocol(type, 0.009f);
 }
 
-
-class Zvo560Stimulator : public wiredtest::Zvo560Test
+class Zvo560Stimulator : public wiredtest::StimulatorTest<wiredtest::Zvo560Test, CZvo560Device>
 {
 protected:
     void SetUp() override
     {
         wiredtest::Zvo560Test::SetUp();
-        m_device = Identified();
-        ASSERT_EQ(m_device->CheckDevice(), 0);
-        ClearLog();
+        Open(Identified());
     }
-    void Set(CDacChannelSettings protocol) { m_device->m_dac_channels[0].SetDacParameters(&protocol); }
     // The block of a protocol as the unit receives it.
     std::vector<uint8_t> BlockOf(CDacChannelSettings protocol)
     {
@@ -40,14 +37,6 @@ protected:
         EXPECT_FALSE(blocks.empty());
         return blocks.empty() ? std::vector<uint8_t>() : blocks.back();
     }
-    void FailWrites(bool fail)
-    {
-        SimUsbUnit::Faults faults = m_sim->GetUsbUnit()->GetFaults();
-        faults.bulk_out_fails = fail;
-        m_sim->GetUsbUnit()->SetFaults(faults);
-    }
-
-    std::unique_ptr<CZvo560Device> m_device;
 };
 
 // 1 ms on and 9 ms off at 1 V without delay, 40 µs steps: 25 and 225 steps, level code
@@ -80,14 +69,7 @@ TEST_F(Zvo560Stimulator, PulseBlockByteForByte)
 // after a delay.
 TEST_F(Zvo560Stimulator, BlockFields)
 {
-    struct Case
-    {
-        const char* name;
-        CDacChannelSettings protocol;
-        size_t at;
-        size_t bytes;
-        uint32_t value;
-    };
+    using Case = wiredtest::BlockFieldCase;
     CDacChannelSettings train_zero = Protocol(2);
     train_zero.m_on_time = 0;
     train_zero.m_intertrain_duration = 0;

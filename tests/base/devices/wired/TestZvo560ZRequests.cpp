@@ -98,10 +98,8 @@ TEST_F(Zvo560ZRequests, GainAndFilterCodes)
         m_sim->SetIdentification(c.identification);
         auto device = Identified();
         ASSERT_EQ(device->CheckDevice(), 0);
-        CChannelMode* mode = device->m_analog_channels[0].GetChannelInfoPointer(-1);
+        CChannelMode* mode = wiredtest::WithFilters(*device, c.high_pass, c.low_pass);
         ASSERT_NE(mode, nullptr);
-        mode->m_hp_filter = c.high_pass;
-        mode->m_lp_filter = c.low_pass;
         mode->m_mode_number = c.gain;
         EXPECT_EQ(device->SetInputMode(), 0);
         EXPECT_EQ(Requests(), (std::vector<Req>{{11, c.lp_index, c.bits, 8}}));

@@ -27,14 +27,7 @@ float ImpedanceValueOf(CZvo570ZDevice& device, short count)
 // (6, 0, 0) follow.
 TEST_F(Zvo570ZRequests, IdentificationByFirmware)
 {
-    struct Case
-    {
-        const char* text;
-        const char* serial;
-        int board;
-        int firmware;
-        int reply_length;
-    };
+    using Case = wiredtest::IdentificationCase;
     const Case cases[] = {
         {"SIMB50N0000F5", "SIMB50N0000F5", 50, 5, 8},
         {"ZEBRAB12N345F3", "ZEBRAB12N345F3", 12, 3, 8},
@@ -47,10 +40,7 @@ TEST_F(Zvo570ZRequests, IdentificationByFirmware)
         CZvo570ZDevice device(0);
         EXPECT_EQ(device.m_model, 31);
         EXPECT_EQ(device.GetDeviceName(), "ZV-560F");
-        EXPECT_EQ(device.m_serial_number, c.serial);
-        EXPECT_EQ(device.m_hw_variant, c.board);
-        EXPECT_EQ(device.m_firmware_level, c.firmware);
-        EXPECT_EQ(device.m_reply_length, c.reply_length);
+        wiredtest::ExpectIdentity(device, c);
         EXPECT_EQ(Requests(),
                   (std::vector<Req>{{0, 0x0BF0, 0, 64}, {4, 0x7FFF, 0, c.reply_length}, {6, 0, 0, c.reply_length}}));
         EXPECT_FALSE(device.m_usb.IsDeviceOpened());

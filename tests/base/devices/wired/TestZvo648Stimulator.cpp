@@ -2,11 +2,11 @@
 // capture: the ±10 V output's parameter block, constant level and waveforms (with the
 // firmware-2 message), the current output's train block with its reset, repeat and
 // amplitude limits, both caches, failed writes and the preparation that programs both.
+#include "WiredStimulatorTestBench.h"
 #include "Zvo648TestBench.h"
 
 #include "CWiredStimulatorBlock.h"
-
-#include <wx/log.h>
+#include "ZvoLogCapture.h"
 
 #include <array>
 #include <cmath>
@@ -17,28 +17,6 @@ using wiredtest::BlockField;
 using wiredtest::Req;
 
 constexpr int REPLY_648_STIM = 8; // firmware 5 of the default identification
-
-// The toolkit's log messages of a test.
-class Zvo648MessageLog : public wxLog
-{
-public:
-    Zvo648MessageLog() : m_old(wxLog::SetActiveTarget(this)) {}
-    ~Zvo648MessageLog() override { wxLog::SetActiveTarget(m_old); }
-    Zvo648MessageLog(const Zvo648MessageLog&) = delete;
-    Zvo648MessageLog& operator=(const Zvo648MessageLog&) = delete;
-
-    std::vector<wxString> messages;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
-    {
-        if (level == wxLOG_Message)
-            messages.push_back(text);
-    }
-
-private:
-    wxLog* m_old;
-};
 
 // The train of the current output: 10 mA, five 1 ms pulses every 10 ms, two trains 1 s apart.
 CDacChannelSettings CurrentTrain648()
@@ -57,7 +35,7 @@ unsigned VoltCode648(double volts)
     return static_cast<unsigned>((volts + 10.0) * 65535.0 / 20.0);
 }
 
-class Zvo648Stimulator : public wiredtest::Zvo648Test
+class Zvo648Stimulator : public wiredtest::StimulatorTest<wiredtest::Zvo648Test, CZvo648Device>
 {
 protected:
     void SetUp() override
@@ -65,21 +43,10 @@ protected:
         wiredtest::Zvo648Test::SetUp();
         Open(SimWiredUnit::DEFAULT_IDENTIFICATION);
     }
-    void Open(const char* identification)
-    {
-        m_device = Identified(identification);
-        ASSERT_EQ(m_device->CheckDevice(), 0);
-        ClearLog();
-    }
+    void Open(const char* identification) { StimulatorTest::Open(Identified(identification)); }
     CDacChannelSettings& Protocol(int output)
     {
         return *m_device->m_dac_channels.at(static_cast<size_t>(output)).GetDacParameters();
-    }
-    void FailWrites(bool fail)
-    {
-        SimUsbUnit::Faults faults = m_sim->GetUsbUnit()->GetFaults();
-        faults.bulk_out_fails = fail;
-        m_sim->GetUsbUnit()->SetFaults(faults);
     }
     // The block of output 1's protocol as the unit receives it from a fired start.
     std::vector<uint8_t> VoltageBlockOf(CDacChannelSettings protocol)
@@ -92,8 +59,6 @@ protected:
         EXPECT_EQ(blocks.size(), 1u);
         return blocks.empty() ? std::vector<uint8_t>(64) : blocks.back();
     }
-
-    std::unique_ptr<CZvo648Device> m_device;
 };
 
 // 5 V pulses of 1 ms every 10 ms at 40 µs steps: 25 on and 225 off steps, level code 49151,
@@ -317,7 +282,7 @@ TEST_F(Zvo648Stimulator, FirmwareTwoMessage)
     timed.m_custom_values = {0.0f, 1.0f, 0.002f, -1.0f};
     SetProtocol(*m_device, 0, timed);
     {
-        Zvo648MessageLog log;
+        zvotest::MessageLog log;
         EXPECT_EQ(m_device->StartDacs(1, true, true), 0);
         wxLog::FlushActive();
         EXPECT_EQ(log.messages, std::vector<wxString>{message});
@@ -329,7 +294,7 @@ TEST_F(Zvo648Stimulator, FirmwareTwoMessage)
     SetProtocol(*m_device, 0, wiredtest::TestProtocol(CDacChannelSettings::PROTOCOL_S1S2S3, 0.009f));
     ClearLog();
     {
-        Zvo648MessageLog log;
+        zvotest::MessageLog log;
         EXPECT_EQ(m_device->StartDacs(1, true, true), 0);
         wxLog::FlushActive();
         EXPECT_EQ(log.messages, std::vector<wxString>{message});

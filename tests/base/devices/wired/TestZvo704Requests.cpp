@@ -268,16 +268,9 @@ TEST_F(Zvo704Requests, PauseAndRestartWhileStreaming)
 {
     auto device = Identified(7);
     ASSERT_EQ(Prepare(*device, 4, 0, 1000.0), 0);
-    ASSERT_EQ(device->PreStartSetup(nullptr), 0);
-    ASSERT_EQ(device->StartAcquisition(0), 0);
-    ClearLog();
-    EXPECT_EQ(device->Pause(), 0);
-    EXPECT_TRUE(device->m_usb.IsPaused());
-    ASSERT_TRUE(usbtest::WaitFor([&] { return !m_sim->GetState().sampling; }));
-    EXPECT_EQ(device->Restart(0xFFFF), 0);
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectPauseAndRestart(*device, {{10, 0, 0, 8}, {3, 0, 0, 8}, {9, 199, 0xFFF0, 8}}));
     EXPECT_FALSE(device->m_usb.IsPaused());
-    ASSERT_TRUE(usbtest::WaitFor([&] { return m_sim->GetState().sampling; }));
-    EXPECT_EQ(Requests(), (std::vector<Req>{{10, 0, 0, 8}, {3, 0, 0, 8}, {9, 199, 0xFFF0, 8}}));
     for (const auto& t : m_sim->GetUsbUnit()->GetLog()) {
         if (t.op == SimUsbUnit::Op::Control) {
             EXPECT_NE(t.thread, std::this_thread::get_id()); // from the reader thread
@@ -334,14 +327,7 @@ TEST_F(Zvo704Requests, ClosedAndEmulatedUnitsSendNothing)
         SCOPED_TRACE(unit->GetDeviceIndex());
         EXPECT_EQ(unit->PreStartSetup(nullptr), unit == device.get() ? 7 : 9);
         EXPECT_EQ(unit->StartAcquisition(1), 7);
-        EXPECT_FALSE(unit->SyncStatus(true, true, false));
-        EXPECT_EQ(unit->SetDOutput(1), 8);
-        EXPECT_EQ(unit->StopADConly(), 0);
-        EXPECT_EQ(unit->Pause(), 0);
-        EXPECT_EQ(unit->Restart(0), 0);
-        EXPECT_EQ(unit->StartDacs(0xF, true, true), 0);
-        EXPECT_EQ(unit->StopDacs(0xF), 0);
-        EXPECT_EQ(unit->Stop(), 0);
+        ExpectCallsWithoutAUnit(*unit, 0xF);
     }
     EXPECT_TRUE(Requests().empty());
     EXPECT_TRUE(Blocks().empty());

@@ -2,6 +2,7 @@
 // capture (flags, ticks, level and slope codes, slots in the stream, the neutral block), the
 // cache slot of each output, the start and stop masks, failed writes and the output changes
 // of a recording.
+#include "WiredStimulatorTestBench.h"
 #include "Zvo704TestBench.h"
 
 #include "CSequenceMessage.h"
@@ -18,7 +19,7 @@ CDacChannelSettings Protocol704(int type)
     return wiredtest::TestProtocol(type, 0.004f);
 }
 
-class Zvo704Stimulator : public wiredtest::Zvo704Test
+class Zvo704Stimulator : public wiredtest::StimulatorTest<wiredtest::Zvo704Test, CZvo704Device>
 {
 protected:
     void SetUp() override
@@ -27,16 +28,7 @@ protected:
         Open(7);
     }
     // An identified unit of the model, open, with empty logs.
-    void Open(int model)
-    {
-        m_device = Identified(model);
-        ASSERT_EQ(m_device->CheckDevice(), 0);
-        ClearLog();
-    }
-    void Set(int output, CDacChannelSettings protocol)
-    {
-        m_device->m_dac_channels[static_cast<size_t>(output)].SetDacParameters(&protocol);
-    }
+    void Open(int model) { StimulatorTest::Open(Identified(model)); }
     // The block of a protocol on an output as the unit receives it from a start.
     std::vector<uint8_t> BlockOf(CDacChannelSettings protocol, int output = 2)
     {
@@ -48,8 +40,6 @@ protected:
         EXPECT_EQ(blocks.size(), 1u);
         return blocks.empty() ? std::vector<uint8_t>(64) : blocks.back();
     }
-
-    std::unique_ptr<CZvo704Device> m_device;
 };
 
 // A 1 ms pulse every 5 ms at 1 V on output 2 of a unit whose four inputs and outputs are
@@ -90,14 +80,7 @@ TEST_F(Zvo704Stimulator, PulseBlockByteForByte)
 // Fields that follow from the protocol.
 TEST_F(Zvo704Stimulator, BlockFields)
 {
-    struct Case
-    {
-        const char* name;
-        CDacChannelSettings protocol;
-        size_t at;
-        size_t bytes;
-        uint32_t value;
-    };
+    using Case = wiredtest::BlockFieldCase;
     using P = CDacChannelSettings;
     CDacChannelSettings levels = Protocol704(P::PROTOCOL_TRAIN);
     levels.m_amplitude = -10;
@@ -306,13 +289,13 @@ TEST_F(Zvo704Stimulator, FailedBlockWrites)
     const std::vector<uint8_t> before(m_device->m_dac_block_cache[2].GetData(),
                                       m_device->m_dac_block_cache[2].GetData() + 46);
     ClearLog();
-    FailBlockWrites(*m_sim->GetUsbUnit(), true);
+    FailWrites(true);
     EXPECT_EQ(m_device->StartDacs(0x6, true, false), 31);
     EXPECT_EQ(Requests(), (std::vector<Req>{{5, 1, 0xFFFD, 8}})); // output 1 starts, output 2 does not
     EXPECT_EQ(
         std::vector<uint8_t>(m_device->m_dac_block_cache[2].GetData(), m_device->m_dac_block_cache[2].GetData() + 46),
         before);
-    FailBlockWrites(*m_sim->GetUsbUnit(), false);
+    FailWrites(false);
     ClearLog();
     EXPECT_EQ(m_device->StartDacs(0x6, true, false), 0);
     ASSERT_EQ(Blocks().size(), 1u);
@@ -320,13 +303,13 @@ TEST_F(Zvo704Stimulator, FailedBlockWrites)
     EXPECT_EQ(Requests(), (std::vector<Req>{{5, 1, 0xFFF9, 8}}));
 
     ASSERT_EQ(Prepare(*m_device, 4, 0, 1000.0), 0);
-    FailBlockWrites(*m_sim->GetUsbUnit(), true);
+    FailWrites(true);
     ClearLog();
     EXPECT_EQ(m_device->PreStartSetup(nullptr), 31);
     EXPECT_TRUE(Requests().empty()); // no channel set-up, no sampling
-    FailBlockWrites(*m_sim->GetUsbUnit(), false);
+    FailWrites(false);
     ASSERT_EQ(m_device->PreStartSetup(nullptr), 0);
-    FailBlockWrites(*m_sim->GetUsbUnit(), true);
+    FailWrites(true);
     EXPECT_EQ(m_device->StartAcquisition(1), 31);
     EXPECT_FALSE(m_device->m_usb.IsRecording());
 }

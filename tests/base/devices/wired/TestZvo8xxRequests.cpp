@@ -159,15 +159,7 @@ TEST_F(Zvo8xxRequests, PauseRestartDigitalOutputsAndSynchronisation)
 {
     auto device = Identified(12);
     ASSERT_EQ(Prepare(*device, 8, false, true, 1000), 0);
-    ASSERT_EQ(device->PreStartSetup(nullptr), 0);
-    ASSERT_EQ(device->StartAcquisition(0), 0);
-    ClearLog();
-    EXPECT_EQ(device->Pause(), 0);
-    EXPECT_TRUE(device->m_usb.IsPaused());
-    ASSERT_TRUE(usbtest::WaitFor([&] { return !m_sim->GetState().sampling; }));
-    EXPECT_EQ(device->Restart(0xFFFF), 0);
-    ASSERT_TRUE(usbtest::WaitFor([&] { return m_sim->GetState().sampling; }));
-    EXPECT_EQ(Requests(), (std::vector<Req>{{3, 0x7FFF, 0, 8}, {1, 2, 0xFF, 8}}));
+    ASSERT_NO_FATAL_FAILURE(ExpectPauseAndRestart(*device, {{3, 0x7FFF, 0, 8}, {1, 2, 0xFF, 8}}));
     EXPECT_EQ(device->Stop(), 0);
 
     ClearLog();
@@ -191,14 +183,7 @@ TEST_F(Zvo8xxRequests, ClosedAndEmulatedUnitsSendNothing)
         SCOPED_TRACE(unit->GetDeviceIndex());
         EXPECT_EQ(unit->PreStartSetup(nullptr), unit == device.get() ? 7 : 9);
         EXPECT_EQ(unit->StartAcquisition(0), 7);
-        EXPECT_FALSE(unit->SyncStatus(true, true, false));
-        EXPECT_EQ(unit->SetDOutput(1), 8);
-        EXPECT_EQ(unit->StopADConly(), 0);
-        EXPECT_EQ(unit->Pause(), 0);
-        EXPECT_EQ(unit->Restart(0), 0);
-        EXPECT_EQ(unit->StartDacs(1, true, true), 0);
-        EXPECT_EQ(unit->StopDacs(1), 0);
-        EXPECT_EQ(unit->Stop(), 0);
+        ExpectCallsWithoutAUnit(*unit, 1);
     }
     EXPECT_TRUE(Requests().empty());
     EXPECT_TRUE(Blocks().empty());

@@ -1,6 +1,7 @@
 // The 800- and 900-series stimulator output: its ±10 V parameter block byte for byte from
 // the unit's OUT capture, "Off" and the custom protocols, the cache that fires an unchanged
 // block again, failed writes and the stop of the output.
+#include "WiredStimulatorTestBench.h"
 #include "Zvo8xxTestBench.h"
 
 #include <array>
@@ -15,17 +16,14 @@ CDacChannelSettings Protocol8xx(int type)
     return wiredtest::TestProtocol(type, 0.009f);
 }
 
-class Zvo8xxStimulator : public wiredtest::Zvo8xxTest
+class Zvo8xxStimulator : public wiredtest::StimulatorTest<wiredtest::Zvo8xxTest, CZvo8xxDevice>
 {
 protected:
     void SetUp() override
     {
         wiredtest::Zvo8xxTest::SetUp();
-        m_device = Identified(13);
-        ASSERT_EQ(m_device->CheckDevice(), 0);
-        ClearLog();
+        Open(Identified(13));
     }
-    void Set(CDacChannelSettings protocol) { m_device->m_dac_channels[0].SetDacParameters(&protocol); }
     std::vector<uint8_t> BlockOf(CDacChannelSettings protocol)
     {
         Set(protocol);
@@ -36,8 +34,6 @@ protected:
         EXPECT_EQ(blocks.size(), before + 1);
         return blocks.empty() ? std::vector<uint8_t>(64) : blocks.back();
     }
-
-    std::unique_ptr<CZvo8xxDevice> m_device;
 };
 
 // 1 ms on and 9 ms off at 1 V without delay, 40 µs steps: the model-17 block one byte to
@@ -67,14 +63,7 @@ TEST_F(Zvo8xxStimulator, PulseBlockByteForByte)
 
 TEST_F(Zvo8xxStimulator, BlockFields)
 {
-    struct Case
-    {
-        const char* name;
-        CDacChannelSettings protocol;
-        size_t at;
-        size_t bytes;
-        uint32_t value;
-    };
+    using Case = wiredtest::BlockFieldCase;
     using P = CDacChannelSettings;
     CDacChannelSettings step = Protocol8xx(P::PROTOCOL_STEP);
     step.m_amplitude = -4;
@@ -165,20 +154,20 @@ TEST_F(Zvo8xxStimulator, FailedBlockWrites)
 {
     Set(Protocol8xx(CDacChannelSettings::PROTOCOL_TRAIN));
     ASSERT_EQ(Prepare(*m_device, 16, true, false, 1000), 0);
-    FailBlockWrites(*m_sim->GetUsbUnit(), true);
+    FailWrites(true);
     ClearLog();
     EXPECT_EQ(m_device->PreStartSetup(nullptr), 31);
     EXPECT_TRUE(Requests().empty()); // no channel set-up, no start
     EXPECT_TRUE(m_device->m_dac_block_cache.IsEmpty());
     EXPECT_EQ(m_device->StartDacs(1, true, false), 31);
-    FailBlockWrites(*m_sim->GetUsbUnit(), false);
+    FailWrites(false);
     EXPECT_EQ(m_device->StartDacs(1, true, false), 0);
     EXPECT_EQ(Blocks().size(), 1u);
     const std::vector<uint8_t> taken(m_device->m_dac_block_cache.GetData(), m_device->m_dac_block_cache.GetData() + 64);
     CDacChannelSettings changed = Protocol8xx(CDacChannelSettings::PROTOCOL_TRAIN);
     changed.m_amplitude = 4;
     Set(changed);
-    FailBlockWrites(*m_sim->GetUsbUnit(), true);
+    FailWrites(true);
     EXPECT_EQ(m_device->StartDacs(1, true, false), 31);
     EXPECT_EQ(std::vector<uint8_t>(m_device->m_dac_block_cache.GetData(), m_device->m_dac_block_cache.GetData() + 64),
               taken);

@@ -48,6 +48,17 @@ protected:
         return out;
     }
 
+    // A fired send of what the unit holds only fires it (7), and an unfired one sends nothing.
+    void ExpectOnlyFired()
+    {
+        ClearLog();
+        EXPECT_EQ(m_device->SendDacParameters(0, true, false), 0);
+        EXPECT_EQ(Requests(), (std::vector<Req>{{7, 0xFE70, 1, 8}}));
+        ClearLog();
+        EXPECT_EQ(m_device->SendDacParameters(0, false, false), 0);
+        EXPECT_TRUE(Requests().empty());
+    }
+
     std::unique_ptr<CZvoKFL560Device> m_device;
 };
 
@@ -147,12 +158,7 @@ TEST_F(ZvoKFL560Stimulator, OffAndProtocolsWithoutSegments)
     for (int type : {CDacChannelSettings::PROTOCOL_RAMP, CDacChannelSettings::PROTOCOL_SINE}) {
         SCOPED_TRACE(type);
         Set(type);
-        ClearLog();
-        EXPECT_EQ(m_device->SendDacParameters(0, true, false), 0);
-        EXPECT_EQ(Requests(), (std::vector<Req>{{7, 0xFE70, 1, 8}}));
-        ClearLog();
-        EXPECT_EQ(m_device->SendDacParameters(0, false, false), 0);
-        EXPECT_TRUE(Requests().empty());
+        ExpectOnlyFired();
     }
     EXPECT_TRUE(Tables().empty());
 }
@@ -167,12 +173,7 @@ TEST_F(ZvoKFL560Stimulator, CacheAndTheWordsAroundTheTable)
     p.m_on_time = 0.001f;
     p.m_off_time = 0.001f;
     ASSERT_EQ(m_device->SendDacParameters(0, true, false), 0);
-    ClearLog();
-    EXPECT_EQ(m_device->SendDacParameters(0, true, false), 0);
-    EXPECT_EQ(Requests(), (std::vector<Req>{{7, 0xFE70, 1, 8}}));
-    ClearLog();
-    EXPECT_EQ(m_device->SendDacParameters(0, false, false), 0);
-    EXPECT_TRUE(Requests().empty());
+    ExpectOnlyFired();
     EXPECT_TRUE(Tables().empty());
 
     struct Change

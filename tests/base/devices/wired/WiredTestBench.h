@@ -7,12 +7,14 @@
 #include "../../usb/UsbTestBus.h"
 #include "CAcquisitionModule.h"
 #include "CAcquisitionSettings.h"
+#include "CChannelMode.h"
 #include "CDacChannelSettings.h"
 #include "CDataChannel.h"
 #include "CDevice.h"
 #include "CDeviceSleep.h"
 #include "CUSB.h"
 #include "CUsbHostProvider.h"
+#include "CWiredDevice.h"
 #include "CZvoQuestionHook.h"
 #include "SimWiredUnit.h"
 
@@ -97,6 +99,39 @@ inline auto FieldWriter(std::array<uint8_t, 64>& block)
         block.at(at) = static_cast<uint8_t>(value & 0xFF);
         block.at(at + 1) = static_cast<uint8_t>(value >> 8);
     };
+}
+
+// What a unit's identification text gives: the serial number, the board and firmware numbers,
+// the reply length of the requests after it, and whether the driver works around the old
+// firmware's low-pass index.
+struct IdentificationCase
+{
+    const char* text;
+    const char* serial;
+    int board;
+    int firmware;
+    int reply_length;
+    bool workaround = false;
+};
+
+// The serial number, board, firmware and reply length a device took from its identification.
+inline void ExpectIdentity(const CWiredDevice& device, const IdentificationCase& c)
+{
+    EXPECT_EQ(device.m_serial_number, c.serial);
+    EXPECT_EQ(device.m_hw_variant, c.board);
+    EXPECT_EQ(device.m_firmware_level, c.firmware);
+    EXPECT_EQ(device.m_reply_length, c.reply_length);
+}
+
+// The current mode of the device's first input with its filters set; null when it has none.
+inline CChannelMode* WithFilters(CDevice& device, int high_pass, int low_pass)
+{
+    CChannelMode* mode = device.m_analog_channels.at(0).GetChannelInfoPointer(-1);
+    if (mode != nullptr) {
+        mode->m_hp_filter = high_pass;
+        mode->m_lp_filter = low_pass;
+    }
+    return mode;
 }
 
 // Counts the hardware-error events that reach a transport's next handler.
@@ -315,6 +350,36 @@ protected:
             EXPECT_EQ(device.PreStartSetup(nullptr), 9);
             EXPECT_TRUE(m_sim->GetUsbUnit()->GetLog().empty());
         }
+    }
+
+    // A started recording of the prepared device paused and restarted: the pause halts the
+    // unit, the restart makes it stream again, with these requests between.
+    void ExpectPauseAndRestart(Driver& device, const std::vector<Req>& requests)
+    {
+        ASSERT_EQ(device.PreStartSetup(nullptr), 0);
+        ASSERT_EQ(device.StartAcquisition(0), 0);
+        ClearLog();
+        EXPECT_EQ(device.Pause(), 0);
+        EXPECT_TRUE(device.m_usb.IsPaused());
+        ASSERT_TRUE(usbtest::WaitFor([&] { return !m_sim->GetState().sampling; }));
+        EXPECT_EQ(device.Restart(0xFFFF), 0);
+        ASSERT_TRUE(usbtest::WaitFor([&] { return m_sim->GetState().sampling; }));
+        EXPECT_EQ(Requests(), requests);
+    }
+
+    // What a device without its unit (gone or emulated) answers from the synchronisation on:
+    // no synchronisation, 8 for the digital outputs, and 0 for the stops, the pause, the
+    // restart and the start and stop of the outputs.
+    static void ExpectCallsWithoutAUnit(Driver& unit, unsigned outputs)
+    {
+        EXPECT_FALSE(unit.SyncStatus(true, true, false));
+        EXPECT_EQ(unit.SetDOutput(1), 8);
+        EXPECT_EQ(unit.StopADConly(), 0);
+        EXPECT_EQ(unit.Pause(), 0);
+        EXPECT_EQ(unit.Restart(0), 0);
+        EXPECT_EQ(unit.StartDacs(outputs, true, true), 0);
+        EXPECT_EQ(unit.StopDacs(outputs), 0);
+        EXPECT_EQ(unit.Stop(), 0);
     }
 
     std::shared_ptr<Sim> m_sim;
