@@ -394,6 +394,29 @@ private:
     }
 };
 
+// A data module of its own recording into dir's "cur_file", which has looked for the devices
+// of the host; count: how many it found.
+inline std::unique_ptr<CDataModule> ModuleFindingDevices(const zvotest::TempDir& dir, int& count)
+{
+    auto module = std::make_unique<CDataModule>();
+    P::m_current_file_folder(*module) = dir.File("cur_file");
+    count = 0;
+    module->FindDevices(count, false);
+    return module;
+}
+
+// Processes the application's pending events while the started module records, until it has
+// counted the points or 20 s have passed; whether it counted them.
+inline bool RecordPoints(CDataModule& module, wxAppConsole& app, int64_t points)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (module.GetRecordedPointCount() < points && std::chrono::steady_clock::now() < end) {
+        app.ProcessPendingEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return module.GetRecordedPointCount() >= points;
+}
+
 // The data module of the recording tests, which counts the events queued on it by type,
 // from whatever thread: a test can wait until the worker has posted an event while the event
 // stays queued, unhandled.

@@ -143,10 +143,8 @@ TEST_F(ModuleHostRecordingThreads, ModuleWordsLandInTheirChannels)
         zvotest::TempDir dir;
         rectest::EventApp app;
         ListBus(c.model);
-        m_module = std::make_unique<CDataModule>();
-        P::m_current_file_folder(*m_module) = dir.File("cur_file");
         int count = 0;
-        m_module->FindDevices(count, false);
+        m_module = rectest::ModuleFindingDevices(dir, count);
         ASSERT_EQ(count, 1);
         CAcquisitionModule& acquisition = m_module->GetAcquisitionModule();
         AttachDoubles(acquisition.m_master_device);
@@ -164,12 +162,7 @@ TEST_F(ModuleHostRecordingThreads, ModuleWordsLandInTheirChannels)
         double time = 1.0;
         ASSERT_EQ(m_module->Start(65, time, false), 0);
         EXPECT_EQ(m_listed->GetState().words, 4);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (m_module->GetRecordedPointCount() < 300 && std::chrono::steady_clock::now() < end) {
-            app.ProcessPendingEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ASSERT_GE(m_module->GetRecordedPointCount(), 300);
+        ASSERT_TRUE(rectest::RecordPoints(*m_module, app, 300)) << m_module->GetRecordedPointCount();
         EXPECT_EQ(m_module->Stop(true), 0);
         app.ProcessPendingEvents();
         EXPECT_FALSE(m_listed->GetState().sampling);
@@ -439,10 +432,8 @@ TEST_F(ModuleHostRecordingThreads, TheCartPanelGivesTheGasExchangeOfTheSimulated
     rectest::EventApp app;
     ListBus(22, true);
     m_listed->SetPaced(false);
-    m_module = std::make_unique<CDataModule>();
-    P::m_current_file_folder(*m_module) = dir.File("cur_file");
     int count = 0;
-    m_module->FindDevices(count, false);
+    m_module = rectest::ModuleFindingDevices(dir, count);
     ASSERT_EQ(count, 1);
     CAcquisitionSettings& settings = m_module->GetAcquisitionSettings();
     ASSERT_EQ(m_module->GetAcquisitionModule().GetDeviceAcquisitionSettings(settings), 0);

@@ -16,9 +16,7 @@
 #include <wx/ffile.h>
 #include <wx/tokenzr.h>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -72,10 +70,8 @@ TEST_F(EegTextExportThreads, ColumnsAreTheChannelsTitlesTheStripsShowAfterTheEle
     auto bus = std::dynamic_pointer_cast<SimUsbHost>(CUsbHostProvider::MakeHost(wxT("sim:m29")));
     ASSERT_NE(bus, nullptr);
     CUsbHostProvider::Set(bus);
-    m_module = std::make_unique<CDataModule>();
-    P::m_current_file_folder(*m_module) = dir.File("cur_file");
     int count = 0;
-    m_module->FindDevices(count, false);
+    m_module = rectest::ModuleFindingDevices(dir, count);
     ASSERT_EQ(count, 1);
     CAcquisitionSettings& settings = m_module->GetAcquisitionSettings();
     ASSERT_EQ(m_module->GetAcquisitionModule().GetDeviceAcquisitionSettings(settings), 0);
@@ -94,12 +90,7 @@ TEST_F(EegTextExportThreads, ColumnsAreTheChannelsTitlesTheStripsShowAfterTheEle
 
     double time = 1.0;
     ASSERT_EQ(m_module->Start(65, time, false), 0);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (m_module->GetRecordedPointCount() < 100 && std::chrono::steady_clock::now() < end) {
-        app.ProcessPendingEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_GE(m_module->GetRecordedPointCount(), 100);
+    ASSERT_TRUE(rectest::RecordPoints(*m_module, app, 100)) << m_module->GetRecordedPointCount();
     EXPECT_EQ(m_module->Stop(true), 0);
     app.ProcessPendingEvents();
 

@@ -1,25 +1,16 @@
 // The model-30 stream through the transport's reader thread: constant counts in the
 // reversed calibration and the digital word per frame; one recording end to end from the
 // host selection's list form (unplugged while it records: TestWiredUnplugRecordingThreads).
+#include "WiredRecordingTestBench.h"
 #include "Zvo560ZTestBench.h"
 
-#include "../../data/BufferFileBytes.h"
-#include "CAcquisitionModule.h"
 #include "CAcquisitionSettings.h"
-#include "ZvoRecordingRun.h"
-
-#include <atomic>
 
 namespace {
 
-class Zvo560ZRecordingThreads : public wiredtest::Zvo560ZTest
+class Zvo560ZRecordingThreads : public wiredtest::RecordingThreadsTest<wiredtest::Zvo560ZTest, SimZvo560ZUnit>
 {
 protected:
-    void TearDown() override
-    {
-        SimZvo560ZUnit::RegisterSimulatedModel();
-        wiredtest::Zvo560ZTest::TearDown();
-    }
 
     // Prepares and starts the driver on an unpaced unit streaming `sub_samples` sub-samples
     // of the analog and digital words; waits until the transport holds them all.
@@ -35,7 +26,7 @@ protected:
 
     // The unit the list form makes, kept for the test; found and recording at 1000 samples
     // per second (oversampled ten times) with the digital input.
-    void StartFromList(CAcquisitionModule& module, zvotest::RecordingRun& run)
+    void StartFromList(CAcquisitionModule& module, zvotest::RecordingRun& run) override
     {
         ASSERT_NO_FATAL_FAILURE(FindListedUnit(module, 30, 2, "ZVO560Z", m_listed));
         zvotest::RecordingRun::Options options;
@@ -44,14 +35,6 @@ protected:
         EXPECT_EQ(module.m_master_device->m_oversampling, 10);
         ASSERT_EQ(run.Start(), 0);
     }
-
-    std::vector<double> ValuesOf(const zvotest::TempDir& dir, int mapped_index) const
-    {
-        return wiredtest::SavedValues(dir.File("blk0"), mapped_index);
-    }
-
-    std::atomic<int> m_run{1};
-    std::shared_ptr<SimZvo560ZUnit> m_listed;
 };
 
 // A count comes out reversed: +500 µV at 0, -500 µV at 65535; the digital word is the
@@ -72,16 +55,10 @@ TEST_F(Zvo560ZRecordingThreads, DecodeThroughTheReader)
         Record(*device, 10 * 40);
 
         std::vector<float> values(1024);
-        int frames = 0;
-        long event_frame = -1;
-        wxString event_text;
-        EXPECT_EQ(device->ReadData(values.data(), 0, frames, event_frame, m_run, event_text), 0);
-        EXPECT_EQ(frames, 0);
+        ExpectEmptyRead(*device, values);
         EXPECT_EQ(device->m_usb.GetNumOfBytesAvailable(), 4 * 400);
 
-        EXPECT_EQ(
-            device->ReadData(values.data(), static_cast<int>(values.size()), frames, event_frame, m_run, event_text),
-            0);
+        const int frames = ReadInto(*device, values);
         ASSERT_EQ(frames, 40);
         ASSERT_EQ(device->m_num_channels_used, 2);
         for (int k = 0; k < frames; ++k) {
@@ -96,10 +73,7 @@ TEST_F(Zvo560ZRecordingThreads, ListedUnitToBufferFiles)
 {
     CAcquisitionModule module;
     zvotest::RecordingRun run(module, m_dir.File("blk0"));
-    StartFromList(module, run);
-    ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= 400; }, 5000));
-    run.Stop();
-    EXPECT_FALSE(m_listed->GetState().sampling);
+    ASSERT_NO_FATAL_FAILURE(RecordListed(module, run, 400));
 
     const std::vector<double> analog = ValuesOf(m_dir, 0);
     const std::vector<double> digital = ValuesOf(m_dir, CAcquisitionSettings::FIRST_DIGITAL_INDEX);

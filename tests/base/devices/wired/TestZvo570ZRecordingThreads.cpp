@@ -2,13 +2,9 @@
 // the drain read; one recording end to end from the host selection's list form at 10000
 // samples per second with the frame counter in the analog word (an unplugged unit:
 // TestWiredUnplugRecordingThreads).
+#include "WiredRecordingTestBench.h"
 #include "Zvo570ZTestBench.h"
 
-#include "../../data/BufferFileBytes.h"
-#include "CAcquisitionModule.h"
-#include "ZvoRecordingRun.h"
-
-#include <atomic>
 #include <cmath>
 
 namespace {
@@ -16,18 +12,13 @@ namespace {
 // The drain read before a start takes 128 bytes of the stream: 64 analog words.
 constexpr int64_t IMPEDANCE_DRAINED_WORDS = 64;
 
-class Zvo570ZRecordingThreads : public wiredtest::Zvo570ZTest
+class Zvo570ZRecordingThreads : public wiredtest::RecordingThreadsTest<wiredtest::Zvo570ZTest, SimZvo570ZUnit>
 {
 protected:
-    void TearDown() override
-    {
-        SimZvo570ZUnit::RegisterSimulatedModel();
-        wiredtest::Zvo570ZTest::TearDown();
-    }
 
     // The unit of the list form found and recording its input at 10000 samples per second
     // (no oversampling), the counter moving every sub-sample.
-    void StartFromList(CAcquisitionModule& module, zvotest::RecordingRun& run)
+    void StartFromList(CAcquisitionModule& module, zvotest::RecordingRun& run) override
     {
         ASSERT_NO_FATAL_FAILURE(FindListedUnit(module, 31, -1, "ZV-560F", m_listed));
         m_listed->SetFrameLength(1);
@@ -46,9 +37,6 @@ protected:
             v = std::round(v * 65535.0 / -5000.0);
         return counts;
     }
-
-    std::atomic<int> m_run{1};
-    std::shared_ptr<SimZvo570ZUnit> m_listed;
 };
 
 TEST_F(Zvo570ZRecordingThreads, SignedWordsThroughTheReader)
@@ -76,14 +64,8 @@ TEST_F(Zvo570ZRecordingThreads, SignedWordsThroughTheReader)
         ASSERT_TRUE(usbtest::WaitFor([&] { return device->m_usb.GetNumOfBytesAvailable() >= 2 * 400; }));
 
         std::vector<float> values(64);
-        int frames = 0;
-        long event_frame = -1;
-        wxString event_text;
-        EXPECT_EQ(device->ReadData(values.data(), 0, frames, event_frame, m_run, event_text), 0);
-        EXPECT_EQ(frames, 0);
-        EXPECT_EQ(
-            device->ReadData(values.data(), static_cast<int>(values.size()), frames, event_frame, m_run, event_text),
-            0);
+        ExpectEmptyRead(*device, values);
+        const int frames = ReadInto(*device, values);
         ASSERT_EQ(frames, 40);
         for (int k = 0; k < frames; ++k)
             ASSERT_NEAR(values[k], c.value, 0.01f) << k;
@@ -95,10 +77,7 @@ TEST_F(Zvo570ZRecordingThreads, ListedUnitToBufferFiles)
 {
     CAcquisitionModule module;
     zvotest::RecordingRun run(module, m_dir.File("blk0"));
-    StartFromList(module, run);
-    ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= 3000; }, 5000));
-    run.Stop();
-    EXPECT_FALSE(m_listed->GetState().sampling);
+    ASSERT_NO_FATAL_FAILURE(RecordListed(module, run, 3000));
 
     const std::vector<double> counts = SavedCounts(m_dir);
     ASSERT_EQ(static_cast<int64_t>(counts.size()), run.FramesSaved());

@@ -2,31 +2,24 @@
 // read-back with its top bits cleared and the digital word per frame; one recording end to
 // end from the host selection's list form with the frame counter in the digital word (a unit
 // unplugged while it records: TestWiredUnplugRecordingThreads).
+#include "WiredRecordingTestBench.h"
 #include "ZvoKFL560TestBench.h"
 
-#include "../../data/BufferFileBytes.h"
-#include "CAcquisitionModule.h"
 #include "CAcquisitionSettings.h"
-#include "ZvoRecordingRun.h"
 
-#include <atomic>
 #include <cmath>
 
 namespace {
 
-class ZvoKFL560RecordingThreads : public wiredtest::ZvoKFL560Test
+class ZvoKFL560RecordingThreads
+    : public wiredtest::RecordingThreadsTest<wiredtest::ZvoKFL560Test, SimZvoKFL560Unit>
 {
 protected:
-    void TearDown() override
-    {
-        SimZvoKFL560Unit::RegisterSimulatedModel();
-        wiredtest::ZvoKFL560Test::TearDown();
-    }
 
     // The unit the list form makes, kept for the test; found and recording its four inputs
     // and the digital input at 1000 samples per second (no oversampling), the counter moving
     // every sub-sample.
-    void StartFromList(CAcquisitionModule& module, zvotest::RecordingRun& run)
+    void StartFromList(CAcquisitionModule& module, zvotest::RecordingRun& run) override
     {
         ASSERT_NO_FATAL_FAILURE(FindListedUnit(module, 23, -1, "KF-560", m_listed));
         m_listed->SetFrameLength(1);
@@ -36,14 +29,6 @@ protected:
         EXPECT_EQ(module.m_master_device->m_oversampling, 1);
         ASSERT_EQ(run.Start(), 0);
     }
-
-    std::vector<double> ValuesOf(const zvotest::TempDir& dir, int mapped_index) const
-    {
-        return wiredtest::SavedValues(dir.File("blk0"), mapped_index);
-    }
-
-    std::atomic<int> m_run{1};
-    std::shared_ptr<SimZvoKFL560Unit> m_listed;
 };
 
 double FlowVolts(unsigned count, unsigned full)
@@ -86,16 +71,10 @@ TEST_F(ZvoKFL560RecordingThreads, DecodeThroughTheReader)
         ASSERT_TRUE(usbtest::WaitFor([&] { return device->m_usb.GetNumOfBytesAvailable() >= bytes; }));
 
         std::vector<float> values(1024);
-        int frames = 0;
-        long event_frame = -1;
-        wxString event_text;
-        EXPECT_EQ(device->ReadData(values.data(), 0, frames, event_frame, m_run, event_text), 0);
-        EXPECT_EQ(frames, 0);
+        ExpectEmptyRead(*device, values);
         EXPECT_EQ(device->m_usb.GetNumOfBytesAvailable(), bytes);
 
-        EXPECT_EQ(
-            device->ReadData(values.data(), static_cast<int>(values.size()), frames, event_frame, m_run, event_text),
-            0);
+        const int frames = ReadInto(*device, values);
         ASSERT_EQ(frames, 40);
         ASSERT_EQ(device->m_num_channels_used, 6);
         for (int k = 0; k < frames; ++k) {
@@ -113,10 +92,7 @@ TEST_F(ZvoKFL560RecordingThreads, ListedUnitToBufferFiles)
 {
     CAcquisitionModule module;
     zvotest::RecordingRun run(module, m_dir.File("blk0"));
-    StartFromList(module, run);
-    ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= 400; }, 5000));
-    run.Stop();
-    EXPECT_FALSE(m_listed->GetState().sampling);
+    ASSERT_NO_FATAL_FAILURE(RecordListed(module, run, 400));
 
     const std::vector<double> digital = ValuesOf(m_dir, CAcquisitionSettings::FIRST_DIGITAL_INDEX);
     ASSERT_EQ(static_cast<int64_t>(digital.size()), run.FramesSaved());
