@@ -13,6 +13,7 @@
 #include "CUserParameters.h"
 #include "CZvoMessageHook.h"
 #include "ZvoTestSupport.h"
+#include "ZvoUiRecorder.h"
 #include "wxCLocaleTextOutputStream.h"
 
 #include <wx/app.h>
@@ -102,6 +103,20 @@ protected:
         block.p_mark_vector = &module_marks;
         block.p_user_parameters = &user_parameters;
         return block.SetupChannels(settings, Folder(), 0, displays, run_state, n, nullptr, mode);
+    }
+
+    // Sets the block up as a chart of 8 samples of input 0 that waits for a unit's trigger
+    // input (start mode 2), its messages going to ui; the run state starts from 0x1 and ui
+    // holds nothing yet.
+    int PrepareWaitingForTrigger(COnlineBlock& block, zvotest::UiRecorder& ui)
+    {
+        CAcquisitionSettings settings = RecordingSettings({0});
+        settings.m_start_mode = 2;
+        run_state = 0x1;
+        const int code =
+            block.SetupChannels(settings, Folder(), 0, displays, run_state, 8, &ui, COnlineBlock::MODE_CHART);
+        ui.texts.clear();
+        return code;
     }
 
     // Processes what the block queued for the GUI thread.

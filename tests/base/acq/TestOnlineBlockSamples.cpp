@@ -27,11 +27,11 @@ struct Pass
     bool restart_before = false; // SetupRestartChannels first, as between averaged sweeps
 };
 
-// One recording of input 0 (slope 2, offset 1: a raw v is stored as 2v + 1) and of a
-// computed copy of it (slope 1). The trigger fires while the stored value is 100 or more.
-struct Scenario
+// How a recording of input 0 (slope 2, offset 1: a raw v is stored as 2v + 1) and of a
+// computed copy of it (slope 1) starts. The trigger fires while the stored value is 100 or
+// more.
+struct Start
 {
-    const char* name;
     int mode;
     int start_mode;
     float pretrigger_ms;
@@ -40,14 +40,25 @@ struct Scenario
     unsigned n;
     int bits; // the data module's bits at the start
     Feed feed;
-    std::vector<Pass> passes;
-    // Expected after the last pass.
+};
+
+// What the block holds after the last pass.
+struct Outcome
+{
     std::vector<float> stored;
     std::vector<double> saved;
     std::vector<float> computed;
     int64_t count;
     int final_bits;
     std::vector<std::pair<size_t, float>> ring; // ring positions and values
+};
+
+struct Scenario
+{
+    const char* name;
+    Start start;
+    std::vector<Pass> passes;
+    Outcome expected;
 };
 
 int Save(COnlineBlock& block, Feed feed, const std::vector<float>& values, int64_t& count, int& state, int64_t ext)
@@ -75,340 +86,112 @@ TEST_F(OnlineBlockTest, RunStateMachine)
     constexpr int AVERAGED = COnlineBlock::MODE_AVERAGED_SCOPE;
     const std::vector<Scenario> scenarios = {
         {"immediate start, saving",
-         CHART,
-         0,
-         0,
-         0,
-         0,
-         8,
-         0x1,
-         Feed::CHART,
+         {CHART, 0, 0, 0, 0, 8, 0x1, Feed::CHART},
          {{{1, 2, 3}, -1, 3}},
-         {3, 5, 7},
-         {1, 2, 3},
-         {3, 5, 7},
-         3,
-         0x1,
-         {{0, 3}, {2, 7}}},
+         {{3, 5, 7}, {1, 2, 3}, {3, 5, 7}, 3, 0x1, {{0, 3}, {2, 7}}}},
         {"preview: stored, not saved, no stop time",
-         CHART,
-         0,
-         0,
-         0,
-         0.002f,
-         8,
-         0x0,
-         Feed::CHART,
+         {CHART, 0, 0, 0, 0.002f, 8, 0x0, Feed::CHART},
          {{{1, 2, 3}, -1, 3}},
-         {3, 5, 7},
-         {},
-         {3, 5, 7},
-         3,
-         0x0,
-         {}},
+         {{3, 5, 7}, {}, {3, 5, 7}, 3, 0x0, {}}},
         {"the ring wraps",
-         CHART,
-         0,
-         0,
-         0,
-         0,
-         4,
-         0x1,
-         Feed::CHART,
+         {CHART, 0, 0, 0, 0, 4, 0x1, Feed::CHART},
          {{{1, 2, 3}, -1, 3}, {{4, 5, 6}, -1, 2}, {{}, -1, 2}},
-         {3, 5, 7, 9, 11, 13},
-         {1, 2, 3, 4, 5, 6},
-         {3, 5, 7, 9, 11, 13},
-         6,
-         0x1,
-         {{0, 11}, {1, 13}, {2, 7}, {3, 9}}},
+         {{3, 5, 7, 9, 11, 13}, {1, 2, 3, 4, 5, 6}, {3, 5, 7, 9, 11, 13}, 6, 0x1, {{0, 11}, {1, 13}, {2, 7}, {3, 9}}}},
         {"several units with one slice behave as one unit",
-         CHART,
-         0,
-         0,
-         0,
-         0,
-         8,
-         0x1,
-         Feed::MULTIPLE_UNIT_CHART,
+         {CHART, 0, 0, 0, 0, 8, 0x1, Feed::MULTIPLE_UNIT_CHART},
          {{{1, 2}, -1, 2}},
-         {3, 5},
-         {1, 2},
-         {3, 5},
-         2,
-         0x1,
-         {}},
+         {{3, 5}, {1, 2}, {3, 5}, 2, 0x1, {}}},
         {"a delay of 1: the first frame goes to the ring only",
-         CHART,
-         0,
-         0,
-         1,
-         0,
-         8,
-         0x0,
-         Feed::CHART,
+         {CHART, 0, 0, 1, 0, 8, 0x0, Feed::CHART},
          {{{1, 2, 3}, -1, 3}},
-         {5, 7},
-         {2, 3},
-         {5, 7},
-         2,
-         0x1,
-         {{0, 3}, {1, 5}}},
+         {{5, 7}, {2, 3}, {5, 7}, 2, 0x1, {{0, 3}, {1, 5}}}},
         {"trigger mid-buffer without pre-trigger samples",
-         CHART,
-         1,
-         0,
-         0,
-         0,
-         8,
-         0x1,
-         Feed::CHART,
+         {CHART, 1, 0, 0, 0, 8, 0x1, Feed::CHART},
          {{{1, 2, 100, 4, 5}, -1, 5}},
-         {9, 11},
-         {4, 5},
-         {9, 11},
-         2,
-         0x3,
-         {}},
+         {{9, 11}, {4, 5}, {9, 11}, 2, 0x3, {}}},
         {"no trigger yet: the block previews",
-         CHART,
-         1,
-         0,
-         0,
-         0,
-         8,
-         0x1,
-         Feed::CHART,
+         {CHART, 1, 0, 0, 0, 8, 0x1, Feed::CHART},
          {{{1, 2, 3}, -1, 3}},
-         {3, 5, 7},
-         {},
-         {3, 5, 7},
-         3,
-         0x7,
-         {}},
+         {{3, 5, 7}, {}, {3, 5, 7}, 3, 0x7, {}}},
         {"external trigger mid-buffer with 2 pre-trigger samples",
-         CHART,
-         2,
-         2.5f,
-         0,
-         0,
-         8,
-         0x1,
-         Feed::CHART,
+         {CHART, 2, 2.5f, 0, 0, 8, 0x1, Feed::CHART},
          {{{1, 2, 3}, -1, 3}, {{4, 5, 6}, 5, 2}},
-         {7, 9, 11, 13},
-         {3, 4, 5, 6},
-         {11, 13},
-         4,
-         0x3,
-         {{0, 11}, {1, 13}}},
+         {{7, 9, 11, 13}, {3, 4, 5, 6}, {11, 13}, 4, 0x3, {{0, 11}, {1, 13}}}},
         {"the trigger is first tested at c = P",
-         CHART,
-         2,
-         2.5f,
-         0,
-         0,
-         8,
-         0x1,
-         Feed::CHART,
+         {CHART, 2, 2.5f, 0, 0, 8, 0x1, Feed::CHART},
          {{{1, 2, 3, 4}, 1, 1}},
-         {5, 7, 9},
-         {2, 3, 4},
-         {9},
-         3,
-         0x3,
-         {}},
+         {{5, 7, 9}, {2, 3, 4}, {9}, 3, 0x3, {}}},
         {"start mode 2 ignores an external trigger below 0 (frame 0 is a real trigger)",
-         CHART,
-         2,
-         2.5f,
-         0,
-         0,
-         8,
-         0x1,
-         Feed::CHART,
+         {CHART, 2, 2.5f, 0, 0, 8, 0x1, Feed::CHART},
          {{{1, 2, 3}, -1, 3}, {{4}, -5, 4}},
-         {3, 5, 7, 9},
-         {},
-         {3, 5, 7, 9},
-         4,
-         0x7,
-         {}},
+         {{3, 5, 7, 9}, {}, {3, 5, 7, 9}, 4, 0x7, {}}},
         {"start mode 2 ignores the trigger event",
-         CHART,
-         2,
-         0,
-         0,
-         0,
-         8,
-         0x1,
-         Feed::CHART,
+         {CHART, 2, 0, 0, 0, 8, 0x1, Feed::CHART},
          {{{100, 200}, -1, 2}},
-         {201, 401},
-         {},
-         {201, 401},
-         2,
-         0x7,
-         {}},
+         {{201, 401}, {}, {201, 401}, 2, 0x7, {}}},
         {"stop time: the rest of the buffer is dropped",
-         CHART,
-         0,
-         0,
-         0,
-         0.003f,
-         8,
-         0x1,
-         Feed::CHART,
+         {CHART, 0, 0, 0, 0.003f, 8, 0x1, Feed::CHART},
          {{{1, 2, 3, 4, 5}, -1, 8 + 3}},
-         {3, 5, 7},
-         {1, 2, 3},
-         {3, 5, 7},
-         3,
-         0x9,
-         {}},
+         {{3, 5, 7}, {1, 2, 3}, {3, 5, 7}, 3, 0x9, {}}},
         {"stop time counted after the trigger",
-         CHART,
-         1,
-         0,
-         0,
-         0.002f,
-         8,
-         0x1,
-         Feed::CHART,
+         {CHART, 1, 0, 0, 0.002f, 8, 0x1, Feed::CHART},
          {{{1, 100, 2, 3, 4}, -1, 8 + 4}},
-         {5, 7},
-         {2, 3},
-         {5, 7},
-         2,
-         0xB,
-         {}},
+         {{5, 7}, {2, 3}, {5, 7}, 2, 0xB, {}}},
         {"sweep end, one unit",
-         SCOPE,
-         0,
-         0,
-         0,
-         0.004f,
-         8,
-         0x1,
-         Feed::SCOPE,
+         {SCOPE, 0, 0, 0, 0.004f, 8, 0x1, Feed::SCOPE},
          {{{1, 2, 3, 4, 5, 6}, -1, 8 + 4}},
-         {3, 5, 7, 9},
-         {1, 2, 3, 4},
-         {3, 5, 7, 9},
-         4,
-         0x29,
-         {{0, 3}, {3, 9}}},
+         {{3, 5, 7, 9}, {1, 2, 3, 4}, {3, 5, 7, 9}, 4, 0x29, {{0, 3}, {3, 9}}}},
         {"sweep end, several units",
-         SCOPE,
-         0,
-         0,
-         0,
-         0.004f,
-         8,
-         0x1,
-         Feed::MULTIPLE_UNIT_SCOPE,
+         {SCOPE, 0, 0, 0, 0.004f, 8, 0x1, Feed::MULTIPLE_UNIT_SCOPE},
          {{{1, 2, 3, 4, 5, 6}, -1, 8 + 4}},
-         {3, 5, 7, 9},
-         {1, 2, 3, 4},
-         {3, 5, 7, 9},
-         4,
-         0x9,
-         {}},
+         {{3, 5, 7, 9}, {1, 2, 3, 4}, {3, 5, 7, 9}, 4, 0x9, {}}},
         {"a scope pass shorter than the sweep stores nothing",
-         SCOPE,
-         0,
-         0,
-         0,
-         0.004f,
-         8,
-         0x1,
-         Feed::SCOPE,
+         {SCOPE, 0, 0, 0, 0.004f, 8, 0x1, Feed::SCOPE},
          {{{1, 2, 3}, -1, 3}},
-         {},
-         {},
-         {},
-         3,
-         0x1,
-         {{2, 7}}},
+         {{}, {}, {}, 3, 0x1, {{2, 7}}}},
         {"triggered sweep waits again",
-         SCOPE,
-         1,
-         0,
-         0,
-         0.004f,
-         8,
-         0x1,
-         Feed::SCOPE,
+         {SCOPE, 1, 0, 0, 0.004f, 8, 0x1, Feed::SCOPE},
          {{{1, 2, 100, 4, 5, 6, 7, 8}, -1, 8 + 7}},
-         {9, 11, 13, 15},
-         {4, 5, 6, 7},
-         {9, 11, 13, 15},
-         4,
-         0x2F,
-         {}},
+         {{9, 11, 13, 15}, {4, 5, 6, 7}, {9, 11, 13, 15}, 4, 0x2F, {}}},
         {"pre-trigger frames count into the sweep",
-         SCOPE,
-         2,
-         2.5f,
-         0,
-         0.004f,
-         8,
-         0x1,
-         Feed::SCOPE,
+         {SCOPE, 2, 2.5f, 0, 0.004f, 8, 0x1, Feed::SCOPE},
          {{{1, 2, 3, 4, 5, 6}, 3, 8 + 5}},
-         {5, 7, 9, 11},
-         {2, 3, 4, 5},
-         {5, 7, 9, 11},
-         4,
-         0x2F,
-         {}},
+         {{5, 7, 9, 11}, {2, 3, 4, 5}, {5, 7, 9, 11}, 4, 0x2F, {}}},
         {"averaged sweeps from ring position n",
-         AVERAGED,
-         0,
-         0,
-         0,
-         0.003f,
-         4,
-         0x1,
-         Feed::SCOPE,
+         {AVERAGED, 0, 0, 0, 0.003f, 4, 0x1, Feed::SCOPE},
          {{{1, 2, 3}, -1, 4 + 3}, {{5, 6, 7}, -1, 4 + 2, true}},
-         {7, 9, 11},
-         {3, 4, 5},
-         {7, 9, 11},
-         3,
-         0x29,
-         {{4, 13}, {5, 15}, {6, 7}, {7, 11}, {0, 7}, {1, 9}, {2, 11}}},
+         {{7, 9, 11}, {3, 4, 5}, {7, 9, 11}, 3, 0x29, {{4, 13}, {5, 15}, {6, 7}, {7, 11}, {0, 7}, {1, 9}, {2, 11}}}},
     };
     for (const Scenario& s : scenarios) {
         SCOPED_TRACE(s.name);
         CAcquisitionSettings settings = RecordingSettings({0});
-        settings.m_start_mode = s.start_mode;
-        settings.m_trigger_time = s.pretrigger_ms;
-        settings.m_sweep_wait = s.delay;
-        settings.m_stop_time = s.stop_time;
+        settings.m_start_mode = s.start.start_mode;
+        settings.m_trigger_time = s.start.pretrigger_ms;
+        settings.m_sweep_wait = s.start.delay;
+        settings.m_stop_time = s.start.stop_time;
         settings.m_trigger_channel = 0;
         settings.m_trigger_type = CEvent::TYPE_IN_WINDOW;
         settings.m_trigger_low = 100;
         settings.m_trigger_high = 1e9f;
         COnlineBlock block;
-        ASSERT_EQ(Prepare(block, settings, s.n, s.mode, s.bits), 0);
+        ASSERT_EQ(Prepare(block, settings, s.start.n, s.start.mode, s.start.bits), 0);
         int64_t count = -1;
         for (const Pass& pass : s.passes) {
             if (pass.restart_before) {
                 run_state &= ~(COnlineBlock::RUN_STOP_REACHED | COnlineBlock::RUN_END_WORKER);
                 block.SetupRestartChannels(run_state);
             }
-            EXPECT_EQ(Save(block, s.feed, pass.values, count, run_state, pass.external_trigger), pass.result);
+            EXPECT_EQ(Save(block, s.start.feed, pass.values, count, run_state, pass.external_trigger), pass.result);
             EXPECT_EQ(count, block.m_acq_settings.m_num_points);
         }
-        EXPECT_EQ(zvotest::StoreOf(block.m_analog_channels[0]), s.stored);
-        EXPECT_EQ(zvotest::StoreOf(block.m_comp_channels[0]), s.computed);
-        EXPECT_EQ(SavedValues(0), s.saved) << "on disk at the end of the pass";
-        EXPECT_EQ(count, s.count);
-        EXPECT_EQ(block.GetSampleCount(), s.count);
-        EXPECT_EQ(run_state, s.final_bits);
+        EXPECT_EQ(zvotest::StoreOf(block.m_analog_channels[0]), s.expected.stored);
+        EXPECT_EQ(zvotest::StoreOf(block.m_comp_channels[0]), s.expected.computed);
+        EXPECT_EQ(SavedValues(0), s.expected.saved) << "on disk at the end of the pass";
+        EXPECT_EQ(count, s.expected.count);
+        EXPECT_EQ(block.GetSampleCount(), s.expected.count);
+        EXPECT_EQ(run_state, s.expected.final_bits);
         const std::deque<float>& ring = block.m_analog_channels[0].GetOnlineBuffer();
-        for (const auto& [position, value] : s.ring)
+        for (const auto& [position, value] : s.expected.ring)
             EXPECT_EQ(ring.at(position), value) << "ring position " << position;
         block.DeleteOnlineCircularBuffer();
     }
@@ -552,14 +335,8 @@ TEST_F(OnlineBlockTest, SeveralUnitsKeepAssembledFramesBeforeTheTrigger)
 TEST_F(OnlineBlockTest, TriggerReceivedIsShownOnTheGuiThread)
 {
     zvotest::UiRecorder ui;
-    CAcquisitionSettings settings = RecordingSettings({0});
-    settings.m_start_mode = 2;
     COnlineBlock block;
-    run_state = 0x1;
-    ASSERT_EQ(
-        block.SetupChannels(settings, Folder(), 0, displays, run_state, 8, &ui, COnlineBlock::MODE_CHART),
-        0);
-    ui.texts.clear();
+    ASSERT_EQ(PrepareWaitingForTrigger(block, ui), 0);
     const float frames[] = {1, 2, 3};
     int64_t count = 0;
     block.SaveOnlineData(frames, 3, count, run_state, 2);
@@ -576,14 +353,8 @@ TEST_F(OnlineBlockTest, AUnitsTriggerInTheFirstFrameStartsTheRecording)
     for (const int64_t trigger : {int64_t{0}, int64_t{2}, int64_t{-1}}) {
         SCOPED_TRACE(trigger);
         zvotest::UiRecorder ui;
-        CAcquisitionSettings settings = RecordingSettings({0});
-        settings.m_start_mode = 2;
         COnlineBlock block;
-        run_state = 0x1;
-        ASSERT_EQ(
-            block.SetupChannels(settings, Folder(), 0, displays, run_state, 8, &ui, COnlineBlock::MODE_CHART),
-            0);
-        ui.texts.clear();
+        ASSERT_EQ(PrepareWaitingForTrigger(block, ui), 0);
         const float frames[] = {1, 2, 3};
         int64_t count = 0;
         block.SaveOnlineData(frames, 3, count, run_state, trigger);

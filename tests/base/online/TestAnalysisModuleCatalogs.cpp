@@ -3,38 +3,20 @@
 // texts under another interface language.
 #include "CZvoOnlineCalcData.h"
 
+#include "ModuleCatalogTable.h"
 #include "ZvoTestCatalog.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/translation.h>
 
-#include <string>
 #include <vector>
 
 namespace {
 
 using C = CZvoOnlineCalcData;
 
-// One catalog entry; a null short label or unit: the catalog has no such table.
-struct ModuleCatalogEntry
-{
-    const char* long_label;
-    const char* short_label;
-    const char* unit;
-    int decimals;
-};
-
-struct ModuleCatalog
-{
-    const char* name;
-    int count;
-    const std::vector<wxString>* long_labels;
-    const std::vector<wxString>* short_labels;
-    const std::vector<wxString>* units;
-    const std::vector<int32_t>* decimals;
-    std::vector<ModuleCatalogEntry> entries;
-};
+using onlinecalctest::ModuleCatalog;
 
 const std::vector<ModuleCatalog>& ModuleCatalogs()
 {
@@ -145,40 +127,10 @@ const std::vector<ModuleCatalog>& ModuleCatalogs()
     return catalogs;
 }
 
-// Compared as bytes between brackets, so that every blank counts.
-std::string Bracketed(const wxString& text)
-{
-    return "[" + text.utf8_string() + "]";
-}
-
-std::string Bracketed(const char* text)
-{
-    return "[" + std::string(text) + "]";
-}
-
 TEST(AnalysisModuleCatalogs, EveryEntryOfEveryTable)
 {
-    for (const ModuleCatalog& catalog : ModuleCatalogs()) {
-        SCOPED_TRACE(catalog.name);
-        const size_t n = catalog.entries.size();
-        ASSERT_EQ(static_cast<size_t>(catalog.count), n);
-        ASSERT_EQ(catalog.long_labels->size(), n);
-        ASSERT_EQ(catalog.decimals->size(), n);
-        if (catalog.short_labels)
-            ASSERT_EQ(catalog.short_labels->size(), n);
-        if (catalog.units)
-            ASSERT_EQ(catalog.units->size(), n);
-        for (size_t i = 0; i < n; ++i) {
-            SCOPED_TRACE(i);
-            const ModuleCatalogEntry& e = catalog.entries[i];
-            EXPECT_EQ(Bracketed((*catalog.long_labels)[i]), Bracketed(e.long_label));
-            if (catalog.short_labels)
-                EXPECT_EQ(Bracketed((*catalog.short_labels)[i]), Bracketed(e.short_label));
-            if (catalog.units)
-                EXPECT_EQ(Bracketed((*catalog.units)[i]), Bracketed(e.unit));
-            EXPECT_EQ((*catalog.decimals)[i], e.decimals);
-        }
-    }
+    for (const ModuleCatalog& catalog : ModuleCatalogs())
+        onlinecalctest::ExpectCatalog(catalog);
     // The micro sign is one character, U+00B5.
     ASSERT_EQ(C::Online_NEURO_Units[2].length(), 2u);
     EXPECT_EQ(static_cast<wchar_t>(C::Online_NEURO_Units[2][0]), L'\u00B5');

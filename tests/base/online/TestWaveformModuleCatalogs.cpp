@@ -3,38 +3,20 @@
 // included, and their English texts under another interface language.
 #include "CZvoOnlineCalcData.h"
 
+#include "ModuleCatalogTable.h"
 #include "ZvoTestCatalog.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/translation.h>
 
-#include <string>
 #include <vector>
 
 namespace {
 
 using C = CZvoOnlineCalcData;
 
-// One catalog entry; a null label or unit: the catalog has no such table.
-struct WaveformCatalogEntry
-{
-    const char* long_label;
-    const char* short_label;
-    const char* unit;
-    int decimals;
-};
-
-struct WaveformCatalog
-{
-    const char* name;
-    int count;
-    const std::vector<wxString>* long_labels;
-    const std::vector<wxString>* short_labels;
-    const std::vector<wxString>* units;
-    const std::vector<int32_t>* decimals;
-    std::vector<WaveformCatalogEntry> entries;
-};
+using WaveformCatalog = onlinecalctest::ModuleCatalog;
 
 const std::vector<WaveformCatalog>& WaveformCatalogs()
 {
@@ -158,47 +140,14 @@ const std::vector<WaveformCatalog>& WaveformCatalogs()
     return catalogs;
 }
 
-// Compared as bytes between brackets, so that every blank counts.
-std::string WaveformBracketed(const wxString& text)
-{
-    return "[" + text.utf8_string() + "]";
-}
-
-std::string WaveformBracketed(const char* text)
-{
-    return "[" + std::string(text) + "]";
-}
-
-void ExpectWaveformTable(const std::vector<wxString>* table, const char* (*field)(const WaveformCatalogEntry&),
-                         const WaveformCatalog& catalog)
-{
-    if (table == nullptr)
-        return;
-    ASSERT_EQ(table->size(), catalog.entries.size());
-    for (size_t i = 0; i < table->size(); ++i)
-        EXPECT_EQ(WaveformBracketed((*table)[i]), WaveformBracketed(field(catalog.entries[i]))) << i;
-}
-
 } // namespace
 
 // The units list of the calcium transients holds one unit for each of the 19 parameters,
 // so that a results table shows its units row.
 TEST(WaveformModuleCatalogs, EveryEntryOfEveryTable)
 {
-    for (const WaveformCatalog& catalog : WaveformCatalogs()) {
-        SCOPED_TRACE(catalog.name);
-        const size_t n = catalog.entries.size();
-        ASSERT_EQ(static_cast<size_t>(catalog.count), n);
-        ASSERT_EQ(catalog.decimals->size(), n);
-        ExpectWaveformTable(
-            catalog.long_labels, [](const WaveformCatalogEntry& e) { return e.long_label; }, catalog);
-        ExpectWaveformTable(
-            catalog.short_labels, [](const WaveformCatalogEntry& e) { return e.short_label; }, catalog);
-        ExpectWaveformTable(
-            catalog.units, [](const WaveformCatalogEntry& e) { return e.unit; }, catalog);
-        for (size_t i = 0; i < n; ++i)
-            EXPECT_EQ((*catalog.decimals)[i], catalog.entries[i].decimals) << i;
-    }
+    for (const WaveformCatalog& catalog : WaveformCatalogs())
+        onlinecalctest::ExpectCatalog(catalog);
     EXPECT_EQ(C::Online_CA_Units.size(), C::Online_CA_Long_Labels.size());
     EXPECT_TRUE(C::Online_ERG_Units[6].empty());
 }

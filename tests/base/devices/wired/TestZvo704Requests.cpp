@@ -268,8 +268,7 @@ TEST_F(Zvo704Requests, PauseAndRestartWhileStreaming)
 {
     auto device = Identified(7);
     ASSERT_EQ(Prepare(*device, 4, 0, 1000.0), 0);
-    ASSERT_NO_FATAL_FAILURE(
-        ExpectPauseAndRestart(*device, {{10, 0, 0, 8}, {3, 0, 0, 8}, {9, 199, 0xFFF0, 8}}));
+    ASSERT_NO_FATAL_FAILURE(ExpectPauseAndRestart(*device, {{10, 0, 0, 8}, {3, 0, 0, 8}, {9, 199, 0xFFF0, 8}}));
     EXPECT_FALSE(device->m_usb.IsPaused());
     for (const auto& t : m_sim->GetUsbUnit()->GetLog()) {
         if (t.op == SimUsbUnit::Op::Control) {

@@ -48,8 +48,7 @@ protected:
         long event_frame = -1;
         wxString event_text;
         EXPECT_EQ(
-            device.ReadData(values.data(), static_cast<int>(values.size()), frames, event_frame, m_run, event_text),
-            0);
+            device.ReadData(values.data(), static_cast<int>(values.size()), frames, event_frame, m_run, event_text), 0);
         return frames;
     }
 
