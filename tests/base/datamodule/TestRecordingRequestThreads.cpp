@@ -20,6 +20,15 @@ protected:
         log_filename.clear();
         RecordingTest::TearDown();
     }
+    // The bench set up anew with one reader "a", published.
+    ScriptedReader& AgainWithOneReader()
+    {
+        TearDown();
+        SetUp();
+        ScriptedReader& reader = AddReader("a");
+        Publish();
+        return reader;
+    }
     std::vector<wxString> MarkTexts()
     {
         std::vector<wxString> texts;
@@ -125,10 +134,7 @@ TEST_F(RecordingRequestThreads, AMarkAfterTheLastPassIsKeptByTheStop)
 {
     for (int request : {65, 64}) {
         SCOPED_TRACE(request);
-        TearDown();
-        SetUp();
-        ScriptedReader& reader = AddReader("a");
-        Publish();
+        ScriptedReader& reader = AgainWithOneReader();
         ASSERT_EQ(StartRecording(request), 0);
         ASSERT_TRUE(Feed(reader, {100, -1, "", 0}));
         module->QueueOnlineMark("late", -1, 40, MARK_ORDINARY);
@@ -160,10 +166,7 @@ TEST_F(RecordingRequestThreads, DeviceTriggerMarks)
     } cases[] = {{65, 5, 1}, {65, 0, 1}, {65, 99, 1}, {65, -1, 0}, {65, -7, 0}, {64, 5, 0}, {64, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.trigger);
-        TearDown();
-        SetUp();
-        ScriptedReader& reader = AddReader("a");
-        Publish();
+        ScriptedReader& reader = AgainWithOneReader();
         ASSERT_EQ(StartRecording(c.request), 0);
         ASSERT_TRUE(Feed(reader, {900, -1, "", 0}));
         ASSERT_TRUE(Feed(reader, {100, c.trigger, "Trigger In", 0}));
@@ -186,10 +189,7 @@ TEST_F(RecordingRequestThreads, OutputChangeAppliedOnceAndMergedWhileWaiting)
 {
     for (int request : {65, 64}) {
         SCOPED_TRACE(request);
-        TearDown();
-        SetUp();
-        ScriptedReader& reader = AddReader("a");
-        Publish();
+        ScriptedReader& reader = AgainWithOneReader();
         ASSERT_EQ(StartRecording(request), 0);
         ASSERT_TRUE(WaitForPasses(reader, 1));
         module->QueueOnlineMark("kept", -1, 1, MARK_ORDINARY);

@@ -2,6 +2,7 @@
 #include "UsbTestBus.h"
 
 #include <cstring>
+#include <functional>
 #include <future>
 
 using namespace usbtest;
@@ -33,18 +34,7 @@ protected:
     // Takes n bytes out of the ring in chunks, as a consumer of frames would.
     std::vector<uint8_t> Take(CUSB& usb, size_t n, int chunk = 1000)
     {
-        std::vector<uint8_t> out(n);
-        size_t got = 0;
-        const auto end = Clock::now() + std::chrono::seconds(10);
-        while (got < n && Clock::now() < end) {
-            const int want = static_cast<int>(std::min<size_t>(chunk, n - got));
-            if (usb.ReadData(out.data() + got, want) == 0)
-                got += want;
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        EXPECT_EQ(got, n);
-        return out;
+        return TakeInChunks(usb, n, chunk, std::chrono::seconds(10), [](size_t) {});
     }
 
     // Takes n bytes as Take does while the unit streams unpaced, allowed only half a ring
@@ -52,12 +42,22 @@ protected:
     // overruns.
     std::vector<uint8_t> TakeWithCredit(CUSB& usb, SimUsbUnit& unit, size_t n, int chunk)
     {
+        const size_t credit = CUSB::RING_SIZE / 2;
+        return TakeInChunks(usb, n, chunk, std::chrono::seconds(60), [&unit, n, credit](size_t got) {
+            unit.SetStreamLimit(static_cast<int64_t>(std::min(n, got + credit)));
+        });
+    }
+
+    // n bytes read in chunks until they are all there or the time is up; before each read,
+    // before_read learns how many bytes have come.
+    static std::vector<uint8_t> TakeInChunks(CUSB& usb, size_t n, int chunk, std::chrono::seconds timeout,
+                                             const std::function<void(size_t)>& before_read)
+    {
         std::vector<uint8_t> out(n);
         size_t got = 0;
-        const size_t credit = CUSB::RING_SIZE / 2;
-        const auto end = Clock::now() + std::chrono::seconds(60);
+        const auto end = Clock::now() + timeout;
         while (got < n && Clock::now() < end) {
-            unit.SetStreamLimit(static_cast<int64_t>(std::min(n, got + credit)));
+            before_read(got);
             const int want = static_cast<int>(std::min<size_t>(chunk, n - got));
             if (usb.ReadData(out.data() + got, want) == 0)
                 got += want;

@@ -2,6 +2,7 @@
 // between the cursors, its summary counts and the curves of the highlighted contraction.
 #include "CAutoMarkCalculation.h"
 #include "CCycleChannelSeries.h"
+#include "CycleSeriesTestSupport.h"
 #include "CLCSelectionPass.h"
 #include "CMark.h"
 #include "COfflineCalcData.h"
@@ -18,15 +19,7 @@ using C = CAutoMarkCalculation;
 
 CCycleChannelSeries LCSeries(int64_t n, const std::function<double(int64_t)>& f, double hi, double lo)
 {
-    std::deque<float> values;
-    std::vector<float> scaled;
-    for (int64_t i = 0; i < n; ++i) {
-        values.push_back(float(f(i)));
-        scaled.push_back(float((f(i) - lo) / (hi - lo)));
-    }
-    CCycleChannelSeries series;
-    series.TakeValues(values, scaled, hi, lo);
-    return series;
+    return cycletest::SeriesOf(n, f, hi, lo);
 }
 
 // A contraction every 500 points on a baseline of 10 mN, its peak at point 200 of the period,

@@ -4,6 +4,7 @@
 #include "CAutoMarkCalculation.h"
 #include "CCASelectionPass.h"
 #include "CCycleChannelSeries.h"
+#include "CycleSeriesTestSupport.h"
 #include "CMark.h"
 #include "COfflineCalcData.h"
 #include "CZvoDerivative.h"
@@ -22,15 +23,7 @@ using CARow = CAutoMarkCalculation::CARow;
 // n values of f, shown from lo to hi, read into a series.
 CCycleChannelSeries OneChannelSeries(int64_t n, const std::function<double(int64_t)>& f, double hi, double lo)
 {
-    std::deque<float> values;
-    std::vector<float> scaled;
-    for (int64_t i = 0; i < n; ++i) {
-        values.push_back(float(f(i)));
-        scaled.push_back(float((f(i) - lo) / (hi - lo)));
-    }
-    CCycleChannelSeries series;
-    series.TakeValues(values, scaled, hi, lo);
-    return series;
+    return cycletest::SeriesOf(n, f, hi, lo);
 }
 
 double APRise(double u)

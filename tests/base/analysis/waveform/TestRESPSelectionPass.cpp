@@ -2,6 +2,7 @@
 // channel lines.
 #include "CAutoMarkCalculation.h"
 #include "CCycleChannelSeries.h"
+#include "CycleSeriesTestSupport.h"
 #include "COfflineCalcData.h"
 #include "CRESPSelectionPass.h"
 
@@ -16,14 +17,7 @@ using C = CAutoMarkCalculation;
 
 CCycleChannelSeries RESPSeries(const std::vector<double>& volume, double hi, double lo)
 {
-    std::deque<float> values;
-    std::vector<float> scaled;
-    for (const double v : volume) {
-        values.push_back(float(v));
-        scaled.push_back(float((v - lo) / (hi - lo)));
-    }
-    CCycleChannelSeries series;
-    series.TakeValues(values, scaled, hi, lo);
+    CCycleChannelSeries series = cycletest::SeriesOfValues(volume, hi, lo);
     series.DeriveRunning(1000.0f);
     return series;
 }
