@@ -39,6 +39,11 @@ struct MeterBarCase
 // x 31 width 27; zone bounds 135, 90 and 45 below the frame's top.
 TEST(VoltTextBar, GeometryAndZonesOfEachKind)
 {
+    // Every zone filled: red up to the frame's top.
+    const std::vector<MeterFillCase> full = {{{31, 145, 27, 45}, METER_BLUE},
+                                             {{31, 100, 27, 45}, METER_GREEN},
+                                             {{31, 55, 27, 45}, METER_YELLOW},
+                                             {{31, 10, 27, 45}, METER_RED}};
     const MeterBarCase cases[] = {
         {"colour bar, first quarter", 1, 0.125f, 0.125f, 12, {{{31, 167, 27, 23}, METER_BLUE}}},
         {"colour bar at 0.25: full blue, empty green",
@@ -68,24 +73,8 @@ TEST(VoltTextBar, GeometryAndZonesOfEachKind)
           {{31, 100, 27, 45}, METER_GREEN},
           {{31, 55, 27, 45}, METER_YELLOW},
           {{31, 32, 27, 23}, METER_RED}}},
-        {"colour bar full: red from the frame's top",
-         1,
-         1.0f,
-         1.0f,
-         100,
-         {{{31, 145, 27, 45}, METER_BLUE},
-          {{31, 100, 27, 45}, METER_GREEN},
-          {{31, 55, 27, 45}, METER_YELLOW},
-          {{31, 10, 27, 45}, METER_RED}}},
-        {"colour bar above 1 is full",
-         1,
-         1.7f,
-         1.0f,
-         100,
-         {{{31, 145, 27, 45}, METER_BLUE},
-          {{31, 100, 27, 45}, METER_GREEN},
-          {{31, 55, 27, 45}, METER_YELLOW},
-          {{31, 10, 27, 45}, METER_RED}}},
+        {"colour bar full: red from the frame's top", 1, 1.0f, 1.0f, 100, full},
+        {"colour bar above 1 is full", 1, 1.7f, 1.0f, 100, full},
         {"channel bar half", 2, 0.5f, 0.5f, 50, {{{31, 100, 27, 90}, METER_INK}}},
         {"channel bar below 0 is empty", 2, -0.2f, 0.0f, 0, {{{31, 190, 27, 0}, METER_INK}}},
         {"kind 7 paints as the channel bar", 7, 0.5f, 0.5f, 50, {{{31, 100, 27, 90}, METER_INK}}},
