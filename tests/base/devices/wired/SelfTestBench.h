@@ -2,11 +2,14 @@
 // operator's questions and the report as the journal receives it.
 #pragma once
 
+#include "CAcquisitionModule.h"
 #include "CDevice.h"
 #include "CZvoQuestionHook.h"
 
 #include <wx/app.h>
 #include <wx/event.h>
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -91,6 +94,32 @@ public:
     wxString text;
     int events = 0;
     bool ids_ok = true;
+
+private:
+    CDevice& m_device;
+};
+
+// Takes the acquisition module's report at each report event of the device, as the journal
+// does, while it is the device's next handler.
+class ModuleJournalPages : public wxEvtHandler
+{
+public:
+    ModuleJournalPages(CAcquisitionModule& module, CDevice& device) : m_device(device)
+    {
+        Bind(wxEVT_ZVO_ON_TESTREPORT_UPDATE, [this, &module](wxThreadEvent&) {
+            wxString page;
+            EXPECT_EQ(module.GetTestReportString(page), 0);
+            text += page;
+            ++events;
+        });
+        m_device.SetNextHandler(this);
+    }
+    ~ModuleJournalPages() override { m_device.SetNextHandler(nullptr); }
+    ModuleJournalPages(const ModuleJournalPages&) = delete;
+    ModuleJournalPages& operator=(const ModuleJournalPages&) = delete;
+
+    wxString text;
+    int events = 0;
 
 private:
     CDevice& m_device;

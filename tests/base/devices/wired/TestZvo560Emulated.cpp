@@ -32,43 +32,14 @@ TEST_F(Zvo560Emulated, ChannelTable)
     EXPECT_TRUE(device.m_option_flag);
     EXPECT_EQ(device.m_din_channels.size(), 1u);
 
-    struct Mode
-    {
-        const char* name;
-        float range;
-        float full_scale;
-        int gain;
-        unsigned code;
-        int high_pass;
-        int low_pass;
-    };
-    const Mode modes[] = {
+    const std::vector<wiredtest::MillivoltMode> modes = {
         {"ECG1 0.5-30Hz 10mV", 20, 12.5f, 4, 155, 500, 30},   {"ECG2 0.05-150Hz 10mV", 20, 12.5f, 4, 153, 50, 150},
         {"EMG 5-10kHz 10mV", 20, 12.5f, 4, 155, 5000, 10000}, {"EEG 0.5-30Hz 5mV", 10, 5.0f, 5, 163, 500, 30},
         {"ERG 0.5-2kHz 2.5mV", 10, 2.5f, 6, 163, 500, 2000},
     };
     ASSERT_EQ(device.m_analog_channels.size(), 1u);
-    const CAnalogInChannel& input = device.m_analog_channels[0];
-    ASSERT_EQ(input.m_modes.size(), 5u);
-    EXPECT_EQ(input.GetCurrentChannelMode(), 0);
-    for (size_t i = 0; i < 5; ++i) {
-        const CChannelMode& m = input.m_modes[i];
-        SCOPED_TRACE(modes[i].name);
-        EXPECT_EQ(m.m_name, modes[i].name);
-        EXPECT_EQ(m.m_unit, "mV");
-        EXPECT_EQ(m.m_range_max, modes[i].range);
-        EXPECT_EQ(m.m_range_min, -modes[i].range);
-        EXPECT_EQ(m.m_unit_value1, modes[i].full_scale);
-        EXPECT_EQ(m.m_raw_value1, 65535.0f);
-        EXPECT_EQ(m.m_unit_value2, -modes[i].full_scale);
-        EXPECT_EQ(m.m_raw_value2, 0.0f);
-        EXPECT_EQ(m.m_mode_number, modes[i].gain);
-        EXPECT_EQ(m.m_usb_code, modes[i].code);
-        EXPECT_EQ(m.m_hp_filter, modes[i].high_pass);
-        EXPECT_EQ(m.m_lp_filter, modes[i].low_pass);
-        EXPECT_EQ(m.m_options, 0u);
-        EXPECT_EQ(m.m_mode_type, 3);
-    }
+    ASSERT_EQ(modes.size(), 5u);
+    wiredtest::ExpectMillivoltModes(device.m_analog_channels[0], modes, 3);
 
     ASSERT_EQ(device.m_dac_channels.size(), 1u);
     const CDacChannel& output = device.m_dac_channels[0];

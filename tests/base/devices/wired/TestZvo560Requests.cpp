@@ -64,12 +64,7 @@ TEST_F(Zvo560Requests, IdentificationTexts)
 // Only every second byte from byte 4 on carries the text; a zero byte ends it.
 TEST_F(Zvo560Requests, IdentificationReadsEverySecondByte)
 {
-    std::vector<uint8_t> reply(64, 'x');
-    const char* text = "AB12N3F6";
-    for (size_t k = 0; text[k]; ++k)
-        reply[4 + 2 * k] = static_cast<uint8_t>(text[k]);
-    reply[4 + 2 * 8] = 0;
-    m_sim->SetReply(0, reply);
+    m_sim->SetReply(0, wiredtest::InterleavedReply("AB12N3F6", 4, 'x', 'x'));
     CZvo560Device device(0);
     EXPECT_EQ(device.m_serial_number, "AB12N3F6");
     EXPECT_EQ(device.m_hw_variant, 12);

@@ -47,13 +47,7 @@ TEST_F(Zvo570ZRequests, IdentificationByFirmware)
     }
 
     // The byte at 2 is the first character, the one at 3 is skipped.
-    std::vector<uint8_t> reply(64, 0);
-    const char* text = "AB12N3F6";
-    for (size_t k = 0; text[k]; ++k) {
-        reply[2 + 2 * k] = static_cast<uint8_t>(text[k]);
-        reply[3 + 2 * k] = 'x';
-    }
-    m_sim->SetReply(0, reply);
+    m_sim->SetReply(0, wiredtest::InterleavedReply("AB12N3F6", 2, 0, 'x'));
     CZvo570ZDevice scripted(0);
     EXPECT_EQ(scripted.m_serial_number, "AB12N3F6");
     EXPECT_EQ(scripted.m_hw_variant, 12);

@@ -248,18 +248,8 @@ TEST_F(Zvo648OffsetReportThreads, EveryPageReachesTheJournalOnceInOrder)
     ASSERT_NE(device, nullptr);
     ASSERT_EQ(device->CheckDevice(), 0);
 
-    wxString journal;
-    int announcements = 0;
-    wxEvtHandler journal_window;
-    journal_window.Bind(wxEVT_ZVO_ON_TESTREPORT_UPDATE, [&](wxThreadEvent&) {
-        wxString page;
-        EXPECT_EQ(module.GetTestReportString(page), 0);
-        journal += page;
-        ++announcements;
-    });
-    device->SetNextHandler(&journal_window);
+    selftest::ModuleJournalPages journal(module, *device);
     selftest::RunOnWorkerDeliveringEvents([&] { device->SetAllOffsets(); });
-    device->SetNextHandler(nullptr);
 
     const char* iterations = "%s Offset: old: 46, 46\t Mean = -10.681, 4.578, new 53, 43\t delta 7, -3\n"
                              "%s Offset: old: 53, 43\t Mean = -5.341, 2.289, new 56, 42\t delta 3, -1\n"
@@ -272,8 +262,8 @@ TEST_F(Zvo648OffsetReportThreads, EveryPageReachesTheJournalOnceInOrder)
         text.Replace("%s", pass);
         expected += text;
     }
-    EXPECT_EQ(journal, expected);
-    EXPECT_EQ(announcements, 1 + 4 * 5);
+    EXPECT_EQ(journal.text, expected);
+    EXPECT_EQ(journal.events, 1 + 4 * 5);
     const SimZvo648Unit::State state = m_sim->GetState();
     for (int slot : {6, 3, 2, 5, 1, 4, 0})
         EXPECT_EQ(state.trims[static_cast<size_t>(slot)], 59) << slot;

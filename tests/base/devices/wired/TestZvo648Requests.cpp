@@ -555,44 +555,17 @@ TEST_F(Zvo648Requests, EmulatedChannelTable)
     EXPECT_TRUE(device->m_speed_shared);
     EXPECT_EQ(device->m_sync_family, 2);
 
-    struct ModeRow
-    {
-        const char* label;
-        float range;
-        int number;
-        unsigned code;
-        int high_pass;
-        int low_pass;
+    // The counts run over the whole range.
+    const std::vector<wiredtest::MillivoltMode> bio = {
+        {"DC", 1000, 1000, 0, 37, 0, 10000},
+        {"0.3-30Hz 5mV", 20, 20, 6, 155, 300, 30},
+        {"0.03-150Hz  5mV", 20, 20, 6, 153, 30, 150},
+        {"3-10KHz  5mV", 20, 20, 6, 155, 3000, 10000},
+        {"0.3-30Hz  2.5mV", 10, 10, 7, 163, 300, 30},
     };
-    const ModeRow bio[] = {
-        {"DC", 1000, 0, 37, 0, 10000},
-        {"0.3-30Hz 5mV", 20, 6, 155, 300, 30},
-        {"0.03-150Hz  5mV", 20, 6, 153, 30, 150},
-        {"3-10KHz  5mV", 20, 6, 155, 3000, 10000},
-        {"0.3-30Hz  2.5mV", 10, 7, 163, 300, 30},
-    };
+    ASSERT_EQ(bio.size(), 5u);
     for (size_t input = 0; input < 2; ++input) {
-        CAnalogInChannel& channel = device->m_analog_channels[input];
-        ASSERT_EQ(channel.m_modes.size(), 5u);
-        EXPECT_EQ(channel.GetCurrentChannelMode(), 0);
-        for (size_t k = 0; k < 5; ++k) {
-            SCOPED_TRACE(bio[k].label);
-            const CChannelMode& mode = channel.m_modes[k];
-            EXPECT_EQ(mode.m_name, bio[k].label);
-            EXPECT_EQ(mode.m_unit, "mV");
-            EXPECT_EQ(mode.m_range_max, bio[k].range);
-            EXPECT_EQ(mode.m_range_min, -bio[k].range);
-            EXPECT_EQ(mode.m_unit_value1, bio[k].range);
-            EXPECT_EQ(mode.m_raw_value1, 65535.0f);
-            EXPECT_EQ(mode.m_unit_value2, -bio[k].range);
-            EXPECT_EQ(mode.m_raw_value2, 0.0f);
-            EXPECT_EQ(mode.m_mode_number, bio[k].number);
-            EXPECT_EQ(mode.m_usb_code, bio[k].code);
-            EXPECT_EQ(mode.m_hp_filter, bio[k].high_pass);
-            EXPECT_EQ(mode.m_lp_filter, bio[k].low_pass);
-            EXPECT_EQ(mode.m_options, 0u);
-            EXPECT_EQ(mode.m_mode_type, 2);
-        }
+        wiredtest::ExpectMillivoltModes(device->m_analog_channels[input], bio, 2);
     }
     for (size_t input = 2; input < 10; ++input) {
         ASSERT_EQ(device->m_analog_channels[input].m_modes.size(), 1u);

@@ -393,21 +393,11 @@ TEST_F(Zvo648SelfTestReportThreads, EveryPageArrivesOnceInOrder)
     ASSERT_EQ(module.FindDevices(false, std::bitset<32>(), true), 0);
     auto* device = dynamic_cast<CZvo648Device*>(module.m_master_device);
     ASSERT_NE(device, nullptr);
-    wxString journal;
-    int takes = 0;
-    wxEvtHandler journal_window;
-    journal_window.Bind(wxEVT_ZVO_ON_TESTREPORT_UPDATE, [&](wxThreadEvent&) {
-        wxString page;
-        EXPECT_EQ(module.GetTestReportString(page), 0);
-        journal += page;
-        ++takes;
-    });
-    device->SetNextHandler(&journal_window);
+    selftest::ModuleJournalPages journal(module, *device);
     ScriptedAnswers answers(replies, [this](size_t k) { m_fixture.test_fixture = k == 2; });
     selftest::RunOnWorkerDeliveringEvents([&] { module.TestDevice(); });
-    device->SetNextHandler(nullptr);
-    EXPECT_EQ(journal, taken_at_end);
-    EXPECT_GE(takes, 29);
+    EXPECT_EQ(journal.text, taken_at_end);
+    EXPECT_GE(journal.events, 29);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "../../usb/UsbTestBus.h"
 #include "CAcquisitionModule.h"
 #include "CAcquisitionSettings.h"
+#include "CAnalogInChannel.h"
 #include "CChannelMode.h"
 #include "CDacChannelSettings.h"
 #include "CDataChannel.h"
@@ -114,6 +115,20 @@ struct IdentificationCase
     bool workaround = false;
 };
 
+// A 64-byte identification reply of fill bytes that carries the text in every second byte
+// from first on, the byte after each character between, and a zero byte after the text.
+inline std::vector<uint8_t> InterleavedReply(const char* text, size_t first, uint8_t fill, uint8_t between)
+{
+    std::vector<uint8_t> reply(64, fill);
+    size_t at = first;
+    for (size_t k = 0; text[k]; ++k, at += 2) {
+        reply.at(at) = static_cast<uint8_t>(text[k]);
+        reply.at(at + 1) = between;
+    }
+    reply.at(at) = 0;
+    return reply;
+}
+
 // The serial number, board, firmware and reply length a device took from its identification.
 inline void ExpectIdentity(const CWiredDevice& device, const IdentificationCase& c)
 {
@@ -132,6 +147,44 @@ inline CChannelMode* WithFilters(CDevice& device, int high_pass, int low_pass)
         mode->m_lp_filter = low_pass;
     }
     return mode;
+}
+
+// One mode of a bipolar input in millivolts whose counts run from -full_scale (0) to
+// +full_scale (65535).
+struct MillivoltMode
+{
+    const char* name;
+    float range;
+    float full_scale;
+    int number;
+    unsigned code;
+    int high_pass;
+    int low_pass;
+};
+
+// The input has these modes, of the mode type, the first one current.
+inline void ExpectMillivoltModes(const CAnalogInChannel& input, const std::vector<MillivoltMode>& modes, int type)
+{
+    ASSERT_EQ(input.m_modes.size(), modes.size());
+    EXPECT_EQ(input.GetCurrentChannelMode(), 0);
+    for (size_t i = 0; i < modes.size(); ++i) {
+        const CChannelMode& m = input.m_modes[i];
+        SCOPED_TRACE(modes[i].name);
+        EXPECT_EQ(m.m_name, modes[i].name);
+        EXPECT_EQ(m.m_unit, "mV");
+        EXPECT_EQ(m.m_range_max, modes[i].range);
+        EXPECT_EQ(m.m_range_min, -modes[i].range);
+        EXPECT_EQ(m.m_unit_value1, modes[i].full_scale);
+        EXPECT_EQ(m.m_raw_value1, 65535.0f);
+        EXPECT_EQ(m.m_unit_value2, -modes[i].full_scale);
+        EXPECT_EQ(m.m_raw_value2, 0.0f);
+        EXPECT_EQ(m.m_mode_number, modes[i].number);
+        EXPECT_EQ(m.m_usb_code, modes[i].code);
+        EXPECT_EQ(m.m_hp_filter, modes[i].high_pass);
+        EXPECT_EQ(m.m_lp_filter, modes[i].low_pass);
+        EXPECT_EQ(m.m_options, 0u);
+        EXPECT_EQ(m.m_mode_type, type);
+    }
 }
 
 // Counts the hardware-error events that reach a transport's next handler.
