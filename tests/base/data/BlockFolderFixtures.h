@@ -3,6 +3,7 @@
 
 #include "CBlock.h"
 #include "CChannelUnitsSettings.h"
+#include "FirstInputsSettings.h"
 #include "PlurimondDefines.h"
 #include "wxCLocaleTextOutputStream.h"
 
@@ -54,12 +55,7 @@ inline std::unique_ptr<CBlock> FolderBlock(const wxString& folder, bool text, do
     units.m_slope = 1;
     units.m_offset = 0;
     s.m_ain_calibration.assign(channels, units);
-    s.m_ain_used.reset();
-    s.m_dac_used.reset();
-    s.m_din_used.reset();
-    for (size_t c = 0; c < channels; ++c)
-        s.m_ain_used.set(c);
-    s.m_start_time = wxDateTime(1, wxDateTime::Mar, 2024, 10, 0, 0, 0);
+    UseFirstInputs(s, channels);
     block->m_block_folder = folder;
     block->SetupDataChannels();
     for (size_t c = 0; c < channels; ++c) {

@@ -2,6 +2,7 @@
 // them: for the file tests, the document tests and the data-file probe.
 #pragma once
 
+#include "../data/FirstInputsSettings.h"
 #include "CChannelUnitsSettings.h"
 #include "DataModuleTestPeer.h"
 #include "PlurimondDefines.h"
@@ -48,12 +49,7 @@ inline void RecordedSettings(CAcquisitionSettings& s, double speed, int64_t poin
         units.SetTitle(wxString::Format("Input %zu", c + 1));
         s.m_ain_calibration.push_back(units);
     }
-    s.m_ain_used.reset();
-    s.m_dac_used.reset();
-    s.m_din_used.reset();
-    for (size_t c = 0; c < channels; ++c)
-        s.m_ain_used.set(c);
-    s.m_start_time = wxDateTime(1, wxDateTime::Mar, 2024, 10, 0, 0, 0);
+    UseFirstInputs(s, channels);
 }
 
 // Appends block `number` with its working folder "blk<number>" holding its settings,
