@@ -13,7 +13,7 @@ import numpy as np
 
 from cycle_row_reference import (BP_FITTED_COLUMNS, BP_INDEX_COLUMNS, FIT_TOLERANCE, arterial, bp_row, ecg_train, f32, find_min_indices,
                                  ventricular)
-from zvoprobe import Checks, counted, run
+from zvoprobe import Checks, counted, run, split_counted
 
 build = sys.argv[1]
 check = Checks()
@@ -93,11 +93,6 @@ class Recording:
         d4 = deriv(d3, self.rate, 12)
         extremes = slope_extremes(self.scaled, DISPLAY_MAX, DISPLAY_MIN, self.rate)
         return smoothed, dpdt, d2, d3, d4, extremes
-
-
-def split_counted(values, at):
-    n = int(values[at])
-    return values[at + 1:at + 1 + n], at + 1 + n
 
 
 def check_series(what, rec, smoothing):

@@ -13,20 +13,7 @@ import numpy as np
 from scipy.optimize import linprog
 from scipy.stats import pearsonr
 
-from fitprobe_client import ask, number, numbers
-
-failures = []
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        if len(failures) <= 15:
-            print("FAIL", what)
-
-
-def close(a, b, tol):
-    return abs(a - b) <= tol * max(1.0, abs(b))
+from fitprobe_client import ask, check, close, failures, number, numbers
 
 
 def f6(v):

@@ -9,13 +9,14 @@ objective no more than 1e-9 relative above that of linprog's coefficients.
 
 usage: test_flowhead_calibration.py <build dir>"""
 import math
-import os
 import subprocess
 import sys
 
 import numpy as np
 from scipy import sparse
 from scipy.optimize import linprog
+
+import zipcheck
 
 BINS = 1001
 CALIBRATED, NO_STROKE, NO_ACCEPTED, NO_FIT = 0, 1, 2, 3
@@ -187,10 +188,7 @@ def calibrate(values, model, speed, baseline, volume, slope, c1, c2):
 # ---- The program's answer.
 
 def probe_path():
-    path = os.path.join(sys.argv[1], "tests", "tools", "flowhead_probe", "flowhead_probe")
-    if not os.path.exists(path):
-        sys.exit("flowhead_probe not built: " + path)
-    return path
+    return zipcheck.probe(sys.argv[1], "flowhead_probe")
 
 
 def hexs(values):

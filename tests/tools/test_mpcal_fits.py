@@ -11,21 +11,9 @@ import numpy as np
 from scipy.optimize import linprog
 from scipy.stats import linregress
 
-from fitprobe_client import ask, number, numbers
+from fitprobe_client import ask, check, close, failures, number, numbers
 
-failures = []
 f32 = np.float32
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        if len(failures) <= 15:
-            print("FAIL", what)
-
-
-def close(a, b, tol):
-    return abs(a - b) <= tol * max(1.0, abs(b))
 
 
 def cells(values):

@@ -14,7 +14,7 @@ import numpy as np
 from scipy.optimize import curve_fit
 
 from cycle_row_reference import ap_row, ca_row, f32, find_min_indices
-from zvoprobe import Checks, counted, run
+from zvoprobe import Checks, counted, run, split_counted
 
 build = sys.argv[1]
 check = Checks()
@@ -47,32 +47,6 @@ def lower_trace(d, low, high):
     if span == 0:
         return np.zeros(len(d), f32)
     return ((d.astype(float) - low) / span * 0.5).astype(f32)
-
-
-def split_counted(values, at):
-    n = int(values[at])
-    return values[at + 1:at + 1 + n], at + 1 + n
-
-
-def compare_row(what, got, expected, index_columns):
-    for k in range(len(expected)):
-        if k in index_columns:
-            check.true("%s column %d: %r, expected %r" % (what, k, got[k], expected[k]), got[k] == expected[k])
-        else:
-            scale = max(abs(expected[k]), 1.0)
-            check.true("%s column %d: %r, expected %r" % (what, k, got[k], expected[k]),
-                       abs(got[k] - expected[k]) <= 1e-6 * scale)
-
-
-def compare_rows(what, got, at, rows, width, index_columns):
-    count = int(got[at])
-    check.true("%s: %d rows, expected %d" % (what, count, len(rows)), count == len(rows))
-    flat = got[at + 1:]
-    if count != len(rows) or len(flat) != width * count:
-        check.true("%s: %d values per row" % (what, width), False)
-        return
-    for k, row in enumerate(rows):
-        compare_row("%s cycle %d" % (what, k), flat[width * k:width * (k + 1)], row, index_columns)
 
 
 def compare_chart(what, chart, scaled, derivative, low, high):
@@ -116,7 +90,7 @@ def check_ap(what, x, rate, settings, start, end, display, least):
             longest = max(longest, last - first)
     check.true(what + ": %d potentials, at least %d expected" % (len(rows), least), len(rows) >= least)
     check.true(what + ": window %d, expected %d" % (window, int(longest * 1.2)), window == int(longest * 1.2))
-    compare_rows(what, got, at, rows, 26, AP_INDEX_COLUMNS)
+    check.rows(what, got, at, rows, 26, AP_INDEX_COLUMNS)
     return rows
 
 
@@ -155,7 +129,7 @@ def check_ca(what, x, rate, levels, start, end, display, least):
     check.true(what + ": boundaries %s, expected %s" % (list(bounds[:6]), want[:6]), list(bounds) == want)
     check.true(what + ": %d transients, at least %d expected" % (len(rows), least), len(rows) >= least)
     check.true(what + ": window %d, expected %d" % (window, expected_window), window == expected_window)
-    compare_rows(what, got, at, rows, 24, CA_INDEX_COLUMNS)
+    check.rows(what, got, at, rows, 24, CA_INDEX_COLUMNS)
     return rows
 
 

@@ -9,12 +9,13 @@ scipy.stats.linregress. The known parallel volume must be recovered.
 
 usage: test_saline_bolus.py <build dir>"""
 import math
-import os
 import subprocess
 import sys
 
 import numpy as np
 from scipy import stats
+
+import zipcheck
 
 CALCULATED, TOO_FEW_CYCLES, NOT_FINITE = 0, 1, 2
 PARALLEL = 30.0
@@ -137,10 +138,7 @@ def transcribe(pressure, volume, c1, c2, ymax, ymin, alpha):
 # ---- The probe.
 
 def probe_path():
-    path = os.path.join(sys.argv[1], "tests", "tools", "salinebolus_probe", "salinebolus_probe")
-    if not os.path.exists(path):
-        sys.exit("salinebolus_probe not built: " + path)
-    return path
+    return zipcheck.probe(sys.argv[1], "salinebolus_probe")
 
 
 def request(case):

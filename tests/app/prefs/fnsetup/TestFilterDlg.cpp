@@ -22,13 +22,7 @@
 #include <string>
 #include <vector>
 
-using zvotest::TempDir;
-using zvotest::TraceFile;
-using zvotest::fnsetup::ChooseEntry;
-using zvotest::fnsetup::DragCursors;
-using zvotest::fnsetup::EditSpin;
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SettingsBuilder;
+using namespace zvotest::fnsetup;
 
 namespace {
 
@@ -273,12 +267,7 @@ TEST(FilterDlg, DispatcherOpensItAndOnlyOkWrites)
                 ChooseEntry(dialog.m_window_combo, 1);
                 return result;
             });
-            EXPECT_TRUE(outcome.dialog_shown);
-            EXPECT_FALSE(outcome.others_changed);
-            if (result == wxID_CANCEL)
-                EXPECT_TRUE(outcome.changed.empty()) << testing::PrintToString(outcome.changed);
-            else
-                EXPECT_EQ(outcome.changed, (Fields{"param2", "param3", "param4"}));
+            ExpectOnlyOkWrote(outcome, result, Fields{"param2", "param3", "param4"});
         }
     }
 }

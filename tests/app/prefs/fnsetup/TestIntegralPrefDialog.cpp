@@ -13,11 +13,7 @@
 #include <string>
 #include <vector>
 
-using zvotest::TempDir;
-using zvotest::TraceFile;
-using zvotest::fnsetup::ChooseEntry;
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SettingsBuilder;
+using namespace zvotest::fnsetup;
 
 namespace {
 
@@ -187,11 +183,6 @@ TEST(IntegralPrefDialog, DispatcherOpensItAndOnlyOkWrites)
             dialog.m_reset_time_text->ChangeValue(wxT("0.25"));
             return result;
         });
-        EXPECT_TRUE(outcome.dialog_shown);
-        EXPECT_FALSE(outcome.others_changed);
-        if (result == wxID_CANCEL)
-            EXPECT_TRUE(outcome.changed.empty()) << testing::PrintToString(outcome.changed);
-        else
-            EXPECT_EQ(outcome.changed, (Fields{"param1", "param2", "param3"}));
+        ExpectOnlyOkWrote(outcome, result, Fields{"param1", "param2", "param3"});
     }
 }

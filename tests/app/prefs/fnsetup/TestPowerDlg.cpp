@@ -21,11 +21,7 @@
 #include <utility>
 #include <vector>
 
-using zvotest::fnsetup::ChooseEntry;
-using zvotest::fnsetup::DragCursors;
-using zvotest::fnsetup::EditSpin;
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SettingsBuilder;
+using namespace zvotest::fnsetup;
 
 namespace {
 
@@ -325,10 +321,7 @@ TEST(PowerDlg, DispatcherOpensItAndOnlyOkWrites)
                                             .Computed(10, 0, "Power", 0, {100, 500, 0, 51, 2})
                                             .Build();
         const auto outcome = RunFnSetup<CPowerDlg>(settings, 1, nullptr, [&](CPowerDlg& dialog) {
-            EXPECT_EQ(dialog.GetTitle(), "Power Setup Dialog");
-            EXPECT_EQ(dialog.GetId(), CPowerDlg::ID_CPOWERDLG);
-            EXPECT_FALSE(dialog.HasFlag(wxRESIZE_BORDER));
-            EXPECT_TRUE(dialog.HasFlag(wxCLOSE_BOX));
+            ExpectFrame(dialog, "Power Setup Dialog", CPowerDlg::ID_CPOWERDLG, false);
             EXPECT_DOUBLE_EQ(dialog.MaxFrequency(), 500);
             ChooseEntry(dialog.m_resolution_combo, 1);
             EditSpin(dialog.m_low_spin, 8);
