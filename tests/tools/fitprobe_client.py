@@ -23,22 +23,6 @@ def ask(requests):
     return [a.split() for a in answers]
 
 
-# The faults a check found, in order; the first 15 are printed as they are found.
-failures = []
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        if len(failures) <= 15:
-            print("FAIL", what)
-
-
-def close(a, b, tol):
-    """a within tol of b, relative to b and at least absolute."""
-    return abs(a - b) <= tol * max(1.0, abs(b))
-
-
 def number(word):
     return float.fromhex(word)
 

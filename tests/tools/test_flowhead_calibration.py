@@ -16,22 +16,14 @@ import numpy as np
 from scipy import sparse
 from scipy.optimize import linprog
 
+import faults
 import zipcheck
+from faults import check
 
 BINS = 1001
 CALIBRATED, NO_STROKE, NO_ACCEPTED, NO_FIT = 0, 1, 2, 3
 FINE_STEP = {3}
 BUILT_IN = {22, 32, 33}
-
-failures = []
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        if len(failures) <= 20:
-            print("FAIL", what)
-
 
 def f32(x):
     return float(np.float32(x))
@@ -400,11 +392,7 @@ def main():
     check(abs(b_want["f0"] * (0.0386 + 0.0037 - 0.0024) / 0.0386 / b_want["f0"] - 1.034) < 1e-3 and x1 == 200,
           "built-in characteristic at x = 1")
 
-    if failures:
-        print("%d failures" % len(failures))
-        return 1
-    print("ok: %d runs" % len(names))
-    return 0
+    return faults.finish("%d runs" % len(names))
 
 
 if __name__ == "__main__":

@@ -158,17 +158,12 @@ class PlxDocumentCrashRecovery : public ::testing::Test
 protected:
     void SetUp() override
     {
-        document().SetCrashed(false);
-        document().SetCrashCheckDone(false);
-        document().SetCrashDataFile({});
+        zvotest::ForgetAnyCrash(document());
         document().DataModule().GetDisplaySettings().m_language = 57;
     }
     void TearDown() override
     {
-        if (wxGetApp().GetDocument()->GetFrame())
-            wxGetApp().GetDocument()->GetFrame()->Destroy();
-        zvotest::Settle();
-        wxGetApp().ShutDown();
+        zvotest::CloseTheStartedProgram();
         CUsbHostProvider::Set(nullptr);
         // The unit this start took goes: a later test's document has found none.
         int count = -1;

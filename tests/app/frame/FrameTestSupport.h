@@ -13,6 +13,7 @@
 #include "CUsbHostProvider.h"
 #include "CZvoMessageHook.h"
 #include "CZvoQuestionHook.h"
+#include "MainFrameIds.h"
 #include "PlurimondApp.h"
 #include "ZvoTestSupport.h"
 
@@ -25,7 +26,9 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/filedlg.h>
+#include <wx/frame.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
 #include <wx/stopwatch.h>
 #include <wx/testing.h>
 #include <wx/textdlg.h>
@@ -466,6 +469,35 @@ inline void FindEverySecond(CDataModule& module, int hits)
     module.SetFindCalcData(find);
 }
 
+// The document's crash state as a program's start finds it after a run that ended well,
+// before its crash check.
+inline void ForgetAnyCrash(CPlxDocument& document)
+{
+    document.SetCrashed(false);
+    document.SetCrashCheckDone(false);
+    document.SetCrashDataFile({});
+}
+
+// The main frame as the program makes it, of the size given, for the host.
+inline CMainFrame* NewMainFrame(CFrameHost& host, const wxSize& size)
+{
+    return new CMainFrame(host, nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, size,
+                          wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+}
+
+// A page made in a frame of its own at the screen's corner, the frame of the title and size
+// given, shown, the page filling it.
+template <class Page> Page* PageFillingAFrame(wxFrame*& frame, const wxString& title, const wxSize& size, int id)
+{
+    frame = new wxFrame(nullptr, wxID_ANY, title, wxPoint(0, 0), size);
+    auto* page = new Page(frame, id);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(page, 1, wxEXPAND);
+    frame->SetSizer(column);
+    frame->Show();
+    return page;
+}
+
 // Lets the toolkit run its pending events and deletions.
 inline void Settle()
 {
@@ -473,6 +505,15 @@ inline void Settle()
         wxTheApp->ProcessPendingEvents();
         wxTheApp->ProcessIdle();
     }
+}
+
+// The frame a start made, if any, destroyed and the program shut down.
+inline void CloseTheStartedProgram()
+{
+    if (wxGetApp().GetDocument()->GetFrame())
+        wxGetApp().GetDocument()->GetFrame()->Destroy();
+    Settle();
+    wxGetApp().ShutDown();
 }
 
 } // namespace zvotest

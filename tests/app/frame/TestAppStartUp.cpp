@@ -39,16 +39,11 @@ class AppStartUp : public ::testing::Test
 protected:
     void SetUp() override
     {
-        document().SetCrashed(false);
-        document().SetCrashCheckDone(false);
-        document().SetCrashDataFile({});
+        zvotest::ForgetAnyCrash(document());
     }
     void TearDown() override
     {
-        if (wxGetApp().GetDocument()->GetFrame())
-            wxGetApp().GetDocument()->GetFrame()->Destroy();
-        zvotest::Settle();
-        wxGetApp().ShutDown();
+        zvotest::CloseTheStartedProgram();
         // The unit this start took goes: a later test's document has found none.
         int count = -1;
         document().DataModule().FindDevices(count, false);

@@ -51,8 +51,7 @@ protected:
         saved_find = doc->DataModule().GetFindCalcData();
         saved_views = doc->MainWindowViews();
         saved_toolbars = doc->ToolbarVisibility();
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                               wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(wxGetApp(), wxSize(1000, 700));
         wxGetApp().GetDocument()->SetFrame(frame);
         journal = frame->GetJournalPanel();
         // The table as the first document leaves it: no rows, the configured columns.

@@ -464,8 +464,7 @@ TEST_F(MainFrameSaveOpen, RecentFilesFollowOpeningSavingAndARestart)
 
     // A restart of the frame rebuilds the submenu from the list.
     delete frame;
-    frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
-                           wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+    frame = zvotest::NewMainFrame(wxGetApp(), wxSize(800, 600));
     folder.Replace(frame);
     frame->OnFileChanged();
     EXPECT_EQ(frame->GetRecentFilesMenu()->GetMenuItemCount(), 10u);

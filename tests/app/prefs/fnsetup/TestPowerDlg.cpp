@@ -1,8 +1,7 @@
 // The power set-up: the band as each stored record shows it on the grid of its resolution,
 // the changes a user makes (resolution, fields, cursor drags), what OK stores and the
 // preview as drawn.
-#include "../../../base/chart/BaseChartPixels.h"
-#include "FnSetupHarness.h"
+#include "BandPreview.h"
 
 #include "CPowerDlg.h"
 #include "CStepSpin.h"
@@ -283,26 +282,20 @@ TEST(PowerDlg, PreviewFillsTheColumnsBetweenTheCursors)
         CCompChannelSettings record = PowerRecord(speed, maximum * 0.6, maximum * 0.2, 1);
         CPowerDlg dialog(nullptr);
         dialog.SetDialogParameters(&record);
-        CZvoBaseChart& chart = *dialog.m_chart;
-        const wxImage image = zvotest::fnsetup::PaintedChart(chart, 500, 100);
-        const int w = static_cast<int>(chart.m_width);
-        const int h = static_cast<int>(chart.m_height);
+        const BandPreview preview(*dialog.m_chart);
+        const int w = preview.w;
         ASSERT_GT(w, 400);
-        // The cursors are drawn over the band's edges.
-        std::vector<int> filled = charttest::ColumnsOfColour(image, h / 2, chart.m_line_colour);
-        const std::vector<int> cursors = charttest::ColumnsOfColour(image, h / 2, chart.m_cursor_colour);
-        ASSERT_FALSE(filled.empty());
-        EXPECT_TRUE(charttest::LinesAt(charttest::Runs(cursors), {0.2 * (w - 1), 0.6 * (w - 1)}))
-            << testing::PrintToString(cursors);
-        filled.insert(filled.end(), cursors.begin(), cursors.end());
-        std::sort(filled.begin(), filled.end());
-        const auto runs = charttest::Runs(filled);
-        ASSERT_EQ(runs.size(), 1u) << testing::PrintToString(filled);
+        ASSERT_FALSE(preview.filled.empty());
+        EXPECT_TRUE(charttest::LinesAt(charttest::Runs(preview.cursors), {0.2 * (w - 1), 0.6 * (w - 1)}))
+            << testing::PrintToString(preview.cursors);
+        const auto runs = preview.BandRuns();
+        ASSERT_EQ(runs.size(), 1u) << testing::PrintToString(runs);
         EXPECT_NEAR(runs[0].first, 0.2 * w, 2);
         EXPECT_NEAR(runs[0].second, 0.6 * w, 2);
         const int inside = static_cast<int>(0.4 * w);
-        for (int y = 2; y < h - 1; y += 7)
-            EXPECT_TRUE(charttest::SameColour(charttest::PixelAt(image, inside, y), chart.m_line_colour)) << y;
+        for (int y = 2; y < preview.h - 1; y += 7)
+            EXPECT_TRUE(charttest::SameColour(charttest::PixelAt(preview.image, inside, y), preview.chart.m_line_colour))
+                << y;
     }
 }
 
@@ -328,13 +321,9 @@ TEST(PowerDlg, DispatcherOpensItAndOnlyOkWrites)
             EditSpin(dialog.m_high_spin, 30);
             return result;
         });
-        EXPECT_TRUE(outcome.dialog_shown);
-        EXPECT_FALSE(outcome.others_changed);
+        ExpectOnlyOkWrote(outcome, result, Fields{"param1", "param2", "param4"});
         const CCompChannelSettings& entry = settings.m_comp_settings[1];
-        if (result == wxID_CANCEL) {
-            EXPECT_TRUE(outcome.changed.empty()) << testing::PrintToString(outcome.changed);
-        } else {
-            EXPECT_EQ(outcome.changed, (Fields{"param1", "param2", "param4"}));
+        if (result == wxID_OK) {
             EXPECT_EQ(entry.m_parameters[1], 30);
             EXPECT_EQ(entry.m_parameters[2], 8);
             EXPECT_EQ(entry.m_parameters[4], 1);

@@ -181,14 +181,11 @@ TEST(SmoothingDialog, DispatcherOpensItAndOnlyOkWrites)
             dialog.m_points_spin->SetValue(4);
             return result;
         });
-        EXPECT_TRUE(outcome.dialog_shown);
-        EXPECT_FALSE(outcome.others_changed);
+        ExpectOnlyOkWrote(outcome, result, Fields{"param1", "param3", "param4"});
         const CCompChannelSettings& entry = settings.m_comp_settings[1];
         if (result == wxID_CANCEL) {
-            EXPECT_TRUE(outcome.changed.empty()) << testing::PrintToString(outcome.changed);
             EXPECT_EQ(entry.m_parameters[1], 1);
         } else {
-            EXPECT_EQ(outcome.changed, (Fields{"param1", "param3", "param4"}));
             EXPECT_EQ(entry.m_parameters[1], 2);
             EXPECT_EQ(entry.m_parameters[3], 9);
             EXPECT_EQ(entry.m_parameters[4], 2);
