@@ -2,7 +2,9 @@
 beats, pressure-volume loops, action potentials, calcium transients) and their relaxation fits, with the synthetic
 cycle shapes the checks draw them on; shared by the checks of the rows and of the modules'
 passes."""
+import csv
 import math
+import os
 
 import numpy as np
 from scipy.optimize import curve_fit
@@ -81,6 +83,17 @@ def relaxation(x, d, rate, minimum, first, end, floor, origin=0):
         taus[2] = -1 / np.polyfit(y, np.array(slopes), 1)[0]
     taus = [v if math.isfinite(v) else -1.0 for v in taus]
     return last, len(values), taus
+
+
+def reference_ecg():
+    """Lead MLII of the reference recording (tests/data/ecg, 360 samples a second) in mV as
+    float32, and the samples of its annotated beats (the rhythm notes "+" left out)."""
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "ecg")
+    with open(os.path.join(folder, "mitbih-100-0-10min.csv")) as f:
+        mlii = np.array([float(r["MLII_mV"]) for r in csv.DictReader(f)], dtype=f32)
+    with open(os.path.join(folder, "mitbih-100-0-10min-annotations.csv")) as f:
+        r_waves = [int(r["sample"]) for r in csv.DictReader(f) if r["symbol"] != "+"]
+    return mlii, r_waves
 
 
 def next_rise(detection, k, end, upper):

@@ -9,3 +9,12 @@ def run(check):
     for failure in failures:
         print(failure)
     return 1 if failures else 0
+
+
+def verdict(failures):
+    """Prints each fault after "FAIL", or "OK" when there is none; the exit code."""
+    for failure in failures:
+        print("FAIL", failure)
+    if not failures:
+        print("OK")
+    return 1 if failures else 0

@@ -6,20 +6,17 @@ chart's two traces, the cycle boundaries at the detection thresholds, the rows o
 transient and the results graph's window, and the average-cycle export's bytes. Synthetic potentials and transients with noise, the
 decay time constant of a clean transient against scipy's curve fit, and lead MLII of
 tests/data/ecg taken through both passes as a signal with sharp rises."""
-import csv
-import os
 import sys
 
 import numpy as np
 from scipy.optimize import curve_fit
 
-from cycle_row_reference import ap_row, ca_row, f32, find_min_indices
+from cycle_row_reference import ap_row, ca_row, f32, find_min_indices, reference_ecg
 from zvoprobe import Checks, counted, run, split_counted
 
 build = sys.argv[1]
 check = Checks()
 rng = np.random.default_rng(84)
-HERE = os.path.dirname(os.path.abspath(__file__))
 AP_INDEX_COLUMNS = set(range(17, 26))
 CA_INDEX_COLUMNS = set(range(20, 24))
 
@@ -191,11 +188,7 @@ for what, export_rate, averages in [("values", 1000.0, values), ("no average", 3
 
 # ---- Lead MLII of the reference recording, 20 seconds at 360 per second: the R waves are
 # the sharp rises.
-folder = os.path.join(HERE, "..", "data", "ecg")
-with open(os.path.join(folder, "mitbih-100-0-10min.csv")) as f:
-    mlii = np.array([float(r["MLII_mV"]) for r in csv.DictReader(f)], dtype=f32)
-with open(os.path.join(folder, "mitbih-100-0-10min-annotations.csv")) as f:
-    r_waves = [int(r["sample"]) for r in csv.DictReader(f) if r["symbol"] != "+"]
+mlii, r_waves = reference_ecg()
 ecg_rate = 360.0
 n = int(20 * ecg_rate)
 lead = mlii[:n]

@@ -165,13 +165,7 @@ protected:
     {
         zvotest::CloseTheStartedProgram();
         CUsbHostProvider::Set(nullptr);
-        // The unit this start took goes: a later test's document has found none.
-        int count = -1;
-        document().DataModule().FindDevices(count, false);
-        log_filename.clear();
-        // The next frame of this program must not offer a crash report for this test's crash.
-        document().SetCrashed(false);
-        document().SetCrashDataFile({});
+        zvotest::ForgetTheStart(document());
     }
     static CPlxDocument& document() { return *wxGetApp().GetDocument(); }
 

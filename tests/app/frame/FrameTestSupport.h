@@ -18,8 +18,11 @@
 #include "ZvoTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choicdlg.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/dialog.h>
 #include <wx/intl.h>
 #include <wx/ffile.h>
@@ -175,6 +178,28 @@ protected:
 private:
     std::function<int(Dialog&)> m_drive;
 };
+
+// What a file chooser showed: its message, wildcard, file name and style.
+struct ChooserSeen
+{
+    wxString message;
+    wxString wildcard;
+    wxString file_name;
+    long style = 0;
+};
+
+// Notes what the file chooser shows in `seen` and answers it with OK on `path`.
+inline ExpectDriven<wxFileDialog> ExpectChooserOn(const wxString& path, ChooserSeen& seen)
+{
+    return ExpectDriven<wxFileDialog>([path, &seen](wxFileDialog& files) {
+        seen.message = files.GetMessage();
+        seen.wildcard = files.GetWildcard();
+        seen.file_name = files.GetFilename();
+        seen.style = files.GetWindowStyle();
+        files.SetPath(path);
+        return int(wxID_OK);
+    });
+}
 
 // Answers a file chooser with a path (answer OK) or cancels it. The native chooser takes a
 // path a while after it is told it, so the answer waits until the path shows (the wait is
@@ -505,6 +530,52 @@ inline void Settle()
         wxTheApp->ProcessPendingEvents();
         wxTheApp->ProcessIdle();
     }
+}
+
+// The window shown for six seconds, the toolkit running meanwhile, so that a picture of it
+// can be taken from outside.
+inline void ShowForAPicture(wxWindow* window)
+{
+    window->Show();
+    const wxLongLong end = wxGetLocalTimeMillis() + 6000;
+    while (wxGetLocalTimeMillis() < end) {
+        wxTheApp->Yield(true);
+        Settle();
+        wxMilliSleep(50);
+    }
+}
+
+// The dialog's standard OK and Cancel buttons, there and labelled "&OK" and "&Cancel".
+inline void ExpectOkAndCancelButtons(const wxWindow& dialog, wxButton*& ok, wxButton*& cancel)
+{
+    ok = wxDynamicCast(dialog.FindWindow(wxID_OK), wxButton);
+    cancel = wxDynamicCast(dialog.FindWindow(wxID_CANCEL), wxButton);
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(ok->GetLabel(), "&OK");
+    EXPECT_EQ(cancel->GetLabel(), "&Cancel");
+}
+
+// What a test that started the program leaves behind, undone after its frame went: the unit
+// the start found (a later test's document has found none), the trace log's name, and the
+// crash it may have found (the next frame would offer its report).
+inline void ForgetTheStart(CPlxDocument& document)
+{
+    int count = -1;
+    document.DataModule().FindDevices(count, false);
+    log_filename.clear();
+    document.SetCrashed(false);
+    document.SetCrashDataFile({});
+}
+
+// The text on the clipboard, "<none>" without one.
+inline wxString ClipboardText()
+{
+    wxClipboardLocker locker;
+    wxTextDataObject text;
+    if (!locker || !wxTheClipboard->GetData(text))
+        return wxT("<none>");
+    return text.GetText();
 }
 
 // The frame a start made, if any, destroyed and the program shut down.

@@ -26,13 +26,7 @@
 
 namespace {
 
-using zvotest::AppEnvironment;
-using zvotest::DialogRecord;
-using zvotest::ExpectBox;
-using zvotest::ExpectChoice;
-using zvotest::ExpectDriven;
-using zvotest::ExpectTip;
-using zvotest::TraceFile;
+using namespace zvotest;
 
 class AppStartUp : public ::testing::Test
 {
@@ -44,13 +38,7 @@ protected:
     void TearDown() override
     {
         zvotest::CloseTheStartedProgram();
-        // The unit this start took goes: a later test's document has found none.
-        int count = -1;
-        document().DataModule().FindDevices(count, false);
-        log_filename.clear();
-        // The crash a start found is forgotten: the next test's frame would offer its report.
-        document().SetCrashed(false);
-        document().SetCrashDataFile({});
+        zvotest::ForgetTheStart(document());
     }
 
     static CPlxDocument& document() { return *wxGetApp().GetDocument(); }

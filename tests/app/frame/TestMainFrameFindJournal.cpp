@@ -36,6 +36,7 @@
 namespace {
 
 using zvotest::AppEnvironment;
+using zvotest::ClipboardText;
 using zvotest::ExpectDriven;
 
 using Rows = std::vector<std::vector<std::string>>;
@@ -136,14 +137,6 @@ protected:
         for (int k = 0; k < 20 && wxWindow::FindFocus() != window; ++k)
             wxYield();
         return wxWindow::FindFocus() == window;
-    }
-    static wxString ClipboardText()
-    {
-        wxClipboardLocker locker;
-        wxTextDataObject text;
-        if (!locker || !wxTheClipboard->GetData(text))
-            return wxT("<none>");
-        return text.GetText();
     }
 
     AppEnvironment environment;

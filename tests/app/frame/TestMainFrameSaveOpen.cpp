@@ -30,10 +30,7 @@
 namespace {
 
 using P = CDataModuleTestPeer;
-using zvotest::AppEnvironment;
-using zvotest::DialogRecord;
-using zvotest::ExpectBox;
-using zvotest::TraceFile;
+using namespace zvotest;
 
 // What a reopened document must hold again: per block its number, speed, samples of
 // every channel and marks.

@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
@@ -121,6 +122,14 @@ private:
 
     CAcquisitionSettings m_settings;
 };
+
+// The record's parameters from parameter 0 on set to the values.
+inline void SetParameters(CCompChannelSettings& record, std::initializer_list<double> values)
+{
+    int k = 0;
+    for (const double value : values)
+        record.m_parameters[k++] = value;
+}
 
 // The mapped indices a list's entries carry as their data, in the list's order.
 inline std::vector<int> ListedChannels(const wxItemContainer& list)

@@ -23,11 +23,7 @@ CCompChannelSettings IntegralRecord(double p1, double p2, double p3, double p4 =
 {
     CCompChannelSettings record;
     record.m_function_type = 2;
-    record.m_parameters[0] = 1000;
-    record.m_parameters[1] = p1;
-    record.m_parameters[2] = p2;
-    record.m_parameters[3] = p3;
-    record.m_parameters[4] = p4;
+    SetParameters(record, {1000, p1, p2, p3, p4});
     return record;
 }
 
