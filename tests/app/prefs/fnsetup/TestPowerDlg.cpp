@@ -39,6 +39,20 @@ CCompChannelSettings PowerRecord(double speed, double p1, double p2, double p4)
     return record;
 }
 
+// A power record and the dialog filled from it, with the record as it was before.
+struct FilledPowerDialog
+{
+    FilledPowerDialog(double speed, double p1, double p2, double p4)
+        : record(PowerRecord(speed, p1, p2, p4)), stored(record)
+    {
+        dialog.SetDialogParameters(&record);
+    }
+
+    CCompChannelSettings record;
+    const CCompChannelSettings stored;
+    CPowerDlg dialog{nullptr};
+};
+
 // The band's points of the preview: where it starts and how many are filled.
 struct PowerPreviewBand
 {
@@ -118,10 +132,10 @@ TEST(PowerDlg, FillShowsTheBandOnTheGridOfItsResolution)
     const unsigned digits[] = {0, 0, 1, 2};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CCompChannelSettings record = PowerRecord(c.speed, c.p1, c.p2, c.p4);
-        const CCompChannelSettings stored = record;
-        CPowerDlg dialog(nullptr);
-        dialog.SetDialogParameters(&record);
+        FilledPowerDialog filled(c.speed, c.p1, c.p2, c.p4);
+        CCompChannelSettings& record = filled.record;
+        const CCompChannelSettings& stored = filled.stored;
+        CPowerDlg& dialog = filled.dialog;
         EXPECT_TRUE(zvotest::fnsetup::ChangedFields(stored, record).empty());
         EXPECT_EQ(dialog.m_chart->m_graph_style, 1);
         EXPECT_DOUBLE_EQ(dialog.LowCutoff(), c.low);
@@ -257,10 +271,10 @@ TEST(PowerDlg, OkStoresEdgesWithinHalfTheSamplingSpeed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CCompChannelSettings record = PowerRecord(c.speed, c.p1, c.p2, c.p4);
-        const CCompChannelSettings stored = record;
-        CPowerDlg dialog(nullptr);
-        dialog.SetDialogParameters(&record);
+        FilledPowerDialog filled(c.speed, c.p1, c.p2, c.p4);
+        CCompChannelSettings& record = filled.record;
+        const CCompChannelSettings& stored = filled.stored;
+        CPowerDlg& dialog = filled.dialog;
         dialog.GetCompChSettingsFromDialog(&record);
         EXPECT_DOUBLE_EQ(record.m_parameters[1], c.p1_stored);
         EXPECT_DOUBLE_EQ(record.m_parameters[2], c.p2_stored);
