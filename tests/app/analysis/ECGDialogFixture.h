@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>
+#include <wx/spinctrl.h>
 
 #include <cmath>
 #include <functional>

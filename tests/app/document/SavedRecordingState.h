@@ -21,9 +21,7 @@ class SavedRecordingState
 {
 public:
     SavedRecordingState(CPlxDocument& doc, const TempDir& folder)
-        : m_doc(doc),
-          m_views(doc.MainWindowViews()),
-          m_display_time(doc.DisplayTime()),
+        : m_doc(doc), m_views(doc.MainWindowViews()), m_display_time(doc.DisplayTime()),
           m_settings(std::make_unique<CAcquisitionSettings>(doc.GetAcquisitionSettings())),
           m_folder(CDataModuleTestPeer::m_current_file_folder(doc.DataModule())),
           m_user_folder(CDataModuleTestPeer::m_user_folder(doc.DataModule()))

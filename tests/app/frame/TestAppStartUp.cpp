@@ -31,10 +31,7 @@ using namespace zvotest;
 class AppStartUp : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        zvotest::ForgetAnyCrash(document());
-    }
+    void SetUp() override { zvotest::ForgetAnyCrash(document()); }
     void TearDown() override
     {
         zvotest::CloseTheStartedProgram();

@@ -39,7 +39,6 @@
 
 namespace {
 
-
 // The analog word of the simulated unit: a triangle of 2000 sub-samples (200 frames).
 uint16_t LiveTriangleWord(uint64_t sub_sample)
 {

@@ -17,9 +17,7 @@ struct BandPreview
 {
     // The chart painted 500 x 100 on white.
     explicit BandPreview(CZvoBaseChart& preview)
-        : chart(preview),
-          image(PaintedChart(preview, 500, 100)),
-          w(static_cast<int>(preview.m_width)),
+        : chart(preview), image(PaintedChart(preview, 500, 100)), w(static_cast<int>(preview.m_width)),
           h(static_cast<int>(preview.m_height)),
           filled(charttest::ColumnsOfColour(image, h / 2, preview.m_line_colour)),
           cursors(charttest::ColumnsOfColour(image, h / 2, preview.m_cursor_colour))

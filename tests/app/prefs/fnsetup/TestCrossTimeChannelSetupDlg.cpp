@@ -387,7 +387,8 @@ TEST(CrossTimeChannelSetupDlg, DispatcherOpensItAndOnlyOkWrites)
         settings.m_comp_settings[2].m_extra_parameters = CrossTimeTable({0, 1, 2, 3});
         const auto outcome =
             RunFnSetup<CCrossTimeChannelSetupDlg>(settings, 2, nullptr, [&](CCrossTimeChannelSetupDlg& dialog) {
-                ExpectFrame(dialog, "Cross Time Channel Setup Dialog", CCrossTimeChannelSetupDlg::ID_CCROSSTIMECHANNELSETUPDLG, true);
+                ExpectFrame(dialog, "Cross Time Channel Setup Dialog",
+                            CCrossTimeChannelSetupDlg::ID_CCROSSTIMECHANNELSETUPDLG, true);
                 ChooseChannel(*dialog.m_source_combo[0], 1);
                 ChooseEntry(dialog.m_trigger_combo, 1);
                 dialog.m_to_spin->SetValue(2);

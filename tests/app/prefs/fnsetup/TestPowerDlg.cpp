@@ -308,7 +308,8 @@ TEST(PowerDlg, PreviewFillsTheColumnsBetweenTheCursors)
         EXPECT_NEAR(runs[0].second, 0.6 * w, 2);
         const int inside = static_cast<int>(0.4 * w);
         for (int y = 2; y < preview.h - 1; y += 7)
-            EXPECT_TRUE(charttest::SameColour(charttest::PixelAt(preview.image, inside, y), preview.chart.m_line_colour))
+            EXPECT_TRUE(
+                charttest::SameColour(charttest::PixelAt(preview.image, inside, y), preview.chart.m_line_colour))
                 << y;
     }
 }
