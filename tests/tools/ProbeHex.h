@@ -4,7 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <istream>
+#include <iostream>
+#include <sstream>
 #include <string>
 
 namespace probe {
@@ -20,6 +21,25 @@ inline double ReadDouble(std::istream& in)
 inline void WriteHex(double v)
 {
     std::printf(" %a", v);
+}
+
+// Answers standard input a line at a time: `answer` gets the line's first word, the rest of
+// the line to read and the whole line, and says whether it knew the word; an unknown word is
+// answered with `unknown`. Every answer ends its line and is flushed, so a client can wait
+// for it.
+template <class Answer> int AnswerLines(Answer answer, const char* unknown)
+{
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::istringstream in(line);
+        std::string command;
+        in >> command;
+        if (!answer(command, in, line))
+            std::printf("%s", unknown);
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    return 0;
 }
 
 } // namespace probe

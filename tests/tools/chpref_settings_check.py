@@ -6,6 +6,7 @@ line. Each expected record is one argument "title|ch1,ch2,ch3,ch4" or
 import sys
 import zipfile
 
+import file_check
 from fnsetup_settings_check import records
 
 
@@ -41,10 +42,7 @@ def check(path, expected):
 
 
 def main():
-    failures = check(sys.argv[1], sys.argv[2:])
-    for failure in failures:
-        print(failure)
-    return 1 if failures else 0
+    return file_check.run(check)
 
 
 if __name__ == "__main__":

@@ -2,7 +2,9 @@
 beats, pressure-volume loops, action potentials, calcium transients) and their relaxation fits, with the synthetic
 cycle shapes the checks draw them on; shared by the checks of the rows and of the modules'
 passes."""
+import csv
 import math
+import os
 
 import numpy as np
 from scipy.optimize import curve_fit
@@ -83,6 +85,40 @@ def relaxation(x, d, rate, minimum, first, end, floor, origin=0):
     return last, len(values), taus
 
 
+def reference_ecg():
+    """Lead MLII of the reference recording (tests/data/ecg, 360 samples a second) in mV as
+    float32, and the samples of its annotated beats (the rhythm notes "+" left out)."""
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "ecg")
+    with open(os.path.join(folder, "mitbih-100-0-10min.csv")) as f:
+        mlii = np.array([float(r["MLII_mV"]) for r in csv.DictReader(f)], dtype=f32)
+    with open(os.path.join(folder, "mitbih-100-0-10min-annotations.csv")) as f:
+        r_waves = [int(r["sample"]) for r in csv.DictReader(f) if r["symbol"] != "+"]
+    return mlii, r_waves
+
+
+def next_rise(detection, k, end, upper):
+    """The first index from k on (end at the most) where detection is above upper."""
+    while k < end and detection[k] <= upper:
+        k += 1
+    return k
+
+
+def next_fall(detection, k, end, lower):
+    """The first index from k on (end at the most) where detection is at lower or below."""
+    while k < end and detection[k] > lower:
+        k += 1
+    return k
+
+
+def lowest_point(data, w, e, m):
+    """The earliest index of the lowest of data[w:e] when it is below data[w], else m."""
+    best = data[w]
+    for i in range(w, e):
+        if data[i] < best:
+            best, m = data[i], i
+    return m
+
+
 def find_min_indices(data, detection, count, upper, lower, start, stop):
     """The cycle boundaries: the lowest data point before each rise of detection above upper,
     searched up to where detection next falls to lower or below; only those strictly inside
@@ -92,27 +128,18 @@ def find_min_indices(data, detection, count, upper, lower, start, stop):
     if 0 <= stop < end:
         end = stop
     end = min(end, len(data))
-    k = first
-    while k < end and detection[k] <= upper:
-        k += 1
+    k = next_rise(detection, first, end, upper)
     if k >= end:
         return []
     found, w, m = [], first, first
     while k < end:
-        e = k + 1
-        while e < end and detection[e] > lower:
-            e += 1
-        best = data[w]
-        for i in range(w, e):
-            if data[i] < best:
-                best, m = data[i], i
+        e = next_fall(detection, k + 1, end, lower)
+        m = lowest_point(data, w, e, m)
         if e < count and w <= m:
             if 0 < m and first < m < end:
                 found.append(m)
             w = m = e
-        k = e + 1
-        while k < end and detection[k] <= upper:
-            k += 1
+        k = next_rise(detection, e + 1, end, upper)
     return found
 
 

@@ -5,6 +5,8 @@ result lines, every line ended by a line feed. png PATH / jpg PATH: a real image
 kind (its signature) that is not tiny. Prints OK or the failures; exits 1 on a failure."""
 import sys
 
+import file_check
+
 
 def check_text(path, rows):
     data = open(path, "rb").read()
@@ -42,11 +44,7 @@ def check_image(path, kind):
 def main():
     kind, path = sys.argv[1], sys.argv[2]
     failures = check_text(path, int(sys.argv[3])) if kind == "text" else check_image(path, kind)
-    for f in failures:
-        print("FAIL", f)
-    if not failures:
-        print("OK")
-    return 1 if failures else 0
+    return file_check.verdict(failures)
 
 
 if __name__ == "__main__":

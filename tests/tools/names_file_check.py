@@ -3,6 +3,8 @@ the command line, each followed by a line feed, in UTF-8 without a byte-order ma
 header, no quoting, no carriage return. Prints what differs and exits 1 then."""
 import sys
 
+import file_check
+
 
 def check(path, names):
     with open(path, "rb") as handle:
@@ -19,10 +21,7 @@ def check(path, names):
 
 
 def main():
-    failures = check(sys.argv[1], sys.argv[2:])
-    for failure in failures:
-        print(failure)
-    return 1 if failures else 0
+    return file_check.run(check)
 
 
 if __name__ == "__main__":

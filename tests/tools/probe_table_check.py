@@ -7,6 +7,8 @@ failures; exits 1 on a failure."""
 import math
 import sys
 
+import file_check
+
 TM_560 = [
     -7.7924862704, -7.597284446, -7.3967431263, -7.1914091876, -6.9814016838, -6.7667500122, -6.5476537347,
     -6.3242130103, -6.0965781556, -5.8649008097, -5.6293584638, -5.3901371436, -5.1474051494, -4.9013979946,
@@ -54,11 +56,7 @@ def main():
             failures.append("%s: want %.12g" % (line.strip(), want))
     if count == 0:
         failures.append("no values")
-    for f in failures:
-        print("FAIL", f)
-    if not failures:
-        print("OK")
-    return 1 if failures else 0
+    return file_check.verdict(failures)
 
 
 if __name__ == "__main__":

@@ -5,6 +5,8 @@ import subprocess
 import sys
 import zipfile
 
+import file_check
+
 
 def check(path, names):
     failures = []
@@ -26,10 +28,7 @@ def check(path, names):
 
 
 def main():
-    failures = check(sys.argv[1], sys.argv[2:])
-    for failure in failures:
-        print(failure)
-    return 1 if failures else 0
+    return file_check.run(check)
 
 
 if __name__ == "__main__":

@@ -7,7 +7,6 @@ import re
 import subprocess
 import sys
 import tempfile
-import zipfile
 
 import zipcheck
 
@@ -83,14 +82,7 @@ def main():
     probe = zipcheck.probe(build, "analysis_settings_probe")
     failures = []
     with tempfile.TemporaryDirectory() as folder:
-        written = subprocess.run([probe, "write", folder], capture_output=True, text=True, check=True)
-        path = written.stdout.split("\n")[0]
-        with zipfile.ZipFile(path) as archive:
-            bad = archive.testzip()
-            if bad is not None:
-                failures.append("%s: damaged entry %s" % (path, bad))
-            views = archive.read("Views.txt").decode("utf-8")
-        zipcheck.unzip_test(path, failures)
+        path, views = zipcheck.written_views(probe, folder, failures)
         section = check_views(views, failures)
         read = subprocess.run([probe, "read", path, os.path.join(folder, "read")], capture_output=True,
                               check=True).stdout.decode("utf-8")

@@ -5,20 +5,17 @@ the beat boundaries found on dP/dt or on the pressure level at several sensitivi
 of each beat and the results graph's window. Synthetic ventricular and arterial pressures
 with an ECG; then pressures beating with the reference beats of lead MLII of
 tests/data/ecg, that lead as the ECG the end-diastoles are taken from."""
-import csv
-import os
 import sys
 
 import numpy as np
 
 from cycle_row_reference import (BP_FITTED_COLUMNS, BP_INDEX_COLUMNS, FIT_TOLERANCE, arterial, bp_row, ecg_train, f32, find_min_indices,
-                                 ventricular)
-from zvoprobe import Checks, counted, run
+                                 reference_ecg, ventricular)
+from zvoprobe import Checks, counted, run, split_counted
 
 build = sys.argv[1]
 check = Checks()
 rng = np.random.default_rng(83)
-HERE = os.path.dirname(os.path.abspath(__file__))
 DISPLAY_MAX, DISPLAY_MIN = 150.0, -10.0
 SENSITIVITY = 34
 
@@ -93,11 +90,6 @@ class Recording:
         d4 = deriv(d3, self.rate, 12)
         extremes = slope_extremes(self.scaled, DISPLAY_MAX, DISPLAY_MIN, self.rate)
         return smoothed, dpdt, d2, d3, d4, extremes
-
-
-def split_counted(values, at):
-    n = int(values[at])
-    return values[at + 1:at + 1 + n], at + 1 + n
 
 
 def check_series(what, rec, smoothing):
@@ -238,11 +230,7 @@ for name, smoothing, on_slope, sensitivity, start, end, least in cases:
 
 # ---- Lead MLII of the reference recording as the ECG, the pressures beating with its
 # annotated beats, 40 seconds.
-folder = os.path.join(HERE, "..", "data", "ecg")
-with open(os.path.join(folder, "mitbih-100-0-10min.csv")) as f:
-    mlii = np.array([float(r["MLII_mV"]) for r in csv.DictReader(f)], dtype=f32)
-with open(os.path.join(folder, "mitbih-100-0-10min-annotations.csv")) as f:
-    r_waves = [int(r["sample"]) for r in csv.DictReader(f) if r["symbol"] != "+"]
+mlii, r_waves = reference_ecg()
 ecg_rate = 360.0
 n = int(40 * ecg_rate)
 phase = np.zeros(n)

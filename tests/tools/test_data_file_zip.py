@@ -24,25 +24,11 @@ SETTINGS_NAMES = [n for n in DATA_NAMES if not n.startswith("blk") and n not in 
 SETUP_NAMES = [n for n in SETTINGS_NAMES if n != "out_seq.txt"]
 
 
-def ordered(names):
-    """The names with each block's channel files in channel order."""
-    out, run = [], []
-    for name in names + [None]:
-        if name is not None and name.endswith(".dat"):
-            run.append(name)
-            continue
-        out += sorted(run)
-        run = []
-        if name is not None:
-            out.append(name)
-    return out
-
-
 def check_archive(path, expected_names, failures):
     with zipfile.ZipFile(path) as archive:
         infos = archive.infolist()
         names = [info.filename for info in infos]
-        if ordered(names) != expected_names:
+        if zipcheck.in_channel_order(names) != expected_names:
             failures.append("%s: names %s" % (path, names))
         bad = archive.testzip()
         if bad is not None:

@@ -10,23 +10,11 @@ import random
 import sys
 
 import numpy as np
-from scipy.optimize import linprog
 from scipy.stats import pearsonr
 
+from faults import check, close, failures
 from fitprobe_client import ask, number, numbers
-
-failures = []
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        if len(failures) <= 15:
-            print("FAIL", what)
-
-
-def close(a, b, tol):
-    return abs(a - b) <= tol * max(1.0, abs(b))
+from lad_reference import lad_minimum
 
 
 def f6(v):
@@ -99,18 +87,6 @@ def check_least_squares(rng):
         check(close(r, r_ref, 1e-10), "model %d r %r, pearsonr %r" % (model, r, r_ref))
         ref_sse = expression_sse(model, c, x, y)
         check(close(sse, ref_sse, 1e-10), "model %d sse %r, expression gives %r" % (model, sse, ref_sse))
-
-
-def lad_minimum(x, y, d):
-    """Minimal sum of |residuals| and a minimiser, by HiGHS."""
-    m, p = len(x), d + 1
-    design = np.vander(x, p, increasing=True)
-    cost = np.r_[np.zeros(p), np.ones(2 * m)]
-    equal = np.hstack([design, np.eye(m), -np.eye(m)])
-    bounds = [(None, None)] * p + [(0, None)] * (2 * m)
-    best = linprog(cost, A_eq=equal, b_eq=y, bounds=bounds, method="highs")
-    assert best.status == 0
-    return best.fun, best.x[:p]
 
 
 def is_unique_optimum(x, y, c):

@@ -9,7 +9,6 @@ objective no more than 1e-9 relative above that of linprog's coefficients.
 
 usage: test_flowhead_calibration.py <build dir>"""
 import math
-import os
 import subprocess
 import sys
 
@@ -17,20 +16,14 @@ import numpy as np
 from scipy import sparse
 from scipy.optimize import linprog
 
+import faults
+import zipcheck
+from faults import check
+
 BINS = 1001
 CALIBRATED, NO_STROKE, NO_ACCEPTED, NO_FIT = 0, 1, 2, 3
 FINE_STEP = {3}
 BUILT_IN = {22, 32, 33}
-
-failures = []
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        if len(failures) <= 20:
-            print("FAIL", what)
-
 
 def f32(x):
     return float(np.float32(x))
@@ -187,10 +180,7 @@ def calibrate(values, model, speed, baseline, volume, slope, c1, c2):
 # ---- The program's answer.
 
 def probe_path():
-    path = os.path.join(sys.argv[1], "tests", "tools", "flowhead_probe", "flowhead_probe")
-    if not os.path.exists(path):
-        sys.exit("flowhead_probe not built: " + path)
-    return path
+    return zipcheck.probe(sys.argv[1], "flowhead_probe")
 
 
 def hexs(values):
@@ -402,11 +392,7 @@ def main():
     check(abs(b_want["f0"] * (0.0386 + 0.0037 - 0.0024) / 0.0386 / b_want["f0"] - 1.034) < 1e-3 and x1 == 200,
           "built-in characteristic at x = 1")
 
-    if failures:
-        print("%d failures" % len(failures))
-        return 1
-    print("ok: %d runs" % len(names))
-    return 0
+    return faults.finish("%d runs" % len(names))
 
 
 if __name__ == "__main__":

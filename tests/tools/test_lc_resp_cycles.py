@@ -10,7 +10,7 @@ import sys
 import numpy as np
 
 from cycle_row_reference import f32, find_max_vctr_indices, find_min_indices, lc_row, moving_average, resp_row
-from zvoprobe import Checks, counted, run
+from zvoprobe import Checks, counted, run, split_counted
 
 build = sys.argv[1]
 check = Checks()
@@ -26,25 +26,6 @@ def running_slope(values, rate):
     out = np.zeros(len(x))
     out[10:] = (sums[10:] - sums[7:-3]) * scale
     return out
-
-
-def split_counted(values, at):
-    n = int(values[at])
-    return values[at + 1:at + 1 + n], at + 1 + n
-
-
-def compare_rows(what, got, at, rows, width, index_columns):
-    count = int(got[at])
-    check.true("%s: %d rows, expected %d" % (what, count, len(rows)), count == len(rows))
-    flat = got[at + 1:]
-    if count != len(rows) or len(flat) != width * count:
-        check.true("%s: %d values per row" % (what, width), False)
-        return
-    for j, row in enumerate(rows):
-        for k in range(width):
-            value, want = flat[width * j + k], row[k]
-            good = value == want if k in index_columns else abs(value - want) <= 1e-6 * max(abs(want), 1.0)
-            check.true("%s cycle %d column %d: %r, expected %r" % (what, j, k, value, want), good)
 
 
 def scaled_of(x, display):
@@ -79,7 +60,7 @@ def check_lc(what, x, rate, settings, start, end, display, least):
     longest = max((int(r[18]) - int(r[17]) for r in rows), default=0)
     check.true(what + ": %d contractions, at least %d expected" % (len(rows), least), len(rows) >= least)
     check.true(what + ": window %d, expected %d" % (window, int(longest * 1.2)), window == int(longest * 1.2))
-    compare_rows(what, got, at, rows, 19, LC_INDEX_COLUMNS)
+    check.rows(what, got, at, rows, 19, LC_INDEX_COLUMNS)
     return rows
 
 
@@ -107,7 +88,7 @@ def check_resp(what, v, p, rate, settings, start, end, display, least):
     longest = max((b - a for a, b in zip(want, want[1:])), default=0)
     check.true(what + ": %d breaths, at least %d expected" % (len(rows), least), len(rows) >= least)
     check.true(what + ": window %d, expected %d" % (window, int(longest * 1.2)), window == int(longest * 1.2))
-    compare_rows(what, got, at, rows, 17, RESP_INDEX_COLUMNS)
+    check.rows(what, got, at, rows, 17, RESP_INDEX_COLUMNS)
     return rows
 
 

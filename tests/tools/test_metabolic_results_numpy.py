@@ -16,25 +16,8 @@ import tempfile
 
 import numpy as np
 
-from test_metabolic_rows_numpy import ramp_test, run_probe
+from test_metabolic_rows_numpy import ramp_test, run_probe, zones_of
 from zvoprobe import Checks, probe_path
-
-MIN_PCT = [50, 60, 70, 80, 90]
-MAX_PCT = [60, 70, 80, 90, 100]
-
-
-def zones_of(hr, basis):
-    low = [p * basis // 100 for p in MIN_PCT]
-    high = [p * basis // 100 for p in MAX_PCT]
-    out = []
-    for h in hr:
-        zone = -1
-        for z in range(5):
-            if low[z] <= h < high[z]:
-                zone = z
-        out.append(zone)
-    return np.array(out)
-
 
 def expected(p):
     vo2, vco2, hr, zone = p["vo2"], p["vco2"], p["hr"], p["zone"]

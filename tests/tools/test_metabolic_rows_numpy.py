@@ -27,6 +27,24 @@ VOLUME_COLUMNS = {1: [11, 13, 14], 0: [14]}
 ROLES = {1: dict(vo2=4, vco2=5, ve=14, watts=15, ree=7, hr=16, fat=17, carbs=18),
          0: dict(vo2=4, vco2=5, ve=14, watts=15, ree=7, hr=16, fat=9, carbs=10)}
 
+# The heart-rate zones: zone z from MIN_PCT[z] to below MAX_PCT[z] percent of the basis.
+MIN_PCT = [50, 60, 70, 80, 90]
+MAX_PCT = [60, 70, 80, 90, 100]
+
+
+def zones_of(hr, basis):
+    """The zone of each heart rate, -1 outside them all."""
+    low = [p * basis // 100 for p in MIN_PCT]
+    high = [p * basis // 100 for p in MAX_PCT]
+    out = []
+    for h in hr:
+        zone = -1
+        for z in range(5):
+            if low[z] <= h < high[z]:
+                zone = z
+        out.append(zone)
+    return np.array(out)
+
 
 def ramp_test(mode):
     """The five channels one after the other. Breath by breath the volume rises and falls by

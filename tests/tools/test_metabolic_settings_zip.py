@@ -9,7 +9,6 @@ import re
 import subprocess
 import sys
 import tempfile
-import zipfile
 
 import zipcheck
 
@@ -57,14 +56,7 @@ def main():
     failures = []
     zones = [50, 60, 60, 70, 70, 80, 80, 90, 90, 100]
     with tempfile.TemporaryDirectory() as folder:
-        written = subprocess.run([probe, "write", folder], capture_output=True, text=True, check=True)
-        path = written.stdout.split("\n")[0]
-        with zipfile.ZipFile(path) as archive:
-            bad = archive.testzip()
-            if bad is not None:
-                failures.append("%s: damaged entry %s" % (path, bad))
-            views = archive.read("Views.txt").decode("utf-8")
-        zipcheck.unzip_test(path, failures)
+        path, views = zipcheck.written_views(probe, folder, failures)
         found = records(views)
         if 3 not in found or 4 not in found:
             failures.append("Views.txt: records of types %r" % sorted(found))

@@ -8,24 +8,13 @@ import math
 import random
 
 import numpy as np
-from scipy.optimize import linprog
 from scipy.stats import linregress
 
+from faults import check, close, failures
 from fitprobe_client import ask, number, numbers
+from lad_reference import lad_minimum
 
-failures = []
 f32 = np.float32
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        if len(failures) <= 15:
-            print("FAIL", what)
-
-
-def close(a, b, tol):
-    return abs(a - b) <= tol * max(1.0, abs(b))
 
 
 def cells(values):
@@ -59,17 +48,6 @@ def reference(form, x, y):
     fit = linregress(x, np.log(y - c))
     p = math.exp(fit.intercept)
     return (lambda a: p * math.exp(fit.slope * a) + c), fit.rvalue
-
-
-def lad_minimum(x, y, d):
-    m, p = len(x), d + 1
-    design = np.vander(x, p, increasing=True)
-    cost = np.r_[np.zeros(p), np.ones(2 * m)]
-    equal = np.hstack([design, np.eye(m), -np.eye(m)])
-    bounds = [(None, None)] * p + [(0, None)] * (2 * m)
-    best = linprog(cost, A_eq=equal, b_eq=y, bounds=bounds, method="highs")
-    assert best.status == 0
-    return best.fun
 
 
 rng = random.Random(11)
@@ -114,7 +92,7 @@ for (form, order, x, y), a in zip(cases, answers):
     check(close(sse, float(np.sum((y - mine) ** 2)), 1e-12), "%s: sse %r" % (what, sse))
     if form == 1:
         check(r_shown == 0, "%s: R shown" % what)
-        minimum = lad_minimum(x, y, order)
+        minimum, _ = lad_minimum(x, y, order)
         deviation = float(np.sum(np.abs(y - np.array([evaluate(text, v) for v in x]))))
         check(close(deviation, minimum, 1e-8), "%s: deviation %r, linprog %r" % (what, deviation, minimum))
         lad = next(lad_iter)

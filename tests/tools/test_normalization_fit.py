@@ -6,21 +6,11 @@ import random
 
 import numpy as np
 
+from faults import check, close, failures
 from fitprobe_client import ask, number, numbers
 
-failures = []
 f32 = np.float32
 WIRE = 5.14159
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        print("FAIL", what)
-
-
-def close(a, b, tol):
-    return abs(a - b) <= tol * max(1.0, abs(b))
 
 
 def expected(xs, fs, d, length, pressure, ratio):

@@ -6,20 +6,17 @@ chart's two traces, the cycle boundaries at the detection thresholds, the rows o
 transient and the results graph's window, and the average-cycle export's bytes. Synthetic potentials and transients with noise, the
 decay time constant of a clean transient against scipy's curve fit, and lead MLII of
 tests/data/ecg taken through both passes as a signal with sharp rises."""
-import csv
-import os
 import sys
 
 import numpy as np
 from scipy.optimize import curve_fit
 
-from cycle_row_reference import ap_row, ca_row, f32, find_min_indices
-from zvoprobe import Checks, counted, run
+from cycle_row_reference import ap_row, ca_row, f32, find_min_indices, reference_ecg
+from zvoprobe import Checks, counted, run, split_counted
 
 build = sys.argv[1]
 check = Checks()
 rng = np.random.default_rng(84)
-HERE = os.path.dirname(os.path.abspath(__file__))
 AP_INDEX_COLUMNS = set(range(17, 26))
 CA_INDEX_COLUMNS = set(range(20, 24))
 
@@ -47,32 +44,6 @@ def lower_trace(d, low, high):
     if span == 0:
         return np.zeros(len(d), f32)
     return ((d.astype(float) - low) / span * 0.5).astype(f32)
-
-
-def split_counted(values, at):
-    n = int(values[at])
-    return values[at + 1:at + 1 + n], at + 1 + n
-
-
-def compare_row(what, got, expected, index_columns):
-    for k in range(len(expected)):
-        if k in index_columns:
-            check.true("%s column %d: %r, expected %r" % (what, k, got[k], expected[k]), got[k] == expected[k])
-        else:
-            scale = max(abs(expected[k]), 1.0)
-            check.true("%s column %d: %r, expected %r" % (what, k, got[k], expected[k]),
-                       abs(got[k] - expected[k]) <= 1e-6 * scale)
-
-
-def compare_rows(what, got, at, rows, width, index_columns):
-    count = int(got[at])
-    check.true("%s: %d rows, expected %d" % (what, count, len(rows)), count == len(rows))
-    flat = got[at + 1:]
-    if count != len(rows) or len(flat) != width * count:
-        check.true("%s: %d values per row" % (what, width), False)
-        return
-    for k, row in enumerate(rows):
-        compare_row("%s cycle %d" % (what, k), flat[width * k:width * (k + 1)], row, index_columns)
 
 
 def compare_chart(what, chart, scaled, derivative, low, high):
@@ -116,7 +87,7 @@ def check_ap(what, x, rate, settings, start, end, display, least):
             longest = max(longest, last - first)
     check.true(what + ": %d potentials, at least %d expected" % (len(rows), least), len(rows) >= least)
     check.true(what + ": window %d, expected %d" % (window, int(longest * 1.2)), window == int(longest * 1.2))
-    compare_rows(what, got, at, rows, 26, AP_INDEX_COLUMNS)
+    check.rows(what, got, at, rows, 26, AP_INDEX_COLUMNS)
     return rows
 
 
@@ -155,7 +126,7 @@ def check_ca(what, x, rate, levels, start, end, display, least):
     check.true(what + ": boundaries %s, expected %s" % (list(bounds[:6]), want[:6]), list(bounds) == want)
     check.true(what + ": %d transients, at least %d expected" % (len(rows), least), len(rows) >= least)
     check.true(what + ": window %d, expected %d" % (window, expected_window), window == expected_window)
-    compare_rows(what, got, at, rows, 24, CA_INDEX_COLUMNS)
+    check.rows(what, got, at, rows, 24, CA_INDEX_COLUMNS)
     return rows
 
 
@@ -217,11 +188,7 @@ for what, export_rate, averages in [("values", 1000.0, values), ("no average", 3
 
 # ---- Lead MLII of the reference recording, 20 seconds at 360 per second: the R waves are
 # the sharp rises.
-folder = os.path.join(HERE, "..", "data", "ecg")
-with open(os.path.join(folder, "mitbih-100-0-10min.csv")) as f:
-    mlii = np.array([float(r["MLII_mV"]) for r in csv.DictReader(f)], dtype=f32)
-with open(os.path.join(folder, "mitbih-100-0-10min-annotations.csv")) as f:
-    r_waves = [int(r["sample"]) for r in csv.DictReader(f) if r["symbol"] != "+"]
+mlii, r_waves = reference_ecg()
 ecg_rate = 360.0
 n = int(20 * ecg_rate)
 lead = mlii[:n]

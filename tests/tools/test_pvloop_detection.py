@@ -11,7 +11,7 @@ import sys
 
 import numpy as np
 
-from cycle_row_reference import PV_INDEX_COLUMNS, f32, pv_row
+from cycle_row_reference import PV_INDEX_COLUMNS, f32, lowest_point, next_fall, next_rise, pv_row
 from pvloop_reference import BEATS, P_RANGE, PERIOD, RATE, V_RANGE, fraction, occlusion_run, series_text
 from zvoprobe import Checks, run
 
@@ -44,25 +44,16 @@ def find_min_indices(data, detection, count, t1, t2, start, stop):
     detection next falls to the lower threshold; kept strictly inside (start, stop)."""
     upper, lower = max(t1, t2), min(t1, t2)
     end, limit = count, count if stop < 0 else stop
-    k = 0
-    while k < end and detection[k] <= upper:
-        k += 1
+    k = next_rise(detection, 0, end, upper)
     w, m, found = 0, -1, []
     while k < end:
-        e = k + 1
-        while e < end and detection[e] > lower:
-            e += 1
-        best = data[w]
-        for i in range(w, e):
-            if data[i] < best:
-                best, m = data[i], i
+        e = next_fall(detection, k + 1, end, lower)
+        m = lowest_point(data, w, e, m)
         if m > 0 and m >= w:
             if start < m < limit:
                 found.append(m)
             w = e
-        k = e + 1
-        while k < end and detection[k] <= upper:
-            k += 1
+        k = next_rise(detection, e + 1, end, upper)
     return found
 
 

@@ -9,26 +9,19 @@ scipy.stats.linregress. The known parallel volume must be recovered.
 
 usage: test_saline_bolus.py <build dir>"""
 import math
-import os
 import subprocess
 import sys
 
 import numpy as np
 from scipy import stats
 
+import faults
+import zipcheck
+from faults import check
+
 CALCULATED, TOO_FEW_CYCLES, NOT_FINITE = 0, 1, 2
 PARALLEL = 30.0
 YMAX, YMIN = 400.0, 0.0
-
-failures = []
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        if len(failures) <= 20:
-            print("FAIL", what)
-
 
 f32 = np.float32
 
@@ -137,10 +130,7 @@ def transcribe(pressure, volume, c1, c2, ymax, ymin, alpha):
 # ---- The probe.
 
 def probe_path():
-    path = os.path.join(sys.argv[1], "tests", "tools", "salinebolus_probe", "salinebolus_probe")
-    if not os.path.exists(path):
-        sys.exit("salinebolus_probe not built: " + path)
-    return path
+    return zipcheck.probe(sys.argv[1], "salinebolus_probe")
 
 
 def request(case):
@@ -235,11 +225,7 @@ def main():
     check(results["no wash-in"][0]["status"] == NOT_FINITE, "equal EDVs: no line")
     check(results["alpha 0"][0]["status"] == NOT_FINITE, "alpha 0: no finite values")
 
-    if failures:
-        print("%d failures" % len(failures))
-        return 1
-    print("ok: %d runs" % len(names))
-    return 0
+    return faults.finish("%d runs" % len(names))
 
 
 if __name__ == "__main__":

@@ -27,24 +27,11 @@ SPAN_NAMES = [
 CUTS = [("blk0", "blk0", 2500, 500, 2), ("blk1", "blk1", 0, 375, 3)]
 
 
-def in_channel_order(names):
-    out, run = [], []
-    for name in names + [None]:
-        if name is not None and name.endswith(".dat"):
-            run.append(name)
-            continue
-        out += sorted(run)
-        run = []
-        if name is not None:
-            out.append(name)
-    return out
-
-
 def check_span(span, whole, failures):
     with zipfile.ZipFile(span) as archive, zipfile.ZipFile(whole) as full:
         infos = archive.infolist()
         names = [info.filename for info in infos]
-        if in_channel_order(names) != SPAN_NAMES:
+        if zipcheck.in_channel_order(names) != SPAN_NAMES:
             failures.append("names %s" % names)
         bad = archive.testzip()
         if bad is not None:

@@ -69,10 +69,45 @@ def unzip_test(path, failures, entries=()):
         failures.append("%s: unzip -t: %s" % (path, result.stdout + result.stderr))
 
 
+def in_channel_order(names):
+    """The entry names with each run of a block's channel files (".dat") sorted, so that they
+    stand in channel order; the other names keep their places."""
+    out, run = [], []
+    for name in names + [None]:
+        if name is not None and name.endswith(".dat"):
+            run.append(name)
+            continue
+        out += sorted(run)
+        run = []
+        if name is not None:
+            out.append(name)
+    return out
+
+
 def finish(failures):
     for failure in failures:
         print("FAIL", failure)
     sys.exit(1 if failures else 0)
+
+
+def checked_views(path, failures):
+    """The text of the archive's "Views.txt", its entries checked by zipfile and by unzip -t
+    on the way (a damaged one is a failure)."""
+    with zipfile.ZipFile(path) as archive:
+        bad = archive.testzip()
+        if bad is not None:
+            failures.append("%s: damaged entry %s" % (path, bad))
+        views = archive.read("Views.txt").decode("utf-8")
+    unzip_test(path, failures)
+    return views
+
+
+def written_views(probe, folder, failures):
+    """Has the probe write its file into the folder; the file's path and its "Views.txt" as
+    checked_views reads it."""
+    written = subprocess.run([probe, "write", folder], capture_output=True, text=True, check=True)
+    path = written.stdout.split("\n")[0]
+    return path, checked_views(path, failures)
 
 
 def saved_views(build, test, variable, failures):
@@ -89,13 +124,7 @@ def saved_views(build, test, variable, failures):
         if run.returncode != 0 or not os.path.exists(path):
             failures.append("the GUI test program saved no file:\n%s" % run.stdout[-3000:])
             return None
-        with zipfile.ZipFile(path) as archive:
-            bad = archive.testzip()
-            if bad is not None:
-                failures.append("%s: damaged entry %s" % (path, bad))
-            views = archive.read("Views.txt").decode("utf-8")
-        unzip_test(path, failures)
-    return views
+        return checked_views(path, failures)
 
 
 def analysis_record(views, analysis_type):

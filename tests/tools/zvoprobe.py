@@ -31,6 +31,12 @@ def run(build_dir, commands, program="algoprobe"):
     return [np.array(line.split(), dtype=float) for line in lines]
 
 
+def split_counted(values, at):
+    """The values counted at values[at] (the count, then the values), and the index after."""
+    n = int(values[at])
+    return values[at + 1:at + 1 + n], at + 1 + n
+
+
 class Checks:
     """Collects failures and reports them all at the end."""
 
@@ -52,6 +58,28 @@ class Checks:
     def true(self, what, condition):
         if not condition:
             self.failures.append(what)
+
+    def row(self, what, got, expected, index_columns):
+        """A row against its transcription: the index columns exactly, the others to 1e-6
+        relative (absolute below 1)."""
+        for k in range(len(expected)):
+            if k in index_columns:
+                good = got[k] == expected[k]
+            else:
+                good = abs(got[k] - expected[k]) <= 1e-6 * max(abs(expected[k]), 1.0)
+            self.true("%s column %d: %r, expected %r" % (what, k, got[k], expected[k]), good)
+
+    def rows(self, what, got, at, rows, width, index_columns):
+        """The rows the probe answered from got[at] on (their count, then width values a row)
+        against the transcription's, each as row() holds it."""
+        count = int(got[at])
+        self.true("%s: %d rows, expected %d" % (what, count, len(rows)), count == len(rows))
+        flat = got[at + 1:]
+        if count != len(rows) or len(flat) != width * count:
+            self.true("%s: %d values per row" % (what, width), False)
+            return
+        for j, row in enumerate(rows):
+            self.row("%s cycle %d" % (what, j), flat[width * j:width * (j + 1)], row, index_columns)
 
     def finish(self):
         for f in self.failures:

@@ -21,8 +21,7 @@ class AnalysisDialogFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                               wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(wxGetApp(), wxSize(800, 600));
         AddRecordedBlock(document.Module(), 0, 1000, 3000, 2, {});
         AddRecordedBlock(document.Module(), 1, 250, 700, 3, {});
         document.Module().UpdateBlockList();

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>
+#include <wx/spinctrl.h>
 
 #include <cmath>
 #include <functional>
@@ -66,8 +67,7 @@ class ECGDialogTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                               wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(wxGetApp(), wxSize(800, 600));
         document.doc.SetFileName(wxT("/lab/rat 7.zvo"));
     }
     void TearDown() override
@@ -89,6 +89,14 @@ protected:
         frame->SetAnalysisDialog(Dialog::ANALYSIS_TYPE, dialog);
         dialog->UpdateDialogWithData(&document.doc);
         return dialog;
+    }
+    // The dialog's parameters calculated over the whole ECG, averaging `average` cycles a group.
+    void CalculateWholeEcg(Dialog* d, int average)
+    {
+        document.doc.GetDisplayWindow().SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
+        d->m_average_spin->SetValue(average);
+        d->m_classifier_changed = true;
+        d->CalculateECGParameters();
     }
     void Store(const std::vector<double>& numbers, std::vector<int32_t> channels = {})
     {

@@ -75,21 +75,12 @@ TEST_F(AnalysisTemplatesTest, SavedFileHoldsTheRecordAfterTheControls)
     dialog->m_data_name = wxT("ECG Data");
     dialog->saved_value = 7.125;
     const wxString path = Path(wxT("ecg set-up.zvoatf"));
-    wxString message, wildcard, file_name;
-    long style = 0;
-    auto answer = zvotest::ExpectDriven<wxFileDialog>([&](wxFileDialog& files) {
-        message = files.GetMessage();
-        wildcard = files.GetWildcard();
-        file_name = files.GetFilename();
-        style = files.GetWindowStyle();
-        files.SetPath(path);
-        return int(wxID_OK);
-    });
-    wxTEST_DIALOG(Press(dialog, Base::ID_SAVE_TEMPLATE), answer);
-    EXPECT_EQ(message, "Choose a file");
-    EXPECT_EQ(wildcard, "Zarvo Analysis Template file (*.zvoatf)|*.zvoatf");
-    EXPECT_EQ(file_name, "ECG Data.zvoatf"); // the name shown with the filter's extension
-    EXPECT_EQ(style & (wxFD_SAVE | wxFD_OVERWRITE_PROMPT), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    zvotest::ChooserSeen seen;
+    wxTEST_DIALOG(Press(dialog, Base::ID_SAVE_TEMPLATE), zvotest::ExpectChooserOn(path, seen));
+    EXPECT_EQ(seen.message, "Choose a file");
+    EXPECT_EQ(seen.wildcard, "Zarvo Analysis Template file (*.zvoatf)|*.zvoatf");
+    EXPECT_EQ(seen.file_name, "ECG Data.zvoatf"); // the name shown with the filter's extension
+    EXPECT_EQ(seen.style & (wxFD_SAVE | wxFD_OVERWRITE_PROMPT), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     EXPECT_EQ(dialog->Count("SaveParameterData"), 1);
     EXPECT_EQ(dialog->m_calc_data.m_parameters, std::vector<double>{7.125});
     EXPECT_EQ(zvotest::FileBytes(path), zvotest::WrittenText(dialog->m_calc_data));

@@ -656,13 +656,7 @@ TEST_F(CalculationsDialogBaseTest, ScreenshotOfTheDialog)
     dialog->m_num_cycles = 12;
     dialog->CalculateMeanSd();
     dialog->SetSize(0, 0, 800, 600);
-    dialog->Show();
-    const wxLongLong end = wxGetLocalTimeMillis() + 6000;
-    while (wxGetLocalTimeMillis() < end) {
-        wxTheApp->Yield(true);
-        zvotest::Settle();
-        wxMilliSleep(50);
-    }
+    zvotest::ShowForAPicture(dialog);
 }
 
 } // namespace

@@ -92,8 +92,7 @@ class DRDialogTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                               wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(wxGetApp(), wxSize(800, 600));
         document.doc.SetFileName(wxT("/lab/ileum 3.zvo"));
         AddDoseRecording(document.doc);
     }
@@ -803,13 +802,7 @@ TEST_F(DRDialogTest, ScreenshotAfterCalculate)
         dialog->m_cycle_list->SetSelection(1);
         Press(dialog, DrDialog::ID_CONC_LIST, wxEVT_LISTBOX);
     }
-    dialog->Show();
-    const wxLongLong end = wxGetLocalTimeMillis() + 6000;
-    while (wxGetLocalTimeMillis() < end) {
-        wxTheApp->Yield(true);
-        zvotest::Settle();
-        wxMilliSleep(50);
-    }
+    zvotest::ShowForAPicture(dialog);
 }
 
 // For the outside check of the data file: when ZVO_DR_SAVED_FILE names a path, the dialog's
@@ -855,22 +848,13 @@ TEST_F(DRDialogTest, DataFileSavesAndLoadsTheSelections)
     Press(dialog, DrDialog::ID_CALCULATE);
     ASSERT_EQ(dialog->m_selections.size(), 16u);
     const wxString path = environment.Cwd() + wxT("/ileum 3.zvodrd");
-    wxString message, wildcard, file_name;
-    long style = 0;
-    wxTEST_DIALOG(Press(dialog, DrDialog::ID_SAVE_DR_FILE, wxEVT_MENU),
-                  zvotest::ExpectDriven<wxFileDialog>([&](wxFileDialog& files) {
-                      message = files.GetMessage();
-                      wildcard = files.GetWildcard();
-                      file_name = files.GetFilename();
-                      style = files.GetWindowStyle();
-                      files.SetPath(path);
-                      return int(wxID_OK);
-                  }));
-    EXPECT_EQ(message, "Choose a file");
-    EXPECT_EQ(wildcard, "Zarvo Dose Response data file (*.zvodrd)|*.zvodrd");
+    zvotest::ChooserSeen seen;
+    wxTEST_DIALOG(Press(dialog, DrDialog::ID_SAVE_DR_FILE, wxEVT_MENU), zvotest::ExpectChooserOn(path, seen));
+    EXPECT_EQ(seen.message, "Choose a file");
+    EXPECT_EQ(seen.wildcard, "Zarvo Dose Response data file (*.zvodrd)|*.zvodrd");
     // The default name shown carries the extension of the filter selected.
-    EXPECT_EQ(file_name, "DR Data.zvodrd");
-    EXPECT_EQ(style & (wxFD_SAVE | wxFD_OVERWRITE_PROMPT), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    EXPECT_EQ(seen.file_name, "DR Data.zvodrd");
+    EXPECT_EQ(seen.style & (wxFD_SAVE | wxFD_OVERWRITE_PROMPT), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     EXPECT_EQ(DrTestRecordsInFile(path), 16u);
     EXPECT_FALSE(wxFileExists(path + wxT(".tmp")));
 

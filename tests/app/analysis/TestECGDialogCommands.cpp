@@ -52,10 +52,7 @@ protected:
     {
         zvotest::AddEcgRecording(document.doc, 1000, 12000, {wxT("ECG")}, zvotest::EcgTestWave, 12.0);
         Dialog* d = Open();
-        document.doc.GetDisplayWindow().SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
-        d->m_average_spin->SetValue(3);
-        d->m_classifier_changed = true;
-        d->CalculateECGParameters();
+        CalculateWholeEcg(d, 3);
         d->m_classifier_changed = false;
         d->m_cycle_list->SetSelection(0);
         d->ShowCyclesInCurrentGroup();

@@ -144,10 +144,7 @@ TEST_F(ECGDialogTest, ArtifactGraphDataAndADraggedCorner)
 {
     Record({wxT("ECG")});
     Dialog* d = Open();
-    document.doc.GetDisplayWindow().SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
-    d->m_average_spin->SetValue(1);
-    d->m_classifier_changed = true;
-    d->CalculateECGParameters();
+    CalculateWholeEcg(d, 1);
     ASSERT_GE(d->m_group_starts.size(), 2u);
     d->GetArtifactData();
     const size_t points = d->m_selected_points.size() + d->m_rejected_points.size() + d->m_accepted_points.size();
@@ -172,10 +169,7 @@ TEST_F(ECGDialogTest, MovedWavePointsAreMeasuredAgainOnlyOnTheEcgView)
 {
     Record({wxT("ECG")});
     Dialog* d = Open();
-    document.doc.GetDisplayWindow().SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
-    d->m_average_spin->SetValue(1);
-    d->m_classifier_changed = true;
-    d->CalculateECGParameters();
+    CalculateWholeEcg(d, 1);
     ASSERT_GE(d->m_cycle_values.size(), 2u);
     d->m_cycle_list->SetSelection(1);
     d->m_view_first_sample = 100;

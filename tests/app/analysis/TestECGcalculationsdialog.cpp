@@ -511,13 +511,7 @@ TEST_F(ECGDialogTest, ScreenshotOnARealRecording)
     Dialog* d = Open();
     d->SetSize(0, 0, 1024, 700);
     wxDynamicCast(d->FindWindow(Dialog::ID_NOTEBOOK), wxNotebook)->SetSelection(size_t(std::atoi(page)) % 5);
-    d->Show();
-    const wxLongLong end = wxGetLocalTimeMillis() + 6000;
-    while (wxGetLocalTimeMillis() < end) {
-        wxTheApp->Yield(true);
-        zvotest::Settle();
-        wxMilliSleep(50);
-    }
+    zvotest::ShowForAPicture(d);
 }
 
 // For the outside check of the data file: when ZVO_ECG_SAVED_FILE names a path, the dialog's

@@ -49,8 +49,7 @@ class ResultsDialogTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                               wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(wxGetApp(), wxSize(800, 600));
         zvotest::AddRecordedBlock(document.Module(), 0, 1000, 3000, 2, {});
         document.Module().UpdateBlockList();
         document.doc.SetFileName(wxT("/lab data/rat 12 baseline.v2.zvo"));

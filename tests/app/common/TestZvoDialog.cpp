@@ -1,6 +1,8 @@
 // The dialog base: creation with the derived controls and the window fitted round them,
 // the OK and Cancel row, the question and error boxes over the dialog, and the pages'
 // base; the number readings the dialogs' fields share.
+#include "../frame/FrameTestSupport.h"
+
 #include "CNumberField.h"
 #include "CPlurimondConstants.h"
 #include "CZvoDialog.h"
@@ -120,12 +122,9 @@ TEST(ZvoDialog, OkAndCancelRowEndsTheModalRunWithItsButton)
 {
     SizedDialog dialog(nullptr);
     ASSERT_NE(dialog.row, nullptr);
-    auto* ok = wxDynamicCast(dialog.FindWindow(wxID_OK), wxButton);
-    auto* cancel = wxDynamicCast(dialog.FindWindow(wxID_CANCEL), wxButton);
-    ASSERT_NE(ok, nullptr);
-    ASSERT_NE(cancel, nullptr);
-    EXPECT_EQ(ok->GetLabel(), "&OK");
-    EXPECT_EQ(cancel->GetLabel(), "&Cancel");
+    wxButton* ok = nullptr;
+    wxButton* cancel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(zvotest::ExpectOkAndCancelButtons(dialog, ok, cancel));
     EXPECT_EQ(dialog.row->GetAffirmativeButton(), ok);
     EXPECT_EQ(dialog.row->GetCancelButton(), cancel);
 }

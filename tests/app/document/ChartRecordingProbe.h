@@ -55,14 +55,21 @@ inline int RecordChartAndSave(CPlxDocument& doc, const wxString& path, double se
     return 0;
 }
 
+// Whether the document finds a unit; prints "no unit" when it does not.
+inline bool FoundAUnit(CPlxDocument& doc)
+{
+    if (doc.FindHardware(false, false) >= 1)
+        return true;
+    std::printf("no unit\n");
+    return false;
+}
+
 // The units the document finds, recorded and saved as above; prints "channels <n>", the
 // number of analog inputs: 0. "no unit" or "code <n>" and 1 when it cannot record.
 inline int FindRecordAndSave(CPlxDocument& doc, const wxString& path, double seconds)
 {
-    if (doc.FindHardware(false, false) < 1) {
-        std::printf("no unit\n");
+    if (!FoundAUnit(doc))
         return 1;
-    }
     if (RecordChartAndSave(doc, path, seconds) != 0)
         return 1;
     std::printf("channels %d\n", doc.DataModule().GetAcquisitionSettings().m_num_ain_available);

@@ -158,25 +158,14 @@ class PlxDocumentCrashRecovery : public ::testing::Test
 protected:
     void SetUp() override
     {
-        document().SetCrashed(false);
-        document().SetCrashCheckDone(false);
-        document().SetCrashDataFile({});
+        zvotest::ForgetAnyCrash(document());
         document().DataModule().GetDisplaySettings().m_language = 57;
     }
     void TearDown() override
     {
-        if (wxGetApp().GetDocument()->GetFrame())
-            wxGetApp().GetDocument()->GetFrame()->Destroy();
-        zvotest::Settle();
-        wxGetApp().ShutDown();
+        zvotest::CloseTheStartedProgram();
         CUsbHostProvider::Set(nullptr);
-        // The unit this start took goes: a later test's document has found none.
-        int count = -1;
-        document().DataModule().FindDevices(count, false);
-        log_filename.clear();
-        // The next frame of this program must not offer a crash report for this test's crash.
-        document().SetCrashed(false);
-        document().SetCrashDataFile({});
+        zvotest::ForgetTheStart(document());
     }
     static CPlxDocument& document() { return *wxGetApp().GetDocument(); }
 

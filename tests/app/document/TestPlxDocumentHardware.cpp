@@ -35,12 +35,7 @@
 
 namespace {
 
-using zvotest::AppEnvironment;
-using zvotest::DialogRecord;
-using zvotest::ExpectBox;
-using zvotest::ExpectChoice;
-using zvotest::ExpectDriven;
-using zvotest::TraceFile;
+using namespace zvotest;
 
 void ClickOn(wxWindow& dialog, int id)
 {

@@ -361,9 +361,7 @@ TEST_F(PlxDocumentStartup, TheLogsFirstNumberTellsACrash)
             ui.answers.push_back(row.recover);
         if (row.control)
             ui.answers.push_back(row.reset);
-        document().SetCrashed(false);
-        document().SetCrashCheckDone(false);
-        document().SetCrashDataFile({});
+        zvotest::ForgetAnyCrash(document());
         // Every row is a program's start, which has no trace log yet: the previous row's
         // would take the lines its reset writes before the crash check copies the log.
         log_filename.clear();

@@ -4,6 +4,7 @@
 
 #include "../../base/datamodule/DataModuleTestPeer.h"
 #include "../../base/datamodule/RecordedBlocks.h"
+#include "FrameTestSupport.h"
 
 #include "CDataModule.h"
 #include "CMainFrame.h"
@@ -27,8 +28,7 @@ public:
     {
         UseUserFolder(Module(), user_folder);
         Document().SetUserFolder(user_folder);
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                               wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(wxGetApp(), wxSize(800, 600));
         wxGetApp().GetDocument()->SetFrame(frame);
     }
     ~FrameDocumentFolder()

@@ -13,19 +13,25 @@
 #include "CUsbHostProvider.h"
 #include "CZvoMessageHook.h"
 #include "CZvoQuestionHook.h"
+#include "MainFrameIds.h"
 #include "PlurimondApp.h"
 #include "ZvoTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choicdlg.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/dialog.h>
 #include <wx/intl.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/filedlg.h>
+#include <wx/frame.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
 #include <wx/stopwatch.h>
 #include <wx/testing.h>
 #include <wx/textdlg.h>
@@ -172,6 +178,28 @@ protected:
 private:
     std::function<int(Dialog&)> m_drive;
 };
+
+// What a file chooser showed: its message, wildcard, file name and style.
+struct ChooserSeen
+{
+    wxString message;
+    wxString wildcard;
+    wxString file_name;
+    long style = 0;
+};
+
+// Notes what the file chooser shows in `seen` and answers it with OK on `path`.
+inline ExpectDriven<wxFileDialog> ExpectChooserOn(const wxString& path, ChooserSeen& seen)
+{
+    return ExpectDriven<wxFileDialog>([path, &seen](wxFileDialog& files) {
+        seen.message = files.GetMessage();
+        seen.wildcard = files.GetWildcard();
+        seen.file_name = files.GetFilename();
+        seen.style = files.GetWindowStyle();
+        files.SetPath(path);
+        return int(wxID_OK);
+    });
+}
 
 // Answers a file chooser with a path (answer OK) or cancels it. The native chooser takes a
 // path a while after it is told it, so the answer waits until the path shows (the wait is
@@ -466,6 +494,35 @@ inline void FindEverySecond(CDataModule& module, int hits)
     module.SetFindCalcData(find);
 }
 
+// The document's crash state as a program's start finds it after a run that ended well,
+// before its crash check.
+inline void ForgetAnyCrash(CPlxDocument& document)
+{
+    document.SetCrashed(false);
+    document.SetCrashCheckDone(false);
+    document.SetCrashDataFile({});
+}
+
+// The main frame as the program makes it, of the size given, for the host.
+inline CMainFrame* NewMainFrame(CFrameHost& host, const wxSize& size)
+{
+    return new CMainFrame(host, nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, size,
+                          wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+}
+
+// A page made in a frame of its own at the screen's corner, the frame of the title and size
+// given, shown, the page filling it.
+template <class Page> Page* PageFillingAFrame(wxFrame*& frame, const wxString& title, const wxSize& size, int id)
+{
+    frame = new wxFrame(nullptr, wxID_ANY, title, wxPoint(0, 0), size);
+    auto* page = new Page(frame, id);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(page, 1, wxEXPAND);
+    frame->SetSizer(column);
+    frame->Show();
+    return page;
+}
+
 // Lets the toolkit run its pending events and deletions.
 inline void Settle()
 {
@@ -473,6 +530,61 @@ inline void Settle()
         wxTheApp->ProcessPendingEvents();
         wxTheApp->ProcessIdle();
     }
+}
+
+// The window shown for six seconds, the toolkit running meanwhile, so that a picture of it
+// can be taken from outside.
+inline void ShowForAPicture(wxWindow* window)
+{
+    window->Show();
+    const wxLongLong end = wxGetLocalTimeMillis() + 6000;
+    while (wxGetLocalTimeMillis() < end) {
+        wxTheApp->Yield(true);
+        Settle();
+        wxMilliSleep(50);
+    }
+}
+
+// The dialog's standard OK and Cancel buttons, there and labelled "&OK" and "&Cancel".
+inline void ExpectOkAndCancelButtons(const wxWindow& dialog, wxButton*& ok, wxButton*& cancel)
+{
+    ok = wxDynamicCast(dialog.FindWindow(wxID_OK), wxButton);
+    cancel = wxDynamicCast(dialog.FindWindow(wxID_CANCEL), wxButton);
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(ok->GetLabel(), "&OK");
+    EXPECT_EQ(cancel->GetLabel(), "&Cancel");
+}
+
+// What a test that started the program leaves behind, undone after its frame went: the unit
+// the start found (a later test's document has found none), the trace log's name, and the
+// crash it may have found (the next frame would offer its report).
+inline void ForgetTheStart(CPlxDocument& document)
+{
+    int count = -1;
+    document.DataModule().FindDevices(count, false);
+    log_filename.clear();
+    document.SetCrashed(false);
+    document.SetCrashDataFile({});
+}
+
+// The text on the clipboard, "<none>" without one.
+inline wxString ClipboardText()
+{
+    wxClipboardLocker locker;
+    wxTextDataObject text;
+    if (!locker || !wxTheClipboard->GetData(text))
+        return wxT("<none>");
+    return text.GetText();
+}
+
+// The frame a start made, if any, destroyed and the program shut down.
+inline void CloseTheStartedProgram()
+{
+    if (wxGetApp().GetDocument()->GetFrame())
+        wxGetApp().GetDocument()->GetFrame()->Destroy();
+    Settle();
+    wxGetApp().ShutDown();
 }
 
 } // namespace zvotest

@@ -34,8 +34,7 @@ protected:
         wxGetApp().SetExiting(false);
         // The routing of a part starts no recording: the document has no unit to record from.
         zvotest::UseTheEnvironmentsUnits(*wxGetApp().GetDocument());
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                               wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(wxGetApp(), wxSize(800, 600));
         wxGetApp().GetDocument()->SetFrame(frame);
     }
     void TearDown() override

@@ -26,36 +26,16 @@
 
 namespace {
 
-using zvotest::AppEnvironment;
-using zvotest::DialogRecord;
-using zvotest::ExpectBox;
-using zvotest::ExpectChoice;
-using zvotest::ExpectDriven;
-using zvotest::ExpectTip;
-using zvotest::TraceFile;
+using namespace zvotest;
 
 class AppStartUp : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        document().SetCrashed(false);
-        document().SetCrashCheckDone(false);
-        document().SetCrashDataFile({});
-    }
+    void SetUp() override { zvotest::ForgetAnyCrash(document()); }
     void TearDown() override
     {
-        if (wxGetApp().GetDocument()->GetFrame())
-            wxGetApp().GetDocument()->GetFrame()->Destroy();
-        zvotest::Settle();
-        wxGetApp().ShutDown();
-        // The unit this start took goes: a later test's document has found none.
-        int count = -1;
-        document().DataModule().FindDevices(count, false);
-        log_filename.clear();
-        // The crash a start found is forgotten: the next test's frame would offer its report.
-        document().SetCrashed(false);
-        document().SetCrashDataFile({});
+        zvotest::CloseTheStartedProgram();
+        zvotest::ForgetTheStart(document());
     }
 
     static CPlxDocument& document() { return *wxGetApp().GetDocument(); }

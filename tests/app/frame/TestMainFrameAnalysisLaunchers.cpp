@@ -68,6 +68,30 @@ protected:
         wxCommandEvent event(wxEVT_MENU, id);
         frame->ProcessWindowEvent(event);
     }
+    // The analysis window of the type just opened by its command: in its slot's id, bound to
+    // the document, shown without a modal loop, its caption the prefix and the file's name.
+    static void ExpectOpenOnTheDocument(const CCalculationsDialogBase* d, int type, const char* title_prefix,
+                                        const wxString& name)
+    {
+        EXPECT_EQ(d->GetId(), 11028 + type);
+        EXPECT_EQ(d->m_calc_data.m_analysis_type, type);
+        EXPECT_EQ(d->m_document, &document());
+        EXPECT_TRUE(d->IsShown());
+        EXPECT_FALSE(d->IsModal());
+        EXPECT_EQ(d->GetTitle(), wxString(title_prefix) + name);
+    }
+    // The recording filled in, and the stimulus-response settings made two stimuli, "tone"
+    // and "light".
+    CStimRespMeasurementSettings& RecordingWithTwoStimuli()
+    {
+        FillRecording();
+        CStimRespMeasurementSettings& stored = CDataModuleTestPeer::m_stim_resp_settings(document().DataModule());
+        stored = CStimRespMeasurementSettings();
+        stored.m_stimuli.resize(2);
+        stored.m_stimuli[0].m_name = wxT("tone");
+        stored.m_stimuli[1].m_name = wxT("light");
+        return stored;
+    }
     size_t Warnings() const
     {
         return static_cast<size_t>(std::count_if(ui->boxes.begin(), ui->boxes.end(), [](const auto& box) {
@@ -102,12 +126,7 @@ TEST_F(MainFrameAnalysisLaunchers, EachOfflineKindHasOneWindowInItsSlotUntilItCl
         Command(kind.command);
         auto* first = dynamic_cast<CCalculationsDialogBase*>(frame->GetAnalysisDialog(kind.type));
         ASSERT_NE(first, nullptr);
-        EXPECT_EQ(first->GetId(), 11028 + kind.type);
-        EXPECT_EQ(first->m_calc_data.m_analysis_type, kind.type);
-        EXPECT_EQ(first->m_document, &document());
-        EXPECT_TRUE(first->IsShown());
-        EXPECT_FALSE(first->IsModal());
-        EXPECT_EQ(first->GetTitle(), wxString(kind.title_prefix) + name);
+        ExpectOpenOnTheDocument(first, kind.type, kind.title_prefix, name);
         EXPECT_EQ(first->m_num_cycles, 0);
 
         // A second command shows the same window, bound afresh.
@@ -168,12 +187,7 @@ TEST_F(MainFrameAnalysisLaunchers, CycleWindowsAreBoundToTheDocumentAndReusedUnt
         auto* first = dynamic_cast<CCycleAnalysisDialog*>(frame->GetAnalysisDialog(kind.type));
         ASSERT_NE(first, nullptr);
         EXPECT_STREQ(first->GetClassInfo()->GetClassName(), kind.class_name);
-        EXPECT_EQ(first->GetId(), 11028 + kind.type);
-        EXPECT_EQ(first->m_calc_data.m_analysis_type, kind.type);
-        EXPECT_EQ(first->m_document, &document());
-        EXPECT_TRUE(first->IsShown());
-        EXPECT_FALSE(first->IsModal());
-        EXPECT_EQ(first->GetTitle(), wxString(kind.title_prefix) + name);
+        ExpectOpenOnTheDocument(first, kind.type, kind.title_prefix, name);
 
         first->Hide();
         Command(kind.command);
@@ -421,12 +435,7 @@ TEST_F(MainFrameAnalysisLaunchers, StimulusResponseAsksTheMeasurementThenTheFile
         bool exported; // the files written, the success said and the folder opened
     };
     // The recorded cases first; the last one takes the blocks away.
-    FillRecording();
-    CStimRespMeasurementSettings& stored = CDataModuleTestPeer::m_stim_resp_settings(document().DataModule());
-    stored = CStimRespMeasurementSettings();
-    stored.m_stimuli.resize(2);
-    stored.m_stimuli[0].m_name = wxT("tone");
-    stored.m_stimuli[1].m_name = wxT("light");
+    CStimRespMeasurementSettings& stored = RecordingWithTwoStimuli();
     const Case cases[] = {
         {true, wxID_CANCEL, true, 0, 0, false},
         {true, wxID_OK, false, 1, 0, false},
@@ -487,12 +496,7 @@ TEST_F(MainFrameAnalysisLaunchers, StimulusResponseAsksTheMeasurementThenTheFile
 TEST_F(MainFrameAnalysisLaunchers, StimulusResponseNamesTheFilesItCouldNotWrite)
 {
     zvotest::EngineBoxesShown shown_boxes;
-    FillRecording();
-    CStimRespMeasurementSettings& stored = CDataModuleTestPeer::m_stim_resp_settings(document().DataModule());
-    stored = CStimRespMeasurementSettings();
-    stored.m_stimuli.resize(2);
-    stored.m_stimuli[0].m_name = wxT("tone");
-    stored.m_stimuli[1].m_name = wxT("light");
+    CStimRespMeasurementSettings& stored = RecordingWithTwoStimuli();
     const wxString blocked = environment.Cwd() + wxT("/trial_tone.csv");
     ASSERT_TRUE(wxMkdir(blocked));
     environment.chooser.Answer(environment.Cwd(), wxT("trial.csv"));

@@ -31,8 +31,7 @@ protected:
     void MakeFrame(bool analysis_only)
     {
         wxGetApp().GetDocument()->SetAnalysisOnly(analysis_only);
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                               wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(wxGetApp(), wxSize(800, 600));
         wxGetApp().GetDocument()->SetFrame(frame);
     }
     void DestroyFrame()

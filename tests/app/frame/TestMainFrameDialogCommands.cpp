@@ -50,8 +50,7 @@ protected:
         saved_views = doc->MainWindowViews();
         saved_view = doc->CurrentViewIndex();
         saved_toolbars = doc->ToolbarVisibility();
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                               wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(wxGetApp(), wxSize(1000, 700));
         wxGetApp().GetDocument()->SetFrame(frame);
         // A minute of recording, so that every go-to time lies inside the file.
         zvotest::FillMemoryBlocks(*doc, {{1000, 60000}}, 1000);

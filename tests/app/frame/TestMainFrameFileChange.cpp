@@ -123,8 +123,7 @@ protected:
     }
     void MakeFrame()
     {
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                               wxSize(900, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(wxGetApp(), wxSize(900, 600));
         wxGetApp().GetDocument()->SetFrame(frame);
     }
     void Attach(int units)

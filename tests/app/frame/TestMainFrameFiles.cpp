@@ -57,8 +57,7 @@ protected:
     }
     void MakeFrame()
     {
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                               wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(wxGetApp(), wxSize(800, 600));
         wxGetApp().GetDocument()->SetFrame(frame);
     }
     static CPlxDocument& document() { return *wxGetApp().GetDocument(); }

@@ -36,6 +36,7 @@
 namespace {
 
 using zvotest::AppEnvironment;
+using zvotest::ClipboardText;
 using zvotest::ExpectDriven;
 
 using Rows = std::vector<std::vector<std::string>>;
@@ -51,8 +52,7 @@ protected:
         saved_find = doc->DataModule().GetFindCalcData();
         saved_views = doc->MainWindowViews();
         saved_toolbars = doc->ToolbarVisibility();
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                               wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(wxGetApp(), wxSize(1000, 700));
         wxGetApp().GetDocument()->SetFrame(frame);
         journal = frame->GetJournalPanel();
         // The table as the first document leaves it: no rows, the configured columns.
@@ -137,14 +137,6 @@ protected:
         for (int k = 0; k < 20 && wxWindow::FindFocus() != window; ++k)
             wxYield();
         return wxWindow::FindFocus() == window;
-    }
-    static wxString ClipboardText()
-    {
-        wxClipboardLocker locker;
-        wxTextDataObject text;
-        if (!locker || !wxTheClipboard->GetData(text))
-            return wxT("<none>");
-        return text.GetText();
     }
 
     AppEnvironment environment;

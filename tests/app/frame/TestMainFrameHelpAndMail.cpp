@@ -41,8 +41,7 @@ protected:
         // shared document: it starts with the units of an empty simulated bus.
         ForgetRecording();
         zvotest::UseTheEnvironmentsUnits(*doc);
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                               wxSize(900, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(wxGetApp(), wxSize(900, 600));
         support = environment.Home() + wxT("/support");
         wxFileName::Mkdir(support + wxT("/help"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         frame->SetAppSupportFolder(support);

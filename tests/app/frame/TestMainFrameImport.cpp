@@ -26,10 +26,7 @@
 namespace {
 
 using P = CDataModuleTestPeer;
-using zvotest::AppEnvironment;
-using zvotest::DialogRecord;
-using zvotest::ExpectBox;
-using zvotest::ExpectDriven;
+using namespace zvotest;
 
 class MainFrameImport : public ::testing::Test
 {

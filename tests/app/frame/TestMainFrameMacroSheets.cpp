@@ -21,10 +21,7 @@
 namespace {
 
 using P = CDataModuleTestPeer;
-using zvotest::AppEnvironment;
-using zvotest::DialogRecord;
-using zvotest::ExpectBox;
-using zvotest::TraceFile;
+using namespace zvotest;
 
 using SheetRows = std::vector<std::vector<std::string>>;
 

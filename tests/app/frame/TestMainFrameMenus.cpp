@@ -82,8 +82,7 @@ class MainFrameMenus : public ::testing::Test
 protected:
     void SetUp() override
     {
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                               wxSize(900, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(wxGetApp(), wxSize(900, 600));
         wxGetApp().GetDocument()->SetFrame(frame);
         folder = environment.Home() + wxT("/group");
         wxMkdir(folder);

@@ -37,8 +37,7 @@ class MainFramePrintAndConvert : public ::testing::Test
 protected:
     void SetUp() override
     {
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                               wxSize(900, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(wxGetApp(), wxSize(900, 600));
         CMainFrame::PrintSeams seams;
         seams.page_setup = [this](wxWindow*, wxPageSetupDialogData& setup) {
             ++setups;

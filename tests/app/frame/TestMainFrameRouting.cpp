@@ -22,8 +22,7 @@ class MainFrameRouting : public ::testing::Test
 protected:
     void SetUp() override
     {
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                               wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(wxGetApp(), wxSize(800, 600));
         wxGetApp().GetDocument()->SetFrame(frame);
     }
     void TearDown() override

@@ -30,10 +30,7 @@
 namespace {
 
 using P = CDataModuleTestPeer;
-using zvotest::AppEnvironment;
-using zvotest::DialogRecord;
-using zvotest::ExpectBox;
-using zvotest::TraceFile;
+using namespace zvotest;
 
 // What a reopened document must hold again: per block its number, speed, samples of
 // every channel and marks.
@@ -464,8 +461,7 @@ TEST_F(MainFrameSaveOpen, RecentFilesFollowOpeningSavingAndARestart)
 
     // A restart of the frame rebuilds the submenu from the list.
     delete frame;
-    frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
-                           wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+    frame = zvotest::NewMainFrame(wxGetApp(), wxSize(800, 600));
     folder.Replace(frame);
     frame->OnFileChanged();
     EXPECT_EQ(frame->GetRecentFilesMenu()->GetMenuItemCount(), 10u);

@@ -28,12 +28,7 @@
 namespace {
 
 using P = CDataModuleTestPeer;
-using zvotest::AppEnvironment;
-using zvotest::DialogRecord;
-using zvotest::ExpectBox;
-using zvotest::ExpectChoice;
-using zvotest::ExpectDriven;
-using zvotest::TraceFile;
+using namespace zvotest;
 
 std::string DisplayRecord(CDisplaySettings& settings)
 {

@@ -28,11 +28,7 @@
 namespace {
 
 using P = CDataModuleTestPeer;
-using zvotest::AppEnvironment;
-using zvotest::DialogRecord;
-using zvotest::ExpectBox;
-using zvotest::ExpectDriven;
-using zvotest::TraceFile;
+using namespace zvotest;
 
 class MainFrameTypedPaths : public ::testing::Test
 {

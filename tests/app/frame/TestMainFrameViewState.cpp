@@ -98,8 +98,7 @@ protected:
     }
     void MakeFrame(const wxSize& size)
     {
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, size,
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(wxGetApp(), size);
         wxGetApp().GetDocument()->SetFrame(frame);
         frame->Show();
         zvotest::Settle();

@@ -81,12 +81,9 @@ TEST(AntPlusDeviceSetupDialog, ControlsAtCreation)
     EXPECT_EQ(ports, dialog.m_port_chooser);
     EXPECT_TRUE(ports->HasFlag(wxCB_READONLY));
     EXPECT_EQ(ports->GetCount(), 0u);
-    auto* ok = wxDynamicCast(dialog.FindWindow(wxID_OK), wxButton);
-    auto* cancel = wxDynamicCast(dialog.FindWindow(wxID_CANCEL), wxButton);
-    ASSERT_NE(ok, nullptr);
-    ASSERT_NE(cancel, nullptr);
-    EXPECT_EQ(ok->GetLabel(), "&OK");
-    EXPECT_EQ(cancel->GetLabel(), "&Cancel");
+    wxButton* ok = nullptr;
+    wxButton* cancel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(zvotest::ExpectOkAndCancelButtons(dialog, ok, cancel));
     EXPECT_TRUE(dialog.ShowToolTips());
 
     // Created by name as well.

@@ -26,6 +26,7 @@
 
 namespace {
 
+using zvotest::ClipboardText;
 using zvotest::TableCells;
 using Labels = std::vector<std::string>;
 
@@ -96,14 +97,6 @@ protected:
         panel->GetEventHandler()->ProcessEvent(command);
     }
     TableCells Cells() const { return zvotest::GridCells(*panel->m_sheet); }
-    static wxString ClipboardText()
-    {
-        wxClipboardLocker locker;
-        wxTextDataObject text;
-        if (!locker || !wxTheClipboard->GetData(text))
-            return wxT("<none>");
-        return text.GetText();
-    }
 
     zvotest::TempDir dir;
     wxFrame* frame = nullptr;

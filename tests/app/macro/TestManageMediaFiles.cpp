@@ -80,6 +80,19 @@ protected:
     // The manager opened through the page's button, worked by `drive` and closed with OK;
     // the next `box_count` message boxes, shown inside it or after it, are answered with
     // OK and recorded.
+    // Import pressed in the manager, its closing box answered; the names it listed after
+    // the import.
+    Names ListedAfterImport()
+    {
+        Names shown;
+        Manage(
+            [&](CManageMediaFiles& manager) {
+                Press(manager, CManageMediaFiles::ID_IMPORT);
+                shown = Listed(manager);
+            },
+            1);
+        return shown;
+    }
     void Manage(const std::function<void(CManageMediaFiles&)>& drive, int box_count = 0)
     {
         const ExpectDriven<CManageMediaFiles> run([drive](CManageMediaFiles& manager) {
@@ -122,13 +135,7 @@ TEST_F(ManageMediaFilesTest, ImportCopiesTheChosenFilesInTheDialogsOrder)
     Outside(wxT("cue.wav"), "sound bytes");
     Outside(wxT("face.PNG"), "picture bytes");
     environment.chooser.AnswerMany(OutsideFolder(), {wxT("Intro.MP4"), wxT("face.PNG"), wxT("cue.wav")});
-    Names shown;
-    Manage(
-        [&](CManageMediaFiles& manager) {
-            Press(manager, CManageMediaFiles::ID_IMPORT);
-            shown = Listed(manager);
-        },
-        1);
+    const Names shown = ListedAfterImport();
     EXPECT_EQ(SortedNames(shown), (Names{wxT("Intro.mp4"), wxT("cue.wav"), wxT("face.png")}));
     EXPECT_EQ(shown, zvotest::Names(Module().GetMacroFileNames().m_media_name_vector));
     EXPECT_EQ(boxes.messages, Names{AVAILABLE});
@@ -192,13 +199,7 @@ TEST_F(ManageMediaFilesTest, ACancelledImportChangesNothing)
 {
     InFolder(wxT("a.png"), "a");
     environment.chooser.Cancel();
-    Names shown;
-    Manage(
-        [&](CManageMediaFiles& manager) {
-            Press(manager, CManageMediaFiles::ID_IMPORT);
-            shown = Listed(manager);
-        },
-        1);
+    const Names shown = ListedAfterImport();
     EXPECT_EQ(shown, Names{wxT("a.png")});
     // A folder that held a name at the last refill: the closing message all the same.
     EXPECT_EQ(boxes.messages, Names{AVAILABLE});

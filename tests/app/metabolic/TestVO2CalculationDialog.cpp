@@ -13,15 +13,7 @@
 
 #include <gtest/gtest.h>
 
-using zvotest::fnsetup::ChooseChannel;
-using zvotest::fnsetup::DragCursors;
-using zvotest::fnsetup::EditSpin;
-using zvotest::fnsetup::NO_CHANNEL_SELECTED;
-using zvotest::fnsetup::OffersChannelsBefore;
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SelectedChannel;
-using zvotest::fnsetup::SettingsBuilder;
-using zvotest::fnsetup::ShownRecording;
+using namespace zvotest::fnsetup;
 
 namespace {
 

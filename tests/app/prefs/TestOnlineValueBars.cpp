@@ -333,8 +333,7 @@ TEST_F(OnlineValueBars, AJournalExportReachesTheFramesJournalWithTheBarNumber)
     record.m_enabled = 2;
     auto* bar = Add(new CBPBarPanel(5, doc, parent, wxID_ANY));
     bar->SetupBPBar(true);
-    CMainFrame* frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                                       wxSize(900, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+    CMainFrame* frame = zvotest::NewMainFrame(wxGetApp(), wxSize(900, 600));
     wxGetApp().GetDocument()->SetFrame(frame);
     wxGrid* sheet = frame->GetJournalPanel()->m_sheet;
     const int rows_before = sheet->GetNumberRows();

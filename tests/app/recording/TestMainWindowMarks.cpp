@@ -53,8 +53,7 @@ protected:
         m_saved_display_start = m_doc->DisplayStart();
         m_saved_num_cursors = TestDisplayWindow().m_num_cursors;
         TestDisplayWindow().m_num_cursors = 1;
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                               wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(wxGetApp(), wxSize(1000, 700));
         wxGetApp().GetDocument()->SetFrame(frame);
         window = frame->GetMainWindow();
         frame->Show();

@@ -63,8 +63,7 @@ protected:
         saved_metabolic_channels = doc->DataModule().GetAdvAnalysisTableSettings(4).m_channels;
         // A set-up metabolic cart: its O2, CO2 and volume channels are chosen.
         doc->DataModule().GetAdvAnalysisTableSettings(4).m_channels = {0, 1, 2};
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                               wxSize(1200, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(wxGetApp(), wxSize(1200, 700));
         wxGetApp().GetDocument()->SetFrame(frame);
         window = frame->GetMainWindow();
         frame->Show();

@@ -4,6 +4,7 @@
 #include "../../base/data/BufferFileBytes.h"
 #include "IRecordTimerClient.h"
 #include "../../base/datamodule/DataModuleTestPeer.h"
+#include "../document/SavedRecordingState.h"
 #include "../frame/FrameTestSupport.h"
 #include "../frame/MainFrameTestPeer.h"
 #include "ProMainWindowTestPeer.h"
@@ -71,6 +72,7 @@
 #include <string>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -88,14 +90,7 @@ protected:
         // The news reach the frame only while the program is not exiting.
         wxGetApp().SetExiting(false);
         m_doc = wxGetApp().GetDocument();
-        m_saved_views = m_doc->MainWindowViews();
-        m_saved_display_time = m_doc->DisplayTime();
-        m_saved_settings = std::make_unique<CAcquisitionSettings>(m_doc->GetAcquisitionSettings());
-        m_saved_folder = P::m_current_file_folder(m_doc->DataModule());
-        P::m_current_file_folder(m_doc->DataModule()) = m_dir.File("cur_file");
-        // The program's user folder, so that a new file can empty the current-file folder.
-        m_saved_user_folder = P::m_user_folder(m_doc->DataModule());
-        P::m_user_folder(m_doc->DataModule()) = m_dir.Path();
+        m_saved.emplace(*m_doc, m_dir);
     }
     void TearDown() override
     {
@@ -108,13 +103,7 @@ protected:
         frame = nullptr;
         // The blocks recorded here go: a stored file would bound the next display times.
         EXPECT_EQ(module.OnNewFile(), 0);
-        P::m_current_file_folder(module) = m_saved_folder;
-        P::m_user_folder(module) = m_saved_user_folder;
-        module.GetAcquisitionSettings() = *m_saved_settings;
-        module.OnAcquisitionSettingsChanged(false);
-        m_doc->MainWindowViews() = m_saved_views;
-        m_doc->SetDisplayTimeValue(m_saved_display_time);
-        m_doc->OnAcquisitionSettingsChanged();
+        m_saved->Restore();
         // The display of an empty file leaves the separators of the blocks recorded here.
         TestDisplayWindow().m_block_separator_vector.clear();
         CProMainWindow::SetRestartClock(nullptr);
@@ -155,8 +144,7 @@ protected:
     }
     void MakeFrame()
     {
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                               wxSize(1100, 760), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(wxGetApp(), wxSize(1100, 760));
         wxGetApp().GetDocument()->SetFrame(frame);
         window = frame->GetMainWindow();
         frame->Show();
@@ -218,11 +206,7 @@ protected:
     zvotest::TempDir m_dir;
     std::shared_ptr<SimUsbHost> bus;
     CPlxDocument* m_doc = nullptr;
-    std::vector<CMainWinChView> m_saved_views;
-    double m_saved_display_time = 0;
-    std::unique_ptr<CAcquisitionSettings> m_saved_settings;
-    wxString m_saved_folder;
-    wxString m_saved_user_folder;
+    std::optional<zvotest::SavedRecordingState> m_saved;
     CMainFrame* frame = nullptr;
     CProMainWindow* window = nullptr;
 };

@@ -44,8 +44,7 @@ protected:
         PlurimondApp::InstallEngineHooks();
         doc = wxGetApp().GetDocument();
         saved_settings = std::make_unique<CAcquisitionSettings>(doc->DataModule().GetAcquisitionSettings());
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                               wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(wxGetApp(), wxSize(1000, 700));
         wxGetApp().GetDocument()->SetFrame(frame);
         window = frame->GetMainWindow();
         frame->Show();

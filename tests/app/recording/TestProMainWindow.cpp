@@ -139,8 +139,7 @@ protected:
     void MakeFrame(bool analysis_only)
     {
         wxGetApp().GetDocument()->SetAnalysisOnly(analysis_only);
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                               wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(wxGetApp(), wxSize(1000, 700));
         wxGetApp().GetDocument()->SetFrame(frame);
         window = frame->GetMainWindow();
     }

@@ -1,6 +1,7 @@
 // Small settings files and group files in a temporary tree, for the setting-group tests.
 #pragma once
 
+#include "CSettingGroup.h"
 #include "ZvoScopedEnv.h"
 #include "ZvoTestSupport.h"
 #include "ZvoZipTestSupport.h"
@@ -9,6 +10,7 @@
 #include <wx/filename.h>
 
 #include <string>
+#include <vector>
 
 namespace zvotest {
 
@@ -33,6 +35,18 @@ inline wxString WriteTextFixture(const wxString& folder, const wxString& relativ
     wxFFile file(path, "wb");
     file.Write(bytes.data(), bytes.size());
     return path;
+}
+
+// The group's entries as "category|path relative to the tree|aim|help".
+inline std::vector<std::string> GroupEntries(const CSettingGroup& group, const wxString& tree)
+{
+    std::vector<std::string> entries;
+    for (const CSettingMapInfo& entry : group.GetSettings()) {
+        wxString path = entry.m_path;
+        path.Replace(tree + wxFILE_SEP_PATH, wxString(), false);
+        entries.push_back(Utf8(entry.m_category + "|" + path + "|" + entry.m_aim + "|" + entry.m_help));
+    }
+    return entries;
 }
 
 // Works in folder for the lifetime of the object.

@@ -13,21 +13,10 @@
 
 namespace {
 
+using zvotest::GroupEntries;
 using zvotest::TempDir;
 using zvotest::WriteSettingsFixture;
 using zvotest::WriteTextFixture;
-
-// The entries as "category|path relative to the tree|aim|help".
-std::vector<std::string> GroupEntries(const CSettingGroup& group, const wxString& tree)
-{
-    std::vector<std::string> entries;
-    for (const CSettingMapInfo& entry : group.GetSettings()) {
-        wxString path = entry.m_path;
-        path.Replace(tree + wxFILE_SEP_PATH, wxString(), false);
-        entries.push_back(zvotest::Utf8(entry.m_category + "|" + path + "|" + entry.m_aim + "|" + entry.m_help));
-    }
-    return entries;
-}
 
 struct GroupFileCase
 {

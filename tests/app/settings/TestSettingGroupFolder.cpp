@@ -12,20 +12,10 @@
 
 namespace {
 
+using zvotest::GroupEntries;
 using zvotest::TempDir;
 using zvotest::WriteSettingsFixture;
 using zvotest::WriteTextFixture;
-
-std::vector<std::string> FolderGroupEntries(const CSettingGroup& group, const wxString& tree)
-{
-    std::vector<std::string> entries;
-    for (const CSettingMapInfo& entry : group.GetSettings()) {
-        wxString path = entry.m_path;
-        path.Replace(tree + wxFILE_SEP_PATH, wxString(), false);
-        entries.push_back(zvotest::Utf8(entry.m_category + "|" + path + "|" + entry.m_aim + "|" + entry.m_help));
-    }
-    return entries;
-}
 
 TEST(SettingGroupFolder, AFolderTreeGivesOneEntryPerSettingAndEntersEachFolderOnce)
 {
@@ -68,12 +58,12 @@ TEST(SettingGroupFolder, AFolderTreeGivesOneEntryPerSettingAndEntersEachFolderOn
         "sib|Lab/sib/Alpha.zvoset|alpha\n|",
         "Other|Other.v2/Beta.zvoset|beta\n|",
     };
-    EXPECT_EQ(FolderGroupEntries(group, tree.Path()), expected);
+    EXPECT_EQ(GroupEntries(group, tree.Path()), expected);
 
     // Handed a folder, its settings take the folder's name (cut at its last dot).
     CSettingGroup folder;
     folder.CreateNewGroupFromFolder(tree.File("Other.v2"));
-    EXPECT_EQ(FolderGroupEntries(folder, tree.Path()), std::vector<std::string>{"Other|Other.v2/Beta.zvoset|beta\n|"});
+    EXPECT_EQ(GroupEntries(folder, tree.Path()), std::vector<std::string>{"Other|Other.v2/Beta.zvoset|beta\n|"});
 }
 
 struct SortCase

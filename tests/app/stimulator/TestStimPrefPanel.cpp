@@ -89,12 +89,7 @@ class StimPage : public ::testing::Test
 protected:
     void SetUp() override
     {
-        frame = new wxFrame(nullptr, wxID_ANY, wxT("page"), wxPoint(0, 0), wxSize(1400, 900));
-        page = new Page(frame, 16040);
-        auto* column = new wxBoxSizer(wxVERTICAL);
-        column->Add(page, 1, wxEXPAND);
-        frame->SetSizer(column);
-        frame->Show();
+        page = zvotest::PageFillingAFrame<Page>(frame, wxT("page"), wxSize(1400, 900), 16040);
         zvotest::Settle();
     }
     void TearDown() override

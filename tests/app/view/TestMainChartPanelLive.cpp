@@ -1,6 +1,7 @@
 // A live recording from the simulated unit shown in a main-window panel: the test is the
 // host, handling each data-acquired event as the main window does.
 #include "../../base/datamodule/DataModuleTestPeer.h"
+#include "../document/SavedRecordingState.h"
 #include "../frame/FrameTestSupport.h"
 #include "ChannelStripTestSupport.h"
 
@@ -32,12 +33,11 @@
 #include <string>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
 namespace {
-
-using P = CDataModuleTestPeer;
 
 // The analog word of the simulated unit: a triangle of 2000 sub-samples (200 frames).
 uint16_t LiveTriangleWord(uint64_t sub_sample)
@@ -129,9 +129,7 @@ protected:
     {
         StripFixture::SetUp();
         m_doc = wxGetApp().GetDocument();
-        m_saved_views = m_doc->MainWindowViews();
-        m_saved_display_time = m_doc->DisplayTime();
-        m_saved_settings = std::make_unique<CAcquisitionSettings>(m_doc->GetAcquisitionSettings());
+        m_saved.emplace(*m_doc, m_dir);
         m_bus = std::make_shared<SimUsbHost>();
         SimWiredUnit::RegisterModel(SimZvo560Unit::MODEL, zvo560::SYNC_FAMILY,
                                     [this](int, uint16_t vendor, uint16_t product) {
@@ -143,11 +141,6 @@ protected:
         SimWiredUnit::BuildBus(*m_bus, {{SimZvo560Unit::MODEL, 1}}, missing);
         SimZvo560Unit::RegisterSimulatedModel();
         CUsbHostProvider::Set(m_bus);
-        m_saved_folder = P::m_current_file_folder(m_doc->DataModule());
-        P::m_current_file_folder(m_doc->DataModule()) = m_dir.File("cur_file");
-        // The program's user folder, so that a new file can empty the current-file folder.
-        m_saved_user_folder = P::m_user_folder(m_doc->DataModule());
-        P::m_user_folder(m_doc->DataModule()) = m_dir.Path();
     }
     void TearDown() override
     {
@@ -158,13 +151,7 @@ protected:
         zvotest::Settle();
         // The blocks recorded here go: later tests expect a document without recorded data.
         EXPECT_EQ(module.OnNewFile(), 0);
-        P::m_current_file_folder(module) = m_saved_folder;
-        P::m_user_folder(module) = m_saved_user_folder;
-        module.GetAcquisitionSettings() = *m_saved_settings;
-        module.OnAcquisitionSettingsChanged(false);
-        m_doc->MainWindowViews() = m_saved_views;
-        m_doc->SetDisplayTimeValue(m_saved_display_time);
-        m_doc->OnAcquisitionSettingsChanged();
+        m_saved->Restore();
         CUsbHostProvider::Set(nullptr);
         // The unit this test found goes: a later test's document has found none.
         int count = -1;
@@ -202,14 +189,10 @@ protected:
     }
 
     CPlxDocument* m_doc = nullptr;
-    std::vector<CMainWinChView> m_saved_views;
-    double m_saved_display_time = 0;
-    std::unique_ptr<CAcquisitionSettings> m_saved_settings;
     std::shared_ptr<SimUsbHost> m_bus;
     std::shared_ptr<SimZvo560Unit> m_unit;
-    wxString m_saved_folder;
-    wxString m_saved_user_folder;
     zvotest::TempDir m_dir;
+    std::optional<zvotest::SavedRecordingState> m_saved;
 };
 
 } // namespace

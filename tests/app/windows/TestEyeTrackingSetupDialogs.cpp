@@ -17,9 +17,7 @@
 #include <string>
 #include <vector>
 
-using zvotest::fnsetup::ClickButton;
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SettingsBuilder;
+using namespace zvotest::fnsetup;
 
 namespace {
 

@@ -257,6 +257,20 @@ struct Probe
         out.All(bins);
     }
 
+    // The two electrodes' channels filled with their values; the display holds as many
+    // points as the active electrode's buffer, whose units are `units` ("-" for none).
+    static void FillElectrodes(std::vector<CDisplayChannel>& channels, const std::vector<double> (&values)[2],
+                               const std::string& units)
+    {
+        for (int k = 0; k < 2; ++k) {
+            channels[k].ReserveDataSize(static_cast<int>(values[k].size()), 1);
+            for (double v : values[k])
+                channels[k].AddData(static_cast<float>(v));
+        }
+        TestDisplayWindow().m_num_data_points = static_cast<int>(values[0].size());
+        channels[0].m_units = wxString::FromUTF8(units == "-" ? "" : units);
+    }
+
     // Two display channels over units records labelled FP1 and F7, linked as one montage
     // channel against F7 or against ground.
     static void MontagePower(Line& in)
@@ -271,14 +285,7 @@ struct Probe
             settings[k].m_hardware_label = k == 0 ? "FP1" : "F7";
             channels.emplace_back(TestDisplayWindow(), k, 0, &settings[k], nullptr);
         }
-        for (int k = 0; k < 2; ++k) {
-            channels[k].ReserveDataSize(static_cast<int>(values[k].size()), 1);
-            for (double v : values[k])
-                channels[k].AddData(static_cast<float>(v));
-        }
-        // The display holds as many points as the active electrode's buffer.
-        TestDisplayWindow().m_num_data_points = static_cast<int>(values[0].size());
-        channels[0].m_units = wxString::FromUTF8(units == "-" ? "" : units);
+        FillElectrodes(channels, values, units);
         CMontageChannelData montage(wxT("FP1"), grounded ? wxT("Gnd") : wxT("F7"));
         montage.UpdateEEGMontageChannels(&channels);
         montage.CalculatePower();
@@ -310,13 +317,7 @@ struct Probe
             channels.emplace_back(TestDisplayWindow(), k, 0, &settings[k], nullptr);
             channels.back().m_mapped_index = k;
         }
-        for (int k = 0; k < 2; ++k) {
-            channels[k].ReserveDataSize(static_cast<int>(values[k].size()), 1);
-            for (double v : values[k])
-                channels[k].AddData(static_cast<float>(v));
-        }
-        TestDisplayWindow().m_num_data_points = static_cast<int>(values[0].size());
-        channels[0].m_units = wxString::FromUTF8(units == "-" ? "" : units);
+        FillElectrodes(channels, values, units);
         std::vector<CMark> marks;
         if (mark_channel > -2) {
             marks = {CMark(wxT(""), 0, mark_begin, mark_channel, false, MARK_ARTIFACT_BEGIN),

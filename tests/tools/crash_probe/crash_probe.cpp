@@ -5,6 +5,7 @@
 // mark "crash mark". Once every buffer file holds samples and the marks file the mark, it
 // prints "recording <block folder>" and goes on recording until it is killed (or two
 // minutes have passed). "no unit" or "code <n>" and exit code 1 when it cannot record.
+#include "ChartRecordingProbe.h"
 #include "CPlxDocument.h"
 #include "DocumentUiRecorder.h"
 #include "PlurimondApp.h"
@@ -76,10 +77,8 @@ int Record()
     CPlxDocument doc;
     doc.SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
     doc.Initialize();
-    if (doc.FindHardware(false, false) < 1) {
-        std::printf("no unit\n");
+    if (!probe::FoundAUnit(doc))
         return 1;
-    }
     CDataModule& module = doc.DataModule();
     CAcquisitionSettings& settings = module.GetAcquisitionSettings();
     settings.m_speed = 1000;

@@ -210,29 +210,25 @@ void NormalizationFit(std::istream& in)
 
 int main()
 {
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        std::istringstream in(line);
-        std::string command;
-        in >> command;
-        if (command == "eval")
-            Eval(line);
-        else if (command == "fit")
-            Fit(in);
-        else if (command == "lad")
-            Lad(in);
-        else if (command == "hill")
-            Hill(in);
-        else if (command == "lm")
-            Lm(in);
-        else if (command == "mpcal")
-            MultiPointFit(in);
-        else if (command == "normfit")
-            NormalizationFit(in);
-        else
-            std::printf("unknown request");
-        std::printf("\n");
-        std::fflush(stdout);
-    }
-    return 0;
+    return probe::AnswerLines(
+        [](const std::string& command, std::istringstream& in, const std::string& line) {
+            if (command == "eval")
+                Eval(line);
+            else if (command == "fit")
+                Fit(in);
+            else if (command == "lad")
+                Lad(in);
+            else if (command == "hill")
+                Hill(in);
+            else if (command == "lm")
+                Lm(in);
+            else if (command == "mpcal")
+                MultiPointFit(in);
+            else if (command == "normfit")
+                NormalizationFit(in);
+            else
+                return false;
+            return true;
+        },
+        "unknown request");
 }

@@ -59,17 +59,12 @@ void Run(std::istream& in)
 
 int main()
 {
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        std::istringstream in(line);
-        std::string command;
-        in >> command;
-        if (command == "run")
+    return probe::AnswerLines(
+        [](const std::string& command, std::istringstream& in, const std::string&) {
+            if (command != "run")
+                return false;
             Run(in);
-        else
-            std::printf("unknown");
-        std::printf("\n");
-        std::fflush(stdout);
-    }
-    return 0;
+            return true;
+        },
+        "unknown");
 }

@@ -15,10 +15,8 @@ int RecordUsbUnit(const wxString& path, double seconds)
     CPlxDocument doc;
     doc.SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
     doc.Initialize();
-    if (doc.FindHardware(false, false) < 1) {
-        std::printf("no unit\n");
+    if (!probe::FoundAUnit(doc))
         return 1;
-    }
     const CDevice* unit = doc.DataModule().GetAcquisitionModule().m_master_device;
     std::printf("unit %s %s\n", static_cast<const char*>(unit->GetDeviceName().utf8_str()),
                 static_cast<const char*>(unit->GetDeviceSerialNumber().utf8_str()));

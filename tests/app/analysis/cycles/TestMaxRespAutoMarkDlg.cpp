@@ -268,8 +268,7 @@ TEST(MaxRespAutoMarkDlg, RecordMarksPeaksAcrossTwoBlocks)
 TEST(MaxRespAutoMarkDlg, FrameCommandShowsTheDialog)
 {
     zvotest::AppEnvironment environment;
-    auto* frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
-                                 wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+    auto* frame = zvotest::NewMainFrame(wxGetApp(), wxSize(800, 600));
     const size_t marks = wxGetApp().GetDocument()->GetMarkTimeVector(true).size();
     int id = 0;
     wxString title;

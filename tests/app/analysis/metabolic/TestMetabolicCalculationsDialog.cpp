@@ -37,8 +37,7 @@ class MetabolicDialogTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        frame = new CMainFrame(host, nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(host, wxSize(800, 600));
         document.doc.SetFileName(wxT("/lab/ramp test 3.zvo"));
         CNotBuiltReport::ForgetShown();
     }

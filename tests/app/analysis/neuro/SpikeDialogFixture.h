@@ -98,13 +98,18 @@ protected:
         d->m_width_min_spin->SetValue(width_min);
         d->m_width_max_spin->SetValue(width_max);
     }
+    // A new type with the window given (as SetWindowControls takes it), saved.
+    static void AddType(Dialog* d, double height_min, double height_max, double width_min, double width_max)
+    {
+        Click(d, Dialog::ID_NEW_TYPE);
+        SetWindowControls(d, height_min, height_max, width_min, width_max);
+        Click(d, Dialog::ID_SAVE_TYPE);
+    }
     // The spikes found and a "Type A" of widths [300, 600) (the A and B shapes) sorted.
     static void FindAndSortTypeA(Dialog* d)
     {
         Click(d, Dialog::ID_FIND_SPIKES);
-        Click(d, Dialog::ID_NEW_TYPE);
-        SetWindowControls(d, 0, 10, 300, 600);
-        Click(d, Dialog::ID_SAVE_TYPE);
+        AddType(d, 0, 10, 300, 600);
         Click(d, Dialog::ID_PLOT);
     }
     static void SelectGroup(Dialog* d, int item)

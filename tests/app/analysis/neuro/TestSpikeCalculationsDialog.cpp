@@ -312,9 +312,7 @@ TEST_F(SpikeDialogTest, DeletingTypeBShowsTheTypeThatMovedUp)
     Dialog* d = Open();
     Click(d, Dialog::ID_FIND_SPIKES);
     for (int k = 1; k <= 3; ++k) {
-        Click(d, Dialog::ID_NEW_TYPE);
-        SetWindowControls(d, k, k + 0.5, 100 * k, 100 * k + 50);
-        Click(d, Dialog::ID_SAVE_TYPE);
+        AddType(d, k, k + 0.5, 100 * k, 100 * k + 50);
     }
     Select(d->m_type_combo, 2);
     Click(d, Dialog::ID_DELETE_TYPE);
@@ -343,9 +341,7 @@ TEST_F(SpikeDialogTest, ResetTakesUnsortedsWindowsOnceSpikesWereSorted)
     RecordSpikes();
     Dialog* d = Open();
     // Before any sorting UnSorted spans nothing: Reset does nothing.
-    Click(d, Dialog::ID_NEW_TYPE);
-    SetWindowControls(d, 1, 2, 3, 4);
-    Click(d, Dialog::ID_SAVE_TYPE);
+    AddType(d, 1, 2, 3, 4);
     Click(d, Dialog::ID_RESET_TYPE);
     EXPECT_EQ(d->m_spike_types[1].m_height_max, 2);
 
@@ -367,9 +363,7 @@ TEST_F(SpikeDialogTest, CyclesInGroupExcludeAndRestoreSpikes)
     EXPECT_EQ(d->m_cycles_list->GetCount(), 0u);
 
     Click(d, Dialog::ID_FIND_SPIKES);
-    Click(d, Dialog::ID_NEW_TYPE);
-    SetWindowControls(d, 0, 10, 500, 600);
-    Click(d, Dialog::ID_SAVE_TYPE);
+    AddType(d, 0, 10, 500, 600);
     d->SortSpikesIntoTypes();
     SelectGroup(d, 1);
     const std::vector<wxString> b_spikes = Items(d->m_cycles_list);
@@ -393,9 +387,7 @@ TEST_F(SpikeDialogTest, CyclesInGroupExcludeAndRestoreSpikes)
     EXPECT_EQ(d->m_spike_data[1].m_type_code, 1);
 
     // A type that holds no spike: the message.
-    Click(d, Dialog::ID_NEW_TYPE);
-    SetWindowControls(d, 50, 60, 0, 1);
-    Click(d, Dialog::ID_SAVE_TYPE);
+    AddType(d, 50, 60, 0, 1);
     d->SortSpikesIntoTypes();
     d->m_cycle_list->SetSelection(2);
     wxTEST_DIALOG(d->ShowCyclesInCurrentGroup(), wxExpectModal<wxMessageDialog>(wxID_OK).Describe("No Spikes"));
@@ -505,9 +497,7 @@ TEST_F(SpikeDialogTest, DraggingASideOfTheRectangleMovesOneBound)
     RecordSpikes();
     Dialog* d = Open();
     Click(d, Dialog::ID_FIND_SPIKES);
-    Click(d, Dialog::ID_NEW_TYPE);
-    SetWindowControls(d, 1, 2, 400, 800);
-    Click(d, Dialog::ID_SAVE_TYPE);
+    AddType(d, 1, 2, 400, 800);
     Click(d, Dialog::ID_PLOT);
     ASSERT_EQ(d->m_graph_view, Dialog::VIEW_SORTING);
     CXYDataChart* chart = d->m_xy_chart;
@@ -599,12 +589,8 @@ TEST_F(SpikeDialogTest, TheRecordRoundTripsThroughTheDataFile)
     RecordSpikes();
     Dialog* d = Open();
     Click(d, Dialog::ID_FIND_SPIKES);
-    Click(d, Dialog::ID_NEW_TYPE);
-    SetWindowControls(d, 0, 10, 300, 600);
-    Click(d, Dialog::ID_SAVE_TYPE);
-    Click(d, Dialog::ID_NEW_TYPE);
-    SetWindowControls(d, 1.5, 2.5, 400, 900);
-    Click(d, Dialog::ID_SAVE_TYPE);
+    AddType(d, 0, 10, 300, 600);
+    AddType(d, 1.5, 2.5, 400, 900);
     d->m_spike_types[2].m_width_max = 1234567;
     d->m_spike_types[2].m_colour = wxColour(10, 20, 30);
     Select(d->m_data_range_combo, 2);
@@ -670,9 +656,7 @@ TEST_F(SpikeDialogTest, ScreenshotOfTheWindowAfterFindSpikes)
     zvotest::Settle();
     MoveCursors(d, 6100.0f, 12100.0f);
     Click(d, Dialog::ID_FIND_SPIKES);
-    Click(d, Dialog::ID_NEW_TYPE);
-    SetWindowControls(d, 0.5, 2.5, 300, 600);
-    Click(d, Dialog::ID_SAVE_TYPE);
+    AddType(d, 0.5, 2.5, 300, 600);
     Click(d, Dialog::ID_PLOT);
     zvotest::Settle();
     zvotest::SaveDialogPicture(*d, wxString(pictures) + wxT("/spike-dialog.png"));

@@ -210,9 +210,7 @@ TEST_F(SpikeResultsTest, TheSpikeGraphDrawsTheGroupAndHighlightsTheSelectedSpike
     RecordSpikes();
     Dialog* d = Open();
     Click(d, Dialog::ID_FIND_SPIKES);
-    Click(d, Dialog::ID_NEW_TYPE);
-    SetWindowControls(d, 0, 10, 300, 600);
-    Click(d, Dialog::ID_SAVE_TYPE);
+    AddType(d, 0, 10, 300, 600);
     d->SortSpikesIntoTypes();
     SelectGroup(d, 1);
     // Exclude the group's first spike, select its second.

@@ -28,9 +28,7 @@ TEST_F(SpikeDialogTest, FindSpikesFromTheDialogFindsWhatTheEnginePassFinds)
     for (int64_t i = 0; i < points; ++i)
         samples.push_back(zvotest::SpikeTestSignal(0, i));
     // A "Type A" of widths [300, 600): the A and B shapes.
-    Click(d, Dialog::ID_NEW_TYPE);
-    SetWindowControls(d, 0, 10, 300, 600);
-    Click(d, Dialog::ID_SAVE_TYPE);
+    AddType(d, 0, 10, 300, 600);
     for (const int range : {spikesettings::RANGE_COMPLETE_FILE, spikesettings::RANGE_CURRENT_BLOCK}) {
         SCOPED_TRACE(range);
         Select(d->m_data_range_combo, range);

@@ -45,8 +45,7 @@ protected:
     {
         document.doc.GetDisplayWindow().GetCursorPosition(saved_cursors[0], saved_cursors[1]);
         saved_num_cursors = document.doc.GetDisplayWindow().m_num_cursors;
-        frame = new CMainFrame(host, nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = zvotest::NewMainFrame(host, wxSize(800, 600));
         document.doc.SetFileName(m_file_name);
     }
     void TearDown() override

@@ -111,6 +111,19 @@ protected:
                 channel->SetScale(ranges[c][0], ranges[c][1]);
         this->CursorsRoundTheDisplay();
     }
+    // Calculate on a flat channel: the second trace at the bottom of the chart with no slope,
+    // no cycle, and the status line saying why.
+    static void ExpectAFlatChannelFindsNothing(Dialog* d)
+    {
+        CycleDialogFixture<Dialog>::Click(d, Dialog::ID_CALCULATE);
+        zvotest::Settle();
+        ASSERT_NO_FATAL_FAILURE(CycleDialogFixture<Dialog>::ExpectSecondTraceAtTheBottom(d));
+        EXPECT_EQ(d->m_series.m_derivative_max, 0.0f);
+        EXPECT_EQ(d->m_series.m_derivative_min, 0.0f);
+        EXPECT_EQ(d->m_num_cycles, 0);
+        EXPECT_EQ(d->m_status_text->GetLabel(), "No cycles to analyse: the channel is flat in the analysed range");
+        EXPECT_TRUE(d->m_cycle_values.empty());
+    }
     static void Select(wxComboBox* combo, int item) { CycleDialogFixture<Dialog>::Pick(combo, item, wxEVT_COMBOBOX); }
     // The Y axis set by hand to -20 to 10, then a channel picked in `combo` that the document
     // does not have.

@@ -405,15 +405,7 @@ TEST_F(APDialogTest, AFlatChannelDrawsItsSlopeAtTheBottomAndFindsNothing)
 {
     Record();
     Store({}, {1});
-    APDialog* d = Open();
-    Click(d, APDialog::ID_CALCULATE);
-    zvotest::Settle();
-    ASSERT_NO_FATAL_FAILURE(ExpectSecondTraceAtTheBottom(d));
-    EXPECT_EQ(d->m_series.m_derivative_max, 0.0f);
-    EXPECT_EQ(d->m_series.m_derivative_min, 0.0f);
-    EXPECT_EQ(d->m_num_cycles, 0);
-    EXPECT_EQ(d->m_status_text->GetLabel(), "No cycles to analyse: the channel is flat in the analysed range");
-    EXPECT_TRUE(d->m_cycle_values.empty());
+    ExpectAFlatChannelFindsNothing(Open());
 }
 
 // Over the whole file a flat channel gives no potential, and the status line says so in

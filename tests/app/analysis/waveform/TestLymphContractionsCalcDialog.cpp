@@ -354,15 +354,7 @@ TEST_F(LCDialogTest, AFlatChannelDrawsItsDerivativeAtTheBottomAndFindsNothing)
 {
     Record();
     Store({}, {1});
-    LCDialog* d = Open();
-    Click(d, LCDialog::ID_CALCULATE);
-    zvotest::Settle();
-    ASSERT_NO_FATAL_FAILURE(ExpectSecondTraceAtTheBottom(d));
-    EXPECT_EQ(d->m_series.m_derivative_max, 0.0f);
-    EXPECT_EQ(d->m_series.m_derivative_min, 0.0f);
-    EXPECT_EQ(d->m_num_cycles, 0);
-    EXPECT_EQ(d->m_status_text->GetLabel(), "No cycles to analyse: the channel is flat in the analysed range");
-    EXPECT_TRUE(d->m_cycle_values.empty());
+    ExpectAFlatChannelFindsNothing(Open());
 }
 
 // Cursors between two peaks hold no whole contraction: the status line says so and no row

@@ -22,16 +22,26 @@
 #include <wx/spinctrl.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace zvotest::fnsetup {
+
+// The frame test support's names these tests use, so that `using namespace zvotest::fnsetup`
+// brings in all they need.
+using zvotest::DialogRecord;
+using zvotest::ExpectBox;
+using zvotest::ExpectDriven;
+using zvotest::TempDir;
+using zvotest::TraceFile;
 
 // Acquisition settings with the analog inputs, stimulator outputs and digital inputs named
 // "Input n", "Output n" and "Digital n" (n from 1), and computed channels titled as given.
@@ -67,6 +77,9 @@ public:
     }
     // Analog input neither in use nor displayed: never offered.
     SettingsBuilder& UnusedInput(size_t index) { return Raw(m_settings.m_ain_calibration, index, "Input", false); }
+    // Inputs 1 (in use) and 2 (displayed only), input 3 neither, one output and one digital
+    // input: the raw channels a channel list offers and leaves out.
+    SettingsBuilder& MixedRawChannels() { return Input(0).DisplayedInput(1).UnusedInput(2).Output(0).DigitalInput(0); }
     SettingsBuilder& Output(size_t index) { return Raw(m_settings.m_dac_calibration, index, "Output", true); }
     SettingsBuilder& DigitalInput(size_t index) { return Raw(m_settings.m_din_calibration, index, "Digital", true); }
     // A computed channel of the function, source ch1 for all four sources, with the
@@ -109,6 +122,14 @@ private:
 
     CAcquisitionSettings m_settings;
 };
+
+// The record's parameters from parameter 0 on set to the values.
+inline void SetParameters(CCompChannelSettings& record, std::initializer_list<double> values)
+{
+    int k = 0;
+    for (const double value : values)
+        record.m_parameters[k++] = value;
+}
 
 // The mapped indices a list's entries carry as their data, in the list's order.
 inline std::vector<int> ListedChannels(const wxItemContainer& list)
@@ -169,6 +190,19 @@ inline void ClickButton(wxWindow& dialog, int id)
     wxCommandEvent click(wxEVT_BUTTON, id);
     click.SetEventObject(button);
     button->ProcessWindowEvent(click);
+}
+
+// Each character typed into the dialog, as the keyboard delivers it.
+inline void TypeInto(wxWindow& dialog, const wxString& typed)
+{
+    for (const wxUniChar c : typed) {
+        const wxChar character = c;
+        wxKeyEvent key(wxEVT_CHAR);
+        key.m_uniChar = character;
+        key.m_keyCode = character;
+        key.SetEventObject(&dialog);
+        dialog.ProcessWindowEvent(key);
+    }
 }
 
 // The keypad's buttons, ids first_id to next_id - 1, by caption (empty cells under "").
@@ -386,6 +420,29 @@ FnSetupOutcome RunFnSetup(CAcquisitionSettings& settings, int j, CPlxDocument* d
             outcome.others_changed = true;
     }
     return outcome;
+}
+
+// The dialog's caption, id and frame: a close box, and a border to resize by only when
+// `resizable`.
+inline void ExpectFrame(const wxTopLevelWindow& dialog, const wxString& title, int id, bool resizable)
+{
+    EXPECT_EQ(dialog.GetTitle(), title);
+    EXPECT_EQ(dialog.GetId(), id);
+    EXPECT_EQ(dialog.HasFlag(wxRESIZE_BORDER), resizable);
+    EXPECT_TRUE(dialog.HasFlag(wxCLOSE_BOX));
+}
+
+// What a run of the dispatcher answered with `result` did: the dialog was shown and no other
+// channel's records changed; Cancel changed nothing, OK the fields `written` (as
+// FnSetupOutcome names them).
+inline void ExpectOnlyOkWrote(const FnSetupOutcome& outcome, int result, const std::vector<std::string>& written)
+{
+    EXPECT_TRUE(outcome.dialog_shown);
+    EXPECT_FALSE(outcome.others_changed);
+    if (result == wxID_CANCEL)
+        EXPECT_TRUE(outcome.changed.empty()) << testing::PrintToString(outcome.changed);
+    else
+        EXPECT_EQ(outcome.changed, written);
 }
 
 // The python3 check tests/tools/<script> on the files passes (exits with 0); else what it

@@ -14,16 +14,7 @@
 #include <string>
 #include <vector>
 
-using zvotest::DialogRecord;
-using zvotest::ExpectBox;
-using zvotest::TempDir;
-using zvotest::TraceFile;
-using zvotest::fnsetup::ChooseChannel;
-using zvotest::fnsetup::ClickButton;
-using zvotest::fnsetup::ExpressionCase;
-using zvotest::fnsetup::OffersChannelsBefore;
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SettingsBuilder;
+using namespace zvotest::fnsetup;
 
 namespace {
 
@@ -35,11 +26,7 @@ using Channels = std::vector<int>;
 SettingsBuilder MathChannels()
 {
     return SettingsBuilder()
-        .Input(0)
-        .DisplayedInput(1)
-        .UnusedInput(2)
-        .Output(0)
-        .DigitalInput(0)
+        .MixedRawChannels()
         .Computed(1, 0, "Rate")
         .Computed(2, 0, "Area")
         .Computed(6, 0, "Sum")
@@ -239,13 +226,7 @@ TEST(ArithmeticSetupDlg, TypedCharactersLandInTheExpression)
     CArithmeticSetupDlg& dialog = shown.dialog;
     dialog.m_fn_text->ChangeValue(wxT("A+"));
     dialog.m_fn_text->SetInsertionPointEnd();
-    for (const wxChar typed : {wxChar('H'), wxChar('*'), wxChar('T')}) {
-        wxKeyEvent key(wxEVT_CHAR);
-        key.m_uniChar = typed;
-        key.m_keyCode = typed;
-        key.SetEventObject(&dialog);
-        dialog.ProcessWindowEvent(key);
-    }
+    TypeInto(dialog, wxT("H*T"));
     EXPECT_EQ(dialog.m_fn_text->GetValue(), "A+H*T");
 }
 
@@ -282,11 +263,6 @@ TEST(ArithmeticSetupDlg, DispatcherOpensItAndOnlyOkWrites)
             EXPECT_EQ(dialog.CheckFunction(), -1);
             return result;
         });
-        EXPECT_TRUE(outcome.dialog_shown);
-        EXPECT_FALSE(outcome.others_changed);
-        if (result == wxID_CANCEL)
-            EXPECT_TRUE(outcome.changed.empty()) << testing::PrintToString(outcome.changed);
-        else
-            EXPECT_EQ(outcome.changed, (Fields{"ch1", "extra", "expression", "units title", "units"}));
+        ExpectOnlyOkWrote(outcome, result, Fields{"ch1", "extra", "expression", "units title", "units"});
     }
 }

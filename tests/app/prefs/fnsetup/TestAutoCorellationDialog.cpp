@@ -10,11 +10,7 @@
 #include <string>
 #include <vector>
 
-using zvotest::TempDir;
-using zvotest::TraceFile;
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SettingsBuilder;
-using zvotest::fnsetup::ShownRecording;
+using namespace zvotest::fnsetup;
 
 namespace {
 

@@ -12,12 +12,7 @@
 #include <string>
 #include <vector>
 
-using zvotest::fnsetup::ChooseChannel;
-using zvotest::fnsetup::ListedChannels;
-using zvotest::fnsetup::OffersChannelsBefore;
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SelectedChannel;
-using zvotest::fnsetup::SettingsBuilder;
+using namespace zvotest::fnsetup;
 
 namespace {
 
@@ -30,11 +25,7 @@ CAcquisitionSettings BaselineChannels(double seconds = 30, int main = 1, int ref
 {
     CAcquisitionSettings settings = SettingsBuilder()
                                         .Speed(1000)
-                                        .Input(0)
-                                        .DisplayedInput(1)
-                                        .UnusedInput(2)
-                                        .Output(0)
-                                        .DigitalInput(0)
+                                        .MixedRawChannels()
                                         .Computed(1, 0, "Rate")
                                         .Computed(24, 2, "Baseline", 0, {0, seconds, 7, 8, 9})
                                         .Computed(1, 0, "Later")

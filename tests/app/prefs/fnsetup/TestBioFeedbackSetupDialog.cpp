@@ -14,9 +14,7 @@
 #include <string>
 #include <vector>
 
-using zvotest::ExpectDriven;
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SettingsBuilder;
+using namespace zvotest::fnsetup;
 
 namespace {
 

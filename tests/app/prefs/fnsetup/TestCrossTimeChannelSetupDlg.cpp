@@ -17,16 +17,7 @@
 #include <string>
 #include <vector>
 
-using zvotest::DialogRecord;
-using zvotest::ExpectBox;
-using zvotest::fnsetup::ChooseChannel;
-using zvotest::fnsetup::ChooseEntry;
-using zvotest::fnsetup::ClickButton;
-using zvotest::fnsetup::ExpressionCase;
-using zvotest::fnsetup::ListedChannels;
-using zvotest::fnsetup::OffersChannelsBefore;
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SettingsBuilder;
+using namespace zvotest::fnsetup;
 
 namespace {
 
@@ -38,11 +29,7 @@ SettingsBuilder CrossTimeChannels()
 {
     return SettingsBuilder()
         .Speed(1000)
-        .Input(0)
-        .DisplayedInput(1)
-        .UnusedInput(2)
-        .Output(0)
-        .DigitalInput(0)
+        .MixedRawChannels()
         .Computed(1, 0, "Rate")
         .Computed(15, 0, "Cross A", 0, {0, 2, 1, -1, 1})
         .Computed(15, 0, "Cross B", 0, {0, 2, 1, -1, 1});
@@ -386,13 +373,7 @@ TEST(CrossTimeChannelSetupDlg, TypedCharactersLandInTheExpression)
     CCrossTimeChannelSetupDlg& dialog = shown.dialog;
     dialog.m_expression_text->ChangeValue(wxT("A+"));
     dialog.m_expression_text->SetInsertionPointEnd();
-    for (const wxChar typed : {wxChar('B'), wxChar('*'), wxChar('2')}) {
-        wxKeyEvent key(wxEVT_CHAR);
-        key.m_uniChar = typed;
-        key.m_keyCode = typed;
-        key.SetEventObject(&dialog);
-        dialog.ProcessWindowEvent(key);
-    }
+    TypeInto(dialog, wxT("B*2"));
     EXPECT_EQ(dialog.m_expression_text->GetValue(), "A+B*2");
 }
 
@@ -406,10 +387,8 @@ TEST(CrossTimeChannelSetupDlg, DispatcherOpensItAndOnlyOkWrites)
         settings.m_comp_settings[2].m_extra_parameters = CrossTimeTable({0, 1, 2, 3});
         const auto outcome =
             RunFnSetup<CCrossTimeChannelSetupDlg>(settings, 2, nullptr, [&](CCrossTimeChannelSetupDlg& dialog) {
-                EXPECT_EQ(dialog.GetTitle(), "Cross Time Channel Setup Dialog");
-                EXPECT_EQ(dialog.GetId(), CCrossTimeChannelSetupDlg::ID_CCROSSTIMECHANNELSETUPDLG);
-                EXPECT_TRUE(dialog.HasFlag(wxRESIZE_BORDER));
-                EXPECT_TRUE(dialog.HasFlag(wxCLOSE_BOX));
+                ExpectFrame(dialog, "Cross Time Channel Setup Dialog",
+                            CCrossTimeChannelSetupDlg::ID_CCROSSTIMECHANNELSETUPDLG, true);
                 ChooseChannel(*dialog.m_source_combo[0], 1);
                 ChooseEntry(dialog.m_trigger_combo, 1);
                 dialog.m_to_spin->SetValue(2);
@@ -418,11 +397,6 @@ TEST(CrossTimeChannelSetupDlg, DispatcherOpensItAndOnlyOkWrites)
                 dialog.m_units_text->ChangeValue(wxT("ms"));
                 return result;
             });
-        EXPECT_TRUE(outcome.dialog_shown);
-        EXPECT_FALSE(outcome.others_changed);
-        if (result == wxID_CANCEL)
-            EXPECT_TRUE(outcome.changed.empty()) << testing::PrintToString(outcome.changed);
-        else
-            EXPECT_EQ(outcome.changed, (Fields{"ch1", "param3", "extra", "expression", "units title", "units"}));
+        ExpectOnlyOkWrote(outcome, result, Fields{"ch1", "param3", "extra", "expression", "units title", "units"});
     }
 }

@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SettingsBuilder;
+using namespace zvotest::fnsetup;
 
 namespace {
 
@@ -159,11 +158,6 @@ TEST(EEGIndexSetupDialog, DispatcherOpensItAndOnlyOkWrites)
             ChooseType(dialog.m_type_choice, 2);
             return result;
         });
-        EXPECT_TRUE(outcome.dialog_shown);
-        EXPECT_FALSE(outcome.others_changed);
-        if (result == wxID_CANCEL)
-            EXPECT_TRUE(outcome.changed.empty()) << testing::PrintToString(outcome.changed);
-        else
-            EXPECT_EQ(outcome.changed, (Fields{"param1", "param2", "param3"}));
+        ExpectOnlyOkWrote(outcome, result, Fields{"param1", "param2", "param3"});
     }
 }

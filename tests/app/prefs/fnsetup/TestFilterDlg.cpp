@@ -1,8 +1,7 @@
 // The FIR filter set-up: the preview and its cursors as each record designs them, the order
 // raised to what the cut-offs need, the filter kinds, the cursor drags and field edits, what
 // OK stores, the preview as drawn and the dispatcher.
-#include "../../../base/chart/BaseChartPixels.h"
-#include "FnSetupHarness.h"
+#include "BandPreview.h"
 
 #include "CFilterDlg.h"
 #include "CZvoBaseChart.h"
@@ -22,13 +21,7 @@
 #include <string>
 #include <vector>
 
-using zvotest::TempDir;
-using zvotest::TraceFile;
-using zvotest::fnsetup::ChooseEntry;
-using zvotest::fnsetup::DragCursors;
-using zvotest::fnsetup::EditSpin;
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SettingsBuilder;
+using namespace zvotest::fnsetup;
 
 namespace {
 
@@ -225,23 +218,17 @@ TEST(FilterDlg, PreviewFillsThePassBandAndShowsTheCursors)
     CCompChannelSettings record = FirRecord(1000, 250, 0, 201);
     CFilterDlg dialog(nullptr);
     dialog.SetDialogParameters(&record);
-    CZvoBaseChart& chart = *dialog.m_chart;
-    const wxImage image = zvotest::fnsetup::PaintedChart(chart, 500, 100);
-    const int w = static_cast<int>(chart.m_width);
-    const int h = static_cast<int>(chart.m_height);
+    const BandPreview preview(*dialog.m_chart);
+    const int w = preview.w;
     ASSERT_GT(w, 400);
-    std::vector<int> filled = charttest::ColumnsOfColour(image, h / 2, chart.m_line_colour);
-    const std::vector<int> cursors = charttest::ColumnsOfColour(image, h / 2, chart.m_cursor_colour);
-    EXPECT_TRUE(charttest::LinesAt(charttest::Runs(cursors), {0, 256.0 / 511 * (w - 1)}))
-        << testing::PrintToString(cursors);
-    filled.insert(filled.end(), cursors.begin(), cursors.end());
-    std::sort(filled.begin(), filled.end());
-    const auto runs = charttest::Runs(filled);
-    ASSERT_EQ(runs.size(), 1u) << testing::PrintToString(filled);
+    EXPECT_TRUE(charttest::LinesAt(charttest::Runs(preview.cursors), {0, 256.0 / 511 * (w - 1)}))
+        << testing::PrintToString(preview.cursors);
+    const auto runs = preview.BandRuns();
+    ASSERT_EQ(runs.size(), 1u) << testing::PrintToString(runs);
     EXPECT_LE(runs[0].first, 1);
     EXPECT_NEAR(runs[0].second, 0.5 * w, 0.03 * w);
     // Above 0 dB nothing is filled.
-    EXPECT_TRUE(charttest::ColumnsOfColour(image, h / 20, chart.m_line_colour).empty());
+    EXPECT_TRUE(charttest::ColumnsOfColour(preview.image, preview.h / 20, preview.chart.m_line_colour).empty());
 }
 
 TEST(FilterDlg, OkTracesTheFourParameters)
@@ -273,12 +260,7 @@ TEST(FilterDlg, DispatcherOpensItAndOnlyOkWrites)
                 ChooseEntry(dialog.m_window_combo, 1);
                 return result;
             });
-            EXPECT_TRUE(outcome.dialog_shown);
-            EXPECT_FALSE(outcome.others_changed);
-            if (result == wxID_CANCEL)
-                EXPECT_TRUE(outcome.changed.empty()) << testing::PrintToString(outcome.changed);
-            else
-                EXPECT_EQ(outcome.changed, (Fields{"param2", "param3", "param4"}));
+            ExpectOnlyOkWrote(outcome, result, Fields{"param2", "param3", "param4"});
         }
     }
 }

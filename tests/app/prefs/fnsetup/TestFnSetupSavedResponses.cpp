@@ -12,8 +12,7 @@
 #include <wx/colordlg.h>
 #include <wx/grid.h>
 
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SettingsBuilder;
+using namespace zvotest::fnsetup;
 
 TEST(FnSetupSavedResponses, StimulusTextsAndBarColoursReadBackFromTheSettingsFile)
 {

@@ -17,12 +17,7 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
-using zvotest::fnsetup::ChooseChannel;
-using zvotest::fnsetup::ChooseEntry;
-using zvotest::fnsetup::EditSpin;
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SettingsBuilder;
-using zvotest::fnsetup::ShownRecording;
+using namespace zvotest::fnsetup;
 
 TEST(FnSetupSavedSettings, ConfirmedSetupsReadBackFromTheSettingsFile)
 {

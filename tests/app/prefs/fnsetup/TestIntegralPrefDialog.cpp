@@ -13,11 +13,7 @@
 #include <string>
 #include <vector>
 
-using zvotest::TempDir;
-using zvotest::TraceFile;
-using zvotest::fnsetup::ChooseEntry;
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SettingsBuilder;
+using namespace zvotest::fnsetup;
 
 namespace {
 
@@ -27,11 +23,7 @@ CCompChannelSettings IntegralRecord(double p1, double p2, double p3, double p4 =
 {
     CCompChannelSettings record;
     record.m_function_type = 2;
-    record.m_parameters[0] = 1000;
-    record.m_parameters[1] = p1;
-    record.m_parameters[2] = p2;
-    record.m_parameters[3] = p3;
-    record.m_parameters[4] = p4;
+    SetParameters(record, {1000, p1, p2, p3, p4});
     return record;
 }
 
@@ -187,11 +179,6 @@ TEST(IntegralPrefDialog, DispatcherOpensItAndOnlyOkWrites)
             dialog.m_reset_time_text->ChangeValue(wxT("0.25"));
             return result;
         });
-        EXPECT_TRUE(outcome.dialog_shown);
-        EXPECT_FALSE(outcome.others_changed);
-        if (result == wxID_CANCEL)
-            EXPECT_TRUE(outcome.changed.empty()) << testing::PrintToString(outcome.changed);
-        else
-            EXPECT_EQ(outcome.changed, (Fields{"param1", "param2", "param3"}));
+        ExpectOnlyOkWrote(outcome, result, Fields{"param1", "param2", "param3"});
     }
 }

@@ -19,7 +19,7 @@
 #include <cmath>
 #include <vector>
 
-using zvotest::fnsetup::ShownRecording;
+using namespace zvotest::fnsetup;
 
 namespace {
 

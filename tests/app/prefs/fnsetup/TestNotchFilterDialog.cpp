@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SettingsBuilder;
+using namespace zvotest::fnsetup;
 
 namespace {
 

@@ -19,15 +19,7 @@
 #include <string>
 #include <vector>
 
-using zvotest::fnsetup::ChangedFields;
-using zvotest::fnsetup::ChooseChannel;
-using zvotest::fnsetup::ChooseEntry;
-using zvotest::fnsetup::DragCursors;
-using zvotest::fnsetup::EditSpin;
-using zvotest::fnsetup::OffersChannelsBefore;
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SettingsBuilder;
-using zvotest::fnsetup::ShownRecording;
+using namespace zvotest::fnsetup;
 
 namespace {
 
@@ -105,11 +97,7 @@ CCompChannelSettings PeriodicRecord(double p1, double p2, double p3, double p4, 
     record.m_subtype = subtype;
     for (int& channel : record.m_source_channels)
         channel = 0;
-    record.m_parameters[0] = 1000;
-    record.m_parameters[1] = p1;
-    record.m_parameters[2] = p2;
-    record.m_parameters[3] = p3;
-    record.m_parameters[4] = p4;
+    SetParameters(record, {1000, p1, p2, p3, p4});
     return record;
 }
 

@@ -1,8 +1,7 @@
 // The power set-up: the band as each stored record shows it on the grid of its resolution,
 // the changes a user makes (resolution, fields, cursor drags), what OK stores and the
 // preview as drawn.
-#include "../../../base/chart/BaseChartPixels.h"
-#include "FnSetupHarness.h"
+#include "BandPreview.h"
 
 #include "CPowerDlg.h"
 #include "CStepSpin.h"
@@ -21,11 +20,7 @@
 #include <utility>
 #include <vector>
 
-using zvotest::fnsetup::ChooseEntry;
-using zvotest::fnsetup::DragCursors;
-using zvotest::fnsetup::EditSpin;
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SettingsBuilder;
+using namespace zvotest::fnsetup;
 
 namespace {
 
@@ -43,6 +38,20 @@ CCompChannelSettings PowerRecord(double speed, double p1, double p2, double p4)
     record.m_parameters[4] = p4;
     return record;
 }
+
+// A power record and the dialog filled from it, with the record as it was before.
+struct FilledPowerDialog
+{
+    FilledPowerDialog(double speed, double p1, double p2, double p4)
+        : record(PowerRecord(speed, p1, p2, p4)), stored(record)
+    {
+        dialog.SetDialogParameters(&record);
+    }
+
+    CCompChannelSettings record;
+    const CCompChannelSettings stored;
+    CPowerDlg dialog{nullptr};
+};
 
 // The band's points of the preview: where it starts and how many are filled.
 struct PowerPreviewBand
@@ -123,10 +132,10 @@ TEST(PowerDlg, FillShowsTheBandOnTheGridOfItsResolution)
     const unsigned digits[] = {0, 0, 1, 2};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CCompChannelSettings record = PowerRecord(c.speed, c.p1, c.p2, c.p4);
-        const CCompChannelSettings stored = record;
-        CPowerDlg dialog(nullptr);
-        dialog.SetDialogParameters(&record);
+        FilledPowerDialog filled(c.speed, c.p1, c.p2, c.p4);
+        CCompChannelSettings& record = filled.record;
+        const CCompChannelSettings& stored = filled.stored;
+        CPowerDlg& dialog = filled.dialog;
         EXPECT_TRUE(zvotest::fnsetup::ChangedFields(stored, record).empty());
         EXPECT_EQ(dialog.m_chart->m_graph_style, 1);
         EXPECT_DOUBLE_EQ(dialog.LowCutoff(), c.low);
@@ -262,10 +271,10 @@ TEST(PowerDlg, OkStoresEdgesWithinHalfTheSamplingSpeed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CCompChannelSettings record = PowerRecord(c.speed, c.p1, c.p2, c.p4);
-        const CCompChannelSettings stored = record;
-        CPowerDlg dialog(nullptr);
-        dialog.SetDialogParameters(&record);
+        FilledPowerDialog filled(c.speed, c.p1, c.p2, c.p4);
+        CCompChannelSettings& record = filled.record;
+        const CCompChannelSettings& stored = filled.stored;
+        CPowerDlg& dialog = filled.dialog;
         dialog.GetCompChSettingsFromDialog(&record);
         EXPECT_DOUBLE_EQ(record.m_parameters[1], c.p1_stored);
         EXPECT_DOUBLE_EQ(record.m_parameters[2], c.p2_stored);
@@ -287,26 +296,21 @@ TEST(PowerDlg, PreviewFillsTheColumnsBetweenTheCursors)
         CCompChannelSettings record = PowerRecord(speed, maximum * 0.6, maximum * 0.2, 1);
         CPowerDlg dialog(nullptr);
         dialog.SetDialogParameters(&record);
-        CZvoBaseChart& chart = *dialog.m_chart;
-        const wxImage image = zvotest::fnsetup::PaintedChart(chart, 500, 100);
-        const int w = static_cast<int>(chart.m_width);
-        const int h = static_cast<int>(chart.m_height);
+        const BandPreview preview(*dialog.m_chart);
+        const int w = preview.w;
         ASSERT_GT(w, 400);
-        // The cursors are drawn over the band's edges.
-        std::vector<int> filled = charttest::ColumnsOfColour(image, h / 2, chart.m_line_colour);
-        const std::vector<int> cursors = charttest::ColumnsOfColour(image, h / 2, chart.m_cursor_colour);
-        ASSERT_FALSE(filled.empty());
-        EXPECT_TRUE(charttest::LinesAt(charttest::Runs(cursors), {0.2 * (w - 1), 0.6 * (w - 1)}))
-            << testing::PrintToString(cursors);
-        filled.insert(filled.end(), cursors.begin(), cursors.end());
-        std::sort(filled.begin(), filled.end());
-        const auto runs = charttest::Runs(filled);
-        ASSERT_EQ(runs.size(), 1u) << testing::PrintToString(filled);
+        ASSERT_FALSE(preview.filled.empty());
+        EXPECT_TRUE(charttest::LinesAt(charttest::Runs(preview.cursors), {0.2 * (w - 1), 0.6 * (w - 1)}))
+            << testing::PrintToString(preview.cursors);
+        const auto runs = preview.BandRuns();
+        ASSERT_EQ(runs.size(), 1u) << testing::PrintToString(runs);
         EXPECT_NEAR(runs[0].first, 0.2 * w, 2);
         EXPECT_NEAR(runs[0].second, 0.6 * w, 2);
         const int inside = static_cast<int>(0.4 * w);
-        for (int y = 2; y < h - 1; y += 7)
-            EXPECT_TRUE(charttest::SameColour(charttest::PixelAt(image, inside, y), chart.m_line_colour)) << y;
+        for (int y = 2; y < preview.h - 1; y += 7)
+            EXPECT_TRUE(
+                charttest::SameColour(charttest::PixelAt(preview.image, inside, y), preview.chart.m_line_colour))
+                << y;
     }
 }
 
@@ -325,23 +329,16 @@ TEST(PowerDlg, DispatcherOpensItAndOnlyOkWrites)
                                             .Computed(10, 0, "Power", 0, {100, 500, 0, 51, 2})
                                             .Build();
         const auto outcome = RunFnSetup<CPowerDlg>(settings, 1, nullptr, [&](CPowerDlg& dialog) {
-            EXPECT_EQ(dialog.GetTitle(), "Power Setup Dialog");
-            EXPECT_EQ(dialog.GetId(), CPowerDlg::ID_CPOWERDLG);
-            EXPECT_FALSE(dialog.HasFlag(wxRESIZE_BORDER));
-            EXPECT_TRUE(dialog.HasFlag(wxCLOSE_BOX));
+            ExpectFrame(dialog, "Power Setup Dialog", CPowerDlg::ID_CPOWERDLG, false);
             EXPECT_DOUBLE_EQ(dialog.MaxFrequency(), 500);
             ChooseEntry(dialog.m_resolution_combo, 1);
             EditSpin(dialog.m_low_spin, 8);
             EditSpin(dialog.m_high_spin, 30);
             return result;
         });
-        EXPECT_TRUE(outcome.dialog_shown);
-        EXPECT_FALSE(outcome.others_changed);
+        ExpectOnlyOkWrote(outcome, result, Fields{"param1", "param2", "param4"});
         const CCompChannelSettings& entry = settings.m_comp_settings[1];
-        if (result == wxID_CANCEL) {
-            EXPECT_TRUE(outcome.changed.empty()) << testing::PrintToString(outcome.changed);
-        } else {
-            EXPECT_EQ(outcome.changed, (Fields{"param1", "param2", "param4"}));
+        if (result == wxID_OK) {
             EXPECT_EQ(entry.m_parameters[1], 30);
             EXPECT_EQ(entry.m_parameters[2], 8);
             EXPECT_EQ(entry.m_parameters[4], 1);

@@ -13,13 +13,7 @@
 #include <string>
 #include <vector>
 
-using zvotest::fnsetup::ChooseChannel;
-using zvotest::fnsetup::ChooseEntry;
-using zvotest::fnsetup::ListedChannels;
-using zvotest::fnsetup::OffersChannelsBefore;
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SelectedChannel;
-using zvotest::fnsetup::SettingsBuilder;
+using namespace zvotest::fnsetup;
 
 namespace {
 

@@ -15,10 +15,7 @@
 #include <string>
 #include <vector>
 
-using zvotest::fnsetup::ListedChannels;
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SelectedChannel;
-using zvotest::fnsetup::SettingsBuilder;
+using namespace zvotest::fnsetup;
 
 namespace {
 

@@ -15,11 +15,7 @@
 #include <string>
 #include <vector>
 
-using zvotest::DialogRecord;
-using zvotest::ExpectBox;
-using zvotest::fnsetup::ChangedFields;
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SettingsBuilder;
+using namespace zvotest::fnsetup;
 
 namespace {
 
@@ -180,22 +176,16 @@ TEST(SmoothingDialog, DispatcherOpensItAndOnlyOkWrites)
                                             .Computed(8, 0, "Smooth", 0, {0, 1, 0, 3, 0})
                                             .Build();
         const auto outcome = RunFnSetup<CSmoothingDialog>(settings, 1, nullptr, [&](CSmoothingDialog& dialog) {
-            EXPECT_EQ(dialog.GetTitle(), "Smoothing Dialog");
-            EXPECT_EQ(dialog.GetId(), CSmoothingDialog::ID_CSMOOTHINGDIALOG);
-            EXPECT_TRUE(dialog.HasFlag(wxRESIZE_BORDER));
-            EXPECT_TRUE(dialog.HasFlag(wxCLOSE_BOX));
+            ExpectFrame(dialog, "Smoothing Dialog", CSmoothingDialog::ID_CSMOOTHINGDIALOG, true);
             SmoothingChooseKind(dialog, 2);
             dialog.m_points_spin->SetValue(4);
             return result;
         });
-        EXPECT_TRUE(outcome.dialog_shown);
-        EXPECT_FALSE(outcome.others_changed);
+        ExpectOnlyOkWrote(outcome, result, Fields{"param1", "param3", "param4"});
         const CCompChannelSettings& entry = settings.m_comp_settings[1];
         if (result == wxID_CANCEL) {
-            EXPECT_TRUE(outcome.changed.empty()) << testing::PrintToString(outcome.changed);
             EXPECT_EQ(entry.m_parameters[1], 1);
         } else {
-            EXPECT_EQ(outcome.changed, (Fields{"param1", "param3", "param4"}));
             EXPECT_EQ(entry.m_parameters[1], 2);
             EXPECT_EQ(entry.m_parameters[3], 9);
             EXPECT_EQ(entry.m_parameters[4], 2);

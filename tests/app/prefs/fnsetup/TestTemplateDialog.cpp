@@ -15,15 +15,7 @@
 #include <string>
 #include <vector>
 
-using zvotest::DialogRecord;
-using zvotest::ExpectBox;
-using zvotest::TempDir;
-using zvotest::TraceFile;
-using zvotest::fnsetup::ChooseEntry;
-using zvotest::fnsetup::EditSpin;
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SettingsBuilder;
-using zvotest::fnsetup::ShownRecording;
+using namespace zvotest::fnsetup;
 
 namespace {
 
@@ -261,11 +253,6 @@ TEST(TemplateDialog, DispatcherOpensItAndOnlyOkWrites)
                 CreateTemplate(dialog, 10, 20);
                 return result;
             });
-        EXPECT_TRUE(outcome.dialog_shown);
-        EXPECT_FALSE(outcome.others_changed);
-        if (result == wxID_CANCEL)
-            EXPECT_TRUE(outcome.changed.empty()) << testing::PrintToString(outcome.changed);
-        else
-            EXPECT_EQ(outcome.changed, (Fields{"param2", "extra"}));
+        ExpectOnlyOkWrote(outcome, result, Fields{"param2", "extra"});
     }
 }

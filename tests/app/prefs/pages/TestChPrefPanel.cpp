@@ -45,12 +45,7 @@ class ChPrefPage : public ::testing::Test
 protected:
     void SetUp() override
     {
-        frame = new wxFrame(nullptr, wxID_ANY, wxT("page"), wxPoint(0, 0), wxSize(1300, 900));
-        page = new Page(frame, 16038);
-        auto* column = new wxBoxSizer(wxVERTICAL);
-        column->Add(page, 1, wxEXPAND);
-        frame->SetSizer(column);
-        frame->Show();
+        page = zvotest::PageFillingAFrame<Page>(frame, wxT("page"), wxSize(1300, 900), 16038);
         display.m_comp_ch_bar_color = CZvoColour(11, 22, 33);
         display.m_raw_ch_bar_color = CZvoColour(200, 200, 200);
         zvotest::Settle();

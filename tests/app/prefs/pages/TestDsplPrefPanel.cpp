@@ -33,12 +33,7 @@ class DsplPrefPage : public ::testing::Test
 protected:
     void SetUp() override
     {
-        frame = new wxFrame(nullptr, wxID_ANY, wxT("options"), wxPoint(0, 0), wxSize(1000, 800));
-        page = new Page(frame, 16039);
-        auto* column = new wxBoxSizer(wxVERTICAL);
-        column->Add(page, 1, wxEXPAND);
-        frame->SetSizer(column);
-        frame->Show();
+        page = zvotest::PageFillingAFrame<Page>(frame, wxT("options"), wxSize(1000, 800), 16039);
         zvotest::Settle();
     }
     void TearDown() override

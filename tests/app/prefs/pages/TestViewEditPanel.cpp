@@ -68,12 +68,7 @@ class ViewEditPage : public ::testing::Test
 protected:
     void SetUp() override
     {
-        frame = new wxFrame(nullptr, wxID_ANY, wxT("views"), wxPoint(0, 0), wxSize(1100, 700));
-        page = new Page(frame, 16457);
-        auto* column = new wxBoxSizer(wxVERTICAL);
-        column->Add(page, 1, wxEXPAND);
-        frame->SetSizer(column);
-        frame->Show();
+        page = zvotest::PageFillingAFrame<Page>(frame, wxT("views"), wxSize(1100, 700), 16457);
         // Inputs 1 to 3 (mapped 0 to 2) and one computed channel (128).
         settings = chpreftest::Settings(3, 0, 0, 1);
         zvotest::Settle();

@@ -14,12 +14,7 @@
 
 #include <gtest/gtest.h>
 
-using zvotest::DialogRecord;
-using zvotest::ExpectBox;
-using zvotest::fnsetup::ClickButton;
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SettingsBuilder;
-using zvotest::fnsetup::ShownRecording;
+using namespace zvotest::fnsetup;
 
 namespace {
 

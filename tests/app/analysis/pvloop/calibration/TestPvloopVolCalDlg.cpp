@@ -22,12 +22,7 @@
 #include <cmath>
 #include <memory>
 
-using zvotest::DialogRecord;
-using zvotest::ExpectBox;
-using zvotest::ExpectDriven;
-using zvotest::fnsetup::ClickButton;
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SettingsBuilder;
+using namespace zvotest::fnsetup;
 
 namespace {
 

@@ -12,12 +12,7 @@
 
 #include <gtest/gtest.h>
 
-using zvotest::fnsetup::ChooseChannel;
-using zvotest::fnsetup::NO_CHANNEL_SELECTED;
-using zvotest::fnsetup::OffersChannelsBefore;
-using zvotest::fnsetup::RunFnSetup;
-using zvotest::fnsetup::SelectedChannel;
-using zvotest::fnsetup::SettingsBuilder;
+using namespace zvotest::fnsetup;
 
 namespace {
 
