@@ -4,6 +4,7 @@
 // exports' texts against plain fprintf loops writing the same numbers. Needs a display: run
 // under xvfb-run -a.
 #include "CSpikeCalculationsDialog.h"
+#include "CSeriesCoverMap.h"
 #include "CSpikeClassifierData.h"
 #include "CXYDataChart.h"
 #include "SpikeMeasurements.h"
@@ -328,6 +329,33 @@ void SpikeGraphAnchorPointPixels(benchmark::State& state)
     }
 }
 BENCHMARK(SpikeGraphAnchorPointPixels)->Unit(benchmark::kMillisecond)->Arg(1667)->Arg(10000)->Arg(40000);
+
+// The lay-in alone of a zoom of the graph: state.range(0) curves (as the graph holds them)
+// laid into an empty map of 800 x 500 pixels on two threads, their pixels centred as the
+// chart's context puts them, the curves moved up and back at every step (the CPU time is
+// that of both threads).
+void SpikeGraphCoverLayIn(benchmark::State& state)
+{
+    ChartBench bench;
+    CSpikeCalculationsDialog& d = *bench.dialog;
+    std::vector<std::vector<wxPoint2DDouble>> curves[2];
+    for (int lift = 0; lift < 2; ++lift) {
+        FillSpikeCurves(d, size_t(state.range(0)), lift * 0.05);
+        curves[lift] = d.m_spike_curves;
+    }
+    std::vector<CSeriesCoverMap::Series> series[2];
+    for (int lift = 0; lift < 2; ++lift)
+        for (size_t k = 0; k < curves[lift].size(); ++k)
+            series[lift].push_back({&curves[lift][k], uint32_t(k + 1), false});
+    CSeriesCoverMap map;
+    int step = 0;
+    for (auto _ : state) {
+        map.Reset(800, 500);
+        map.Lay(series[++step % 2], 800.0, 500.0, CSeriesCoverMap::OFFSET_CENTRE, 2);
+        benchmark::DoNotOptimize(map.At(400, 250));
+    }
+}
+BENCHMARK(SpikeGraphCoverLayIn)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Arg(10000);
 
 // The sorting graph: 100,000 dots in two types (state.range(0) dots in all), repainted
 // unchanged, and after each kind of change: a type's new colour, the dots sorted anew (a

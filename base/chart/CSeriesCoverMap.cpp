@@ -76,12 +76,12 @@ public:
     BandPixels(uint32_t* map, size_t rows, int height, int first, int last, uint32_t floor, bool wide)
         : m_map(map), m_rows(rows), m_height(height), m_first(first), m_last(last), m_floor(floor), m_wide(wide),
           m_columns(static_cast<size_t>(std::max(last - first + 1, 0))),
-          m_words((static_cast<size_t>(std::max(height, 0)) + WORD_BITS - 1) / WORD_BITS)
+          m_words((static_cast<size_t>(std::max(height, 0)) + WORD_BITS - 1) / WORD_BITS), m_stride(m_words + 1)
     {
-        // A row of words more, never claimed, so that a column's rows may be read two words
-        // at a time from any of its words.
+        // A word more in every column, never claimed, so that a column's rows may be read two
+        // words at a time from any of its words.
         if (floor != 0)
-            m_claimed.assign(m_columns * (m_words + 1), 0);
+            m_claimed.assign(m_columns * m_stride, 0);
     }
     bool Claiming() const { return m_floor != 0; }
     // Sets the rows whose centres (row r's at r + centre) lie between low and high in column
@@ -98,9 +98,9 @@ public:
             return;
         }
         // The rows not claimed yet, a word of them at a time.
-        uint64_t* claimed = m_claimed.data() + static_cast<size_t>(x - m_first);
+        uint64_t* claimed = m_claimed.data() + static_cast<size_t>(x - m_first) * m_stride;
         for (int word = top / WORD_BITS; word <= bottom / WORD_BITS; ++word) {
-            uint64_t& held = claimed[static_cast<size_t>(word) * m_columns];
+            uint64_t& held = claimed[word];
             uint64_t fresh = RowBits(word, top, bottom) & ~held;
             held |= fresh;
             for (; fresh != 0; fresh &= fresh - 1)
@@ -257,36 +257,37 @@ private:
     uint64_t OpenRows(int x, int top, int count) const
     {
         // A count above 0 puts top within the column; the words read are then the ones the
-        // rows lie in (the second perhaps the row of words never claimed).
+        // rows lie in (the second perhaps the column's word never claimed).
         const int at = std::max(std::min(top, m_height - 1), 0);
         const uint64_t* claimed =
-            m_claimed.data() + static_cast<size_t>(at / WORD_BITS) * m_columns + static_cast<size_t>(x - m_first);
+            m_claimed.data() + static_cast<size_t>(x - m_first) * m_stride + static_cast<size_t>(at / WORD_BITS);
         const int shift = at % WORD_BITS;
         const uint64_t rows = count >= WORD_BITS ? ~uint64_t{0} : (uint64_t{1} << std::max(count, 0)) - 1;
         const uint64_t first = rows << shift;
         const uint64_t second = shift == 0 ? 0 : rows >> (WORD_BITS - shift);
-        return (first & ~claimed[0]) | (second & ~claimed[m_columns]);
+        return (first & ~claimed[0]) | (second & ~claimed[1]);
     }
     // Whether the rows top ... bottom of column x are claimed.
     bool ClaimedInColumn(int x, int top, int bottom) const
     {
-        const uint64_t* claimed = m_claimed.data() + static_cast<size_t>(x - m_first);
+        const uint64_t* claimed = m_claimed.data() + static_cast<size_t>(x - m_first) * m_stride;
         for (int word = top / WORD_BITS; word <= bottom / WORD_BITS; ++word)
-            if ((RowBits(word, top, bottom) & ~claimed[static_cast<size_t>(word) * m_columns]) != 0)
+            if ((RowBits(word, top, bottom) & ~claimed[word]) != 0)
                 return false;
         return true;
     }
     // Whether the rows bits of word are claimed in each column from ... to.
     bool ClaimedInColumns(int word, uint64_t bits, int from, int to) const
     {
-        const uint64_t* claimed = m_claimed.data() + static_cast<size_t>(word) * m_columns - m_first;
+        const uint64_t* claimed = m_claimed.data() + static_cast<size_t>(from - m_first) * m_stride + word;
+        const size_t s = m_stride;
         // Four columns at a time.
         int x = from;
-        for (; x + 3 <= to; x += 4)
-            if ((bits & ~(claimed[x] & claimed[x + 1] & claimed[x + 2] & claimed[x + 3])) != 0)
+        for (; x + 3 <= to; x += 4, claimed += 4 * s)
+            if ((bits & ~(claimed[0] & claimed[s] & claimed[2 * s] & claimed[3 * s])) != 0)
                 return false;
-        for (; x <= to; ++x)
-            if ((bits & ~claimed[x]) != 0)
+        for (; x <= to; ++x, claimed += s)
+            if ((bits & ~claimed[0]) != 0)
                 return false;
         return true;
     }
@@ -299,8 +300,10 @@ private:
     bool m_wide;
     size_t m_columns;
     size_t m_words;
+    size_t m_stride;
     // A word for each WORD_BITS rows of each column (row r of column x at bit r % WORD_BITS
-    // of word r / WORD_BITS), the columns' words of the same rows one after the other.
+    // of word r / WORD_BITS), a column's words one after the other (m_stride of them, the
+    // last never claimed).
     std::vector<uint64_t> m_claimed;
 };
 
@@ -394,15 +397,17 @@ __attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const wxPoi
     for (int k = 0; k < 4; ++k)
         columns = std::max(columns, ((leaning >> k) & 1) != 0 ? spans[k] + 1 : 0);
     const long long* claimed = reinterpret_cast<const long long*>(m_claimed.data());
-    const __m128i first_column = _mm_set1_epi32(m_first);
-    const __m128i words_apart = _mm_set1_epi32(static_cast<int>(m_columns));
+    // Each lane's column's first word, moved on a column at every step.
+    const __m128i stride = _mm_set1_epi32(static_cast<int>(m_stride));
+    __m128i column_words = _mm_mullo_epi32(_mm_sub_epi32(from, _mm_set1_epi32(m_first)), stride);
     const __m128i last_row = _mm_set1_epi32(m_height - 1);
     const __m256i one = _mm256_set1_epi64x(1);
     const __m256i word_bits = _mm256_set1_epi64x(WORD_BITS);
     __m256i open = _mm256_setzero_si256();
     __m128i wide = _mm_setzero_si128();
     __m128i column = _mm_setzero_si128();
-    for (int c = 0; c < columns; ++c, column = _mm_add_epi32(column, _mm_set1_epi32(1))) {
+    for (int c = 0; c < columns;
+         ++c, column = _mm_add_epi32(column, _mm_set1_epi32(1)), column_words = _mm_add_epi32(column_words, stride)) {
         const __m128i top = _mm256_cvttpd_epi32(
             _mm256_max_pd(_mm256_floor_pd(_mm256_mul_pd(lower, per_unit)), top_most));
         const __m128i bottom = _mm256_cvttpd_epi32(
@@ -416,19 +421,21 @@ __attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const wxPoi
             _mm_andnot_si128(_mm_cmpgt_epi32(column, span), _mm_cmpgt_epi32(count, _mm_setzero_si128())));
         wide = _mm_or_si128(wide, _mm_and_si128(within, _mm_cmpgt_epi32(count, _mm_set1_epi32(WORD_BITS))));
         const __m128i at = _mm_max_epi32(_mm_min_epi32(top, last_row), _mm_setzero_si128());
-        const __m128i place = _mm_and_si128(
-            within, _mm_add_epi32(_mm_mullo_epi32(_mm_srli_epi32(at, 6), words_apart),
-                                  _mm_sub_epi32(_mm_add_epi32(from, column), first_column)));
+        const __m128i place = _mm_and_si128(within, _mm_add_epi32(column_words, _mm_srli_epi32(at, 6)));
         const __m256i rows = _mm256_and_si256(_mm256_cvtepi32_epi64(within),
                                               _mm256_sub_epi64(_mm256_sllv_epi64(one, _mm256_cvtepi32_epi64(count)), one));
         const __m256i bit = _mm256_cvtepi32_epi64(_mm_and_si128(at, _mm_set1_epi32(WORD_BITS - 1)));
-        // Loaded one by one: the processor's gathers take longer.
-        const long long* w0 = claimed + _mm_cvtsi128_si32(place);
-        const long long* w1 = claimed + _mm_extract_epi32(place, 1);
-        const long long* w2 = claimed + _mm_extract_epi32(place, 2);
-        const long long* w3 = claimed + _mm_extract_epi32(place, 3);
-        const __m256i held = _mm256_set_epi64x(w3[0], w2[0], w1[0], w0[0]);
-        const __m256i held_next = _mm256_set_epi64x(w3[m_columns], w2[m_columns], w1[m_columns], w0[m_columns]);
+        // Each lane's two words loaded together (the processor's gathers take longer), then
+        // the first words put in one vector and the second ones in another.
+        const auto words = [claimed](int at_word) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(claimed + at_word));
+        };
+        const __m256i lanes02 = _mm256_inserti128_si256(_mm256_castsi128_si256(words(_mm_cvtsi128_si32(place))),
+                                                        words(_mm_extract_epi32(place, 2)), 1);
+        const __m256i lanes13 = _mm256_inserti128_si256(_mm256_castsi128_si256(words(_mm_extract_epi32(place, 1))),
+                                                        words(_mm_extract_epi32(place, 3)), 1);
+        const __m256i held = _mm256_unpacklo_epi64(lanes02, lanes13);
+        const __m256i held_next = _mm256_unpackhi_epi64(lanes02, lanes13);
         open = _mm256_or_si256(open, _mm256_or_si256(_mm256_andnot_si256(held, _mm256_sllv_epi64(rows, bit)),
                                                      _mm256_andnot_si256(held_next, _mm256_srlv_epi64(rows, _mm256_sub_epi64(word_bits, bit)))));
     }
@@ -801,6 +808,20 @@ inline size_t FirstBeyond(const wxPoint2DDouble* p, size_t n, double w, size_t i
     while (i < n && p[i].m_x * w <= bound)
         ++i;
     return i;
+}
+
+// Whether the count pixels from at on hold no series (a whole band of rows read as one).
+template <int BAND> inline bool NoneCovered(const uint32_t* at, int count)
+{
+    uint32_t held = 0;
+    if (count == BAND) {
+        for (int k = 0; k < BAND; ++k)
+            held |= at[k];
+        return held == 0;
+    }
+    for (int k = 0; k < count; ++k)
+        held |= at[k];
+    return held == 0;
 }
 
 // Whether a series is a line handed with the outline of its points as they are.
@@ -1206,12 +1227,16 @@ void CSeriesCoverMap::WriteOnto(const TracePixels& pixels, const std::vector<uin
     const int width = std::min(m_width, pixels.width);
     const int height = std::min(m_height, pixels.height);
     const size_t known = colours.size();
-    // Rows in bands, so that the columns read stay in the cache while the band is written.
+    // Rows in bands, so that the columns read stay in the cache while the band is written; a
+    // column's rows of a band that hold no series (most of them, in a chart of thin lines)
+    // are passed over together.
     constexpr int BAND = 16;
     for (int y0 = 0; y0 < height; y0 += BAND) {
         const int y1 = std::min(y0 + BAND, height);
         for (int x = 0; x < width; ++x) {
             const uint32_t* column = m_top.data() + static_cast<size_t>(x) * m_rows;
+            if (NoneCovered<BAND>(column + y0, y1 - y0))
+                continue;
             for (int y = y0; y < y1; ++y) {
                 const uint32_t n = column[y];
                 if (n != 0 && n < known)

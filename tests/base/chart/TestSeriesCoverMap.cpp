@@ -704,3 +704,46 @@ TEST(SeriesCoverMap, LinesHandedTheirOutlinesAreReadAsTheMapReadsThem)
             many.push_back(line);
     ExpectLaidAsOneByOne(many, WIDE, TALL);
 }
+
+// The colours written from a map are those of its covered pixels' series and nothing else:
+// pixels no series covers, and those of a series beyond the colour table, keep what they
+// held, in every band of rows (the last one short) and in a picture smaller than the map.
+TEST(SeriesCoverMap, TheColourWriteSetsTheCoveredPixelsInTheirSeriesColours)
+{
+    constexpr int WIDE = 45;
+    constexpr int TALL = 70;
+    constexpr uint32_t HELD = 0x12345678u;
+    const std::vector<Points> lines = LinesOfPlot(
+        {{{-2.0, 3.2}, {20.3, 68.9}, {46.0, 40.1}}, {{0.0, 16.0}, {44.9, 16.0}}, {{10.2, 69.6}, {30.4, 69.6}}}, WIDE, TALL);
+    CSeriesCoverMap map;
+    map.Reset(WIDE, TALL);
+    for (size_t k = 0; k < lines.size(); ++k)
+        map.AddLine(lines[k], static_cast<uint32_t>(k + 1), WIDE, TALL, CSeriesCoverMap::CENTRE);
+    map.AddDots({{0.5, 0.5}}, 1, WIDE, TALL);
+    // Series 3 lies beyond the table.
+    const std::vector<uint32_t> colours = {0u, 0x00aa11u, 0x3300ccu};
+    for (const auto& [width, height] : {std::pair{WIDE, TALL}, std::pair{40, 47}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const size_t stride = static_cast<size_t>(width + 3) * sizeof(uint32_t);
+        std::vector<uint32_t> picture(stride / sizeof(uint32_t) * static_cast<size_t>(height), HELD);
+        const TracePixels pixels{reinterpret_cast<unsigned char*>(picture.data()), width, height, stride};
+        map.WriteOnto(pixels, colours);
+        int written[3] = {};
+        int wrong = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const uint32_t n = map.At(x, y);
+                const uint32_t expected = n != 0 && n < colours.size() ? 0xff000000u | colours[n] : HELD;
+                wrong += pixels.Row(y)[x] != expected ? 1 : 0;
+                written[std::min<uint32_t>(n, 2)] += n != 0 && n < colours.size() ? 1 : 0;
+            }
+            // Beyond the picture's width, in the row's padding, nothing is written.
+            for (int x = width; x < width + 3; ++x)
+                wrong += pixels.Row(y)[x] != HELD ? 1 : 0;
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(written[1], 0);
+        EXPECT_GT(written[2], 0);
+    }
+    EXPECT_GT(PixelsOf(map, 3), 0);
+}
