@@ -11,6 +11,7 @@
 #include "CFlowCalFile.h"
 #include "CSpiroLinearCalibration.h"
 #include "CZvoBaseChart.h"
+#include "ZvoSpiroChannel.h"
 #include "ZvoTestSupport.h"
 #include "ZvoTestDisplayWindow.h"
 
@@ -37,15 +38,8 @@ CAcquisitionSettings SpiroSettings(int subtype)
 {
     CAcquisitionSettings settings;
     settings.m_speed = 100;
-    CCompChannelSettings record;
-    record.m_function_type = 4;
-    record.m_subtype = subtype;
-    record.m_parameters[1] = -1;
-    record.m_parameters[2] = 0;
-    record.m_parameters[3] = 5;
-    record.m_parameters[4] = 0.45;
+    CCompChannelSettings record = zvotest::NewSpirometerChannel(subtype);
     record.m_expression = wxT("A");
-    record.m_extra_parameters = {760, 0, 0, subtype == 8 ? 1.0 : 0.0};
     settings.m_comp_settings.push_back(record);
     return settings;
 }

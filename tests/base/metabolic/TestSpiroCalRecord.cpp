@@ -5,34 +5,19 @@
 #include "CSpiroLinearCalibration.h"
 #include "CSpirometerVolumeRules.h"
 #include "ZvoComputeBench.h"
+#include "ZvoSpiroChannel.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace {
-
-// A spirometer channel as first created.
-CCompChannelSettings NewChannel(int subtype)
-{
-    CCompChannelSettings record;
-    record.m_function_type = 4;
-    record.m_subtype = subtype;
-    record.m_parameters[1] = -1;
-    record.m_parameters[2] = 0;
-    record.m_parameters[3] = 5;
-    record.m_parameters[4] = 0.45;
-    record.m_extra_parameters = {760, 0, 0, subtype == 8 ? 1.0 : 0.0};
-    return record;
-}
-
-} // namespace
+using zvotest::NewSpirometerChannel;
 
 TEST(SpiroCalRecord, ANewChannelFillsTheDefaults)
 {
     for (int subtype : {0, 1, 2, 7, 8}) {
         SCOPED_TRACE(subtype);
-        CCompChannelSettings record = NewChannel(subtype);
+        CCompChannelSettings record = NewSpirometerChannel(subtype);
         CSpiroCalFields fields;
         CSpiroCurveState curve;
         CSpiroCalRecord::Fill(subtype, record, fields, curve);
@@ -73,7 +58,7 @@ TEST(SpiroCalRecord, StoredListsBySubtype)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.subtype);
-        CCompChannelSettings record = NewChannel(c.subtype);
+        CCompChannelSettings record = NewSpirometerChannel(c.subtype);
         CSpiroCalFields fields;
         fields.pressure = wxT("760");
         CSpiroCurveState curve;
@@ -84,7 +69,7 @@ TEST(SpiroCalRecord, StoredListsBySubtype)
         EXPECT_EQ(record.m_expression, wxString());
     }
     // Subtype 8 outside 15 to 40 deg C: no saturation pressure; param2 always 0.
-    CCompChannelSettings record = NewChannel(8);
+    CCompChannelSettings record = NewSpirometerChannel(8);
     record.m_parameters[2] = 3;
     CSpiroCalFields fields;
     fields.exhaled = wxT("41");
@@ -108,7 +93,7 @@ TEST(SpiroCalRecord, PressureUnitsAndHumidityThereAndBack)
                           {"755", CSpiroCalRecord::UNIT_MMHG, 755}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
-        CCompChannelSettings record = NewChannel(2);
+        CCompChannelSettings record = NewSpirometerChannel(2);
         CSpiroCalFields fields;
         fields.pressure = c.field;
         fields.pressure_unit = c.unit;
@@ -122,7 +107,7 @@ TEST(SpiroCalRecord, PressureUnitsAndHumidityThereAndBack)
         EXPECT_EQ(shown.pressure, wxString::Format(wxT("%f"), record.m_extra_parameters[0]));
     }
     // A definition of five values: the humidity comes back from the vapour pressure.
-    CCompChannelSettings five = NewChannel(2);
+    CCompChannelSettings five = NewSpirometerChannel(2);
     five.m_extra_parameters = {760, 21, 11.16, 0, 29};
     CSpiroCalFields fields;
     CSpiroCurveState curve;
@@ -158,7 +143,7 @@ TEST(SpiroCalRecord, SpirometerRulesAndTheCalibratedCurve)
     fields = CSpiroCalFields();
     fields.flow_head = 3;
     fields.spirometer = CSpiroCalRecord::SPIROMETER_ZVTA;
-    CCompChannelSettings record = NewChannel(1);
+    CCompChannelSettings record = NewSpirometerChannel(1);
     CSpiroCalRecord::Store(1, fields, curve, record);
     ASSERT_EQ(record.m_extra_parameters.size(), 113u);
     EXPECT_EQ(record.m_extra_parameters[7], 0.01);
@@ -179,7 +164,7 @@ TEST(SpiroCalRecord, SpirometerRulesAndTheCalibratedCurve)
 
 TEST(SpiroCalRecord, FieldsWithoutANumberLeaveWhatTheyFeed)
 {
-    CCompChannelSettings record = NewChannel(2);
+    CCompChannelSettings record = NewSpirometerChannel(2);
     record.m_parameters[1] = 12;
     record.m_parameters[3] = 0.25;
     CSpiroCalFields fields;
@@ -213,7 +198,7 @@ TEST(SpiroCalRecord, ACalibratedCurveGivesTheSyringeVolumeThroughTheEvaluator)
     stroke.insert(stroke.end(), 200, 0.5);
     stroke.insert(stroke.end(), 100, 0.0);
 
-    CCompChannelSettings record = NewChannel(0);
+    CCompChannelSettings record = NewSpirometerChannel(0);
     record.m_source_channels[0] = 0;
     record.m_parameters[3] = 0.5;
     CSpiroCalFields fields;
