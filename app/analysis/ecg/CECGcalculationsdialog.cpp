@@ -121,18 +121,12 @@ void CECGcalculationsdialog::Init()
 bool CECGcalculationsdialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                     const wxSize& size, long style)
 {
-    if (!CCalculationsDialogBase::Create(parent, id, caption, pos, size, style))
-        return false;
-    FinishModuleWindow();
-    return true;
+    return CreateModuleWindow(parent, id, caption, pos, size, style);
 }
 
 bool CECGcalculationsdialog::UpdateDialogWithData(CPlxDocument* doc)
 {
-    m_document = doc;
-    CDisplaySettings settings(doc->DataModule().GetDisplaySettings());
-    m_value_format = wxString::Format(wxT("%%.%df"), settings.m_data_precision);
-    UpdateBaseDialogWithData(doc, ANALYSIS_TYPE);
+    BindModuleDocument(doc, ANALYSIS_TYPE);
     LoadParameterData();
     return true;
 }

@@ -12,12 +12,7 @@
 
 class CDisplayChannel;
 class wxBookCtrlEvent;
-class wxCheckListBox;
-class wxComboBox;
-class wxNotebook;
 class wxSpinCtrl;
-class wxSpinEvent;
-class wxStaticText;
 
 // Analysis type 8: every block of the document is one sweep of the chosen channel; the
 // sweeps fall into sweep groups and each group's baseline-corrected average is measured for

@@ -79,11 +79,6 @@ wxEND_EVENT_TABLE()
         return new wxChoice(parent, id, wxDefaultPosition, wxDefaultSize, wxArrayString(items.size(), items.begin()));
     }
 
-    double ErpNumber(const std::vector<double>& p, size_t k)
-    {
-        return k < p.size() ? p[k] : 0.0;
-    }
-
     // A stored number into a choice or spin, truncated and held in its range.
     void ErpSetChoice(wxChoice * choice, const std::vector<double>& p, size_t k)
     {
@@ -112,11 +107,9 @@ CERPCalculationDialog::~CERPCalculationDialog() = default;
 
 void CERPCalculationDialog::Init()
 {
-    m_num_parameters = CZvoOnlineCalcData::NUM_ERP_PARAMETERS;
-    m_short_labels = CZvoOnlineCalcData::Online_ERP_Long_Labels.data();
-    m_long_labels = CZvoOnlineCalcData::Online_ERP_Long_Labels.data();
-    m_algorithms_page = &CZvoOnlineCalcData::ERP_Algorithms;
-    m_decimals = CZvoOnlineCalcData::ERP_Decimal_Resolution.data();
+    UseCatalog(CZvoOnlineCalcData::NUM_ERP_PARAMETERS, CZvoOnlineCalcData::Online_ERP_Long_Labels,
+               CZvoOnlineCalcData::Online_ERP_Long_Labels, CZvoOnlineCalcData::ERP_Decimal_Resolution,
+               CZvoOnlineCalcData::ERP_Algorithms);
     m_data_name = _("ERP Data");
     m_title_prefix = _("ERP Calculations : ");
     m_analysis_type = ANALYSIS_TYPE;
@@ -146,9 +139,7 @@ void CERPCalculationDialog::Init()
 bool CERPCalculationDialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                    const wxSize& size, long style)
 {
-    CCalculationsDialogBase::Create(parent, id, caption, pos, size, style);
-    FinishModuleWindow();
-    return true;
+    return CreateModuleWindow(parent, id, caption, pos, size, style);
 }
 
 // ---- The setup side.

@@ -11,14 +11,9 @@
 #include <vector>
 
 class CDisplayChannel;
-class wxCheckListBox;
 class wxChoice;
-class wxComboBox;
-class wxNotebook;
 class wxSpinCtrl;
 class wxSpinCtrlDouble;
-class wxStaticText;
-class wxTextCtrl;
 
 // Analysis type 10: the data module cuts a segment of the ERP channel (less an optional
 // reference) around every stimulus mark; the segments of each stimulus are baseline-corrected

@@ -19,15 +19,9 @@
 class CDisplayChannel;
 class CSpikeTypeSums;
 class CVirtualCheckList;
-class wxButton;
 class wxChoice;
-class wxComboBox;
-class wxNotebook;
 class wxSpinCtrl;
 class wxSpinCtrlDouble;
-class wxSpinDoubleEvent;
-class wxSpinEvent;
-class wxStaticText;
 
 // Analysis type 13: finds the spikes of one channel in the selection between the raw-data
 // chart's cursors, the current block or the whole file (on the blocks' stored samples),
