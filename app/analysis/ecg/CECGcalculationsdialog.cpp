@@ -103,10 +103,7 @@ void CECGcalculationsdialog::Init()
     m_data_name = _("ECG Data");
     m_title_prefix = _("ECG Calculations : ");
     m_show_sync_button = true;
-    m_units.clear();
-    m_units_row = 0;
     // Amplitudes and heights may be -1; every other parameter is missing at -1.
-    m_no_value_mask.reset();
     for (int i = 0; i < m_num_parameters; ++i)
         if (i < 14 || i > 20)
             m_no_value_mask.set(size_t(i));

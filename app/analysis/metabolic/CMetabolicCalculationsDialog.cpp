@@ -95,19 +95,6 @@ CMetabolicCalculationsDialog::~CMetabolicCalculationsDialog() = default;
 
 void CMetabolicCalculationsDialog::Init()
 {
-    m_results_text = nullptr;
-    m_xy_chart = nullptr;
-    m_graph_panel = nullptr;
-    m_y_axis_panel = nullptr;
-    m_results_table = nullptr;
-    m_update_graph = false;
-    m_raw_data_changed = false;
-    m_num_cycles = 0;
-    m_x_max = 1.0;
-    m_y_max = 1.0;
-    m_x_min = 0.0;
-    m_y_min = 0.0;
-    m_graph_view = 0;
     // The metabolic window has no raw-data chart: it analyses the block under the middle of
     // the main window.
     m_show_data_chart = false;

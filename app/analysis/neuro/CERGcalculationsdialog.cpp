@@ -99,8 +99,6 @@ void CERGcalculationsdialog::Init()
     // The setup side holds the results table; the graph pane holds the graph alone.
     m_show_data_chart = false;
     m_hide_results_table = true;
-    m_update_graph = false;
-    m_raw_data_changed = false;
     m_graph_view = VIEW_ERG;
     m_erg_waterfall_offset = DEFAULT_WATERFALL_OFFSET;
     m_op_waterfall_offset = DEFAULT_WATERFALL_OFFSET;

@@ -114,13 +114,8 @@ void CERPCalculationDialog::Init()
     m_title_prefix = _("ERP Calculations : ");
     m_analysis_type = ANALYSIS_TYPE;
     m_calc_data.m_analysis_type = ANALYSIS_TYPE;
-    m_graph_view = 0;
-    m_num_cycles = 0;
     m_show_data_chart = false;
     m_show_sync_button = true;
-    m_update_graph = false;
-    m_raw_data_changed = false;
-    m_marker_texts.clear();
     for (int k = 1; k <= CERPGraphData::MAX_CURSORS; ++k)
         m_marker_texts.push_back(wxString::Format(wxT("%d"), k));
     m_marker_y.assign(CERPGraphData::MAX_CURSORS, 0.05f);
@@ -130,7 +125,6 @@ void CERPCalculationDialog::Init()
     m_current_stimulus = 0;
     m_average_view = false;
     m_graph = CERPGraphData();
-    m_units.clear();
     // Values 1 to 5 of a row are missing when the response window held no sample.
     for (size_t k = 1; k <= 5; ++k)
         m_no_value_mask.set(k);

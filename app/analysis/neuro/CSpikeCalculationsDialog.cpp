@@ -89,12 +89,7 @@ void CSpikeCalculationsDialog::Init()
     m_data_name = _("Spike Data");
     m_title_prefix = _("Spike Calculations : ");
     m_show_table_options = false;
-    m_show_sync_button = false;
-    m_update_graph = false;
-    m_raw_data_changed = false;
     m_graph_view = VIEW_SPIKES;
-    m_trace_points = 0;
-    m_trace_buffer.clear();
     m_current_type = 0;
     m_detect_needed = true;
     m_average_only = false;
