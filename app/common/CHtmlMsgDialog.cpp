@@ -31,10 +31,7 @@ CHtmlMsgDialog::~CHtmlMsgDialog() = default;
 bool CHtmlMsgDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                             const wxSize& size, long style)
 {
-    if (!CreateUnfitted(parent, id, caption, pos, size, style))
-        return false;
-    Centre(wxBOTH);
-    return true;
+    return CreateCentred(parent, id, caption, pos, size, style);
 }
 
 void CHtmlMsgDialog::Init()

@@ -45,6 +45,9 @@ protected:
     // The window and CreateControls only, for a dialog that sizes and places itself.
     bool CreateUnfitted(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                         const wxSize& size, long style);
+    // The window and CreateControls at the size the caller gave, centred on its parent.
+    bool CreateCentred(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                       long style);
     virtual void CreateControls() = 0;
     // The window as large as its sizer needs and no smaller.
     void FitToSizer();
