@@ -170,6 +170,8 @@ public:
     void BindModuleDocument(CPlxDocument* doc, int type);
     // Both axis panels of the results graph keep the display settings' minor divisions.
     void FixResultAxisDivisions();
+    // The results graph's series, their colours and markers emptied, for a view to fill.
+    void ClearGraphSeries();
     // A handler a module binds to its own controls: asks for a graph redraw.
     void OnUpdateGraph(wxCommandEvent& event);
     // Handlers a module binds to its whole-number and decimal spin controls: ask for the

@@ -313,6 +313,13 @@ void CCalculationsDialogBase::FinishModuleWindow()
     m_setup_splitter->SetSashPosition(m_setup_splitter->GetClientSize().GetWidth() / 2);
 }
 
+void CCalculationsDialogBase::ClearGraphSeries()
+{
+    m_graph_series.clear();
+    m_graph_colours.clear();
+    m_graph_markers.clear();
+}
+
 void CCalculationsDialogBase::BindModuleDocument(CPlxDocument* doc, int type)
 {
     UpdateBaseDialogWithData(doc, type);
