@@ -41,6 +41,15 @@ protected:
         if (dialog->m_update_graph)
             dialog->UpdateGraph();
     }
+    // The view shown with every Y range at zero and automatic.
+    void ShowWithEmptyRanges(int view)
+    {
+        CERGcalculationsdialog& d = *dialog;
+        d.m_graph_view = view;
+        d.m_erg_y_autoscale = d.m_waterfall_y_autoscale = true;
+        d.m_y_max = d.m_y_min = 0;
+        d.m_erg_waterfall_range = d.m_op_waterfall_range = CERGGraphCurves::Range();
+    }
     CERGcalculationsdialog& Drawn()
     {
         RecordTwoBursts();
@@ -180,10 +189,7 @@ TEST_F(ERGGraphs, TheAxisPanelsRangeGoesToTheViewsRange)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.view);
-        d.m_graph_view = c.view;
-        d.m_erg_y_autoscale = d.m_waterfall_y_autoscale = true;
-        d.m_y_max = d.m_y_min = 0;
-        d.m_erg_waterfall_range = d.m_op_waterfall_range = CERGGraphCurves::Range();
+        ShowWithEmptyRanges(c.view);
         d.m_y_axis_panel->m_max = 77;
         d.m_y_axis_panel->m_min = -33;
         wxCommandEvent event;
@@ -216,10 +222,7 @@ TEST_F(ERGGraphs, TheScaleDialogAndAutoScaleByView)
     wxCommandEvent event;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.view);
-        d.m_graph_view = c.view;
-        d.m_erg_y_autoscale = d.m_waterfall_y_autoscale = true;
-        d.m_y_max = d.m_y_min = 0;
-        d.m_erg_waterfall_range = d.m_op_waterfall_range = CERGGraphCurves::Range();
+        ShowWithEmptyRanges(c.view);
         d.m_rescale_pending = d.m_update_graph = false;
         wxTEST_DIALOG(d.OnSetYScale(event), Scale("200", "-100"));
         EXPECT_EQ(d.m_y_max, c.base ? 200.0 : 0.0);
