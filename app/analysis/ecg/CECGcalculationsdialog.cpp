@@ -96,10 +96,10 @@ CECGcalculationsdialog::~CECGcalculationsdialog() = default;
 
 void CECGcalculationsdialog::Init()
 {
-    m_num_parameters = CZvoOnlineCalcData::NUM_ECG_PARAMETERS;
-    m_long_labels = CZvoOnlineCalcData::Online_ECG_Long_Labels.data();
-    m_short_labels = CZvoOnlineCalcData::Online_ECG_Short_Labels.data();
-    m_decimals = CZvoOnlineCalcData::ECG_Decimal_Resolution.data();
+    // No units: the results table has no units row.
+    UseCatalog(CZvoOnlineCalcData::NUM_ECG_PARAMETERS, CZvoOnlineCalcData::Online_ECG_Long_Labels,
+               CZvoOnlineCalcData::Online_ECG_Short_Labels, CZvoOnlineCalcData::ECG_Decimal_Resolution,
+               CZvoOnlineCalcData::ECG_Algorithms);
     m_data_name = _("ECG Data");
     m_title_prefix = _("ECG Calculations : ");
     m_show_sync_button = true;
