@@ -12,8 +12,9 @@ class wxStdDialogButtonSizer;
 // What every dialog does alike: the toolkit's two-step creation followed by the dialog's
 // own controls, the window fitted round its sizer and centred, the OK and Cancel row, and
 // the boxes it opens over itself. A dialog's modal run goes through the toolkit's modal
-// hooks, so that the GUI tests answer it. The derived class keeps its own Create (the
-// defaults of its id and caption) and calls CreateDialog from it.
+// hooks, so that the GUI tests answer it. A derived dialog whose creation is CreateDialog
+// alone uses the base's Create; one with its own defaults of id and caption keeps a Create
+// of its own that calls CreateDialog, CreateUnfitted or CreateCentred.
 class CZvoDialog : public wxDialog
 {
     wxDECLARE_ABSTRACT_CLASS(CZvoDialog);

@@ -89,7 +89,6 @@ public:
 
     void Init();
     bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
-    static bool ShowToolTips() { return true; }
 
     // ---- The setup side and the settings record.
     void CreateSetupPanelControls() override;
