@@ -12,6 +12,7 @@
 #include <wx/checklst.h>
 #include <wx/dcmemory.h>
 #include <wx/grid.h>
+#include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
@@ -125,6 +126,26 @@ bool CCalculationsDialogBase::Create(wxWindow* parent, int id, const wxString& c
     // Command events of the dialog's controls end here instead of reaching the main frame.
     // The module fits the window and maximises it.
     return CreateUnfitted(parent, id, caption, pos, size, style);
+}
+
+bool CCalculationsDialogBase::CreateModuleWindow(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
+                                                 const wxSize& size, long style)
+{
+    if (!CCalculationsDialogBase::Create(parent, id, caption, pos, size, style))
+        return false;
+    FinishModuleWindow();
+    return true;
+}
+
+void CCalculationsDialogBase::AddResultsPage(wxNotebook* notebook, int id)
+{
+    AddResultsPage(notebook, id, _("Results"), wxTE_MULTILINE);
+}
+
+void CCalculationsDialogBase::AddResultsPage(wxNotebook* notebook, int id, const wxString& label, long style)
+{
+    m_results_text = new wxTextCtrl(notebook, id, wxString(), wxDefaultPosition, wxDefaultSize, style);
+    notebook->AddPage(m_results_text, label);
 }
 
 void CCalculationsDialogBase::CreateControls()

@@ -161,11 +161,17 @@ public:
     // A module's window once created: fitted to its sizer, maximised, both axis menus on and
     // the results graph given half of the width.
     void FinishModuleWindow();
+    // A module's window in one step: the base's creation, then FinishModuleWindow; false,
+    // and nothing finished, when the toolkit refuses the window.
+    bool CreateModuleWindow(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                            long style);
     // Takes the document, the value format of its display settings and the stored record of
-    // the type with the columns.
+    // the type with the columns, as UpdateBaseDialogWithData does.
     void BindModuleDocument(CPlxDocument* doc, int type);
     // Both axis panels of the results graph keep the display settings' minor divisions.
     void FixResultAxisDivisions();
+    // The results graph's series, their colours and markers emptied, for a view to fill.
+    void ClearGraphSeries();
     // A handler a module binds to its own controls: asks for a graph redraw.
     void OnUpdateGraph(wxCommandEvent& event);
     // Handlers a module binds to its whole-number and decimal spin controls: ask for the
@@ -319,6 +325,20 @@ public:
     std::bitset<COfflineCalcData::NUM_COLUMN_BITS> m_display_mask;
 
 protected:
+    // The module's catalog: its parameter count, labels, decimals and algorithms page; the
+    // catalogs outlive the dialog.
+    void UseCatalog(int num_parameters, const std::vector<wxString>& long_labels,
+                    const std::vector<wxString>& short_labels, const std::vector<int32_t>& decimals,
+                    const wxString& algorithms_page);
+    // The same with the units of the parameters, cut or padded to the parameter count.
+    void UseCatalog(int num_parameters, const std::vector<wxString>& long_labels,
+                    const std::vector<wxString>& short_labels, const std::vector<int32_t>& decimals,
+                    const wxString& algorithms_page, const std::vector<wxString>& units);
+    // A page of the set-up notebook holding the results text, which becomes m_results_text:
+    // "Results", multi-line, unless the module names the page and the text's style.
+    void AddResultsPage(wxNotebook* notebook, int id);
+    void AddResultsPage(wxNotebook* notebook, int id, const wxString& label, long style);
+
     // Writes the text as UTF-8 bytes, whole or not at all; an existing file stays as it was
     // when the new one cannot be completed. The toolkit reports the failure.
     static bool WriteResultsTextFile(const wxString& path, const wxString& text);

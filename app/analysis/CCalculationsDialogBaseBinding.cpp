@@ -5,8 +5,6 @@
 #include "CAxisPanel.h"
 #include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
-#include "CAxisPanel.h"
-#include "CDisplayChannel.h"
 #include "AppResources.h"
 #include "CAnalysisDialogHost.h"
 #include "COfflineCalculationsOptionsDialog.h"
@@ -315,12 +313,37 @@ void CCalculationsDialogBase::FinishModuleWindow()
     m_setup_splitter->SetSashPosition(m_setup_splitter->GetClientSize().GetWidth() / 2);
 }
 
+void CCalculationsDialogBase::ClearGraphSeries()
+{
+    m_graph_series.clear();
+    m_graph_colours.clear();
+    m_graph_markers.clear();
+}
+
 void CCalculationsDialogBase::BindModuleDocument(CPlxDocument* doc, int type)
 {
-    m_document = doc;
-    CDisplaySettings settings(doc->DataModule().GetDisplaySettings());
-    m_value_format = wxString::Format(wxT("%%.%df"), settings.m_data_precision);
     UpdateBaseDialogWithData(doc, type);
+}
+
+void CCalculationsDialogBase::UseCatalog(int num_parameters, const std::vector<wxString>& long_labels,
+                                         const std::vector<wxString>& short_labels,
+                                         const std::vector<int32_t>& decimals, const wxString& algorithms_page)
+{
+    m_num_parameters = num_parameters;
+    m_long_labels = long_labels.data();
+    m_short_labels = short_labels.data();
+    m_decimals = decimals.data();
+    m_algorithms_page = &algorithms_page;
+}
+
+void CCalculationsDialogBase::UseCatalog(int num_parameters, const std::vector<wxString>& long_labels,
+                                         const std::vector<wxString>& short_labels,
+                                         const std::vector<int32_t>& decimals, const wxString& algorithms_page,
+                                         const std::vector<wxString>& units)
+{
+    UseCatalog(num_parameters, long_labels, short_labels, decimals, algorithms_page);
+    m_units = units;
+    m_units.resize(size_t(m_num_parameters));
 }
 
 void CCalculationsDialogBase::OnGraphMenu(wxCommandEvent&) {}

@@ -10,10 +10,10 @@
 
 #include <utility>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CHtmlDialog, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CHtmlDialog, CHtmlPageDialog);
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CHtmlDialog, wxDialog)
+wxBEGIN_EVENT_TABLE(CHtmlDialog, CHtmlPageDialog)
     EVT_BUTTON(wxID_PRINT, CHtmlDialog::OnPrint)
 wxEND_EVENT_TABLE()
     // clang-format on
@@ -21,8 +21,8 @@ wxEND_EVENT_TABLE()
     namespace
 {
 
-    // Until the main frame installs its printer (which keeps the settings the user chose in
-    // its print dialog) nothing can be printed.
+    // Until the main frame installs its printer (which keeps the settings the user chose in its
+    // print dialog) nothing can be printed.
     void PrintWithoutPrinter(const wxString&)
     {
         CTraceLog::Append(wxT("CHtmlDialog::OnPrint: no HTML printer, nothing printed\n"));
@@ -47,9 +47,8 @@ CHtmlDialog::~CHtmlDialog() = default;
 bool CHtmlDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                          const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, wxT("dialog"));
-    CreateControls();
+    if (!CreateUnfitted(parent, id, caption, pos, size, style))
+        return false;
     Maximize(true);
     return true;
 }
@@ -57,31 +56,17 @@ bool CHtmlDialog::Create(wxWindow* parent, wxWindowID id, const wxString& captio
 void CHtmlDialog::Init()
 {
     m_html_window = nullptr;
-    m_html_string.clear();
 }
 
 void CHtmlDialog::CreateControls()
 {
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    SetSizer(column);
-
-    m_html_window = new wxHtmlWindow(this, ID_HTMLWINDOW, wxDefaultPosition, wxDefaultSize,
-                                     wxHW_SCROLLBAR_AUTO | wxSUNKEN_BORDER | wxHSCROLL | wxVSCROLL, wxT("htmlWindow"));
-    column->Add(m_html_window, 1, wxGROW | wxALL, 5);
-
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(buttons, 0, wxGROW | wxALL, 5);
+    m_html_window =
+        new wxHtmlWindow(this, ID_HTMLWINDOW, wxDefaultPosition, wxDefaultSize, PAGE_STYLE, wxT("htmlWindow"));
+    wxBoxSizer* buttons = LayOutPage(m_html_window);
     buttons->Add(new wxButton(this, wxID_PRINT, _("&Print")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     // Takes the free width, so that Print stays at the left and OK at the right.
     buttons->Add(new wxStaticText(this, wxID_STATIC, wxEmptyString), 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     buttons->Add(new wxButton(this, wxID_OK, _("OK")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-}
-
-void CHtmlDialog::SetHtmlString(const wxString& html)
-{
-    if (&html != &m_html_string)
-        m_html_string = html;
-    m_html_window->SetPage(m_html_string);
 }
 
 void CHtmlDialog::OnPrint(wxCommandEvent&)

@@ -4,14 +4,13 @@
 // there hold for the program's other HTML printouts.
 #pragma once
 
-#include <wx/dialog.h>
+#include "CHtmlPageDialog.h"
+
 #include <wx/translation.h>
 
 #include <functional>
 
-class wxHtmlWindow;
-
-class CHtmlDialog : public wxDialog
+class CHtmlDialog : public CHtmlPageDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CHtmlDialog);
     wxDECLARE_EVENT_TABLE();
@@ -25,8 +24,6 @@ public:
         ID_CHTMLDIALOG = 10504,
         ID_HTMLWINDOW = 10505,
     };
-    static constexpr long SYMBOL_STYLE =
-        wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxTAB_TRAVERSAL;
 
     CHtmlDialog();
     CHtmlDialog(wxWindow* parent, wxWindowID id = ID_CHTMLDIALOG, const wxString& caption = _("Html Dialog"),
@@ -40,21 +37,16 @@ public:
     ~CHtmlDialog() override;
 
     void Init();
-    void CreateControls();
+    void CreateControls() override;
 
-    // Keeps a copy of the text (what Print prints) and shows it.
-    void SetHtmlString(const wxString& html);
-
+    // Prints the text last given to SetHtmlString.
     void OnPrint(wxCommandEvent& event);
-
-    static bool ShowToolTips() { return true; }
 
     // Replaces the printer (the main frame installs its own, tests theirs); returns the one
     // before. An empty function leaves nothing to print with: Print writes a trace line.
     static PrintFunction SetPrintFunction(PrintFunction print);
 
     wxHtmlWindow* m_html_window;
-    wxString m_html_string;
 
 private:
     static PrintFunction& Printer();

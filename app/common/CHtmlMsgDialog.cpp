@@ -6,10 +6,10 @@
 #include <wx/gauge.h>
 #include <wx/sizer.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CHtmlMsgDialog, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CHtmlMsgDialog, CHtmlPageDialog);
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CHtmlMsgDialog, wxDialog)
+wxBEGIN_EVENT_TABLE(CHtmlMsgDialog, CHtmlPageDialog)
     EVT_BUTTON(wxID_OK, CHtmlMsgDialog::OnNextClick)
 wxEND_EVENT_TABLE()
     // clang-format on
@@ -31,11 +31,7 @@ CHtmlMsgDialog::~CHtmlMsgDialog() = default;
 bool CHtmlMsgDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                             const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, wxT("dialog"));
-    CreateControls();
-    Centre(wxBOTH);
-    return true;
+    return CreateCentred(parent, id, caption, pos, size, style);
 }
 
 void CHtmlMsgDialog::Init()
@@ -43,21 +39,14 @@ void CHtmlMsgDialog::Init()
     m_html_window = nullptr;
     m_gauge = nullptr;
     m_next_button = nullptr;
-    m_html_string.clear();
     m_cancel_button = nullptr;
 }
 
 void CHtmlMsgDialog::CreateControls()
 {
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    SetSizer(column);
-
-    m_html_window = new HtmlWindow(this, ID_HTMLWINDOW, wxDefaultPosition, wxDefaultSize,
-                                   wxHW_SCROLLBAR_AUTO | wxSUNKEN_BORDER | wxHSCROLL | wxVSCROLL, wxT("htmlWindow"));
-    column->Add(m_html_window, 1, wxGROW | wxALL, 5);
-
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(buttons, 0, wxGROW | wxALL, 5);
+    m_html_window =
+        new HtmlWindow(this, ID_HTMLWINDOW, wxDefaultPosition, wxDefaultSize, PAGE_STYLE, wxT("htmlWindow"));
+    wxBoxSizer* buttons = LayOutPage(m_html_window);
 
     m_gauge = new wxGauge(this, ID_GAUGE, 100, wxDefaultPosition, wxDefaultSize, wxGA_HORIZONTAL, wxDefaultValidator,
                           wxT("gauge"));
@@ -72,24 +61,7 @@ void CHtmlMsgDialog::CreateControls()
     buttons->Add(m_next_button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 
-void CHtmlMsgDialog::SetHtmlString(const wxString& html)
-{
-    if (&html != &m_html_string)
-        m_html_string = html;
-    m_html_window->SetPage(m_html_string);
-}
-
 void CHtmlMsgDialog::OnNextClick(wxCommandEvent& event)
 {
     event.Skip();
-}
-
-wxBitmap CHtmlMsgDialog::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon CHtmlMsgDialog::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
 }

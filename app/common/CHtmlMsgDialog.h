@@ -4,16 +4,15 @@
 // caller watches IsShown.
 #pragma once
 
-#include <wx/bitmap.h>
-#include <wx/dialog.h>
-#include <wx/icon.h>
+#include "CHtmlPageDialog.h"
+
 #include <wx/translation.h>
 
 class HtmlWindow;
 class wxButton;
 class wxGauge;
 
-class CHtmlMsgDialog : public wxDialog
+class CHtmlMsgDialog : public CHtmlPageDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CHtmlMsgDialog);
     wxDECLARE_EVENT_TABLE();
@@ -25,8 +24,6 @@ public:
         ID_HTMLWINDOW = 10505,
         ID_GAUGE = 10666,
     };
-    static constexpr long SYMBOL_STYLE =
-        wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxTAB_TRAVERSAL;
 
     CHtmlMsgDialog();
     // The caption comes before the identifier here, as the callers write it.
@@ -41,22 +38,14 @@ public:
     ~CHtmlMsgDialog() override;
 
     void Init();
-    void CreateControls();
-
-    // Keeps a copy of the text and shows it.
-    void SetHtmlString(const wxString& html);
+    void CreateControls() override;
 
     // Passed on: the dialog's own handling of wxID_OK ends the run or hides it.
     void OnNextClick(wxCommandEvent& event);
-
-    static bool ShowToolTips() { return true; }
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
 
     // Open to the callers, which relabel Next and hide Cancel and the gauge.
     HtmlWindow* m_html_window;
     wxGauge* m_gauge;
     wxButton* m_next_button;
-    wxString m_html_string;
     wxButton* m_cancel_button;
 };

@@ -47,6 +47,15 @@ bool CZvoDialog::CreateUnfitted(wxWindow* parent, wxWindowID id, const wxString&
     return true;
 }
 
+bool CZvoDialog::CreateCentred(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                               const wxSize& size, long style)
+{
+    if (!CreateUnfitted(parent, id, caption, pos, size, style))
+        return false;
+    Centre(wxBOTH);
+    return true;
+}
+
 void CZvoDialog::FitToSizer()
 {
     if (GetSizer())

@@ -12,8 +12,9 @@ class wxStdDialogButtonSizer;
 // What every dialog does alike: the toolkit's two-step creation followed by the dialog's
 // own controls, the window fitted round its sizer and centred, the OK and Cancel row, and
 // the boxes it opens over itself. A dialog's modal run goes through the toolkit's modal
-// hooks, so that the GUI tests answer it. The derived class keeps its own Create (the
-// defaults of its id and caption) and calls CreateDialog from it.
+// hooks, so that the GUI tests answer it. A derived dialog whose creation is CreateDialog
+// alone uses the base's Create; one with its own defaults of id and caption keeps a Create
+// of its own that calls CreateDialog, CreateUnfitted or CreateCentred.
 class CZvoDialog : public wxDialog
 {
     wxDECLARE_ABSTRACT_CLASS(CZvoDialog);
@@ -45,6 +46,9 @@ protected:
     // The window and CreateControls only, for a dialog that sizes and places itself.
     bool CreateUnfitted(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                         const wxSize& size, long style);
+    // The window and CreateControls at the size the caller gave, centred on its parent.
+    bool CreateCentred(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                       long style);
     virtual void CreateControls() = 0;
     // The window as large as its sizer needs and no smaller.
     void FitToSizer();

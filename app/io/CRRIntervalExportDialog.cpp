@@ -43,12 +43,6 @@ CRRIntervalExportDialog::CRRIntervalExportDialog(wxWindow* parent, wxWindowID id
     Create(parent, id, caption, pos, size, style);
 }
 
-bool CRRIntervalExportDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                     const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
 void CRRIntervalExportDialog::Init()
 {
     m_chart = nullptr;

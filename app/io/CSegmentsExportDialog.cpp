@@ -1,6 +1,5 @@
 #include "CSegmentsExportDialog.h"
 
-#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -34,12 +33,6 @@ CSegmentsExportDialog::CSegmentsExportDialog(wxWindow* parent, wxWindowID id, co
 {
     Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-bool CSegmentsExportDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                   const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CSegmentsExportDialog::Init()
@@ -94,11 +87,8 @@ void CSegmentsExportDialog::CreateControls()
     m_skip_mark_text = new wxTextCtrl(this, ID_SKIP_MARK_TEXT, wxEmptyString, wxDefaultPosition, wxSize(125, -1), 0);
     skip_row->Add(m_skip_mark_text, 1, LABEL_FLAGS, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, 0, 0);
+    // The row keeps to the dialog's left edge, without a border of its own.
+    AddOkCancelRow(top, 0);
 }
 
 void CSegmentsExportDialog::SendDataToDialog(std::map<int, wxString>& titles, CSegmentExportData& settings)

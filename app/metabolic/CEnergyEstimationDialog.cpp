@@ -60,10 +60,7 @@ CEnergyEstimationDialog::CEnergyEstimationDialog(wxWindow* parent, wxWindowID id
 bool CEnergyEstimationDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                      const wxSize& size, long style)
 {
-    if (!CreateUnfitted(parent, id, caption, pos, size, style))
-        return false;
-    Centre();
-    return true;
+    return CreateCentred(parent, id, caption, pos, size, style);
 }
 
 void CEnergyEstimationDialog::Init()

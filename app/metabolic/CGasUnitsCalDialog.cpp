@@ -29,12 +29,6 @@ CGasUnitsCalDialog::CGasUnitsCalDialog(wxWindow* parent, wxWindowID id, const wx
     Create(parent, id, caption, pos, size, style);
 }
 
-bool CGasUnitsCalDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
 void CGasUnitsCalDialog::Init()
 {
     m_chart = nullptr;

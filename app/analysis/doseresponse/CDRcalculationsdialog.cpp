@@ -4,7 +4,6 @@
 
 #include "AppResources.h"
 #include "CAxisPanel.h"
-#include "CDisplaySettings.h"
 #include "CECGSetupValues.h"
 #include "CPlxDocument.h"
 #include "CStatusLabelProgress.h"
@@ -75,24 +74,16 @@ CDRcalculationsdialog::~CDRcalculationsdialog()
 
 void CDRcalculationsdialog::Init()
 {
-    m_update_graph = false;
-    m_raw_data_changed = false;
     m_conc_table_edited = false;
-    m_num_parameters = CZvoOnlineCalcData::NUM_DR_PARAMETERS;
-    m_long_labels = CZvoOnlineCalcData::Online_DR_Long_Labels.data();
-    m_short_labels = CZvoOnlineCalcData::Online_DR_Short_Labels.data();
-    m_decimals = CZvoOnlineCalcData::DR_Decimal_Resolution.data();
-    m_algorithms_page = &CZvoOnlineCalcData::DR_Algorithms;
+    UseCatalog(CZvoOnlineCalcData::NUM_DR_PARAMETERS, CZvoOnlineCalcData::Online_DR_Long_Labels,
+               CZvoOnlineCalcData::Online_DR_Short_Labels, CZvoOnlineCalcData::DR_Decimal_Resolution,
+               CZvoOnlineCalcData::DR_Algorithms);
     m_data_name = _("DR Data");
     m_title_prefix = _("Dose Response Calculations : ");
-    m_file_name.clear();
     m_num_concentrations = 0;
     m_selections.clear();
-    m_graph_view = 0;
     m_x_max = 1e7;
-    m_x_min = 0;
     m_y_max = 1e7;
-    m_y_min = 0;
     m_shown_conc_index = 0;
     m_graph_line_colours = {*wxBLACK, *wxRED};
 }
@@ -100,9 +91,8 @@ void CDRcalculationsdialog::Init()
 bool CDRcalculationsdialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                    const wxSize& size, long style)
 {
-    if (!CCalculationsDialogBase::Create(parent, id, caption, pos, size, style))
+    if (!CreateModuleWindow(parent, id, caption, pos, size, style))
         return false;
-    FinishModuleWindow();
     if (m_xy_chart)
         m_xy_chart->Bind(wxEVT_SIZE, &CDRcalculationsdialog::OnChartSize, this);
     // The file commands stand outside the module's event table, on the graph menu only.
@@ -113,10 +103,7 @@ bool CDRcalculationsdialog::Create(wxWindow* parent, int id, const wxString& cap
 
 bool CDRcalculationsdialog::UpdateDialogWithData(CPlxDocument* doc)
 {
-    m_document = doc;
-    CDisplaySettings settings(doc->DataModule().GetDisplaySettings());
-    m_value_format = wxString::Format(wxT("%%.%df"), settings.m_data_precision);
-    UpdateBaseDialogWithData(doc, ANALYSIS_TYPE);
+    BindModuleDocument(doc, ANALYSIS_TYPE);
 
     m_mark_text_ctrl->Clear();
     wxArrayString mark_texts;

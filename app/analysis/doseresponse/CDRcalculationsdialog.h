@@ -15,15 +15,11 @@
 #include <deque>
 #include <vector>
 
-class wxButton;
 class wxChoice;
-class wxComboBox;
 class wxGridCellAttr;
 class wxListBox;
-class wxNotebook;
 class wxRadioBox;
 class wxSpinCtrlDouble;
-class wxStaticText;
 
 // Analysis type 5: finds the selections that follow marks of the recording on the chosen
 // channels, averages their responses per concentration of the compound, fits a Hill curve

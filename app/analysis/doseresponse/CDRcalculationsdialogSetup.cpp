@@ -89,9 +89,7 @@ void CDRcalculationsdialog::CreateSetupPanelControls()
     CreateCompoundPage(notebook);
     CreateSettingsPage(notebook);
     CreateCurveFitPage(notebook);
-    m_results_text =
-        new wxTextCtrl(notebook, ID_RESULTS_PAGE, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
-    notebook->AddPage(m_results_text, _("Results"), false);
+    AddResultsPage(notebook, ID_RESULTS_PAGE);
     main_column->Add(notebook, 1, wxEXPAND | wxALL, DR_SETUP_BORDER);
 
     auto* button_row = new wxBoxSizer(wxHORIZONTAL);

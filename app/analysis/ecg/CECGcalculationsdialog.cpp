@@ -96,17 +96,14 @@ CECGcalculationsdialog::~CECGcalculationsdialog() = default;
 
 void CECGcalculationsdialog::Init()
 {
-    m_num_parameters = CZvoOnlineCalcData::NUM_ECG_PARAMETERS;
-    m_long_labels = CZvoOnlineCalcData::Online_ECG_Long_Labels.data();
-    m_short_labels = CZvoOnlineCalcData::Online_ECG_Short_Labels.data();
-    m_decimals = CZvoOnlineCalcData::ECG_Decimal_Resolution.data();
+    // No units: the results table has no units row.
+    UseCatalog(CZvoOnlineCalcData::NUM_ECG_PARAMETERS, CZvoOnlineCalcData::Online_ECG_Long_Labels,
+               CZvoOnlineCalcData::Online_ECG_Short_Labels, CZvoOnlineCalcData::ECG_Decimal_Resolution,
+               CZvoOnlineCalcData::ECG_Algorithms);
     m_data_name = _("ECG Data");
     m_title_prefix = _("ECG Calculations : ");
     m_show_sync_button = true;
-    m_units.clear();
-    m_units_row = 0;
     // Amplitudes and heights may be -1; every other parameter is missing at -1.
-    m_no_value_mask.reset();
     for (int i = 0; i < m_num_parameters; ++i)
         if (i < 14 || i > 20)
             m_no_value_mask.set(size_t(i));
@@ -121,18 +118,12 @@ void CECGcalculationsdialog::Init()
 bool CECGcalculationsdialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                     const wxSize& size, long style)
 {
-    if (!CCalculationsDialogBase::Create(parent, id, caption, pos, size, style))
-        return false;
-    FinishModuleWindow();
-    return true;
+    return CreateModuleWindow(parent, id, caption, pos, size, style);
 }
 
 bool CECGcalculationsdialog::UpdateDialogWithData(CPlxDocument* doc)
 {
-    m_document = doc;
-    CDisplaySettings settings(doc->DataModule().GetDisplaySettings());
-    m_value_format = wxString::Format(wxT("%%.%df"), settings.m_data_precision);
-    UpdateBaseDialogWithData(doc, ANALYSIS_TYPE);
+    BindModuleDocument(doc, ANALYSIS_TYPE);
     LoadParameterData();
     return true;
 }

@@ -16,13 +16,9 @@
 
 class CDisplayChannel;
 class wxCheckBox;
-class wxComboBox;
 class wxMenu;
-class wxSpinDoubleEvent;
-class wxSpinEvent;
 class wxSpinCtrl;
 class wxSpinCtrlDouble;
-class wxStaticText;
 
 // Analysis type 2: finds the R waves of the displayed ECG channel, sorts the cycles into
 // groups and measures each group's averaged cycle. This class keeps the ECG settings record

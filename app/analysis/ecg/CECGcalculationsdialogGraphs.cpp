@@ -261,9 +261,7 @@ void CECGcalculationsdialog::DrawWaterFallGraph()
     if (m_view_end_sample == m_view_first_sample)
         return;
     m_graph_view = VIEW_WATERFALL;
-    m_graph_colours.clear();
-    m_graph_series.clear();
-    m_graph_markers.clear();
+    ClearGraphSeries();
     m_cycle_traces.clear();
     for (int k = 0; k < m_num_cycles && size_t(k) < m_average_cycles.size(); ++k) {
         if (!m_cycle_list || unsigned(k) >= m_cycle_list->GetCount() || !m_cycle_list->IsChecked(unsigned(k)))

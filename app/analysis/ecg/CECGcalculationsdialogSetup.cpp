@@ -77,9 +77,7 @@ void CECGcalculationsdialog::CreateSetupPanelControls()
     CreateSettingsPage(notebook);
     CreateArtifactPage(notebook);
     CreateDetectionPage(notebook);
-    m_results_text =
-        new wxTextCtrl(notebook, ID_OUTLIERS, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
-    notebook->AddPage(m_results_text, _("Outliers"), false);
+    AddResultsPage(notebook, ID_OUTLIERS, _("Outliers"), wxTE_MULTILINE);
     column->Add(notebook, 1, wxEXPAND | wxALL, ECG_SETUP_BORDER);
 
     auto* commands = new wxBoxSizer(wxHORIZONTAL);

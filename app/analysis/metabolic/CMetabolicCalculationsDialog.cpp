@@ -95,19 +95,6 @@ CMetabolicCalculationsDialog::~CMetabolicCalculationsDialog() = default;
 
 void CMetabolicCalculationsDialog::Init()
 {
-    m_results_text = nullptr;
-    m_xy_chart = nullptr;
-    m_graph_panel = nullptr;
-    m_y_axis_panel = nullptr;
-    m_results_table = nullptr;
-    m_update_graph = false;
-    m_raw_data_changed = false;
-    m_num_cycles = 0;
-    m_x_max = 1.0;
-    m_y_max = 1.0;
-    m_x_min = 0.0;
-    m_y_min = 0.0;
-    m_graph_view = 0;
     // The metabolic window has no raw-data chart: it analyses the block under the middle of
     // the main window.
     m_show_data_chart = false;
@@ -115,24 +102,17 @@ void CMetabolicCalculationsDialog::Init()
     m_analysis_type = breaths ? METABOLIC_TYPE : MIXING_CHAMBER_TYPE;
     m_calc_data.m_analysis_type = m_analysis_type;
     if (breaths) {
-        m_num_parameters = CZvoOnlineCalcData::NUM_MB_PARAMETERS;
-        m_long_labels = CZvoOnlineCalcData::Online_MB_Long_Labels.data();
-        m_short_labels = CZvoOnlineCalcData::Online_MB_Short_Labels.data();
-        m_decimals = CZvoOnlineCalcData::MB_Decimal_Resolution.data();
-        m_algorithms_page = &CZvoOnlineCalcData::MB_Algorithms;
-        m_units.assign(CZvoOnlineCalcData::Online_MB_Units.begin(), CZvoOnlineCalcData::Online_MB_Units.end());
+        UseCatalog(CZvoOnlineCalcData::NUM_MB_PARAMETERS, CZvoOnlineCalcData::Online_MB_Long_Labels,
+                   CZvoOnlineCalcData::Online_MB_Short_Labels, CZvoOnlineCalcData::MB_Decimal_Resolution,
+                   CZvoOnlineCalcData::MB_Algorithms, CZvoOnlineCalcData::Online_MB_Units);
         m_title_prefix = _("Metabolic Calculations : ");
     } else {
-        m_num_parameters = CZvoOnlineCalcData::NUM_MC_PARAMETERS;
-        m_long_labels = CZvoOnlineCalcData::Online_MC_Long_Labels.data();
-        m_short_labels = CZvoOnlineCalcData::Online_MC_Short_Labels.data();
-        m_decimals = CZvoOnlineCalcData::MC_Decimal_Resolution.data();
-        m_algorithms_page = &CZvoOnlineCalcData::MC_Algorithms;
-        m_units.assign(CZvoOnlineCalcData::Online_MC_Units.begin(), CZvoOnlineCalcData::Online_MC_Units.end());
+        UseCatalog(CZvoOnlineCalcData::NUM_MC_PARAMETERS, CZvoOnlineCalcData::Online_MC_Long_Labels,
+                   CZvoOnlineCalcData::Online_MC_Short_Labels, CZvoOnlineCalcData::MC_Decimal_Resolution,
+                   CZvoOnlineCalcData::MC_Algorithms, CZvoOnlineCalcData::Online_MC_Units);
         m_no_value_mask.set(CMetabolicColumns::MIXING_LACTATE);
         m_title_prefix = _("Mixing Chamber Calculations : ");
     }
-    m_units.resize(size_t(m_num_parameters));
     for (wxString& unit : m_units)
         unit = wxGetTranslation(unit);
     m_units_row = 1;
@@ -174,8 +154,8 @@ void CMetabolicCalculationsDialog::SetColumnRoles(const CMetabolicColumns& c)
 bool CMetabolicCalculationsDialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                           const wxSize& size, long style)
 {
-    CCalculationsDialogBase::Create(parent, id, caption, pos, size, style);
-    FinishModuleWindow();
+    if (!CreateModuleWindow(parent, id, caption, pos, size, style))
+        return false;
     // The module's graphs scale themselves: the axes offer no menu.
     m_x_axis_panel->m_enable_menu = false;
     m_y_axis_panel->m_enable_menu = false;

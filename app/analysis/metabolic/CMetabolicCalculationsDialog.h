@@ -21,23 +21,14 @@
 class CDisplayChannel;
 class CMetabolicReport;
 class wxBookCtrlEvent;
-class wxButton;
-class wxCheckListBox;
 class wxChoice;
-class wxComboBox;
-class wxGrid;
 class wxHtmlWindow;
 class wxImage;
-class wxNotebook;
 class wxSizer;
 class wxSpinCtrl;
 class wxSpinCtrlDouble;
-class wxSpinEvent;
-class wxStaticText;
-class wxTextCtrl;
 struct CLegend;
 struct CYaxisData;
-class wxGridEvent;
 
 // One result row per breath (breath by breath, mode 1, settings record 3, 21 parameters) or
 // per averaging period (mixing chamber, any other mode, record 4, 20 parameters) of the block

@@ -84,9 +84,7 @@ void CMetabolicCalculationsDialog::Draw_Custom_Graph()
     m_num_cycles = int(std::min<size_t>(m_cycle_values.size(), size_t(INT32_MAX)));
     if (m_num_cycles == 0 || !sheet)
         return;
-    m_graph_series.clear();
-    m_graph_colours.clear();
-    m_graph_markers.clear();
+    ClearGraphSeries();
     std::vector<wxPoint2DDouble>* points[CUSTOM_ROWS] = {&m_Points1, &m_Points2, &m_Points3, &m_Points4};
     for (auto* p : points)
         p->clear();

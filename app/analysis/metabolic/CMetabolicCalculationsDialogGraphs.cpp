@@ -230,9 +230,7 @@ void CMetabolicCalculationsDialog::PlotExerciseRows(int x_column, const RowPlace
 
 void CMetabolicCalculationsDialog::DrawMETABOLICGraph()
 {
-    m_graph_series.clear();
-    m_graph_colours.clear();
-    m_graph_markers.clear();
+    ClearGraphSeries();
     if (!BeginGraph(METABOLIC, m_ColTime))
         return;
     SetTimeBounds();
@@ -434,9 +432,7 @@ void CMetabolicCalculationsDialog::DrawTV_VE_Graph()
 
 void CMetabolicCalculationsDialog::DrawPCT_FatGraph()
 {
-    m_graph_series.clear();
-    m_graph_colours.clear();
-    m_graph_markers.clear();
+    ClearGraphSeries();
     if (!BeginGraph(FAT_CARB, m_ColTime))
         return;
     SetTimeBounds();

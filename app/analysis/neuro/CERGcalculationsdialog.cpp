@@ -89,13 +89,9 @@ CERGcalculationsdialog::~CERGcalculationsdialog() = default;
 
 void CERGcalculationsdialog::Init()
 {
-    m_num_parameters = CZvoOnlineCalcData::NUM_ERG_PARAMETERS;
-    m_long_labels = CZvoOnlineCalcData::Online_ERG_Short_Labels.data();
-    m_short_labels = CZvoOnlineCalcData::Online_ERG_Short_Labels.data();
-    m_decimals = CZvoOnlineCalcData::ERG_Decimal_Resolution.data();
-    m_algorithms_page = &CZvoOnlineCalcData::ERG_Algorithms;
-    m_units.assign(CZvoOnlineCalcData::Online_ERG_Units.begin(), CZvoOnlineCalcData::Online_ERG_Units.end());
-    m_units.resize(size_t(m_num_parameters));
+    UseCatalog(CZvoOnlineCalcData::NUM_ERG_PARAMETERS, CZvoOnlineCalcData::Online_ERG_Short_Labels,
+               CZvoOnlineCalcData::Online_ERG_Short_Labels, CZvoOnlineCalcData::ERG_Decimal_Resolution,
+               CZvoOnlineCalcData::ERG_Algorithms, CZvoOnlineCalcData::Online_ERG_Units);
     m_data_name = _("ERG Data");
     m_title_prefix = _("ERG Calculations : ");
     m_analysis_type = ANALYSIS_TYPE;
@@ -103,8 +99,6 @@ void CERGcalculationsdialog::Init()
     // The setup side holds the results table; the graph pane holds the graph alone.
     m_show_data_chart = false;
     m_hide_results_table = true;
-    m_update_graph = false;
-    m_raw_data_changed = false;
     m_graph_view = VIEW_ERG;
     m_erg_waterfall_offset = DEFAULT_WATERFALL_OFFSET;
     m_op_waterfall_offset = DEFAULT_WATERFALL_OFFSET;
@@ -121,8 +115,8 @@ void CERGcalculationsdialog::Init()
 bool CERGcalculationsdialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                     const wxSize& size, long style)
 {
-    CCalculationsDialogBase::Create(parent, id, caption, pos, size, style);
-    FinishModuleWindow();
+    if (!CreateModuleWindow(parent, id, caption, pos, size, style))
+        return false;
     m_erg_setup_splitter->SetSashPosition(DEFAULT_SETUP_SASH);
     return true;
 }

@@ -12,12 +12,7 @@
 
 class CDisplayChannel;
 class wxBookCtrlEvent;
-class wxCheckListBox;
-class wxComboBox;
-class wxNotebook;
 class wxSpinCtrl;
-class wxSpinEvent;
-class wxStaticText;
 
 // Analysis type 8: every block of the document is one sweep of the chosen channel; the
 // sweeps fall into sweep groups and each group's baseline-corrected average is measured for
@@ -134,11 +129,16 @@ public:
     // "Copy Graph", the three views, "Export Avg. Data", and in the ERG graph the Y scale
     // items, at the mouse.
     void OnGraphMenu(wxCommandEvent& event) override;
-    void OnSetXScale(wxCommandEvent& event) override;
-    void OnSetYScale(wxCommandEvent& event) override;
-    void OnAutoScaleXAxis(wxCommandEvent& event) override;
-    void OnAutoScaleYAxis(wxCommandEvent& event) override;
-    void OnYAxisScaleChanged(wxCommandEvent& event) override;
+    // X: the sweep window (automatic: 0 to the longest sweep). Y: the shown view's range (the
+    // ERG view's with its own automatic flag, the waterfalls' sharing one, the OP view's
+    // without); the amplitude-stimulus view has none.
+    AxisRange GraphAxisRange(bool vertical) override;
+    // The ERG view takes the display channel's range with a tenth's margin, the ERG waterfall
+    // the stacked averages of the checked groups; the OP view does not scale itself.
+    bool AutoScaleGraphAxis(bool vertical) override;
+    // Every change redraws; a change of a view's range scales the graph again.
+    void AfterGraphAxisChange(bool vertical, AxisChange how, bool taken) override;
+    // A drag on the X axis panel leaves the sweep window as it is.
     void OnXAxisScaleChanged(wxCommandEvent& event) override;
 
     // ---- The table and the export.

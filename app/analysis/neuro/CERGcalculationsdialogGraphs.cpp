@@ -299,9 +299,7 @@ CERGGraphCurves::Range CERGcalculationsdialog::BaseRange() const
 void CERGcalculationsdialog::ShowSeries(const std::vector<ChartSeries>& series, const wxString& y_title,
                                         const CERGGraphCurves::Range& y, float rate)
 {
-    m_graph_series.clear();
-    m_graph_colours.clear();
-    m_graph_markers.clear();
+    ClearGraphSeries();
     for (const ChartSeries& s : series) {
         m_graph_series.push_back(const_cast<std::vector<wxPoint2DDouble>*>(s.points));
         m_graph_colours.push_back(s.colour);
@@ -425,86 +423,32 @@ void CERGcalculationsdialog::OnGraphMenu(wxCommandEvent&)
     AppResources::ShowPopupMenu(this, menu);
 }
 
-void CERGcalculationsdialog::OnSetXScale(wxCommandEvent&)
+CCalculationsDialogBase::AxisRange CERGcalculationsdialog::GraphAxisRange(bool vertical)
 {
-    if (AppResources::SetScaleWithDialog(this, m_x_range_max, m_x_range_min))
-        m_x_autoscale = false;
-    m_rescale_pending = true;
-    m_update_graph = true;
-}
-
-void CERGcalculationsdialog::OnSetYScale(wxCommandEvent&)
-{
+    if (!vertical)
+        return {&m_x_range_max, &m_x_range_min, &m_x_autoscale};
     switch (m_graph_view) {
     case VIEW_ERG:
-        if (AppResources::SetScaleWithDialog(this, m_y_max, m_y_min))
-            m_erg_y_autoscale = false;
-        break;
+        return {&m_y_max, &m_y_min, &m_erg_y_autoscale};
     case VIEW_ERG_WATERFALL:
-        if (AppResources::SetScaleWithDialog(this, m_erg_waterfall_range.max, m_erg_waterfall_range.min)) {
-            m_y_max = m_erg_waterfall_range.max;
-            m_y_min = m_erg_waterfall_range.min;
-            m_waterfall_y_autoscale = false;
-        }
-        break;
+        return {&m_erg_waterfall_range.max, &m_erg_waterfall_range.min, &m_waterfall_y_autoscale};
     case VIEW_OP:
-        AppResources::SetScaleWithDialog(this, m_y_max, m_y_min);
-        break;
+        return {&m_y_max, &m_y_min};
     case VIEW_OP_WATERFALL:
-        if (AppResources::SetScaleWithDialog(this, m_op_waterfall_range.max, m_op_waterfall_range.min))
-            m_waterfall_y_autoscale = false;
-        break;
+        return {&m_op_waterfall_range.max, &m_op_waterfall_range.min, &m_waterfall_y_autoscale};
     default:
-        m_update_graph = true;
-        return;
+        return {};
     }
-    m_rescale_pending = true;
-    m_update_graph = true;
 }
 
-void CERGcalculationsdialog::OnYAxisScaleChanged(wxCommandEvent&)
+bool CERGcalculationsdialog::AutoScaleGraphAxis(bool vertical)
 {
-    const double max = m_y_axis_panel->m_max;
-    const double min = m_y_axis_panel->m_min;
-    switch (m_graph_view) {
-    case VIEW_ERG:
-        m_erg_y_autoscale = false;
-        break;
-    case VIEW_ERG_WATERFALL:
-        m_erg_waterfall_range.max = max;
-        m_erg_waterfall_range.min = min;
-        m_waterfall_y_autoscale = false;
-        break;
-    case VIEW_OP:
-        break;
-    case VIEW_OP_WATERFALL:
-        m_op_waterfall_range.max = max;
-        m_op_waterfall_range.min = min;
-        m_waterfall_y_autoscale = false;
-        break;
-    default:
-        m_update_graph = true;
-        return;
+    if (!vertical) {
+        m_x_range_max = double(m_analysis.m_max_sweep_length);
+        m_x_range_min = 0;
+        m_x_autoscale = true;
+        return true;
     }
-    m_y_max = max;
-    m_y_min = min;
-    m_rescale_pending = true;
-    m_update_graph = true;
-}
-
-void CERGcalculationsdialog::OnXAxisScaleChanged(wxCommandEvent&) {}
-
-void CERGcalculationsdialog::OnAutoScaleXAxis(wxCommandEvent&)
-{
-    m_x_range_max = double(m_analysis.m_max_sweep_length);
-    m_x_range_min = 0;
-    m_x_autoscale = true;
-    m_rescale_pending = true;
-    m_update_graph = true;
-}
-
-void CERGcalculationsdialog::OnAutoScaleYAxis(wxCommandEvent&)
-{
     switch (m_graph_view) {
     case VIEW_ERG:
         m_erg_y_autoscale = true;
@@ -514,7 +458,7 @@ void CERGcalculationsdialog::OnAutoScaleYAxis(wxCommandEvent&)
             m_y_max = maximum + (maximum - minimum) / 10;
             m_y_min = minimum - (m_y_max - minimum) / 10;
         }
-        break;
+        return true;
     case VIEW_ERG_WATERFALL: {
         // The stacked averages of the checked groups, framed with their offsets, until the
         // next data change takes the range from the curves again.
@@ -528,15 +472,31 @@ void CERGcalculationsdialog::OnAutoScaleYAxis(wxCommandEvent&)
                                              m_analysis.m_max_sweep_length, 0, double(r) * m_erg_waterfall_offset);
         m_y_max = m_erg_waterfall_range.max;
         m_y_min = m_erg_waterfall_range.min;
-        break;
+        return true;
     }
     case VIEW_OP_WATERFALL:
         m_waterfall_y_autoscale = true;
-        break;
+        return true;
     default:
-        m_update_graph = true;
+        return false;
+    }
+}
+
+void CERGcalculationsdialog::AfterGraphAxisChange(bool vertical, AxisChange how, bool taken)
+{
+    m_update_graph = true;
+    if (vertical && (how == AxisChange::Automatic ? !taken : GraphAxisRange(true).max == nullptr))
         return;
+    // The ERG waterfall's range is the one the graph shows; the OP waterfall's only after a
+    // drag on the axis panel.
+    const bool shown_range =
+        m_graph_view == VIEW_ERG_WATERFALL || (m_graph_view == VIEW_OP_WATERFALL && how == AxisChange::Panel);
+    if (vertical && taken && how != AxisChange::Automatic && shown_range) {
+        const AxisRange range = GraphAxisRange(true);
+        m_y_max = *range.max;
+        m_y_min = *range.min;
     }
     m_rescale_pending = true;
-    m_update_graph = true;
 }
+
+void CERGcalculationsdialog::OnXAxisScaleChanged(wxCommandEvent&) {}

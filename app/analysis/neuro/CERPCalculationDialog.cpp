@@ -79,11 +79,6 @@ wxEND_EVENT_TABLE()
         return new wxChoice(parent, id, wxDefaultPosition, wxDefaultSize, wxArrayString(items.size(), items.begin()));
     }
 
-    double ErpNumber(const std::vector<double>& p, size_t k)
-    {
-        return k < p.size() ? p[k] : 0.0;
-    }
-
     // A stored number into a choice or spin, truncated and held in its range.
     void ErpSetChoice(wxChoice * choice, const std::vector<double>& p, size_t k)
     {
@@ -112,22 +107,15 @@ CERPCalculationDialog::~CERPCalculationDialog() = default;
 
 void CERPCalculationDialog::Init()
 {
-    m_num_parameters = CZvoOnlineCalcData::NUM_ERP_PARAMETERS;
-    m_short_labels = CZvoOnlineCalcData::Online_ERP_Long_Labels.data();
-    m_long_labels = CZvoOnlineCalcData::Online_ERP_Long_Labels.data();
-    m_algorithms_page = &CZvoOnlineCalcData::ERP_Algorithms;
-    m_decimals = CZvoOnlineCalcData::ERP_Decimal_Resolution.data();
+    UseCatalog(CZvoOnlineCalcData::NUM_ERP_PARAMETERS, CZvoOnlineCalcData::Online_ERP_Long_Labels,
+               CZvoOnlineCalcData::Online_ERP_Long_Labels, CZvoOnlineCalcData::ERP_Decimal_Resolution,
+               CZvoOnlineCalcData::ERP_Algorithms);
     m_data_name = _("ERP Data");
     m_title_prefix = _("ERP Calculations : ");
     m_analysis_type = ANALYSIS_TYPE;
     m_calc_data.m_analysis_type = ANALYSIS_TYPE;
-    m_graph_view = 0;
-    m_num_cycles = 0;
     m_show_data_chart = false;
     m_show_sync_button = true;
-    m_update_graph = false;
-    m_raw_data_changed = false;
-    m_marker_texts.clear();
     for (int k = 1; k <= CERPGraphData::MAX_CURSORS; ++k)
         m_marker_texts.push_back(wxString::Format(wxT("%d"), k));
     m_marker_y.assign(CERPGraphData::MAX_CURSORS, 0.05f);
@@ -137,7 +125,6 @@ void CERPCalculationDialog::Init()
     m_current_stimulus = 0;
     m_average_view = false;
     m_graph = CERPGraphData();
-    m_units.clear();
     // Values 1 to 5 of a row are missing when the response window held no sample.
     for (size_t k = 1; k <= 5; ++k)
         m_no_value_mask.set(k);
@@ -146,9 +133,7 @@ void CERPCalculationDialog::Init()
 bool CERPCalculationDialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                    const wxSize& size, long style)
 {
-    CCalculationsDialogBase::Create(parent, id, caption, pos, size, style);
-    FinishModuleWindow();
-    return true;
+    return CreateModuleWindow(parent, id, caption, pos, size, style);
 }
 
 // ---- The setup side.

@@ -11,14 +11,9 @@
 #include <vector>
 
 class CDisplayChannel;
-class wxCheckListBox;
 class wxChoice;
-class wxComboBox;
-class wxNotebook;
 class wxSpinCtrl;
 class wxSpinCtrlDouble;
-class wxStaticText;
-class wxTextCtrl;
 
 // Analysis type 10: the data module cuts a segment of the ERP channel (less an optional
 // reference) around every stimulus mark; the segments of each stimulus are baseline-corrected
@@ -94,7 +89,6 @@ public:
 
     void Init();
     bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
-    static bool ShowToolTips() { return true; }
 
     // ---- The setup side and the settings record.
     void CreateSetupPanelControls() override;

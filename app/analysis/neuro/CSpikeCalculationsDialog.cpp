@@ -83,22 +83,13 @@ CSpikeCalculationsDialog::~CSpikeCalculationsDialog() = default;
 
 void CSpikeCalculationsDialog::Init()
 {
-    m_num_parameters = CZvoOnlineCalcData::NUM_NEURO_PARAMETERS;
-    m_long_labels = CZvoOnlineCalcData::Online_NEURO_Long_Labels.data();
-    m_short_labels = CZvoOnlineCalcData::Online_NEURO_Long_Labels.data();
-    m_decimals = CZvoOnlineCalcData::NEURO_Decimal_Resolution.data();
-    m_algorithms_page = &CZvoOnlineCalcData::SPIKE_Algorithms;
-    m_units.assign(CZvoOnlineCalcData::Online_NEURO_Units.begin(), CZvoOnlineCalcData::Online_NEURO_Units.end());
-    m_units.resize(size_t(m_num_parameters));
+    UseCatalog(CZvoOnlineCalcData::NUM_NEURO_PARAMETERS, CZvoOnlineCalcData::Online_NEURO_Long_Labels,
+               CZvoOnlineCalcData::Online_NEURO_Long_Labels, CZvoOnlineCalcData::NEURO_Decimal_Resolution,
+               CZvoOnlineCalcData::SPIKE_Algorithms, CZvoOnlineCalcData::Online_NEURO_Units);
     m_data_name = _("Spike Data");
     m_title_prefix = _("Spike Calculations : ");
     m_show_table_options = false;
-    m_show_sync_button = false;
-    m_update_graph = false;
-    m_raw_data_changed = false;
     m_graph_view = VIEW_SPIKES;
-    m_trace_points = 0;
-    m_trace_buffer.clear();
     m_current_type = 0;
     m_detect_needed = true;
     m_average_only = false;
@@ -309,10 +300,7 @@ bool CSpikeCalculationsDialog::UpdateDialogWithData(CPlxDocument* doc)
 {
     if (!doc)
         return false;
-    m_document = doc;
-    CDisplaySettings settings(doc->DataModule().GetDisplaySettings());
-    m_value_format = wxString::Format(wxT("%%.%df"), settings.m_data_precision);
-    UpdateBaseDialogWithData(doc, ANALYSIS_TYPE);
+    BindModuleDocument(doc, ANALYSIS_TYPE);
     m_marks = doc->GetMarkTimeVector(false);
     FillMarkChoices();
     LoadParameterData();

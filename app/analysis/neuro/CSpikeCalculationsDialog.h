@@ -19,15 +19,9 @@
 class CDisplayChannel;
 class CSpikeTypeSums;
 class CVirtualCheckList;
-class wxButton;
 class wxChoice;
-class wxComboBox;
-class wxNotebook;
 class wxSpinCtrl;
 class wxSpinCtrlDouble;
-class wxSpinDoubleEvent;
-class wxSpinEvent;
-class wxStaticText;
 
 // Analysis type 13: finds the spikes of one channel in the selection between the raw-data
 // chart's cursors, the current block or the whole file (on the blocks' stored samples),
@@ -294,6 +288,11 @@ public:
     void AfterGraphAxisChange(bool vertical, AxisChange how, bool taken) override;
 
 private:
+    // The results graph emptied, then the empty series in grey; their versions for the chart.
+    std::vector<uint64_t> StartWithEmptySeries();
+    // The histogram's and the periods' chart: the series over the bins' time under the Y
+    // title and range, with the marks.
+    void ShowBinnedView(const wxString& y_title, double y_max, double y_min);
     wxWindow* CreateFindPage(wxWindow* notebook);
     wxWindow* CreateDiscriminatorPage(wxWindow* notebook);
     wxWindow* CreateMeasurementsPage(wxWindow* notebook);

@@ -139,18 +139,7 @@ bool CSpikeCalculationsDialog::BuildSpikeCurves()
 void CSpikeCalculationsDialog::DrawSPIKEGraph()
 {
     m_graph_view = VIEW_SPIKES;
-    m_graph_series.clear();
-    m_graph_colours.clear();
-    m_graph_markers.clear();
-    // The curves' versions tell the chart which ones the last rebuild left as they were; the
-    // empty series keep one version.
-    constexpr uint64_t EMPTY_VERSION = 1;
-    std::vector<uint64_t> versions;
-    for (auto& empty : m_empty_series) {
-        m_graph_series.push_back(&empty);
-        m_graph_colours.push_back(LIGHT_GREY);
-        versions.push_back(empty.empty() ? EMPTY_VERSION : 0);
-    }
+    std::vector<uint64_t> versions = StartWithEmptySeries();
     // The curve of the spike selected in "Cycles in Group" itself, whatever was excluded
     // before it.
     long selected = -1;
@@ -184,9 +173,7 @@ void CSpikeCalculationsDialog::DrawSortingGraph()
     m_graph_view = VIEW_SORTING;
     SaveParameterData();
     GetSortingData();
-    m_graph_series.clear();
-    m_graph_colours.clear();
-    m_graph_markers.clear();
+    ClearGraphSeries();
     for (size_t k = 0; k < m_sorting_points.size() && k < m_spike_types.size(); ++k) {
         m_graph_series.push_back(&m_sorting_points[k]);
         m_graph_colours.push_back(m_spike_types[k].m_colour);
@@ -237,9 +224,7 @@ void CSpikeCalculationsDialog::DrawHistogramGraph()
 {
     CreateSpikeHistogram();
     m_graph_view = VIEW_HISTOGRAM;
-    m_graph_series.clear();
-    m_graph_colours.clear();
-    m_graph_markers.clear();
+    ClearGraphSeries();
     const int selected = m_cycle_list->GetSelection();
     for (size_t k : CheckedGroups()) {
         const wxColour& c = m_spike_types[k].m_colour;
@@ -247,22 +232,24 @@ void CSpikeCalculationsDialog::DrawHistogramGraph()
         m_graph_colours.emplace_back(c.Red(), c.Green(), c.Blue(), static_cast<int>(k) == selected ? 100 : 50);
         m_graph_markers.push_back(14);
     }
-    m_xy_chart->UpdateData(m_graph_series, m_graph_colours, m_graph_markers);
-    const double b = BinSize();
-    m_y_axis_panel->SetTitleAndScaling(_("Count/bin"), m_hist_y_max, m_hist_y_min, 1, 5, false, AXIS_FORMAT, *wxBLACK);
-    m_x_axis_panel->SetTitleAndScaling(_("Time"), m_hist_x_max * b, m_hist_x_min * b, 0, 5, false, AXIS_FORMAT,
-                                       *wxBLACK);
-    ShowMarkMarkers();
-    m_xy_chart->Refresh();
+    ShowBinnedView(_("Count/bin"), m_hist_y_max, m_hist_y_min);
 }
 
 void CSpikeCalculationsDialog::DrawIBPGraph()
 {
     CreateSpikeHistogram();
     m_graph_view = VIEW_PERIODS;
-    m_graph_series.clear();
-    m_graph_colours.clear();
-    m_graph_markers.clear();
+    StartWithEmptySeries();
+    for (size_t k : CheckedGroups()) {
+        m_graph_series.push_back(&m_period_curves[k]);
+        m_graph_colours.push_back(m_spike_types[k].m_colour);
+    }
+    ShowBinnedView(_("msec"), m_period_y_max, m_period_y_min);
+}
+
+std::vector<uint64_t> CSpikeCalculationsDialog::StartWithEmptySeries()
+{
+    ClearGraphSeries();
     // The curves' versions tell the chart which ones the last rebuild left as they were; the
     // empty series keep one version.
     constexpr uint64_t EMPTY_VERSION = 1;
@@ -272,13 +259,14 @@ void CSpikeCalculationsDialog::DrawIBPGraph()
         m_graph_colours.push_back(LIGHT_GREY);
         versions.push_back(empty.empty() ? EMPTY_VERSION : 0);
     }
-    for (size_t k : CheckedGroups()) {
-        m_graph_series.push_back(&m_period_curves[k]);
-        m_graph_colours.push_back(m_spike_types[k].m_colour);
-    }
+    return versions;
+}
+
+void CSpikeCalculationsDialog::ShowBinnedView(const wxString& y_title, double y_max, double y_min)
+{
     m_xy_chart->UpdateData(m_graph_series, m_graph_colours, m_graph_markers);
     const double b = BinSize();
-    m_y_axis_panel->SetTitleAndScaling(_("msec"), m_period_y_max, m_period_y_min, 1, 5, false, AXIS_FORMAT, *wxBLACK);
+    m_y_axis_panel->SetTitleAndScaling(y_title, y_max, y_min, 1, 5, false, AXIS_FORMAT, *wxBLACK);
     m_x_axis_panel->SetTitleAndScaling(_("Time"), m_hist_x_max * b, m_hist_x_min * b, 0, 5, false, AXIS_FORMAT,
                                        *wxBLACK);
     ShowMarkMarkers();

@@ -92,13 +92,9 @@ void CPVLoopCalculationsDialog::Init()
     m_ref_edpvr_c = 0.0;
     m_espvr_parser.Parse(m_relations.m_espvr_text.wc_str(), 1, int('V'));
     m_edpvr_parser.Parse(m_relations.m_edpvr_text.wc_str(), 1, int('V'));
-    m_num_parameters = CZvoOnlineCalcData::NUM_PVLOOP_PARAMETERS;
-    m_long_labels = CZvoOnlineCalcData::Online_PVLOOP_Long_Labels.data();
-    m_short_labels = CZvoOnlineCalcData::Online_PVLOOP_Short_Labels.data();
-    m_decimals = CZvoOnlineCalcData::PVLOOP_Decimal_Resolution.data();
-    m_algorithms_page = &CZvoOnlineCalcData::PV_Algorithms;
-    m_units.assign(CZvoOnlineCalcData::Online_PVLOOP_Units.begin(), CZvoOnlineCalcData::Online_PVLOOP_Units.end());
-    m_units.resize(size_t(m_num_parameters));
+    UseCatalog(CZvoOnlineCalcData::NUM_PVLOOP_PARAMETERS, CZvoOnlineCalcData::Online_PVLOOP_Long_Labels,
+               CZvoOnlineCalcData::Online_PVLOOP_Short_Labels, CZvoOnlineCalcData::PVLOOP_Decimal_Resolution,
+               CZvoOnlineCalcData::PV_Algorithms, CZvoOnlineCalcData::Online_PVLOOP_Units);
     m_data_name = _("PVLoop Data");
     m_title_prefix = _("PVLoop Calculations : ");
     // Areas without relations of the current pass, a relaxation fit that fails, or a pressure
@@ -107,19 +103,17 @@ void CPVLoopCalculationsDialog::Init()
         m_no_value_mask.set(column);
     m_display_colours = {wxColour(255, 0, 0), wxColour(0, 255, 0),     wxColour(0, 0, 255),
                          wxColour(0, 0, 0),   wxColour(192, 192, 192), wxColour(0, 0, 255)};
-    m_graph_view = 0;
     m_emax_ymax = 1.0;
     m_emax_ymin = 0.0;
     m_auto_x_emax = true;
     m_auto_y_emax = true;
-    m_update_graph = false;
-    m_raw_data_changed = false;
 }
 
 bool CPVLoopCalculationsDialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                        const wxSize& size, long style)
 {
-    CCycleAnalysisDialog::Create(parent, id, caption, pos, size, style);
+    if (!CCycleAnalysisDialog::Create(parent, id, caption, pos, size, style))
+        return false;
     OnSetupDisplaySheet();
     SaveParameterData();
     return true;

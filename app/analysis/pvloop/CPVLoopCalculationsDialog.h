@@ -23,7 +23,6 @@
 #include <vector>
 
 class wxCheckBox;
-class wxComboBox;
 class wxSpinCtrl;
 class wxSpinCtrlDouble;
 

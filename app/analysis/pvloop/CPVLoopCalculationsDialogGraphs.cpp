@@ -76,9 +76,7 @@ wxString CPVLoopCalculationsDialog::VolumeTitle() const
 
 void CPVLoopCalculationsDialog::ClearSeries()
 {
-    m_graph_series.clear();
-    m_graph_colours.clear();
-    m_graph_markers.clear();
+    ClearGraphSeries();
     m_graph_versions.clear();
     m_graph_changes.clear();
     m_chart_points.clear();

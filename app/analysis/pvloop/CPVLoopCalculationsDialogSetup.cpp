@@ -59,9 +59,7 @@ void CPVLoopCalculationsDialog::CreateSetupPanelControls()
     left->Add(notebook, 1, wxEXPAND | wxALL, PV_CONTROL_BORDER);
     notebook->AddPage(CreateChannelsPage(notebook), _("Channels"));
     notebook->AddPage(CreateSettingsPage(notebook), _("Settings"));
-    m_results_text = new wxTextCtrl(notebook, ID_RESULTS, wxString(), wxDefaultPosition, wxDefaultSize,
-                                    wxTE_MULTILINE | wxTE_READONLY);
-    notebook->AddPage(m_results_text, _("Results"));
+    AddResultsPage(notebook, ID_RESULTS, _("Results"), wxTE_MULTILINE | wxTE_READONLY);
     notebook->AddPage(CreateDisplayPage(notebook), _("Display"));
 
     auto* right = new wxBoxSizer(wxVERTICAL);

@@ -6,11 +6,7 @@
 
 #include <wx/intl.h>
 
-class wxComboBox;
-class wxNotebook;
-class wxPanel;
 class wxSpinCtrl;
-class wxStaticText;
 class wxWindow;
 
 // Analysis type 7: finds the action potentials of one channel on its derivative, between the

@@ -11,10 +11,8 @@
 class wxCheckBox;
 class wxChoice;
 class wxFlexGridSizer;
-class wxNotebook;
 class wxSpinCtrl;
 class wxSpinCtrlDouble;
-class wxStaticText;
 class wxWindow;
 
 // Analysis type 1: finds the heart beats of up to four pressures (pressure 1 bounds them,

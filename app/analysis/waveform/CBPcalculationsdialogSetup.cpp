@@ -76,9 +76,7 @@ void CBPcalculationsdialog::CreateSetupPanelControls()
     m_notebook->AddPage(CreateSelectionPage(m_notebook), _("Selection"));
     m_notebook->AddPage(CreateSettingsPage(m_notebook), _("Settings"));
     m_notebook->AddPage(CreateDisplayPage(m_notebook), _("Display"));
-    m_results_text = new wxTextCtrl(m_notebook, ID_SUMMARY, wxString(), wxDefaultPosition, wxDefaultSize,
-                                    wxTE_MULTILINE | wxTE_READONLY);
-    m_notebook->AddPage(m_results_text, _("Results"));
+    AddResultsPage(m_notebook, ID_SUMMARY, _("Results"), wxTE_MULTILINE | wxTE_READONLY);
 }
 
 wxWindow* CBPcalculationsdialog::CreateChannelsPage(wxWindow* notebook)

@@ -7,7 +7,6 @@
 
 #include <wx/intl.h>
 
-class wxComboBox;
 class wxSpinCtrlDouble;
 
 // Analysis type 6: finds the transients of one calcium channel on its smoothed derivative

@@ -39,9 +39,7 @@ CCycleAnalysisDialog::CCycleAnalysisDialog(int type) : m_cycle_type(type)
 bool CCycleAnalysisDialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                   const wxSize& size, long style)
 {
-    CCalculationsDialogBase::Create(parent, id, caption, pos, size, style);
-    FinishModuleWindow();
-    return true;
+    return CreateModuleWindow(parent, id, caption, pos, size, style);
 }
 
 bool CCycleAnalysisDialog::UpdateDialogWithData(CPlxDocument* doc)
@@ -202,12 +200,6 @@ void CCycleAnalysisDialog::AddCycleListColumn(wxBoxSizer* row, long cycle_list_s
     right->Add(m_cycle_list, 1, wxEXPAND | wxALL, border);
 }
 
-void CCycleAnalysisDialog::AddResultsPage(wxNotebook* notebook, int summary_id)
-{
-    m_results_text = new wxTextCtrl(notebook, summary_id, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
-    notebook->AddPage(m_results_text, _("Results"));
-}
-
 wxCheckListBox* CCycleAnalysisDialog::CreateShowOnGraphPage(wxWindow* notebook, int page_id, int list_id,
                                                             const wxArrayString& items, wxPanel*& page)
 {
@@ -223,19 +215,6 @@ wxCheckListBox* CCycleAnalysisDialog::CreateShowOnGraphPage(wxWindow* notebook, 
 }
 
 // ---- The settings record.
-
-void CCycleAnalysisDialog::UseCatalog(int num_parameters, const std::vector<wxString>& long_labels,
-                                      const std::vector<wxString>& short_labels, const std::vector<int32_t>& decimals,
-                                      const wxString& algorithms_page, const std::vector<wxString>& units)
-{
-    m_num_parameters = num_parameters;
-    m_long_labels = long_labels.data();
-    m_short_labels = short_labels.data();
-    m_decimals = decimals.data();
-    m_algorithms_page = &algorithms_page;
-    m_units = units;
-    m_units.resize(size_t(m_num_parameters));
-}
 
 void CCycleAnalysisDialog::LoadFirstChannel(wxItemContainer& choice)
 {

@@ -16,17 +16,12 @@
 #include <utility>
 #include <vector>
 
-class CAxisPanel;
 class CDisplayChannel;
 class CMark;
 class wxArrayString;
 class wxBoxSizer;
-class wxCheckListBox;
 class wxItemContainer;
 class wxMenu;
-class wxNotebook;
-class wxPanel;
-class wxStaticText;
 
 // A cycle module finds cycles in the stretch of data the main window displays, one results
 // row per cycle, and draws the average of the checked cycles with the selected one and its
@@ -105,12 +100,6 @@ protected:
     // Items of the module between "Copy Graph" and "Set Y axis Scale".
     virtual void AppendGraphMenuItems(wxMenu& menu);
 
-    // The module's catalog: its parameter count, labels, decimals, algorithms page and units
-    // (cut or padded to the parameter count).
-    void UseCatalog(int num_parameters, const std::vector<wxString>& long_labels,
-                    const std::vector<wxString>& short_labels, const std::vector<int32_t>& decimals,
-                    const wxString& algorithms_page, const std::vector<wxString>& units);
-
     // ---- The set-up panel of the modules with a notebook: a column with the notebook above
     // the "Calculate" button and the "Status:" label, a vertical line, and the cycle list
     // under "Cycles \nSelected". The module adds the notebook's pages. The notebook.
@@ -118,8 +107,6 @@ protected:
                                          wxStaticText*& status);
     // The cycle list under "Cycles \nSelected", a column at the end of the set-up panel's row.
     void AddCycleListColumn(wxBoxSizer* row, long cycle_list_style);
-    // The "Results" page: the summary text, which becomes m_results_text.
-    void AddResultsPage(wxNotebook* notebook, int summary_id);
     // A page holding a check list of the items in a "Show on Graph" box; `page` receives the
     // page. The list.
     static wxCheckListBox* CreateShowOnGraphPage(wxWindow* notebook, int page_id, int list_id,

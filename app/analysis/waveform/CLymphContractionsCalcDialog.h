@@ -6,12 +6,8 @@
 
 #include <wx/intl.h>
 
-class wxComboBox;
-class wxNotebook;
-class wxPanel;
 class wxSpinCtrl;
 class wxSpinCtrlDouble;
-class wxStaticText;
 class wxWindow;
 
 // Analysis type 12: finds the contractions of one channel (a vessel's force) on its averaged

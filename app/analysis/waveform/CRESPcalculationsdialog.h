@@ -8,10 +8,7 @@
 
 #include <deque>
 
-class wxComboBox;
-class wxNotebook;
 class wxSpinCtrl;
-class wxStaticText;
 class wxWindow;
 
 // Analysis type 9: finds the breaths of a volume channel on its flow (the volume's running

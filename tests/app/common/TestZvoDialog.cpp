@@ -1,6 +1,6 @@
-// The dialog base: creation with the derived controls and the window fitted round them,
-// the OK and Cancel row, the question and error boxes over the dialog, and the pages'
-// base; the number readings the dialogs' fields share.
+// The dialog base: creation with the derived controls and the window fitted round them or
+// kept at its caller's size and centred, the OK and Cancel row, the question and error
+// boxes over the dialog, and the pages' base; the number readings the dialogs' fields share.
 #include "../frame/FrameTestSupport.h"
 
 #include "CNumberField.h"
@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 
@@ -90,6 +91,32 @@ protected:
 private:
     BoxSeen* m_seen;
     int m_answer;
+};
+
+// Controls far smaller than the size it is given, and far larger in the other case.
+class KeptSizeDialog : public CZvoDialog
+{
+public:
+    KeptSizeDialog(wxWindow* parent, const wxSize& size, const wxSize& control) : m_control(control)
+    {
+        created = CreateCentred(parent, wxID_ANY, wxT("Kept"), wxDefaultPosition, size,
+                                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    }
+
+    bool created = false;
+    int controls_made = 0;
+
+protected:
+    void CreateControls() override
+    {
+        ++controls_made;
+        auto* top = new wxBoxSizer(wxVERTICAL);
+        SetSizer(top);
+        top->Add(new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, m_control), 1, wxGROW | wxALL, 5);
+    }
+
+private:
+    wxSize m_control;
 };
 
 struct FrameDeleter
@@ -246,5 +273,31 @@ TEST(NumberField, WholeNumberAtTheStart)
         int64_t number = old;
         EXPECT_EQ(CNumberField::ReadWholeNumber(wxString(c.text), number), c.read);
         EXPECT_EQ(number, c.want);
+    }
+}
+
+TEST(ZvoDialogCentred, TheCallersSizeStandsAndTheWindowIsInTheMiddleOfItsParent)
+{
+    std::unique_ptr<wxFrame, FrameDeleter> parent(
+        new wxFrame(nullptr, wxID_ANY, wxT("parent"), wxPoint(40, 30), wxSize(900, 700)));
+    const struct
+    {
+        wxSize size;
+        wxSize control;
+    } rows[] = {
+        {wxSize(500, 400), wxSize(60, 20)},
+        {wxSize(300, 200), wxSize(450, 350)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.size.GetWidth());
+        KeptSizeDialog dialog(parent.get(), row.size, row.control);
+        ASSERT_TRUE(dialog.created);
+        EXPECT_EQ(dialog.controls_made, 1);
+        EXPECT_TRUE(dialog.HasExtraStyle(wxWS_EX_BLOCK_EVENTS));
+        EXPECT_EQ(dialog.GetSize(), row.size);
+        const wxPoint middle = dialog.GetRect().GetPosition() + dialog.GetSize() / 2;
+        const wxPoint parent_middle = parent->GetRect().GetPosition() + parent->GetSize() / 2;
+        EXPECT_LE(std::abs(middle.x - parent_middle.x), 1);
+        EXPECT_LE(std::abs(middle.y - parent_middle.y), 1);
     }
 }

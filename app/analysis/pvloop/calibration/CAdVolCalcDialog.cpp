@@ -85,11 +85,7 @@ CAdVolCalcDialog::CAdVolCalcDialog(wxWindow* parent, int subtype, wxWindowID id,
 bool CAdVolCalcDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                               const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!CreateUnfitted(parent, id, caption, pos, size, style))
-        return false;
-    Centre(wxBOTH);
-    return true;
+    return CreateCentred(parent, id, caption, pos, size, style);
 }
 
 void CAdVolCalcDialog::Init()

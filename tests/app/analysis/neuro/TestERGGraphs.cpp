@@ -41,6 +41,15 @@ protected:
         if (dialog->m_update_graph)
             dialog->UpdateGraph();
     }
+    // The view shown with every Y range at zero and automatic.
+    void ShowWithEmptyRanges(int view)
+    {
+        CERGcalculationsdialog& d = *dialog;
+        d.m_graph_view = view;
+        d.m_erg_y_autoscale = d.m_waterfall_y_autoscale = true;
+        d.m_y_max = d.m_y_min = 0;
+        d.m_erg_waterfall_range = d.m_op_waterfall_range = CERGGraphCurves::Range();
+    }
     CERGcalculationsdialog& Drawn()
     {
         RecordTwoBursts();
@@ -180,10 +189,7 @@ TEST_F(ERGGraphs, TheAxisPanelsRangeGoesToTheViewsRange)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.view);
-        d.m_graph_view = c.view;
-        d.m_erg_y_autoscale = d.m_waterfall_y_autoscale = true;
-        d.m_y_max = d.m_y_min = 0;
-        d.m_erg_waterfall_range = d.m_op_waterfall_range = CERGGraphCurves::Range();
+        ShowWithEmptyRanges(c.view);
         d.m_y_axis_panel->m_max = 77;
         d.m_y_axis_panel->m_min = -33;
         wxCommandEvent event;
@@ -195,6 +201,50 @@ TEST_F(ERGGraphs, TheAxisPanelsRangeGoesToTheViewsRange)
         EXPECT_EQ(d.m_waterfall_y_autoscale, c.waterfall_auto);
         EXPECT_TRUE(d.m_update_graph);
     }
+}
+
+// The scale dialog and "AutoScale" by view: the range the dialog sets, which range the graph
+// then shows, and whether the graph is scaled again or only redrawn.
+TEST_F(ERGGraphs, TheScaleDialogAndAutoScaleByView)
+{
+    CERGcalculationsdialog& d = Drawn();
+    struct Case
+    {
+        int view;
+        bool base, erg_waterfall, op_waterfall, erg_auto, waterfall_auto, auto_rescales;
+    };
+    const Case cases[] = {
+        {Dialog::VIEW_ERG, true, false, false, false, true, true},
+        {Dialog::VIEW_ERG_WATERFALL, true, true, false, true, false, true},
+        {Dialog::VIEW_OP, true, false, false, true, true, false},
+        {Dialog::VIEW_OP_WATERFALL, false, false, true, true, false, true},
+    };
+    wxCommandEvent event;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        ShowWithEmptyRanges(c.view);
+        d.m_rescale_pending = d.m_update_graph = false;
+        wxTEST_DIALOG(d.OnSetYScale(event), Scale("200", "-100"));
+        EXPECT_EQ(d.m_y_max, c.base ? 200.0 : 0.0);
+        EXPECT_EQ(d.m_y_min, c.base ? -100.0 : 0.0);
+        EXPECT_EQ(d.m_erg_waterfall_range.max, c.erg_waterfall ? 200.0 : 0.0);
+        EXPECT_EQ(d.m_op_waterfall_range.min, c.op_waterfall ? -100.0 : 0.0);
+        EXPECT_EQ(d.m_erg_y_autoscale, c.erg_auto);
+        EXPECT_EQ(d.m_waterfall_y_autoscale, c.waterfall_auto);
+        EXPECT_TRUE(d.m_rescale_pending);
+        EXPECT_TRUE(d.m_update_graph);
+
+        d.m_rescale_pending = d.m_update_graph = false;
+        d.OnAutoScaleYAxis(event);
+        EXPECT_EQ(d.m_rescale_pending, c.auto_rescales);
+        EXPECT_TRUE(d.m_update_graph);
+    }
+    // The amplitude-stimulus view has no Y range: "AutoScale" only redraws.
+    d.m_graph_view = Dialog::VIEW_LIGHT_AMP;
+    d.m_rescale_pending = d.m_update_graph = false;
+    d.OnAutoScaleYAxis(event);
+    EXPECT_FALSE(d.m_rescale_pending);
+    EXPECT_TRUE(d.m_update_graph);
 }
 
 // The waterfall stacks the checked groups' averages one offset apart; an unchecked group
