@@ -52,14 +52,6 @@ void CResultsGridTable::Clear()
     std::fill(m_cells.begin(), m_cells.end(), wxString());
 }
 
-void CResultsGridTable::Notify(int message, int first, int second)
-{
-    if (!GetView())
-        return;
-    wxGridTableMessage note(this, message, first, second);
-    GetView()->ProcessTableMessage(note);
-}
-
 bool CResultsGridTable::InsertRows(size_t pos, size_t count)
 {
     pos = std::min(pos, size_t(m_rows));
@@ -160,11 +152,6 @@ void CResultsGridTable::SetColLabelValue(int col, const wxString& label)
     m_col_labels[size_t(col)] = label;
 }
 
-void CResultsGridTable::SetCornerLabelValue(const wxString& label)
-{
-    m_corner_label = label;
-}
-
 wxString CResultsGridTable::GetRowLabelValue(int row)
 {
     if (row >= 0 && size_t(row) < m_row_labels.size() && !m_row_labels[size_t(row)].empty())
@@ -177,9 +164,4 @@ wxString CResultsGridTable::GetColLabelValue(int col)
     if (col >= 0 && size_t(col) < m_col_labels.size())
         return m_col_labels[size_t(col)];
     return wxGridTableBase::GetColLabelValue(col);
-}
-
-wxString CResultsGridTable::GetCornerLabelValue() const
-{
-    return m_corner_label;
 }

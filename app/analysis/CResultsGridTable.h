@@ -1,14 +1,14 @@
 // The cells of an analysis results grid, kept as one block that a fill hands over whole.
 #pragma once
 
-#include <wx/grid.h>
+#include "CTextGridTable.h"
 
 #include <vector>
 
 // A grid table of texts in rows of equal length, with row, column and corner labels. A
 // label that was never set (or set empty for a row) is the grid's default. The fill of the
 // results table replaces all cells at once, and the copy and export read them in place.
-class CResultsGridTable : public wxGridTableBase
+class CResultsGridTable : public CTextGridTable
 {
 public:
     CResultsGridTable(int rows, int columns);
@@ -27,10 +27,8 @@ public:
     bool DeleteCols(size_t pos, size_t count) override;
     void SetRowLabelValue(int row, const wxString& label) override;
     void SetColLabelValue(int col, const wxString& label) override;
-    void SetCornerLabelValue(const wxString& label) override;
     wxString GetRowLabelValue(int row) override;
     wxString GetColLabelValue(int col) override;
-    wxString GetCornerLabelValue() const override;
 
     // The text of a cell inside the table, without a copy.
     const wxString& CellText(int row, int col) const;
@@ -40,7 +38,6 @@ public:
 
 private:
     bool Inside(int row, int col) const { return row >= 0 && col >= 0 && row < m_rows && col < m_columns; }
-    void Notify(int message, int first, int second);
     void AddEmptyColumns(size_t pos, size_t count);
 
     int m_rows;
@@ -48,5 +45,4 @@ private:
     std::vector<wxString> m_cells;
     std::vector<wxString> m_row_labels;
     std::vector<wxString> m_col_labels;
-    wxString m_corner_label;
 };

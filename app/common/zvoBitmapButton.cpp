@@ -9,16 +9,13 @@ wxIMPLEMENT_CLASS(zvoBitmapButton, wxControl);
 
 zvoBitmapButton::zvoBitmapButton(wxWindow* parent, wxWindowID id, wxBitmap bitmap, const wxPoint& pos,
                                  const wxSize& size, long style)
-    : wxControl(parent, id, pos, size, style | wxBORDER_NONE), m_bitmap(bitmap)
+    : CClickControl<wxControl>(parent, id, pos, size, style | wxBORDER_NONE), m_bitmap(bitmap)
 {
     if (m_bitmap.IsOk())
         m_disabled_bitmap = m_bitmap.ConvertToDisabled();
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetInitialSize(size);
     Bind(wxEVT_PAINT, &zvoBitmapButton::OnPaint, this);
-    Bind(wxEVT_LEFT_DOWN, &zvoBitmapButton::OnLeftDown, this);
-    Bind(wxEVT_ENTER_WINDOW, &zvoBitmapButton::OnEnter, this);
-    Bind(wxEVT_LEAVE_WINDOW, &zvoBitmapButton::OnLeave, this);
 }
 
 wxSize zvoBitmapButton::DoGetBestSize() const
@@ -40,7 +37,7 @@ void zvoBitmapButton::Render(wxDC& dc) const
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(background));
     dc.DrawRectangle(0, 0, size.x, size.y);
-    const bool hovered = m_hovered && IsEnabled();
+    const bool hovered = IsHovered() && IsEnabled();
     if (hovered) {
         dc.SetPen(wxPen(background.ChangeLightness(160)));
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
@@ -58,29 +55,4 @@ void zvoBitmapButton::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
     Render(dc);
-}
-
-// Queued, so that the click's own handling ends before a handler opens a menu or a dialog.
-void zvoBitmapButton::OnLeftDown(wxMouseEvent& event)
-{
-    event.Skip();
-    if (!IsEnabled())
-        return;
-    wxCommandEvent click(wxEVT_BUTTON, GetId());
-    click.SetEventObject(this);
-    wxPostEvent(this, click);
-}
-
-void zvoBitmapButton::OnEnter(wxMouseEvent& event)
-{
-    event.Skip();
-    m_hovered = true;
-    Refresh();
-}
-
-void zvoBitmapButton::OnLeave(wxMouseEvent& event)
-{
-    event.Skip();
-    m_hovered = false;
-    Refresh();
 }

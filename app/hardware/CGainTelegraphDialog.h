@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CChannelSetupDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -27,7 +28,7 @@ public:
         ID_GT_SIGNAL_COMBOBOX = 10003,
         ID_GT_TELEGRAPH_COMBOBOX = 10004,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
 
     CGainTelegraphDialog();
     CGainTelegraphDialog(wxWindow* parent, wxWindowID id = ID_CGAINTELEGRAPHDIALOG,

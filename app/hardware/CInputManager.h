@@ -4,6 +4,7 @@
 
 #include "CInputModeDialog.h"
 #include "CInputModeTables.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -24,7 +25,7 @@ public:
     };
     // Bit 0 of a mode's options word.
     static constexpr unsigned DRIVEN_GROUND = 1;
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_TAB_DIALOG_STYLE;
 
     CInputManager();
     CInputManager(wxWindow* parent, wxWindowID id = ID_CINPUTMANAGER, const wxString& caption = _("Input Manager"),

@@ -4,6 +4,7 @@
 
 #include "CInputModeDialog.h"
 #include "CInputModeTables.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -26,7 +27,7 @@ public:
         ID_CINPUTMANAGER648BIO = 10396,
     };
     static constexpr int VALUE_LIST_WIDTH = 75;
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_TAB_DIALOG_STYLE;
 
     CInputManager648Bio();
     CInputManager648Bio(wxWindow* parent, wxWindowID id = ID_CINPUTMANAGER648BIO,

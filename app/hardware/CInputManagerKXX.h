@@ -4,6 +4,7 @@
 #include "CChannelMode.h"
 #include "CInputModeDialog.h"
 #include "CTevraK7VModes.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -42,7 +43,7 @@ public:
         ID_INPUT_HP_SPINCTRL = 10550,
         ID_INPUT_LP_SPINCTRL = 10551,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
 
     CInputManagerKXX();
     CInputManagerKXX(wxWindow* parent, wxWindowID id = ID_CINPUTMANAGERKXX,

@@ -88,14 +88,6 @@ void CJournalTable::TakeRows(std::vector<Row>& rows)
     Notify(wxGRIDTABLE_NOTIFY_ROWS_APPENDED, int(m_rows.size() - first), 0);
 }
 
-void CJournalTable::Notify(int message, int first, int second)
-{
-    if (!GetView())
-        return;
-    wxGridTableMessage note(this, message, first, second);
-    GetView()->ProcessTableMessage(note);
-}
-
 // Labels set at or after an insertion go back to the defaults, which follow the new order.
 bool CJournalTable::InsertRows(size_t pos, size_t count)
 {
@@ -166,11 +158,6 @@ void CJournalTable::SetColLabelValue(int col, const wxString& label)
     StoreLabel(m_col_labels, col, label, [this](int i) { return wxGridTableBase::GetColLabelValue(i); });
 }
 
-void CJournalTable::SetCornerLabelValue(const wxString& label)
-{
-    m_corner_label = label;
-}
-
 wxString CJournalTable::GetRowLabelValue(int row)
 {
     if (row >= 0 && size_t(row) < m_row_labels.size())
@@ -183,9 +170,4 @@ wxString CJournalTable::GetColLabelValue(int col)
     if (col >= 0 && size_t(col) < m_col_labels.size())
         return m_col_labels[size_t(col)];
     return wxGridTableBase::GetColLabelValue(col);
-}
-
-wxString CJournalTable::GetCornerLabelValue() const
-{
-    return m_corner_label;
 }

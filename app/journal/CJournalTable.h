@@ -1,7 +1,7 @@
 // The cells of the journal table, kept as the UTF-8 bytes of its file.
 #pragma once
 
-#include <wx/grid.h>
+#include "CTextGridTable.h"
 
 #include <string>
 #include <vector>
@@ -10,7 +10,7 @@
 // shorter than the table: its missing cells are empty. The table file is written from and
 // read into these rows directly, so a long table costs no conversion per cell and no
 // allocation for short cells; the grid converts only the cells it shows.
-class CJournalTable : public wxGridTableBase
+class CJournalTable : public CTextGridTable
 {
 public:
     using Row = std::vector<std::string>;
@@ -31,10 +31,8 @@ public:
     bool DeleteCols(size_t pos, size_t count) override;
     void SetRowLabelValue(int row, const wxString& label) override;
     void SetColLabelValue(int col, const wxString& label) override;
-    void SetCornerLabelValue(const wxString& label) override;
     wxString GetRowLabelValue(int row) override;
     wxString GetColLabelValue(int col) override;
-    wxString GetCornerLabelValue() const override;
 
     // The UTF-8 text of a cell, without a copy; empty outside the table.
     const std::string& CellBytes(int row, int col) const;
@@ -44,11 +42,8 @@ public:
     void TakeRows(std::vector<Row>& rows);
 
 private:
-    void Notify(int message, int first, int second);
-
     std::vector<Row> m_rows;
     int m_columns;
     std::vector<wxString> m_row_labels;
     std::vector<wxString> m_col_labels;
-    wxString m_corner_label;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -35,7 +36,7 @@ public:
         ID_NUM_STAGES_SPIN = 10437,
         ID_STAGE_GRID = 10438,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
     // The client value of "Manual" in the resistance list.
     static constexpr int MANUAL = 1000;
     static constexpr int MIN_STAGES = 20;

@@ -3,6 +3,7 @@
 
 #include "CFlowHeadCalibration.h"
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/geometry.h>
 #include <wx/translation.h>
@@ -41,7 +42,7 @@ public:
         ID_CAL_CHART = 10648,
         ID_HORIZONTAL_AXIS = 10649,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
 
     CFlowHeadCalDlg();
     CFlowHeadCalDlg(wxWindow* parent, wxWindowID id = ID_CFLOWHEADCALDLG,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 
 #include <deque>
 #include <vector>
@@ -27,7 +28,7 @@ public:
         ID_CAL_GAS_O2 = 10488,
         ID_CAL_GAS_CO2 = 10489,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
 
     CGasUnitsCalDialog();
     CGasUnitsCalDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,

@@ -3,6 +3,7 @@
 
 #include "CMetabolicProtocol.h"
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 
 #include <vector>
 
@@ -43,7 +44,7 @@ public:
         ID_SPEED_UNITS_LABEL = 10011,
         ID_MESSAGE_TEXT = 10012,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_TAB_DIALOG_STYLE;
 
     CMetabolicProtocolEditorDialog() { Init(); }
     CMetabolicProtocolEditorDialog(wxWindow* parent, wxWindowID id = ID_DIALOG,

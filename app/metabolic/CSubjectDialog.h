@@ -4,6 +4,7 @@
 #include "COfflineCalcData.h"
 #include "CSubjectTimedData.h"
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 
 #include <array>
 #include <map>
@@ -69,7 +70,7 @@ public:
         ID_TEST_DURATION = 10039,
         ID_GRAPH_GRID = 10040,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
     // The channel lists, in the order of their ids.
     enum Role
     {

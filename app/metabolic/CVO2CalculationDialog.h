@@ -3,6 +3,7 @@
 
 #include "CMetabolicOutputLevels.h"
 #include "CChannelSetupDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -42,7 +43,7 @@ public:
         ID_TOLERANCE_SPIN = 10658,
         ID_PREVIEW_CHART = 10659,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
 
     CVO2CalculationDialog();
     CVO2CalculationDialog(wxWindow* parent, wxWindowID id = ID_CVO2CALCULATIONDIALOG,

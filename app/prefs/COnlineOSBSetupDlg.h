@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -39,7 +40,7 @@ public:
         ID_TOLERANCE = 10012,
         ID_TOLERANCE_UNIT = 10013,
     };
-    static constexpr long SYMBOL_STYLE = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
     static constexpr int NUM_OUTPUTS = 10;
 
     COnlineOSBSetupDlg() = default;

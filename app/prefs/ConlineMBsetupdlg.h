@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -47,7 +48,7 @@ public:
         ID_PERCENT_RADIO = 10010,
         ID_ABSOLUTE_RADIO = 10011,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
     static constexpr int BREATH_BY_BREATH = 10;
     static constexpr int NUM_MB_OUTPUTS = 13;
     static constexpr int NUM_MC_OUTPUTS = 19;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 #include <wx/string.h>
 #include <wx/translation.h>
 
@@ -45,7 +46,7 @@ public:
         // The button shares the chart's id; the event table tells them apart by event type.
         ID_ADV_UNITS_OFF_BUTTON = 10002,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_TAB_DIALOG_STYLE;
     // What the value boxes hold: this range, in steps of 0.001.
     static constexpr double BOX_LIMIT = 10000000.0;
     static constexpr int BOX_DIGITS = 3;

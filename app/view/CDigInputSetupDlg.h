@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CChannelSetupDialog.h"
+#include "DialogStyles.h"
 #include <wx/translation.h>
 
 #include <cstdint>
@@ -43,7 +44,7 @@ public:
         ID_DIN_BIT0_CHECKBOX = 16766, // bit i: 16766 + i
         ID_DIN_BIT0_LABEL = 16799,    // bit i: 16799 + i
     };
-    static constexpr long SYMBOL_STYLE = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
 
     CDigInputSetupDlg();
     CDigInputSetupDlg(wxWindow* parent, wxWindowID id = ID_CDIGINPUTSETUPDLG,

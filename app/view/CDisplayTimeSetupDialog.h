@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 #include <wx/string.h>
 #include <wx/translation.h>
 
@@ -26,7 +27,7 @@ public:
         ID_DSPL_LIST = 10323,
         ID_DSPL_DELETE_BUTTON = 10000,
     };
-    static constexpr long SYMBOL_STYLE = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
 
     CDisplayTimeSetupDialog();
     CDisplayTimeSetupDialog(wxWindow* parent, wxWindowID id = ID_CDISPLAYTIMESETUPDIALOG,

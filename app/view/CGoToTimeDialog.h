@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 #include <wx/string.h>
 #include <wx/translation.h>
 
@@ -24,7 +25,7 @@ public:
         ID_GOTO_MINUTES_TEXT = 10326,
         ID_GOTO_SECONDS_TEXT = 10327,
     };
-    static constexpr long SYMBOL_STYLE = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_TAB_DIALOG_STYLE;
 
     CGoToTimeDialog();
     CGoToTimeDialog(wxWindow* parent, wxWindowID id = ID_CGOTOTIMEDIALOG,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 #include <wx/string.h>
 #include <wx/translation.h>
 
@@ -35,7 +36,7 @@ public:
         APPLY_EACH_BLOCK = 2,
         APPLY_EACH_CHANNEL = 3,
     };
-    static constexpr long SYMBOL_STYLE = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
 
     COffsetUnitsDlg();
     COffsetUnitsDlg(wxWindow* parent, wxWindowID id = ID_COFFSETUNITSDLG,

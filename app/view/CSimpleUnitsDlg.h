@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 #include <wx/string.h>
 #include <wx/translation.h>
 
@@ -47,7 +48,7 @@ public:
         MODE_SLOPE_OFFSET = 1,
         MODE_OFFSET_ONLY = 2,
     };
-    static constexpr long SYMBOL_STYLE = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
 
     CSimpleUnitsDlg();
     // On a displayed channel (borrowed) and the chart's two cursor positions (display points,

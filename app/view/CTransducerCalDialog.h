@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 #include <wx/string.h>
 #include <wx/translation.h>
 
@@ -39,7 +40,7 @@ public:
         UNIT_CELSIUS = 0,
         UNIT_FAHRENHEIT = 1,
     };
-    static constexpr long SYMBOL_STYLE = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_TAB_DIALOG_STYLE;
     // The temperature fields hold both units' readings of a probe, with hundredths.
     static constexpr double FIELD_MIN = -40.0;
     static constexpr double FIELD_MAX = 250.0;

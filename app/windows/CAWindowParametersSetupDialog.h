@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 
 class wxTextCtrl;
 
@@ -16,7 +17,7 @@ public:
         ID_DIALOG = 10000,
         ID_BASELINE_TEXT = 10002,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_TAB_DIALOG_STYLE;
 
     CAWindowParametersSetupDialog(wxWindow* parent, wxWindowID id = ID_DIALOG,
                                   const wxString& caption = _("A Window Parameters Setup Dialog"),

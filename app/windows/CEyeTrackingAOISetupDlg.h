@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CChannelSetupDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -31,7 +32,7 @@ public:
         ID_AOI_IMAGE_CHOICE = 10002,
         ID_AOI_IMAGE_TEXTCTRL = 10003,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_TAB_DIALOG_STYLE;
 
     CEyeTrackingAOISetupDlg();
     CEyeTrackingAOISetupDlg(wxWindow* parent, wxWindowID id = ID_CEYETRACKINGAOISETUPDLG,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CChannelSetupDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -23,7 +24,7 @@ public:
         ID_CEYETRACKINGPUPILDIASETUPDLG = 10550,
         ID_PUPIL_EYE_CHOICE = 10551,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_TAB_DIALOG_STYLE;
 
     CEyeTrackingPupilDiaSetupDlg();
     CEyeTrackingPupilDiaSetupDlg(wxWindow* parent, wxWindowID id = ID_CEYETRACKINGPUPILDIASETUPDLG,

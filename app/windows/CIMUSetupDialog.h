@@ -3,6 +3,7 @@
 
 #include "CZvoDialog.h"
 #include "CIMUSettings.h"
+#include "DialogStyles.h"
 
 #include <wx/string.h>
 
@@ -48,7 +49,7 @@ public:
         ID_Y_MAG_LABEL = 10020,
         ID_Z_MAG_LABEL = 10021,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_TAB_DIALOG_STYLE;
     // Rows of the channel slots the dialog shows: the three acceleration channels.
     static constexpr int NUM_SHOWN_SLOTS = 3;
 

@@ -4,6 +4,7 @@
 
 #include "CZvoDialog.h"
 #include "CSweepGroup.h"
+#include "DialogStyles.h"
 
 #include <wx/arrstr.h>
 #include <wx/translation.h>
@@ -35,7 +36,7 @@ public:
         ID_NEW_SWEEP_GROUP_BUTTON = 16609,
         ID_SWEEP_GROUP_TREECTRL = 16610,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
 
     CSweepManagerDlg();
     CSweepManagerDlg(wxWindow* parent, wxWindowID id = ID_CSWEEPMANAGERDLG,

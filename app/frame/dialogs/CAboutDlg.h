@@ -34,7 +34,7 @@ public:
         ID_SERIAL_TEXT = 10006,
         ID_COPYRIGHT_TEXT = 10007,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
+    static constexpr long SYMBOL_STYLE = wxDEFAULT_DIALOG_STYLE;
 
     CAboutDlg() = default;
     CAboutDlg(wxWindow* parent, wxWindowID id = ID_CABOUTDLG, const wxString& caption = _("About Dialog"),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 #include <wx/translation.h>
 
 class wxCheckBox;
@@ -20,7 +21,7 @@ public:
         ID_HTMLWINDOW = 10052,
         ID_CHECKBOX = 10053,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_TAB_DIALOG_STYLE;
 
     CWelcomeDialog();
     // Creates the dialog and loads "quickstart.html" when the working folder holds it.

@@ -4,6 +4,7 @@
 
 #include "CExpressionKeypad.h"
 #include "CExpressionSetupDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -35,7 +36,7 @@ public:
         // The letter, time and keypad keys, consecutive from here.
         ID_MATH_FIRST_KEY = 16500,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
     static constexpr int NUM_LETTERS = 8;
     // Lists E to H: the first four extra parameters.
     static constexpr int NUM_EXTRA_LETTERS = 4;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -25,7 +26,7 @@ public:
         ID_CAUTOCORELLATIONDIALOG = 12971,
         ID_AUTOCORRELATION_GRAPH = 16456,
     };
-    static constexpr long SYMBOL_STYLE = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
 
     CAutoCorellationDialog();
     CAutoCorellationDialog(wxWindow* parent, wxWindowID id = ID_CAUTOCORELLATIONDIALOG,

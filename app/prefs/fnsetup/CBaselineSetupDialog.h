@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CChannelSetupDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -28,7 +29,7 @@ public:
         ID_BASELINE_REFERENCE_COMBOBOX = 10002,
         ID_BASELINE_SECONDS_SPINCTRL = 10003,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_TAB_DIALOG_STYLE;
     static constexpr int MAX_SECONDS = 100000;
 
     CBaselineSetupDialog();

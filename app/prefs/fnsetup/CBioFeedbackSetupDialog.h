@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -32,7 +33,7 @@ public:
         ID_HIGH_COLOR_BUTTON = 10006,
         ID_LOW_COLOR_BUTTON = 10008,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_TAB_DIALOG_STYLE;
     static constexpr size_t NUM_COLOURS = 2;
 
     CBioFeedbackSetupDialog();

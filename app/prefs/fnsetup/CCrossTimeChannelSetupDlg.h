@@ -4,6 +4,7 @@
 
 #include "CExpressionKeypad.h"
 #include "CExpressionSetupDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -55,7 +56,7 @@ public:
         // The letter and keypad keys, consecutive from here.
         ID_CROSS_TIME_FIRST_KEY = 16740,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
     static constexpr int NUM_ROWS = 4;
     static constexpr int NUM_MEASURES = 5;
     // EXTRA_PARAM: three values per row, then the to-level.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -33,7 +34,7 @@ public:
         ID_EEG_INDEX_NUMERATOR_TEXT = 10394,
         ID_EEG_INDEX_DENOMINATOR_TEXT = 10567,
     };
-    static constexpr long SYMBOL_STYLE = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_TAB_DIALOG_STYLE;
     // Alpha, Beta, Theta and Delta; the lists' fifth item, Gamma, has no bit.
     static constexpr int NUM_BANDS = 4;
     static constexpr int NUM_TYPES = 4;

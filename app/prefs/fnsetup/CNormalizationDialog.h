@@ -4,6 +4,7 @@
 
 #include "CNormalizationFit.h"
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/colour.h>
 #include <wx/geometry.h>
@@ -58,7 +59,7 @@ public:
         ID_NORM_EQUATION_TEXT = 10017,
         ID_NORM_RESULTS_TEXT = 10018,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_TAB_DIALOG_STYLE;
     // The chart's series, in drawing order.
     enum Series
     {

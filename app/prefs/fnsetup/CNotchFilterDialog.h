@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -25,7 +26,7 @@ public:
         ID_NOTCH_3RD_HARMONIC_CHECKBOX = 10529,
         ID_NOTCH_2ND_HARMONIC_CHECKBOX = 10530,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
 
     CNotchFilterDialog();
     CNotchFilterDialog(wxWindow* parent, wxWindowID id = ID_CNOTCHFILTERDIALOG,

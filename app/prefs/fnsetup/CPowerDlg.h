@@ -39,7 +39,7 @@ public:
         ID_POWER_MIDDLE_FREQ_LABEL = 16557,
         ID_POWER_MAX_FREQ_LABEL = 16558,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
+    static constexpr long SYMBOL_STYLE = wxDEFAULT_DIALOG_STYLE;
 
     CPowerDlg();
     CPowerDlg(wxWindow* parent, wxWindowID id = ID_CPOWERDLG, const wxString& caption = _("Power Setup Dialog"),

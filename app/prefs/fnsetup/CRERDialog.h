@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CChannelSetupDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -37,7 +38,7 @@ public:
         ID_RER_DELTA_LABEL = 10009,
         ID_RER_DELTA_SPINCTRL = 10010,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
     static constexpr int NUM_TYPES = 3;
 
     CRERDialog() = default;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CChannelSetupDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -31,7 +32,7 @@ public:
         ID_RESPONSE_TIME_LIMIT = 10000,
         ID_RESPONSE_PULSE_WIDTH = 10711,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_TAB_DIALOG_STYLE;
     static constexpr int NUM_LINES = 8;
     static constexpr wxChar SEPARATOR = 0x1D;
     static constexpr int FIRST_DIGITAL_INPUT = 96;

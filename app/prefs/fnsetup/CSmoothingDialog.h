@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -32,7 +33,7 @@ public:
     static constexpr int MIN_ORDER = 2;
     static constexpr int MAX_ORDER = 6;
     static constexpr int MAX_POINTS = 10000;
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
 
     CSmoothingDialog();
     CSmoothingDialog(wxWindow* parent, wxWindowID id = ID_CSMOOTHINGDIALOG,

@@ -4,6 +4,7 @@
 
 #include "CTemplateBand.h"
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -54,7 +55,7 @@ public:
         FREEHAND_MOVE = 2,
         RESET_CURVE = 3,
     };
-    static constexpr long SYMBOL_STYLE = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
 
     CTemplateDialog();
     CTemplateDialog(wxWindow* parent, wxWindowID id = ID_CTEMPLATEDIALOG,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -39,7 +40,7 @@ public:
         ID_STROKE_SPIN = 10689,
         ID_CALIBRATION_TABLE = 10690,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
     static constexpr int SUBTYPE_VOLUME = 2;
     static constexpr int TABLE_ROWS = 6;
     static constexpr size_t VALUES = 15;

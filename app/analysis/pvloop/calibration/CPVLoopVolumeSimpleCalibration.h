@@ -3,6 +3,7 @@
 
 #include "CConductanceVolumeCalibration.h"
 #include "CZvoDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/translation.h>
 
@@ -35,7 +36,7 @@ public:
         ID_PARALLEL_SPIN = 10675,
         ID_PVC_CALC_BUTTON = 10676,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
 
     CPVLoopVolumeSimpleCalibration();
     CPVLoopVolumeSimpleCalibration(wxWindow* parent, int subtype, CPlxDocument* document,

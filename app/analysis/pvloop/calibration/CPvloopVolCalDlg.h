@@ -3,6 +3,7 @@
 
 #include "CSalineBolusCalibration.h"
 #include "CChannelSetupDialog.h"
+#include "DialogStyles.h"
 
 #include <wx/geometry.h>
 #include <wx/translation.h>
@@ -40,7 +41,7 @@ public:
         ID_XY_CHART = 10695,
         ID_EXPORT = 10696,
     };
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+    static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
 
     CPvloopVolCalDlg();
     CPvloopVolCalDlg(wxWindow* parent, int subtype, wxWindowID id = ID_CPVLOOPVOLCALDLG,

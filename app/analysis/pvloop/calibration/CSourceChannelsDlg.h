@@ -29,7 +29,7 @@ struct CSourceChannelsMember
 class CSourceChannelsDlg : public CChannelSetupDialog
 {
 public:
-    static constexpr long SYMBOL_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
+    static constexpr long SYMBOL_STYLE = wxDEFAULT_DIALOG_STYLE;
 
     void SetDialogParameters(CAcquisitionSettings* settings, int index);
     void GetSettings(CAcquisitionSettings* settings);
