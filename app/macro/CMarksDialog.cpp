@@ -110,10 +110,7 @@ CMarksDialog::~CMarksDialog() = default;
 bool CMarksDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                           const wxSize& size, long style)
 {
-    if (!CreateUnfitted(parent, id, caption, pos, size, style))
-        return false;
-    Centre(wxBOTH);
-    return true;
+    return CreateCentred(parent, id, caption, pos, size, style);
 }
 
 // ---- Controls.
