@@ -6,6 +6,7 @@
 #include "CDisplayChannel.h"
 #include "PlurimondDefines.h"
 #include "wxCLocaleTextOutputStream.h"
+#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/filefn.h>
