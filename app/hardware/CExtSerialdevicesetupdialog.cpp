@@ -1,7 +1,6 @@
 #include "CExtSerialdevicesetupdialog.h"
 
-#include "CSerial.h"
-#include "CSerialData.h"
+#include "CSerialPortList.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -87,15 +86,7 @@ int CExtSerialdevicesetupdialog::SetDialogParameters(const wxString& name, int p
     m_dialog_port = port;
     m_dialog_speed = speed;
 
-    m_detected_ports.clear();
-    CSerial lister;
-    lister.DetectComPorts(m_detected_ports);
-    m_port_choice->Clear();
-    for (size_t entry = 0; entry < m_detected_ports.size(); ++entry) {
-        m_port_choice->Append(lister.GetComPortName(m_detected_ports[entry]));
-        if (m_detected_ports[entry] == m_dialog_port)
-            m_port_choice->SetSelection(static_cast<int>(entry));
-    }
+    m_detected_ports = CSerialPortList::Fill(m_port_choice, m_dialog_port);
 
     const bool shown = speed > SHOWN_SPEED;
     m_speed_label->Show(shown);
@@ -109,11 +100,7 @@ int CExtSerialdevicesetupdialog::SetDialogParameters(const wxString& name, int p
 
 int CExtSerialdevicesetupdialog::GetDialogParameters(int& port, bool& enable, long& speed)
 {
-    const int selected = m_port_choice->GetSelection();
-    if (m_detected_ports.empty())
-        m_dialog_port = CSerialData::NO_PORT;
-    else if (selected != wxNOT_FOUND && static_cast<size_t>(selected) < m_detected_ports.size())
-        m_dialog_port = m_detected_ports[static_cast<size_t>(selected)];
+    m_dialog_port = CSerialPortList::Selected(m_port_choice, m_detected_ports, m_dialog_port);
     port = m_dialog_port;
     enable = m_enable_check->GetValue();
     long typed = m_dialog_speed;

@@ -1,6 +1,5 @@
 #include "CInputManager648Bio.h"
 
-#include "CChannelUnitsSettings.h"
 #include "CFormGrid.h"
 
 #include <wx/combobox.h>
@@ -117,16 +116,9 @@ void CInputManager648Bio::UpdateDialogWithData(const std::vector<CChannelMode>& 
     ShowModes(modes, current);
 }
 
-void CInputManager648Bio::UpdateChannelSettings(CChannelUnitsSettings* channel, CChannelUnitsSettings* reference)
-{
-    SaveShownMode();
-    m_list.WriteTo(channel, reference);
-}
-
 const std::vector<CChannelMode>& CInputManager648Bio::GetDataFromDialog()
 {
-    SaveShownMode();
-    return m_list.Modes();
+    return SavedModes();
 }
 
 void CInputManager648Bio::OnHPFSelected(wxCommandEvent&)

@@ -8,7 +8,6 @@
 
 #include <wx/translation.h>
 
-class CChannelUnitsSettings;
 class wxStaticText;
 
 // Edits a copy of a channel's mode list: each mode's high-pass, low-pass and input range,
@@ -43,10 +42,6 @@ public:
     // A copy of the list to edit with the tables of `mode_type`, showing mode `current`
     // (-1: none).
     void UpdateDialogWithData(const std::vector<CChannelMode>& modes, int current, int mode_type);
-    // Saves the shown mode and gives equal copies of the list to the reference channel and the
-    // edited channel (not to their hardware inputs); the shown mode becomes the edited
-    // channel's current one.
-    void UpdateChannelSettings(CChannelUnitsSettings* channel, CChannelUnitsSettings* reference);
     // The edited list, the shown mode saved first.
     const std::vector<CChannelMode>& GetDataFromDialog();
 

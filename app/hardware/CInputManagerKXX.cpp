@@ -1,6 +1,5 @@
 #include "CInputManagerKXX.h"
 
-#include "CChannelUnitsSettings.h"
 #include "CFormGrid.h"
 #include "ZvoThousandths.h"
 
@@ -81,16 +80,9 @@ void CInputManagerKXX::UpdateDialogWithData(const std::vector<CChannelMode>& mod
     ShowModes(modes, current);
 }
 
-void CInputManagerKXX::UpdateChannelSettings(CChannelUnitsSettings* channel, CChannelUnitsSettings* owner)
-{
-    SaveShownMode();
-    m_list.WriteTo(channel, owner);
-}
-
 const std::vector<CChannelMode>& CInputManagerKXX::GetDataFromDialog()
 {
-    SaveShownMode();
-    return m_list.Modes();
+    return SavedModes();
 }
 
 void CInputManagerKXX::LoadValues(int index)

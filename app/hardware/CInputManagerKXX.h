@@ -10,7 +10,6 @@
 
 #include <vector>
 
-class CChannelUnitsSettings;
 class wxComboBox;
 class wxSpinCtrl;
 class wxSpinCtrlDouble;
@@ -59,9 +58,6 @@ public:
     // A copy of the list to edit, showing mode `current` (-1: none). The mode type is the
     // opener's and chooses nothing here.
     void UpdateDialogWithData(const std::vector<CChannelMode>& modes, int current, int mode_type);
-    // Saves the shown mode, gives the edited list to the list's owner and to the channel
-    // (not to the hardware input) and makes the shown mode the channel's current one.
-    void UpdateChannelSettings(CChannelUnitsSettings* channel, CChannelUnitsSettings* owner);
     // The edited list, the shown mode saved first.
     const std::vector<CChannelMode>& GetDataFromDialog();
 

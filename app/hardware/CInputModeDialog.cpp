@@ -98,6 +98,18 @@ void CInputModeDialog::SaveShownMode()
     SaveInputMode(m_list.Current());
 }
 
+const std::vector<CChannelMode>& CInputModeDialog::SavedModes()
+{
+    SaveShownMode();
+    return m_list.Modes();
+}
+
+void CInputModeDialog::UpdateChannelSettings(CChannelUnitsSettings* channel, CChannelUnitsSettings* reference)
+{
+    SaveShownMode();
+    m_list.WriteTo(channel, reference);
+}
+
 void CInputModeDialog::OnInputRenameButtonClick(wxCommandEvent&)
 {
     TakeListSelection();

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class CChannelUnitsSettings;
 class wxComboBox;
 class wxSizer;
 
@@ -38,6 +39,10 @@ public:
     void SaveInputMode(int index);
     // Lists the names, selects the current index and shows it.
     void ReloadModeVector();
+    // Saves the shown mode and gives equal copies of the list to the reference channel (the
+    // list's owner) and to the edited channel, not to their hardware inputs; the shown mode
+    // becomes the edited channel's current one.
+    void UpdateChannelSettings(CChannelUnitsSettings* channel, CChannelUnitsSettings* reference);
 
     void OnInputComboboxSelected(wxCommandEvent& event);
     void OnInputRenameButtonClick(wxCommandEvent& event);
@@ -60,6 +65,8 @@ protected:
     void TakeListSelection();
     // The selected mode becomes current and keeps what the value controls show.
     void SaveShownMode();
+    // The edited list, the shown mode saved first.
+    const std::vector<CChannelMode>& SavedModes();
 
     virtual void LoadValues(int index) = 0;
     virtual void SaveValues(int index) = 0;

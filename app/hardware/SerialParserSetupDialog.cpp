@@ -1,8 +1,8 @@
 #include "SerialParserSetupDialog.h"
 
 #include "CExtSerialdevicesetupdialog.h"
-#include "CSerial.h"
 #include "CSerialData.h"
+#include "CSerialPortList.h"
 #include "CSerialParserExchange.h"
 #include "CZvoMessageHook.h"
 
@@ -190,15 +190,7 @@ void SerialParserSetupDialog::ShowStopRowForMode()
 
 bool SerialParserSetupDialog::TransferDataToWindow(CSerialData& data, bool& enabled)
 {
-    m_port_numbers.clear();
-    CSerial lister;
-    lister.DetectComPorts(m_port_numbers);
-    m_port->Clear();
-    for (size_t entry = 0; entry < m_port_numbers.size(); ++entry) {
-        m_port->Append(lister.GetComPortName(m_port_numbers[entry]));
-        if (m_port_numbers[entry] == data.m_port)
-            m_port->SetSelection(static_cast<int>(entry));
-    }
+    m_port_numbers = CSerialPortList::Fill(m_port, data.m_port);
     if (m_port->GetSelection() == wxNOT_FOUND && m_port->GetCount() > 0)
         m_port->SetSelection(0);
     if (data.m_baud_rate > 0)
@@ -221,11 +213,7 @@ bool SerialParserSetupDialog::TransferDataToWindow(CSerialData& data, bool& enab
 
 bool SerialParserSetupDialog::TransferDataFromWindow(CSerialData& data, bool& enabled)
 {
-    const int selected = m_port->GetSelection();
-    if (m_port_numbers.empty())
-        data.m_port = CSerialData::NO_PORT;
-    else if (selected != wxNOT_FOUND && static_cast<size_t>(selected) < m_port_numbers.size())
-        data.m_port = m_port_numbers[static_cast<size_t>(selected)];
+    data.m_port = CSerialPortList::Selected(m_port, m_port_numbers, data.m_port);
     long rate = 0;
     if (CExtSerialdevicesetupdialog::LeadingNumber(m_baud->GetValue(), rate))
         data.m_baud_rate = static_cast<int>(rate);
