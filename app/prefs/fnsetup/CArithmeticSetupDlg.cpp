@@ -1,8 +1,6 @@
 #include "CArithmeticSetupDlg.h"
 
 #include "CAcquisitionSettings.h"
-#include "CChannelTitleFields.h"
-#include "CExpressionCheck.h"
 #include "CExpressionFormRows.h"
 #include "CSourceChannelList.h"
 #include "CTraceLog.h"
@@ -82,14 +80,9 @@ void CArithmeticSetupDlg::CreateControls()
 
 void CArithmeticSetupDlg::SetDialogParameters(CAcquisitionSettings* settings, int index)
 {
-    m_cur_ch_index = index;
     std::map<int, wxString> titles;
     settings->GetChTitlesMap(titles);
-    const size_t j = static_cast<size_t>(index);
-    const CCompChannelSettings& entry = settings->m_comp_settings.at(j);
-    CChannelTitleFields::Show(*settings, j, m_title_text, m_units_text);
-    m_fn_text->ChangeValue(entry.m_expression);
-    m_fn_text->SetInsertionPointEnd();
+    const CCompChannelSettings& entry = ShowFormula(*settings, index, m_title_text, m_units_text);
 
     const std::vector<double>& extra = entry.m_extra_parameters;
     const bool own_extra = extra.size() >= static_cast<size_t>(NUM_EXTRA_LETTERS);
@@ -116,10 +109,7 @@ void CArithmeticSetupDlg::SetDialogParameters(CAcquisitionSettings* settings, in
 
 void CArithmeticSetupDlg::GetSettings(CAcquisitionSettings* settings)
 {
-    TraceGetSettings();
-    const size_t j = static_cast<size_t>(m_cur_ch_index);
-    CCompChannelSettings& entry = settings->m_comp_settings.at(j);
-    entry.m_expression = m_fn_text->GetValue();
+    CCompChannelSettings& entry = StoreFormula(*settings, m_title_text, m_units_text);
     // A list without a selection (nothing offered) keeps what the record held.
     for (int k = 0; k < CCompChannelSettings::NUM_SOURCES; ++k)
         CSourceChannelList::ReadSelected(m_channel_combo[k], entry.m_source_channels[k]);
@@ -131,19 +121,16 @@ void CArithmeticSetupDlg::GetSettings(CAcquisitionSettings* settings)
         extra[static_cast<size_t>(k)] =
             selected == wxNOT_FOUND ? m_shown_extra[k] : CSourceChannelList::MappedIndexAt(list, selected);
     }
-    CChannelTitleFields::Store(*settings, j, m_title_text, m_units_text);
     if (CTraceLog::IsEnabled())
         CTraceLog::Append(CSourceChannelList::SourcesTraceLine(entry));
 }
 
 // ---- The expression.
 
-int CArithmeticSetupDlg::CheckFunction()
+int CArithmeticSetupDlg::ParseExpression(const wxString& expression)
 {
-    return CExpressionCheck::Check(this, m_fn_text, [](const wxString& expression) {
-        FunctionParser parser;
-        return parser.Parse(expression.wc_str(), 9, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'T');
-    });
+    FunctionParser parser;
+    return parser.Parse(expression.wc_str(), 9, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'T');
 }
 
 void CArithmeticSetupDlg::OnEditFn(const wxString& text)
@@ -160,6 +147,4 @@ wxTextCtrl* CArithmeticSetupDlg::ExpressionField() const
 // clang-format off
 wxBEGIN_EVENT_TABLE(CArithmeticSetupDlg, CExpressionSetupDialog)
     EVT_BUTTON(ID_MATH_CHECK_BUTTON, CArithmeticSetupDlg::OnMathCheckButtonClick)
-    EVT_BUTTON(wxID_OK, CArithmeticSetupDlg::OnMathOk)
-    EVT_CHAR(CArithmeticSetupDlg::OnChar)
 wxEND_EVENT_TABLE()

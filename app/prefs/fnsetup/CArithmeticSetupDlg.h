@@ -51,7 +51,6 @@ public:
 
     void SetDialogParameters(CAcquisitionSettings* settings, int index);
     void GetSettings(CAcquisitionSettings* settings);
-    int CheckFunction() override;
     // The expression's selection (or, without one, its caret) replaced with the text.
     void OnEditFn(const wxString& text);
 
@@ -63,6 +62,8 @@ public:
 
 protected:
     wxTextCtrl* ExpressionField() const override;
+    // The program's parser over A to H and T.
+    int ParseExpression(const wxString& expression) override;
 
 private:
     // The letter key and its list, in a grid cell pair.

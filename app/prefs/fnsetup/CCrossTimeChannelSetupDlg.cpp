@@ -1,7 +1,6 @@
 #include "CCrossTimeChannelSetupDlg.h"
 
 #include "CAcquisitionSettings.h"
-#include "CChannelTitleFields.h"
 #include "CExpressionCheck.h"
 #include "CExpressionFormRows.h"
 #include "CSourceChannelList.h"
@@ -137,18 +136,13 @@ void CCrossTimeChannelSetupDlg::CreateMeasureRow(wxSizer* grid, int k)
 
 void CCrossTimeChannelSetupDlg::SetDialogParameters(CAcquisitionSettings* settings, int index)
 {
-    m_cur_ch_index = index;
     std::map<int, wxString> titles;
     settings->GetChTitlesMap(titles);
-    const size_t j = static_cast<size_t>(index);
-    const CCompChannelSettings& entry = settings->m_comp_settings.at(j);
-    CChannelTitleFields::Show(*settings, j, m_title_text, m_units_text);
+    const CCompChannelSettings& entry = ShowFormula(*settings, index, m_title_text, m_units_text);
     const double* p = entry.m_parameters;
     m_duration_spin->SetValue(p[1]);
     m_delay_spin->SetValue(p[2]);
     m_from_spin->SetValue(p[4]);
-    m_expression_text->ChangeValue(entry.m_expression);
-    m_expression_text->SetInsertionPointEnd();
     m_mark_text->ChangeValue(entry.m_mark_string);
 
     const int own_mapped_index = CAcquisitionSettings::FIRST_COMPUTED_INDEX + index;
@@ -205,10 +199,7 @@ void CCrossTimeChannelSetupDlg::OnTriggerChComboboxSelected(wxCommandEvent&)
 
 void CCrossTimeChannelSetupDlg::GetSettings(CAcquisitionSettings* settings)
 {
-    TraceGetSettings();
-    const size_t j = static_cast<size_t>(m_cur_ch_index);
-    CCompChannelSettings& entry = settings->m_comp_settings.at(j);
-    entry.m_expression = m_expression_text->GetValue();
+    CCompChannelSettings& entry = StoreFormula(*settings, m_title_text, m_units_text);
     entry.m_mark_string = m_mark_text->GetValue();
     // A list without a selection keeps what is stored: an unused row stays unused.
     for (int k = 0; k < NUM_ROWS; ++k)
@@ -216,7 +207,6 @@ void CCrossTimeChannelSetupDlg::GetSettings(CAcquisitionSettings* settings)
     const int trigger = m_trigger_combo->GetSelection();
     if (trigger != wxNOT_FOUND)
         entry.m_parameters[3] = CSourceChannelList::MappedIndexAt(m_trigger_combo, trigger);
-    CChannelTitleFields::Store(*settings, j, m_title_text, m_units_text);
     entry.m_parameters[1] = m_duration_spin->GetValue();
     entry.m_parameters[2] = m_delay_spin->GetValue();
     entry.m_parameters[4] = m_from_spin->GetValue();
@@ -247,12 +237,6 @@ wxString CCrossTimeChannelSetupDlg::ParseErrorText(const wxString& before)
     return CExpressionCheck::ErrorText(before);
 }
 
-int CCrossTimeChannelSetupDlg::CheckFunction()
-{
-    return CExpressionCheck::Check(this, m_expression_text,
-                                   [this](const wxString& expression) { return ParseExpression(expression); });
-}
-
 wxTextCtrl* CCrossTimeChannelSetupDlg::ExpressionField() const
 {
     return m_expression_text;
@@ -263,6 +247,4 @@ wxTextCtrl* CCrossTimeChannelSetupDlg::ExpressionField() const
 wxBEGIN_EVENT_TABLE(CCrossTimeChannelSetupDlg, CExpressionSetupDialog)
     EVT_COMBOBOX(ID_CROSS_TIME_TRIGGER_CH_COMBOBOX, CCrossTimeChannelSetupDlg::OnTriggerChComboboxSelected)
     EVT_BUTTON(ID_MATH_CHECK_BUTTON, CCrossTimeChannelSetupDlg::OnMathCheckButtonClick)
-    EVT_BUTTON(wxID_OK, CCrossTimeChannelSetupDlg::OnMathOk)
-    EVT_CHAR(CCrossTimeChannelSetupDlg::OnChar)
 wxEND_EVENT_TABLE()

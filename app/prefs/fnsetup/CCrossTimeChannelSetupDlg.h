@@ -75,7 +75,6 @@ public:
     void GetSettings(CAcquisitionSettings* settings);
     // The mark text for the mark trigger, the crossing levels for a channel trigger.
     void UpdateTriggerChLabels();
-    int CheckFunction() override;
 
     void OnTriggerChComboboxSelected(wxCommandEvent& event);
 
@@ -101,9 +100,8 @@ public:
 
 protected:
     wxTextCtrl* ExpressionField() const override;
-    // Where the expression parser finds an error in the text (-1: none); the program's
-    // parser over A to D.
-    virtual int ParseExpression(const wxString& expression);
+    // The program's parser over A to D.
+    int ParseExpression(const wxString& expression) override;
 
 private:
     void CreateMeasureRow(wxSizer* grid, int k);
