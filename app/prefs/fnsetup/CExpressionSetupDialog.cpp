@@ -9,13 +9,6 @@
 
 wxIMPLEMENT_ABSTRACT_CLASS(CExpressionSetupDialog, CChannelSetupDialog);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(CExpressionSetupDialog, CChannelSetupDialog)
-    EVT_BUTTON(wxID_OK, CExpressionSetupDialog::OnMathOk)
-    EVT_CHAR(CExpressionSetupDialog::OnChar)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 int CExpressionSetupDialog::CheckFunction()
 {
     return CExpressionCheck::Check(this, ExpressionField(),
@@ -58,3 +51,11 @@ CCompChannelSettings& CExpressionSetupDialog::StoreFormula(CAcquisitionSettings&
     CChannelTitleFields::Store(settings, static_cast<size_t>(m_cur_ch_index), title, units);
     return entry;
 }
+
+// The event table stands last, where nothing follows it (the formatter cannot parse it).
+// clang-format off
+wxBEGIN_EVENT_TABLE(CExpressionSetupDialog, CChannelSetupDialog)
+    EVT_BUTTON(wxID_OK, CExpressionSetupDialog::OnMathOk)
+    EVT_CHAR(CExpressionSetupDialog::OnChar)
+wxEND_EVENT_TABLE()
+    // clang-format on

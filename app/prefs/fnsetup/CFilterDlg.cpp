@@ -1,7 +1,9 @@
 #include "CFilterDlg.h"
 
-#include "CStepSpin.h"
 #include "CFnSetupTrace.h"
+#include "CFormGrid.h"
+#include "CFrequencyAxis.h"
+#include "CStepSpin.h"
 #include "CZvoBaseChart.h"
 #include "CZvoFilter.h"
 #include "ZvoThousandths.h"
@@ -20,15 +22,6 @@ namespace {
 
 // The cut-offs are held to 0.001 Hz, and the fields show that much.
 constexpr unsigned CUTOFF_DIGITS = 3;
-
-wxSpinCtrlDouble* FilterSpin(wxWindow* parent, int id, const wxString& text, double minimum, double maximum,
-                             double initial)
-{
-    auto* spin = new wxSpinCtrlDouble(parent, id, text, wxDefaultPosition, wxSize(75, -1), wxSP_ARROW_KEYS, minimum,
-                                      maximum, initial, 1);
-    CStepSpin::FitWidth(spin);
-    return spin;
-}
 
 // The list entry of a stored window; "Hamming Window(default)" for one without an entry.
 int WindowOf(double stored)
@@ -61,44 +54,33 @@ void CFilterDlg::CreateControls()
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
 
-    auto* grid = new wxFlexGridSizer(0, 4, 0, 0);
-    grid->AddGrowableCol(2);
-    top->Add(grid, 0, wxEXPAND | wxALL, 5);
-    const int cell = wxALIGN_CENTER_VERTICAL | wxALL;
-    const auto label = [&](const wxString& text) {
-        grid->Add(new wxStaticText(this, wxID_STATIC, text), 0, wxALIGN_RIGHT | cell, 5);
-    };
-    label(_("Filter Window Function :"));
+    CFormGrid form(this, top, wxEXPAND | wxALL, 4);
+    form.Sizer()->AddGrowableCol(2);
+    form.AddLabel(_("Filter Window Function :"));
     const wxString windows[NUM_WINDOWS] = {_("Hamming Window(default)"), _("Rectangular Window"),
                                            _("Bartlett Window"),         _("Hanning Window "),
                                            _("Blackman Window"),         _("Blackman-Harris Window")};
     m_window_combo = new wxComboBox(this, ID_FILTER_TYPE_COMBOBOX, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                     NUM_WINDOWS, windows, wxCB_READONLY);
-    grid->Add(m_window_combo, 0, cell, 5);
-    label(_("Low Cutoff (High Pass)"));
-    m_low_spin = FilterSpin(this, ID_FILTER_LOW_FREQ_SPINCTRL, wxT("0"), 0, 100000, 0);
-    grid->Add(m_low_spin, 0, cell, 5);
-    label(_("Filter Order ( odd number)"));
-    m_order_spin = FilterSpin(this, ID_FILTER_ORDER_SPINCTRL, wxT("101"), MIN_ORDER, MAX_ORDER, 101);
-    grid->Add(m_order_spin, 0, cell, 5);
-    label(_("High Cutoff (Low Pass)"));
-    m_high_spin = FilterSpin(this, ID_FILTER_HIGH_FREQ_SPINCTRL, wxT("100"), 0, 100000, 100);
-    grid->Add(m_high_spin, 0, cell, 5);
+    form.AddField(m_window_combo);
+    m_low_spin = form.AddRow(_("Low Cutoff (High Pass)"),
+                             CStepSpin::CreateField(this, ID_FILTER_LOW_FREQ_SPINCTRL, wxT("0"), 0, 100000, 0));
+    m_order_spin =
+        form.AddRow(_("Filter Order ( odd number)"),
+                    CStepSpin::CreateField(this, ID_FILTER_ORDER_SPINCTRL, wxT("101"), MIN_ORDER, MAX_ORDER, 101));
+    m_high_spin = form.AddRow(_("High Cutoff (Low Pass)"),
+                              CStepSpin::CreateField(this, ID_FILTER_HIGH_FREQ_SPINCTRL, wxT("100"), 0, 100000, 100));
 
     m_chart = new CZvoBaseChart(this, ID_FILTER_GRAPH, wxDefaultPosition, wxSize(600, 150), wxBORDER_SUNKEN);
     top->Add(m_chart, 1, wxEXPAND | wxALL, 5);
-
-    auto* axis = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(axis, 0, wxEXPAND, 0);
-    const auto axis_label = [&](int id, long align) {
-        auto* text = new wxStaticText(this, id, _("0"), wxDefaultPosition, wxDefaultSize, align | wxST_NO_AUTORESIZE);
-        axis->Add(text, 1, wxALIGN_CENTER_VERTICAL, 0);
-        return text;
-    };
-    m_left_label = axis_label(ID_FILTER_LEFT_FREQ_LABEL, wxALIGN_LEFT);
-    m_middle_label = axis_label(ID_FILTER_MIDDLE_FREQ_LABEL, wxALIGN_CENTRE_HORIZONTAL);
-    m_right_label = axis_label(ID_FILTER_RIGHT_FREQ_LABEL, wxALIGN_RIGHT);
-    top->Add(new wxStaticText(this, wxID_STATIC, _("Frequency")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    const auto axis =
+        CFrequencyAxis::Add(this, top,
+                            {{{ID_FILTER_LEFT_FREQ_LABEL, _("0"), wxALIGN_LEFT | wxST_NO_AUTORESIZE},
+                              {ID_FILTER_MIDDLE_FREQ_LABEL, _("0"), wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE},
+                              {ID_FILTER_RIGHT_FREQ_LABEL, _("0"), wxALIGN_RIGHT | wxST_NO_AUTORESIZE}}});
+    m_left_label = axis[0];
+    m_middle_label = axis[1];
+    m_right_label = axis[2];
     top->Add(new wxStaticText(this, wxID_STATIC, _("Frequences in Color are passed while those in white are blocked")),
              0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
@@ -130,8 +112,7 @@ void CFilterDlg::SetDialogParameters(CCompChannelSettings* record)
     m_window_combo->SetSelection(WindowOf(p[4]));
     CStepSpin::SetValue(m_order_spin, p[3]);
     m_left_label->SetLabel(wxT("0"));
-    m_middle_label->SetLabel(wxString::Format(wxT("%.0f"), m_nyquist_freq * 0.5));
-    m_right_label->SetLabel(wxString::Format(wxT("%.0f"), m_nyquist_freq));
+    CFrequencyAxis::Show(m_middle_label, m_right_label, m_nyquist_freq);
     m_comp_settings = *record;
     UpdateGraph();
     Refresh();

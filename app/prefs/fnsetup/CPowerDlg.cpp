@@ -2,8 +2,10 @@
 
 #include "CCompChannelSettings.h"
 #include "CPowerBandGrid.h"
-#include "CStepSpin.h"
 #include "CFnSetupTrace.h"
+#include "CFormGrid.h"
+#include "CFrequencyAxis.h"
+#include "CStepSpin.h"
 #include "CZvoBaseChart.h"
 #include "ZvoThousandths.h"
 
@@ -21,14 +23,6 @@ namespace {
 
 // The lowest high cut-off the field offers.
 constexpr double LOWEST_HIGH_CUTOFF = 0.001;
-
-wxSpinCtrlDouble* CutoffSpin(wxWindow* parent, int id, const wxString& text, double initial)
-{
-    auto* spin =
-        new wxSpinCtrlDouble(parent, id, text, wxDefaultPosition, wxSize(75, -1), wxSP_ARROW_KEYS, 0, 100, initial, 1);
-    CStepSpin::FitWidth(spin);
-    return spin;
-}
 
 } // namespace
 
@@ -58,48 +52,42 @@ void CPowerDlg::CreateControls()
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
 
-    auto* grid = new wxFlexGridSizer(0, 4, 0, 0);
-    grid->AddGrowableCol(2);
-    top->Add(grid, 0, wxEXPAND | wxALL, 5);
-    const int cell = wxALIGN_CENTER_VERTICAL | wxALL;
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Frequency Resolution :"), wxDefaultPosition, wxDefaultSize,
-                               wxALIGN_RIGHT),
-              0, wxALIGN_RIGHT | cell, 5);
+    CFormGrid form(this, top, wxEXPAND | wxALL, 4);
+    form.Sizer()->AddGrowableCol(2);
+    // The labels' texts stand at the right of their cells.
+    const auto label = [&](const wxString& text) {
+        form.AddField(new wxStaticText(this, wxID_STATIC, text, wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT),
+                      CFormGrid::LABEL_FLAGS);
+    };
+    label(_("Frequency Resolution :"));
     // Read-only: only the four resolutions the computation knows can be chosen.
     const wxString resolutions[CPowerBandGrid::NUM_RESOLUTIONS] = {_("10 Hz"), _("1 Hz"), _("0.1 Hz"), _("0.01 Hz")};
     m_resolution_combo = new wxComboBox(this, ID_POWER_FREQ_RESOLUTION_COMBOBOX, resolutions[1], wxDefaultPosition,
                                         wxDefaultSize, CPowerBandGrid::NUM_RESOLUTIONS, resolutions, wxCB_READONLY);
     m_resolution_combo->SetSelection(1);
-    grid->Add(m_resolution_combo, 0, cell, 5);
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Low Cutoff"), wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT), 0,
-              wxALIGN_RIGHT | cell, 5);
-    m_low_spin = CutoffSpin(this, ID_FILTER_LOW_FREQ_SPINCTRL, wxT("0"), 0);
-    grid->Add(m_low_spin, 0, cell, 5);
+    form.AddField(m_resolution_combo);
+    label(_("Low Cutoff"));
+    m_low_spin = CStepSpin::CreateField(this, ID_FILTER_LOW_FREQ_SPINCTRL, wxT("0"), 0, 100, 0);
+    form.AddField(m_low_spin);
 
     m_time_window_label = new wxStaticText(this, ID_POWER_TIME_WINDOW_LABEL, TimeWindowStrings()[1]);
-    grid->Add(m_time_window_label, 0, cell, 5);
-    grid->Add(new wxStaticText(this, wxID_STATIC, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE), 0,
-              wxALIGN_CENTER_HORIZONTAL | cell, 5);
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("High Cutoff"), wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT), 0,
-              wxALIGN_RIGHT | cell, 5);
-    m_high_spin = CutoffSpin(this, ID_FILTER_HIGH_FREQ_SPINCTRL, wxT("100"), 100);
-    grid->Add(m_high_spin, 0, cell, 5);
+    form.AddField(m_time_window_label);
+    form.AddField(new wxStaticText(this, wxID_STATIC, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE),
+                  wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL);
+    label(_("High Cutoff"));
+    m_high_spin = CStepSpin::CreateField(this, ID_FILTER_HIGH_FREQ_SPINCTRL, wxT("100"), 0, 100, 100);
+    form.AddField(m_high_spin);
 
     m_chart = new CZvoBaseChart(this, ID_POWER_GRAPH, wxDefaultPosition, wxSize(500, 100), wxBORDER_SUNKEN,
                                 wxT("Power Graph"));
     top->Add(m_chart, 1, wxEXPAND | wxALL, 5);
-
-    auto* axis = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(axis, 0, wxEXPAND, 0);
-    axis->Add(new wxStaticText(this, wxID_STATIC, _("0"), wxDefaultPosition, wxDefaultSize, wxALIGN_LEFT), 1,
-              wxALIGN_CENTER_VERTICAL, 0);
-    m_middle_label = new wxStaticText(this, ID_POWER_MIDDLE_FREQ_LABEL, _("Static text"), wxDefaultPosition,
-                                      wxDefaultSize, wxALIGN_CENTRE | wxST_NO_AUTORESIZE);
-    axis->Add(m_middle_label, 1, wxALIGN_CENTER_VERTICAL, 0);
-    m_max_label = new wxStaticText(this, ID_POWER_MAX_FREQ_LABEL, _("Static text"), wxDefaultPosition, wxDefaultSize,
-                                   wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
-    axis->Add(m_max_label, 1, wxALIGN_CENTER_VERTICAL, 0);
-    top->Add(new wxStaticText(this, wxID_STATIC, _("Frequency")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    const auto axis =
+        CFrequencyAxis::Add(this, top,
+                            {{{wxID_STATIC, _("0"), wxALIGN_LEFT},
+                              {ID_POWER_MIDDLE_FREQ_LABEL, _("Static text"), wxALIGN_CENTRE | wxST_NO_AUTORESIZE},
+                              {ID_POWER_MAX_FREQ_LABEL, _("Static text"), wxALIGN_RIGHT | wxST_NO_AUTORESIZE}}});
+    m_middle_label = axis[1];
+    m_max_label = axis[2];
 
     AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
 }
@@ -115,8 +103,7 @@ void CPowerDlg::SetDialogParameters(CCompChannelSettings* record)
     m_max_frequency = 0.5 * p[0];
     m_resolution_index = CPowerBandGrid::ShownIndex(p[4]);
     m_resolution_combo->SetSelection(m_resolution_index);
-    m_middle_label->SetLabel(wxString::Format(wxT("%.0f"), m_max_frequency * 0.5));
-    m_max_label->SetLabel(wxString::Format(wxT("%.0f"), m_max_frequency));
+    CFrequencyAxis::Show(m_middle_label, m_max_label, m_max_frequency);
     UpdateGraph();
     Refresh();
 }

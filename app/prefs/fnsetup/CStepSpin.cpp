@@ -5,6 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
+wxSpinCtrlDouble* CStepSpin::CreateField(wxWindow* parent, int id, const wxString& text, double minimum, double maximum,
+                                         double initial)
+{
+    auto* spin = new wxSpinCtrlDouble(parent, id, text, wxDefaultPosition, wxSize(75, -1), wxSP_ARROW_KEYS, minimum,
+                                      maximum, initial, 1);
+    FitWidth(spin);
+    return spin;
+}
+
 int CStepSpin::DigitsFor(double step)
 {
     if (!(step > 0) || step >= 1)

@@ -1,15 +1,17 @@
-// The label-and-field, input-mode and online set-ups keep their rows: every label, id, flag and border of their
-// sizers and the tab order of their fields, for each dialog of the family.
+// The label-and-field, input-mode, online and frequency-preview set-ups keep their rows: every label, id,
+// flag and border of their sizers and the tab order of their fields, for each dialog of the family.
 #include "../../common/DialogLayoutText.h"
 
 #include "CBaselineSetupDialog.h"
 #include "CBioFeedbackSetupDialog.h"
+#include "CFilterDlg.h"
 #include "CGainTelegraphDialog.h"
 #include "CInputManager.h"
 #include "CInputManager648Bio.h"
 #include "CInputManagerKXX.h"
 #include "CIntegralPrefDialog.h"
 #include "CMaxRespAutoMarkDlg.h"
+#include "CPowerDlg.h"
 #include "CPvloopVolCalDlg.h"
 #include "CStimulusResponseDialog.h"
 #include "COnlineOSBSetupDlg.h"
@@ -52,6 +54,15 @@ const LayoutCase LAYOUTS[] = {
      "wxSpinCtrlDouble#10004=0[0,10000]; 0/2800/5 wxStaticText#5105 'High Color'; 0/2288/5 wxButton#10006; 0/2800/5 "
      "wxStaticText#5105 'Low Color'; 0/2288/5 wxButton#10008; ]; 0/496/5 [0/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5101; "
      "0/2352/3 wxButton#5100; 0/0/0 _; ]; ] tab: 10001 10002 10003 10004 10006 10008 5101 5100"},
+    {"Filter", Make<CFilterDlg>(),
+     "[0/8432/5 [0/2800/5 wxStaticText#5105 'Filter Window Function :'; 0/2288/5 wxComboBox#16557(6 items, -1); "
+     "0/2800/5 wxStaticText#5105 'Low Cutoff (High Pass)'; 0/2288/5 wxSpinCtrlDouble#16553=0[0,100000]; 0/2800/5 "
+     "wxStaticText#5105 'Filter Order ( odd number)'; 0/2288/5 wxSpinCtrlDouble#16558=101[5,5001]; 0/2800/5 "
+     "wxStaticText#5105 'High Cutoff (Low Pass)'; 0/2288/5 wxSpinCtrlDouble#16555=100[0,100000]; ]; 1/8432/5 "
+     "wxControl#16456; 0/8192/0 [1/2048/0 wxStaticText#16559 '0'; 1/2048/0 wxStaticText#16560 '0'; 1/2048/0 "
+     "wxStaticText#16561 '0'; ]; 0/496/5 wxStaticText#5105 'Frequency'; 0/496/5 wxStaticText#5105 'Frequences in "
+     "Color are passed while those in white are blocked'; 0/752/5 [0/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5101; "
+     "0/2352/3 wxButton#5100; 0/0/0 _; ]; ] tab: 16557 16553 16558 16555 16456 5101 5100"},
     {"GainTelegraph", Make<CGainTelegraphDialog>(),
      "[0/496/5 [0/2800/5 wxStaticText#5105 'Manufacturer'; 0/10480/5 wxComboBox#10001(3 items, -1); 0/2800/5 "
      "wxStaticText#5105 'Amplifier'; 0/10480/5 wxComboBox#10002(9 items, -1); 0/2800/5 wxStaticText#5105 'Signal "
@@ -139,6 +150,14 @@ const LayoutCase LAYOUTS[] = {
      "cursors.'; 0/240/5 wxRadioButton#16452; 0/240/5 wxRadioButton#16453; 1/8432/5 wxControl#16921; 0/752/5 [0/0/0 _; "
      "1/0/0 _; 0/2352/3 wxButton#5101; 0/2352/3 wxButton#5100; 0/0/0 _; ]; ] tab: 16899 16900 16935 16936 16938 16929 "
      "16932 16933 16934 16452 16453 16921 5101 5100"},
+    {"Power", Make<CPowerDlg>(),
+     "[0/8432/5 [0/2800/5 wxStaticText#5105 'Frequency Resolution :'; 0/2288/5 wxComboBox#16552(4 items, 1); "
+     "0/2800/5 wxStaticText#5105 'Low Cutoff'; 0/2288/5 wxSpinCtrlDouble#16553=0[0,100]; 0/2288/5 "
+     "wxStaticText#16554 'Corresponds to 1 s Window'; 0/2544/5 wxStaticText#5105 ''; 0/2800/5 wxStaticText#5105 "
+     "'High Cutoff'; 0/2288/5 wxSpinCtrlDouble#16555=100[0,100]; ]; 1/8432/5 wxControl#16556; 0/8192/0 [1/2048/0 "
+     "wxStaticText#5105 '0'; 1/2048/0 wxStaticText#16557 'Static text'; 1/2048/0 wxStaticText#16558 'Static "
+     "text'; ]; 0/496/5 wxStaticText#5105 'Frequency'; 0/752/5 [0/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5101; "
+     "0/2352/3 wxButton#5100; 0/0/0 _; ]; ] tab: 16552 16553 16555 16556 5101 5100"},
     {"PressureVolumeCalibration", [] { return new CPvloopVolCalDlg(nullptr, 0); },
      "[0/240/2 wxControl#10691; 0/496/5 wxStaticText#5105 'Using the 2 curspors, select the region corresponding t"
      "o the injection of the saline bolus.'; 1/8432/5 [1/8432/5 [0/8432/0 [0/2800/5 wxStaticText#5105 'Pressure Ch"
