@@ -13,6 +13,14 @@ bool CZvoPanel::CreatePanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
     return true;
 }
 
+bool CZvoPanel::CreateCentredPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    if (!CreatePanel(parent, id, pos, size, style))
+        return false;
+    Centre(wxBOTH);
+    return true;
+}
+
 void CZvoPanel::FitToSizer()
 {
     if (GetSizer())

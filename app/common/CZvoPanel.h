@@ -19,6 +19,8 @@ protected:
     // The window, then CreateControls, then FitToSizer; false when the toolkit refuses the
     // window.
     bool CreatePanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
+    // CreatePanel, then the page centred on its parent.
+    bool CreateCentredPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
     virtual void CreateControls() = 0;
     // The page as large as its sizer needs and no smaller.
     void FitToSizer();

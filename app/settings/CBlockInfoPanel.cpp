@@ -14,10 +14,7 @@ wxBEGIN_EVENT_TABLE(CBlockInfoPanel, CZvoPanel) wxEND_EVENT_TABLE()
 
 bool CBlockInfoPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
-    if (!CreatePanel(parent, id, pos, size, style))
-        return false;
-    Centre(wxBOTH);
-    return true;
+    return CreateCentredPanel(parent, id, pos, size, style);
 }
 
 void CBlockInfoPanel::CreateControls()

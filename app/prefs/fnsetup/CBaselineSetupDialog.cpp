@@ -2,6 +2,7 @@
 
 #include "CAcquisitionSettings.h"
 #include "CFormGrid.h"
+#include "CSourceChannelList.h"
 #include "FnSetupChannelData.h"
 
 #include <wx/combobox.h>
@@ -63,9 +64,7 @@ void CBaselineSetupDialog::SetDialogParameters(CAcquisitionSettings* settings, i
 void CBaselineSetupDialog::GetSettings(CAcquisitionSettings* settings)
 {
     CCompChannelSettings& entry = ChannelEntry(*settings);
-    const int main_item = m_main_combo->GetSelection();
-    if (main_item != wxNOT_FOUND)
-        entry.m_source_channels[0] = FnSetupChannelOf(m_main_combo, main_item);
+    CSourceChannelList::ReadSelected(m_main_combo, entry.m_source_channels[0]);
     const int reference_item = m_reference_combo->GetSelection();
     entry.m_source_channels[1] =
         reference_item == wxNOT_FOUND ? -1 : FnSetupChannelOf(m_reference_combo, reference_item);

@@ -2,6 +2,7 @@
 
 #include "CAcquisitionSettings.h"
 #include "CFormGrid.h"
+#include "CSourceChannelList.h"
 #include "CTraceLog.h"
 #include "FnSetupChannelData.h"
 #include "ZvoSaturatingCast.h"
@@ -125,12 +126,8 @@ void CRERDialog::GetSettings(CAcquisitionSettings* settings)
     TraceGetSettings();
     CCompChannelSettings& entry = ChannelEntry(*settings);
     // A list without a selection keeps the stored channel.
-    const int first = m_ch1_combo->GetSelection();
-    if (first != wxNOT_FOUND)
-        entry.m_source_channels[0] = FnSetupChannelOf(m_ch1_combo, first);
-    const int second = m_ch2_combo->GetSelection();
-    if (second != wxNOT_FOUND)
-        entry.m_source_channels[1] = FnSetupChannelOf(m_ch2_combo, second);
+    CSourceChannelList::ReadSelected(m_ch1_combo, entry.m_source_channels[0]);
+    CSourceChannelList::ReadSelected(m_ch2_combo, entry.m_source_channels[1]);
     entry.m_parameters[1] = m_average_spin->GetValue();
     entry.m_parameters[2] = m_flow_spin->GetValue();
     entry.m_parameters[3] = std::max(0, m_type_combo->GetSelection());

@@ -1,6 +1,7 @@
 #include "CRightResponseDialog.h"
 
 #include "CAcquisitionSettings.h"
+#include "CSourceChannelList.h"
 #include "CTraceLog.h"
 #include "FnSetupChannelData.h"
 #include "ZvoSaturatingCast.h"
@@ -52,21 +53,19 @@ void CRightResponseDialog::CreateControls()
     m_grid->CreateGrid(0, 0);
     top->Add(m_grid, 0, wxGROW | wxALL, 5);
 
-    auto* limit_row = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(limit_row, 0, wxGROW | wxALL, 5);
-    limit_row->Add(new wxStaticText(this, wxID_STATIC, _("Time limit")), 0, centred, 5);
-    m_time_limit_spin = new wxSpinCtrl(this, ID_RESPONSE_TIME_LIMIT, wxT("10"), wxDefaultPosition, wxSize(75, -1),
-                                       wxSP_ARROW_KEYS, 0, 10000, 10);
-    limit_row->Add(m_time_limit_spin, 0, centred, 5);
-    limit_row->Add(new wxStaticText(this, wxID_STATIC, _("msec")), 0, centred, 5);
-
-    auto* pulse_row = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(pulse_row, 0, wxGROW | wxALL, 5);
-    pulse_row->Add(new wxStaticText(this, wxID_STATIC, _("Output Pulse Width =")), 0, centred, 5);
-    m_pulse_width_spin = new wxSpinCtrl(this, ID_RESPONSE_PULSE_WIDTH, wxT("10"), wxDefaultPosition, wxSize(50, -1),
-                                        wxSP_ARROW_KEYS, 1, 1000, 10);
-    pulse_row->Add(m_pulse_width_spin, 0, centred, 5);
-    pulse_row->Add(new wxStaticText(this, wxID_STATIC, _("msec")), 0, centred, 5);
+    // A row of a label, a field of milliseconds showing 10 and its unit.
+    const auto msec_row = [&](const wxString& label, int id, int width, int minimum, int maximum) {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        top->Add(row, 0, wxGROW | wxALL, 5);
+        row->Add(new wxStaticText(this, wxID_STATIC, label), 0, centred, 5);
+        auto* spin = new wxSpinCtrl(this, id, wxT("10"), wxDefaultPosition, wxSize(width, -1), wxSP_ARROW_KEYS, minimum,
+                                    maximum, 10);
+        row->Add(spin, 0, centred, 5);
+        row->Add(new wxStaticText(this, wxID_STATIC, _("msec")), 0, centred, 5);
+        return spin;
+    };
+    m_time_limit_spin = msec_row(_("Time limit"), ID_RESPONSE_TIME_LIMIT, 75, 0, 10000);
+    m_pulse_width_spin = msec_row(_("Output Pulse Width ="), ID_RESPONSE_PULSE_WIDTH, 50, 1, 1000);
 
     AddOkCancelRow(top, wxGROW | wxALL);
 }
@@ -150,9 +149,7 @@ void CRightResponseDialog::GetSettings(CAcquisitionSettings* settings)
 {
     TraceGetSettings();
     CCompChannelSettings& entry = ChannelEntry(*settings);
-    const int item = m_channel_choice->GetSelection();
-    if (item != wxNOT_FOUND)
-        entry.m_source_channels[0] = FnSetupChannelOf(m_channel_choice, item);
+    CSourceChannelList::ReadSelected(m_channel_choice, entry.m_source_channels[0]);
     entry.m_parameters[1] = m_time_limit_spin->GetValue();
     entry.m_parameters[2] = m_pulse_width_spin->GetValue();
     CommitCellEdit();

@@ -1,8 +1,9 @@
 // The mapped channel index an entry of a set-up dialog's channel list carries as its
-// client data.
+// client data, as CSourceChannelList keeps it.
 #pragma once
 
 #include "CAcquisitionSettings.h"
+#include "CSourceChannelList.h"
 
 #include <wx/ctrlsub.h>
 
@@ -16,7 +17,7 @@ inline void* FnSetupChannelData(int mapped)
 
 inline int FnSetupChannelOf(const wxItemContainer* list, int item)
 {
-    return static_cast<int>(reinterpret_cast<intptr_t>(list->GetClientData(static_cast<unsigned>(item))));
+    return CSourceChannelList::MappedIndexAt(list, item);
 }
 
 // Appends to the list every channel computed channel j may read (those of the title map
@@ -26,11 +27,5 @@ inline void AppendFnSetupChannels(CAcquisitionSettings& settings, int j, wxItemC
 {
     std::map<int, wxString> titles;
     settings.GetChTitlesMap(titles);
-    for (const auto& [mapped, title] : titles) {
-        if (mapped >= CAcquisitionSettings::FIRST_COMPUTED_INDEX + j)
-            break;
-        const int item = list.Append(title, FnSetupChannelData(mapped));
-        if (mapped == selected)
-            list.SetSelection(item);
-    }
+    CSourceChannelList::AppendOffered(&list, selected, titles, CAcquisitionSettings::FIRST_COMPUTED_INDEX + j);
 }

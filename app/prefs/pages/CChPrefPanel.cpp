@@ -94,10 +94,7 @@ bool CChPrefPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, c
     // A new page starts with no request of a bar pending.
     CChPrefBarPanel::m_current_ch_id = -1;
     CChPrefBarPanel::m_ch_fn_change = -1;
-    if (!CreatePanel(parent, id, pos, size, style))
-        return false;
-    Centre(wxBOTH);
-    return true;
+    return CreateCentredPanel(parent, id, pos, size, style);
 }
 
 // ---- Controls.

@@ -61,10 +61,7 @@ wxEND_EVENT_TABLE()
 
 bool CDsplPrefPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
-    if (!CreatePanel(parent, id, pos, size, style))
-        return false;
-    Centre(wxBOTH);
-    return true;
+    return CreateCentredPanel(parent, id, pos, size, style);
 }
 
 void CDsplPrefPanel::CreateControls()

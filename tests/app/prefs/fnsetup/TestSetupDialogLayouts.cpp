@@ -18,6 +18,7 @@
 #include "COnlinePVLoopSetupDlg.h"
 #include "ConlineMBsetupdlg.h"
 #include "CRERDialog.h"
+#include "CRightResponseDialog.h"
 #include "CSmoothingDialog.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,14 @@ const LayoutCase LAYOUTS[] = {
      "wxSpinCtrlDouble#10008=0[0,1000]; 0/2800/5 wxStaticText#10009 'Delta Time(min)'; 0/2288/5 "
      "wxSpinCtrlDouble#10010=1[1,1000]; 0/2800/5 wxButton#5101; 0/2288/5 wxButton#5100; ] tab: 10001 10002 10003 10006 "
      "10008 10010 5101 5100"},
+    {"RightResponse", Make<CRightResponseDialog>(),
+     "[0/8432/5 [0/2288/5 wxStaticText#5105 'Response Channel'; 0/2288/5 wxChoice#10707(0 items, -1); ]; 0/240/5 "
+     "wxStaticText#5105 'Enter the Mark corresponding to the stimulus\nnext to the Row for the Digital Input that "
+     "is \nthe correct response for that stimulus'; 0/8432/5 wxGrid#10710; 0/8432/5 [0/2288/5 wxStaticText#5105 "
+     "'Time limit'; 0/2288/5 wxSpinCtrl#10000=10[0,10000]; 0/2288/5 wxStaticText#5105 'msec'; ]; 0/8432/5 "
+     "[0/2288/5 wxStaticText#5105 'Output Pulse Width ='; 0/2288/5 wxSpinCtrl#10711=10[1,1000]; 0/2288/5 "
+     "wxStaticText#5105 'msec'; ]; 0/8432/5 [0/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5101; 0/2352/3 wxButton#5100; "
+     "0/0/0 _; ]; ] tab: 10707 10710 10000 10711 5101 5100"},
     {"Smoothing", Make<CSmoothingDialog>(),
      "[0/496/5 [0/2800/5 wxStaticText#5105 'Smoothing Type'; 0/2288/5 wxComboBox#16567(5 items, -1); 0/2800/5 "
      "wxStaticText#16568 'Polynomial Order'; 0/2288/5 wxSpinCtrl#16569=2[1,10]; 0/2800/5 wxStaticText#5105 'Points on "
