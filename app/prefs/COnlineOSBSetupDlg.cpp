@@ -5,7 +5,6 @@
 #include "COnlineSetupLists.h"
 #include "CPlxDocument.h"
 #include "CZvoOnlineCalcData.h"
-#include "FnSetupChannelData.h"
 #include "PlurimondDefines.h"
 
 #include <wx/button.h>
@@ -90,22 +89,15 @@ void COnlineOSBSetupDlg::SetupDialogParameters(CPlxDocument* document, int index
     const std::vector<wxString> catalog(std::begin(Online_OSB_Long_Labels), std::end(Online_OSB_Long_Labels));
     COnlineSetupLists::FillOutputs(*m_calculations_list, catalog, NUM_OUTPUTS, record.m_values_used, -1);
 
-    for (wxComboBox* box : {m_co2_channel, m_spo2_channel, m_pulse_channel})
-        box->Clear();
     const bool stored = record.m_channels.size() >= 3;
-    const int co2 = stored ? record.m_channels[1] : 1;
-    const int spo2 = stored ? record.m_channels[2] : 2;
-    const int pulse = stored ? record.m_channels[0] : 3;
-    int position = 0;
-    for (const auto& [mapped, title] : titles) {
-        const std::pair<wxComboBox*, int> wanted[] = {
-            {m_co2_channel, co2}, {m_spo2_channel, spo2}, {m_pulse_channel, pulse}};
-        for (const auto& [box, channel] : wanted) {
-            const int item = box->Append(title, FnSetupChannelData(mapped));
-            if (position == 0 || mapped == channel)
-                box->SetSelection(item);
-        }
-        ++position;
+    wxComboBox* const boxes[] = {m_co2_channel, m_spo2_channel, m_pulse_channel};
+    const int wanted[] = {stored ? record.m_channels[1] : 1, stored ? record.m_channels[2] : 2,
+                          stored ? record.m_channels[0] : 3};
+    COnlineSetupLists::OfferChannels(boxes, wanted, 3, titles);
+    // A channel no longer recorded gives way to the first one.
+    for (wxComboBox* box : boxes) {
+        if (box->GetSelection() == wxNOT_FOUND && box->GetCount() > 0)
+            box->SetSelection(0);
     }
     m_redirect_combo->SetSelection(COnlineSetupLists::ExportModePosition(record.m_export_mode));
     m_export_file_text->ChangeValue(record.m_export_file);

@@ -108,21 +108,13 @@ void COnlinePVLoopSetupDlg::SetupDialogParameters(CPlxDocument* document, int on
     if (!document)
         return;
     const CZvoOnlineCalcData& record = document->DataModule().GetOnlineData(online_index);
-    m_pressure_channel->Clear();
-    m_volume_channel->Clear();
     if (!IsBloodPressure()) {
         COnlineSetupLists::FillOutputs(*m_calculations_list, CZvoOnlineCalcData::Online_PVLOOP_Long_Labels,
                                        NUM_PVLOOP_OUTPUTS, record.m_values_used, -1);
-        const int pressure = record.m_channels.size() >= 2 ? record.m_channels[0] : 0;
-        const int volume = record.m_channels.size() >= 2 ? record.m_channels[1] : 0;
-        for (const auto& [mapped, title] : titles) {
-            const int p = m_pressure_channel->Append(title, FnSetupChannelData(mapped));
-            const int v = m_volume_channel->Append(title, FnSetupChannelData(mapped));
-            if (mapped == pressure)
-                m_pressure_channel->SetSelection(p);
-            if (mapped == volume)
-                m_volume_channel->SetSelection(v);
-        }
+        const bool stored = record.m_channels.size() >= 2;
+        wxComboBox* const boxes[] = {m_pressure_channel, m_volume_channel};
+        const int wanted[] = {stored ? record.m_channels[0] : 0, stored ? record.m_channels[1] : 0};
+        COnlineSetupLists::OfferChannels(boxes, wanted, 2, titles);
         if (m_volume_channel->GetSelection() == wxNOT_FOUND && m_volume_channel->GetCount() > 0)
             m_volume_channel->SetSelection(m_volume_channel->GetCount() >= 2 ? 1 : 0);
     } else {
@@ -130,12 +122,9 @@ void COnlinePVLoopSetupDlg::SetupDialogParameters(CPlxDocument* document, int on
         m_volume_channel->Hide();
         COnlineSetupLists::FillOutputs(*m_calculations_list, CZvoOnlineCalcData::Online_BP_Long_Labels, NUM_BP_OUTPUTS,
                                        record.m_values_used, NUM_BP_OUTPUTS);
+        m_volume_channel->Clear();
         const int pressure = record.m_channels.empty() ? 0 : record.m_channels[0];
-        for (const auto& [mapped, title] : titles) {
-            const int p = m_pressure_channel->Append(title, FnSetupChannelData(mapped));
-            if (mapped == pressure)
-                m_pressure_channel->SetSelection(p);
-        }
+        COnlineSetupLists::OfferChannels(&m_pressure_channel, &pressure, 1, titles);
     }
     if (m_pressure_channel->GetSelection() == wxNOT_FOUND && m_pressure_channel->GetCount() > 0)
         m_pressure_channel->SetSelection(0);

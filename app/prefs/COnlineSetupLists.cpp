@@ -1,6 +1,7 @@
 #include "COnlineSetupLists.h"
 
 #include "CFileChooser.h"
+#include "CSourceChannelList.h"
 #include "FnSetupChannelData.h"
 
 #include <wx/button.h>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 wxComboBox* COnlineSetupLists::CreateExportModeBox(wxWindow* parent, int id)
 {
@@ -94,6 +96,13 @@ std::vector<int32_t> COnlineSetupLists::SelectedOutputs(const wxListBox& list)
             outputs.push_back(static_cast<int32_t>(i));
     }
     return outputs;
+}
+
+void COnlineSetupLists::OfferChannels(wxComboBox* const* boxes, const int* wanted, int count,
+                                      const std::map<int, wxString>& titles)
+{
+    // The online calculations may read any channel, the computed ones too.
+    CSourceChannelList::Offer(boxes, wanted, count, titles, std::numeric_limits<int>::max());
 }
 
 int COnlineSetupLists::SelectedChannel(const wxComboBox& box)

@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 class wxComboBox;
@@ -43,6 +44,11 @@ public:
     // ignored).
     static void FillOutputs(wxListBox& list, const std::vector<wxString>& catalog, int count,
                             const std::vector<int32_t>& selected, int limit);
+    // The `count` channel boxes emptied and given every channel of the title map in
+    // ascending order, each entry carrying its mapped index; box k selects the entry of
+    // channel wanted[k], or none when there is no such channel.
+    static void OfferChannels(wxComboBox* const* boxes, const int* wanted, int count,
+                              const std::map<int, wxString>& titles);
     // The mapped channel index the selected entry of a channel box carries; 0 without a
     // selection.
     static int SelectedChannel(const wxComboBox& box);

@@ -138,17 +138,9 @@ void ConlineMBsetupdlg::SetupDialogParameters(CPlxDocument* document, int online
             m_average->SetValue(COnlineSetupLists::StoredWhole(params[0], *m_average));
         }
     }
-    const std::pair<wxComboBox*, int> boxes[] = {
-        {m_co2_channel, roles.m_co2}, {m_o2_channel, roles.m_o2}, {m_volume_channel, roles.m_volume}};
-    for (const auto& [box, channel] : boxes)
-        box->Clear();
-    for (const auto& [mapped, title] : titles) {
-        for (const auto& [box, channel] : boxes) {
-            const int item = box->Append(title, FnSetupChannelData(mapped));
-            if (mapped == channel)
-                box->SetSelection(item);
-        }
-    }
+    wxComboBox* const boxes[] = {m_co2_channel, m_o2_channel, m_volume_channel};
+    const int wanted[] = {roles.m_co2, roles.m_o2, roles.m_volume};
+    COnlineSetupLists::OfferChannels(boxes, wanted, 3, titles);
     ShowMissingChannels();
     FitToSizer();
     OnChChanged();

@@ -364,6 +364,20 @@ TEST(OnlineOSBSetupDlg, AFreshRecordPreselectsChannelsOneTwoAndThree)
     EXPECT_EQ(copy.m_type, 12);
 }
 
+// A stored channel the recording no longer has shows the first channel; the others stay.
+TEST(OnlineOSBSetupDlg, AStoredChannelNoLongerRecordedShowsTheFirstChannel)
+{
+    TitledRecording recording({wxT("ECG"), wxT("CO2"), wxT("SpO2"), wxT("Pleth")});
+    CZvoOnlineCalcData& record = recording.Record(12);
+    record.m_channels = {3, 9, 1};
+    COnlineOSBSetupDlg dialog(nullptr);
+    dialog.SetupDialogParameters(&recording.memory.doc, 12);
+    EXPECT_EQ(Selected(dialog.m_pulse_channel), 3);
+    EXPECT_EQ(Selected(dialog.m_co2_channel), 0);
+    EXPECT_EQ(Selected(dialog.m_spo2_channel), 1);
+    EXPECT_EQ(dialog.m_co2_channel->GetCount(), 4u);
+}
+
 TEST(OnlineOSBSetupDlg, StoredValuesAreShownInTheFieldsRangesAndWrittenBackWhole)
 {
     TitledRecording recording({wxT("ECG")});
