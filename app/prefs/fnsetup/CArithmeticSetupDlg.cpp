@@ -1,9 +1,7 @@
 #include "CArithmeticSetupDlg.h"
 
 #include "CAcquisitionSettings.h"
-#include "CExpressionFormRows.h"
 #include "CSourceChannelList.h"
-#include "CTraceLog.h"
 #include "FunctionParser.h"
 
 #include <wx/combobox.h>
@@ -32,11 +30,11 @@ int ChannelNamed(double stored)
 
 } // namespace
 
-CArithmeticSetupDlg::CArithmeticSetupDlg() : m_keypad(this, ID_MATH_FIRST_KEY) {}
+CArithmeticSetupDlg::CArithmeticSetupDlg() : CExpressionSetupDialog(ID_MATH_FIRST_KEY) {}
 
 CArithmeticSetupDlg::CArithmeticSetupDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                          const wxSize& size, long style)
-    : m_keypad(this, ID_MATH_FIRST_KEY)
+    : CExpressionSetupDialog(ID_MATH_FIRST_KEY)
 {
     Create(parent, id, caption, pos, size, style);
 }
@@ -67,23 +65,14 @@ void CArithmeticSetupDlg::CreateControls()
     m_keypad.AddKey(more, wxT("T"), wxT("T"), CExpressionKeypad::NARROW_KEY);
     more->Add(new wxStaticText(this, wxID_STATIC, wxT("Time in Block")), 0, centred, 3);
 
-    const CExpressionFormRows::FormulaFields fields = CExpressionFormRows::AddFormulaRow(
-        this, top, {ID_MATH_TITLE_TEXTCTRL, ID_MATH_FN_TEXTCTRL, ID_MATH_UNITS_TEXTCTRL}, _(" ="), wxSize(50, -1));
-    m_title_text = fields.title;
-    m_fn_text = fields.expression;
-    m_units_text = fields.units;
-    m_keypad.SetField(m_fn_text);
-    CExpressionFormRows::AddButtonRow(this, top, ID_MATH_CHECK_BUTTON);
+    m_fn_text = AddFormulaRows(top, {ID_MATH_TITLE_TEXTCTRL, ID_MATH_FN_TEXTCTRL, ID_MATH_UNITS_TEXTCTRL}, _(" ="),
+                               ID_MATH_CHECK_BUTTON, wxSize(50, -1));
 }
 
 // ---- Filling.
 
-void CArithmeticSetupDlg::SetDialogParameters(CAcquisitionSettings* settings, int index)
+void CArithmeticSetupDlg::ShowEntry(const CCompChannelSettings& entry, const std::map<int, wxString>& titles)
 {
-    std::map<int, wxString> titles;
-    settings->GetChTitlesMap(titles);
-    const CCompChannelSettings& entry = ShowFormula(*settings, index, m_title_text, m_units_text);
-
     const std::vector<double>& extra = entry.m_extra_parameters;
     const bool own_extra = extra.size() >= static_cast<size_t>(NUM_EXTRA_LETTERS);
     int wanted[NUM_LETTERS];
@@ -94,7 +83,7 @@ void CArithmeticSetupDlg::SetDialogParameters(CAcquisitionSettings* settings, in
         wanted[CCompChannelSettings::NUM_SOURCES + k] = own_extra ? ChannelNamed(m_shown_extra[k]) : wanted[0];
     }
     CSourceChannelList::Offer(m_channel_combo, wanted, NUM_LETTERS, titles,
-                              CAcquisitionSettings::FIRST_COMPUTED_INDEX + index);
+                              CAcquisitionSettings::FIRST_COMPUTED_INDEX + m_cur_ch_index);
     for (wxComboBox* list : m_channel_combo) {
         if (list->GetSelection() == wxNOT_FOUND && list->GetCount() > 0)
             list->SetSelection(0);
@@ -107,9 +96,8 @@ void CArithmeticSetupDlg::SetDialogParameters(CAcquisitionSettings* settings, in
 
 // ---- Reading back.
 
-void CArithmeticSetupDlg::GetSettings(CAcquisitionSettings* settings)
+void CArithmeticSetupDlg::StoreEntry(CCompChannelSettings& entry)
 {
-    CCompChannelSettings& entry = StoreFormula(*settings, m_title_text, m_units_text);
     // A list without a selection (nothing offered) keeps what the record held.
     for (int k = 0; k < CCompChannelSettings::NUM_SOURCES; ++k)
         CSourceChannelList::ReadSelected(m_channel_combo[k], entry.m_source_channels[k]);
@@ -121,8 +109,6 @@ void CArithmeticSetupDlg::GetSettings(CAcquisitionSettings* settings)
         extra[static_cast<size_t>(k)] =
             selected == wxNOT_FOUND ? m_shown_extra[k] : CSourceChannelList::MappedIndexAt(list, selected);
     }
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(CSourceChannelList::SourcesTraceLine(entry));
 }
 
 // ---- The expression.

@@ -2,13 +2,11 @@
 // time, with the channel's title and units.
 #pragma once
 
-#include "CExpressionKeypad.h"
 #include "CExpressionSetupDialog.h"
 #include "DialogStyles.h"
 
 #include <wx/translation.h>
 
-class CAcquisitionSettings;
 class wxComboBox;
 class wxTextCtrl;
 
@@ -49,18 +47,16 @@ public:
 
     void CreateControls() override;
 
-    void SetDialogParameters(CAcquisitionSettings* settings, int index);
-    void GetSettings(CAcquisitionSettings* settings);
     // The expression's selection (or, without one, its caret) replaced with the text.
     void OnEditFn(const wxString& text);
 
     wxComboBox* m_channel_combo[NUM_LETTERS] = {};
     wxTextCtrl* m_fn_text = nullptr;
-    wxTextCtrl* m_title_text = nullptr;
-    wxTextCtrl* m_units_text = nullptr;
-    CExpressionKeypad m_keypad;
 
 protected:
+    // Lists A to H.
+    void ShowEntry(const CCompChannelSettings& entry, const std::map<int, wxString>& titles) override;
+    void StoreEntry(CCompChannelSettings& entry) override;
     wxTextCtrl* ExpressionField() const override;
     // The program's parser over A to H and T.
     int ParseExpression(const wxString& expression) override;

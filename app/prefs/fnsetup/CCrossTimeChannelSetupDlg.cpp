@@ -2,9 +2,7 @@
 
 #include "CAcquisitionSettings.h"
 #include "CExpressionCheck.h"
-#include "CExpressionFormRows.h"
 #include "CSourceChannelList.h"
-#include "CTraceLog.h"
 #include "FunctionParser.h"
 
 #include <wx/combobox.h>
@@ -45,11 +43,11 @@ int MeasureOf(double stored)
 
 } // namespace
 
-CCrossTimeChannelSetupDlg::CCrossTimeChannelSetupDlg() : m_keypad(this, ID_CROSS_TIME_FIRST_KEY) {}
+CCrossTimeChannelSetupDlg::CCrossTimeChannelSetupDlg() : CExpressionSetupDialog(ID_CROSS_TIME_FIRST_KEY) {}
 
 CCrossTimeChannelSetupDlg::CCrossTimeChannelSetupDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
                                                      const wxPoint& pos, const wxSize& size, long style)
-    : m_keypad(this, ID_CROSS_TIME_FIRST_KEY)
+    : CExpressionSetupDialog(ID_CROSS_TIME_FIRST_KEY)
 {
     Create(parent, id, caption, pos, size, style);
 }
@@ -99,14 +97,9 @@ void CCrossTimeChannelSetupDlg::CreateControls()
 
     top->Add(m_keypad.CreateKeypadGrid(), 0, wxALIGN_LEFT | wxALL, 2);
 
-    const CExpressionFormRows::FormulaFields fields = CExpressionFormRows::AddFormulaRow(
-        this, top, {ID_CROSS_TIME_TITLE_TEXTCTRL, ID_CROSS_TIME_EXPRESSION_TEXTCTRL, ID_CROSS_TIME_UNITS_TEXTCTRL},
-        wxT(" ="));
-    m_title_text = fields.title;
-    m_expression_text = fields.expression;
-    m_units_text = fields.units;
-    m_keypad.SetField(m_expression_text);
-    CExpressionFormRows::AddButtonRow(this, top, ID_MATH_CHECK_BUTTON);
+    m_expression_text = AddFormulaRows(
+        top, {ID_CROSS_TIME_TITLE_TEXTCTRL, ID_CROSS_TIME_EXPRESSION_TEXTCTRL, ID_CROSS_TIME_UNITS_TEXTCTRL}, wxT(" ="),
+        ID_MATH_CHECK_BUTTON);
 }
 
 void CCrossTimeChannelSetupDlg::CreateMeasureRow(wxSizer* grid, int k)
@@ -134,18 +127,15 @@ void CCrossTimeChannelSetupDlg::CreateMeasureRow(wxSizer* grid, int k)
 
 // ---- Filling.
 
-void CCrossTimeChannelSetupDlg::SetDialogParameters(CAcquisitionSettings* settings, int index)
+void CCrossTimeChannelSetupDlg::ShowEntry(const CCompChannelSettings& entry, const std::map<int, wxString>& titles)
 {
-    std::map<int, wxString> titles;
-    settings->GetChTitlesMap(titles);
-    const CCompChannelSettings& entry = ShowFormula(*settings, index, m_title_text, m_units_text);
     const double* p = entry.m_parameters;
     m_duration_spin->SetValue(p[1]);
     m_delay_spin->SetValue(p[2]);
     m_from_spin->SetValue(p[4]);
     m_mark_text->ChangeValue(entry.m_mark_string);
 
-    const int own_mapped_index = CAcquisitionSettings::FIRST_COMPUTED_INDEX + index;
+    const int own_mapped_index = CAcquisitionSettings::FIRST_COMPUTED_INDEX + m_cur_ch_index;
     CSourceChannelList::Offer(m_source_combo, entry.m_source_channels, NUM_ROWS, titles, own_mapped_index);
     m_trigger_combo->Clear();
     CSourceChannelList::Append(m_trigger_combo, _("Mark contains "), -1);
@@ -197,9 +187,8 @@ void CCrossTimeChannelSetupDlg::OnTriggerChComboboxSelected(wxCommandEvent&)
 
 // ---- Reading back.
 
-void CCrossTimeChannelSetupDlg::GetSettings(CAcquisitionSettings* settings)
+void CCrossTimeChannelSetupDlg::StoreEntry(CCompChannelSettings& entry)
 {
-    CCompChannelSettings& entry = StoreFormula(*settings, m_title_text, m_units_text);
     entry.m_mark_string = m_mark_text->GetValue();
     // A list without a selection keeps what is stored: an unused row stays unused.
     for (int k = 0; k < NUM_ROWS; ++k)
@@ -220,8 +209,6 @@ void CCrossTimeChannelSetupDlg::GetSettings(CAcquisitionSettings* settings)
         extra[3 * k + 2] = m_end_spin[k]->GetValue();
     }
     extra[TO_LEVEL] = m_to_spin->GetValue();
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(CSourceChannelList::SourcesTraceLine(entry));
 }
 
 // ---- The expression.

@@ -2,13 +2,11 @@
 // measures combined by an expression.
 #pragma once
 
-#include "CExpressionKeypad.h"
 #include "CExpressionSetupDialog.h"
 #include "DialogStyles.h"
 
 #include <wx/translation.h>
 
-class CAcquisitionSettings;
 class wxButton;
 class wxComboBox;
 class wxSpinCtrlDouble;
@@ -71,8 +69,6 @@ public:
 
     void CreateControls() override;
 
-    void SetDialogParameters(CAcquisitionSettings* settings, int index);
-    void GetSettings(CAcquisitionSettings* settings);
     // The mark text for the mark trigger, the crossing levels for a channel trigger.
     void UpdateTriggerChLabels();
 
@@ -94,11 +90,11 @@ public:
     wxSpinCtrlDouble* m_start_spin[NUM_ROWS] = {};
     wxSpinCtrlDouble* m_end_spin[NUM_ROWS] = {};
     wxTextCtrl* m_expression_text = nullptr;
-    wxTextCtrl* m_title_text = nullptr;
-    wxTextCtrl* m_units_text = nullptr;
-    CExpressionKeypad m_keypad;
 
 protected:
+    // The delay, duration, trigger, mark and the four measure rows.
+    void ShowEntry(const CCompChannelSettings& entry, const std::map<int, wxString>& titles) override;
+    void StoreEntry(CCompChannelSettings& entry) override;
     wxTextCtrl* ExpressionField() const override;
     // The program's parser over A to D.
     int ParseExpression(const wxString& expression) override;

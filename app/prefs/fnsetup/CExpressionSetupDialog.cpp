@@ -3,6 +3,8 @@
 #include "CAcquisitionSettings.h"
 #include "CChannelTitleFields.h"
 #include "CExpressionCheck.h"
+#include "CSourceChannelList.h"
+#include "CTraceLog.h"
 
 #include <wx/event.h>
 #include <wx/textctrl.h>
@@ -31,25 +33,41 @@ void CExpressionSetupDialog::OnChar(wxKeyEvent& event)
     CExpressionCheck::ForwardChar(ExpressionField(), event);
 }
 
-const CCompChannelSettings& CExpressionSetupDialog::ShowFormula(CAcquisitionSettings& settings, int index,
-                                                                wxTextCtrl* title, wxTextCtrl* units)
+CExpressionSetupDialog::CExpressionSetupDialog(int first_key_id) : m_keypad(this, first_key_id) {}
+
+wxTextCtrl* CExpressionSetupDialog::AddFormulaRows(wxSizer* top, const CExpressionFormRows::FormulaIds& ids,
+                                                   const wxString& equals, int check_id, const wxSize& units_size)
 {
-    m_cur_ch_index = index;
-    const CCompChannelSettings& entry = ChannelEntry(settings);
-    CChannelTitleFields::Show(settings, static_cast<size_t>(index), title, units);
-    ExpressionField()->ChangeValue(entry.m_expression);
-    ExpressionField()->SetInsertionPointEnd();
-    return entry;
+    const CExpressionFormRows::FormulaFields fields =
+        CExpressionFormRows::AddFormulaRow(this, top, ids, equals, units_size);
+    m_title_text = fields.title;
+    m_units_text = fields.units;
+    m_keypad.SetField(fields.expression);
+    CExpressionFormRows::AddButtonRow(this, top, check_id);
+    return fields.expression;
 }
 
-CCompChannelSettings& CExpressionSetupDialog::StoreFormula(CAcquisitionSettings& settings, const wxTextCtrl* title,
-                                                           const wxTextCtrl* units)
+void CExpressionSetupDialog::SetDialogParameters(CAcquisitionSettings* settings, int index)
+{
+    m_cur_ch_index = index;
+    std::map<int, wxString> titles;
+    settings->GetChTitlesMap(titles);
+    const CCompChannelSettings& entry = ChannelEntry(*settings);
+    CChannelTitleFields::Show(*settings, static_cast<size_t>(index), m_title_text, m_units_text);
+    ExpressionField()->ChangeValue(entry.m_expression);
+    ExpressionField()->SetInsertionPointEnd();
+    ShowEntry(entry, titles);
+}
+
+void CExpressionSetupDialog::GetSettings(CAcquisitionSettings* settings)
 {
     TraceGetSettings();
-    CCompChannelSettings& entry = ChannelEntry(settings);
+    CCompChannelSettings& entry = ChannelEntry(*settings);
     entry.m_expression = ExpressionField()->GetValue();
-    CChannelTitleFields::Store(settings, static_cast<size_t>(m_cur_ch_index), title, units);
-    return entry;
+    CChannelTitleFields::Store(*settings, static_cast<size_t>(m_cur_ch_index), m_title_text, m_units_text);
+    StoreEntry(entry);
+    if (CTraceLog::IsEnabled())
+        CTraceLog::Append(CSourceChannelList::SourcesTraceLine(entry));
 }
 
 // The event table stands last, where nothing follows it (the formatter cannot parse it).
