@@ -1,6 +1,7 @@
 #include "CExtSerialdevicesetupdialog.h"
 
 #include "CSerialPortList.h"
+#include "DialogStyles.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -111,8 +112,7 @@ int CExtSerialdevicesetupdialog::GetDialogParameters(int& port, bool& enable, lo
 bool CExtSerialdevicesetupdialog::AskForDevice(const wxString& name, int& port, bool& enable, long& speed)
 {
     CExtSerialdevicesetupdialog dialog(nullptr, ID_EXT_SERIAL_SETUP_DIALOG, _("Device Setup Dialog"), wxDefaultPosition,
-                                       wxSize(400, 300),
-                                       wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+                                       wxSize(400, 300), RESIZABLE_TAB_DIALOG_STYLE);
     dialog.SetDialogParameters(name, port, enable, speed);
     if (dialog.ShowModal() != wxID_OK)
         return false;

@@ -5,6 +5,7 @@
 #include "CSerialPortList.h"
 #include "CSerialParserExchange.h"
 #include "CZvoMessageHook.h"
+#include "DialogStyles.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -285,8 +286,7 @@ void SerialParserSetupDialog::RunTestExchange()
 bool SerialParserSetupDialog::AskForParser(CSerialData& data, bool& enabled)
 {
     SerialParserSetupDialog dialog(nullptr, ID_SERIAL_PARSER_SETUP_DIALOG, _("Serial Parser Setup Dialog"),
-                                   wxDefaultPosition, wxSize(400, 300),
-                                   wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+                                   wxDefaultPosition, wxSize(400, 300), RESIZABLE_TAB_DIALOG_STYLE);
     dialog.TransferDataToWindow(data, enabled);
     if (dialog.ShowModal() != wxID_OK)
         return false;
