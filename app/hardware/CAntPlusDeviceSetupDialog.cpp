@@ -1,30 +1,14 @@
 #include "CAntPlusDeviceSetupDialog.h"
 
 #include "CAntStickProbe.h"
+#include "CListEntryNumber.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include <cstdint>
-
 wxIMPLEMENT_DYNAMIC_CLASS(CAntPlusDeviceSetupDialog, CZvoDialog);
-
-namespace {
-
-// The number an entry carries, kept in its untyped client data.
-void* Carried(int number)
-{
-    return reinterpret_cast<void*>(static_cast<intptr_t>(number));
-}
-
-int CarriedBy(const wxComboBox& list, int entry)
-{
-    return static_cast<int>(reinterpret_cast<intptr_t>(list.GetClientData(static_cast<unsigned>(entry))));
-}
-
-} // namespace
 
 CAntPlusDeviceSetupDialog::CAntPlusDeviceSetupDialog() = default;
 
@@ -61,14 +45,14 @@ void CAntPlusDeviceSetupDialog::SetDialogParameters(const wxString& name, int po
 
     m_port_chooser->Clear();
     for (int number : CAntStickProbe::Probe())
-        m_port_chooser->Append(wxString::Format(_("USB Port %d"), number), Carried(number));
+        CListEntryNumber::Append(m_port_chooser, wxString::Format(_("USB Port %d"), number), number);
     if (m_port_chooser->GetCount() == 0) {
-        m_port_chooser->Append(_("No Ant+ Device"), Carried(-1));
+        CListEntryNumber::Append(m_port_chooser, _("No Ant+ Device"), -1);
         m_port_chooser->SetSelection(0);
     } else {
         int chosen = 0;
         for (unsigned entry = 0; entry < m_port_chooser->GetCount(); ++entry) {
-            if (CarriedBy(*m_port_chooser, static_cast<int>(entry)) == port) {
+            if (CListEntryNumber::At(m_port_chooser, static_cast<int>(entry)) == port) {
                 chosen = static_cast<int>(entry);
                 break;
             }
@@ -82,7 +66,7 @@ void CAntPlusDeviceSetupDialog::SetDialogParameters(const wxString& name, int po
 void CAntPlusDeviceSetupDialog::GetDialogParameters(int& port, bool& enable)
 {
     const int selected = m_port_chooser->GetSelection();
-    m_port = selected == wxNOT_FOUND ? -1 : CarriedBy(*m_port_chooser, selected);
+    m_port = selected == wxNOT_FOUND ? -1 : CListEntryNumber::At(m_port_chooser, selected);
     port = m_port;
     enable = m_enable_checkbox->GetValue();
 }

@@ -1,5 +1,6 @@
 #include "CDummyTevraDevicesDialog.h"
 
+#include "CListEntryNumber.h"
 #include "CTraceLog.h"
 
 #include <wx/button.h>
@@ -9,7 +10,6 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
-#include <cstdint>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CDummyTevraDevicesDialog, wxDialog);
 
@@ -77,7 +77,7 @@ void CDummyTevraDevicesDialog::CreateControls()
         auto* box = new wxComboBox(this, ID_PORT_CHOOSER + port, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                    nullptr, wxCB_READONLY);
         for (const auto& entry : kTevraEntries)
-            box->Append(wxString::FromUTF8(entry.label), reinterpret_cast<void*>(static_cast<intptr_t>(entry.letter)));
+            CListEntryNumber::Append(box, wxString::FromUTF8(entry.label), entry.letter);
         top->Add(box, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
         box->SetSelection(0);
         m_port_choosers[port] = box;
@@ -100,9 +100,7 @@ std::vector<int> CDummyTevraDevicesDialog::GetDialogData()
         wxComboBox* box = m_port_choosers[port];
         const int selection = box ? box->GetSelection() : wxNOT_FOUND;
         // A chooser with nothing selected says "None".
-        const int letter = selection == wxNOT_FOUND
-                               ? kTevraEntries[0].letter
-                               : static_cast<int>(reinterpret_cast<intptr_t>(box->GetClientData(selection)));
+        const int letter = selection == wxNOT_FOUND ? kTevraEntries[0].letter : CListEntryNumber::At(box, selection);
         letters.push_back(letter);
     }
     return letters;

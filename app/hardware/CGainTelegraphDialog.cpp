@@ -4,6 +4,7 @@
 #include "CCompChannelSettings.h"
 #include "CFormGrid.h"
 #include "CGainTelegraphAmplifiers.h"
+#include "CListEntryNumber.h"
 #include "CTraceLog.h"
 #include "ZvoSaturatingCast.h"
 
@@ -13,7 +14,6 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <map>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CGainTelegraphDialog, CChannelSetupDialog);
@@ -67,9 +67,8 @@ void CGainTelegraphDialog::SetDialogParameters(CAcquisitionSettings* settings, i
     for (const auto& [mapped, title] : titles) {
         if (mapped >= own_mapped_index)
             break;
-        void* attached = reinterpret_cast<void*>(static_cast<intptr_t>(mapped));
-        const int at = m_signal_combo->Append(title, attached);
-        m_telegraph_combo->Append(title, attached);
+        const int at = CListEntryNumber::Append(m_signal_combo, title, mapped);
+        CListEntryNumber::Append(m_telegraph_combo, title, mapped);
         if (mapped == channel.m_source_channels[0])
             m_signal_combo->SetSelection(at);
         if (mapped == channel.m_source_channels[1])
@@ -125,5 +124,5 @@ int CGainTelegraphDialog::SelectedChannel(const wxComboBox* list, int kept)
     const int selected = list->GetSelection();
     if (selected == wxNOT_FOUND)
         return kept;
-    return static_cast<int>(reinterpret_cast<intptr_t>(list->GetClientData(static_cast<unsigned>(selected))));
+    return CListEntryNumber::At(list, selected);
 }

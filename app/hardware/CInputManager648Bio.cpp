@@ -1,13 +1,13 @@
 #include "CInputManager648Bio.h"
 
 #include "CFormGrid.h"
+#include "CListEntryNumber.h"
 
 #include <wx/combobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
-#include <cstdint>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CInputManager648Bio, CInputModeDialog);
 
@@ -20,18 +20,13 @@ wxEND_EVENT_TABLE()
     namespace
 {
 
-    void Bio648Append(wxComboBox * list, const wxString& text, int value)
-    {
-        list->Append(text, reinterpret_cast<void*>(static_cast<intptr_t>(value)));
-    }
-
     // The value the selected entry carries; false when none is selected.
     bool Bio648Selected(const wxComboBox* list, int& value)
     {
         const int entry = list->GetSelection();
         if (entry == wxNOT_FOUND)
             return false;
-        value = static_cast<int>(reinterpret_cast<intptr_t>(list->GetClientData(static_cast<unsigned>(entry))));
+        value = CListEntryNumber::At(list, entry);
         return true;
     }
 
@@ -89,13 +84,13 @@ void CInputManager648Bio::CreateControls()
     // What the lists show until a mode is loaded: the default tables.
     const CInputModeTables defaults = CInputModeTables::ForModeType(CInputModeTables::BIO_648_MODE_TYPE);
     for (int k = 0; k < defaults.high_pass.count; ++k)
-        Bio648Append(m_hp_combo, defaults.HighPassLabel(k), defaults.high_pass[k]);
+        CListEntryNumber::Append(m_hp_combo, defaults.HighPassLabel(k), defaults.high_pass[k]);
     m_hp_combo->SetSelection(1);
     for (int k = 0; k < defaults.low_pass.count; ++k)
-        Bio648Append(m_lp_combo, wxString::Format(wxT("%d"), defaults.low_pass[k]), defaults.low_pass[k]);
+        CListEntryNumber::Append(m_lp_combo, wxString::Format(wxT("%d"), defaults.low_pass[k]), defaults.low_pass[k]);
     m_lp_combo->SetStringSelection(wxT("50"));
     for (int k = 0; k < defaults.range.count; ++k)
-        Bio648Append(m_range_combo, wxString::Format(wxT("%.1f"), defaults.range[k]), k);
+        CListEntryNumber::Append(m_range_combo, wxString::Format(wxT("%.1f"), defaults.range[k]), k);
     // At least 75 pixels, and as wide as the toolkit needs for the longest corner ("20000")
     // beside the arrow: at 75 pixels GTK cuts a range of three digits.
     const int width = std::max(VALUE_LIST_WIDTH, m_lp_combo->GetBestSize().x);
@@ -145,7 +140,7 @@ void CInputManager648Bio::LoadValues(int index)
 
 void CInputManager648Bio::LoadFixedMode(const CChannelMode& mode)
 {
-    Bio648Append(m_lp_combo, wxString::Format(wxT("%d"), mode.m_lp_filter), mode.m_lp_filter);
+    CListEntryNumber::Append(m_lp_combo, wxString::Format(wxT("%d"), mode.m_lp_filter), mode.m_lp_filter);
     m_lp_combo->SetSelection(0);
 
     int first_match = -1;
@@ -154,16 +149,16 @@ void CInputManager648Bio::LoadFixedMode(const CChannelMode& mode)
             continue;
         if (first_match < 0)
             first_match = k;
-        Bio648Append(m_hp_combo, m_hp_labels[static_cast<size_t>(k)], mode.m_hp_filter);
+        CListEntryNumber::Append(m_hp_combo, m_hp_labels[static_cast<size_t>(k)], mode.m_hp_filter);
     }
     // A corner the table lacks is still the mode's own: shown as it is.
     if (first_match < 0)
-        Bio648Append(m_hp_combo, CInputModeTables::CornerLabel(mode.m_hp_filter), mode.m_hp_filter);
+        CListEntryNumber::Append(m_hp_combo, CInputModeTables::CornerLabel(mode.m_hp_filter), mode.m_hp_filter);
     m_hp_combo->SetSelection(0);
 
     const CInputModeChoices<float> ranges = m_tables.RangesFor(std::max(first_match, 0));
     if (ranges.Has(mode.m_mode_number)) {
-        Bio648Append(m_range_combo, Bio648RangeLabel(ranges[mode.m_mode_number]), mode.m_mode_number);
+        CListEntryNumber::Append(m_range_combo, Bio648RangeLabel(ranges[mode.m_mode_number]), mode.m_mode_number);
         m_range_combo->SetSelection(0);
     }
 }
@@ -171,12 +166,12 @@ void CInputManager648Bio::LoadFixedMode(const CChannelMode& mode)
 void CInputManager648Bio::LoadUserMode(const CChannelMode& mode)
 {
     for (int k = 0; k < m_tables.low_pass.count; ++k)
-        Bio648Append(m_lp_combo, wxString::Format(wxT("%d"), m_tables.low_pass[k]), m_tables.low_pass[k]);
+        CListEntryNumber::Append(m_lp_combo, wxString::Format(wxT("%d"), m_tables.low_pass[k]), m_tables.low_pass[k]);
     m_lp_combo->SetStringSelection(wxString::Format(wxT("%d"), mode.m_lp_filter));
 
     int last_match = wxNOT_FOUND;
     for (int k = 0; k < m_tables.high_pass.count; ++k) {
-        Bio648Append(m_hp_combo, m_hp_labels[static_cast<size_t>(k)], m_tables.high_pass[k]);
+        CListEntryNumber::Append(m_hp_combo, m_hp_labels[static_cast<size_t>(k)], m_tables.high_pass[k]);
         if (m_tables.high_pass[k] == mode.m_hp_filter)
             last_match = k;
     }
@@ -205,7 +200,7 @@ void CInputManager648Bio::FillRanges(const CInputModeChoices<float>& ranges)
 {
     m_range_combo->Clear();
     for (int k = 0; k < ranges.count; ++k)
-        Bio648Append(m_range_combo, Bio648RangeLabel(ranges[k]), k);
+        CListEntryNumber::Append(m_range_combo, Bio648RangeLabel(ranges[k]), k);
 }
 
 void CInputManager648Bio::ClearValueLists()

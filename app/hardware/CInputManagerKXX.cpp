@@ -1,6 +1,7 @@
 #include "CInputManagerKXX.h"
 
 #include "CFormGrid.h"
+#include "CListEntryNumber.h"
 #include "ZvoThousandths.h"
 
 #include <wx/combobox.h>
@@ -9,7 +10,6 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
-#include <cstdint>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CInputManagerKXX, CInputModeDialog);
 
@@ -123,8 +123,7 @@ void CInputManagerKXX::SaveValues(int index)
         return;
     const int entry = m_range_combo->GetSelection();
     if (entry != wxNOT_FOUND)
-        mode.m_mode_number =
-            static_cast<int>(reinterpret_cast<intptr_t>(m_range_combo->GetClientData(static_cast<unsigned>(entry))));
+        mode.m_mode_number = CListEntryNumber::At(m_range_combo, entry);
     mode.m_hp_filter = WholeThousandths(m_hp_spin->GetValue());
     mode.m_lp_filter = m_lp_spin->GetValue();
     mode.m_options = 0;
@@ -140,6 +139,6 @@ void CInputManagerKXX::ShowValueControls(bool show)
 
 void CInputManagerKXX::AddRangeEntry(int range_index)
 {
-    m_range_combo->Append(wxString::Format(wxT("%g mV"), input_range_KXX_values[range_index]),
-                          reinterpret_cast<void*>(static_cast<intptr_t>(range_index)));
+    CListEntryNumber::Append(m_range_combo, wxString::Format(wxT("%g mV"), input_range_KXX_values[range_index]),
+                             range_index);
 }

@@ -4,6 +4,7 @@
 #include "CDisplayChannel.h"
 #include "CPeriodicBandPicture.h"
 #include "CPlxDocument.h"
+#include "CSourceChannelList.h"
 #include "CStepSpin.h"
 #include "CFnSetupTrace.h"
 #include "CZvoBaseChart.h"
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <map>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPeriodicSetupDlg, CZvoDialog);
@@ -152,15 +152,8 @@ void CPeriodicSetupDlg::SetDialogParameters(CAcquisitionSettings* settings, CPlx
 
     std::map<int, wxString> titles;
     settings->GetChTitlesMap(titles);
-    m_timing_combo->Clear();
-    const int own_mapped_index = CAcquisitionSettings::FIRST_COMPUTED_INDEX + index;
-    for (const auto& [mapped, title] : titles) {
-        if (mapped >= own_mapped_index)
-            break;
-        const int at = m_timing_combo->Append(title, reinterpret_cast<void*>(static_cast<intptr_t>(mapped)));
-        if (mapped == m_timing_channel)
-            m_timing_combo->SetSelection(at);
-    }
+    CSourceChannelList::Offer(m_timing_combo, m_timing_channel, titles,
+                              CAcquisitionSettings::FIRST_COMPUTED_INDEX + index);
     SettingsChanged();
 }
 
@@ -346,8 +339,7 @@ void CPeriodicSetupDlg::OnThresholdChChanged(wxCommandEvent&)
     const int selected = m_timing_combo->GetSelection();
     if (selected == wxNOT_FOUND)
         return;
-    m_timing_channel =
-        static_cast<int>(reinterpret_cast<intptr_t>(m_timing_combo->GetClientData(static_cast<unsigned>(selected))));
+    m_timing_channel = CSourceChannelList::MappedIndexAt(m_timing_combo, selected);
     SettingsChanged();
 }
 
@@ -435,10 +427,8 @@ void CPeriodicSetupDlg::GetCompChSettingsFromDialog(CCompChannelSettings* record
         record->m_parameters[4] = -1;
     }
     // A timing channel is only written when one is chosen.
-    const int selected = m_timing_combo->GetSelection();
-    if (!m_no_document && selected != wxNOT_FOUND)
-        record->m_source_channels[1] = static_cast<int>(
-            reinterpret_cast<intptr_t>(m_timing_combo->GetClientData(static_cast<unsigned>(selected))));
+    if (!m_no_document)
+        CSourceChannelList::ReadSelected(m_timing_combo, record->m_source_channels[1]);
     record->m_extra_parameters = {std::trunc(CStepSpin::Value(m_average_spin)),
                                   m_artifact_check->GetValue() ? 1.0 : 0.0, CStepSpin::Value(m_low_rate_spin),
                                   CStepSpin::Value(m_high_rate_spin), m_missing_beats_check->GetValue() ? 1.0 : 0.0};

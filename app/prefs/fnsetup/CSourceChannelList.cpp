@@ -1,19 +1,18 @@
 #include "CSourceChannelList.h"
 
 #include "CCompChannelSettings.h"
+#include "CListEntryNumber.h"
 
 #include <wx/combobox.h>
 
-#include <cstdint>
-
 void CSourceChannelList::Append(wxItemContainer* list, const wxString& title, int mapped)
 {
-    list->Append(title, reinterpret_cast<void*>(static_cast<intptr_t>(mapped)));
+    CListEntryNumber::Append(list, title, mapped);
 }
 
 int CSourceChannelList::MappedIndexAt(const wxItemContainer* list, int item)
 {
-    return static_cast<int>(reinterpret_cast<intptr_t>(list->GetClientData(static_cast<unsigned>(item))));
+    return CListEntryNumber::At(list, item);
 }
 
 void CSourceChannelList::Offer(wxComboBox* const* lists, const int* wanted, int count,

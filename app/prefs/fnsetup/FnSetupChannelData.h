@@ -3,16 +3,16 @@
 #pragma once
 
 #include "CAcquisitionSettings.h"
+#include "CListEntryNumber.h"
 #include "CSourceChannelList.h"
 
 #include <wx/ctrlsub.h>
 
-#include <cstdint>
 #include <map>
 
 inline void* FnSetupChannelData(int mapped)
 {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(mapped));
+    return CListEntryNumber::Data(mapped);
 }
 
 inline int FnSetupChannelOf(const wxItemContainer* list, int item)

@@ -3,6 +3,7 @@
 #include "AppResources.h"
 #include "CAcquisitionSettings.h"
 #include "CDisplayScaling.h"
+#include "CListEntryNumber.h"
 #include "CPlurimondConstants.h"
 #include "CTraceLog.h"
 
@@ -40,16 +41,6 @@ void TraceViewEdit(const wxString& text)
 int ViewScaled(const wxWindow* window, int pixels)
 {
     return static_cast<int>(static_cast<float>(pixels) * CDisplayScaling::Of(window));
-}
-
-int ClientChannel(const wxItemContainer* list, unsigned item)
-{
-    return static_cast<int>(reinterpret_cast<intptr_t>(list->GetClientData(item)));
-}
-
-void* ChannelData(int channel)
-{
-    return reinterpret_cast<void*>(static_cast<intptr_t>(channel));
 }
 
 } // namespace
@@ -190,12 +181,12 @@ void CViewEditPanel::SetSettings(CAcquisitionSettings* settings, std::vector<CMa
     m_available_list->Clear();
     for (wxComboBox* axis : {m_x_combo, m_y_combo}) {
         axis->Clear();
-        axis->Append(_("None"), ChannelData(NONE_CHANNEL));
+        CListEntryNumber::Append(axis, _("None"), NONE_CHANNEL);
     }
     for (const auto& [channel, title] : m_titles) {
-        m_available_list->Append(title, ChannelData(channel));
-        m_x_combo->Append(title, ChannelData(channel));
-        m_y_combo->Append(title, ChannelData(channel));
+        CListEntryNumber::Append(m_available_list, title, channel);
+        CListEntryNumber::Append(m_x_combo, title, channel);
+        CListEntryNumber::Append(m_y_combo, title, channel);
     }
     FillViewCombo();
     if (m_current_view < 0 || m_current_view >= static_cast<int>(m_views.size()))
@@ -269,7 +260,7 @@ bool CViewEditPanel::SelectAxis(wxComboBox* box, int channel)
 {
     const int wanted = channel == -1 ? NONE_CHANNEL : channel;
     for (unsigned item = 0; item < box->GetCount(); ++item) {
-        if (ClientChannel(box, item) == wanted) {
+        if (CListEntryNumber::At(box, static_cast<int>(item)) == wanted) {
             box->SetSelection(static_cast<int>(item));
             return true;
         }
@@ -312,7 +303,7 @@ void CViewEditPanel::ReadAxis(wxComboBox* box, bool kept, int& channel)
 {
     const int selected = box->GetSelection();
     if (selected != wxNOT_FOUND) {
-        channel = ClientChannel(box, static_cast<unsigned>(selected));
+        channel = CListEntryNumber::At(box, selected);
         return;
     }
     if (kept)
@@ -342,7 +333,7 @@ int CViewEditPanel::FindAvailable(int channel) const
 
 int CViewEditPanel::AvailableChannel(unsigned item) const
 {
-    return ClientChannel(m_available_list, item);
+    return CListEntryNumber::At(m_available_list, static_cast<int>(item));
 }
 
 wxString CViewEditPanel::Title(int channel) const
