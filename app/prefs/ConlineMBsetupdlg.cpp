@@ -59,30 +59,25 @@ void ConlineMBsetupdlg::CreateControls()
     m_missing_text = new wxStaticText(this, wxID_STATIC, wxString());
     left->Add(m_missing_text, 0, wxALL, 5);
 
-    auto* numbers = new wxFlexGridSizer(0, 3, 0, 0);
-    left->Add(numbers, 0, wxALL, 0);
-    const auto label = [&](const wxString& text) {
-        auto* item = new wxStaticText(this, wxID_STATIC, text);
-        numbers->Add(item, 0, flags, 5);
-        return item;
-    };
+    CFormGrid numbers(this, left, wxALL, 3, 0);
+    const auto label = [&](const wxString& text) { return numbers.AddLabel(text, wxID_STATIC, flags); };
     label(_("Average"));
     m_average = new wxSpinCtrl(this, ID_AVERAGE, wxT("10"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1,
                                MAX_WHOLE, 10);
-    numbers->Add(m_average, 0, flags, 5);
+    numbers.AddField(m_average, flags);
     m_average_unit = label(_("cycles."));
     label(_("Weight"));
     m_weight = new wxSpinCtrl(this, ID_WEIGHT, wxT("100"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1,
                               MAX_WHOLE, 100);
-    numbers->Add(m_weight, 0, flags, 5);
+    numbers.AddField(m_weight, flags);
     label(_("Kg"));
     label(_("O2 Conc. in Inhaled Air"));
     m_inhaled_o2 = new CShownSpinCtrlDouble(this, ID_INHALED_O2, wxT("21"), wxDefaultSize, 1, 100, 21, 1, 0);
-    numbers->Add(m_inhaled_o2, 0, flags, 5);
+    numbers.AddField(m_inhaled_o2, flags);
     label(_("%"));
     label(_("CO2 Conc. in Inhaled Air"));
     m_inhaled_co2 = new CShownSpinCtrlDouble(this, ID_INHALED_CO2, wxT("0.04"), wxDefaultSize, 0, 100, 0.04, 1, 2);
-    numbers->Add(m_inhaled_co2, 0, flags, 5);
+    numbers.AddField(m_inhaled_co2, flags);
     label(_("%"));
 
     m_calculations_list = COnlineSetupLists::AddCalculationsBox(this, upper, ID_CALCULATIONS_LIST, 200);

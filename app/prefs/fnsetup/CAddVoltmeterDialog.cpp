@@ -1,5 +1,6 @@
 #include "CAddVoltmeterDialog.h"
 
+#include "CFormGrid.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 
@@ -75,28 +76,28 @@ void CAddVoltmeterDialog::CreateControls()
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);
 
-    auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
-    column->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, BORDER);
-
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Channel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, BORDER);
+    CFormGrid form(this, column, wxALIGN_CENTER_HORIZONTAL | wxALL);
+    const int label_flags = wxALIGN_CENTER_VERTICAL | wxALL;
+    const int choice_flags = wxEXPAND | wxALL;
+    form.AddLabel(_("Channel"), wxID_STATIC, label_flags);
     m_channel_choice = new wxChoice(this, ID_VOLTMETER_CHANNEL);
-    grid->Add(m_channel_choice, 0, wxEXPAND | wxALL, BORDER);
+    form.AddField(m_channel_choice, choice_flags);
 
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Calculation")), 0, wxALIGN_CENTER_VERTICAL | wxALL, BORDER);
+    form.AddLabel(_("Calculation"), wxID_STATIC, label_flags);
     wxArrayString calculations;
     for (const wxString& text : CPlurimondConstants::MainWindow_CV_Strings)
         calculations.Add(text);
     m_calculation_choice = new wxChoice(this, ID_VOLTMETER_CALCULATION, wxDefaultPosition, wxDefaultSize, calculations);
-    grid->Add(m_calculation_choice, 0, wxEXPAND | wxALL, BORDER);
+    form.AddField(m_calculation_choice, choice_flags);
 
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Display")), 0, wxALIGN_CENTER_VERTICAL | wxALL, BORDER);
+    form.AddLabel(_("Display"), wxID_STATIC, label_flags);
     wxArrayString kinds;
     kinds.Add(_("Number"));
     kinds.Add(_("BGYR Color Bar"));
     kinds.Add(_("Ch Color Bar"));
     kinds.Add(_("Number with Limits"));
     m_display_choice = new wxChoice(this, ID_VOLTMETER_DISPLAY, wxDefaultPosition, wxDefaultSize, kinds);
-    grid->Add(m_display_choice, 0, wxEXPAND | wxALL, BORDER);
+    form.AddField(m_display_choice, choice_flags);
 
     auto* seconds = new wxBoxSizer(wxHORIZONTAL);
     column->Add(seconds, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, BORDER);

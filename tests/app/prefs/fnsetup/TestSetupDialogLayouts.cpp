@@ -2,6 +2,7 @@
 // flag and border of their sizers and the tab order of their fields, for each dialog of the family.
 #include "../../common/DialogLayoutText.h"
 
+#include "CAddVoltmeterDialog.h"
 #include "CBaselineSetupDialog.h"
 #include "CBioFeedbackSetupDialog.h"
 #include "CFilterDlg.h"
@@ -43,6 +44,18 @@ template <class Dialog> std::function<wxWindow*()> Make()
 }
 
 const LayoutCase LAYOUTS[] = {
+    {"AddVoltmeter",
+     [] {
+         return new CAddVoltmeterDialog(nullptr, nullptr, wxID_ANY, wxT("Voltmeter"), wxDefaultPosition, wxDefaultSize,
+                                        wxDEFAULT_DIALOG_STYLE);
+     },
+     "[0/496/5 [0/2288/5 wxStaticText#5105 'Channel'; 0/8432/5 wxChoice#10570(0 items, -1); 0/2288/5 "
+     "wxStaticText#5105 'Calculation'; 0/8432/5 wxChoice#10571(7 items, -1); 0/2288/5 wxStaticText#5105 "
+     "'Display'; 0/8432/5 wxChoice#10572(4 items, -1); ]; 0/496/5 [0/2288/5 wxStaticText#5105 'During Recording "
+     "Average'; 0/2288/5 wxSpinCtrl#10573=0[0,10000]; 0/2288/5 wxStaticText#5105 'seconds'; ]; 0/496/5 [0/2288/5 "
+     "wxSpinCtrlDouble#10575=0[-1e+06,100000]; 0/2288/5 wxStaticText#5105 '<= Valid Value <='; 0/2288/5 "
+     "wxSpinCtrlDouble#10574=0[-1e+06,100000]; ]; 0/496/5 [0/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5101; 0/2352/3 "
+     "wxButton#5100; 0/0/0 _; ]; ] tab: 10570 10571 10572 10573 10575 10574 5101 5100"},
     {"Baseline", Make<CBaselineSetupDialog>(),
      "[0/496/5 [0/2800/5 wxStaticText#5105 'Main Channel:'; 0/2288/5 wxComboBox#10001(0 items, -1); 0/2800/5 "
      "wxStaticText#5105 'Reference Channel'; 0/2288/5 wxComboBox#10002(0 items, -1); 0/2800/5 wxStaticText#5105 "
