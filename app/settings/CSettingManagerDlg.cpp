@@ -318,16 +318,11 @@ void CSettingManagerDlg::OnRemoveFolder(wxCommandEvent&)
 void CSettingManagerDlg::OnSaveSetting(wxCommandEvent&)
 {
     // A name with another extension gets the settings file's instead.
-    const CFileChooser::Answer answer = CFileChooser::Choose(
-        this, CFileChooser::FileRequest(_("Choose a file"), _("CurrentSet"), _("Settings(*.zvoset)|*.zvoset"),
-                                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, CFileChooser::Extension::REPLACE));
-    if (answer.result != wxID_OK)
+    wxFileName path;
+    if (!ChooseSaveFile(CFileChooser::FileRequest(_("Choose a file"), _("CurrentSet"), _("Settings(*.zvoset)|*.zvoset"),
+                                                  wxFD_SAVE | wxFD_OVERWRITE_PROMPT, CFileChooser::Extension::REPLACE),
+                        wxT("zvoset"), path))
         return;
-    // A choice without a file name would put a hidden ".zvoset" wherever the chooser stood.
-    wxFileName path(answer.path);
-    if (path.GetName().empty())
-        return;
-    path.SetExt(wxT("zvoset"));
     if (!m_document)
         return;
     const int result = m_document->SaveFile(path.GetFullPath(), true, false);
@@ -338,6 +333,19 @@ void CSettingManagerDlg::OnSaveSetting(wxCommandEvent&)
         // library, as "Add Folder to Library" adds one.
         m_library_folders.Add(path.GetPath());
     UpdateAvailableSettings();
+}
+
+bool CSettingManagerDlg::ChooseSaveFile(const CFileChooser::Request& request, const wxString& extension,
+                                        wxFileName& path)
+{
+    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
+    if (answer.result != wxID_OK)
+        return false;
+    path.Assign(answer.path);
+    if (path.GetName().empty())
+        return false;
+    path.SetExt(extension);
+    return true;
 }
 
 // The folder is a library folder or the built-in one, or lies below one of them.

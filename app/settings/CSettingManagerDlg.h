@@ -2,10 +2,12 @@
 // built-in "Settings" folder on the left, the current setting group as a tree on the right.
 #pragma once
 
-#include "CZvoDialog.h"
+#include "CFileChooser.h"
 #include "CSettingGroup.h"
+#include "CZvoDialog.h"
 
 #include <wx/arrstr.h>
+#include <wx/filename.h>
 #include <wx/string.h>
 #include <wx/treebase.h>
 #include <wx/treelist.h>
@@ -126,6 +128,9 @@ private:
                          const wxString& category);
     void SyncRootCategories();
     void ShowError(int result);
+    // The file the save chooser answers, given `extension`; false when the user cancelled
+    // or named no file, which would put a hidden ".<extension>" wherever the chooser stood.
+    bool ChooseSaveFile(const CFileChooser::Request& request, const wxString& extension, wxFileName& path);
 
     wxTreeListCtrl* m_available_tree = nullptr;
     wxTreeCtrl* m_group_tree = nullptr;

@@ -137,14 +137,9 @@ void CSettingManagerDlg::OnSaveGroup(wxCommandEvent&)
         CFileChooser::FileRequest(_("Choose a file"), current.GetName(), _("Settings Group(*.zvogrp)|*.zvogrp"),
                                   wxFD_SAVE | wxFD_OVERWRITE_PROMPT, CFileChooser::Extension::REPLACE);
     request.folder = current.GetPath(wxPATH_GET_VOLUME);
-    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
-    if (answer.result != wxID_OK)
+    wxFileName path;
+    if (!ChooseSaveFile(request, wxT("zvogrp"), path))
         return;
-    // A choice without a file name would put a hidden ".zvogrp" wherever the chooser stood.
-    wxFileName path(answer.path);
-    if (path.GetName().empty())
-        return;
-    path.SetExt(wxT("zvogrp"));
     const int result = m_group.WriteFile(path.GetFullPath(), true);
     SyncRootCategories();
     if (result != 0) {
