@@ -37,13 +37,8 @@ wxBEGIN_EVENT_TABLE(CDocPropDlg, CZvoDialog)
 bool CDocPropDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                          const wxSize& size, long style)
 {
-    m_info_tree = nullptr;
-    m_setting_panel = nullptr;
-    m_acquisition_text = nullptr;
-    m_audit_sheet = nullptr;
-    if (!CreateUnfitted(parent, id, caption, pos, size, style))
+    if (!CreateCentred(parent, id, caption, pos, size, style))
         return false;
-    Centre(wxBOTH);
     m_acquisition_text->Hide();
     SetupPropTree();
     return true;

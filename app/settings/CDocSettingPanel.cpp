@@ -20,10 +20,6 @@ wxBEGIN_EVENT_TABLE(CDocSettingPanel, wxPanel) wxEND_EVENT_TABLE()
 
 bool CDocSettingPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
-    m_author_text = nullptr;
-    m_aim_text = nullptr;
-    m_difficulty_spin = nullptr;
-    m_notes_text = nullptr;
     if (!wxPanel::Create(parent, id, pos, size, style, wxT("panel")))
         return false;
     CreateControls();

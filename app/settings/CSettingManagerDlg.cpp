@@ -94,12 +94,6 @@ CSettingManagerDlg::CSettingManagerDlg(CPlxDocument* document, const wxString& a
 bool CSettingManagerDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                 const wxSize& size, long style)
 {
-    m_available_tree = nullptr;
-    m_group_tree = nullptr;
-    m_aim_text = nullptr;
-    m_device_check = nullptr;
-    m_category_count = 1;
-    m_modified = false;
     // A group file named without a usable path is looked for where the Settings menu
     // looks for it.
     m_group.SetAppSupportFolder(m_app_support_folder);
