@@ -56,11 +56,6 @@ wxEND_EVENT_TABLE()
 
 bool CChPrefBarPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
-    p_units_settings = nullptr;
-    p_mode_list_settings = nullptr;
-    p_comp_settings = nullptr;
-    m_ch_type = KIND_ANALOG;
-    m_ch_id = -1;
     // The panel alone, created hidden: its controls come with the first Show.
     wxPanel::Show(false);
     return wxPanel::Create(parent, id, pos, size, style);
