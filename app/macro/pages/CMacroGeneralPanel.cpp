@@ -108,11 +108,8 @@ void CMacroGeneralPanel::LoadMacroObject(CMacroObject* step)
 
 void CMacroGeneralPanel::SaveMacroObject(CMacroObject* step)
 {
-    step->m_int_params.resize(2, 0);
-    step->m_int_params[0] = m_operation_choice->GetSelection();
-    step->m_int_params[1] = m_suffix_choice->GetSelection();
-    step->m_string_params.resize(1);
-    step->m_string_params[0] = m_text->GetValue();
+    step->m_int_params = {m_operation_choice->GetSelection(), m_suffix_choice->GetSelection()};
+    step->m_string_params = {m_text->GetValue()};
 }
 
 // clang-format off

@@ -5,6 +5,7 @@
 
 #include <wx/choice.h>
 #include <wx/intl.h>
+#include <wx/sizer.h>
 #include <wx/spinctrl.h>
 
 #include <algorithm>
@@ -50,6 +51,19 @@ void CMacroStepPage::SelectEntry(wxChoice* choice, int index)
 void CMacroStepPage::SetSpinValue(wxSpinCtrl* spin, int value)
 {
     spin->SetValue(std::clamp(value, spin->GetMin(), spin->GetMax()));
+}
+
+void CMacroStepPage::AddInRow(wxSizer* row, std::initializer_list<wxWindow*> controls)
+{
+    for (wxWindow* control : controls)
+        row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+}
+
+void CMacroStepPage::LayOutInRow(std::initializer_list<wxWindow*> controls)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    SetSizer(row);
+    AddInRow(row, controls);
 }
 
 void CMacroStepPage::LayOutShownControls()
