@@ -7,6 +7,7 @@
 #include "CQuestionBoxAnswer.h"
 #include "CThresholdCursors.h"
 #include "CZvoBaseChart.h"
+#include "MacroControlRow.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -186,16 +187,15 @@ void CEventPref::CreateEventRow(wxBoxSizer* column)
 {
     m_event_row = new wxBoxSizer(wxHORIZONTAL);
     column->Add(m_event_row, 0, wxALL, 5);
-    m_event_row->Add(new wxStaticText(this, wxID_STATIC, _("Current Event :")), 0, CENTRED, 5);
+    auto* label = new wxStaticText(this, wxID_STATIC, _("Current Event :"));
     m_event_selector = new wxComboBox(this, ID_EVENT_SELECTOR, wxEmptyString, wxDefaultPosition,
                                       wxSize(SELECTOR_WIDTH, -1), wxArrayString());
-    m_event_row->Add(m_event_selector, 0, CENTRED, 5);
     m_rename_button = new wxButton(this, ID_EVENT_RENAME, _("Rename"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     m_new_button = new wxButton(this, ID_EVENT_NEW, _("New"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     m_delete_button = new wxButton(this, ID_EVENT_DELETE, _("Delete"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     m_save_button = new wxButton(this, ID_EVENT_SAVE, _("Save"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    for (wxButton* button : {m_rename_button, m_new_button, m_delete_button, m_save_button})
-        m_event_row->Add(button, 0, CENTRED, 5);
+    macro_layout::AddInRow(m_event_row,
+                           {label, m_event_selector, m_rename_button, m_new_button, m_delete_button, m_save_button});
 }
 
 void CEventPref::CreateChannelRow(wxBoxSizer* column)

@@ -1,6 +1,7 @@
 #include "CMacroMessagePanel.h"
 
 #include "CMacroObject.h"
+#include "MacroControlRow.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -25,7 +26,7 @@ void CMacroMessagePanel::CreateControls()
     m_kind_choice = new wxChoice(this, ID_KIND, wxDefaultPosition, wxDefaultSize, 2, kinds);
     m_kind_choice->SetSelection(0);
     m_wait_check = new wxCheckBox(this, ID_WAIT, _("Wait until message is closed"));
-    AddInRow(row, {m_kind_choice, m_wait_check});
+    macro_layout::AddInRow(row, {m_kind_choice, m_wait_check});
     // Room for a few lines: the editor gives the page only the height it asks for.
     m_message = new wxTextCtrl(this, ID_MESSAGE, wxEmptyString, wxDefaultPosition, wxSize(-1, 120), wxTE_MULTILINE);
     column->Add(m_message, 1, wxEXPAND | wxALL, 5);

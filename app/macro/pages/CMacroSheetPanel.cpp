@@ -2,6 +2,7 @@
 
 #include "CMacroFileNames.h"
 #include "CMacroObject.h"
+#include "MacroControlRow.h"
 
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
@@ -33,7 +34,7 @@ void CMacroSheetPanel::CreateControls()
     FillSheets();
     m_sheet_choice->SetSelection(0);
     m_number = new wxSpinCtrl(this, ID_NUMBER, wxT("1"), wxDefaultPosition, wxSize(50, -1), wxSP_ARROW_KEYS, 1, 100, 1);
-    AddInRow(row, {m_operation_choice, m_sheet_choice, m_number});
+    macro_layout::AddInRow(row, {m_operation_choice, m_sheet_choice, m_number});
 }
 
 void CMacroSheetPanel::FillSheets()

@@ -1,6 +1,7 @@
 #include "CMacroStepPage.h"
 
 #include "CMacroFileNames.h"
+#include "MacroControlRow.h"
 #include "CStimulatorNames.h"
 
 #include <wx/choice.h>
@@ -53,17 +54,11 @@ void CMacroStepPage::SetSpinValue(wxSpinCtrl* spin, int value)
     spin->SetValue(std::clamp(value, spin->GetMin(), spin->GetMax()));
 }
 
-void CMacroStepPage::AddInRow(wxSizer* row, std::initializer_list<wxWindow*> controls)
-{
-    for (wxWindow* control : controls)
-        row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-}
-
 void CMacroStepPage::LayOutInRow(std::initializer_list<wxWindow*> controls)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     SetSizer(row);
-    AddInRow(row, controls);
+    macro_layout::AddInRow(row, controls);
 }
 
 void CMacroStepPage::LayOutShownControls()

@@ -11,7 +11,6 @@ class CMacroObject;
 struct CMacroFileNames;
 class CStimulatorNames;
 class wxChoice;
-class wxSizer;
 class wxSpinCtrl;
 
 // A command page shows the parameters of one step of its category and writes them back.
@@ -48,9 +47,7 @@ protected:
     static void SelectEntry(wxChoice* choice, int index);
     // Sets a stored value, brought to the nearer bound of the control's range.
     static void SetSpinValue(wxSpinCtrl* spin, int value);
-    // Adds the controls side by side to `row`, each centred vertically with a 5-pixel border.
-    static void AddInRow(wxSizer* row, std::initializer_list<wxWindow*> controls);
-    // Gives the page a row sizer holding `controls` as AddInRow places them.
+    // Gives the page a row sizer holding `controls` as macro_layout::AddInRow places them.
     void LayOutInRow(std::initializer_list<wxWindow*> controls);
     // After controls were shown or hidden: the page takes the size its shown controls
     // need, in the editor too, and lays them out.

@@ -2,6 +2,7 @@
 
 #include "AppResources.h"
 #include "CMacroObject.h"
+#include "MacroControlRow.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -26,7 +27,7 @@ void CMacroTextPanel::CreateControls()
     const wxString sources[] = {_("Custom"), _("From Sheet")};
     m_source_choice = new wxChoice(this, ID_SOURCE, wxDefaultPosition, wxDefaultSize, 2, sources);
     m_source_choice->SetSelection(0);
-    AddInRow(source_row, {m_source_choice});
+    macro_layout::AddInRow(source_row, {m_source_choice});
 
     m_text = new wxTextCtrl(this, ID_TEXT, wxEmptyString, wxDefaultPosition, wxSize(-1, 60), wxTE_MULTILINE);
     column->Add(m_text, 0, wxEXPAND | wxALL, 5);
@@ -44,7 +45,8 @@ void CMacroTextPanel::CreateControls()
     m_background_button = new wxButton(this, ID_BACKGROUND_COLOUR, wxEmptyString, wxDefaultPosition, wxSize(25, -1));
     m_background_colour.button = m_background_button;
     m_background_button->SetBackgroundColour(m_background_colour.fallback);
-    AddInRow(m_format_row, {m_style_choice, new wxStaticText(this, wxID_STATIC, _("size")), m_size,
+    macro_layout::AddInRow(m_format_row,
+                           {m_style_choice, new wxStaticText(this, wxID_STATIC, _("size")), m_size,
                             m_text_colour_button, new wxStaticText(this, ID_ANGLE_LABEL, _("Angle")), m_angle,
                             new wxStaticText(this, wxID_STATIC, _("background")), m_background_button});
 }

@@ -3,6 +3,7 @@
 #include "CMacroFileNames.h"
 #include "CMacroObject.h"
 #include "CStimulatorNames.h"
+#include "MacroControlRow.h"
 
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
@@ -49,7 +50,7 @@ void CmacroStimulatorPanel::CreateControls()
                                    -VALUE_LIMIT, VALUE_LIMIT, 0, 1);
     // The arrows step by whole units; typed values keep their fraction.
     m_value->SetDigits(3);
-    AddInRow(row, {m_stim_parameter_choice, m_update_choice, m_value});
+    macro_layout::AddInRow(row, {m_stim_parameter_choice, m_update_choice, m_value});
 
     m_settings_file_choice = new wxChoice(this, ID_SETTINGS_FILE);
     m_settings_file_choice->Append(_("Stimulator Setting File"));
