@@ -131,18 +131,22 @@ void CChannelChart::OnChar(wxKeyEvent& event)
 
 // ---- Labels and buttons of the bar.
 
+void CChannelChart::ShowBarMenu(wxMenu* menu)
+{
+    m_current_ch_id = GetId();
+    m_ch_fn_add = 0;
+    AppResources::ShowPopupMenu(this, *menu);
+    delete menu;
+}
+
 void CChannelChart::OnChangeFnClick(wxCommandEvent& event)
 {
     event.Skip();
     if (!m_p_display_channel || m_recording)
         return;
-    m_current_ch_id = GetId();
-    m_ch_fn_add = 0;
-    wxMenu* menu =
-        AppResources::CreateModeMenu(m_p_display_channel->m_comp_settings, m_p_display_channel->m_units_settings,
-                                     m_p_display_channel->Window().p_display_settings);
-    AppResources::ShowPopupMenu(this, *menu);
-    delete menu;
+    ShowBarMenu(AppResources::CreateModeMenu(m_p_display_channel->m_comp_settings,
+                                             m_p_display_channel->m_units_settings,
+                                             m_p_display_channel->Window().p_display_settings));
 }
 
 void CChannelChart::OnChButtonNewFnClick(wxCommandEvent&)
@@ -159,11 +163,7 @@ void CChannelChart::OnUnitClick(wxCommandEvent& event)
     event.Skip();
     if (!m_p_display_channel || m_recording)
         return;
-    m_current_ch_id = GetId();
-    m_ch_fn_add = 0;
-    wxMenu* menu = AppResources::CreateUnitsMenu(m_p_display_channel->IsInverted(), false);
-    AppResources::ShowPopupMenu(this, *menu);
-    delete menu;
+    ShowBarMenu(AppResources::CreateUnitsMenu(m_p_display_channel->IsInverted(), false));
 }
 
 void CChannelChart::OnCursorFnChanged(wxCommandEvent& event)
