@@ -27,8 +27,7 @@ void CMacroActionPanel::CreateControls()
 
 void CMacroActionPanel::LoadMacroObject(CMacroObject* step)
 {
-    if (!step->m_string_params.empty())
-        m_text->ChangeValue(step->m_string_params[0]);
+    ShowFirstText(*step, m_text);
     const std::vector<int32_t>& ints = step->m_int_params;
     wxCheckBox* const boxes[] = {m_enter, m_shift, m_ctrl};
     for (size_t k = 0; k < 3 && k < ints.size(); ++k)

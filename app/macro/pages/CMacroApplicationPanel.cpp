@@ -23,8 +23,7 @@ void CMacroApplicationPanel::CreateControls()
 
 void CMacroApplicationPanel::LoadMacroObject(CMacroObject* step)
 {
-    if (!step->m_string_params.empty())
-        m_target->ChangeValue(step->m_string_params[0]);
+    ShowFirstText(*step, m_target);
 }
 
 void CMacroApplicationPanel::SaveMacroObject(CMacroObject* step)

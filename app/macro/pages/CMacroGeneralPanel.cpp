@@ -101,8 +101,7 @@ void CMacroGeneralPanel::LoadMacroObject(CMacroObject* step)
     SelectEntry(m_operation_choice, ints.empty() ? 0 : ints[0]);
     if (ints.size() >= 2)
         SelectEntry(m_suffix_choice, ints[1]);
-    if (!step->m_string_params.empty())
-        m_text->ChangeValue(step->m_string_params[0]);
+    ShowFirstText(*step, m_text);
     UpdateGeneralChoice();
 }
 

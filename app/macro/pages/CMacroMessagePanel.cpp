@@ -39,8 +39,7 @@ void CMacroMessagePanel::LoadMacroObject(CMacroObject* step)
         SelectEntry(m_kind_choice, ints[0]);
         m_wait_check->SetValue(ints[1] != 0);
     }
-    if (!step->m_string_params.empty())
-        m_message->ChangeValue(step->m_string_params[0]);
+    ShowFirstText(*step, m_message);
 }
 
 void CMacroMessagePanel::SaveMacroObject(CMacroObject* step)

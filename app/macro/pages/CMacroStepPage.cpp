@@ -1,6 +1,7 @@
 #include "CMacroStepPage.h"
 
 #include "CMacroFileNames.h"
+#include "CMacroObject.h"
 #include "MacroControlRow.h"
 #include "CStimulatorNames.h"
 
@@ -8,6 +9,7 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
 
@@ -47,6 +49,12 @@ void CMacroStepPage::SelectEntry(wxChoice* choice, int index)
 {
     const bool listed = index >= 0 && index < static_cast<int>(choice->GetCount());
     choice->SetSelection(listed ? index : 0);
+}
+
+void CMacroStepPage::ShowFirstText(const CMacroObject& step, wxTextCtrl* field)
+{
+    if (!step.m_string_params.empty())
+        field->ChangeValue(step.m_string_params[0]);
 }
 
 void CMacroStepPage::SetSpinValue(wxSpinCtrl* spin, int value)

@@ -12,6 +12,7 @@ struct CMacroFileNames;
 class CStimulatorNames;
 class wxChoice;
 class wxSpinCtrl;
+class wxTextCtrl;
 
 // A command page shows the parameters of one step of its category and writes them back.
 // It keeps no copy of the step: between two loads its controls are its whole state, so a
@@ -45,6 +46,8 @@ protected:
     // Selects entry `index`; an index the choice does not hold (a damaged or newer step)
     // shows its first entry.
     static void SelectEntry(wxChoice* choice, int index);
+    // Shows the step's first text (S0) in the field; a step without one leaves the field.
+    static void ShowFirstText(const CMacroObject& step, wxTextCtrl* field);
     // Sets a stored value, brought to the nearer bound of the control's range.
     static void SetSpinValue(wxSpinCtrl* spin, int value);
     // Gives the page a row sizer holding `controls` as macro_layout::AddInRow places them.
