@@ -14,8 +14,8 @@
 #include "CMacroWaitPanel.h"
 #include "CPlxDocument.h"
 #include "CQuestionBoxAnswer.h"
-#include "MacroControlRow.h"
 #include "CmacroStimulatorPanel.h"
+#include "MacroControlRow.h"
 #include "cmacroconditionalpanel.h"
 
 #include <wx/button.h>

@@ -57,6 +57,20 @@ void CMacroStepPage::ShowFirstText(const CMacroObject& step, wxTextCtrl* field)
         field->ChangeValue(step.m_string_params[0]);
 }
 
+void CMacroStepPage::ShowParameterOperation(const std::vector<int32_t>& ints, size_t first, wxChoice* parameter,
+                                            wxChoice* operation, wxSpinCtrl* value)
+{
+    int shown_parameter = 0;
+    int shown_value = 0;
+    if (ints.size() >= first + 3) {
+        shown_parameter = ints[first];
+        SelectEntry(operation, ints[first + 1]);
+        shown_value = ints[first + 2];
+    }
+    SelectEntry(parameter, shown_parameter);
+    SetSpinValue(value, shown_value);
+}
+
 void CMacroStepPage::SetSpinValue(wxSpinCtrl* spin, int value)
 {
     spin->SetValue(std::clamp(value, spin->GetMin(), spin->GetMax()));

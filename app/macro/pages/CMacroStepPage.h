@@ -5,7 +5,10 @@
 
 #include <wx/arrstr.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 class CMacroObject;
 struct CMacroFileNames;
@@ -48,6 +51,10 @@ protected:
     static void SelectEntry(wxChoice* choice, int index);
     // Shows the step's first text (S0) in the field; a step without one leaves the field.
     static void ShowFirstText(const CMacroObject& step, wxTextCtrl* field);
+    // A user parameter, an operation on it and a value stored at ints[first] on: a step too
+    // short for all three shows the first parameter and 0, and leaves the operation.
+    static void ShowParameterOperation(const std::vector<int32_t>& ints, size_t first, wxChoice* parameter,
+                                       wxChoice* operation, wxSpinCtrl* value);
     // Sets a stored value, brought to the nearer bound of the control's range.
     static void SetSpinValue(wxSpinCtrl* spin, int value);
     // Gives the page a row sizer holding `controls` as macro_layout::AddInRow places them.

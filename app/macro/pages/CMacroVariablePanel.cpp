@@ -26,16 +26,7 @@ void CMacroVariablePanel::CreateControls()
 
 void CMacroVariablePanel::LoadMacroObject(CMacroObject* step)
 {
-    const std::vector<int32_t>& ints = step->m_int_params;
-    int parameter = 0;
-    int value = 0;
-    if (ints.size() >= 3) {
-        parameter = ints[0];
-        SelectEntry(m_update_choice, ints[1]);
-        value = ints[2];
-    }
-    SelectEntry(m_parameter_choice, parameter);
-    SetSpinValue(m_value, value);
+    ShowParameterOperation(step->m_int_params, 0, m_parameter_choice, m_update_choice, m_value);
 }
 
 void CMacroVariablePanel::SaveMacroObject(CMacroObject* step)

@@ -46,15 +46,7 @@ void cmacroconditionalpanel::LoadMacroObject(CMacroObject* step)
 {
     const std::vector<int32_t>& ints = step->m_int_params;
     m_comparison_choice->SetSelection(0);
-    int parameter = 0;
-    int value = 0;
-    if (ints.size() >= 4) {
-        parameter = ints[1];
-        SelectEntry(m_comparison_choice, ints[2]);
-        value = ints[3];
-    }
-    SelectEntry(m_parameter_choice, parameter);
-    SetSpinValue(m_value, value);
+    ShowParameterOperation(ints, 1, m_parameter_choice, m_comparison_choice, m_value);
     SelectEntry(m_if_choice, ints.size() >= 2 ? ints[0] : 0);
     CondChoiceSelected();
 }
