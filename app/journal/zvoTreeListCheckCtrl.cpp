@@ -45,12 +45,6 @@ wxString YesNo(bool on)
 
 } // namespace
 
-// Nothing of its own: the owner handles activation and asks the control.
-// clang-format off
-wxBEGIN_EVENT_TABLE(zvoTreeListCheckCtrl, wxTreeListCtrl)
-wxEND_EVENT_TABLE();
-// clang-format on
-
 zvoTreeListCheckCtrl::zvoTreeListCheckCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                            long style)
 {

@@ -45,5 +45,4 @@ private:
     void ShowState(const wxTreeListItem& item, bool on);
 
     wxDECLARE_DYNAMIC_CLASS(zvoTreeListCheckCtrl);
-    wxDECLARE_EVENT_TABLE();
 };

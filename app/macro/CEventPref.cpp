@@ -5,8 +5,9 @@
 #include "CDisplayChannel.h"
 #include "CMacroSetupDialog.h"
 #include "CQuestionBoxAnswer.h"
-#include "CThresholdLevel.h"
+#include "CThresholdCursors.h"
 #include "CZvoBaseChart.h"
+#include "MacroControlRow.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -186,16 +187,15 @@ void CEventPref::CreateEventRow(wxBoxSizer* column)
 {
     m_event_row = new wxBoxSizer(wxHORIZONTAL);
     column->Add(m_event_row, 0, wxALL, 5);
-    m_event_row->Add(new wxStaticText(this, wxID_STATIC, _("Current Event :")), 0, CENTRED, 5);
+    auto* label = new wxStaticText(this, wxID_STATIC, _("Current Event :"));
     m_event_selector = new wxComboBox(this, ID_EVENT_SELECTOR, wxEmptyString, wxDefaultPosition,
                                       wxSize(SELECTOR_WIDTH, -1), wxArrayString());
-    m_event_row->Add(m_event_selector, 0, CENTRED, 5);
     m_rename_button = new wxButton(this, ID_EVENT_RENAME, _("Rename"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     m_new_button = new wxButton(this, ID_EVENT_NEW, _("New"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     m_delete_button = new wxButton(this, ID_EVENT_DELETE, _("Delete"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     m_save_button = new wxButton(this, ID_EVENT_SAVE, _("Save"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    for (wxButton* button : {m_rename_button, m_new_button, m_delete_button, m_save_button})
-        m_event_row->Add(button, 0, CENTRED, 5);
+    macro_layout::AddInRow(m_event_row,
+                           {label, m_event_selector, m_rename_button, m_new_button, m_delete_button, m_save_button});
 }
 
 void CEventPref::CreateChannelRow(wxBoxSizer* column)
@@ -545,12 +545,7 @@ void CEventPref::UpdateCursors()
     if (IsChannelTrigger(m_trigger_type->GetSelection()) && m_display_channel) {
         const double ymin = static_cast<float>(m_display_channel->GetYMin());
         const double ymax = static_cast<float>(m_display_channel->GetYMax());
-        float high = 0;
-        float low = 0;
-        // A channel whose range has no height has no levels: the cursors stay.
-        if (CThresholdLevel::ToLevel(m_value1->ExactValue(), ymin, ymax, high) &&
-            CThresholdLevel::ToLevel(m_value2->ExactValue(), ymin, ymax, low))
-            m_chart->SetCursors(high, low);
+        CThresholdCursors::Place(*m_chart, m_value1->ExactValue(), m_value2->ExactValue(), ymin, ymax);
         if (!m_chart->IsShown() && m_advanced_panel->IsShown()) {
             m_chart->Show();
             Layout();
@@ -631,22 +626,15 @@ void CEventPref::OnCursorsChange(wxCommandEvent&)
 {
     if (!m_display_channel)
         return;
-    int mode = 0;
-    int points = 0;
-    std::vector<float> levels;
-    m_chart->GetCursorLocations(mode, levels, points);
-    if (levels.size() < 2)
-        return;
     const double ymin = static_cast<float>(m_display_channel->GetYMin());
     const double ymax = static_cast<float>(m_display_channel->GetYMax());
-    double first = 0;
-    double second = 0;
-    if (!CThresholdLevel::ToValue(levels[0], ymin, ymax, first) ||
-        !CThresholdLevel::ToValue(levels[1], ymin, ymax, second))
+    double high = 0;
+    double low = 0;
+    if (!CThresholdCursors::Read(*m_chart, ymin, ymax, high, low))
         return;
-    m_value1->SetExactValue(std::max(first, second));
-    m_value2->SetExactValue(std::min(first, second));
-    m_simple_threshold->SetExactValue(std::max(first, second));
+    m_value1->SetExactValue(high);
+    m_value2->SetExactValue(low);
+    m_simple_threshold->SetExactValue(high);
 }
 
 void CEventPref::OnSpinctrlUpdated(wxSpinDoubleEvent&)

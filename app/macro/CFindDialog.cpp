@@ -3,7 +3,7 @@
 #include "CDisplayChannel.h"
 #include "CFileChooser.h"
 #include "CPlxDocument.h"
-#include "CThresholdLevel.h"
+#include "CThresholdCursors.h"
 #include "CZvoBaseChart.h"
 #include "ZvoErrorCodes.h"
 
@@ -608,32 +608,19 @@ void CFindDialog::LoadChannel(int k)
 
 void CFindDialog::PlaceChartCursors(int k)
 {
-    Cursor& c = m_cursor[k];
-    float high = 0;
-    float low = 0;
-    // A channel whose scale has no height has no levels: the cursors stay.
-    if (CThresholdLevel::ToLevel(c.high->GetValue(), c.ymin, c.ymax, high) &&
-        CThresholdLevel::ToLevel(c.low->GetValue(), c.ymin, c.ymax, low))
-        c.chart->SetCursors(high, low);
+    const Cursor& c = m_cursor[k];
+    CThresholdCursors::Place(*c.chart, c.high->GetValue(), c.low->GetValue(), c.ymin, c.ymax);
 }
 
 void CFindDialog::ReadChartCursors(int k)
 {
-    Cursor& c = m_cursor[k];
-    int mode = 0;
-    int points = 0;
-    std::vector<float> levels;
-    c.chart->GetCursorLocations(mode, levels, points);
-    if (levels.size() < 2)
+    const Cursor& c = m_cursor[k];
+    double high = 0;
+    double low = 0;
+    if (!CThresholdCursors::Read(*c.chart, c.ymin, c.ymax, high, low))
         return;
-    double first = 0;
-    double second = 0;
-    if (!CThresholdLevel::ToValue(levels[0], c.ymin, c.ymax, first) ||
-        !CThresholdLevel::ToValue(levels[1], c.ymin, c.ymax, second))
-        return;
-    // The lines may cross: the higher one is the high threshold.
-    c.high->SetValue(std::max(first, second));
-    c.low->SetValue(std::min(first, second));
+    c.high->SetValue(high);
+    c.low->SetValue(low);
 }
 
 // ---- Handlers.

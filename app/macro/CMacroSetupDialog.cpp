@@ -15,6 +15,7 @@
 #include "CPlxDocument.h"
 #include "CQuestionBoxAnswer.h"
 #include "CmacroStimulatorPanel.h"
+#include "MacroControlRow.h"
 #include "cmacroconditionalpanel.h"
 
 #include <wx/button.h>
@@ -110,17 +111,16 @@ void CMacroSetupDialog::CreateTopRow(wxBoxSizer* column)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     column->Add(row, 0, wxEXPAND | wxALL, 5);
-    row->Add(new wxStaticText(this, wxID_STATIC, _("Current Macro:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    auto* label = new wxStaticText(this, wxID_STATIC, _("Current Macro:"));
     m_macro_combo = new wxComboBox(this, ID_MACRO_COMBO, wxEmptyString, wxDefaultPosition, wxSize(200, -1), 0, nullptr,
                                    wxCB_DROPDOWN);
-    row->Add(m_macro_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_new_button = FitButton(this, ID_NEW, _("New"));
     m_rename_button = FitButton(this, ID_RENAME, _("Rename"));
     m_delete_button = FitButton(this, ID_DELETE, _("Delete"));
     m_import_button = FitButton(this, ID_IMPORT, _("Import"));
     m_export_button = FitButton(this, ID_EXPORT, _("Export"));
-    for (wxButton* button : {m_new_button, m_rename_button, m_delete_button, m_import_button, m_export_button})
-        row->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    macro_layout::AddInRow(
+        row, {label, m_macro_combo, m_new_button, m_rename_button, m_delete_button, m_import_button, m_export_button});
     row->Add(5, 5, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 
@@ -133,9 +133,8 @@ void CMacroSetupDialog::CreateFileRow(wxBoxSizer* column)
     m_delete_sheet_button = new wxButton(this, ID_DELETE_SHEET, _("Delete Sheet"));
     m_import_stim_button = new wxButton(this, ID_IMPORT_STIM, _("Import Stim Files"));
     m_delete_stim_button = new wxButton(this, ID_DELETE_STIM, _("Delete Stim Files"));
-    for (wxButton* button : {m_manage_media_button, m_import_sheet_button, m_delete_sheet_button, m_import_stim_button,
-                             m_delete_stim_button})
-        row->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    macro_layout::AddInRow(row, {m_manage_media_button, m_import_sheet_button, m_delete_sheet_button,
+                                 m_import_stim_button, m_delete_stim_button});
 }
 
 void CMacroSetupDialog::CreateLeftPane()
@@ -192,8 +191,7 @@ void CMacroSetupDialog::CreateRightPane()
     m_update_button = PictureButton(m_right_panel, ID_UPDATE, _("Update"), check_16_xpm);
     m_remove_button = PictureButton(m_right_panel, ID_REMOVE, _("Remove"), delete_16_xpm);
     m_add_button = PictureButton(m_right_panel, ID_ADD, _("Add"), add_16_xpm);
-    for (wxButton* button : {m_update_button, m_remove_button, m_add_button})
-        button_row->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    macro_layout::AddInRow(button_row, {m_update_button, m_remove_button, m_add_button});
 
     m_help_window = new wxHtmlWindow(m_right_panel, ID_HELP_WINDOW, wxDefaultPosition, wxSize(200, 150),
                                      wxHW_SCROLLBAR_AUTO | wxSUNKEN_BORDER, wxT("htmlWindow"));

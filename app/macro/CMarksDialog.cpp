@@ -6,6 +6,7 @@
 #include "CMarksGridTable.h"
 #include "CMarksHtml.h"
 #include "CPresetMark.h"
+#include "MacroControlRow.h"
 #include "CTraceLog.h"
 
 #include <wx/button.h>
@@ -147,8 +148,7 @@ void CMarksDialog::CreateMarksPage()
     m_goto_button = new wxButton(page, ID_MARK_GOTO, _("Go To Mark"));
     m_export_button = new wxButton(page, ID_MARK_EXPORT, _("Export"));
     m_marks_print_button = new wxButton(page, ID_PRINT, _("Print"));
-    for (wxButton* button : {m_mark_delete_button, m_goto_button, m_export_button, m_marks_print_button})
-        buttons->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    macro_layout::AddInRow(buttons, {m_mark_delete_button, m_goto_button, m_export_button, m_marks_print_button});
     m_notebook->AddPage(page, _("Marks"));
 }
 
@@ -169,8 +169,7 @@ void CMarksDialog::CreatePresetPage()
     m_preset_add_button = new wxButton(page, ID_PRESET_ADD, _("Add"));
     m_preset_delete_button = new wxButton(page, ID_PRESET_DELETE, _("Delete"));
     m_preset_print_button = new wxButton(page, ID_PRINT, _("Print"));
-    for (wxButton* button : {m_preset_add_button, m_preset_delete_button, m_preset_print_button})
-        row->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    macro_layout::AddInRow(row, {m_preset_add_button, m_preset_delete_button, m_preset_print_button});
     m_preset_grid = new wxGrid(page, ID_PRESET_GRID, wxDefaultPosition, wxSize(600, 300));
     m_preset_grid->CreateGrid(0, 2);
     m_preset_grid->SetColLabelValue(PRESET_TEXT_COLUMN, _("Preset Mark Text"));

@@ -33,6 +33,21 @@ CAdvancedUnitsConversionDialog::CAdvancedUnitsConversionDialog(wxWindow* parent,
     Create(parent, id, caption, pos, size, style);
 }
 
+wxStaticText* CAdvancedUnitsConversionDialog::AddValueRow(wxSizer* grid, const wxString& label, int raw_id,
+                                                          int units_id, wxSpinCtrlDouble*& raw,
+                                                          wxSpinCtrlDouble*& units)
+{
+    const int cell = wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL;
+    auto* text = new wxStaticText(this, ID_ADV_UNITS_MEAN_LABEL, label);
+    grid->Add(text, 0, cell, 5);
+    raw = NewValueBox(raw_id);
+    grid->Add(raw, 0, cell, 5);
+    grid->Add(new wxStaticText(this, wxID_STATIC, _("=>")), 0, cell, 5);
+    units = NewValueBox(units_id);
+    grid->Add(units, 0, cell, 5);
+    return text;
+}
+
 void CAdvancedUnitsConversionDialog::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -53,21 +68,10 @@ void CAdvancedUnitsConversionDialog::CreateControls()
 
     auto* grid = new wxFlexGridSizer(2, 4, 0, 0);
     top->Add(grid, 0, wxALL, 5);
-    const int cell = wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL;
-    m_left_label = new wxStaticText(this, ID_ADV_UNITS_MEAN_LABEL, _("Mean Value between left 2 cursors:"));
-    grid->Add(m_left_label, 0, cell, 5);
-    m_left_raw_spin = NewValueBox(ID_ADV_UNITS_LEFT_RAW_SPINCTRL);
-    grid->Add(m_left_raw_spin, 0, cell, 5);
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("=>")), 0, cell, 5);
-    m_left_units_spin = NewValueBox(ID_ADV_UNITS_LEFT_UNITS_SPINCTRL);
-    grid->Add(m_left_units_spin, 0, cell, 5);
-    m_right_label = new wxStaticText(this, ID_ADV_UNITS_MEAN_LABEL, _("Mean Value between right 2 cursors:"));
-    grid->Add(m_right_label, 0, cell, 5);
-    m_right_raw_spin = NewValueBox(ID_ADV_UNITS_RIGHT_RAW_SPINCTRL);
-    grid->Add(m_right_raw_spin, 0, cell, 5);
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("=>")), 0, cell, 5);
-    m_right_units_spin = NewValueBox(ID_ADV_UNITS_RIGHT_UNITS_SPINCTRL);
-    grid->Add(m_right_units_spin, 0, cell, 5);
+    m_left_label = AddValueRow(grid, _("Mean Value between left 2 cursors:"), ID_ADV_UNITS_LEFT_RAW_SPINCTRL,
+                               ID_ADV_UNITS_LEFT_UNITS_SPINCTRL, m_left_raw_spin, m_left_units_spin);
+    m_right_label = AddValueRow(grid, _("Mean Value between right 2 cursors:"), ID_ADV_UNITS_RIGHT_RAW_SPINCTRL,
+                                ID_ADV_UNITS_RIGHT_UNITS_SPINCTRL, m_right_raw_spin, m_right_units_spin);
 
     auto* name_row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(name_row, 0, wxGROW | wxLEFT | wxRIGHT | wxBOTTOM, 5);

@@ -14,6 +14,7 @@ class CChannelUnitsSettings;
 class CDisplayChannel;
 class CZvoBaseChart;
 class wxCheckBox;
+class wxSizer;
 class wxSpinCtrlDouble;
 class wxStaticText;
 class wxTextCtrl;
@@ -102,6 +103,9 @@ public:
 
 private:
     wxSpinCtrlDouble* NewValueBox(int id);
+    // One row of the value grid: its label, the raw-value box, "=>" and the unit-value box.
+    wxStaticText* AddValueRow(wxSizer* grid, const wxString& label, int raw_id, int units_id, wxSpinCtrlDouble*& raw,
+                              wxSpinCtrlDouble*& units);
     static void SetBox(wxSpinCtrlDouble* box, double value);
     static double GetBox(const wxSpinCtrlDouble* box);
     // The mean of the displayed values at points first to last - 1; 0 for no points.

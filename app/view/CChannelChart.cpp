@@ -64,20 +64,7 @@ CChannelChart::CChannelChart(int host_type, CPlxDocument* document, wxWindow* pa
 
 bool CChannelChart::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
-    m_fn_grid = nullptr;
-    m_channel_bar = nullptr;
-    m_title_text = nullptr;
-    m_y_axis = nullptr;
-    m_ch_graph = nullptr;
-    m_chart = nullptr;
-    m_scope_chart = nullptr;
-    m_p_display_channel = nullptr;
-    m_p_second_channel = nullptr;
-    m_units_text = nullptr;
-    m_new_fn_button = nullptr;
-    m_mode_text = nullptr;
-    m_title_height = 16;
-    m_recording = false;
+    // The strip's parts start empty by their member defaults; the controls fill them in.
     m_current_ch_id = id;
     wxPanel::Create(parent, id, pos, size, style, wxT("panel"));
     CreateControls();

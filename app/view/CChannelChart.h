@@ -159,6 +159,12 @@ private:
     void RepaintChart(bool panel_paints);
     // The chart's whole repaint kept for the panel.
     void KeepWholeChart();
+    // A menu of a bar label, taken and popped up for this strip, which becomes the one the
+    // commands are for.
+    void ShowBarMenu(wxMenu* menu);
+    // A scale command: change(channel) on the strip's display channel, then the axis
+    // labels; nothing without a channel.
+    template <class Change> void ChangeScale(Change change);
 
     bool m_chart_kept = false;
     // More than the cursors changed since the kept repaint was asked for.

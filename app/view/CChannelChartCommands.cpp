@@ -131,18 +131,22 @@ void CChannelChart::OnChar(wxKeyEvent& event)
 
 // ---- Labels and buttons of the bar.
 
+void CChannelChart::ShowBarMenu(wxMenu* menu)
+{
+    m_current_ch_id = GetId();
+    m_ch_fn_add = 0;
+    AppResources::ShowPopupMenu(this, *menu);
+    delete menu;
+}
+
 void CChannelChart::OnChangeFnClick(wxCommandEvent& event)
 {
     event.Skip();
     if (!m_p_display_channel || m_recording)
         return;
-    m_current_ch_id = GetId();
-    m_ch_fn_add = 0;
-    wxMenu* menu =
-        AppResources::CreateModeMenu(m_p_display_channel->m_comp_settings, m_p_display_channel->m_units_settings,
-                                     m_p_display_channel->Window().p_display_settings);
-    AppResources::ShowPopupMenu(this, *menu);
-    delete menu;
+    ShowBarMenu(AppResources::CreateModeMenu(m_p_display_channel->m_comp_settings,
+                                             m_p_display_channel->m_units_settings,
+                                             m_p_display_channel->Window().p_display_settings));
 }
 
 void CChannelChart::OnChButtonNewFnClick(wxCommandEvent&)
@@ -159,11 +163,7 @@ void CChannelChart::OnUnitClick(wxCommandEvent& event)
     event.Skip();
     if (!m_p_display_channel || m_recording)
         return;
-    m_current_ch_id = GetId();
-    m_ch_fn_add = 0;
-    wxMenu* menu = AppResources::CreateUnitsMenu(m_p_display_channel->IsInverted(), false);
-    AppResources::ShowPopupMenu(this, *menu);
-    delete menu;
+    ShowBarMenu(AppResources::CreateUnitsMenu(m_p_display_channel->IsInverted(), false));
 }
 
 void CChannelChart::OnCursorFnChanged(wxCommandEvent& event)
@@ -216,6 +216,14 @@ void CChannelChart::OnChangeColor(wxCommandEvent&)
 
 // ---- Scale.
 
+template <class Change> void CChannelChart::ChangeScale(Change change)
+{
+    if (!m_p_display_channel)
+        return;
+    change(*m_p_display_channel);
+    UpdateYAxisLabels();
+}
+
 void CChannelChart::OnChButtonAutoscaleClick(wxCommandEvent& event)
 {
     // With Control held the host autoscales every channel instead (the main recording
@@ -225,37 +233,25 @@ void CChannelChart::OnChButtonAutoscaleClick(wxCommandEvent& event)
         return;
     }
     m_current_ch_id = GetId();
-    if (!m_p_display_channel)
-        return;
-    m_p_display_channel->AutoScale(m_recording);
-    UpdateYAxisLabels();
+    ChangeScale([this](CDisplayChannel& channel) { channel.AutoScale(m_recording); });
 }
 
 void CChannelChart::OnAutoscaleBetweenCursors(wxCommandEvent&)
 {
     m_current_ch_id = GetId();
-    if (!m_p_display_channel)
-        return;
-    m_p_display_channel->AutoScaleBetweenCursors(m_recording);
-    UpdateYAxisLabels();
+    ChangeScale([this](CDisplayChannel& channel) { channel.AutoScaleBetweenCursors(m_recording); });
 }
 
 void CChannelChart::OnChButtonZoominClick(wxCommandEvent&)
 {
     m_current_ch_id = GetId();
-    if (!m_p_display_channel)
-        return;
-    m_p_display_channel->ZoomIn();
-    UpdateYAxisLabels();
+    ChangeScale([](CDisplayChannel& channel) { channel.ZoomIn(); });
 }
 
 void CChannelChart::OnChButtonZoomoutClick(wxCommandEvent&)
 {
     m_current_ch_id = GetId();
-    if (!m_p_display_channel)
-        return;
-    m_p_display_channel->ZoomOut();
-    UpdateYAxisLabels();
+    ChangeScale([](CDisplayChannel& channel) { channel.ZoomOut(); });
 }
 
 void CChannelChart::OnChSetScale(wxCommandEvent&)
@@ -268,18 +264,12 @@ void CChannelChart::OnChSetScale(wxCommandEvent&)
 
 void CChannelChart::OnChPreferedScale(wxCommandEvent&)
 {
-    if (!m_p_display_channel)
-        return;
-    m_p_display_channel->SetPreferedScale();
-    UpdateYAxisLabels();
+    ChangeScale([](CDisplayChannel& channel) { channel.SetPreferedScale(); });
 }
 
 void CChannelChart::OnAxisScaleChanged(wxCommandEvent&)
 {
-    if (!m_p_display_channel)
-        return;
-    m_p_display_channel->SetScale(m_y_axis->m_max, m_y_axis->m_min);
-    UpdateYAxisLabels();
+    ChangeScale([this](CDisplayChannel& channel) { channel.SetScale(m_y_axis->m_max, m_y_axis->m_min); });
 }
 
 void CChannelChart::OnOffsetChange(wxCommandEvent&)

@@ -11,11 +11,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CGoToTimeDialog, CZvoDialog);
 
-wxBEGIN_EVENT_TABLE(CGoToTimeDialog, CZvoDialog) wxEND_EVENT_TABLE()
-
-    CGoToTimeDialog::CGoToTimeDialog()
-{
-}
+CGoToTimeDialog::CGoToTimeDialog() = default;
 
 CGoToTimeDialog::CGoToTimeDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                  const wxSize& size, long style)

@@ -14,7 +14,6 @@ class wxTextCtrl;
 class CGoToTimeDialog : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CGoToTimeDialog);
-    wxDECLARE_EVENT_TABLE();
 
 public:
     enum

@@ -13,6 +13,7 @@
 
 class CChannelChart;
 class CChannelUnitsSettings;
+class CDataModule;
 class CMainWinChView;
 class CPlxDocument;
 class CDisplayChannel;
@@ -140,8 +141,22 @@ private:
     Dspl_Channel_info* CurrentEntry() const;
     // The mapped index of the current strip's display channel; -1 without one.
     int CurrentStripChannel() const;
+    // The document takes the current strip's channel as the selected one; the event goes on
+    // to the main frame.
+    void HandOverCurrentChannel(wxCommandEvent& event);
+    // A document whose file holds recorded time: the artifact commands need one.
+    bool HasRecordedData() const;
+    // Adds or deletes (`change`) the artifact region of the current strip's channel and
+    // redraws the strip.
+    void ChangeStripArtifactRegion(int (CDataModule::*change)(int), wxCommandEvent& event);
     // The shared cursors as strip 0's chart reads them; -1 where it reads none.
     void GetCommandCursors(long& first, long& second);
+    // The current strip's display channel when it has units settings to calibrate; null
+    // without a document or such a channel.
+    CDisplayChannel* CalibratedStripChannel() const;
+    // The command cursors a calibration reads its points at; both -1 for a file without
+    // recorded time.
+    void GetCalibrationCursors(long& first, long& second);
     // Hands a calibrated record to the document; a refusal is shown and gives false.
     bool ApplyCalibration(const CChannelUnitsSettings& units, const CDisplayChannel& channel, long cursor1,
                           long cursor2, bool all_blocks, bool new_data);

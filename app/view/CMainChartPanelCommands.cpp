@@ -258,50 +258,59 @@ void CMainChartPanel::OnInvert(wxCommandEvent&)
 
 // ---- Calibration ----------------------------------------------------------------------------
 
-void CMainChartPanel::OnUnitsSimple(wxCommandEvent& event)
+CDisplayChannel* CMainChartPanel::CalibratedStripChannel() const
 {
     Dspl_Channel_info* entry = CurrentEntry();
     if (!m_document || !entry || !entry->m_p_dspl_channel || !entry->m_p_dspl_channel->m_units_settings)
+        return nullptr;
+    return entry->m_p_dspl_channel;
+}
+
+void CMainChartPanel::GetCalibrationCursors(long& first, long& second)
+{
+    GetCommandCursors(first, second);
+    if (!HasRecordedData())
+        first = second = -1;
+}
+
+void CMainChartPanel::OnUnitsSimple(wxCommandEvent& event)
+{
+    CDisplayChannel* const channel = CalibratedStripChannel();
+    if (!channel)
         return;
-    CDisplayChannel& channel = *entry->m_p_dspl_channel;
     long c1 = -1, c2 = -1;
-    GetCommandCursors(c1, c2);
-    if (m_document->GetTotalTimeInFile() == 0)
-        c1 = c2 = -1;
-    CChannelUnitsSettings units = *channel.m_units_settings;
-    CSimpleUnitsDlg dialog(this, &channel, c1, c2, CSimpleUnitsDlg::ID_CSIMPLEUNITSDLG, _("Simple Units Conversion"),
+    GetCalibrationCursors(c1, c2);
+    CChannelUnitsSettings units = *channel->m_units_settings;
+    CSimpleUnitsDlg dialog(this, channel, c1, c2, CSimpleUnitsDlg::ID_CSIMPLEUNITSDLG, _("Simple Units Conversion"),
                            wxDefaultPosition, wxSize(400, 300), PANEL_COMMAND_DIALOG_STYLE);
     if (dialog.ShowModal() != wxID_OK)
         return;
     dialog.ReadDataFromDialog(false);
     units.SetSlopeOffset(dialog.GetSlope(), dialog.GetOffset(), dialog.GetUnits());
-    if (!ApplyCalibration(units, channel, c1, c2, dialog.IsApplyToAllBlocks(), dialog.IsApplyToNewData()))
+    if (!ApplyCalibration(units, *channel, c1, c2, dialog.IsApplyToAllBlocks(), dialog.IsApplyToNewData()))
         return;
-    OnCalibrationApplied(channel);
+    OnCalibrationApplied(*channel);
     event.Skip();
 }
 
 void CMainChartPanel::OnUnitsAdvanced(wxCommandEvent&)
 {
-    Dspl_Channel_info* entry = CurrentEntry();
-    if (!m_document || !entry || !entry->m_p_dspl_channel || !entry->m_p_dspl_channel->m_units_settings)
+    CDisplayChannel* const channel = CalibratedStripChannel();
+    if (!channel)
         return;
-    CDisplayChannel& channel = *entry->m_p_dspl_channel;
     long c1 = -1, c2 = -1;
-    GetCommandCursors(c1, c2);
-    if (m_document->GetTotalTimeInFile() == 0)
-        c1 = c2 = -1;
-    CChannelUnitsSettings units = *channel.m_units_settings;
+    GetCalibrationCursors(c1, c2);
+    CChannelUnitsSettings units = *channel->m_units_settings;
     CAdvancedUnitsConversionDialog dialog(this, CAdvancedUnitsConversionDialog::ID_CADVANCEDUNITSCONVERSIONDIALOG,
                                           _("Advanced Units Conversion Dialog"), wxDefaultPosition, wxSize(400, 300),
                                           PANEL_COMMAND_DIALOG_STYLE);
-    dialog.SetDialogParameters(&channel, c1, c2);
+    dialog.SetDialogParameters(channel, c1, c2);
     if (dialog.ShowModal() != wxID_OK)
         return;
     dialog.UpdateDisplayChannelFromDialog(units);
-    if (ApplyCalibration(units, channel, c1, c2, dialog.m_all_blocks_checkbox->GetValue(),
+    if (ApplyCalibration(units, *channel, c1, c2, dialog.m_all_blocks_checkbox->GetValue(),
                          dialog.m_next_block_checkbox->GetValue()))
-        OnCalibrationApplied(channel);
+        OnCalibrationApplied(*channel);
 }
 
 void CMainChartPanel::OnOffsetChannel(wxCommandEvent&)
@@ -321,11 +330,10 @@ void CMainChartPanel::OnOffsetChannel(wxCommandEvent&)
 
 void CMainChartPanel::OnUnitsOffAllBlocks(wxCommandEvent&)
 {
-    Dspl_Channel_info* entry = CurrentEntry();
-    if (!m_document || !entry || !entry->m_p_dspl_channel || !entry->m_p_dspl_channel->m_units_settings)
+    CDisplayChannel* const channel = CalibratedStripChannel();
+    if (!channel)
         return;
-    CDisplayChannel& channel = *entry->m_p_dspl_channel;
-    CChannelUnitsSettings units = *channel.m_units_settings;
+    CChannelUnitsSettings units = *channel->m_units_settings;
     wxString plain = units.m_default_units;
     units.m_units = plain.Trim(false);
     // Back to raw values through the old line; a slope of 0 has no inverse, so the range
@@ -340,8 +348,8 @@ void CMainChartPanel::OnUnitsOffAllBlocks(wxCommandEvent&)
     }
     units.m_slope = 1.0;
     units.m_offset = 0.0;
-    if (ApplyCalibration(units, channel, -1, -1, true, true))
-        OnCalibrationApplied(channel);
+    if (ApplyCalibration(units, *channel, -1, -1, true, true))
+        OnCalibrationApplied(*channel);
 }
 
 // ---- Input modes ----------------------------------------------------------------------------
@@ -379,47 +387,54 @@ void CMainChartPanel::OnCustomInputMode(wxCommandEvent&)
 
 // ---- Hand-over to the main frame ------------------------------------------------------------
 
-void CMainChartPanel::OnAddChDataToJournal(wxCommandEvent& event)
+void CMainChartPanel::HandOverCurrentChannel(wxCommandEvent& event)
 {
     if (m_document)
         m_document->SetSelectedChannel(CurrentStripChannel());
     event.Skip();
+}
+
+void CMainChartPanel::OnAddChDataToJournal(wxCommandEvent& event)
+{
+    HandOverCurrentChannel(event);
 }
 
 void CMainChartPanel::OnCalcData(wxCommandEvent& event)
 {
-    if (m_document)
-        m_document->SetSelectedChannel(CurrentStripChannel());
-    event.Skip();
+    HandOverCurrentChannel(event);
 }
 
 // ---- Artifact regions -----------------------------------------------------------------------
 
-void CMainChartPanel::OnAddArtifactRegion(wxCommandEvent& event)
+bool CMainChartPanel::HasRecordedData() const
+{
+    return m_document && m_document->GetTotalTimeInFile() != 0;
+}
+
+void CMainChartPanel::ChangeStripArtifactRegion(int (CDataModule::*change)(int), wxCommandEvent& event)
 {
     Dspl_Channel_info* entry = CurrentEntry();
-    if (!m_document || m_document->GetTotalTimeInFile() == 0 || !entry)
+    if (!HasRecordedData() || !entry)
         return;
-    m_document->DataModule().AddArtifactRegion(entry->m_ch_index);
+    (m_document->DataModule().*change)(entry->m_ch_index);
     if (CChannelChart* strip = CurrentStrip())
         strip->UpdateOfflineGraphData();
     event.Skip();
+}
+
+void CMainChartPanel::OnAddArtifactRegion(wxCommandEvent& event)
+{
+    ChangeStripArtifactRegion(&CDataModule::AddArtifactRegion, event);
 }
 
 void CMainChartPanel::OnRemoveArtifactRegion(wxCommandEvent& event)
 {
-    Dspl_Channel_info* entry = CurrentEntry();
-    if (!m_document || m_document->GetTotalTimeInFile() == 0 || !entry)
-        return;
-    m_document->DataModule().DeleteArtifactRegion(entry->m_ch_index);
-    if (CChannelChart* strip = CurrentStrip())
-        strip->UpdateOfflineGraphData();
-    event.Skip();
+    ChangeStripArtifactRegion(&CDataModule::DeleteArtifactRegion, event);
 }
 
 void CMainChartPanel::OnAddAllChArtifactRegion(wxCommandEvent& event)
 {
-    if (!m_document || m_document->GetTotalTimeInFile() == 0)
+    if (!HasRecordedData())
         return;
     m_document->DataModule().AddArtifactRegion(-1);
     event.Skip();
@@ -427,7 +442,7 @@ void CMainChartPanel::OnAddAllChArtifactRegion(wxCommandEvent& event)
 
 void CMainChartPanel::OnRemoveAllChArtifactRegion(wxCommandEvent& event)
 {
-    if (!m_document || m_document->GetTotalTimeInFile() == 0)
+    if (!HasRecordedData())
         return;
     m_document->DataModule().DeleteArtifactRegion(-1);
     event.Skip();
@@ -435,7 +450,7 @@ void CMainChartPanel::OnRemoveAllChArtifactRegion(wxCommandEvent& event)
 
 void CMainChartPanel::OnRemoveAllArtifacts(wxCommandEvent& event)
 {
-    if (!m_document || m_document->GetTotalTimeInFile() == 0)
+    if (!HasRecordedData())
         return;
     m_document->DataModule().DeleteAllArtifacts();
     event.Skip();
@@ -444,7 +459,7 @@ void CMainChartPanel::OnRemoveAllArtifacts(wxCommandEvent& event)
 void CMainChartPanel::OnAddChAutoArtifactRegion(wxCommandEvent& event)
 {
     Dspl_Channel_info* entry = CurrentEntry();
-    if (!m_document || m_document->GetTotalTimeInFile() == 0 || !entry || !entry->m_p_dspl_channel)
+    if (!HasRecordedData() || !entry || !entry->m_p_dspl_channel)
         return;
     float upper = static_cast<float>(entry->m_p_dspl_channel->GetYMax());
     float lower = static_cast<float>(entry->m_p_dspl_channel->GetYMin());

@@ -58,7 +58,7 @@ void CSimpleUnitsDlg::SetUnitPoints()
     m_unit_value2 = m_offset + m_slope;
 }
 
-void CSimpleUnitsDlg::SetOpeningValues()
+void CSimpleUnitsDlg::SetRawCalibration()
 {
     m_slope = 1.0;
     m_offset = 0.0;
@@ -66,6 +66,11 @@ void CSimpleUnitsDlg::SetOpeningValues()
     m_raw_value2 = 1.0;
     m_unit_value1 = 0.0;
     m_unit_value2 = 1.0;
+}
+
+void CSimpleUnitsDlg::SetOpeningValues()
+{
+    SetRawCalibration();
     m_units_str = _("Volts");
     if (!m_p_units_settings)
         return;
@@ -272,12 +277,7 @@ void CSimpleUnitsDlg::OnUnitsModeComboboxSelected(wxCommandEvent& /*event*/)
 
 void CSimpleUnitsDlg::OnUnitsOffButtonClick(wxCommandEvent& /*event*/)
 {
-    m_slope = 1.0;
-    m_offset = 0.0;
-    m_raw_value1 = 0.0;
-    m_raw_value2 = 1.0;
-    m_unit_value1 = 0.0;
-    m_unit_value2 = 1.0;
+    SetRawCalibration();
     m_units_str = m_p_units_settings ? m_p_units_settings->m_default_units : wxString(_("Volts"));
     WriteDataToDialog();
 }

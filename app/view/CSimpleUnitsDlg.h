@@ -122,6 +122,8 @@ public:
     CChannelUnitsSettings* m_p_units_settings = nullptr;
 
 private:
+    // Units equal to the raw values: slope 1, offset 0, the points (0, 0) and (1, 1).
+    void SetRawCalibration();
     // The starting values from the record and, with both cursors placed, the channel.
     void SetOpeningValues();
     // One value row: its label, raw-value box, "=>" and unit-value box.

@@ -21,7 +21,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-wxIMPLEMENT_CLASS(CAnalysisWindow, CCentreWindow);
+wxIMPLEMENT_CLASS(CAnalysisWindow, CFnHeaderWindow);
 
 namespace {
 
@@ -32,16 +32,11 @@ int AwinScaled(const wxWindow* window, int pixels)
     return int(pixels * CDisplayScaling::Of(window));
 }
 
-const wxEventTypeTag<wxScrollEvent> AWIN_SCROLL_EVENTS[] = {
-    wxEVT_SCROLL_TOP,        wxEVT_SCROLL_BOTTOM,       wxEVT_SCROLL_LINEUP,
-    wxEVT_SCROLL_LINEDOWN,   wxEVT_SCROLL_PAGEUP,       wxEVT_SCROLL_PAGEDOWN,
-    wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED};
-
 } // namespace
 
 CAnalysisWindow::CAnalysisWindow(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                  const wxSize& size, long style)
-    : CCentreWindow(parent, id, pos, size, style), m_document(document)
+    : CFnHeaderWindow(parent, id, pos, size, style), m_document(document)
 {
     CreateControls();
     BindEvents();
@@ -100,15 +95,9 @@ void CAnalysisWindow::BindEvents()
 {
     Bind(wxEVT_BUTTON, &CAnalysisWindow::OnButtonAwinStackedClick, this, ID_STACKED_BUTTON);
     Bind(wxEVT_ZVO_CHART_CURSORS_MOVE, &CAnalysisWindow::OnCursorsChange, this, AWIN_TRACE_CHART_ID);
-    Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &CAnalysisWindow::OnLeftDownFnGrid, this, ID_FN_GRID);
-    Bind(wxEVT_MENU, &CAnalysisWindow::OnFnAddChange, this, CAwinFnHeader::FIRST_FUNCTION_MENU_ID,
-         CAwinFnHeader::LAST_FUNCTION_MENU_ID);
-    Bind(wxEVT_MENU, &CAnalysisWindow::DeleteFnColumn, this, CAwinFnHeader::DELETE_MENU_ID);
-    Bind(wxEVT_GRID_COL_SIZE, &CAnalysisWindow::OnFnGridColResize, this, ID_FN_GRID);
-    for (const wxEventTypeTag<wxScrollEvent>& type : AWIN_SCROLL_EVENTS) {
+    BindFnHeaderEvents(ID_FN_GRID, ID_FN_SCROLLBAR);
+    for (const wxEventTypeTag<wxScrollEvent>& type : ScrollEventTypes())
         Bind(type, &CAnalysisWindow::OnDisplayScroll, this, ID_DISPLAY_SCROLLBAR);
-        Bind(type, &CAnalysisWindow::OnFnScroll, this, ID_FN_SCROLLBAR);
-    }
     Bind(wxEVT_MENU, &CAnalysisWindow::SetFnParameters, this, ID_PARAMETERS_MENU);
     Bind(wxEVT_SIZE, &CAnalysisWindow::OnSize, this);
 }
@@ -284,40 +273,10 @@ void CAnalysisWindow::DisplayMarks()
 void CAnalysisWindow::UpdateFnGrid()
 {
     CTraceLog::Append(wxT("CAnalysisWindow::UpdateFnGrid entered\n"));
-    m_fn_scroll_start_pos = m_fn_header->Update();
-    m_awin_fn_map = m_fn_header->List();
-    Refresh();
+    CFnHeaderWindow::UpdateFnGrid();
     CTraceLog::Append(
         wxString::Format(wxT("CAnalysisWindow::UpdateFnGrid exited: numcolumn = %d, m_fn_scroll_start_pos= %d\n"),
                          int(m_awin_fn_map->size()), m_fn_scroll_start_pos));
-}
-
-void CAnalysisWindow::OnFnScroll(wxScrollEvent&)
-{
-    UpdateFnGrid();
-}
-
-void CAnalysisWindow::OnLeftDownFnGrid(wxGridEvent& event)
-{
-    m_selected_fn_column = event.GetCol();
-    m_fn_header->ShowLabelMenu(this, m_selected_fn_column);
-}
-
-void CAnalysisWindow::OnFnAddChange(wxCommandEvent& event)
-{
-    m_fn_scroll_start_pos = m_fn_header->Pick(event.GetId(), m_selected_fn_column);
-    Refresh();
-}
-
-void CAnalysisWindow::DeleteFnColumn(wxCommandEvent& event)
-{
-    OnFnAddChange(event);
-}
-
-void CAnalysisWindow::OnFnGridColResize(wxGridSizeEvent& event)
-{
-    m_selected_fn_column = event.GetRowOrCol();
-    m_fn_header->ColumnResized(m_selected_fn_column, m_fn_scroll_start_pos);
 }
 
 void CAnalysisWindow::SetFnParameters(wxCommandEvent&)

@@ -3,8 +3,7 @@
 // function values or overlaid in one chart, under the analysis-function header.
 #pragma once
 
-#include "CAwinFnHeader.h"
-#include "CCentreWindow.h"
+#include "CFnHeaderWindow.h"
 
 #include <wx/bitmap.h>
 #include <wx/event.h>
@@ -30,7 +29,7 @@ struct FN_STRUCT;
 // chart-mode document; every request only marks a redraw, which the idle pass does once.
 // The function list and the baseline span are the document's and the display channels';
 // the window holds pointers and the header's scroll state only. GUI thread only.
-class CAnalysisWindow : public CCentreWindow
+class CAnalysisWindow : public CFnHeaderWindow
 {
 public:
     enum
@@ -68,27 +67,20 @@ public:
     void OnFileChanged() {}
 
     void DrawGraph() override;
-    void UpdateFnGrid();
+    void UpdateFnGrid() override;
     // The labels of the displayed marks that apply to all channels, over the marks row.
     void DisplayMarks();
 
     // ---- Handlers.
     void OnButtonAwinStackedClick(wxCommandEvent& event);
-    void OnLeftDownFnGrid(wxGridEvent& event);
-    void OnFnAddChange(wxCommandEvent& event);
-    void DeleteFnColumn(wxCommandEvent& event);
-    void OnFnGridColResize(wxGridSizeEvent& event);
     void OnDisplayScroll(wxScrollEvent& event);
-    void OnFnScroll(wxScrollEvent& event);
     void SetFnParameters(wxCommandEvent& event);
     void OnSize(wxSizeEvent& event);
 
     // ---- State, for the frame and the tests.
-    CSweepGrid* m_fn_grid = nullptr;
     CMainChartPanel* m_chart_panel = nullptr;
     wxPanel* m_marks_panel = nullptr;
     wxScrollBar* m_display_scrollbar = nullptr;
-    wxScrollBar* m_fn_scrollbar = nullptr;
     TimeLabels m_time_labels{};
     CAwinMultiChart* m_multi_chart = nullptr;
     wxBitmapButton* m_stacked_button = nullptr;
@@ -96,12 +88,11 @@ public:
     int m_num_mark_labels = 0;
     CPlxDocument* m_document = nullptr;
     int m_selected_fn_column = -1;
-    std::vector<FN_STRUCT>* m_awin_fn_map = nullptr;
-    int m_fn_scroll_start_pos = 0;
     bool m_stacked = true;
     std::vector<CMark>* m_mark_container = nullptr;
 
 protected:
+    int& FnMenuColumn() override { return m_selected_fn_column; }
     // Nothing more: the strips or the overlay chart repaint as they take the new data, and
     // the axes, the function rows, the time and mark labels and the scroll bar repaint
     // themselves as they change.
@@ -115,8 +106,6 @@ private:
     // Label b of the marks row with the text, created when it is the next one.
     wxStaticText* MarkLabel(int b, const wxString& text);
     void HideMarkLabelsFrom(int b);
-
-    std::unique_ptr<CAwinFnHeader> m_fn_header;
 
     wxDECLARE_CLASS(CAnalysisWindow);
 };

@@ -26,7 +26,7 @@
 
 #include <cmath>
 
-wxIMPLEMENT_CLASS(CScopeWindow, CCentreWindow);
+wxIMPLEMENT_CLASS(CScopeWindow, CFnHeaderWindow);
 
 namespace {
 
@@ -36,11 +36,6 @@ int ScopeScaled(const wxWindow* window, int pixels)
 {
     return int(pixels * CDisplayScaling::Of(window));
 }
-
-const wxEventTypeTag<wxScrollEvent> SCROLL_EVENTS[] = {
-    wxEVT_SCROLL_TOP,        wxEVT_SCROLL_BOTTOM,       wxEVT_SCROLL_LINEUP,
-    wxEVT_SCROLL_LINEDOWN,   wxEVT_SCROLL_PAGEUP,       wxEVT_SCROLL_PAGEDOWN,
-    wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED};
 
 // A scroll bar never smaller than the toolkit can draw it: GTK needs room for its steppers
 // and complains about a smaller allocation.
@@ -56,7 +51,7 @@ void KeepDrawableSize(wxScrollBar* bar)
 
 CScopeWindow::CScopeWindow(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxPoint& pos,
                            const wxSize& size, long style)
-    : CCentreWindow(parent, id, pos, size, style), m_document(document)
+    : CFnHeaderWindow(parent, id, pos, size, style), m_document(document)
 {
     CreateControls();
     BindEvents();
@@ -142,14 +137,9 @@ void CScopeWindow::BindEvents()
     Bind(wxEVT_BUTTON, &CScopeWindow::OnSweepMenuShow, this, ID_SWEEP_MENU_BUTTON);
     Bind(wxEVT_BUTTON, &CScopeWindow::OnSweepModeChange, this, ID_MODE_BUTTON);
     Bind(wxEVT_ZVO_CHART_CURSORS_MOVE, &CScopeWindow::OnCursorsChange, this, SCOPE_TRACE_CHART_ID);
-    Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &CScopeWindow::OnLeftDownFnGrid, this, ID_FN_GRID);
-    Bind(wxEVT_MENU, &CScopeWindow::OnFnAddChange, this, CAwinFnHeader::FIRST_FUNCTION_MENU_ID,
-         CAwinFnHeader::LAST_FUNCTION_MENU_ID);
-    Bind(wxEVT_MENU, &CScopeWindow::DeleteFnColumn, this, CAwinFnHeader::DELETE_MENU_ID);
-    Bind(wxEVT_GRID_COL_SIZE, &CScopeWindow::OnFnGridColResize, this, ID_FN_GRID);
-    for (const wxEventTypeTag<wxScrollEvent>& type : SCROLL_EVENTS) {
+    BindFnHeaderEvents(ID_FN_GRID, ID_FN_SCROLLBAR);
+    for (const wxEventTypeTag<wxScrollEvent>& type : ScrollEventTypes()) {
         Bind(type, &CScopeWindow::OnDisplayScroll, this, ID_DISPLAY_SCROLLBAR);
-        Bind(type, &CScopeWindow::OnFnScroll, this, ID_FN_SCROLLBAR);
         Bind(type, &CScopeWindow::OnSweepScrollChanged, this, ID_SWEEP_SCROLLBAR);
     }
     Bind(wxEVT_MENU, &CScopeWindow::OnDeleteSweep, this, ID_DELETE_SWEEP_MENU);
@@ -270,41 +260,4 @@ void CScopeWindow::OnDisplayScroll(wxScrollEvent&)
     m_document->SetSweepTimeOffset(in_sweep);
     m_document->SetDisplayStart(in_sweep + m_document->SweepDisplayStart());
     DrawGraph();
-}
-
-// ---- Function header.
-
-void CScopeWindow::UpdateFnGrid()
-{
-    m_fn_scroll_start_pos = m_fn_header->Update();
-    m_awin_fn_map = m_fn_header->List();
-    Refresh();
-}
-
-void CScopeWindow::OnFnScroll(wxScrollEvent&)
-{
-    UpdateFnGrid();
-}
-
-void CScopeWindow::OnLeftDownFnGrid(wxGridEvent& event)
-{
-    m_selected_column = event.GetCol();
-    m_fn_header->ShowLabelMenu(this, m_selected_column);
-}
-
-void CScopeWindow::OnFnAddChange(wxCommandEvent& event)
-{
-    m_fn_scroll_start_pos = m_fn_header->Pick(event.GetId(), m_selected_column);
-    Refresh();
-}
-
-void CScopeWindow::DeleteFnColumn(wxCommandEvent& event)
-{
-    OnFnAddChange(event);
-}
-
-void CScopeWindow::OnFnGridColResize(wxGridSizeEvent& event)
-{
-    m_selected_column = event.GetRowOrCol();
-    m_fn_header->ColumnResized(m_selected_column, m_fn_scroll_start_pos);
 }

@@ -3,8 +3,7 @@
 // function header, with the display scroll bar and the sweep grid.
 #pragma once
 
-#include "CAwinFnHeader.h"
-#include "CCentreWindow.h"
+#include "CFnHeaderWindow.h"
 #include "CSweepGroup.h"
 #include "CScopeSweepRules.h"
 
@@ -33,7 +32,7 @@ struct FN_STRUCT;
 // document; every request only marks a redraw, which the idle pass does once. The window
 // works on its own copy of the document's sweep groups and hands it back after its own
 // changes. GUI thread only.
-class CScopeWindow : public CCentreWindow
+class CScopeWindow : public CFnHeaderWindow
 {
 public:
     enum
@@ -80,7 +79,6 @@ public:
     // Loads the selected sweeps (or their average), redraws the strips, the time labels and
     // the display scroll bar.
     void DrawGraph() override;
-    void UpdateFnGrid();
 
     // ---- Sweeps and groups.
     void InitializeSweepGrid();
@@ -91,11 +89,6 @@ public:
 
     // ---- Handlers.
     void OnDisplayScroll(wxScrollEvent& event);
-    void OnFnScroll(wxScrollEvent& event);
-    void OnLeftDownFnGrid(wxGridEvent& event);
-    void OnFnAddChange(wxCommandEvent& event);
-    void DeleteFnColumn(wxCommandEvent& event);
-    void OnFnGridColResize(wxGridSizeEvent& event);
     void OnSweepModeChange(wxCommandEvent& event);
     void OnSweepMenuShow(wxCommandEvent& event);
     void OnSweepManager(wxCommandEvent& event);
@@ -108,11 +101,9 @@ public:
     void OnCurrentSweepChanged(wxCommandEvent& event);
 
     // ---- State, for the frame and the tests.
-    CSweepGrid* m_fn_grid = nullptr;
     CMainChartPanel* m_chart_panel = nullptr;
     wxPanel* m_spacer_panel = nullptr;
     wxScrollBar* m_display_scrollbar = nullptr;
-    wxScrollBar* m_fn_scrollbar = nullptr;
     wxScrollBar* m_sweep_scrollbar = nullptr;
     wxComboBox* m_sweep_choice = nullptr;
     CSweepGrid* m_sweep_grid = nullptr;
@@ -120,8 +111,6 @@ public:
     wxButton* m_mode_button = nullptr;
     CPlxDocument* m_document = nullptr;
     int m_selected_column = -1;
-    std::vector<FN_STRUCT>* m_awin_fn_map = nullptr;
-    int m_fn_scroll_start_pos = 0;
     int m_sweep_scroll_start_pos = 0;
     std::vector<int> m_sweep_selection;
     bool m_average_mode = false;
@@ -135,6 +124,7 @@ public:
     CSweepLabelProvider* m_sweep_labels = nullptr;
 
 protected:
+    int& FnMenuColumn() override { return m_selected_column; }
     // Nothing more: the strips repaint their charts and value rows as they take the new
     // sweeps, and the labels, the bars, the choice and the sweep grid repaint themselves as
     // they change.
@@ -171,8 +161,6 @@ private:
     // reaches, where only its look changed; all labels where the column is not the grid's.
     void RefreshSweepLabel(int column);
     int NumSweeps();
-
-    std::unique_ptr<CAwinFnHeader> m_fn_header;
 
     wxDECLARE_CLASS(CScopeWindow);
 };

@@ -263,28 +263,27 @@ void CXYwinChart::Rescaled()
     UpdateYAxisLabels();
 }
 
-void CXYwinChart::OnChButtonZoominClick(wxCommandEvent&)
+template <class Change> void CXYwinChart::ChangeScale(Change change)
 {
     if (!m_dspl_channel)
         return;
-    m_dspl_channel->ZoomIn();
+    change(*m_dspl_channel);
     Rescaled();
+}
+
+void CXYwinChart::OnChButtonZoominClick(wxCommandEvent&)
+{
+    ChangeScale([](CDisplayChannel& channel) { channel.ZoomIn(); });
 }
 
 void CXYwinChart::OnChButtonAutoscaleClick(wxCommandEvent&)
 {
-    if (!m_dspl_channel)
-        return;
-    m_dspl_channel->AutoScale(false);
-    Rescaled();
+    ChangeScale([](CDisplayChannel& channel) { channel.AutoScale(false); });
 }
 
 void CXYwinChart::OnChButtonZoomoutClick(wxCommandEvent&)
 {
-    if (!m_dspl_channel)
-        return;
-    m_dspl_channel->ZoomOut();
-    Rescaled();
+    ChangeScale([](CDisplayChannel& channel) { channel.ZoomOut(); });
 }
 
 void CXYwinChart::OnChSetScale(wxCommandEvent&)
@@ -295,18 +294,12 @@ void CXYwinChart::OnChSetScale(wxCommandEvent&)
 
 void CXYwinChart::OnChPreferedScale(wxCommandEvent&)
 {
-    if (!m_dspl_channel)
-        return;
-    m_dspl_channel->SetPreferedScale();
-    Rescaled();
+    ChangeScale([](CDisplayChannel& channel) { channel.SetPreferedScale(); });
 }
 
 void CXYwinChart::OnAxisScaleChanged(wxCommandEvent&)
 {
-    if (!m_dspl_channel)
-        return;
-    m_dspl_channel->SetScale(m_y_axis->m_max, m_y_axis->m_min);
-    Rescaled();
+    ChangeScale([this](CDisplayChannel& channel) { channel.SetScale(m_y_axis->m_max, m_y_axis->m_min); });
 }
 
 void CXYwinChart::OnChangeColor(wxCommandEvent&)

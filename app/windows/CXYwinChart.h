@@ -86,6 +86,9 @@ private:
     void ShowChannelMenu();
     // Scale commands end here: the axis and the trace follow the channel's new range.
     void Rescaled();
+    // A scale command: change(channel) on the chart's channel, then Rescaled; nothing
+    // without a channel.
+    template <class Change> void ChangeScale(Change change);
 
     void OnChButtonMainMenuClick(wxCommandEvent& event);
     void OnOffsetChange(wxCommandEvent& event);

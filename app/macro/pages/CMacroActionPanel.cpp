@@ -3,7 +3,6 @@
 #include "CMacroObject.h"
 
 #include <wx/checkbox.h>
-#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -17,23 +16,18 @@ CMacroActionPanel::CMacroActionPanel(wxWindow* parent, wxWindowID id, const wxPo
 
 void CMacroActionPanel::CreateControls()
 {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    SetSizer(row);
     m_text = new wxTextCtrl(this, ID_TEXT, wxEmptyString);
     m_shift = new wxCheckBox(this, ID_SHIFT, _("Shift"));
     m_ctrl = new wxCheckBox(this, ID_CTRL, _("Ctrl"));
     m_enter = new wxCheckBox(this, ID_ENTER, _("Enter"));
     m_shift->Hide();
     m_ctrl->Hide();
-    wxWindow* const controls[] = {new wxStaticText(this, wxID_STATIC, _("Text")), m_text, m_shift, m_ctrl, m_enter};
-    for (wxWindow* control : controls)
-        row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    LayOutInRow({new wxStaticText(this, wxID_STATIC, _("Text")), m_text, m_shift, m_ctrl, m_enter});
 }
 
 void CMacroActionPanel::LoadMacroObject(CMacroObject* step)
 {
-    if (!step->m_string_params.empty())
-        m_text->ChangeValue(step->m_string_params[0]);
+    ShowFirstText(*step, m_text);
     const std::vector<int32_t>& ints = step->m_int_params;
     wxCheckBox* const boxes[] = {m_enter, m_shift, m_ctrl};
     for (size_t k = 0; k < 3 && k < ints.size(); ++k)
@@ -42,15 +36,6 @@ void CMacroActionPanel::LoadMacroObject(CMacroObject* step)
 
 void CMacroActionPanel::SaveMacroObject(CMacroObject* step)
 {
-    step->m_string_params.resize(1);
-    step->m_string_params[0] = m_text->GetValue();
-    step->m_int_params.resize(3, 0);
-    step->m_int_params[0] = m_enter->GetValue() ? 1 : 0;
-    step->m_int_params[1] = m_shift->GetValue() ? 1 : 0;
-    step->m_int_params[2] = m_ctrl->GetValue() ? 1 : 0;
+    step->m_string_params = {m_text->GetValue()};
+    step->m_int_params = {m_enter->GetValue() ? 1 : 0, m_shift->GetValue() ? 1 : 0, m_ctrl->GetValue() ? 1 : 0};
 }
-
-// clang-format off
-wxBEGIN_EVENT_TABLE(CMacroActionPanel, CMacroStepPage)
-wxEND_EVENT_TABLE()
-    // clang-format on

@@ -12,7 +12,6 @@ class wxTextCtrl;
 class CMacroActionPanel : public CMacroStepPage
 {
     wxDECLARE_DYNAMIC_CLASS(CMacroActionPanel);
-    wxDECLARE_EVENT_TABLE();
 
 public:
     enum

@@ -23,17 +23,10 @@ void CMacroApplicationPanel::CreateControls()
 
 void CMacroApplicationPanel::LoadMacroObject(CMacroObject* step)
 {
-    if (!step->m_string_params.empty())
-        m_target->ChangeValue(step->m_string_params[0]);
+    ShowFirstText(*step, m_target);
 }
 
 void CMacroApplicationPanel::SaveMacroObject(CMacroObject* step)
 {
-    step->m_string_params.resize(1);
-    step->m_string_params[0] = m_target->GetValue();
+    step->m_string_params = {m_target->GetValue()};
 }
-
-// clang-format off
-wxBEGIN_EVENT_TABLE(CMacroApplicationPanel, CMacroStepPage)
-wxEND_EVENT_TABLE()
-    // clang-format on

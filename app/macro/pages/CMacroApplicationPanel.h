@@ -10,7 +10,6 @@ class wxTextCtrl;
 class CMacroApplicationPanel : public CMacroStepPage
 {
     wxDECLARE_DYNAMIC_CLASS(CMacroApplicationPanel);
-    wxDECLARE_EVENT_TABLE();
 
 public:
     enum

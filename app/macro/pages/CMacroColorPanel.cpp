@@ -3,7 +3,6 @@
 #include "CMacroObject.h"
 
 #include <wx/choice.h>
-#include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
@@ -16,17 +15,13 @@ CMacroColorPanel::CMacroColorPanel(wxWindow* parent, wxWindowID id, const wxPoin
 
 void CMacroColorPanel::CreateControls()
 {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    SetSizer(row);
     m_colour_choice =
         new wxChoice(this, ID_COLOUR, wxDefaultPosition, wxDefaultSize, CMacroObject::m_color_choiceStrings);
     // A page that has shown no step yet offers white.
     SelectEntry(m_colour_choice, 7);
     m_column_label = new wxStaticText(this, ID_COLUMN_LABEL, _("Column Number"));
     m_column = new wxSpinCtrl(this, ID_COLUMN, wxT("1"), wxDefaultPosition, wxSize(50, -1), wxSP_ARROW_KEYS, 1, 100, 1);
-    for (wxWindow* control : {static_cast<wxWindow*>(m_colour_choice), static_cast<wxWindow*>(m_column_label),
-                              static_cast<wxWindow*>(m_column)})
-        row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    LayOutInRow({m_colour_choice, m_column_label, m_column});
 }
 
 void CMacroColorPanel::ColorChoiceChanged()
@@ -53,9 +48,7 @@ void CMacroColorPanel::LoadMacroObject(CMacroObject* step)
 
 void CMacroColorPanel::SaveMacroObject(CMacroObject* step)
 {
-    step->m_int_params.resize(2, 0);
-    step->m_int_params[0] = m_colour_choice->GetSelection();
-    step->m_int_params[1] = m_column->GetValue();
+    step->m_int_params = {m_colour_choice->GetSelection(), m_column->GetValue()};
 }
 
 // clang-format off

@@ -65,12 +65,5 @@ void CMacroDoutPanel::LoadMacroObject(CMacroObject* step)
 
 void CMacroDoutPanel::SaveMacroObject(CMacroObject* step)
 {
-    step->m_int_params.resize(2, 0);
-    step->m_int_params[0] = MaskOf(m_on_boxes);
-    step->m_int_params[1] = MaskOf(m_off_boxes);
+    step->m_int_params = {MaskOf(m_on_boxes), MaskOf(m_off_boxes)};
 }
-
-// clang-format off
-wxBEGIN_EVENT_TABLE(CMacroDoutPanel, CMacroStepPage)
-wxEND_EVENT_TABLE()
-    // clang-format on

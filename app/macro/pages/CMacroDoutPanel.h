@@ -11,7 +11,6 @@ class wxCheckBox;
 class CMacroDoutPanel : public CMacroStepPage
 {
     wxDECLARE_DYNAMIC_CLASS(CMacroDoutPanel);
-    wxDECLARE_EVENT_TABLE();
 
 public:
     static constexpr int LINE_COUNT = 8;

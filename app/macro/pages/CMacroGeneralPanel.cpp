@@ -101,18 +101,14 @@ void CMacroGeneralPanel::LoadMacroObject(CMacroObject* step)
     SelectEntry(m_operation_choice, ints.empty() ? 0 : ints[0]);
     if (ints.size() >= 2)
         SelectEntry(m_suffix_choice, ints[1]);
-    if (!step->m_string_params.empty())
-        m_text->ChangeValue(step->m_string_params[0]);
+    ShowFirstText(*step, m_text);
     UpdateGeneralChoice();
 }
 
 void CMacroGeneralPanel::SaveMacroObject(CMacroObject* step)
 {
-    step->m_int_params.resize(2, 0);
-    step->m_int_params[0] = m_operation_choice->GetSelection();
-    step->m_int_params[1] = m_suffix_choice->GetSelection();
-    step->m_string_params.resize(1);
-    step->m_string_params[0] = m_text->GetValue();
+    step->m_int_params = {m_operation_choice->GetSelection(), m_suffix_choice->GetSelection()};
+    step->m_string_params = {m_text->GetValue()};
 }
 
 // clang-format off

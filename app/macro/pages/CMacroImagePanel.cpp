@@ -4,7 +4,6 @@
 #include "CMacroObject.h"
 
 #include <wx/choice.h>
-#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -17,17 +16,13 @@ CMacroImagePanel::CMacroImagePanel(wxWindow* parent, wxWindowID id, const wxPoin
 
 void CMacroImagePanel::CreateControls()
 {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    SetSizer(row);
     m_media_choice = new wxChoice(this, ID_MEDIA);
     m_media_choice->Append(_("Wildcard"));
     m_media_choice->Append(_("Spreadsheet"));
     m_media_choice->SetSelection(WILDCARD);
     m_column_label = new wxStaticText(this, ID_COLUMN_LABEL, _("Column Number"));
     m_pattern = new wxTextCtrl(this, ID_PATTERN, wxEmptyString);
-    for (wxWindow* control : {static_cast<wxWindow*>(m_media_choice), static_cast<wxWindow*>(m_column_label),
-                              static_cast<wxWindow*>(m_pattern)})
-        row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    LayOutInRow({m_media_choice, m_column_label, m_pattern});
 }
 
 void CMacroImagePanel::ImageChoiceChanged()

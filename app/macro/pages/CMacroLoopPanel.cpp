@@ -3,7 +3,6 @@
 #include "CMacroObject.h"
 
 #include <wx/choice.h>
-#include <wx/sizer.h>
 #include <wx/spinctrl.h>
 
 #include <algorithm>
@@ -17,16 +16,13 @@ CMacroLoopPanel::CMacroLoopPanel(wxWindow* parent, wxWindowID id, const wxPoint&
 
 void CMacroLoopPanel::CreateControls()
 {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    SetSizer(row);
     const wxString choices[] = {_("Begin Loop"), _("End Loop")};
     m_loop_choice = new wxChoice(this, ID_LOOP_CHOICE, wxDefaultPosition, wxDefaultSize, 2, choices);
     m_loop_choice->SetSelection(0);
-    row->Add(m_loop_choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_count = new wxSpinCtrl(this, ID_COUNT, wxT("0"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 10000, 0);
     // 100 pixels, or wider where the toolkit's arrows need it: never cut through a button.
     m_count->SetInitialSize(wxSize(std::max(100, m_count->GetBestSize().x), -1));
-    row->Add(m_count, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    LayOutInRow({m_loop_choice, m_count});
 }
 
 void CMacroLoopPanel::LoopOpChoiceSelected()
@@ -54,9 +50,7 @@ void CMacroLoopPanel::LoadMacroObject(CMacroObject* step)
 
 void CMacroLoopPanel::SaveMacroObject(CMacroObject* step)
 {
-    step->m_int_params.resize(2, 0);
-    step->m_int_params[0] = m_loop_choice->GetSelection();
-    step->m_int_params[1] = m_count->GetValue();
+    step->m_int_params = {m_loop_choice->GetSelection(), m_count->GetValue()};
 }
 
 // clang-format off

@@ -1,6 +1,7 @@
 #include "CMacroMessagePanel.h"
 
 #include "CMacroObject.h"
+#include "MacroControlRow.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -24,9 +25,8 @@ void CMacroMessagePanel::CreateControls()
     const wxString kinds[] = {_("Text"), _("HTML")};
     m_kind_choice = new wxChoice(this, ID_KIND, wxDefaultPosition, wxDefaultSize, 2, kinds);
     m_kind_choice->SetSelection(0);
-    row->Add(m_kind_choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_wait_check = new wxCheckBox(this, ID_WAIT, _("Wait until message is closed"));
-    row->Add(m_wait_check, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    macro_layout::AddInRow(row, {m_kind_choice, m_wait_check});
     // Room for a few lines: the editor gives the page only the height it asks for.
     m_message = new wxTextCtrl(this, ID_MESSAGE, wxEmptyString, wxDefaultPosition, wxSize(-1, 120), wxTE_MULTILINE);
     column->Add(m_message, 1, wxEXPAND | wxALL, 5);
@@ -39,20 +39,11 @@ void CMacroMessagePanel::LoadMacroObject(CMacroObject* step)
         SelectEntry(m_kind_choice, ints[0]);
         m_wait_check->SetValue(ints[1] != 0);
     }
-    if (!step->m_string_params.empty())
-        m_message->ChangeValue(step->m_string_params[0]);
+    ShowFirstText(*step, m_message);
 }
 
 void CMacroMessagePanel::SaveMacroObject(CMacroObject* step)
 {
-    step->m_int_params.resize(2, 0);
-    step->m_int_params[0] = m_kind_choice->GetSelection();
-    step->m_int_params[1] = m_wait_check->GetValue() ? 1 : 0;
-    step->m_string_params.resize(1);
-    step->m_string_params[0] = m_message->GetValue();
+    step->m_int_params = {m_kind_choice->GetSelection(), m_wait_check->GetValue() ? 1 : 0};
+    step->m_string_params = {m_message->GetValue()};
 }
-
-// clang-format off
-wxBEGIN_EVENT_TABLE(CMacroMessagePanel, CMacroStepPage)
-wxEND_EVENT_TABLE()
-    // clang-format on

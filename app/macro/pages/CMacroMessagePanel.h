@@ -12,7 +12,6 @@ class wxTextCtrl;
 class CMacroMessagePanel : public CMacroStepPage
 {
     wxDECLARE_DYNAMIC_CLASS(CMacroMessagePanel);
-    wxDECLARE_EVENT_TABLE();
 
 public:
     enum

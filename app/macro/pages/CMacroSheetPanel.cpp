@@ -2,6 +2,7 @@
 
 #include "CMacroFileNames.h"
 #include "CMacroObject.h"
+#include "MacroControlRow.h"
 
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
@@ -33,9 +34,7 @@ void CMacroSheetPanel::CreateControls()
     FillSheets();
     m_sheet_choice->SetSelection(0);
     m_number = new wxSpinCtrl(this, ID_NUMBER, wxT("1"), wxDefaultPosition, wxSize(50, -1), wxSP_ARROW_KEYS, 1, 100, 1);
-    for (wxWindow* control : {static_cast<wxWindow*>(m_operation_choice), static_cast<wxWindow*>(m_sheet_choice),
-                              static_cast<wxWindow*>(m_number)})
-        row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    macro_layout::AddInRow(row, {m_operation_choice, m_sheet_choice, m_number});
 }
 
 void CMacroSheetPanel::FillSheets()
@@ -92,11 +91,8 @@ void CMacroSheetPanel::LoadMacroObject(CMacroObject* step)
 
 void CMacroSheetPanel::SaveMacroObject(CMacroObject* step)
 {
-    step->m_int_params.resize(2, 0);
-    step->m_int_params[0] = m_operation_choice->GetSelection();
-    step->m_int_params[1] = m_number->GetValue();
-    step->m_string_params.resize(1);
-    step->m_string_params[0] = m_sheet_choice->GetStringSelection();
+    step->m_int_params = {m_operation_choice->GetSelection(), m_number->GetValue()};
+    step->m_string_params = {m_sheet_choice->GetStringSelection()};
     if (Files().m_sheet_name_vector.empty())
         wxMessageBox(_("Warning!!!. No Sheet files imported."), _("Message"), wxOK | wxCENTRE);
 }

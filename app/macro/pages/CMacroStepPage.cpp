@@ -1,11 +1,15 @@
 #include "CMacroStepPage.h"
 
 #include "CMacroFileNames.h"
+#include "CMacroObject.h"
+#include "MacroControlRow.h"
 #include "CStimulatorNames.h"
 
 #include <wx/choice.h>
 #include <wx/intl.h>
+#include <wx/sizer.h>
 #include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
 
@@ -47,9 +51,36 @@ void CMacroStepPage::SelectEntry(wxChoice* choice, int index)
     choice->SetSelection(listed ? index : 0);
 }
 
+void CMacroStepPage::ShowFirstText(const CMacroObject& step, wxTextCtrl* field)
+{
+    if (!step.m_string_params.empty())
+        field->ChangeValue(step.m_string_params[0]);
+}
+
+void CMacroStepPage::ShowParameterOperation(const std::vector<int32_t>& ints, size_t first, wxChoice* parameter,
+                                            wxChoice* operation, wxSpinCtrl* value)
+{
+    int shown_parameter = 0;
+    int shown_value = 0;
+    if (ints.size() >= first + 3) {
+        shown_parameter = ints[first];
+        SelectEntry(operation, ints[first + 1]);
+        shown_value = ints[first + 2];
+    }
+    SelectEntry(parameter, shown_parameter);
+    SetSpinValue(value, shown_value);
+}
+
 void CMacroStepPage::SetSpinValue(wxSpinCtrl* spin, int value)
 {
     spin->SetValue(std::clamp(value, spin->GetMin(), spin->GetMax()));
+}
+
+void CMacroStepPage::LayOutInRow(std::initializer_list<wxWindow*> controls)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    SetSizer(row);
+    macro_layout::AddInRow(row, controls);
 }
 
 void CMacroStepPage::LayOutShownControls()

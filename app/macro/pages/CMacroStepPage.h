@@ -5,11 +5,17 @@
 
 #include <wx/arrstr.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
 class CMacroObject;
 struct CMacroFileNames;
 class CStimulatorNames;
 class wxChoice;
 class wxSpinCtrl;
+class wxTextCtrl;
 
 // A command page shows the parameters of one step of its category and writes them back.
 // It keeps no copy of the step: between two loads its controls are its whole state, so a
@@ -43,8 +49,16 @@ protected:
     // Selects entry `index`; an index the choice does not hold (a damaged or newer step)
     // shows its first entry.
     static void SelectEntry(wxChoice* choice, int index);
+    // Shows the step's first text (S0) in the field; a step without one leaves the field.
+    static void ShowFirstText(const CMacroObject& step, wxTextCtrl* field);
+    // A user parameter, an operation on it and a value stored at ints[first] on: a step too
+    // short for all three shows the first parameter and 0, and leaves the operation.
+    static void ShowParameterOperation(const std::vector<int32_t>& ints, size_t first, wxChoice* parameter,
+                                       wxChoice* operation, wxSpinCtrl* value);
     // Sets a stored value, brought to the nearer bound of the control's range.
     static void SetSpinValue(wxSpinCtrl* spin, int value);
+    // Gives the page a row sizer holding `controls` as macro_layout::AddInRow places them.
+    void LayOutInRow(std::initializer_list<wxWindow*> controls);
     // After controls were shown or hidden: the page takes the size its shown controls
     // need, in the editor too, and lays them out.
     void LayOutShownControls();

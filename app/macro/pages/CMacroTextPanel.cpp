@@ -2,6 +2,7 @@
 
 #include "AppResources.h"
 #include "CMacroObject.h"
+#include "MacroControlRow.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -26,7 +27,7 @@ void CMacroTextPanel::CreateControls()
     const wxString sources[] = {_("Custom"), _("From Sheet")};
     m_source_choice = new wxChoice(this, ID_SOURCE, wxDefaultPosition, wxDefaultSize, 2, sources);
     m_source_choice->SetSelection(0);
-    source_row->Add(m_source_choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    macro_layout::AddInRow(source_row, {m_source_choice});
 
     m_text = new wxTextCtrl(this, ID_TEXT, wxEmptyString, wxDefaultPosition, wxSize(-1, 60), wxTE_MULTILINE);
     column->Add(m_text, 0, wxEXPAND | wxALL, 5);
@@ -44,16 +45,10 @@ void CMacroTextPanel::CreateControls()
     m_background_button = new wxButton(this, ID_BACKGROUND_COLOUR, wxEmptyString, wxDefaultPosition, wxSize(25, -1));
     m_background_colour.button = m_background_button;
     m_background_button->SetBackgroundColour(m_background_colour.fallback);
-    wxWindow* const format[] = {m_style_choice,
-                                new wxStaticText(this, wxID_STATIC, _("size")),
-                                m_size,
-                                m_text_colour_button,
-                                new wxStaticText(this, ID_ANGLE_LABEL, _("Angle")),
-                                m_angle,
-                                new wxStaticText(this, wxID_STATIC, _("background")),
-                                m_background_button};
-    for (wxWindow* control : format)
-        m_format_row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    macro_layout::AddInRow(m_format_row,
+                           {m_style_choice, new wxStaticText(this, wxID_STATIC, _("size")), m_size,
+                            m_text_colour_button, new wxStaticText(this, ID_ANGLE_LABEL, _("Angle")), m_angle,
+                            new wxStaticText(this, wxID_STATIC, _("background")), m_background_button});
 }
 
 void CMacroTextPanel::TextChoiceChanged()
@@ -140,15 +135,9 @@ void CMacroTextPanel::LoadMacroObject(CMacroObject* step)
 
 void CMacroTextPanel::SaveMacroObject(CMacroObject* step)
 {
-    step->m_int_params.resize(4, 0);
-    step->m_int_params[0] = m_source_choice->GetSelection();
-    step->m_int_params[1] = m_style_choice->GetSelection();
-    step->m_int_params[2] = m_size->GetValue();
-    step->m_int_params[3] = m_angle->GetValue();
-    step->m_string_params.resize(3);
-    step->m_string_params[0] = m_text->GetValue();
-    step->m_string_params[1] = StoredColour(m_text_colour);
-    step->m_string_params[2] = StoredColour(m_background_colour);
+    step->m_int_params = {m_source_choice->GetSelection(), m_style_choice->GetSelection(), m_size->GetValue(),
+                          m_angle->GetValue()};
+    step->m_string_params = {m_text->GetValue(), StoredColour(m_text_colour), StoredColour(m_background_colour)};
 }
 
 // clang-format off

@@ -11,7 +11,6 @@ class wxSpinCtrl;
 class CMacroVariablePanel : public CMacroStepPage
 {
     wxDECLARE_DYNAMIC_CLASS(CMacroVariablePanel);
-    wxDECLARE_EVENT_TABLE();
 
 public:
     enum

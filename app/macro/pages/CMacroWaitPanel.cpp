@@ -3,13 +3,11 @@
 #include "CMacroObject.h"
 
 #include <wx/choice.h>
-#include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <cmath>
-#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -33,8 +31,6 @@ CMacroWaitPanel::CMacroWaitPanel(wxWindow* parent, wxWindowID id, const wxPoint&
 
 void CMacroWaitPanel::CreateControls()
 {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    SetSizer(row);
     const wxString types[TYPE_COUNT] = {_("Wait for"),
                                         _("Wait between"),
                                         _("Wait for Event"),
@@ -50,9 +46,7 @@ void CMacroWaitPanel::CreateControls()
     m_first_time = new wxTextCtrl(this, ID_FIRST_TIME, _("100 ms"));
     m_separator = new wxStaticText(this, ID_SEPARATOR, _("and"));
     m_second_time = new wxTextCtrl(this, ID_SECOND_TIME, _("1 s"));
-    for (wxWindow* control :
-         std::initializer_list<wxWindow*>{m_type_choice, m_number, m_first_time, m_separator, m_second_time})
-        row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    LayOutInRow({m_type_choice, m_number, m_first_time, m_separator, m_second_time});
 }
 
 void CMacroWaitPanel::WaitTypeChanged()
@@ -94,13 +88,10 @@ void CMacroWaitPanel::LoadMacroObject(CMacroObject* step)
 
 void CMacroWaitPanel::SaveMacroObject(CMacroObject* step)
 {
-    step->m_int_params.resize(2, 0);
-    step->m_int_params[0] = m_type_choice->GetSelection();
-    step->m_int_params[1] = m_number->GetValue();
+    step->m_int_params = {m_type_choice->GetSelection(), m_number->GetValue()};
     step->m_string_params.clear();
-    step->m_float_params.resize(2, 0.0f);
-    step->m_float_params[0] = StoredSeconds(CMacroObject::ParseTimeString(m_first_time->GetValue()));
-    step->m_float_params[1] = StoredSeconds(CMacroObject::ParseTimeString(m_second_time->GetValue()));
+    step->m_float_params = {StoredSeconds(CMacroObject::ParseTimeString(m_first_time->GetValue())),
+                            StoredSeconds(CMacroObject::ParseTimeString(m_second_time->GetValue()))};
 }
 
 float CMacroWaitPanel::StoredSeconds(double seconds)

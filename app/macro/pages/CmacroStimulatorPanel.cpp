@@ -3,6 +3,7 @@
 #include "CMacroFileNames.h"
 #include "CMacroObject.h"
 #include "CStimulatorNames.h"
+#include "MacroControlRow.h"
 
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
@@ -49,9 +50,7 @@ void CmacroStimulatorPanel::CreateControls()
                                    -VALUE_LIMIT, VALUE_LIMIT, 0, 1);
     // The arrows step by whole units; typed values keep their fraction.
     m_value->SetDigits(3);
-    for (wxWindow* control : {static_cast<wxWindow*>(m_stim_parameter_choice), static_cast<wxWindow*>(m_update_choice),
-                              static_cast<wxWindow*>(m_value)})
-        row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    macro_layout::AddInRow(row, {m_stim_parameter_choice, m_update_choice, m_value});
 
     m_settings_file_choice = new wxChoice(this, ID_SETTINGS_FILE);
     m_settings_file_choice->Append(_("Stimulator Setting File"));
@@ -164,12 +163,8 @@ void CmacroStimulatorPanel::LoadMacroObject(CMacroObject* step)
 
 void CmacroStimulatorPanel::SaveMacroObject(CMacroObject* step)
 {
-    step->m_int_params.resize(3, 0);
-    step->m_int_params[0] = SelectedOutput();
-    step->m_int_params[1] = m_stim_parameter_choice->GetSelection();
-    step->m_int_params[2] = m_update_choice->GetSelection();
-    step->m_float_params.resize(1, 0.0f);
-    step->m_float_params[0] = static_cast<float>(m_value->GetValue());
+    step->m_int_params = {SelectedOutput(), m_stim_parameter_choice->GetSelection(), m_update_choice->GetSelection()};
+    step->m_float_params = {static_cast<float>(m_value->GetValue())};
     step->m_string_params.clear();
     if (step->m_int_params[1] != LOAD_FROM_FILE)
         return;

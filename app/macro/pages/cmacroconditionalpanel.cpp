@@ -3,10 +3,7 @@
 #include "CMacroObject.h"
 
 #include <wx/choice.h>
-#include <wx/sizer.h>
 #include <wx/spinctrl.h>
-
-#include <initializer_list>
 
 wxIMPLEMENT_DYNAMIC_CLASS(cmacroconditionalpanel, CMacroStepPage);
 
@@ -18,8 +15,6 @@ cmacroconditionalpanel::cmacroconditionalpanel(wxWindow* parent, wxWindowID id, 
 
 void cmacroconditionalpanel::CreateControls()
 {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    SetSizer(row);
     const wxString choices[] = {_("If"), _("End If")};
     m_if_choice = new wxChoice(this, ID_IF_CHOICE, wxDefaultPosition, wxDefaultSize, 2, choices);
     m_if_choice->SetSelection(0);
@@ -30,9 +25,7 @@ void cmacroconditionalpanel::CreateControls()
     m_comparison_choice->SetSelection(0);
     m_value =
         new wxSpinCtrl(this, ID_VALUE, wxT("0"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, -100000, 100000, 0);
-    for (wxWindow* control :
-         std::initializer_list<wxWindow*>{m_if_choice, m_parameter_choice, m_comparison_choice, m_value})
-        row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    LayOutInRow({m_if_choice, m_parameter_choice, m_comparison_choice, m_value});
 }
 
 void cmacroconditionalpanel::CondChoiceSelected()
@@ -53,26 +46,15 @@ void cmacroconditionalpanel::LoadMacroObject(CMacroObject* step)
 {
     const std::vector<int32_t>& ints = step->m_int_params;
     m_comparison_choice->SetSelection(0);
-    int parameter = 0;
-    int value = 0;
-    if (ints.size() >= 4) {
-        parameter = ints[1];
-        SelectEntry(m_comparison_choice, ints[2]);
-        value = ints[3];
-    }
-    SelectEntry(m_parameter_choice, parameter);
-    SetSpinValue(m_value, value);
+    ShowParameterOperation(ints, 1, m_parameter_choice, m_comparison_choice, m_value);
     SelectEntry(m_if_choice, ints.size() >= 2 ? ints[0] : 0);
     CondChoiceSelected();
 }
 
 void cmacroconditionalpanel::SaveMacroObject(CMacroObject* step)
 {
-    step->m_int_params.resize(4, 0);
-    step->m_int_params[0] = m_if_choice->GetSelection();
-    step->m_int_params[1] = m_parameter_choice->GetSelection();
-    step->m_int_params[2] = m_comparison_choice->GetSelection();
-    step->m_int_params[3] = m_value->GetValue();
+    step->m_int_params = {m_if_choice->GetSelection(), m_parameter_choice->GetSelection(),
+                          m_comparison_choice->GetSelection(), m_value->GetValue()};
 }
 
 // clang-format off
