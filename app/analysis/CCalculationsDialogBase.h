@@ -32,6 +32,7 @@ class wxDC;
 class wxGrid;
 class wxGridEvent;
 class wxIdleEvent;
+class wxMenu;
 class wxNotebook;
 class wxPanel;
 class wxSpinDoubleEvent;
@@ -214,6 +215,12 @@ public:
     virtual void AfterGraphAxisChange(bool vertical, AxisChange how, bool taken);
     // The range of the axis changed as `how` says, then the follow-up.
     void ChangeGraphAxis(bool vertical, AxisChange how);
+    // The graph menu's scale items of both axes, which the six axis handlers answer: "Set X
+    // axis Scale", "Set Y axis Scale", then the two "AutoScale" check items (never shown
+    // checked).
+    static void AppendAxisScaleItems(wxMenu& menu);
+    // The same for the Y axis alone: "Set Y axis Scale" and "AutoScale the Y axis".
+    static void AppendYAxisScaleItems(wxMenu& menu);
 
     // The scale dialog over this window sets the range, which is then no longer automatic;
     // false without limits or when the user cancels.
