@@ -118,15 +118,9 @@ void CMetabolicCalculationsDialog::Init()
     m_units_row = 1;
     SetColumnRoles(CMetabolicColumns::ForMode(m_Mode));
     m_Zones.assign(NUM_ZONES, CZoneData());
-    m_ZoneMinPctSpin.fill(nullptr);
-    m_ZoneMaxPctSpin.fill(nullptr);
-    m_ZoneRangeText.fill(nullptr);
-    m_ZoneColourButton.fill(nullptr);
-    m_ATSeg1First = m_ATSeg1Last = m_ATSeg2First = m_ATSeg2Last = -1;
     m_data_name = _("Metabolic Data");
     // Elapsed minutes and seconds, with hours from one hour on.
     m_time_display_mode = 2;
-    m_VolumeFactor = DEFAULT_VOLUME_FACTOR;
 }
 
 void CMetabolicCalculationsDialog::SetColumnRoles(const CMetabolicColumns& c)

@@ -2,6 +2,7 @@
 // read and written by CSubject; the dialog only moves its controls in and out.
 #include "CMetabolicCalculationsDialog.h"
 
+#include "AnalysisSetupPages.h"
 #include "CFileChooser.h"
 #include "CSubject.h"
 #include "CZvoMessageHook.h"
@@ -19,24 +20,16 @@ wxString SubjectWildcard()
     return _("Zarvo Subject file (*.zvosub)|*.zvosub");
 }
 
-wxString ChosenPath(const CFileChooser::Answer& answer)
-{
-    return answer.path;
-}
-
 } // namespace
 
 void CMetabolicCalculationsDialog::OnLoadSubject(wxCommandEvent&)
 {
-    CFileChooser::Request request;
-    request.message = _("Subject Data");
-    request.wildcard = SubjectWildcard();
-    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
+    const wxString path =
+        CFileChooser::ChoosePath(this, CFileChooser::FileRequest(_("Subject Data"), wxString(), SubjectWildcard(),
+                                                                 wxFD_OPEN | wxFD_FILE_MUST_EXIST));
     // Cancel leaves the subject, its maximum heart rate and the zones as they were.
-    if (answer.result != wxID_OK)
-        return;
-    LoadSubjectFrom(ChosenPath(answer));
+    if (!path.empty())
+        LoadSubjectFrom(path);
 }
 
 bool CMetabolicCalculationsDialog::LoadSubjectFrom(const wxString& path)
@@ -51,12 +44,9 @@ bool CMetabolicCalculationsDialog::LoadSubjectFrom(const wxString& path)
     m_PreviousTests = subject.m_earlier_tests;
     m_NameText->SetValue(subject.m_name);
     m_AgeSpin->SetValue(subject.m_age);
-    if (subject.m_sex >= 0 && unsigned(subject.m_sex) < m_SexCombo->GetCount())
-        m_SexCombo->SetSelection(subject.m_sex);
-    if (subject.m_weight_units >= 0 && unsigned(subject.m_weight_units) < m_WeightUnitCombo->GetCount())
-        m_WeightUnitCombo->SetSelection(subject.m_weight_units);
-    if (subject.m_height_units >= 0 && unsigned(subject.m_height_units) < m_HeightUnitCombo->GetCount())
-        m_HeightUnitCombo->SetSelection(subject.m_height_units);
+    AnalysisSetupPages::SelectStored(m_SexCombo, subject.m_sex);
+    AnalysisSetupPages::SelectStored(m_WeightUnitCombo, subject.m_weight_units);
+    AnalysisSetupPages::SelectStored(m_HeightUnitCombo, subject.m_height_units);
     m_WeightSpin->SetValue(int(subject.m_weight));
     m_HeightSpin->SetValue(int(subject.m_height));
     // The reader gives 220 less the age when the file names no maximum heart rate.
@@ -68,15 +58,11 @@ bool CMetabolicCalculationsDialog::LoadSubjectFrom(const wxString& path)
 void CMetabolicCalculationsDialog::OnSaveSubject(wxCommandEvent&)
 {
     UpdateCalculations();
-    CFileChooser::Request request;
-    request.message = _("Subject Data");
-    request.file_name = m_NameText->GetValue();
-    request.wildcard = SubjectWildcard();
-    request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
-    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
-    if (answer.result != wxID_OK)
-        return;
-    SaveSubjectTo(ChosenPath(answer));
+    const wxString path =
+        CFileChooser::ChoosePath(this, CFileChooser::FileRequest(_("Subject Data"), m_NameText->GetValue(),
+                                                                 SubjectWildcard(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
+    if (!path.empty())
+        SaveSubjectTo(path);
 }
 
 bool CMetabolicCalculationsDialog::SaveSubjectTo(const wxString& path)

@@ -46,32 +46,9 @@ CBPcalculationsdialog::~CBPcalculationsdialog() = default;
 
 void CBPcalculationsdialog::Init()
 {
-    m_pressure_choices = {};
-    m_type_choices = {};
-    m_tau_spins = {};
-    m_recovery_spins = {};
-    m_relaxation_spins = {};
-    m_dpdt_a_spins = {};
-    m_dpdt_b_spins = {};
-    m_pressure_headers = {};
-    m_ecg_choice = nullptr;
-    m_range_choice = nullptr;
-    m_range_grid = nullptr;
-    m_start_spin = nullptr;
-    m_duration_spin = nullptr;
-    m_repeat_choice = nullptr;
-    m_repeat_spin = nullptr;
-    m_repeat_units = nullptr;
-    m_use_ecg_check = nullptr;
-    m_use_derivative_check = nullptr;
-    m_min_rate_spin = nullptr;
-    m_max_rate_spin = nullptr;
-    m_sensitivity_spin = nullptr;
-    m_smoothing_spin = nullptr;
     UseCatalog(CZvoOnlineCalcData::NUM_BP_PARAMETERS, CZvoOnlineCalcData::Online_BP_Long_Labels,
                CZvoOnlineCalcData::Online_BP_Short_Labels, CZvoOnlineCalcData::BP_Decimal_Resolution,
                CZvoOnlineCalcData::BP_Algorithms, CZvoOnlineCalcData::Online_BP_Units);
     m_data_name = _("BP Data");
     m_title_prefix = _("BP Calculations : ");
-    m_first_calculation = true;
 }
