@@ -4,11 +4,11 @@
 
 #include "AnalysisSetupPages.h"
 #include "CFileChooser.h"
+#include "CSafeFileSave.h"
 #include "CSubject.h"
 #include "CZvoMessageHook.h"
 
 #include <wx/combobox.h>
-#include <wx/filename.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/wfstream.h>
@@ -78,19 +78,10 @@ bool CMetabolicCalculationsDialog::SaveSubjectTo(const wxString& path)
     subject.m_max_hr = m_MaxHRSpin->GetValue();
     subject.m_earlier_tests = m_PreviousTests;
     subject.m_current_test = m_CurrentTest;
-    // Written beside the file and renamed over it only when whole: a failed write keeps
-    // the subject's old file.
-    const wxString temporary = path + wxT(".part");
-    bool written = false;
-    {
-        wxFileOutputStream out(temporary);
-        written = out.IsOk() && subject.WriteFile(out) && out.Close();
-    }
-    if (written)
-        written = wxRenameFile(temporary, path, true);
+    // Whole or not at all: a failed write keeps the subject's old file.
+    CSafeFileSave save(path);
+    const bool written = save.IsOk() && subject.WriteFile(save.GetStream()) && save.Commit();
     if (!written) {
-        if (wxFileExists(temporary))
-            wxRemoveFile(temporary);
         CZvoMessageHook::ShowMessage(wxString::Format(_("The subject file %s could not be written."), path),
                                      _("Message"), wxOK | wxICON_ERROR | wxCENTRE);
     }
