@@ -3,30 +3,19 @@
 #include "CMetabolicCalculationsDialog.h"
 
 #include "AnalysisSetupPages.h"
-#include "CFileChooser.h"
 #include "CSafeFileSave.h"
 #include "CSubject.h"
 #include "CZvoMessageHook.h"
+#include "SubjectFileChooser.h"
 
 #include <wx/combobox.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/wfstream.h>
 
-namespace {
-
-wxString SubjectWildcard()
-{
-    return _("Zarvo Subject file (*.zvosub)|*.zvosub");
-}
-
-} // namespace
-
 void CMetabolicCalculationsDialog::OnLoadSubject(wxCommandEvent&)
 {
-    const wxString path =
-        CFileChooser::ChoosePath(this, CFileChooser::FileRequest(_("Subject Data"), wxString(), SubjectWildcard(),
-                                                                 wxFD_OPEN | wxFD_FILE_MUST_EXIST));
+    const wxString path = SubjectFileChooser::ChooseToOpen(this);
     // Cancel leaves the subject, its maximum heart rate and the zones as they were.
     if (!path.empty())
         LoadSubjectFrom(path);
@@ -58,9 +47,7 @@ bool CMetabolicCalculationsDialog::LoadSubjectFrom(const wxString& path)
 void CMetabolicCalculationsDialog::OnSaveSubject(wxCommandEvent&)
 {
     UpdateCalculations();
-    const wxString path =
-        CFileChooser::ChoosePath(this, CFileChooser::FileRequest(_("Subject Data"), m_NameText->GetValue(),
-                                                                 SubjectWildcard(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
+    const wxString path = SubjectFileChooser::ChooseToSave(this, m_NameText->GetValue());
     if (!path.empty())
         SaveSubjectTo(path);
 }
