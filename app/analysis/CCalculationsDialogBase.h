@@ -346,6 +346,12 @@ protected:
     void AddResultsPage(wxNotebook* notebook, int id);
     void AddResultsPage(wxNotebook* notebook, int id, const wxString& label, long style);
 
+    // The chooser titled "Choose a file" over this window for the files of `wildcard`: an
+    // existing file to open, or a file to save, offered under the data name and given the
+    // chosen format's extension. The chosen path; empty when the user cancels.
+    wxString ChooseFileToOpen(const wxString& wildcard);
+    wxString ChooseFileToSave(const wxString& wildcard);
+
     // Writes the text as UTF-8 bytes, whole or not at all; an existing file stays as it was
     // when the new one cannot be completed. The toolkit reports the failure.
     static bool WriteResultsTextFile(const wxString& path, const wxString& text);
