@@ -3,11 +3,14 @@
 
 #include <wx/arrstr.h>
 #include <wx/combobox.h>
+#include <wx/ctrlsub.h>
 #include <wx/intl.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace AnalysisSetupPages {
@@ -48,6 +51,29 @@ inline wxScrolledWindow* ScrolledPage(wxWindow* notebook, int id, wxBoxSizer*& s
     sizer = new wxBoxSizer(wxVERTICAL);
     page->SetSizer(sizer);
     return page;
+}
+
+// ---- Stored settings into the controls: a record read from a file may hold any number.
+
+// Item `index` of a list when the list has one; any other index leaves the selection as it
+// was.
+inline void SelectStored(wxItemContainerImmutable* list, int index)
+{
+    if (index >= 0 && unsigned(index) < list->GetCount())
+        list->SetSelection(index);
+}
+
+// The value held in the spin's range.
+inline void SetStored(wxSpinCtrl* spin, int value)
+{
+    spin->SetValue(std::clamp(value, spin->GetMin(), spin->GetMax()));
+}
+
+// The same for a decimal spin; not a number keeps the spin's value.
+inline void SetStored(wxSpinCtrlDouble* spin, double value)
+{
+    if (!std::isnan(value))
+        spin->SetValue(std::clamp(value, spin->GetMin(), spin->GetMax()));
 }
 
 } // namespace AnalysisSetupPages

@@ -77,47 +77,13 @@ CCalculationsDialogBase::~CCalculationsDialogBase() = default;
 
 void CCalculationsDialogBase::Init()
 {
-    m_show_template_buttons = true;
-    m_show_sync_button = false;
-    m_show_table_options = true;
-    m_show_data_chart = true;
-    m_hide_results_table = false;
-    m_graph_menu_button = nullptr;
-    m_graph_panel = nullptr;
-    m_results_text = nullptr;
-    m_cycle_list = nullptr;
-    m_data_chart = nullptr;
-    m_y_axis_panel = nullptr;
-    m_results_table = nullptr;
-    m_data_splitter = nullptr;
-    m_xy_chart = nullptr;
-    m_display_table = nullptr;
-    m_trace_buffer.clear();
-    m_trace_points = 0;
-    m_time_display_mode = 0;
-    m_no_value_mask.reset();
-    m_graph_view = 0;
-    m_num_cycles = 0;
-    m_units_row = 0;
+    // The members start as declared; a dialog without a module shows the pressure-volume loop
+    // catalog.
     m_num_parameters = CZvoOnlineCalcData::NUM_PVLOOP_PARAMETERS;
     m_short_labels = CZvoOnlineCalcData::Online_PVLOOP_Short_Labels.data();
     m_long_labels = CZvoOnlineCalcData::Online_PVLOOP_Long_Labels.data();
     m_decimals = CZvoOnlineCalcData::PVLOOP_Decimal_Resolution.data();
     m_data_name = _("PVLoop Data");
-    m_update_graph = false;
-    m_raw_data_changed = false;
-    m_update_statistics = false;
-    m_x_max = 1.0;
-    m_x_min = 0.0;
-    m_y_max = 1.0;
-    m_y_min = 0.0;
-    m_info_text.clear();
-    m_footer_text.clear();
-    m_marker_y.clear();
-    m_axis_width = 60;
-    m_autosize_count = 2;
-    m_sync_start = -1.0;
-    m_sync_end = -1.0;
 }
 
 bool CCalculationsDialogBase::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,

@@ -32,6 +32,7 @@ class wxDC;
 class wxGrid;
 class wxGridEvent;
 class wxIdleEvent;
+class wxMenu;
 class wxNotebook;
 class wxPanel;
 class wxSpinDoubleEvent;
@@ -214,6 +215,12 @@ public:
     virtual void AfterGraphAxisChange(bool vertical, AxisChange how, bool taken);
     // The range of the axis changed as `how` says, then the follow-up.
     void ChangeGraphAxis(bool vertical, AxisChange how);
+    // The graph menu's scale items of both axes, which the six axis handlers answer: "Set X
+    // axis Scale", "Set Y axis Scale", then the two "AutoScale" check items (never shown
+    // checked).
+    static void AppendAxisScaleItems(wxMenu& menu);
+    // The same for the Y axis alone: "Set Y axis Scale" and "AutoScale the Y axis".
+    static void AppendYAxisScaleItems(wxMenu& menu);
 
     // The scale dialog over this window sets the range, which is then no longer automatic;
     // false without limits or when the user cancels.
@@ -338,6 +345,12 @@ protected:
     // "Results", multi-line, unless the module names the page and the text's style.
     void AddResultsPage(wxNotebook* notebook, int id);
     void AddResultsPage(wxNotebook* notebook, int id, const wxString& label, long style);
+
+    // The chooser titled "Choose a file" over this window for the files of `wildcard`: an
+    // existing file to open, or a file to save, offered under the data name and given the
+    // chosen format's extension. The chosen path; empty when the user cancels.
+    wxString ChooseFileToOpen(const wxString& wildcard);
+    wxString ChooseFileToSave(const wxString& wildcard);
 
     // Writes the text as UTF-8 bytes, whole or not at all; an existing file stays as it was
     // when the new one cannot be completed. The toolkit reports the failure.

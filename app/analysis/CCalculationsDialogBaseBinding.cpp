@@ -16,6 +16,7 @@
 #include <wx/checklst.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/splitter.h>
@@ -351,6 +352,20 @@ void CCalculationsDialogBase::CreateSetupPanelControls() {}
 void CCalculationsDialogBase::OnChChanged() {}
 void CCalculationsDialogBase::UpdateGraph() {}
 void CCalculationsDialogBase::SaveParameterData() {}
+
+void CCalculationsDialogBase::AppendAxisScaleItems(wxMenu& menu)
+{
+    menu.Append(ID_SET_X_SCALE, _("Set X axis Scale"));
+    menu.Append(ID_SET_Y_SCALE, _("Set Y axis Scale"));
+    menu.AppendCheckItem(ID_AUTOSCALE_X, _("AutoScale the X axis"));
+    menu.AppendCheckItem(ID_AUTOSCALE_Y, _("AutoScale the Y axis"));
+}
+
+void CCalculationsDialogBase::AppendYAxisScaleItems(wxMenu& menu)
+{
+    menu.Append(ID_SET_Y_SCALE, _("Set Y axis Scale"));
+    menu.AppendCheckItem(ID_AUTOSCALE_Y, _("AutoScale the Y axis"));
+}
 
 void CCalculationsDialogBase::OnSetXScale(wxCommandEvent&)
 {

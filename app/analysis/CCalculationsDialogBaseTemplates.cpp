@@ -51,12 +51,22 @@ COfflineCalcData ReadAnalysisTemplate(const wxString& path)
 
 } // namespace
 
+wxString CCalculationsDialogBase::ChooseFileToOpen(const wxString& wildcard)
+{
+    return CFileChooser::ChoosePath(
+        this, CFileChooser::FileRequest(_("Choose a file"), wxEmptyString, wildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST));
+}
+
+wxString CCalculationsDialogBase::ChooseFileToSave(const wxString& wildcard)
+{
+    return CFileChooser::ChoosePath(
+        this, CFileChooser::FileRequest(_("Choose a file"), m_data_name, wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
+}
+
 void CCalculationsDialogBase::OnSaveTemplate(wxCommandEvent&)
 {
     SaveParameterData();
-    const wxString path = CFileChooser::ChoosePath(this, CFileChooser::FileRequest(_("Choose a file"), m_data_name,
-                                                                                   AnalysisTemplateWildcard(),
-                                                                                   wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
+    const wxString path = ChooseFileToSave(AnalysisTemplateWildcard());
     if (path.empty())
         return;
     if (!WriteAnalysisTemplate(path, m_calc_data))
@@ -65,9 +75,7 @@ void CCalculationsDialogBase::OnSaveTemplate(wxCommandEvent&)
 
 void CCalculationsDialogBase::OnLoadTemplate(wxCommandEvent&)
 {
-    const wxString path = CFileChooser::ChoosePath(this, CFileChooser::FileRequest(_("Choose a file"), wxEmptyString,
-                                                                                   AnalysisTemplateWildcard(),
-                                                                                   wxFD_OPEN | wxFD_FILE_MUST_EXIST));
+    const wxString path = ChooseFileToOpen(AnalysisTemplateWildcard());
     if (path.empty())
         return;
     const COfflineCalcData record = ReadAnalysisTemplate(path);

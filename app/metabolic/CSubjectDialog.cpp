@@ -1,7 +1,6 @@
 #include "CSubjectDialog.h"
 
 #include "CCompChannelSettings.h"
-#include "CFileChooser.h"
 #include "CGasUnitsCalDialog.h"
 #include "CMetabolicChannelRoles.h"
 #include "CMetabolicSetupUnits.h"
@@ -10,11 +9,11 @@
 #include "CSheetGrid.h"
 #include "CSubject.h"
 #include "CZvoOnlineCalcData.h"
+#include "SubjectFileChooser.h"
 #include "ZvoColourConversion.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/listbox.h>
 #include <wx/log.h>
@@ -625,16 +624,11 @@ void CSubjectDialog::StoreGraphSetup()
 
 void CSubjectDialog::OnLoadSubject(wxCommandEvent&)
 {
-    CFileChooser::Request request;
-    request.message = _("Subject Data");
-    request.wildcard = _("Zarvo Subject file (*.zvosub)|*.zvosub");
-    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
+    const wxString path = SubjectFileChooser::ChooseToOpen(this);
     CSubjectFileLines lines;
     bool read = false;
-    if (answer.result == wxID_OK) {
+    if (!path.empty()) {
         // A file that cannot be read loads nothing, without a message.
-        const wxString path = answer.path;
         if (wxFileExists(path)) {
             wxLogNull quiet;
             wxFileInputStream in(path);
@@ -706,7 +700,7 @@ void CSubjectDialog::OnAmborHardwareGasCalButtonClick(wxCommandEvent&)
     const double o2 = LeadingDecimal(m_cal_o2_text->GetValue(), 12.0);
     const double co2 = LeadingDecimal(m_cal_co2_text->GetValue(), 5.0);
     m_document->DataModule().GetAcquisitionModule().CalibrateGasAnalyzer(static_cast<float>(o2),
-                                                                          static_cast<float>(co2));
+                                                                         static_cast<float>(co2));
 }
 
 void CSubjectDialog::OnAmborPumpSpeedButtonClick(wxCommandEvent&)

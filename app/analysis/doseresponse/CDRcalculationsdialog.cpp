@@ -74,17 +74,13 @@ CDRcalculationsdialog::~CDRcalculationsdialog()
 
 void CDRcalculationsdialog::Init()
 {
-    m_conc_table_edited = false;
     UseCatalog(CZvoOnlineCalcData::NUM_DR_PARAMETERS, CZvoOnlineCalcData::Online_DR_Long_Labels,
                CZvoOnlineCalcData::Online_DR_Short_Labels, CZvoOnlineCalcData::DR_Decimal_Resolution,
                CZvoOnlineCalcData::DR_Algorithms);
     m_data_name = _("DR Data");
     m_title_prefix = _("Dose Response Calculations : ");
-    m_num_concentrations = 0;
-    m_selections.clear();
     m_x_max = 1e7;
     m_y_max = 1e7;
-    m_shown_conc_index = 0;
     m_graph_line_colours = {*wxBLACK, *wxRED};
 }
 

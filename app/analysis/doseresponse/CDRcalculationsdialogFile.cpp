@@ -2,13 +2,11 @@
 // and loaded again.
 #include "CDRcalculationsdialog.h"
 
-#include "CFileChooser.h"
 #include "CPlurimondConstants.h"
 #include "CSafeFileSave.h"
 #include "DoseResponseArchive.h"
 #include "ZvoErrorCodes.h"
 
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
@@ -35,9 +33,7 @@ bool SaveDoseResponseFile(const wxString& path, const std::vector<CDoseResponseD
 void CDRcalculationsdialog::OnSaveDRfile(wxCommandEvent&)
 {
     SaveParameterData();
-    const wxString path = CFileChooser::ChoosePath(this, CFileChooser::FileRequest(_("Choose a file"), m_data_name,
-                                                                                   DoseResponseFileWildcard(),
-                                                                                   wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
+    const wxString path = ChooseFileToSave(DoseResponseFileWildcard());
     if (path.empty())
         return;
     if (!SaveDoseResponseFile(path, m_selections))
@@ -47,9 +43,7 @@ void CDRcalculationsdialog::OnSaveDRfile(wxCommandEvent&)
 
 void CDRcalculationsdialog::OnLoadDRfile(wxCommandEvent&)
 {
-    const wxString path = CFileChooser::ChoosePath(this, CFileChooser::FileRequest(_("Choose a file"), wxEmptyString,
-                                                                                   DoseResponseFileWildcard(),
-                                                                                   wxFD_OPEN | wxFD_FILE_MUST_EXIST));
+    const wxString path = ChooseFileToOpen(DoseResponseFileWildcard());
     if (!path.empty()) {
         wxLogNull quiet; // a file that cannot be opened adds nothing
         wxFFileInputStream stream(path, wxT("rb"));

@@ -205,10 +205,7 @@ void CDRcalculationsdialog::OnGraphMenu(wxCommandEvent&)
     menu.Append(ID_VIEW_DR_GRAPH, _("View DR Graph"));
     menu.Append(ID_VIEW_SCHILD_GRAPH, _("View Schild Plot"));
     menu.Append(ID_EXPORT_AVG_DATA, _("Export Avg. Data"));
-    menu.Append(ID_SET_X_SCALE, _("Set X axis Scale"));
-    menu.Append(ID_SET_Y_SCALE, _("Set Y axis Scale"));
-    menu.AppendCheckItem(ID_AUTOSCALE_X, _("AutoScale the X axis"));
-    menu.AppendCheckItem(ID_AUTOSCALE_Y, _("AutoScale the Y axis"));
+    AppendAxisScaleItems(menu);
     menu.Append(ID_SAVE_DR_FILE, _("Save DR Data File..."));
     menu.Append(ID_LOAD_DR_FILE, _("Load DR Data File..."));
     PopupMenu(&menu, ScreenToClient(wxGetMousePosition()));

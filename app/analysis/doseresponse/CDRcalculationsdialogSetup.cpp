@@ -23,57 +23,39 @@
 
 #include <initializer_list>
 
-wxBEGIN_EVENT_TABLE(CDRcalculationsdialog, CCalculationsDialogBase)
-    EVT_BUTTON(ID_CURVEFIT_BUTTON, CDRcalculationsdialog::OnCurvefitButtonClick)
-        EVT_BUTTON(ID_CALCULATE, CDRcalculationsdialog::OnCalculateButtonClick)
-            EVT_GRID_CMD_CELL_CHANGED(ID_CONC_SHEET, CDRcalculationsdialog::OnConcTableEdited)
-                EVT_GRID_CMD_CELL_LEFT_DCLICK(ID_CONC_SHEET, CDRcalculationsdialog::OnConcTableDoubleClick)
-                    EVT_RADIOBOX(ID_STUDY_TYPE, CDRcalculationsdialog::SetConcTableDropDown)
-                        EVT_COMBOBOX(ID_SELECTION_START, CDRcalculationsdialog::OnSelectionStartComboChanged)
-                            EVT_CHOICE(ID_BASELINE, CDRcalculationsdialog::OnBaselineComboChanged)
-                                EVT_COMMAND(ID_DATA_CHART, wxEVT_ZVO_CHART_CURSORS_MOVE,
-                                            CDRcalculationsdialog::OnClassifierChanged)
-                                    EVT_LISTBOX(ID_CONC_LIST, CDRcalculationsdialog::OnConcSelected)
-                                        EVT_LISTBOX(ID_SELECTION_LIST, CCalculationsDialogBase::OnUpdateGraph)
-                                            EVT_MENU(ID_VIEW_DR_GRAPH, CDRcalculationsdialog::OnViewDRGraph)
-                                                EVT_MENU(ID_VIEW_SCHILD_GRAPH, CDRcalculationsdialog::OnViewSchildGraph)
-                                                    wxEND_EVENT_TABLE()
+namespace {
 
-                                                        namespace
+constexpr int DR_SETUP_BORDER = 5;
+
+wxStaticText* DrSetupLabel(wxWindow* parent, const wxString& text)
 {
+    return new wxStaticText(parent, wxID_STATIC, text);
+}
 
-    constexpr int DR_SETUP_BORDER = 5;
+// Steps by 1 and shows whole numbers, from 0.
+wxSpinCtrlDouble* DrSetupSpin(wxWindow* parent, int id, double min, double max, int width)
+{
+    auto* spin = new wxSpinCtrlDouble(parent, id, wxT("0"), wxDefaultPosition, wxSize(width, -1), wxSP_ARROW_KEYS, min,
+                                      max, 0, 1);
+    spin->SetDigits(0);
+    return spin;
+}
 
-    wxStaticText* DrSetupLabel(wxWindow * parent, const wxString& text)
-    {
-        return new wxStaticText(parent, wxID_STATIC, text);
-    }
+wxGrid* DrSetupGrid(wxWindow* parent, int id)
+{
+    auto* grid = new wxGrid(parent, id, wxDefaultPosition, wxSize(250, -1), wxBORDER_SUNKEN | wxHSCROLL | wxVSCROLL);
+    grid->CreateGrid(0, 0);
+    return grid;
+}
 
-    // Steps by 1 and shows whole numbers, from 0.
-    wxSpinCtrlDouble* DrSetupSpin(wxWindow * parent, int id, double min, double max, int width)
-    {
-        auto* spin = new wxSpinCtrlDouble(parent, id, wxT("0"), wxDefaultPosition, wxSize(width, -1), wxSP_ARROW_KEYS,
-                                          min, max, 0, 1);
-        spin->SetDigits(0);
-        return spin;
-    }
-
-    wxGrid* DrSetupGrid(wxWindow * parent, int id)
-    {
-        auto* grid =
-            new wxGrid(parent, id, wxDefaultPosition, wxSize(250, -1), wxBORDER_SUNKEN | wxHSCROLL | wxVSCROLL);
-        grid->CreateGrid(0, 0);
-        return grid;
-    }
-
-    // The compound's name and units become part of the settings record's texts, where "^"
-    // separates fields.
-    wxTextValidator DrSetupTextValidator()
-    {
-        wxTextValidator validator(wxFILTER_EXCLUDE_CHAR_LIST);
-        validator.SetCharExcludes(wxT("^"));
-        return validator;
-    }
+// The compound's name and units become part of the settings record's texts, where "^"
+// separates fields.
+wxTextValidator DrSetupTextValidator()
+{
+    wxTextValidator validator(wxFILTER_EXCLUDE_CHAR_LIST);
+    validator.SetCharExcludes(wxT("^"));
+    return validator;
+}
 
 } // namespace
 
@@ -244,3 +226,21 @@ void CDRcalculationsdialog::CreateCurveFitPage(wxNotebook* notebook)
     page->FitInside();
     notebook->AddPage(page, _("CurveFit"), false);
 }
+
+// The handlers of the set-up controls and the graph views; the rest are the base's.
+// clang-format off
+wxBEGIN_EVENT_TABLE(CDRcalculationsdialog, CCalculationsDialogBase)
+    EVT_BUTTON(ID_CURVEFIT_BUTTON, CDRcalculationsdialog::OnCurvefitButtonClick)
+    EVT_BUTTON(ID_CALCULATE, CDRcalculationsdialog::OnCalculateButtonClick)
+    EVT_GRID_CMD_CELL_CHANGED(ID_CONC_SHEET, CDRcalculationsdialog::OnConcTableEdited)
+    EVT_GRID_CMD_CELL_LEFT_DCLICK(ID_CONC_SHEET, CDRcalculationsdialog::OnConcTableDoubleClick)
+    EVT_RADIOBOX(ID_STUDY_TYPE, CDRcalculationsdialog::SetConcTableDropDown)
+    EVT_COMBOBOX(ID_SELECTION_START, CDRcalculationsdialog::OnSelectionStartComboChanged)
+    EVT_CHOICE(ID_BASELINE, CDRcalculationsdialog::OnBaselineComboChanged)
+    EVT_COMMAND(ID_DATA_CHART, wxEVT_ZVO_CHART_CURSORS_MOVE, CDRcalculationsdialog::OnClassifierChanged)
+    EVT_LISTBOX(ID_CONC_LIST, CDRcalculationsdialog::OnConcSelected)
+    EVT_LISTBOX(ID_SELECTION_LIST, CCalculationsDialogBase::OnUpdateGraph)
+    EVT_MENU(ID_VIEW_DR_GRAPH, CDRcalculationsdialog::OnViewDRGraph)
+    EVT_MENU(ID_VIEW_SCHILD_GRAPH, CDRcalculationsdialog::OnViewSchildGraph)
+wxEND_EVENT_TABLE()
+    // clang-format on

@@ -107,12 +107,6 @@ void CECGcalculationsdialog::Init()
     for (int i = 0; i < m_num_parameters; ++i)
         if (i < 14 || i > 20)
             m_no_value_mask.set(size_t(i));
-    m_ecg_autoscale_x = true;
-    m_ecg_autoscale_y = true;
-    m_artifact_autoscale_x = true;
-    m_artifact_autoscale_y = true;
-    m_classifier_changed = true;
-    m_sample_rate = 100.0f;
 }
 
 bool CECGcalculationsdialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,

@@ -204,11 +204,7 @@ wxMenu* CECGcalculationsdialog::CreateGraphMenu()
     menu->Append(ID_VIEW_ARTIFACT_GRAPH, _("View Artifact Graph"));
     menu->Append(ID_EXPORT_AVG_DATA, _("Export Avg. Data"));
     menu->Append(ID_VIEW_WATERFALL_GRAPH, _("View Waterfall Plot"));
-    menu->Append(ID_SET_X_SCALE, _("Set X axis Scale"));
-    menu->Append(ID_SET_Y_SCALE, _("Set Y axis Scale"));
-    // Check items that are never shown checked.
-    menu->AppendCheckItem(ID_AUTOSCALE_X, _("AutoScale the X axis"));
-    menu->AppendCheckItem(ID_AUTOSCALE_Y, _("AutoScale the Y axis"));
+    AppendAxisScaleItems(*menu);
     return menu;
 }
 

@@ -65,11 +65,7 @@ wxBEGIN_EVENT_TABLE(CMetabolicCalculationsDialog, CCalculationsDialogBase)
     EVT_SPINCTRL(CMetabolicCalculationsDialog::ID_FIRST_ZONE_MAX + 4, CMetabolicCalculationsDialog::OnZoneMaxHrPctUpdated)
     EVT_SPINCTRL(CMetabolicCalculationsDialog::ID_FIRST_ZONE_MIN_SUB, CMetabolicCalculationsDialog::OnZoneMinHrSubUpdated)
     EVT_SPINCTRL(CMetabolicCalculationsDialog::ID_FIRST_ZONE_MAX_SUB, CMetabolicCalculationsDialog::OnZoneMaxHrSubUpdated)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_FIRST_ZONE_COLOUR, CMetabolicCalculationsDialog::OnZoneColorButtonClick)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_FIRST_ZONE_COLOUR + 1, CMetabolicCalculationsDialog::OnZoneColorButtonClick)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_FIRST_ZONE_COLOUR + 2, CMetabolicCalculationsDialog::OnZoneColorButtonClick)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_FIRST_ZONE_COLOUR + 3, CMetabolicCalculationsDialog::OnZoneColorButtonClick)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_FIRST_ZONE_COLOUR + 4, CMetabolicCalculationsDialog::OnZoneColorButtonClick)
+    EVT_COMMAND_RANGE(CMetabolicCalculationsDialog::ID_FIRST_ZONE_COLOUR, CMetabolicCalculationsDialog::ID_FIRST_ZONE_COLOUR + CMetabolicCalculationsDialog::NUM_ZONES - 1, wxEVT_BUTTON, CMetabolicCalculationsDialog::OnZoneColorButtonClick)
     EVT_BUTTON(CMetabolicCalculationsDialog::ID_CALCULATE, CMetabolicCalculationsDialog::OnMBChComboboxSelected)
     EVT_MENU_RANGE(CMetabolicCalculationsDialog::ID_FIRST_GRAPH, CMetabolicCalculationsDialog::ID_LAST_GRAPH, CMetabolicCalculationsDialog::OnViewGraph)
     EVT_NOTEBOOK_PAGE_CHANGED(CMetabolicCalculationsDialog::ID_NOTEBOOK, CMetabolicCalculationsDialog::OnPageChanged)
@@ -118,15 +114,9 @@ void CMetabolicCalculationsDialog::Init()
     m_units_row = 1;
     SetColumnRoles(CMetabolicColumns::ForMode(m_Mode));
     m_Zones.assign(NUM_ZONES, CZoneData());
-    m_ZoneMinPctSpin.fill(nullptr);
-    m_ZoneMaxPctSpin.fill(nullptr);
-    m_ZoneRangeText.fill(nullptr);
-    m_ZoneColourButton.fill(nullptr);
-    m_ATSeg1First = m_ATSeg1Last = m_ATSeg2First = m_ATSeg2Last = -1;
     m_data_name = _("Metabolic Data");
     // Elapsed minutes and seconds, with hours from one hour on.
     m_time_display_mode = 2;
-    m_VolumeFactor = DEFAULT_VOLUME_FACTOR;
 }
 
 void CMetabolicCalculationsDialog::SetColumnRoles(const CMetabolicColumns& c)

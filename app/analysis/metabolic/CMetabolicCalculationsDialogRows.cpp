@@ -2,6 +2,7 @@
 // the result rows of the metabolic analysis dialog.
 #include "CMetabolicCalculationsDialog.h"
 
+#include "AnalysisSetupPages.h"
 #include "CDisplayChannel.h"
 #include "CMetabolicChannelRoles.h"
 #include "CMetabolicRowRanges.h"
@@ -17,7 +18,6 @@
 #include <wx/utils.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -45,26 +45,6 @@ void SelectChannel(wxComboBox* combo, int wanted, unsigned fallback)
     if (item == wxNOT_FOUND && fallback < combo->GetCount())
         item = int(fallback);
     if (item != wxNOT_FOUND)
-        combo->SetSelection(item);
-}
-
-// A stored value from a file may lie anywhere: held in the spin's range; not a number keeps
-// the spin's value.
-void SetSpin(wxSpinCtrl* spin, int value)
-{
-    spin->SetValue(std::clamp(value, spin->GetMin(), spin->GetMax()));
-}
-
-void SetSpin(wxSpinCtrlDouble* spin, double value)
-{
-    if (std::isnan(value))
-        return;
-    spin->SetValue(std::clamp(value, spin->GetMin(), spin->GetMax()));
-}
-
-void SetChoice(wxComboBox* combo, int item)
-{
-    if (item >= 0 && unsigned(item) < combo->GetCount())
         combo->SetSelection(item);
 }
 
@@ -186,25 +166,25 @@ CMetabolicSetup CMetabolicCalculationsDialog::ReadSetup() const
 
 void CMetabolicCalculationsDialog::WriteSetup(const CMetabolicSetup& setup, bool numbers_read)
 {
-    SetChoice(m_SexCombo, setup.m_sex);
-    SetChoice(m_WeightUnitCombo, setup.m_weight_unit);
-    SetChoice(m_HeightUnitCombo, setup.m_height_unit);
+    AnalysisSetupPages::SelectStored(m_SexCombo, setup.m_sex);
+    AnalysisSetupPages::SelectStored(m_WeightUnitCombo, setup.m_weight_unit);
+    AnalysisSetupPages::SelectStored(m_HeightUnitCombo, setup.m_height_unit);
     for (size_t z = 0; z < size_t(NUM_ZONES); ++z) {
-        SetSpin(m_ZoneMinPctSpin[z], setup.m_zone_min[z]);
-        SetSpin(m_ZoneMaxPctSpin[z], setup.m_zone_max[z]);
+        AnalysisSetupPages::SetStored(m_ZoneMinPctSpin[z], setup.m_zone_min[z]);
+        AnalysisSetupPages::SetStored(m_ZoneMaxPctSpin[z], setup.m_zone_max[z]);
     }
     if (numbers_read) {
-        SetSpin(m_InspO2Spin, setup.m_insp_o2);
-        SetSpin(m_InspCO2Spin, setup.m_insp_co2);
-        SetSpin(m_AverageSpin, setup.m_average_seconds);
-        SetSpin(m_HeightSpin, setup.m_height);
-        SetSpin(m_WeightSpin, setup.m_weight);
-        SetSpin(m_AgeSpin, setup.m_age);
-        SetSpin(m_FlowRateSpin, setup.m_flow_rate);
-        SetSpin(m_MaxHRSpin, setup.m_max_hr);
-        SetSpin(m_SystolicSpin, setup.m_systolic);
-        SetSpin(m_DiastolicSpin, setup.m_diastolic);
-        SetChoice(m_ZoneBasisCombo, setup.m_zone_basis);
+        AnalysisSetupPages::SetStored(m_InspO2Spin, setup.m_insp_o2);
+        AnalysisSetupPages::SetStored(m_InspCO2Spin, setup.m_insp_co2);
+        AnalysisSetupPages::SetStored(m_AverageSpin, setup.m_average_seconds);
+        AnalysisSetupPages::SetStored(m_HeightSpin, setup.m_height);
+        AnalysisSetupPages::SetStored(m_WeightSpin, setup.m_weight);
+        AnalysisSetupPages::SetStored(m_AgeSpin, setup.m_age);
+        AnalysisSetupPages::SetStored(m_FlowRateSpin, setup.m_flow_rate);
+        AnalysisSetupPages::SetStored(m_MaxHRSpin, setup.m_max_hr);
+        AnalysisSetupPages::SetStored(m_SystolicSpin, setup.m_systolic);
+        AnalysisSetupPages::SetStored(m_DiastolicSpin, setup.m_diastolic);
+        AnalysisSetupPages::SelectStored(m_ZoneBasisCombo, setup.m_zone_basis);
     }
     m_TemplateText->SetValue(setup.m_template_text);
     m_NameText->SetValue(setup.m_name);
@@ -259,7 +239,7 @@ void CMetabolicCalculationsDialog::OnChChanged()
     m_cycle_texts.clear();
     CStatusLabelProgress status(m_StatusText);
     const int result = m_document->DataModule().CalculateMetabolicOutput(m_calc_data, m_cycle_values, m_cycle_texts,
-                                                                          m_TestTime, m_Mode, &status);
+                                                                         m_TestTime, m_Mode, &status);
     m_num_cycles = int(std::min<size_t>(m_cycle_values.size(), size_t(INT32_MAX)));
     CMetabolicColumns::ApplyVolumeFactor(m_cycle_values, m_Mode, m_VolumeFactor);
     m_StatusText->SetLabel(_("Calculations Completed"));

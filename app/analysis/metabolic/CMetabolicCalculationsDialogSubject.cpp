@@ -2,41 +2,23 @@
 // read and written by CSubject; the dialog only moves its controls in and out.
 #include "CMetabolicCalculationsDialog.h"
 
-#include "CFileChooser.h"
+#include "AnalysisSetupPages.h"
+#include "CSafeFileSave.h"
 #include "CSubject.h"
 #include "CZvoMessageHook.h"
+#include "SubjectFileChooser.h"
 
 #include <wx/combobox.h>
-#include <wx/filename.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/wfstream.h>
 
-namespace {
-
-wxString SubjectWildcard()
-{
-    return _("Zarvo Subject file (*.zvosub)|*.zvosub");
-}
-
-wxString ChosenPath(const CFileChooser::Answer& answer)
-{
-    return answer.path;
-}
-
-} // namespace
-
 void CMetabolicCalculationsDialog::OnLoadSubject(wxCommandEvent&)
 {
-    CFileChooser::Request request;
-    request.message = _("Subject Data");
-    request.wildcard = SubjectWildcard();
-    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
+    const wxString path = SubjectFileChooser::ChooseToOpen(this);
     // Cancel leaves the subject, its maximum heart rate and the zones as they were.
-    if (answer.result != wxID_OK)
-        return;
-    LoadSubjectFrom(ChosenPath(answer));
+    if (!path.empty())
+        LoadSubjectFrom(path);
 }
 
 bool CMetabolicCalculationsDialog::LoadSubjectFrom(const wxString& path)
@@ -51,12 +33,9 @@ bool CMetabolicCalculationsDialog::LoadSubjectFrom(const wxString& path)
     m_PreviousTests = subject.m_earlier_tests;
     m_NameText->SetValue(subject.m_name);
     m_AgeSpin->SetValue(subject.m_age);
-    if (subject.m_sex >= 0 && unsigned(subject.m_sex) < m_SexCombo->GetCount())
-        m_SexCombo->SetSelection(subject.m_sex);
-    if (subject.m_weight_units >= 0 && unsigned(subject.m_weight_units) < m_WeightUnitCombo->GetCount())
-        m_WeightUnitCombo->SetSelection(subject.m_weight_units);
-    if (subject.m_height_units >= 0 && unsigned(subject.m_height_units) < m_HeightUnitCombo->GetCount())
-        m_HeightUnitCombo->SetSelection(subject.m_height_units);
+    AnalysisSetupPages::SelectStored(m_SexCombo, subject.m_sex);
+    AnalysisSetupPages::SelectStored(m_WeightUnitCombo, subject.m_weight_units);
+    AnalysisSetupPages::SelectStored(m_HeightUnitCombo, subject.m_height_units);
     m_WeightSpin->SetValue(int(subject.m_weight));
     m_HeightSpin->SetValue(int(subject.m_height));
     // The reader gives 220 less the age when the file names no maximum heart rate.
@@ -68,15 +47,9 @@ bool CMetabolicCalculationsDialog::LoadSubjectFrom(const wxString& path)
 void CMetabolicCalculationsDialog::OnSaveSubject(wxCommandEvent&)
 {
     UpdateCalculations();
-    CFileChooser::Request request;
-    request.message = _("Subject Data");
-    request.file_name = m_NameText->GetValue();
-    request.wildcard = SubjectWildcard();
-    request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
-    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
-    if (answer.result != wxID_OK)
-        return;
-    SaveSubjectTo(ChosenPath(answer));
+    const wxString path = SubjectFileChooser::ChooseToSave(this, m_NameText->GetValue());
+    if (!path.empty())
+        SaveSubjectTo(path);
 }
 
 bool CMetabolicCalculationsDialog::SaveSubjectTo(const wxString& path)
@@ -92,19 +65,10 @@ bool CMetabolicCalculationsDialog::SaveSubjectTo(const wxString& path)
     subject.m_max_hr = m_MaxHRSpin->GetValue();
     subject.m_earlier_tests = m_PreviousTests;
     subject.m_current_test = m_CurrentTest;
-    // Written beside the file and renamed over it only when whole: a failed write keeps
-    // the subject's old file.
-    const wxString temporary = path + wxT(".part");
-    bool written = false;
-    {
-        wxFileOutputStream out(temporary);
-        written = out.IsOk() && subject.WriteFile(out) && out.Close();
-    }
-    if (written)
-        written = wxRenameFile(temporary, path, true);
+    // Whole or not at all: a failed write keeps the subject's old file.
+    CSafeFileSave save(path);
+    const bool written = save.IsOk() && subject.WriteFile(save.GetStream()) && save.Commit();
     if (!written) {
-        if (wxFileExists(temporary))
-            wxRemoveFile(temporary);
         CZvoMessageHook::ShowMessage(wxString::Format(_("The subject file %s could not be written."), path),
                                      _("Message"), wxOK | wxICON_ERROR | wxCENTRE);
     }

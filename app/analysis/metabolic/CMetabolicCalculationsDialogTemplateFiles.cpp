@@ -22,11 +22,6 @@ wxString TemplateWildcard()
     return _("Metabolic Report Template(*.zvomrt)|*.zvomrt");
 }
 
-wxString TemplateChosenPath(const CFileChooser::Answer& answer)
-{
-    return answer.path;
-}
-
 void ShowTemplateError(const wxString& text)
 {
     CZvoMessageHook::ShowMessage(text, _("Error Dialog"), wxOK | wxICON_ERROR | wxCENTRE);
@@ -66,15 +61,13 @@ bool CMetabolicCalculationsDialog::TakeLogo(const wxString& path)
 
 void CMetabolicCalculationsDialog::OnUpdateLogo(wxCommandEvent&)
 {
-    CFileChooser::Request request;
-    request.message = _("Please select your logo in jpg format");
-    request.wildcard = wxT("*.jpg");
-    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
-    if (answer.result != wxID_OK || !wxFileExists(TemplateChosenPath(answer)))
+    const wxString path =
+        CFileChooser::ChoosePath(this, CFileChooser::FileRequest(_("Please select your logo in jpg format"), wxString(),
+                                                                 wxT("*.jpg"), wxFD_OPEN | wxFD_FILE_MUST_EXIST));
+    if (path.empty() || !wxFileExists(path))
         return;
-    if (TakeLogo(TemplateChosenPath(answer)))
-        m_LogoInfoText->SetLabel(wxFileName(TemplateChosenPath(answer)).GetFullName());
+    if (TakeLogo(path))
+        m_LogoInfoText->SetLabel(wxFileName(path).GetFullName());
 }
 
 bool CMetabolicCalculationsDialog::LoadReportTemplateFrom(const wxString& path)
@@ -111,14 +104,11 @@ bool CMetabolicCalculationsDialog::LoadReportTemplateFrom(const wxString& path)
 
 void CMetabolicCalculationsDialog::OnLoadReportTemplate(wxCommandEvent&)
 {
-    CFileChooser::Request request;
-    request.message = _("Metabolic Report Template");
-    request.wildcard = TemplateWildcard();
-    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
-    if (answer.result != wxID_OK)
-        return;
-    LoadReportTemplateFrom(TemplateChosenPath(answer));
+    const wxString path =
+        CFileChooser::ChoosePath(this, CFileChooser::FileRequest(_("Metabolic Report Template"), wxString(),
+                                                                 TemplateWildcard(), wxFD_OPEN | wxFD_FILE_MUST_EXIST));
+    if (!path.empty())
+        LoadReportTemplateFrom(path);
 }
 
 bool CMetabolicCalculationsDialog::SaveReportTemplateTo(const wxString& path)
@@ -140,13 +130,9 @@ void CMetabolicCalculationsDialog::OnSaveReportTemplate(wxCommandEvent&)
 {
     SaveReportSection();
     SaveReportTemplate();
-    CFileChooser::Request request;
-    request.message = _("Save Metabolic Report Template");
-    request.file_name = _("Metabolic Report Template");
-    request.wildcard = TemplateWildcard();
-    request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
-    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
-    if (answer.result != wxID_OK)
-        return;
-    SaveReportTemplateTo(TemplateChosenPath(answer));
+    const wxString path = CFileChooser::ChoosePath(
+        this, CFileChooser::FileRequest(_("Save Metabolic Report Template"), _("Metabolic Report Template"),
+                                        TemplateWildcard(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
+    if (!path.empty())
+        SaveReportTemplateTo(path);
 }

@@ -100,16 +100,6 @@ void CERGcalculationsdialog::Init()
     m_show_data_chart = false;
     m_hide_results_table = true;
     m_graph_view = VIEW_ERG;
-    m_erg_waterfall_offset = DEFAULT_WATERFALL_OFFSET;
-    m_op_waterfall_offset = DEFAULT_WATERFALL_OFFSET;
-    m_current_group = 0;
-    m_waterfall_mode = false;
-    m_num_groups = 0;
-    m_num_sweeps = 0;
-    m_x_autoscale = true;
-    m_erg_y_autoscale = true;
-    m_waterfall_y_autoscale = true;
-    m_rescale_pending = false;
 }
 
 bool CERGcalculationsdialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,

@@ -416,10 +416,8 @@ void CERGcalculationsdialog::OnGraphMenu(wxCommandEvent&)
     menu.Append(ID_VIEW_OP_GRAPH, _("OP Graph"));
     menu.Append(ID_VIEW_LIGHT_AMP_GRAPH, _("Amplitude Stimulus Graph"));
     menu.Append(ID_EXPORT_AVG_DATA, _("Export Avg. Data"));
-    if (m_graph_view == VIEW_ERG) {
-        menu.Append(ID_SET_Y_SCALE, _("Set Y axis Scale"));
-        menu.AppendCheckItem(ID_AUTOSCALE_Y, _("AutoScale the Y axis"));
-    }
+    if (m_graph_view == VIEW_ERG)
+        AppendYAxisScaleItems(menu);
     AppResources::ShowPopupMenu(this, menu);
 }
 

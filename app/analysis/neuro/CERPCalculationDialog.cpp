@@ -120,11 +120,7 @@ void CERPCalculationDialog::Init()
         m_marker_texts.push_back(wxString::Format(wxT("%d"), k));
     m_marker_y.assign(CERPGraphData::MAX_CURSORS, 0.05f);
     m_marker_x.assign(CERPGraphData::MAX_CURSORS, 0.0f);
-    m_num_cursors = CERPGraphData::MAX_CURSORS;
     m_cursor_samples.fill(-1);
-    m_current_stimulus = 0;
-    m_average_view = false;
-    m_graph = CERPGraphData();
     // Values 1 to 5 of a row are missing when the response window held no sample.
     for (size_t k = 1; k <= 5; ++k)
         m_no_value_mask.set(k);

@@ -156,10 +156,7 @@ void CERPCalculationDialog::OnGraphMenu(wxCommandEvent&)
     menu.Append(ID_COPY_GRAPH, _("Copy Graph"));
     menu.Append(ID_VIEW_ERP_GRAPH, _("View ERP Graph"));
     menu.Append(ID_EXPORT_AVG_DATA, _("Export Avg. Data"));
-    menu.Append(ID_SET_X_SCALE, _("Set X axis Scale"));
-    menu.Append(ID_SET_Y_SCALE, _("Set Y axis Scale"));
-    menu.AppendCheckItem(ID_AUTOSCALE_X, _("AutoScale the X axis"));
-    menu.AppendCheckItem(ID_AUTOSCALE_Y, _("AutoScale the Y axis"));
+    AppendAxisScaleItems(menu);
     AppResources::ShowPopupMenu(this, menu);
 }
 

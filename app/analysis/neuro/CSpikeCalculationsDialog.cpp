@@ -90,15 +90,6 @@ void CSpikeCalculationsDialog::Init()
     m_title_prefix = _("Spike Calculations : ");
     m_show_table_options = false;
     m_graph_view = VIEW_SPIKES;
-    m_current_type = 0;
-    m_detect_needed = true;
-    m_average_only = false;
-    m_sampling_speed = 100.0f;
-    m_spike_markers.clear();
-    m_marked_peaks.clear();
-    m_display_channel = nullptr;
-    m_x_auto = true;
-    m_y_auto = true;
 }
 
 // ---- The panel.

@@ -508,10 +508,7 @@ void CSpikeCalculationsDialog::OnGraphMenu(wxCommandEvent&)
     menu.Append(ID_VIEW_HISTOGRAM, _("View Histogram"));
     menu.Append(ID_EXPORT_HISTOGRAM, _("Export Histogram Data"));
     menu.Append(ID_VIEW_PERIOD_GRAPH, _("View Period graph"));
-    menu.Append(ID_SET_X_SCALE, _("Set X axis Scale"));
-    menu.Append(ID_SET_Y_SCALE, _("Set Y axis Scale"));
-    menu.AppendCheckItem(ID_AUTOSCALE_X, _("AutoScale the X axis"));
-    menu.AppendCheckItem(ID_AUTOSCALE_Y, _("AutoScale the Y axis"));
+    AppendAxisScaleItems(menu);
     AppResources::ShowPopupMenu(this, menu);
 }
 

@@ -63,33 +63,6 @@ CPVLoopCalculationsDialog::~CPVLoopCalculationsDialog() = default;
 
 void CPVLoopCalculationsDialog::Init()
 {
-    m_pressure_channel_combo = nullptr;
-    m_volume_channel_combo = nullptr;
-    m_ecg_channel_combo = nullptr;
-    m_espvr_fit_choice = nullptr;
-    m_edpvr_fit_choice = nullptr;
-    m_es_algorithm_choice = nullptr;
-    m_prsw_choice = nullptr;
-    m_p0v0_source_choice = nullptr;
-    m_pressure_units_combo = nullptr;
-    m_volume_units_combo = nullptr;
-    m_wall_volume_spin = nullptr;
-    m_tau_limit_spin = nullptr;
-    m_es_offset_spin = nullptr;
-    m_ed_offset_spin = nullptr;
-    m_threshold_sensitivity_spin = nullptr;
-    m_use_ecg_checkbox = nullptr;
-    m_show_on_graph_checklist = nullptr;
-    m_pressure_channel = nullptr;
-    m_volume_channel = nullptr;
-    m_ecg_channel = nullptr;
-    m_use_occlusion_set = false;
-    m_sensitivity = 4;
-    m_auto_x_pvloop = true;
-    m_auto_y_pvloop = true;
-    m_have_relations = false;
-    m_ref_edpvr_a = 1.0;
-    m_ref_edpvr_c = 0.0;
     m_espvr_parser.Parse(m_relations.m_espvr_text.wc_str(), 1, int('V'));
     m_edpvr_parser.Parse(m_relations.m_edpvr_text.wc_str(), 1, int('V'));
     UseCatalog(CZvoOnlineCalcData::NUM_PVLOOP_PARAMETERS, CZvoOnlineCalcData::Online_PVLOOP_Long_Labels,
@@ -103,10 +76,6 @@ void CPVLoopCalculationsDialog::Init()
         m_no_value_mask.set(column);
     m_display_colours = {wxColour(255, 0, 0), wxColour(0, 255, 0),     wxColour(0, 0, 255),
                          wxColour(0, 0, 0),   wxColour(192, 192, 192), wxColour(0, 0, 255)};
-    m_emax_ymax = 1.0;
-    m_emax_ymin = 0.0;
-    m_auto_x_emax = true;
-    m_auto_y_emax = true;
 }
 
 bool CPVLoopCalculationsDialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,

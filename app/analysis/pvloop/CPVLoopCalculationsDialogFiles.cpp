@@ -82,9 +82,7 @@ void CPVLoopCalculationsDialog::OnSaveOcclusionFile(wxCommandEvent&)
 void CPVLoopCalculationsDialog::OnLoadOcclusionFile(wxCommandEvent&)
 {
     m_use_occlusion_set = false;
-    const wxString path =
-        CFileChooser::ChoosePath(this, CFileChooser::FileRequest(_("Choose a file"), wxEmptyString, OcclusionWildcard(),
-                                                                 wxFD_OPEN | wxFD_FILE_MUST_EXIST));
+    const wxString path = ChooseFileToOpen(OcclusionWildcard());
     if (!path.empty()) {
         COcclusionData set;
         if (set.ReadFile(path)) {

@@ -309,10 +309,7 @@ void CPVLoopCalculationsDialog::OnGraphMenu(wxCommandEvent&)
     menu.Append(ID_EXPORT_EMAX, _("Export E(t) vs Time data"));
     menu.Append(ID_EXPORT_AVG_LOOP, _("Export Avg. Loop data"));
     menu.Append(ID_EXPORT_PV_LOOP, _("Export PVLoop data"));
-    menu.Append(ID_SET_X_SCALE, _("Set X axis Scale"));
-    menu.Append(ID_SET_Y_SCALE, _("Set Y axis Scale"));
-    menu.AppendCheckItem(ID_AUTOSCALE_X, _("AutoScale the X axis"));
-    menu.AppendCheckItem(ID_AUTOSCALE_Y, _("AutoScale the Y axis"));
+    AppendAxisScaleItems(menu);
     AppResources::ShowPopupMenu(this, menu);
 }
 

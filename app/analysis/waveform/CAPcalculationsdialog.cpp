@@ -55,11 +55,6 @@ CAPcalculationsdialog::~CAPcalculationsdialog() = default;
 
 void CAPcalculationsdialog::Init()
 {
-    m_ap_type_combo = nullptr;
-    m_data_range_combo = nullptr;
-    for (wxSpinCtrl*& spin : m_recovery_spins)
-        spin = nullptr;
-    m_sensitivity_spin = nullptr;
     UseCatalog(CZvoOnlineCalcData::NUM_AP_PARAMETERS, CZvoOnlineCalcData::Online_AP_Long_Labels,
                CZvoOnlineCalcData::Online_AP_Short_Labels, CZvoOnlineCalcData::AP_Decimal_Resolution,
                CZvoOnlineCalcData::AP_Algorithms, CZvoOnlineCalcData::Online_AP_Units);
@@ -75,13 +70,6 @@ void CAPcalculationsdialog::Init()
 namespace {
 
 constexpr int AP_SETUP_BORDER = 3;
-
-// Item `index` of a choice when it has one; a stored index from a file may lie anywhere.
-void APSelectStored(wxComboBox* combo, int index)
-{
-    if (index >= 0 && index < int(combo->GetCount()))
-        combo->SetSelection(index);
-}
 
 } // namespace
 
@@ -163,14 +151,14 @@ void CAPcalculationsdialog::LoadParameterData()
 
     const std::vector<double>& s = m_calc_data.m_parameters;
     if (s.size() > DATA_RANGE)
-        APSelectStored(m_data_range_combo, StoredWhole(s, DATA_RANGE, 0));
+        AnalysisSetupPages::SelectStored(m_data_range_combo, StoredWhole(s, DATA_RANGE, 0));
     if (s.size() > SENSITIVITY)
         m_sensitivity_spin->SetValue(StoredWhole(s, SENSITIVITY, 0));
     for (size_t k = 0; k < size_t(NUM_RECOVERIES); ++k)
         if (s.size() > RECOVERY_1 + k)
             m_recovery_spins[k]->SetValue(StoredWhole(s, RECOVERY_1 + k, 0));
     if (s.size() > AP_TYPE)
-        APSelectStored(m_ap_type_combo, StoredWhole(s, AP_TYPE, 0));
+        AnalysisSetupPages::SelectStored(m_ap_type_combo, StoredWhole(s, AP_TYPE, 0));
     OnChChanged();
 }
 

@@ -12,14 +12,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(CBPcalculationsdialog, CCalculationsDialogBase);
 // clang-format off
 wxBEGIN_EVENT_TABLE(CBPcalculationsdialog, CCycleAnalysisDialog)
     EVT_BUTTON(CBPcalculationsdialog::ID_CALCULATE, CBPcalculationsdialog::OnCalculateButtonClick)
-    EVT_CHOICE(CBPcalculationsdialog::ID_TYPE_1, CBPcalculationsdialog::OnBPPChTypeComboboxSelected)
-    EVT_CHOICE(CBPcalculationsdialog::ID_TYPE_1 + 1, CBPcalculationsdialog::OnBPPChTypeComboboxSelected)
-    EVT_CHOICE(CBPcalculationsdialog::ID_TYPE_1 + 2, CBPcalculationsdialog::OnBPPChTypeComboboxSelected)
-    EVT_CHOICE(CBPcalculationsdialog::ID_TYPE_1 + 3, CBPcalculationsdialog::OnBPPChTypeComboboxSelected)
-    EVT_CHOICE(CBPcalculationsdialog::ID_PRESSURE_1, CBPcalculationsdialog::OnBPPChComboboxSelected)
-    EVT_CHOICE(CBPcalculationsdialog::ID_PRESSURE_1 + 1, CBPcalculationsdialog::OnBPPChComboboxSelected)
-    EVT_CHOICE(CBPcalculationsdialog::ID_PRESSURE_1 + 2, CBPcalculationsdialog::OnBPPChComboboxSelected)
-    EVT_CHOICE(CBPcalculationsdialog::ID_PRESSURE_1 + 3, CBPcalculationsdialog::OnBPPChComboboxSelected)
+    EVT_COMMAND_RANGE(CBPcalculationsdialog::ID_TYPE_1, CBPcalculationsdialog::ID_TYPE_1 + CBPcalculationsdialog::NUM_PRESSURES - 1, wxEVT_CHOICE, CBPcalculationsdialog::OnBPPChTypeComboboxSelected)
+    EVT_COMMAND_RANGE(CBPcalculationsdialog::ID_PRESSURE_1, CBPcalculationsdialog::ID_PRESSURE_1 + CBPcalculationsdialog::NUM_PRESSURES - 1, wxEVT_CHOICE, CBPcalculationsdialog::OnBPPChComboboxSelected)
     EVT_CHOICE(CBPcalculationsdialog::ID_ECG, CBPcalculationsdialog::OnBPPChComboboxSelected)
     EVT_CHOICE(CBPcalculationsdialog::ID_DATA_RANGE, CBPcalculationsdialog::OnBpSelectionComboboxSelected)
     EVT_CHOICE(CBPcalculationsdialog::ID_REPEAT, CBPcalculationsdialog::OnBpRepeatComboboxSelected)
@@ -46,32 +40,9 @@ CBPcalculationsdialog::~CBPcalculationsdialog() = default;
 
 void CBPcalculationsdialog::Init()
 {
-    m_pressure_choices = {};
-    m_type_choices = {};
-    m_tau_spins = {};
-    m_recovery_spins = {};
-    m_relaxation_spins = {};
-    m_dpdt_a_spins = {};
-    m_dpdt_b_spins = {};
-    m_pressure_headers = {};
-    m_ecg_choice = nullptr;
-    m_range_choice = nullptr;
-    m_range_grid = nullptr;
-    m_start_spin = nullptr;
-    m_duration_spin = nullptr;
-    m_repeat_choice = nullptr;
-    m_repeat_spin = nullptr;
-    m_repeat_units = nullptr;
-    m_use_ecg_check = nullptr;
-    m_use_derivative_check = nullptr;
-    m_min_rate_spin = nullptr;
-    m_max_rate_spin = nullptr;
-    m_sensitivity_spin = nullptr;
-    m_smoothing_spin = nullptr;
     UseCatalog(CZvoOnlineCalcData::NUM_BP_PARAMETERS, CZvoOnlineCalcData::Online_BP_Long_Labels,
                CZvoOnlineCalcData::Online_BP_Short_Labels, CZvoOnlineCalcData::BP_Decimal_Resolution,
                CZvoOnlineCalcData::BP_Algorithms, CZvoOnlineCalcData::Online_BP_Units);
     m_data_name = _("BP Data");
     m_title_prefix = _("BP Calculations : ");
-    m_first_calculation = true;
 }

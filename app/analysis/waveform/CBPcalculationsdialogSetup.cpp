@@ -57,13 +57,6 @@ wxChoice* BPChoice(wxWindow* parent, int id, const wxArrayString& items)
     return choice;
 }
 
-// Item `index` of a choice when it has one; a stored index from a file may lie anywhere.
-void BPSelectStored(wxChoice* choice, int index)
-{
-    if (index >= 0 && index < int(choice->GetCount()))
-        choice->SetSelection(index);
-}
-
 } // namespace
 
 // ---- The panel.
@@ -229,16 +222,16 @@ void CBPcalculationsdialog::LoadParameterData()
         m_relaxation_spins[n]->SetValue(StoredWhole(s, first + RELAXATION_PERCENT, 0));
         m_dpdt_a_spins[n]->SetValue(StoredWhole(s, first + DPDT_LEVEL_A, 0));
         m_dpdt_b_spins[n]->SetValue(StoredWhole(s, first + DPDT_LEVEL_B, 0));
-        BPSelectStored(m_type_choices[n], StoredWhole(s, first + PRESSURE_TYPE, 0));
+        AnalysisSetupPages::SelectStored(m_type_choices[n], StoredWhole(s, first + PRESSURE_TYPE, 0));
     }
     if (s.size() > DATA_RANGE)
-        BPSelectStored(m_range_choice, StoredWhole(s, DATA_RANGE, 0));
+        AnalysisSetupPages::SelectStored(m_range_choice, StoredWhole(s, DATA_RANGE, 0));
     if (s.size() > START)
         m_start_spin->SetValue(StoredWhole(s, START, 0));
     if (s.size() > DURATION)
         m_duration_spin->SetValue(StoredWhole(s, DURATION, 0));
     if (s.size() > REPEAT)
-        BPSelectStored(m_repeat_choice, StoredWhole(s, REPEAT, 0));
+        AnalysisSetupPages::SelectStored(m_repeat_choice, StoredWhole(s, REPEAT, 0));
     if (s.size() > REPEAT_INTERVAL)
         m_repeat_spin->SetValue(StoredWhole(s, REPEAT_INTERVAL, 0));
     if (s.size() > USE_ECG)

@@ -56,14 +56,10 @@ CCAcalculationsdialog::~CCAcalculationsdialog() = default;
 
 void CCAcalculationsdialog::Init()
 {
-    m_tau_fit_spin = nullptr;
-    m_dpdt_a_spin = nullptr;
-    m_dpdt_b_spin = nullptr;
     UseCatalog(CZvoOnlineCalcData::NUM_CA_PARAMETERS, CZvoOnlineCalcData::Online_CA_Long_Labels,
                CZvoOnlineCalcData::Online_CA_Short_Labels, CZvoOnlineCalcData::CA_Decimal_Resolution,
                CZvoOnlineCalcData::CA_Algorithms, CZvoOnlineCalcData::Online_CA_Units);
     m_data_name = _("CA Data");
-    m_title_prefix.clear();
     // A decay the fits cannot take has no time constant.
     using Row = CAutoMarkCalculation::CARow;
     for (size_t column = Row::CA_ROW_TAU_WEISS; column <= Row::CA_ROW_TAU_GLANTZ; ++column)

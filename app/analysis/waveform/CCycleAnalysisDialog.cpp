@@ -62,8 +62,7 @@ void CCycleAnalysisDialog::OnGraphMenu(wxCommandEvent&)
     wxMenu menu;
     menu.Append(ID_COPY_GRAPH, _("Copy Graph"));
     AppendGraphMenuItems(menu);
-    menu.Append(ID_SET_Y_SCALE, _("Set Y axis Scale"));
-    menu.AppendCheckItem(ID_AUTOSCALE_Y, _("AutoScale the Y axis"));
+    AppendYAxisScaleItems(menu);
     AppResources::ShowPopupMenu(this, menu);
 }
 

@@ -55,9 +55,6 @@ CLymphContractionsCalcDialog::~CLymphContractionsCalcDialog() = default;
 
 void CLymphContractionsCalcDialog::Init()
 {
-    m_sensitivity_spin = nullptr;
-    m_baseline_spin = nullptr;
-    m_smooth_spin = nullptr;
     // The catalog has no short labels for this module.
     UseCatalog(CZvoOnlineCalcData::NUM_LC_PARAMETERS, CZvoOnlineCalcData::Online_LC_Long_Labels,
                CZvoOnlineCalcData::Online_LC_Long_Labels, CZvoOnlineCalcData::LC_Decimal_Resolution,
@@ -71,12 +68,6 @@ void CLymphContractionsCalcDialog::Init()
 namespace {
 
 constexpr int LC_SETUP_BORDER = 3;
-
-// A stored setting from a file may lie anywhere: held in the spin's range.
-void LCSetClamped(wxSpinCtrl* spin, int value)
-{
-    spin->SetValue(std::clamp(value, spin->GetMin(), spin->GetMax()));
-}
 
 } // namespace
 
@@ -131,11 +122,11 @@ void CLymphContractionsCalcDialog::LoadParameterData()
 
     const std::vector<double>& s = m_calc_data.m_parameters;
     if (s.size() > SENSITIVITY)
-        LCSetClamped(m_sensitivity_spin, StoredWhole(s, SENSITIVITY, 0));
+        AnalysisSetupPages::SetStored(m_sensitivity_spin, StoredWhole(s, SENSITIVITY, 0));
     if (s.size() > BASELINE && !std::isnan(s[BASELINE]))
         m_baseline_spin->SetValue(std::clamp(s[BASELINE], m_baseline_spin->GetMin(), m_baseline_spin->GetMax()));
     if (s.size() > SMOOTH)
-        LCSetClamped(m_smooth_spin, StoredWhole(s, SMOOTH, 0));
+        AnalysisSetupPages::SetStored(m_smooth_spin, StoredWhole(s, SMOOTH, 0));
     OnChChanged();
 }
 

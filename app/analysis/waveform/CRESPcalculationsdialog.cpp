@@ -20,7 +20,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <algorithm>
 #include <map>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRESPcalculationsdialog, CCalculationsDialogBase);
@@ -52,18 +51,12 @@ CRESPcalculationsdialog::~CRESPcalculationsdialog() = default;
 
 void CRESPcalculationsdialog::Init()
 {
-    m_volume_ch_combo = nullptr;
-    m_pressure_ch_combo = nullptr;
-    m_end_of_breath_spin = nullptr;
-    m_resistance_level_spin = nullptr;
-    m_sensitivity_spin = nullptr;
     UseCatalog(CZvoOnlineCalcData::NUM_RESP_PARAMETERS, CZvoOnlineCalcData::Online_RESP_Long_Labels,
                CZvoOnlineCalcData::Online_RESP_Short_Labels, CZvoOnlineCalcData::RESP_Decimal_Resolution,
                CZvoOnlineCalcData::RESP_Algorithms, CZvoOnlineCalcData::Online_RESP_Units);
     m_data_name = _("RESP Data");
     m_title_prefix = _("RESP Calculations : ");
     m_no_value_mask.set(RESP_NO_VALUE_COLUMN);
-    m_pressure_channel = nullptr;
 }
 
 // ---- The panel.
@@ -71,12 +64,6 @@ void CRESPcalculationsdialog::Init()
 namespace {
 
 constexpr int RESP_SETUP_BORDER = 3;
-
-// A stored setting from a file may lie anywhere: held in the spin's range.
-void RESPSetClamped(wxSpinCtrl* spin, int value)
-{
-    spin->SetValue(std::clamp(value, spin->GetMin(), spin->GetMax()));
-}
 
 } // namespace
 
@@ -148,11 +135,11 @@ void CRESPcalculationsdialog::LoadParameterData()
 
     const std::vector<double>& s = m_calc_data.m_parameters;
     if (s.size() > END_OF_BREATH)
-        RESPSetClamped(m_end_of_breath_spin, StoredWhole(s, END_OF_BREATH, 0));
+        AnalysisSetupPages::SetStored(m_end_of_breath_spin, StoredWhole(s, END_OF_BREATH, 0));
     if (s.size() > RESISTANCE_LEVEL)
-        RESPSetClamped(m_resistance_level_spin, StoredWhole(s, RESISTANCE_LEVEL, 0));
+        AnalysisSetupPages::SetStored(m_resistance_level_spin, StoredWhole(s, RESISTANCE_LEVEL, 0));
     if (s.size() > SENSITIVITY)
-        RESPSetClamped(m_sensitivity_spin, StoredWhole(s, SENSITIVITY, 0));
+        AnalysisSetupPages::SetStored(m_sensitivity_spin, StoredWhole(s, SENSITIVITY, 0));
     OnChChanged();
 }
 

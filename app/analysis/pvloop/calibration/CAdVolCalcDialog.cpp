@@ -69,15 +69,11 @@ wxBEGIN_EVENT_TABLE(CAdVolCalcDialog, CZvoDialog) EVT_COMBOBOX(ID_SPECIES_LIST, 
 
 } // namespace
 
-CAdVolCalcDialog::CAdVolCalcDialog()
-{
-    Init();
-}
+CAdVolCalcDialog::CAdVolCalcDialog() = default;
 
 CAdVolCalcDialog::CAdVolCalcDialog(wxWindow* parent, int subtype, wxWindowID id, const wxString& caption,
                                    const wxPoint& pos, const wxSize& size, long style)
 {
-    Init();
     m_subtype = subtype;
     Create(parent, id, caption, pos, size, style);
 }
@@ -88,13 +84,8 @@ bool CAdVolCalcDialog::Create(wxWindow* parent, wxWindowID id, const wxString& c
     return CreateCentred(parent, id, caption, pos, size, style);
 }
 
-void CAdVolCalcDialog::Init()
-{
-    m_pressure_list = m_magnitude_list = m_phase_list = m_species_list = nullptr;
-    m_sigma_spin = m_resistivity_spin = m_gbed_spin = m_gbes_spin = m_segment_spin = m_stroke_spin = nullptr;
-    m_gbed_units = m_gbes_units = m_stroke_units = nullptr;
-    m_table = nullptr;
-}
+// Every member starts as declared: nothing is left to set.
+void CAdVolCalcDialog::Init() {}
 
 void CAdVolCalcDialog::CreateControls()
 {

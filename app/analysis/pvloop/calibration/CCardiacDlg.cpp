@@ -18,9 +18,3 @@ CCardiacDlg::CCardiacDlg(wxWindow* parent, wxWindowID id, const wxString& captio
 {
     Create(parent, id, caption, pos, size, style);
 }
-
-bool CCardiacDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                         const wxSize& size, long style)
-{
-    return CreateMember(parent, id, caption, pos, size, style);
-}

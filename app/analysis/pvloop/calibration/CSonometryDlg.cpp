@@ -19,9 +19,3 @@ CSonometryDlg::CSonometryDlg(wxWindow* parent, wxWindowID id, const wxString& ca
 {
     Create(parent, id, caption, pos, size, style);
 }
-
-bool CSonometryDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                           const wxSize& size, long style)
-{
-    return CreateMember(parent, id, caption, pos, size, style);
-}

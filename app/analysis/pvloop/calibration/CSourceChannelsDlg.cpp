@@ -12,8 +12,8 @@
 
 #include <map>
 
-bool CSourceChannelsDlg::CreateMember(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                      const wxSize& size, long style)
+bool CSourceChannelsDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                const wxSize& size, long style)
 {
     m_boxes.clear();
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);

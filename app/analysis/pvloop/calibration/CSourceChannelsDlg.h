@@ -31,6 +31,9 @@ class CSourceChannelsDlg : public CChannelSetupDialog
 public:
     static constexpr long SYMBOL_STYLE = wxDEFAULT_DIALOG_STYLE;
 
+    // The member's dialog: its boxes, Cancel and OK.
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = SYMBOL_STYLE);
     void SetDialogParameters(CAcquisitionSettings* settings, int index);
     void GetSettings(CAcquisitionSettings* settings);
 
@@ -38,8 +41,6 @@ public:
 
 protected:
     explicit CSourceChannelsDlg(const CSourceChannelsMember& member) : m_member(member) {}
-    bool CreateMember(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                      long style);
     void CreateControls() override;
 
 private:

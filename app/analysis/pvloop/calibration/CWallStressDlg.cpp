@@ -19,9 +19,3 @@ CWallStressDlg::CWallStressDlg(wxWindow* parent, wxWindowID id, const wxString& 
 {
     Create(parent, id, caption, pos, size, style);
 }
-
-bool CWallStressDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                            const wxSize& size, long style)
-{
-    return CreateMember(parent, id, caption, pos, size, style);
-}

@@ -11,8 +11,6 @@ public:
     CWallStressDlg();
     CWallStressDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,
                    const wxSize& size = wxDefaultSize, long style = SYMBOL_STYLE);
-    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = SYMBOL_STYLE);
 
     static const CSourceChannelsMember MEMBER;
 };

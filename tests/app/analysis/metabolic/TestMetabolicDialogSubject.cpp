@@ -4,6 +4,7 @@
 // written or hold no subject.
 #include "MetabolicDialogFixture.h"
 
+#include "CSafeFileSave.h"
 #include "ZvoRecordText.h"
 #include "ZvoToolCheck.h"
 
@@ -71,7 +72,7 @@ TEST_F(MetabolicSubjectTest, SavedSubjectsReadBackWithTheirEarlierTests)
     d->m_TestTime.SetMillisecond(400);
     const wxString path = Path(wxT("ana.zvosub"));
     ASSERT_TRUE(d->SaveSubjectTo(path));
-    EXPECT_FALSE(wxFileExists(path + wxT(".part")));
+    EXPECT_FALSE(wxFileExists(CSafeFileSave::TemporaryPath(path)));
     const std::string bytes = Bytes(path);
     EXPECT_EQ(bytes.substr(0, bytes.find("METABOLIC_SUBJECT_TIMED_DATA_BEGIN")),
               "BEGIN_SUBJECT_METABOLIC_DATA:\nNAME: Ana G\xC3\xB3mez\nAGE: 40\nSEX: 1\n"
@@ -209,7 +210,7 @@ TEST_F(MetabolicSubjectTest, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
     // Saving over the old file replaces it whole.
     ASSERT_TRUE(d->SaveSubjectTo(path));
     EXPECT_NE(Bytes(path).find("NAME: second\n"), std::string::npos);
-    EXPECT_FALSE(wxFileExists(path + wxT(".part")));
+    EXPECT_FALSE(wxFileExists(CSafeFileSave::TemporaryPath(path)));
 
     // "Save Subject" computes the test's summary first: the file ends with this test's own
     // record, dated by the recording and carrying its maximum heart rate.
