@@ -145,13 +145,13 @@ protected:
     // results graph's window: the list and the table follow, and the graph is asked for.
     void TakeCycles(int n, std::vector<int> starts, std::vector<std::vector<double>> rows, std::vector<wxString> texts,
                     int64_t window_length);
+    // The cycles a selection pass found, starting at `starts` (one of the pass's series),
+    // with its rows, mark texts and window. A pass that found none leaves the rows, the list
+    // and the table as they were, and the count that goes with them.
     // What the status line says when a pass found no cycle between the selection's start and
     // end in values: that the channel is flat there, else `none_found`.
     static wxString NoCyclesText(const std::deque<float>& values, const CycleSelection& selection,
                                  const wxString& none_found);
-    // The cycles a selection pass found, starting at `starts` (one of the pass's series),
-    // with its rows, mark texts and window. A pass that found none leaves the rows, the list
-    // and the table as they were, and the count that goes with them.
     template <class Pass> void TakePassCycles(Pass& pass, std::vector<int>& starts)
     {
         if (pass.NumCycles() < 1)
