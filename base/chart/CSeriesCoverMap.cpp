@@ -84,12 +84,15 @@ public:
     BandPixels(uint32_t* map, size_t rows, int height, int first, int last, uint32_t floor, bool wide)
         : m_map(map), m_rows(rows), m_height(height), m_first(first), m_last(last), m_floor(floor), m_wide(wide),
           m_columns(static_cast<size_t>(std::max(last - first + 1, 0))),
-          m_words((static_cast<size_t>(std::max(height, 0)) + WORD_BITS - 1) / WORD_BITS), m_stride(m_words + 1)
+          m_words((static_cast<size_t>(std::max(height, 0)) + WORD_BITS - 1) / WORD_BITS), m_stride(m_words + 1),
+          m_groups(static_cast<int>(m_columns / GROUP))
     {
         // A word more in every column, never claimed, so that a column's rows may be read two
         // words at a time from any of its words.
-        if (floor != 0)
+        if (floor != 0) {
             m_claimed.assign(m_columns * m_stride, 0);
+            m_group_claimed.assign(static_cast<size_t>(m_groups) * m_words, 0);
+        }
     }
     bool Claiming() const { return m_floor != 0; }
     // Sets the rows whose centres (row r's at r + centre) lie between low and high in column
@@ -110,7 +113,10 @@ public:
         for (int word = top / WORD_BITS; word <= bottom / WORD_BITS; ++word) {
             uint64_t& held = claimed[word];
             uint64_t fresh = RowBits(word, top, bottom) & ~held;
+            if (fresh == 0)
+                continue;
             held |= fresh;
+            GroupClaimed(x, word);
             for (; fresh != 0; fresh &= fresh - 1)
                 column[word * WORD_BITS + __builtin_ctzll(fresh)] = number;
         }
@@ -288,8 +294,26 @@ private:
                 return false;
         return true;
     }
-    // Whether the rows bits of word are claimed in each column from ... to.
+    // Whether the rows bits of word are claimed in each column from ... to: across many
+    // columns, the whole groups of columns among them by their groups' words.
     bool ClaimedInColumns(int word, uint64_t bits, int from, int to) const
+    {
+        if (to - from < 2 * GROUP)
+            return ClaimedInEachColumn(word, bits, from, to);
+        const int first_group = (from - m_first + GROUP - 1) / GROUP;
+        const int end_group = std::min((to - m_first + 1) / GROUP, m_groups);
+        if (first_group >= end_group)
+            return ClaimedInEachColumn(word, bits, from, to);
+        if (!ClaimedInEachColumn(word, bits, from, m_first + first_group * GROUP - 1))
+            return false;
+        const uint64_t* grouped = m_group_claimed.data() + static_cast<size_t>(word);
+        for (int group = first_group; group < end_group; ++group)
+            if ((bits & ~grouped[static_cast<size_t>(group) * m_words]) != 0)
+                return false;
+        return ClaimedInEachColumn(word, bits, m_first + end_group * GROUP, to);
+    }
+    // The same, column by column.
+    bool ClaimedInEachColumn(int word, uint64_t bits, int from, int to) const
     {
         const uint64_t* claimed = m_claimed.data() + static_cast<size_t>(from - m_first) * m_stride + word;
         const size_t s = m_stride;
@@ -302,6 +326,20 @@ private:
             if ((bits & ~claimed[0]) != 0)
                 return false;
         return true;
+    }
+    // Word of column x has grown: its group's word (where x lies in a whole group) is the
+    // rows claimed in every column of the group.
+    void GroupClaimed(int x, int word)
+    {
+        const int group = (x - m_first) / GROUP;
+        if (group >= m_groups)
+            return;
+        const uint64_t* claimed =
+            m_claimed.data() + static_cast<size_t>(group) * GROUP * m_stride + static_cast<size_t>(word);
+        uint64_t all = ~uint64_t{0};
+        for (int k = 0; k < GROUP; ++k)
+            all &= claimed[static_cast<size_t>(k) * m_stride];
+        m_group_claimed[static_cast<size_t>(group) * m_words + static_cast<size_t>(word)] = all;
     }
     uint32_t* m_map;
     size_t m_rows;
@@ -317,6 +355,12 @@ private:
     // of word r / WORD_BITS), a column's words one after the other (m_stride of them, the
     // last never claimed).
     std::vector<uint64_t> m_claimed;
+    // The columns in groups of GROUP from the first (the whole groups m_groups of them), and
+    // for each group the rows claimed in all of its columns (a word for each word of a
+    // column), so that a box across many columns is tested a group at a time.
+    static constexpr int GROUP = 16;
+    int m_groups;
+    std::vector<uint64_t> m_group_claimed;
 };
 
 #if ZVO_COVER_WIDE

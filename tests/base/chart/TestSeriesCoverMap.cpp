@@ -539,6 +539,28 @@ TEST(SeriesCoverMap, ALineCrossingIntoABandFromFarAboveShowsThere)
     EXPECT_GT(PixelsOf(ExpectLaidAsOneByOne(LinesOfPlot(pixels, WIDE, TALL), WIDE, TALL), 1), 0);
 }
 
+// A long level line covered by later ones along it but for a gap of about a column shows in
+// the gap, wherever the gap lies in a band of the lay-in's columns (a band 70 columns wide on
+// 1 thread), the line starting before the band or inside it.
+TEST(SeriesCoverMap, ALongLineShowsInAOneColumnGapOfLaterOnesAlongIt)
+{
+    constexpr int WIDE = 280;
+    constexpr int TALL = 40;
+    constexpr double Y = 20.3;
+    for (const double start : {-1.0, 75.3}) {
+        for (int gap = static_cast<int>(start) + 3; gap <= 150; ++gap) {
+            SCOPED_TRACE(testing::Message() << "line from " << start << ", gap at column " << gap);
+            const double centre = gap + 0.5;
+            const std::vector<Points> pixels = {{{start, Y}, {WIDE + 1.0, Y}},
+                                                {{start, Y}, {centre - 1.3, Y}},
+                                                {{centre + 1.3, Y}, {WIDE + 1.0, Y}},
+                                                {{-1.0, 5.0}, {WIDE + 1.0, 5.0}},
+                                                {{-1.0, 35.0}, {WIDE + 1.0, 35.0}}};
+            EXPECT_GT(PixelsOf(ExpectLaidAsOneByOne(LinesOfPlot(pixels, WIDE, TALL), WIDE, TALL), 1), 0);
+        }
+    }
+}
+
 // A steep line that comes into the plot from thousands of rows beyond its top or bottom edge
 // and goes back there (a column of it reaching from far outside to rows inside), or crosses
 // the plot from one edge to the other, under later lines that hold rows next to it, shows in
