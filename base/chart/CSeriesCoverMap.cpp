@@ -664,8 +664,12 @@ inline size_t LongestHiddenRun(const std::vector<wxPoint2DDouble>& points, const
 class AlongAhead
 {
 public:
-    AlongAhead(const std::vector<wxPoint2DDouble>& points, double w, double h, double centre, const BandPixels& pixels)
-        : m_points(points), m_w(w), m_h(h), m_centre(centre), m_pixels(pixels)
+    // Where boxes, a segment is tested by its box before its line; a line of few points a
+    // column across many rows is tested along its lines alone: there four segments tested
+    // along their lines cost less than a box each, even where most boxes are found hidden.
+    AlongAhead(const std::vector<wxPoint2DDouble>& points, double w, double h, double centre, const BandPixels& pixels,
+               bool boxes)
+        : m_points(points), m_w(w), m_h(h), m_centre(centre), m_pixels(pixels), m_boxes(boxes)
     {
     }
     // Whether segment i, a-b (pixels, all numbers), is hidden: by its box, then along its
@@ -679,7 +683,7 @@ public:
             return true;
         const double across = std::abs(bx - ax);
         const bool steep = across >= 1.0 && std::abs(by - ay) > STEEP * across;
-        if (!steep && m_pixels.HiddenSegment(ax, ay, bx, by, m_centre))
+        if (m_boxes && !steep && m_pixels.HiddenSegment(ax, ay, bx, by, m_centre))
             return true;
         return Along(i);
     }
@@ -733,6 +737,7 @@ private:
     double m_h;
     double m_centre;
     const BandPixels& m_pixels;
+    bool m_boxes;
     // The segments from m_from on tested along their lines, a bit of m_hidden set for each
     // one found hidden, and their points in pixels.
     size_t m_from = 0;
@@ -745,7 +750,8 @@ private:
 
 // A line whose x never goes back laid into the columns from ... to, read from its first
 // segment that reaches them (start, 1 upward); its segments from end_start on reach the
-// columns after to; runs of its segments tried for hidden together where runs.
+// columns after to; runs of its segments tried for hidden together, and its segments tested
+// by their boxes, where runs.
 template <class Cover>
 void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutlines::Box* boxes, size_t start,
                    size_t end_start, double w, double h, double line_centre, int from, int to, const BandPixels& pixels,
@@ -761,7 +767,8 @@ void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutline
     size_t i = std::max<size_t>(start, 1);
     const double next_low = (to + 1) - CSeriesCoverMap::LINE_REACH + line_centre;
     IncreasingLine<Cover> line(line_centre, from, to, cover);
-    AlongAhead along(points, w, h, line_centre, pixels);
+    // The lines whose runs are not tried are those of few points a column across many rows.
+    AlongAhead along(points, w, h, line_centre, pixels, runs);
     // Each point's pixel once: a segment's start is the one before's end.
     double bx = i < n ? x_of(points[i - 1]) : 0.0;
     double by = i < n ? y_of(points[i - 1]) : 0.0;
