@@ -62,6 +62,14 @@ __attribute__((target("avx2"))) inline __m256d WideCeilUnits(__m256d v, double u
 {
     return _mm256_sub_pd(_mm256_setzero_pd(), WideFloorUnits(_mm256_sub_pd(_mm256_setzero_pd(), v), unit));
 }
+
+// Four whole numbers held in doubles (less than 2^51 from 0) as 64-bit whole numbers: added to
+// 2^52 + 2^51, each is the low bits of the sum.
+__attribute__((target("avx2"))) inline __m256i WideWhole(__m256d v)
+{
+    const __m256d magic = _mm256_set1_pd(6755399441055744.0);
+    return _mm256_sub_epi64(_mm256_castpd_si256(_mm256_add_pd(v, magic)), _mm256_castpd_si256(magic));
+}
 #endif
 
 // The columns first ... last of a map as series are laid into them. In list order each series
@@ -76,12 +84,15 @@ public:
     BandPixels(uint32_t* map, size_t rows, int height, int first, int last, uint32_t floor, bool wide)
         : m_map(map), m_rows(rows), m_height(height), m_first(first), m_last(last), m_floor(floor), m_wide(wide),
           m_columns(static_cast<size_t>(std::max(last - first + 1, 0))),
-          m_words((static_cast<size_t>(std::max(height, 0)) + WORD_BITS - 1) / WORD_BITS), m_stride(m_words + 1)
+          m_words((static_cast<size_t>(std::max(height, 0)) + WORD_BITS - 1) / WORD_BITS), m_stride(m_words + 1),
+          m_groups(static_cast<int>(m_columns / GROUP))
     {
         // A word more in every column, never claimed, so that a column's rows may be read two
         // words at a time from any of its words.
-        if (floor != 0)
+        if (floor != 0) {
             m_claimed.assign(m_columns * m_stride, 0);
+            m_group_claimed.assign(static_cast<size_t>(m_groups) * m_words, 0);
+        }
     }
     bool Claiming() const { return m_floor != 0; }
     // Sets the rows whose centres (row r's at r + centre) lie between low and high in column
@@ -102,7 +113,10 @@ public:
         for (int word = top / WORD_BITS; word <= bottom / WORD_BITS; ++word) {
             uint64_t& held = claimed[word];
             uint64_t fresh = RowBits(word, top, bottom) & ~held;
+            if (fresh == 0)
+                continue;
             held |= fresh;
+            GroupClaimed(x, word);
             for (; fresh != 0; fresh &= fresh - 1)
                 column[word * WORD_BITS + __builtin_ctzll(fresh)] = number;
         }
@@ -214,8 +228,9 @@ private:
 #if ZVO_COVER_WIDE
     // HiddenAlongFour of four segments, a segment in each lane: every sum, product, quotient
     // and root is the one HiddenAlong works out (AVX2 without FMA rounds as the baseline set
-    // does), and the fixed-point bounds are held as whole numbers in doubles, where they stay
-    // exact; a lane whose column spans more than a word of rows is left to HiddenAlong. The
+    // does), and the fixed-point bounds are worked out as whole numbers in doubles, where they
+    // stay exact, then moved on column by column as 64-bit whole numbers; a lane whose column
+    // spans more than a word of rows is left to HiddenAlong. The
     // pixels are worked out in the lanes (stored, then read back, the loads would wait on the
     // stores).
     __attribute__((target("avx2"))) unsigned HiddenAlongWide(const wxPoint2DDouble* p, double w, double h, double* x,
@@ -245,6 +260,9 @@ private:
     // far coarser than the coordinates' rounding; the coordinates' units rounded down and up.
     static constexpr int UNIT_BITS = 20;
     static constexpr int64_t UNIT = int64_t{1} << UNIT_BITS;
+    // Rows added to the four-wide test's bounds, far beyond the rows of any held coordinate
+    // and its reach moved on by the slope across a band, a whole number of words.
+    static constexpr long long ROW_BIAS = 1LL << 27;
     static int64_t FloorUnits(double v)
     {
         const double units = v * static_cast<double>(UNIT);
@@ -276,8 +294,26 @@ private:
                 return false;
         return true;
     }
-    // Whether the rows bits of word are claimed in each column from ... to.
+    // Whether the rows bits of word are claimed in each column from ... to: across many
+    // columns, the whole groups of columns among them by their groups' words.
     bool ClaimedInColumns(int word, uint64_t bits, int from, int to) const
+    {
+        if (to - from < 2 * GROUP)
+            return ClaimedInEachColumn(word, bits, from, to);
+        const int first_group = (from - m_first + GROUP - 1) / GROUP;
+        const int end_group = std::min((to - m_first + 1) / GROUP, m_groups);
+        if (first_group >= end_group)
+            return ClaimedInEachColumn(word, bits, from, to);
+        if (!ClaimedInEachColumn(word, bits, from, m_first + first_group * GROUP - 1))
+            return false;
+        const uint64_t* grouped = m_group_claimed.data() + static_cast<size_t>(word);
+        for (int group = first_group; group < end_group; ++group)
+            if ((bits & ~grouped[static_cast<size_t>(group) * m_words]) != 0)
+                return false;
+        return ClaimedInEachColumn(word, bits, m_first + end_group * GROUP, to);
+    }
+    // The same, column by column.
+    bool ClaimedInEachColumn(int word, uint64_t bits, int from, int to) const
     {
         const uint64_t* claimed = m_claimed.data() + static_cast<size_t>(from - m_first) * m_stride + word;
         const size_t s = m_stride;
@@ -290,6 +326,20 @@ private:
             if ((bits & ~claimed[0]) != 0)
                 return false;
         return true;
+    }
+    // Word of column x has grown: its group's word (where x lies in a whole group) is the
+    // rows claimed in every column of the group.
+    void GroupClaimed(int x, int word)
+    {
+        const int group = (x - m_first) / GROUP;
+        if (group >= m_groups)
+            return;
+        const uint64_t* claimed =
+            m_claimed.data() + static_cast<size_t>(group) * GROUP * m_stride + static_cast<size_t>(word);
+        uint64_t all = ~uint64_t{0};
+        for (int k = 0; k < GROUP; ++k)
+            all &= claimed[static_cast<size_t>(k) * m_stride];
+        m_group_claimed[static_cast<size_t>(group) * m_words + static_cast<size_t>(word)] = all;
     }
     uint32_t* m_map;
     size_t m_rows;
@@ -305,6 +355,12 @@ private:
     // of word r / WORD_BITS), a column's words one after the other (m_stride of them, the
     // last never claimed).
     std::vector<uint64_t> m_claimed;
+    // The columns in groups of GROUP from the first (the whole groups m_groups of them), and
+    // for each group the rows claimed in all of its columns (a word for each word of a
+    // column), so that a box across many columns is tested a group at a time.
+    static constexpr int GROUP = 16;
+    int m_groups;
+    std::vector<uint64_t> m_group_claimed;
 };
 
 #if ZVO_COVER_WIDE
@@ -374,10 +430,10 @@ __attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const wxPoi
         _mm_set1_epi32(m_last));
     const __m256d lowest = _mm256_sub_pd(_mm256_sub_pd(_mm256_min_pd(ay, by), reach), margin);
     const __m256d highest = _mm256_add_pd(_mm256_add_pd(_mm256_max_pd(ay, by), reach), margin);
-    const __m256d top_most = _mm256_cvtepi32_pd(_mm_max_epi32(
-        _mm_sub_epi32(_mm_setzero_si128(), WideRoughFloor(_mm256_sub_pd(at_centre, lowest))), _mm_setzero_si128()));
-    const __m256d bottom_most = _mm256_cvtepi32_pd(
-        _mm_min_epi32(WideRoughFloor(_mm256_sub_pd(highest, at_centre)), _mm_set1_epi32(m_height - 1)));
+    const __m128i top_most = _mm_max_epi32(
+        _mm_sub_epi32(_mm_setzero_si128(), WideRoughFloor(_mm256_sub_pd(at_centre, lowest))), _mm_setzero_si128());
+    const __m128i bottom_most =
+        _mm_min_epi32(WideRoughFloor(_mm256_sub_pd(highest, at_centre)), _mm_set1_epi32(m_height - 1));
     const __m256d start = _mm256_sub_pd(
         _mm256_add_pd(ay, _mm256_mul_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_cvtepi32_pd(from), at_centre), ax), slope)),
         at_centre);
@@ -386,61 +442,74 @@ __attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const wxPoi
                                   _mm256_set1_pd(static_cast<double>(UNIT - 1 - 2)));
     const __m256d lower_step = WideFloorUnits(slope, UNIT);
     const __m256d upper_step = WideCeilUnits(slope, UNIT);
-    const __m256d per_unit = _mm256_set1_pd(1.0 / static_cast<double>(UNIT));
+    // The bounds and the rows' limits as whole numbers in 64-bit lanes, moved above 0 by
+    // ROW_BIAS rows, so that a shift gives the rows' floors; the rows then lie in the lanes'
+    // low halves (their high halves 0), compared as such.
+    const __m256i bias = _mm256_set1_epi64x(ROW_BIAS);
+    const __m256i unit_bias = _mm256_set1_epi64x(ROW_BIAS << UNIT_BITS);
+    __m256i upper_units = _mm256_add_epi64(WideWhole(upper), unit_bias);
+    __m256i lower_units = _mm256_add_epi64(WideWhole(lower), unit_bias);
+    const __m256i lower_units_step = WideWhole(lower_step);
+    const __m256i upper_units_step = WideWhole(upper_step);
+    const __m256i top_row = _mm256_add_epi64(_mm256_cvtepi32_epi64(top_most), bias);
+    const __m256i bottom_row = _mm256_add_epi64(_mm256_cvtepi32_epi64(bottom_most), bias);
+    const __m256i last_row = _mm256_add_epi64(_mm256_set1_epi64x(m_height - 1), bias);
     // Column by column, from each lane's first on, until every leaning lane has passed its last.
-    const __m128i leaning_lanes = _mm_cmpgt_epi32(
-        _mm_castps_si128(_mm256_cvtpd_ps(_mm256_and_pd(leans, _mm256_set1_pd(1.0)))), _mm_setzero_si128());
-    const __m128i span = _mm_sub_epi32(to, from);
+    const __m256i leaning_lanes = _mm256_castpd_si256(leans);
+    const __m128i span32 = _mm_sub_epi32(to, from);
+    const __m256i span = _mm256_cvtepi32_epi64(span32);
     int columns = 0;
     alignas(16) int spans[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(spans), span);
+    _mm_store_si128(reinterpret_cast<__m128i*>(spans), span32);
     for (int k = 0; k < 4; ++k)
         columns = std::max(columns, ((leaning >> k) & 1) != 0 ? spans[k] + 1 : 0);
     const long long* claimed = reinterpret_cast<const long long*>(m_claimed.data());
-    // Each lane's column's first word, moved on a column at every step.
-    const __m128i stride = _mm_set1_epi32(static_cast<int>(m_stride));
-    __m128i column_words = _mm_mullo_epi32(_mm_sub_epi32(from, _mm_set1_epi32(m_first)), stride);
-    const __m128i last_row = _mm_set1_epi32(m_height - 1);
+    // Each lane's column's first word, moved on a column at every step (less the bias's words).
+    const __m256i stride = _mm256_set1_epi64x(static_cast<long long>(m_stride));
+    __m256i column_words = _mm256_sub_epi64(
+        _mm256_cvtepi32_epi64(_mm_mullo_epi32(_mm_sub_epi32(from, _mm_set1_epi32(m_first)),
+                                              _mm_set1_epi32(static_cast<int>(m_stride)))),
+        _mm256_set1_epi64x(ROW_BIAS / WORD_BITS));
     const __m256i one = _mm256_set1_epi64x(1);
     const __m256i word_bits = _mm256_set1_epi64x(WORD_BITS);
+    const __m256i bit_mask = _mm256_set1_epi64x(WORD_BITS - 1);
     __m256i open = _mm256_setzero_si256();
-    __m128i wide = _mm_setzero_si128();
-    __m128i column = _mm_setzero_si128();
+    __m256i wide = _mm256_setzero_si256();
+    __m256i column = _mm256_setzero_si256();
     for (int c = 0; c < columns;
-         ++c, column = _mm_add_epi32(column, _mm_set1_epi32(1)), column_words = _mm_add_epi32(column_words, stride)) {
-        const __m128i top = _mm256_cvttpd_epi32(
-            _mm256_max_pd(_mm256_floor_pd(_mm256_mul_pd(lower, per_unit)), top_most));
-        const __m128i bottom = _mm256_cvttpd_epi32(
-            _mm256_min_pd(_mm256_floor_pd(_mm256_mul_pd(upper, per_unit)), bottom_most));
-        lower = _mm256_add_pd(lower, lower_step);
-        upper = _mm256_add_pd(upper, upper_step);
-        const __m128i count = _mm_add_epi32(_mm_sub_epi32(bottom, top), _mm_set1_epi32(1));
+         ++c, column = _mm256_add_epi64(column, one), column_words = _mm256_add_epi64(column_words, stride)) {
+        const __m256i top = _mm256_max_epi32(_mm256_srli_epi64(lower_units, UNIT_BITS), top_row);
+        const __m256i bottom = _mm256_min_epi32(_mm256_srli_epi64(upper_units, UNIT_BITS), bottom_row);
+        lower_units = _mm256_add_epi64(lower_units, lower_units_step);
+        upper_units = _mm256_add_epi64(upper_units, upper_units_step);
+        const __m256i count = _mm256_add_epi64(_mm256_sub_epi64(bottom, top), one);
         // The lanes still within their columns, with rows to test.
-        const __m128i within = _mm_and_si128(
-            leaning_lanes,
-            _mm_andnot_si128(_mm_cmpgt_epi32(column, span), _mm_cmpgt_epi32(count, _mm_setzero_si128())));
-        wide = _mm_or_si128(wide, _mm_and_si128(within, _mm_cmpgt_epi32(count, _mm_set1_epi32(WORD_BITS))));
-        const __m128i at = _mm_max_epi32(_mm_min_epi32(top, last_row), _mm_setzero_si128());
-        const __m128i place = _mm_and_si128(within, _mm_add_epi32(column_words, _mm_srli_epi32(at, 6)));
-        const __m256i rows = _mm256_and_si256(_mm256_cvtepi32_epi64(within),
-                                              _mm256_sub_epi64(_mm256_sllv_epi64(one, _mm256_cvtepi32_epi64(count)), one));
-        const __m256i bit = _mm256_cvtepi32_epi64(_mm_and_si128(at, _mm_set1_epi32(WORD_BITS - 1)));
+        const __m256i within = _mm256_and_si256(
+            leaning_lanes, _mm256_andnot_si256(_mm256_cmpgt_epi64(column, span),
+                                               _mm256_cmpgt_epi64(count, _mm256_setzero_si256())));
+        wide = _mm256_or_si256(wide, _mm256_and_si256(within, _mm256_cmpgt_epi64(count, word_bits)));
+        const __m256i at = _mm256_min_epi32(top, last_row);
+        const __m256i place = _mm256_and_si256(within, _mm256_add_epi64(column_words, _mm256_srli_epi64(at, 6)));
+        const __m256i rows = _mm256_and_si256(within, _mm256_sub_epi64(_mm256_sllv_epi64(one, count), one));
+        const __m256i bit = _mm256_and_si256(at, bit_mask);
         // Each lane's two words loaded together (the processor's gathers take longer), then
         // the first words put in one vector and the second ones in another.
-        const auto words = [claimed](int at_word) {
+        const auto words = [claimed](long long at_word) {
             return _mm_loadu_si128(reinterpret_cast<const __m128i*>(claimed + at_word));
         };
-        const __m256i lanes02 = _mm256_inserti128_si256(_mm256_castsi128_si256(words(_mm_cvtsi128_si32(place))),
-                                                        words(_mm_extract_epi32(place, 2)), 1);
-        const __m256i lanes13 = _mm256_inserti128_si256(_mm256_castsi128_si256(words(_mm_extract_epi32(place, 1))),
-                                                        words(_mm_extract_epi32(place, 3)), 1);
+        const __m128i places01 = _mm256_castsi256_si128(place);
+        const __m128i places23 = _mm256_extracti128_si256(place, 1);
+        const __m256i lanes02 = _mm256_inserti128_si256(_mm256_castsi128_si256(words(_mm_cvtsi128_si64(places01))),
+                                                        words(_mm_cvtsi128_si64(places23)), 1);
+        const __m256i lanes13 = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(words(_mm_extract_epi64(places01, 1))), words(_mm_extract_epi64(places23, 1)), 1);
         const __m256i held = _mm256_unpacklo_epi64(lanes02, lanes13);
         const __m256i held_next = _mm256_unpackhi_epi64(lanes02, lanes13);
         open = _mm256_or_si256(open, _mm256_or_si256(_mm256_andnot_si256(held, _mm256_sllv_epi64(rows, bit)),
                                                      _mm256_andnot_si256(held_next, _mm256_srlv_epi64(rows, _mm256_sub_epi64(word_bits, bit)))));
     }
     const int shut = _mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(open, _mm256_setzero_si256())));
-    const int wide_lanes = _mm_movemask_ps(_mm_castsi128_ps(wide));
+    const int wide_lanes = _mm256_movemask_pd(_mm256_castsi256_pd(wide));
     unsigned hidden = static_cast<unsigned>(leaning & shut & ~wide_lanes);
     for (int k = 0; k < 4; ++k)
         if (((leaning & wide_lanes) >> k) & 1)
@@ -595,8 +664,12 @@ inline size_t LongestHiddenRun(const std::vector<wxPoint2DDouble>& points, const
 class AlongAhead
 {
 public:
-    AlongAhead(const std::vector<wxPoint2DDouble>& points, double w, double h, double centre, const BandPixels& pixels)
-        : m_points(points), m_w(w), m_h(h), m_centre(centre), m_pixels(pixels)
+    // Where boxes, a segment is tested by its box before its line; a line of few points a
+    // column across many rows is tested along its lines alone: there four segments tested
+    // along their lines cost less than a box each, even where most boxes are found hidden.
+    AlongAhead(const std::vector<wxPoint2DDouble>& points, double w, double h, double centre, const BandPixels& pixels,
+               bool boxes)
+        : m_points(points), m_w(w), m_h(h), m_centre(centre), m_pixels(pixels), m_boxes(boxes)
     {
     }
     // Whether segment i, a-b (pixels, all numbers), is hidden: by its box, then along its
@@ -610,7 +683,7 @@ public:
             return true;
         const double across = std::abs(bx - ax);
         const bool steep = across >= 1.0 && std::abs(by - ay) > STEEP * across;
-        if (!steep && m_pixels.HiddenSegment(ax, ay, bx, by, m_centre))
+        if (m_boxes && !steep && m_pixels.HiddenSegment(ax, ay, bx, by, m_centre))
             return true;
         return Along(i);
     }
@@ -664,6 +737,7 @@ private:
     double m_h;
     double m_centre;
     const BandPixels& m_pixels;
+    bool m_boxes;
     // The segments from m_from on tested along their lines, a bit of m_hidden set for each
     // one found hidden, and their points in pixels.
     size_t m_from = 0;
@@ -676,7 +750,8 @@ private:
 
 // A line whose x never goes back laid into the columns from ... to, read from its first
 // segment that reaches them (start, 1 upward); its segments from end_start on reach the
-// columns after to; runs of its segments tried for hidden together where runs.
+// columns after to; runs of its segments tried for hidden together, and its segments tested
+// by their boxes, where runs.
 template <class Cover>
 void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutlines::Box* boxes, size_t start,
                    size_t end_start, double w, double h, double line_centre, int from, int to, const BandPixels& pixels,
@@ -692,7 +767,8 @@ void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutline
     size_t i = std::max<size_t>(start, 1);
     const double next_low = (to + 1) - CSeriesCoverMap::LINE_REACH + line_centre;
     IncreasingLine<Cover> line(line_centre, from, to, cover);
-    AlongAhead along(points, w, h, line_centre, pixels);
+    // The lines whose runs are not tried are those of few points a column across many rows.
+    AlongAhead along(points, w, h, line_centre, pixels, runs);
     // Each point's pixel once: a segment's start is the one before's end.
     double bx = i < n ? x_of(points[i - 1]) : 0.0;
     double by = i < n ? y_of(points[i - 1]) : 0.0;

@@ -539,6 +539,64 @@ TEST(SeriesCoverMap, ALineCrossingIntoABandFromFarAboveShowsThere)
     EXPECT_GT(PixelsOf(ExpectLaidAsOneByOne(LinesOfPlot(pixels, WIDE, TALL), WIDE, TALL), 1), 0);
 }
 
+// A long level line covered by later ones along it but for a gap of about a column shows in
+// the gap, wherever the gap lies in a band of the lay-in's columns (a band 70 columns wide on
+// 1 thread), the line starting before the band or inside it.
+TEST(SeriesCoverMap, ALongLineShowsInAOneColumnGapOfLaterOnesAlongIt)
+{
+    constexpr int WIDE = 280;
+    constexpr int TALL = 40;
+    constexpr double Y = 20.3;
+    for (const double start : {-1.0, 75.3}) {
+        for (int gap = static_cast<int>(start) + 3; gap <= 150; ++gap) {
+            SCOPED_TRACE(testing::Message() << "line from " << start << ", gap at column " << gap);
+            const double centre = gap + 0.5;
+            const std::vector<Points> pixels = {{{start, Y}, {WIDE + 1.0, Y}},
+                                                {{start, Y}, {centre - 1.3, Y}},
+                                                {{centre + 1.3, Y}, {WIDE + 1.0, Y}},
+                                                {{-1.0, 5.0}, {WIDE + 1.0, 5.0}},
+                                                {{-1.0, 35.0}, {WIDE + 1.0, 35.0}}};
+            EXPECT_GT(PixelsOf(ExpectLaidAsOneByOne(LinesOfPlot(pixels, WIDE, TALL), WIDE, TALL), 1), 0);
+        }
+    }
+}
+
+// A steep line that comes into the plot from thousands of rows beyond its top or bottom edge
+// and goes back there (a column of it reaching from far outside to rows inside), or crosses
+// the plot from one edge to the other, under later lines that hold rows next to it, shows in
+// the plot where it reaches it, its segments tested for hidden a few at a time.
+TEST(SeriesCoverMap, ASteepLineFromFarBeyondAnEdgeShowsInThePlot)
+{
+    constexpr int WIDE = 400;
+    constexpr int TALL = 100;
+    struct Steep
+    {
+        double far_y;
+        double in_y;
+        double across;
+    };
+    // Slopes from about 20 to about 1,000 rows a column, either way.
+    const Steep cases[] = {
+        {-4000.0, 60.0, 4.1},        {-1000.0, 30.0, 40.3},      {TALL + 4000.0, 40.0, 4.7},
+        {TALL + 2000.0, 70.0, 17.2}, {-3000.0, TALL + 3000.0, 6.3}, {TALL + 900.0, 50.0, 1.2},
+    };
+    std::vector<Points> pixels;
+    double x = 6.2;
+    for (const Steep& steep : cases) {
+        Points zigzag;
+        for (int k = 0; k < 5; ++k)
+            zigzag.emplace_back(x + k * steep.across, k % 2 == 0 ? steep.far_y : steep.in_y);
+        pixels.push_back(zigzag);
+        x += 4 * steep.across + 12.0;
+    }
+    // Later lines along the plot's edges and across its middle, beside the steep ones.
+    for (const double y : {0.2, 1.4, 98.6, 99.7, 50.0})
+        pixels.push_back({{-1.0, y}, {WIDE + 1.0, y}});
+    const CSeriesCoverMap map = ExpectLaidAsOneByOne(LinesOfPlot(pixels, WIDE, TALL), WIDE, TALL);
+    for (size_t k = 0; k < std::size(cases); ++k)
+        EXPECT_GT(PixelsOf(map, static_cast<uint32_t>(k + 1), 3, TALL - 3), 0) << "line " << k + 1;
+}
+
 // A line that stands still right on the lowest x from which a band of the lay-in's columns
 // can be reached (upright steps there, for both places of the pixel centres), or steps onto
 // it and off again, shows there as it does where no band begins.
