@@ -357,6 +357,34 @@ void SpikeGraphCoverLayIn(benchmark::State& state)
 }
 BENCHMARK(SpikeGraphCoverLayIn)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Arg(10000);
 
+// The colour write alone of a paint of the graph: the map of state.range(0) curves (as the
+// lay-in leaves it) written in the series' colours into 800 x 500 pixels.
+void SpikeGraphCoverColours(benchmark::State& state)
+{
+    ChartBench bench;
+    CSpikeCalculationsDialog& d = *bench.dialog;
+    FillSpikeCurves(d, size_t(state.range(0)));
+    std::vector<CSeriesCoverMap::Series> series;
+    for (size_t k = 0; k < d.m_spike_curves.size(); ++k)
+        series.push_back({&d.m_spike_curves[k], uint32_t(k + 1), false});
+    CSeriesCoverMap map;
+    map.Reset(800, 500);
+    map.Lay(series, 800.0, 500.0, CSeriesCoverMap::OFFSET_CENTRE, 2);
+    std::vector<uint32_t> colours(series.size() + 1, 0xc0c0c0);
+    colours[series.size() / 2] = 0;
+    std::vector<uint32_t> pixels(800 * 500);
+    TracePixels target;
+    target.data = reinterpret_cast<unsigned char*>(pixels.data());
+    target.width = 800;
+    target.height = 500;
+    target.stride = 800 * 4;
+    for (auto _ : state) {
+        map.WriteOnto(target, colours);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+BENCHMARK(SpikeGraphCoverColours)->Unit(benchmark::kMillisecond)->Arg(10000);
+
 // The sorting graph: 100,000 dots in two types (state.range(0) dots in all), repainted
 // unchanged, and after each kind of change: a type's new colour, the dots sorted anew (a
 // type's window moved: every dot laid in again), a resize.

@@ -21,6 +21,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 wxDEFINE_EVENT(wxEVT_ZVO_AXIS_AUTOSCALE, wxCommandEvent);
 wxDEFINE_EVENT(wxEVT_ZVO_AXIS_CHANGESCALE, wxCommandEvent);
@@ -201,13 +202,51 @@ void CAxisPanel::SetTitleAndScaling(wxString title, double max, double min, int 
     m_colour = colour;
     m_format = format;
     m_step = StartStep(m_max - m_min, m_is_time);
-    UpdateLabels();
+    UpdateChangedLabels();
 }
 
 void CAxisPanel::UpdateYmaxMin(double max, double min)
 {
     m_max = max;
     m_min = min;
+    UpdateChangedLabels();
+}
+
+bool CAxisPanel::DrawnFrom::operator==(const DrawnFrom& other) const
+{
+    // Ranges compared bit for bit, so that a NaN range is drawn each time as before.
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    return title == other.title && same(max, other.max) && same(min, other.min) && same(step, other.step) &&
+           axis_type == other.axis_type && num_minor_divisions == other.num_minor_divisions &&
+           text_height == other.text_height && is_time == other.is_time && size == other.size &&
+           colour == other.colour && bg_colour == other.bg_colour && font == other.font;
+}
+
+CAxisPanel::DrawnFrom CAxisPanel::Inputs() const
+{
+    DrawnFrom inputs;
+    inputs.title = m_title;
+    inputs.max = m_max;
+    inputs.min = m_min;
+    inputs.step = m_step;
+    inputs.axis_type = m_axis_type;
+    inputs.num_minor_divisions = m_num_minor_divisions;
+    inputs.text_height = m_text_height;
+    inputs.is_time = m_is_time;
+    inputs.size = GetClientSize();
+    inputs.colour = m_colour;
+    inputs.bg_colour = m_bg_colour;
+    inputs.font = m_font;
+    return inputs;
+}
+
+void CAxisPanel::UpdateChangedLabels()
+{
+    // A dialog hands its axes the same scaling at every redraw of its graph (a new
+    // selection, a resize): the texts are drawn again only where something changed.
+    if (m_axis_type != AXIS_HORIZONTAL_EXPLICIT && m_bitmap.IsOk() && m_bitmap.GetSize() == GetClientSize() &&
+        Inputs() == m_drawn_from)
+        return;
     UpdateLabels();
 }
 
@@ -322,6 +361,7 @@ void CAxisPanel::UpdateLabels()
         return;
     if (!m_bitmap.IsOk() || m_bitmap.GetWidth() != m_width || m_bitmap.GetHeight() != m_height)
         m_bitmap = wxBitmap(m_width, m_height);
+    m_drawn_from = Inputs();
     if (m_axis_type != AXIS_HORIZONTAL_EXPLICIT) {
         CAxisTickRequest request;
         request.axis_type = m_axis_type;

@@ -92,10 +92,12 @@ public:
                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
 
     // Title, range, type, minor divisions, time or value axis, the host's number format
-    // (kept only) and text colour; the range also becomes the preferred one. Redraws.
+    // (kept only) and text colour; the range also becomes the preferred one. Redraws, unless
+    // the bitmap was drawn from all that, the size, the colours and the font as they are
+    // (an axis with the host's labels is always redrawn).
     void SetTitleAndScaling(wxString title, double max, double min, int axis_type, int num_minor_divisions,
                             bool is_time, wxString format, wxColour colour);
-    // A new range with the ticks of the last SetTitleAndScaling. Redraws.
+    // A new range with the ticks of the last SetTitleAndScaling. Redraws, unless as above.
     void UpdateYmaxMin(double max, double min);
     // The label texts and positions (fractions of the width) of an explicit axis; shown
     // at the next redraw.
@@ -161,6 +163,28 @@ public:
     bool m_enable_menu = false;
 
 private:
+    // What UpdateLabels drew the bitmap from.
+    struct DrawnFrom
+    {
+        wxString title;
+        double max = 0.0;
+        double min = 0.0;
+        double step = 0.0;
+        int axis_type = -1;
+        int num_minor_divisions = 0;
+        int text_height = 0;
+        bool is_time = false;
+        wxSize size;
+        wxColour colour;
+        wxColour bg_colour;
+        wxFont font;
+        bool operator==(const DrawnFrom& other) const;
+    };
+    DrawnFrom Inputs() const;
+    // The labels anew where the bitmap was not drawn from what the panel holds now.
+    void UpdateChangedLabels();
+    DrawnFrom m_drawn_from;
+
     void Init();
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);

@@ -76,6 +76,13 @@ TracePixels DirectPixels(cairo_t* cr, int width, int height)
     return pixels;
 }
 
+// Every pixel the value.
+void FillPixels(const TracePixels& pixels, uint32_t value)
+{
+    for (int y = 0; y < pixels.height; ++y)
+        std::fill_n(pixels.Row(y), pixels.width, value);
+}
+
 } // namespace
 
 CChartPicture::CChartPicture(bool transparent, const IDisplayCopies& copies)
@@ -139,18 +146,13 @@ void CChartPicture::Changed(int from, int to)
 
 void CChartPicture::Fill(uint32_t colour)
 {
-    const TracePixels pixels = Pixels();
-    const uint32_t value = 0xff000000u | colour;
-    for (int y = 0; y < pixels.height; ++y)
-        std::fill_n(pixels.Row(y), pixels.width, value);
+    FillPixels(Pixels(), 0xff000000u | colour);
     Changed();
 }
 
 void CChartPicture::Clear()
 {
-    const TracePixels pixels = Pixels();
-    for (int y = 0; y < pixels.height; ++y)
-        std::fill_n(pixels.Row(y), pixels.width, 0u);
+    FillPixels(Pixels(), 0u);
     Changed();
 }
 
@@ -473,6 +475,27 @@ wxImage CChartPicture::ToImage() const
         }
     }
     return image;
+}
+
+bool CChartPicture::DrawOnto(wxGraphicsContext* target, int width, int height, uint32_t colour,
+                             const std::function<void(wxGraphicsContext*)>& draw)
+{
+    if (!target || width <= 0 || height <= 0 || target->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer())
+        return false;
+    cairo_t* cr = static_cast<cairo_t*>(target->GetNativeContext());
+    if (!cr)
+        return false;
+    target->Flush();
+    const TracePixels pixels = DirectPixels(cr, width, height);
+    if (!pixels.data || pixels.width != width || pixels.height != height)
+        return false;
+    FillPixels(pixels, 0xff000000u | colour);
+    cairo_surface_mark_dirty_rectangle(cairo_get_target(cr), 0, 0, width, height);
+    target->SetAntialiasMode(wxANTIALIAS_NONE);
+    target->SetInterpolationQuality(wxINTERPOLATION_FAST);
+    draw(target);
+    target->Flush();
+    return true;
 }
 
 bool CChartPicture::WriteOnto(wxGraphicsContext* target, int width, int height,

@@ -78,6 +78,13 @@ public:
     // made a copy yet.
     bool SendToDisplay();
 
+    // Where the target draws unclipped into an image (one unit to a pixel, as a bitmap's
+    // memory DC does): fills its width × height at the top left with the colour (0xRRGGBB)
+    // and draws there through the target itself, as Draw would on a picture (no picture is
+    // filled and copied then). False, with nothing done, otherwise.
+    static bool DrawOnto(wxGraphicsContext* target, int width, int height, uint32_t colour,
+                         const std::function<void(wxGraphicsContext*)>& draw);
+
     // Lays what write puts into pixels (of a picture of the size) over what the target
     // drew so far, at its top left: straight into the target's own pixels where it draws
     // unclipped into an image, one unit to a pixel, otherwise through a transparent

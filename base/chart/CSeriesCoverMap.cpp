@@ -1303,20 +1303,25 @@ void CSeriesCoverMap::WriteOnto(const TracePixels& pixels, const std::vector<uin
     const int width = std::min(m_width, pixels.width);
     const int height = std::min(m_height, pixels.height);
     const size_t known = colours.size();
-    // Rows in bands, so that the columns read stay in the cache while the band is written; a
-    // column's rows of a band that hold no series (most of them, in a chart of thin lines)
-    // are passed over together.
+    // The map is read in its order, column after column, a strip of columns at a time whose
+    // pixels of a row share the target's cache lines (those of every row stay in the cache
+    // while the strip is written); a column's rows that hold no series (most of them, in a
+    // chart of thin lines) are passed over a band at a time.
+    constexpr int STRIP = 16;
     constexpr int BAND = 16;
-    for (int y0 = 0; y0 < height; y0 += BAND) {
-        const int y1 = std::min(y0 + BAND, height);
-        for (int x = 0; x < width; ++x) {
+    for (int x0 = 0; x0 < width; x0 += STRIP) {
+        const int x1 = std::min(x0 + STRIP, width);
+        for (int x = x0; x < x1; ++x) {
             const uint32_t* column = m_top.data() + static_cast<size_t>(x) * m_rows;
-            if (NoneCovered<BAND>(column + y0, y1 - y0))
-                continue;
-            for (int y = y0; y < y1; ++y) {
-                const uint32_t n = column[y];
-                if (n != 0 && n < known)
-                    pixels.Row(y)[x] = 0xff000000u | colours[n];
+            for (int y0 = 0; y0 < height; y0 += BAND) {
+                const int y1 = std::min(y0 + BAND, height);
+                if (NoneCovered<BAND>(column + y0, y1 - y0))
+                    continue;
+                for (int y = y0; y < y1; ++y) {
+                    const uint32_t n = column[y];
+                    if (n != 0 && n < known)
+                        pixels.Row(y)[x] = 0xff000000u | colours[n];
+                }
             }
         }
     }

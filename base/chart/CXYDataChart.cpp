@@ -88,7 +88,7 @@ void CXYDataChart::GetOnlyCursorLocations(std::vector<float>& fractions)
 
 void CXYDataChart::DrawDataGraph(wxGraphicsContext* gc)
 {
-    if (ReducesSeries()) {
+    if (m_paint_reduces >= 0 ? m_paint_reduces == 1 : ReducesSeries()) {
         DrawReducedSeries(gc);
         return;
     }
@@ -116,15 +116,17 @@ void CXYDataChart::DrawDataGraph(wxGraphicsContext* gc)
 
 void CXYDataChart::PaintInto(wxDC& dc)
 {
+    // The draw within this paint takes its answer rather than reading every series again.
+    const bool reduced = ReducesSeries();
+    m_paint_reduces = reduced ? 1 : 0;
     // Only a picture with dense lines gains from the picture of its own (one more copy).
-    bool dense = false;
+    bool dense = reduced;
     for (size_t k = 0; k < m_xy_series.size() && k < m_series_styles.size() && !dense; ++k)
         dense = m_xy_series[k] && (m_series_styles[k] == 0 || m_series_styles[k] == 2 || m_series_styles[k] == 3) &&
                 static_cast<double>(m_xy_series[k]->size()) > m_width;
-    dense = dense || ReducesSeries();
-    if (dense && zvochart::PaintThroughPicture(*this, m_picture, dc))
-        return;
-    CZvoBaseChart::PaintInto(dc);
+    if (!dense || !zvochart::PaintThroughPicture(*this, m_picture, dc))
+        CZvoBaseChart::PaintInto(dc);
+    m_paint_reduces = -1;
 }
 
 // A line of the 1-pixel pen (styles 2 and 3) with more points than the chart has pixel
@@ -528,14 +530,22 @@ void CXYDataChart::UpdateCover(double line_centre, bool series_kept)
     }
     const int columns = static_cast<int>(std::ceil(m_width));
     const int rows = static_cast<int>(std::ceil(m_height));
-    if (!m_cover_valid || first < m_prefix_count || m_prefix.Width() != columns || m_prefix.Height() != rows ||
-        prints[0] != m_cover_prints[0]) {
-        m_prefix.Reset(columns, rows);
+    if (first == 0) {
+        // Nothing lies before the first series that changed (every series, after a zoom or a
+        // resize): the map starts empty, and no prefix is kept (a later lay-in makes it anew).
+        m_prefix.Reset(0, 0);
         m_prefix_count = 0;
+        m_cover.Reset(columns, rows);
+    } else {
+        if (!m_cover_valid || first < m_prefix_count || m_prefix.Width() != columns || m_prefix.Height() != rows ||
+            prints[0] != m_cover_prints[0]) {
+            m_prefix.Reset(columns, rows);
+            m_prefix_count = 0;
+        }
+        LayInSeries(m_prefix, m_prefix_count, first, line_centre);
+        m_prefix_count = std::max(m_prefix_count, first);
+        m_cover = m_prefix;
     }
-    LayInSeries(m_prefix, m_prefix_count, first, line_centre);
-    m_prefix_count = std::max(m_prefix_count, first);
-    m_cover = m_prefix;
     LayInSeries(m_cover, first, m_xy_series.size(), line_centre, &prints, known);
     m_cover_prints = prints;
     m_cover_valid = true;

@@ -180,4 +180,6 @@ private:
     uint64_t m_series_laid = 0;
     uint64_t m_series_read = 0;
     std::vector<uint32_t> m_cover_colours;
+    // ReducesSeries as PaintInto found it for the paint it makes (1 or 0), -1 outside one.
+    int m_paint_reduces = -1;
 };

@@ -230,9 +230,16 @@ bool PaintThroughPicture(CZvoBaseChart& chart, CChartPicture& picture, wxDC& dc)
     const int columns = static_cast<int>(chart.m_width);
     const int rows = static_cast<int>(chart.m_height);
     if (!target || target->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() || !target->GetNativeContext() ||
-        target->GetContentScaleFactor() > 1.0 || !picture.Ensure(columns, rows))
+        target->GetContentScaleFactor() > 1.0)
         return false;
-    picture.Fill(ChartRgb(chart.GetBackgroundColour()));
+    const uint32_t background = ChartRgb(chart.GetBackgroundColour());
+    if (CChartPicture::DrawOnto(target.get(), columns, rows, background, [&chart](wxGraphicsContext* gc) {
+            chart.Draw(gc);
+        }))
+        return true;
+    if (!picture.Ensure(columns, rows))
+        return false;
+    picture.Fill(background);
     return picture.Draw([&chart](wxGraphicsContext* gc) { chart.Draw(gc); }, target->OffsetEnabled()) &&
            picture.PaintOnto(target.get());
 }

@@ -115,9 +115,10 @@ TraceRowMapping RowsOfRange(double ymin, double span, double h);
 // Paints the chart's picture through a picture of its own, kept from paint to paint: the
 // chart's background colour everywhere (as a DC is cleared before the chart paints), the
 // chart's Draw into it, where dense lines are written straight into its pixels, then the
-// picture onto the DC in one paint. False (nothing painted) where the DC is not drawn on
-// through cairo, its pixels are finer than one unit (the base chart's drawing keeps the
-// lines sharp there) or no picture can be had.
+// picture onto the DC in one paint. A DC that draws into an image of its own (a bitmap's
+// memory DC) takes the background and the Draw straight into its pixels instead. False
+// (nothing painted) where the DC is not drawn on through cairo, its pixels are finer than
+// one unit (the base chart's drawing keeps the lines sharp there) or no picture can be had.
 bool PaintThroughPicture(CZvoBaseChart& chart, CChartPicture& picture, wxDC& dc);
 
 // The display-channel trace of the display buffer: every kept point at its x, its y from

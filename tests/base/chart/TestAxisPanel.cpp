@@ -12,6 +12,8 @@
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -213,6 +215,104 @@ TEST_F(AxisPanelTest, AHorizontalAxisHangsItsTicksFromTheTop)
     ASSERT_FALSE(under.IsEmpty());
     EXPECT_NEAR((under.GetLeft() + under.GetRight()) / 2.0, 350, 3);
     EXPECT_NEAR(under.width, title.x, 3);
+}
+
+// The same scaling handed over again (a dialog redrawing its graph) leaves the bitmap as it
+// is; a change of anything the axis draws from redraws it as a panel given that at once.
+TEST_F(AxisPanelTest, TheSameScalingAgainKeepsTheBitmapAndAChangeRedrawsIt)
+{
+    struct Scaling
+    {
+        wxString title = "mV";
+        double max = 5;
+        double min = -5;
+        int type = AXIS_VERTICAL;
+        int divisions = 2;
+        bool time = false;
+        wxString format = "%g";
+        wxColour colour = *wxBLACK;
+    };
+    const auto scale = [](CAxisPanel& panel, const Scaling& s) {
+        panel.SetTitleAndScaling(s.title, s.max, s.min, s.type, s.divisions, s.time, s.format, s.colour);
+    };
+    struct Case
+    {
+        const char* name;
+        bool redrawn;
+        std::function<void(Scaling&)> scaling;
+        std::function<void(CAxisPanel&)> panel;
+    };
+    const std::vector<Case> cases = {
+        {"the same", false, nullptr, nullptr},
+        {"another number format", false, [](Scaling& s) { s.format = "%.2f"; }, nullptr},
+        {"title", true, [](Scaling& s) { s.title = "V"; }, nullptr},
+        {"maximum", true, [](Scaling& s) { s.max = 6; }, nullptr},
+        {"minimum", true, [](Scaling& s) { s.min = -4; }, nullptr},
+        {"type", true, [](Scaling& s) { s.type = AXIS_VERTICAL_ROTATED; }, nullptr},
+        {"minor divisions", true, [](Scaling& s) { s.divisions = 4; }, nullptr},
+        {"time axis", true, [](Scaling& s) { s.time = true; }, nullptr},
+        {"text colour", true, [](Scaling& s) { s.colour = *wxRED; }, nullptr},
+        {"background", true, nullptr, [](CAxisPanel& p) { p.m_bg_colour = *wxWHITE; }},
+        {"font", true, nullptr, [](CAxisPanel& p) { p.m_font = p.m_font.Larger().Larger(); }},
+        {"size", true, nullptr, [](CAxisPanel& p) { p.SetClientSize(70, 180); }},
+    };
+    const wxColour mark(255, 0, 255);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scaling scaling;
+        CAxisPanel* panel = Panel(60, 200);
+        // Twice, so that the label height measured at the first drawing is the one drawn with.
+        scale(*panel, scaling);
+        scale(*panel, scaling);
+        {
+            wxMemoryDC dc(panel->m_bitmap);
+            dc.SetPen(wxPen(mark));
+            dc.DrawPoint(1, 1);
+        }
+        if (c.scaling)
+            c.scaling(scaling);
+        CAxisPanel* fresh = Panel(60, 200);
+        if (c.panel) {
+            c.panel(*panel);
+            c.panel(*fresh);
+        }
+        scale(*panel, scaling);
+        const wxImage image = panel->m_bitmap.ConvertToImage();
+        ASSERT_TRUE(image.IsOk());
+        EXPECT_EQ(PixelAt(image, 1, 1) != mark, c.redrawn);
+        if (!c.redrawn)
+            continue;
+        scale(*fresh, scaling);
+        scale(*fresh, scaling);
+        const wxImage expected = fresh->m_bitmap.ConvertToImage();
+        ASSERT_EQ(image.GetSize(), expected.GetSize());
+        EXPECT_EQ(0, std::memcmp(image.GetData(), expected.GetData(), 3 * size_t(image.GetWidth()) * image.GetHeight()));
+    }
+}
+
+// A new range redraws; the range the axis shows already does not.
+TEST_F(AxisPanelTest, ANewRangeRedrawsAndTheSameRangeKeepsTheBitmap)
+{
+    CAxisPanel* panel = Panel(60, 200);
+    panel->SetTitleAndScaling("mV", 5, -5, AXIS_VERTICAL, 2, false, "%g", *wxBLACK);
+    panel->UpdateYmaxMin(5, -5);
+    const wxColour mark(255, 0, 255);
+    const auto marked = [&] {
+        wxMemoryDC dc(panel->m_bitmap);
+        dc.SetPen(wxPen(mark));
+        dc.DrawPoint(1, 1);
+    };
+    marked();
+    panel->UpdateYmaxMin(5, -5);
+    EXPECT_EQ(PixelAt(panel->m_bitmap.ConvertToImage(), 1, 1), mark);
+    panel->UpdateYmaxMin(25, -5);
+    EXPECT_NE(PixelAt(panel->m_bitmap.ConvertToImage(), 1, 1), mark);
+    ASSERT_FALSE(panel->m_label_values.empty());
+    EXPECT_EQ(panel->m_label_values.back(), 25);
+    // UpdateLabels itself always draws anew.
+    marked();
+    panel->UpdateLabels();
+    EXPECT_NE(PixelAt(panel->m_bitmap.ConvertToImage(), 1, 1), mark);
 }
 
 TEST_F(AxisPanelTest, AnAxisWithoutLabelsShowsItsBackgroundOnly)

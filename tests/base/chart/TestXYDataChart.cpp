@@ -601,6 +601,46 @@ std::vector<XYSeries> Bumps(size_t count, int points, double lift = 0.0)
 // coloured from it: each series' pixels where stroking every series in its turn sets them
 // (but for a few on the pen's reach), a later one over the ones before, the highlighted
 // curve black where no later curve covers it, the dots filled discs.
+// A bitmap's memory DC takes the reduced drawing straight into its pixels: the same
+// pixels as through the chart's own picture (where the DC's clip leaves out a pixel), the
+// polygon's slanted edges unsmoothed in both.
+TEST_F(XYDataChartTest, ABitmapTakesTheReducedDrawingAsThePictureHoldsIt)
+{
+    const int w = 300;
+    const int h = 200;
+    std::vector<XYSeries> curves = Bumps(300, 80);
+    std::vector<XYSeries*> series;
+    std::vector<wxColour> colours;
+    for (XYSeries& curve : curves) {
+        series.push_back(&curve);
+        colours.emplace_back(192, 192, 192);
+    }
+    CXYDataChart& chart = NewXY(w, h);
+    chart.UpdateData(series, colours, std::vector<int>(series.size(), 2));
+    ASSERT_TRUE(chart.ReducesSeries());
+    std::vector<wxPoint2DDouble> polygon = {{0.1, 0.1}, {0.8, 0.3}, {0.6, 0.9}};
+    chart.SetPolygonCursor(polygon, *wxBLUE);
+    const wxImage direct = Picture(chart);
+
+    wxBitmap bitmap(w, h, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(chart.GetBackgroundColour()));
+        dc.Clear();
+        wxRegion clip(0, 0, w, h);
+        clip.Subtract(wxRect(w - 1, h - 1, 1, 1));
+        dc.SetDeviceClippingRegion(clip);
+        chart.PaintInto(dc);
+    }
+    wxImage through = bitmap.ConvertToImage();
+    ASSERT_EQ(through.GetSize(), direct.GetSize());
+    through.SetRGB(w - 1, h - 1, direct.GetRed(w - 1, h - 1), direct.GetGreen(w - 1, h - 1),
+                   direct.GetBlue(w - 1, h - 1));
+    EXPECT_EQ(PixelsApart(direct, through), 0);
+    EXPECT_GT(CountOfColour(direct, *wxBLUE), w / 2);
+    EXPECT_GT(CountOfColour(direct, wxColour(192, 192, 192)), w);
+}
+
 TEST_F(XYDataChartTest, ManyThinSeriesAreDrawnWhereEachIsStroked)
 {
     const int w = 300;
