@@ -91,8 +91,8 @@ __attribute__((target("avx2"))) bool ReadBlocksWide(const wxPoint2DDouble* p, si
                 before = _mm256_loadu_pd(at - 2);
             up = _mm256_and_pd(up, _mm256_and_pd(_mm256_cmp_pd(p01, before, _CMP_GE_OQ),
                                                  _mm256_cmp_pd(p23, p12, _CMP_GE_OQ)));
-            gaps = _mm256_or_pd(gaps, _mm256_or_pd(_mm256_cmp_pd(p01, p01, _CMP_UNORD_Q),
-                                                   _mm256_cmp_pd(p23, p23, _CMP_UNORD_Q)));
+            // Unordered where a y of either register (or an x) is not a number.
+            gaps = _mm256_or_pd(gaps, _mm256_cmp_pd(p01, p23, _CMP_UNORD_Q));
             low01 = _mm256_min_pd(p01, low01);
             low23 = _mm256_min_pd(p23, low23);
             high01 = _mm256_max_pd(p01, high01);
