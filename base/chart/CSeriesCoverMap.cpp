@@ -1067,8 +1067,7 @@ std::vector<CSeriesCoverMap::Units> CSeriesCoverMap::UnitsOfThisProcessor()
 {
     std::vector<Units> units = {Units::kBaseline};
 #if ZVO_COVER_WIDE
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2"))
+    if (CLineOutline::HasWideUnits())
         units.push_back(Units::kAvx2);
 #endif
     return units;
