@@ -811,11 +811,12 @@ inline size_t FirstBeyond(const wxPoint2DDouble* p, size_t n, double w, size_t i
 }
 
 #if ZVO_COVER_WIDE
-// The start of SpanToBeyond two points (x, y, x, y) a register: the pairs from first on up to
-// the first that holds a point beyond bound (x × w above it, or not a number), or up to the
-// last whole pair; the points one by one take over from there (x never goes back, so a pair
-// stops no later than the first point beyond from from on). Returns where the pairs stop,
-// and the lowest (not a number where one is not) and highest y of their points.
+// The start of SpanToBeyond two points (x, y, x, y) a register, two registers at a time and
+// then one: the pairs from first on up to the first that holds a point beyond bound (x × w
+// above it, or not a number), or up to the last whole pair; the points one by one take over
+// from there (x never goes back, so a pair stops no later than the first point beyond from
+// from on). Returns where the pairs stop, and the lowest (not a number where one is not) and
+// highest y of their points.
 __attribute__((target("avx2"))) size_t WideSpanToBeyond(const wxPoint2DDouble* p, size_t n, double w, size_t first,
                                                         double bound, double& low, double& high)
 {
@@ -828,6 +829,17 @@ __attribute__((target("avx2"))) size_t WideSpanToBeyond(const wxPoint2DDouble* p
     __m256d highs = _mm256_set1_pd(-std::numeric_limits<double>::infinity());
     __m256d gaps = _mm256_setzero_pd();
     size_t i = first;
+    for (; i + 4 <= n; i += 4) {
+        const __m256d p01 = _mm256_loadu_pd(points + 2 * i);
+        const __m256d p23 = _mm256_loadu_pd(points + 2 * i + 4);
+        const __m256d over = _mm256_or_pd(_mm256_cmp_pd(_mm256_mul_pd(p01, scale), beyond, _CMP_NLE_UQ),
+                                          _mm256_cmp_pd(_mm256_mul_pd(p23, scale), beyond, _CMP_NLE_UQ));
+        if ((_mm256_movemask_pd(over) & X_LANES) != 0)
+            break;
+        lows = _mm256_min_pd(p01, _mm256_min_pd(p23, lows));
+        highs = _mm256_max_pd(p01, _mm256_max_pd(p23, highs));
+        gaps = _mm256_or_pd(gaps, _mm256_cmp_pd(p01, p23, _CMP_UNORD_Q));
+    }
     for (; i + 2 <= n; i += 2) {
         const __m256d pair = _mm256_loadu_pd(points + 2 * i);
         if ((_mm256_movemask_pd(_mm256_cmp_pd(_mm256_mul_pd(pair, scale), beyond, _CMP_NLE_UQ)) & X_LANES) != 0)
