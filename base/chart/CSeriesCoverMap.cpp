@@ -811,14 +811,16 @@ inline size_t FirstBeyond(const wxPoint2DDouble* p, size_t n, double w, size_t i
 }
 
 #if ZVO_COVER_WIDE
-// The start of SpanToBeyond two points (x, y, x, y) a register, two registers at a time and
-// then one: the pairs from first on up to the first that holds a point beyond bound (x × w
-// above it, or not a number), or up to the last whole pair; the points one by one take over
-// from there (x never goes back, so a pair stops no later than the first point beyond from
-// from on). Returns where the pairs stop, and the lowest (not a number where one is not) and
-// highest y of their points.
+// SpanToBeyond two points (x, y, x, y) a register, two registers at a time and then one, up
+// to the pair that holds the first point from from on beyond bound (x × w above it, or not a
+// number): found, that point is returned (the pair's first where that is beyond and from on,
+// its second otherwise: x never goes back), the lowest (not a number where one is not) and
+// highest y of the points up to it in low and high. Otherwise (no pair holds it, or the one
+// that holds a point beyond lies wholly before from) the pairs stop there, returned with the
+// bounds of the points before it, for the points one by one to go on from.
 __attribute__((target("avx2"))) size_t WideSpanToBeyond(const wxPoint2DDouble* p, size_t n, double w, size_t first,
-                                                        double bound, double& low, double& high)
+                                                        size_t from, double bound, double& low, double& high,
+                                                        bool& found)
 {
     constexpr int X_LANES = 0x5;
     constexpr int Y_LANES = 0xa;
@@ -840,13 +842,25 @@ __attribute__((target("avx2"))) size_t WideSpanToBeyond(const wxPoint2DDouble* p
         highs = _mm256_max_pd(p01, _mm256_max_pd(p23, highs));
         gaps = _mm256_or_pd(gaps, _mm256_cmp_pd(p01, p23, _CMP_UNORD_Q));
     }
+    found = false;
     for (; i + 2 <= n; i += 2) {
-        const __m256d pair = _mm256_loadu_pd(points + 2 * i);
-        if ((_mm256_movemask_pd(_mm256_cmp_pd(_mm256_mul_pd(pair, scale), beyond, _CMP_NLE_UQ)) & X_LANES) != 0)
-            break;
+        __m256d pair = _mm256_loadu_pd(points + 2 * i);
+        const int ends = _mm256_movemask_pd(_mm256_cmp_pd(_mm256_mul_pd(pair, scale), beyond, _CMP_NLE_UQ)) & X_LANES;
+        if (ends != 0) {
+            if (i + 1 < from)
+                break;
+            // The pair's second point left out (its first taken twice) where its first ends.
+            const bool first_ends = i >= from && (ends & 1) != 0;
+            if (first_ends)
+                pair = _mm256_permute2f128_pd(pair, pair, 0x00);
+            i += first_ends ? 0 : 1;
+            found = true;
+        }
         lows = _mm256_min_pd(pair, lows);
         highs = _mm256_max_pd(pair, highs);
         gaps = _mm256_or_pd(gaps, _mm256_cmp_pd(pair, pair, _CMP_UNORD_Q));
+        if (found)
+            break;
     }
     alignas(32) double lane_lows[4];
     alignas(32) double lane_highs[4];
@@ -966,11 +980,14 @@ size_t LineOutlines::SpanToBeyond(const wxPoint2DDouble* p, size_t n, double w, 
     if (m_wide) {
         double low = 0.0;
         double high = 0.0;
-        i = WideSpanToBeyond(p, n, w, first, bound, low, high);
+        bool found = false;
+        i = WideSpanToBeyond(p, n, w, first, from, bound, low, high, found);
         Widen(reach, low, high);
+        if (found)
+            return i;
     }
 #endif
-    // From there one point at a time.
+    // Where the pairs stopped short, one point at a time from there.
     const size_t beyond = FirstBeyond(p, n, w, std::max(i, from), bound);
     RowSpan(p, i, std::min(beyond, n - 1) + 1, reach);
     return beyond;
