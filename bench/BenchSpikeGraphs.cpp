@@ -7,6 +7,7 @@
 #include "CSeriesCoverMap.h"
 #include "CSpikeClassifierData.h"
 #include "CXYDataChart.h"
+#include "SeriesCoverGeometry.h"
 #include "SpikeMeasurements.h"
 #include "SpikeTypeList.h"
 
@@ -384,6 +385,42 @@ void SpikeGraphCoverColours(benchmark::State& state)
     }
 }
 BENCHMARK(SpikeGraphCoverColours)->Unit(benchmark::kMillisecond)->Arg(10000);
+
+// The first pass of that lay-in alone, on one thread: what the map reads of state.range(0)
+// curves before it lays them (each line's blocks and what each of the 8 bands of an 800-pixel
+// plot reads of it), with the baseline set (state.range(1) 0) or AVX2 (1). 100 curves stay
+// in the processor's cache; 10,000 are read from memory.
+void SpikeGraphCoverFirstPass(benchmark::State& state)
+{
+    ChartBench bench;
+    CSpikeCalculationsDialog& d = *bench.dialog;
+    FillSpikeCurves(d, size_t(state.range(0)));
+    std::vector<CSeriesCoverMap::Series> series;
+    for (size_t k = 0; k < d.m_spike_curves.size(); ++k)
+        series.push_back({&d.m_spike_curves[k], uint32_t(k + 1), false});
+    std::vector<double> lows;
+    std::vector<double> highs;
+    for (int b = 0; b < 8; ++b) {
+        lows.push_back(b * 100 - CSeriesCoverMap::LINE_REACH + CSeriesCoverMap::OFFSET_CENTRE);
+        highs.push_back((b + 1) * 100 - 1 + CSeriesCoverMap::LINE_REACH + CSeriesCoverMap::OFFSET_CENTRE);
+    }
+    if (state.range(1) != 0 && !CLineOutline::HasWideUnits()) {
+        state.SkipWithError("the processor has no AVX2");
+        return;
+    }
+    seriescover::LineOutlines lines;
+    lines.UseWideUnits(state.range(1) != 0);
+    for (auto _ : state) {
+        lines.Read(series, 1, 800.0, lows, highs);
+        benchmark::DoNotOptimize(lines.Reach(0, 0));
+    }
+}
+BENCHMARK(SpikeGraphCoverFirstPass)
+    ->Unit(benchmark::kMicrosecond)
+    ->Args({100, 0})
+    ->Args({100, 1})
+    ->Args({10000, 0})
+    ->Args({10000, 1});
 
 // The sorting graph: 100,000 dots in two types (state.range(0) dots in all), repainted
 // unchanged, and after each kind of change: a type's new colour, the dots sorted anew (a

@@ -886,6 +886,68 @@ inline size_t FirstBeyond(const wxPoint2DDouble* p, size_t n, double w, size_t i
     return i;
 }
 
+#if ZVO_COVER_WIDE
+// SpanToBeyond two points (x, y, x, y) a register, two registers at a time and then one, up
+// to the pair that holds the first point from from on beyond bound (x × w above it, or not a
+// number): found, that point is returned (the pair's first where that is beyond and from on,
+// its second otherwise: x never goes back), the lowest (not a number where one is not) and
+// highest y of the points up to it in low and high. Otherwise (no pair holds it, or the one
+// that holds a point beyond lies wholly before from) the pairs stop there, returned with the
+// bounds of the points before it, for the points one by one to go on from.
+__attribute__((target("avx2"))) size_t WideSpanToBeyond(const wxPoint2DDouble* p, size_t n, double w, size_t first,
+                                                        size_t from, double bound, double& low, double& high,
+                                                        bool& found)
+{
+    constexpr int X_LANES = 0x5;
+    constexpr int Y_LANES = 0xa;
+    const double* points = reinterpret_cast<const double*>(p);
+    const __m256d scale = _mm256_set1_pd(w);
+    const __m256d beyond = _mm256_set1_pd(bound);
+    __m256d lows = _mm256_set1_pd(std::numeric_limits<double>::infinity());
+    __m256d highs = _mm256_set1_pd(-std::numeric_limits<double>::infinity());
+    __m256d gaps = _mm256_setzero_pd();
+    size_t i = first;
+    for (; i + 4 <= n; i += 4) {
+        const __m256d p01 = _mm256_loadu_pd(points + 2 * i);
+        const __m256d p23 = _mm256_loadu_pd(points + 2 * i + 4);
+        const __m256d over = _mm256_or_pd(_mm256_cmp_pd(_mm256_mul_pd(p01, scale), beyond, _CMP_NLE_UQ),
+                                          _mm256_cmp_pd(_mm256_mul_pd(p23, scale), beyond, _CMP_NLE_UQ));
+        if ((_mm256_movemask_pd(over) & X_LANES) != 0)
+            break;
+        lows = _mm256_min_pd(p01, _mm256_min_pd(p23, lows));
+        highs = _mm256_max_pd(p01, _mm256_max_pd(p23, highs));
+        gaps = _mm256_or_pd(gaps, _mm256_cmp_pd(p01, p23, _CMP_UNORD_Q));
+    }
+    found = false;
+    for (; i + 2 <= n; i += 2) {
+        __m256d pair = _mm256_loadu_pd(points + 2 * i);
+        const int ends = _mm256_movemask_pd(_mm256_cmp_pd(_mm256_mul_pd(pair, scale), beyond, _CMP_NLE_UQ)) & X_LANES;
+        if (ends != 0) {
+            if (i + 1 < from)
+                break;
+            // The pair's second point left out (its first taken twice) where its first ends.
+            const bool first_ends = i >= from && (ends & 1) != 0;
+            if (first_ends)
+                pair = _mm256_permute2f128_pd(pair, pair, 0x00);
+            i += first_ends ? 0 : 1;
+            found = true;
+        }
+        lows = _mm256_min_pd(pair, lows);
+        highs = _mm256_max_pd(pair, highs);
+        gaps = _mm256_or_pd(gaps, _mm256_cmp_pd(pair, pair, _CMP_UNORD_Q));
+        if (found)
+            break;
+    }
+    alignas(32) double lane_lows[4];
+    alignas(32) double lane_highs[4];
+    _mm256_store_pd(lane_lows, lows);
+    _mm256_store_pd(lane_highs, highs);
+    low = (_mm256_movemask_pd(gaps) & Y_LANES) == 0 ? std::min(lane_lows[1], lane_lows[3]) : std::nan("");
+    high = std::max(lane_highs[1], lane_highs[3]);
+    return i;
+}
+#endif
+
 // Whether the count pixels from at on hold no series (a whole band of rows read as one).
 template <int BAND> inline bool NoneCovered(const uint32_t* at, int count)
 {
@@ -947,7 +1009,7 @@ bool LineOutlines::ReadLine(const CSeriesCoverMap::Series& series, size_t s, dou
         ReadReachesByBlocks(points, s, w, band_lows, band_highs);
         return true;
     }
-    if (!CLineOutline::ReadBlocks(points.data(), points.size(), m_boxes.data() + m_first[s]))
+    if (!CLineOutline::ReadBlocks(points.data(), points.size(), m_boxes.data() + m_first[s], m_wide))
         return false;
     ReadReaches(points, s, w, band_lows, band_highs);
     return true;
@@ -980,11 +1042,31 @@ void LineOutlines::ReadReaches(const std::vector<wxPoint2DDouble>& points, size_
         if (at == n)
             continue;
         // The segments from the start's on to the one that starts beyond the band's highest x.
-        beyond = FirstBeyond(p, n, w, std::max(beyond, at), band_highs[band]);
-        RowSpan(p, at - 1, std::min(beyond, n - 1) + 1, reach);
+        beyond = SpanToBeyond(p, n, w, at - 1, std::max(beyond, at), band_highs[band], reach);
         reach.left = p[at - 1].m_x;
         reach.right = p[std::min(beyond, n - 1)].m_x;
     }
+}
+
+size_t LineOutlines::SpanToBeyond(const wxPoint2DDouble* p, size_t n, double w, size_t first, size_t from,
+                                  double bound, BandReach& reach) const
+{
+    size_t i = first;
+#if ZVO_COVER_WIDE
+    if (m_wide) {
+        double low = 0.0;
+        double high = 0.0;
+        bool found = false;
+        i = WideSpanToBeyond(p, n, w, first, from, bound, low, high, found);
+        Widen(reach, low, high);
+        if (found)
+            return i;
+    }
+#endif
+    // Where the pairs stopped short, one point at a time from there.
+    const size_t beyond = FirstBeyond(p, n, w, std::max(i, from), bound);
+    RowSpan(p, i, std::min(beyond, n - 1) + 1, reach);
+    return beyond;
 }
 
 void LineOutlines::RowSpan(const wxPoint2DDouble* p, size_t first, size_t end, BandReach& reach)
@@ -1090,8 +1172,7 @@ std::vector<CSeriesCoverMap::Units> CSeriesCoverMap::UnitsOfThisProcessor()
 {
     std::vector<Units> units = {Units::kBaseline};
 #if ZVO_COVER_WIDE
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2"))
+    if (CLineOutline::HasWideUnits())
         units.push_back(Units::kAvx2);
 #endif
     return units;
@@ -1260,6 +1341,7 @@ void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h,
         band_highs.push_back(std::min((b + 1) * band, m_width) - 1 + LINE_REACH + line_centre);
     }
     LineOutlines& lines = m_outlines.Lines();
+    lines.UseWideUnits(m_units == Units::kAvx2);
     lines.Read(series, static_cast<unsigned>(threads), w, band_lows, band_highs, read);
     std::atomic<size_t> next_band{0};
     CToolkitThread::RunOnThreads(static_cast<size_t>(threads), static_cast<unsigned>(threads), [&](size_t, size_t) {

@@ -257,6 +257,9 @@ public:
     void Read(const std::vector<CSeriesCoverMap::Series>& series, unsigned threads, double w,
               const std::vector<double>& band_lows, const std::vector<double>& band_highs,
               const CSeriesCoverMap::SeriesRead& read = {});
+    // Whether the lines are read with the processor's AVX2 units (as they are where it has
+    // them) or with the baseline set; what is read is the same.
+    void UseWideUnits(bool wide) { m_wide = wide; }
     bool Increasing(size_t s) const { return m_increasing[s] != 0; }
     // The boxes of series s's whole blocks (points k * BLOCK ... k * BLOCK + BLOCK − 1 in box k).
     const Box* Boxes(size_t s) const { return m_boxes_of[s]; }
@@ -283,6 +286,11 @@ private:
                      const std::vector<double>& band_lows, const std::vector<double>& band_highs);
     void ReadReachesByBlocks(const std::vector<wxPoint2DDouble>& points, size_t s, double w,
                              const std::vector<double>& band_lows, const std::vector<double>& band_highs);
+    // The first of the points from from on beyond bound (its x × w above it, or not a number)
+    // in a line whose x never goes back, the reach widened by the y of the points first ...
+    // up to it (and it, where it is a point).
+    size_t SpanToBeyond(const wxPoint2DDouble* p, size_t n, double w, size_t first, size_t from, double bound,
+                        BandReach& reach) const;
     // Widens a band's reach (not yet not a number) by the y of the points first ... end − 1.
     static void RowSpan(const wxPoint2DDouble* p, size_t first, size_t end, BandReach& reach);
     // Band band's reach of line s, starting at its segment at and spanning no rows yet.
@@ -301,6 +309,7 @@ private:
         reach.high = std::max(reach.high, high);
     }
 
+    bool m_wide = CLineOutline::HasWideUnits();
     std::vector<char> m_increasing;
     std::vector<size_t> m_first;
     std::vector<Box> m_boxes;

@@ -4,14 +4,29 @@
 #include <algorithm>
 #include <cmath>
 
-void CLineOutline::Read(const std::vector<wxPoint2DDouble>& points)
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ZVO_OUTLINE_WIDE 1
+#include <immintrin.h>
+#else
+#define ZVO_OUTLINE_WIDE 0
+#endif
+
+namespace {
+
+using Box = CLineOutline::Box;
+constexpr size_t BLOCK = CLineOutline::BLOCK;
+
+// Whether x never goes back (and is a number) over the points from first on (and the one
+// before first).
+bool IncreasingFrom(const wxPoint2DDouble* p, size_t first, size_t n)
 {
-    m_boxes.resize(points.size() / BLOCK);
-    m_increasing = ReadBlocks(points.data(), points.size(), m_boxes.data());
-    m_count = points.size();
+    bool up = true;
+    for (size_t i = std::max<size_t>(first, 1); i < n; ++i)
+        up = up && p[i].m_x >= p[i - 1].m_x;
+    return up;
 }
 
-bool CLineOutline::ReadBlocks(const wxPoint2DDouble* p, size_t n, Box* boxes)
+bool ReadBlocksBaseline(const wxPoint2DDouble* p, size_t n, Box* boxes)
 {
     // Four points at a time, each on bounds of its own (a bound waits on the one before it),
     // held in registers; without branches: the first point is held against itself (a
@@ -43,7 +58,94 @@ bool CLineOutline::ReadBlocks(const wxPoint2DDouble* p, size_t n, Box* boxes)
         box.low = numbers ? std::min(std::min(low0, low1), std::min(low2, low3)) : std::nan("");
         box.high = std::max(std::max(high0, high1), std::max(high2, high3));
     }
-    for (size_t i = std::max<size_t>(n / BLOCK * BLOCK, 1); i < n; ++i)
-        up = up && p[i].m_x >= p[i - 1].m_x;
-    return up;
+    return IncreasingFrom(p, n / BLOCK * BLOCK, n) && up;
+}
+
+#if ZVO_OUTLINE_WIDE
+// As the baseline, two points (x, y, x, y) a register: the y lanes of the registers of points
+// 4k, 4k + 1 and 4k + 2, 4k + 3 are the baseline's four lanes, bounded in the same order
+// (std::min(low, y) is the processor's min of y and low, and the same for max, NaN and
+// zeros of either sign alike), so that the boxes are the same bit for bit.
+__attribute__((target("avx2"))) bool ReadBlocksWide(const wxPoint2DDouble* p, size_t n, Box* boxes)
+{
+    static_assert(sizeof(wxPoint2DDouble) == 2 * sizeof(double), "points are pairs of doubles");
+    constexpr int X_LANES = 0x5;
+    constexpr int Y_LANES = 0xa;
+    const double* points = reinterpret_cast<const double*>(p);
+    __m256d up = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+    for (size_t b = 0; b < n / BLOCK; ++b) {
+        const double* at = points + 2 * b * BLOCK;
+        __m256d low01 = _mm256_loadu_pd(at);
+        __m256d low23 = _mm256_loadu_pd(at + 4);
+        __m256d high01 = low01;
+        __m256d high23 = low23;
+        __m256d gaps = _mm256_setzero_pd();
+        // Each register's points against the ones before them; the line's first point against
+        // itself.
+        __m256d before = b == 0 ? _mm256_permute2f128_pd(low01, low01, 0x00) : _mm256_loadu_pd(at - 2);
+        for (size_t k = 0; k < BLOCK; k += 4, at += 8) {
+            const __m256d p01 = _mm256_loadu_pd(at);
+            const __m256d p12 = _mm256_loadu_pd(at + 2);
+            const __m256d p23 = _mm256_loadu_pd(at + 4);
+            if (k != 0)
+                before = _mm256_loadu_pd(at - 2);
+            up = _mm256_and_pd(up, _mm256_and_pd(_mm256_cmp_pd(p01, before, _CMP_GE_OQ),
+                                                 _mm256_cmp_pd(p23, p12, _CMP_GE_OQ)));
+            // Unordered where a y of either register (or an x) is not a number.
+            gaps = _mm256_or_pd(gaps, _mm256_cmp_pd(p01, p23, _CMP_UNORD_Q));
+            low01 = _mm256_min_pd(p01, low01);
+            low23 = _mm256_min_pd(p23, low23);
+            high01 = _mm256_max_pd(p01, high01);
+            high23 = _mm256_max_pd(p23, high23);
+        }
+        // The lanes' bounds (0, 2 | 1, 3) met in the baseline's order: std::min(a, b) is the
+        // processor's min of b and a, std::max(a, b) its max of b and a.
+        const __m256d lows = _mm256_unpackhi_pd(low01, low23);
+        const __m256d highs = _mm256_unpackhi_pd(high01, high23);
+        const __m128d low = _mm_min_pd(_mm256_extractf128_pd(lows, 1), _mm256_castpd256_pd128(lows));
+        const __m128d high = _mm_max_pd(_mm256_extractf128_pd(highs, 1), _mm256_castpd256_pd128(highs));
+        Box& box = boxes[b];
+        box.left = p[b * BLOCK].m_x;
+        box.right = p[b * BLOCK + BLOCK - 1].m_x;
+        box.low = (_mm256_movemask_pd(gaps) & Y_LANES) == 0 ? _mm_cvtsd_f64(_mm_min_sd(_mm_unpackhi_pd(low, low), low))
+                                                            : std::nan("");
+        box.high = _mm_cvtsd_f64(_mm_max_sd(_mm_unpackhi_pd(high, high), high));
+    }
+    return (_mm256_movemask_pd(up) & X_LANES) == X_LANES && IncreasingFrom(p, n / BLOCK * BLOCK, n);
+}
+#endif
+
+} // namespace
+
+void CLineOutline::Read(const std::vector<wxPoint2DDouble>& points)
+{
+    m_boxes.resize(points.size() / BLOCK);
+    m_increasing = ReadBlocks(points.data(), points.size(), m_boxes.data());
+    m_count = points.size();
+}
+
+bool CLineOutline::HasWideUnits()
+{
+#if ZVO_OUTLINE_WIDE
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+bool CLineOutline::ReadBlocks(const wxPoint2DDouble* p, size_t n, Box* boxes)
+{
+    static const bool wide = HasWideUnits();
+    return ReadBlocks(p, n, boxes, wide);
+}
+
+bool CLineOutline::ReadBlocks(const wxPoint2DDouble* p, size_t n, Box* boxes, bool wide)
+{
+#if ZVO_OUTLINE_WIDE
+    if (wide)
+        return ReadBlocksWide(p, n, boxes);
+#endif
+    static_cast<void>(wide);
+    return ReadBlocksBaseline(p, n, boxes);
 }

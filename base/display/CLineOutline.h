@@ -35,6 +35,12 @@ public:
     // The boxes of the n points' whole blocks written to boxes (n / BLOCK of them), which
     // hold x only where it never goes back; returns whether it never does (and is a number).
     static bool ReadBlocks(const wxPoint2DDouble* points, size_t n, Box* boxes);
+    // The same, with the processor's AVX2 units (two points a register) where wide (only
+    // where HasWideUnits), or with the baseline set; the boxes are the same bit for bit. The
+    // form above takes AVX2 where the processor has it.
+    static bool ReadBlocks(const wxPoint2DDouble* points, size_t n, Box* boxes, bool wide);
+    // Whether this processor has AVX2.
+    static bool HasWideUnits();
 
 private:
     size_t m_count = 0;

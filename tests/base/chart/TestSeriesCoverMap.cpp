@@ -12,6 +12,7 @@
 #include <wx/graphics.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -690,6 +691,119 @@ std::vector<Points> OwnersLines()
 
 } // namespace
 
+// The owner's lines and lines of the same points with a point that is not a number (y or x)
+// or whose x goes back at the line's first points, inside a register, between the registers
+// of a block, across blocks and past the last whole block; with infinite y; zeros of either
+// sign; shorter than a block.
+std::vector<Points> LinesOfEveryKind()
+{
+    constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+    constexpr double FAR = std::numeric_limits<double>::infinity();
+    std::vector<Points> lines = OwnersLines();
+    const Points base = lines[2];
+    const auto with = [&base](size_t at, double x, double y) {
+        Points line = base;
+        line[at] = {x, y};
+        return line;
+    };
+    for (const size_t at : {0u, 1u, 2u, 3u, 5u, 31u, 32u, 34u, 63u, 66u, 95u})
+        lines.push_back(with(at, base[at].m_x, NOT_A_NUMBER));
+    for (const size_t at : {0u, 1u, 3u, 32u, 33u, 96u})
+        lines.push_back(with(at, NOT_A_NUMBER, base[at].m_y));
+    for (const size_t at : {1u, 2u, 3u, 4u, 31u, 32u, 61u, 64u, 96u})
+        lines.push_back(with(at, base[at - 1].m_x - 1e-9, base[at].m_y));
+    lines.push_back(with(0, base[0].m_x, FAR));
+    lines.push_back(with(40, base[40].m_x, -FAR));
+    // Zeros of either sign taking turns along each lane, in one order and then the other; among
+    // ones.
+    Points zeros;
+    for (size_t i = 0; i < 70; ++i)
+        zeros.emplace_back(static_cast<double>(i) / 69, ((i / 4) % 2 == 0) == (i < 32) ? -0.0 : 0.0);
+    lines.push_back(zeros);
+    for (size_t i = 0; i < zeros.size(); i += 3)
+        zeros[i].m_y = 1.0;
+    lines.push_back(zeros);
+    for (auto& y : {0.0, -0.0})
+        lines.push_back(Points(64, wxPoint2DDouble(0.5, y)));
+    lines.push_back(Points(96, wxPoint2DDouble(NOT_A_NUMBER, 0.5)));
+    lines.push_back(Points(1, wxPoint2DDouble(0.5, 0.5)));
+    lines.push_back({});
+    return lines;
+}
+
+// The bounds of bands of columns of a plot wide pixels, cut into bands.
+void BandBounds(int wide, int bands, std::vector<double>& lows, std::vector<double>& highs)
+{
+    lows.clear();
+    highs.clear();
+    const int band = (wide + bands - 1) / bands;
+    for (int b = 0; b < bands && b * band < wide; ++b) {
+        lows.push_back(b * band - CSeriesCoverMap::LINE_REACH + CSeriesCoverMap::CENTRE);
+        highs.push_back(std::min((b + 1) * band, wide) - 1 + CSeriesCoverMap::LINE_REACH + CSeriesCoverMap::CENTRE);
+    }
+}
+
+// The blocks' boxes read with the processor's AVX2 units are those of the baseline set bit for
+// bit (the bounds of lanes that start on a y that is not a number, zeros of either sign), and
+// so is whether x never goes back.
+TEST(SeriesCoverMap, BlocksReadFourPointsAtATimeAreTheBaselines)
+{
+    if (!CLineOutline::HasWideUnits())
+        GTEST_SKIP() << "the processor has no AVX2";
+    const std::vector<Points> lines = LinesOfEveryKind();
+    for (size_t k = 0; k < lines.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "line " << k);
+        const Points& line = lines[k];
+        std::vector<CLineOutline::Box> baseline(line.size() / CLineOutline::BLOCK);
+        std::vector<CLineOutline::Box> wide(baseline.size());
+        const bool up = CLineOutline::ReadBlocks(line.data(), line.size(), baseline.data(), false);
+        EXPECT_EQ(CLineOutline::ReadBlocks(line.data(), line.size(), wide.data(), true), up);
+        for (size_t b = 0; b < baseline.size(); ++b)
+            EXPECT_EQ(std::memcmp(&wide[b], &baseline[b], sizeof(CLineOutline::Box)), 0) << "block " << b;
+    }
+}
+
+// What each band reads of a line read two points at a time is what the baseline set reads:
+// the same first segment, the same rows (not a number alike) and the same x at its ends, for
+// every layout of bands, from a band of the whole plot to bands of a few pixels.
+TEST(SeriesCoverMap, BandsReachesReadTwoPointsAtATimeAreTheBaselines)
+{
+    if (!CLineOutline::HasWideUnits())
+        GTEST_SKIP() << "the processor has no AVX2";
+    constexpr int WIDE = 731;
+    std::vector<Points> lines = LinesOfEveryKind();
+    std::vector<CSeriesCoverMap::Series> series;
+    for (size_t k = 0; k < lines.size(); ++k)
+        series.push_back({&lines[k], static_cast<uint32_t>(k + 1), false});
+    for (const int bands : {1, 4, 12, 22, 45, 183}) {
+        SCOPED_TRACE(testing::Message() << bands << " bands");
+        std::vector<double> lows;
+        std::vector<double> highs;
+        BandBounds(WIDE, bands, lows, highs);
+        seriescover::LineOutlines baseline;
+        seriescover::LineOutlines wide;
+        baseline.UseWideUnits(false);
+        wide.UseWideUnits(true);
+        baseline.Read(series, 2, WIDE, lows, highs);
+        wide.Read(series, 2, WIDE, lows, highs);
+        for (size_t s = 0; s < lines.size(); ++s) {
+            SCOPED_TRACE(testing::Message() << "line " << s);
+            ASSERT_EQ(wide.Increasing(s), baseline.Increasing(s));
+            if (!baseline.Increasing(s))
+                continue;
+            for (size_t b = 0; b < lows.size(); ++b) {
+                const seriescover::LineOutlines::BandReach& a = wide.Reach(s, b);
+                const seriescover::LineOutlines::BandReach& e = baseline.Reach(s, b);
+                EXPECT_EQ(a.start, e.start) << "band " << b;
+                if (e.start == lines[s].size())
+                    continue;
+                EXPECT_TRUE(SameValue(a.low, e.low) && a.high == e.high && a.left == e.left && a.right == e.right)
+                    << "band " << b;
+            }
+        }
+    }
+}
+
 // What the map reads of lines handed with their outlines (whether x only grows, the blocks'
 // boxes, each band's first segment and the rows its points span there) holds what it reads
 // of them itself, for every layout of bands, where x only grows and where it does not; the
@@ -711,11 +825,7 @@ TEST(SeriesCoverMap, LinesHandedTheirOutlinesAreReadAsTheMapReadsThem)
         SCOPED_TRACE(testing::Message() << bands << " bands");
         std::vector<double> lows;
         std::vector<double> highs;
-        const int band = (WIDE + bands - 1) / bands;
-        for (int b = 0; b < bands && b * band < WIDE; ++b) {
-            lows.push_back(b * band - CSeriesCoverMap::LINE_REACH + CSeriesCoverMap::CENTRE);
-            highs.push_back(std::min((b + 1) * band, WIDE) - 1 + CSeriesCoverMap::LINE_REACH + CSeriesCoverMap::CENTRE);
-        }
+        BandBounds(WIDE, bands, lows, highs);
         seriescover::LineOutlines read;
         seriescover::LineOutlines given;
         read.Read(own, 2, WIDE, lows, highs);
