@@ -297,8 +297,8 @@ private:
     BandReach& StartReach(size_t s, size_t band, size_t at)
     {
         BandReach& reach = m_reach[band * m_lines + s];
-        constexpr double FAR = std::numeric_limits<double>::infinity();
-        reach = {at, FAR, -FAR, -FAR, FAR};
+        constexpr double UNBOUNDED = std::numeric_limits<double>::infinity();
+        reach = {at, UNBOUNDED, -UNBOUNDED, -UNBOUNDED, UNBOUNDED};
         return reach;
     }
     // Widens a band's reach by the rows low ... high (not a number where a point's y is not).
