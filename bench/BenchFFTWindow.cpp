@@ -77,7 +77,9 @@ struct FFTWindowBench
         window->m_redraw_needed = false;
         window->m_redraw_fft = false;
     }
-    ~FFTWindowBench() { frame->Destroy(); }
+    // The window goes before the document whose display window its charts paint from: a
+    // deferred Destroy could let a pending paint reach the document once it is gone.
+    ~FFTWindowBench() { delete frame; }
 
     // Two sines and a slow drift over the whole display.
     void FillTrace()
