@@ -9,7 +9,7 @@
 #include "CPlxDocument.h"
 #include "CXYDataChart.h"
 #include "CzvoChGraph.h"
-#include "../tests/support/ZvoTestDisplayWindow.h"
+#include "BenchDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -70,10 +70,7 @@ struct BPGraphBench
                 channel->AddData(BPGraphBenchValue(c, i));
             channel->SetScale(c < 3 ? 150 : 2, c < 3 ? 0 : -1);
         }
-        TestDisplayWindow().m_num_data_points = BP_GRAPH_BENCH_POINTS;
-        TestDisplayWindow().m_current_display_speed = 1000.0f;
-        TestDisplayWindow().m_num_cursors = 2;
-        TestDisplayWindow().SetCursorPositions(-1, -1);
+        benchwindow::ShowWholeForAnalysis(document.GetDisplayWindow(), BP_GRAPH_BENCH_POINTS, 1000.0f);
         frame = new wxFrame(nullptr, wxID_ANY, "bp", wxDefaultPosition, wxSize(1400, 1000));
         dialog =
             new CBPcalculationsdialog(frame, &document, CBPcalculationsdialog::DIALOG_ID, "bench", wxDefaultPosition,

@@ -6,6 +6,7 @@
 #include "CChPrefBarPanel.h"
 #include "CChPrefPanel.h"
 #include "CDisplaySettings.h"
+#include "CProgramChannelDialogs.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -160,9 +161,13 @@ int main(int argc, char** argv)
         return 1;
     if (!wxTheApp || !wxTheApp->CallOnInit())
         return 1;
+    // The page opens a new channel's set-up through the dialogs the program installs.
+    CProgramChannelDialogs channel_dialogs;
+    CChannelDialogs::Install(&channel_dialogs);
     g_ch_pref_bench = new ChPrefBench;
     benchmark::RunSpecifiedBenchmarks();
     delete g_ch_pref_bench;
+    CChannelDialogs::Install(nullptr);
     wxTheApp->ProcessIdle();
     wxTheApp->OnExit();
     wxEntryCleanup();

@@ -11,7 +11,6 @@
 #include "GuiBenchApp.h"
 #include "EyeTrackingReplay.h"
 #include "ZvoHeatmap.h"
-#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -73,9 +72,10 @@ public:
             for (int i = 0; i < IMU_POINTS; ++i)
                 channel->AddData(static_cast<float>(std::sin(0.0001 * i * (axis + 1) + axis)));
         }
-        TestDisplayWindow().m_num_data_points = IMU_POINTS;
-        TestDisplayWindow().m_cursor1_point_index = IMU_POINTS / 3;
-        TestDisplayWindow().m_cursor2_point_index = 2 * IMU_POINTS / 3;
+        CDisplayWindow& shown = m_module.GetDisplayWindow();
+        shown.m_num_data_points = IMU_POINTS;
+        shown.m_cursor1_point_index = IMU_POINTS / 3;
+        shown.m_cursor2_point_index = 2 * IMU_POINTS / 3;
         CIMUSettings& imu = m_module.GetIMUSettings();
         imu.m_imu_vector.assign(IMU_UNITS, IMU_Setup());
         for (int u = 0; u < IMU_UNITS; ++u)

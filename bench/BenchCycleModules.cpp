@@ -12,7 +12,7 @@
 #include "CPlxDocument.h"
 #include "CRESPcalculationsdialog.h"
 #include "CXYDataChart.h"
-#include "../tests/support/ZvoTestDisplayWindow.h"
+#include "BenchDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -83,7 +83,7 @@ float RESPBenchValue(int i)
 // One document whose main window shows one channel of n points.
 struct CycleBenchDocument
 {
-    CycleBenchDocument(int n, const std::function<float(int)>& value, double top, double bottom) : points(n)
+    CycleBenchDocument(int n, const std::function<float(int)>& value, double top, double bottom)
     {
         CAcquisitionSettings settings = document.DataModule().GetAcquisitionSettings();
         settings.m_ain_calibration.assign(1, CChannelUnitsSettings());
@@ -98,18 +98,10 @@ struct CycleBenchDocument
         for (int i = 0; i < n; ++i)
             channel->AddData(value(i));
         channel->SetScale(top, bottom);
-    }
-    // The shared display state of this document's display.
-    void Show() const
-    {
-        TestDisplayWindow().m_num_data_points = points;
-        TestDisplayWindow().m_current_display_speed = CYCLE_BENCH_RATE;
-        TestDisplayWindow().m_num_cursors = 2;
-        TestDisplayWindow().SetCursorPositions(-1, -1);
+        benchwindow::ShowWholeForAnalysis(document.GetDisplayWindow(), n, CYCLE_BENCH_RATE);
     }
 
     CPlxDocument document;
-    int points;
 };
 
 struct CycleBench
@@ -120,19 +112,15 @@ struct CycleBench
           frame(new wxFrame(nullptr, wxID_ANY, "cycles", wxDefaultPosition, wxSize(1400, 1000)))
     {
         const long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER;
-        ca.Show();
         ca_dialog = new CCAcalculationsdialog(frame, &ca.document, CCAcalculationsdialog::DIALOG_ID, "bench",
                                               wxDefaultPosition, wxSize(1400, 1000), style);
         ca_dialog->UpdateDialogWithData(&ca.document);
-        ap.Show();
         ap_dialog = new CAPcalculationsdialog(frame, &ap.document, CAPcalculationsdialog::DIALOG_ID, "bench",
                                               wxDefaultPosition, wxSize(1400, 1000), style);
         ap_dialog->UpdateDialogWithData(&ap.document);
-        lc.Show();
         lc_dialog = new CLymphContractionsCalcDialog(frame, &lc.document, CLymphContractionsCalcDialog::DIALOG_ID,
                                                      "bench", wxDefaultPosition, wxSize(1400, 1000), style);
         lc_dialog->UpdateDialogWithData(&lc.document);
-        resp.Show();
         resp_dialog = new CRESPcalculationsdialog(frame, &resp.document, CRESPcalculationsdialog::DIALOG_ID, "bench",
                                                   wxDefaultPosition, wxSize(1400, 1000), style);
         resp_dialog->UpdateDialogWithData(&resp.document);
@@ -158,7 +146,6 @@ CycleBench* g_cycle_bench = nullptr;
 
 void CADialogChannelChange(benchmark::State& state)
 {
-    g_cycle_bench->ca.Show();
     CCAcalculationsdialog& d = *g_cycle_bench->ca_dialog;
     for (auto _ : state) {
         d.OnChChanged();
@@ -172,7 +159,6 @@ BENCHMARK(CADialogChannelChange)->Unit(benchmark::kMillisecond);
 // The idle pass after a cursor move: the detection, then the graph it asks for.
 void CADialogDetectionAndGraph(benchmark::State& state)
 {
-    g_cycle_bench->ca.Show();
     CCAcalculationsdialog& d = *g_cycle_bench->ca_dialog;
     d.OnChChanged();
     for (auto _ : state) {
@@ -188,7 +174,6 @@ BENCHMARK(CADialogDetectionAndGraph)->Unit(benchmark::kMillisecond);
 
 void CADialogCurvesPicture(benchmark::State& state)
 {
-    g_cycle_bench->ca.Show();
     CCAcalculationsdialog& d = *g_cycle_bench->ca_dialog;
     d.OnChChanged();
     d.OnRawDataChanged();
@@ -202,7 +187,6 @@ BENCHMARK(CADialogCurvesPicture)->Unit(benchmark::kMillisecond);
 
 void APDialogChannelChange(benchmark::State& state)
 {
-    g_cycle_bench->ap.Show();
     CAPcalculationsdialog& d = *g_cycle_bench->ap_dialog;
     for (auto _ : state) {
         d.OnChChanged();
@@ -217,7 +201,6 @@ BENCHMARK(APDialogChannelChange)->Unit(benchmark::kMillisecond);
 // the rows, the mark texts and the cycle list.
 void APDialogSelectionPass(benchmark::State& state)
 {
-    g_cycle_bench->ap.Show();
     CAPcalculationsdialog& d = *g_cycle_bench->ap_dialog;
     d.OnChChanged();
     for (auto _ : state) {
@@ -234,7 +217,6 @@ BENCHMARK(APDialogSelectionPass)->Unit(benchmark::kMillisecond);
 // The graph after the pass: the average of every potential, the selected one, its landmarks.
 void APDialogGraph(benchmark::State& state)
 {
-    g_cycle_bench->ap.Show();
     CAPcalculationsdialog& d = *g_cycle_bench->ap_dialog;
     d.OnChChanged();
     d.SaveParameterData();
@@ -250,7 +232,6 @@ BENCHMARK(APDialogGraph)->Unit(benchmark::kMillisecond);
 
 void APDialogCurvesPicture(benchmark::State& state)
 {
-    g_cycle_bench->ap.Show();
     CAPcalculationsdialog& d = *g_cycle_bench->ap_dialog;
     d.OnChChanged();
     d.SaveParameterData();
@@ -265,7 +246,6 @@ BENCHMARK(APDialogCurvesPicture)->Unit(benchmark::kMillisecond);
 
 void LCDialogChannelChange(benchmark::State& state)
 {
-    g_cycle_bench->lc.Show();
     CLymphContractionsCalcDialog& d = *g_cycle_bench->lc_dialog;
     for (auto _ : state) {
         d.OnChChanged();
@@ -280,7 +260,6 @@ BENCHMARK(LCDialogChannelChange)->Unit(benchmark::kMillisecond);
 // hour: the pass with the rows and mark texts, the cycle list and the summary.
 void LCDialogBindingAndCalculate(benchmark::State& state)
 {
-    g_cycle_bench->lc.Show();
     CLymphContractionsCalcDialog& d = *g_cycle_bench->lc_dialog;
     wxCommandEvent click;
     for (auto _ : state) {
@@ -296,7 +275,6 @@ BENCHMARK(LCDialogBindingAndCalculate)->Unit(benchmark::kMillisecond);
 
 void LCDialogGraph(benchmark::State& state)
 {
-    g_cycle_bench->lc.Show();
     CLymphContractionsCalcDialog& d = *g_cycle_bench->lc_dialog;
     d.m_display_list->Check(CLymphContractionsCalcDialog::SHOW_DERIVATIVE, true);
     d.OnChChanged();
@@ -313,7 +291,6 @@ BENCHMARK(LCDialogGraph)->Unit(benchmark::kMillisecond);
 
 void LCDialogCurvesPicture(benchmark::State& state)
 {
-    g_cycle_bench->lc.Show();
     CLymphContractionsCalcDialog& d = *g_cycle_bench->lc_dialog;
     d.OnChChanged();
     wxCommandEvent click;
@@ -328,7 +305,6 @@ BENCHMARK(LCDialogCurvesPicture)->Unit(benchmark::kMillisecond);
 
 void RESPDialogChannelChange(benchmark::State& state)
 {
-    g_cycle_bench->resp.Show();
     CRESPcalculationsdialog& d = *g_cycle_bench->resp_dialog;
     for (auto _ : state) {
         d.OnChChanged();
@@ -342,7 +318,6 @@ BENCHMARK(RESPDialogChannelChange)->Unit(benchmark::kMillisecond);
 // The idle pass after a cursor move: the detection over the 60 s, then the graph it asks for.
 void RESPDialogDetectionAndGraph(benchmark::State& state)
 {
-    g_cycle_bench->resp.Show();
     CRESPcalculationsdialog& d = *g_cycle_bench->resp_dialog;
     d.OnChChanged();
     for (auto _ : state) {
@@ -358,7 +333,6 @@ BENCHMARK(RESPDialogDetectionAndGraph)->Unit(benchmark::kMillisecond);
 
 void RESPDialogCurvesPicture(benchmark::State& state)
 {
-    g_cycle_bench->resp.Show();
     CRESPcalculationsdialog& d = *g_cycle_bench->resp_dialog;
     d.OnChChanged();
     d.OnRawDataChanged();

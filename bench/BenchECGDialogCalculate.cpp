@@ -10,7 +10,6 @@
 #include "CECGcalculationsdialog.h"
 #include "CPlxDocument.h"
 #include "CZvoUiHook.h"
-#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -102,7 +101,7 @@ struct EcgCalcBench
                                             wxSize(1200, 900), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
         dialog->UpdateDialogWithData(&document);
         status = dialog->m_status_text;
-        TestDisplayWindow().SetCursorPositions(0, long(dialog->m_ecg_data.size()) - 1);
+        document.GetDisplayWindow().SetCursorPositions(0, long(dialog->m_ecg_data.size()) - 1);
         dialog->SetHumanParameters();
         dialog->m_data_range_combo->SetSelection(2);
         // The first Calculate also fills the lists and the results grid for the first time.

@@ -7,7 +7,7 @@
 #include "CMobdStream.h"
 #include "CPlxDocument.h"
 #include "CZvoDerivative.h"
-#include "../tests/support/ZvoTestDisplayWindow.h"
+#include "BenchDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -58,8 +58,7 @@ struct EcgBench
             channel->AddData(EcgBenchValue(i));
             source.push_back(EcgBenchValue(i));
         }
-        TestDisplayWindow().m_num_data_points = ECG_BENCH_POINTS;
-        TestDisplayWindow().m_current_display_speed = 1000.0f;
+        benchwindow::ShowPoints(document.GetDisplayWindow(), ECG_BENCH_POINTS, 1000.0f);
         frame = new wxFrame(nullptr, wxID_ANY, "ecg", wxDefaultPosition, wxSize(1200, 900));
         dialog = new CECGcalculationsdialog(frame, CECGcalculationsdialog::DIALOG_ID, "bench", wxDefaultPosition,
                                             wxSize(1200, 900), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);

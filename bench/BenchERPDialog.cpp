@@ -13,6 +13,9 @@
 #include <cstdio>
 #include <vector>
 
+// The toolkit initialised: the stimulus view's curves are built on threads of its own.
+#include "WxBenchmarkMain.h"
+
 namespace {
 
 constexpr int ERP_BENCH_STIMULI = 3600;
@@ -120,5 +123,3 @@ void BM_ERPExportPlainFprintf(benchmark::State& state)
 BENCHMARK(BM_ERPExportPlainFprintf)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

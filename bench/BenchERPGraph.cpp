@@ -7,7 +7,6 @@
 #include "CERPCalculationDialog.h"
 #include "CPlxDocument.h"
 #include "CXYDataChart.h"
-#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -55,8 +54,8 @@ struct ERPGraphBench
         dialog->m_pre_period_spin->SetValue(100);
         dialog->m_post_period_spin->SetValue(1000);
         dialog->SaveParameterData();
-        // Without blocks the segments' rate is the display's.
-        TestDisplayWindow().m_current_display_speed = 1000.0f;
+        // Without blocks the segments' rate is that of the document's display.
+        document.GetDisplayWindow().m_current_display_speed = 1000.0f;
         dialog->CalculateParametersForAllGroups();
         dialog->ShowCyclesInCurrentGroup();
         dialog->m_segment_list->SetSelection(1);

@@ -15,7 +15,7 @@
 #include "CXYwinChart.h"
 #include "CzvoChGraph.h"
 #include "CzvoFFTChart.h"
-#include "../tests/support/ZvoTestDisplayWindow.h"
+#include "BenchDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -77,18 +77,19 @@ struct FFTWindowBench
         window->m_redraw_needed = false;
         window->m_redraw_fft = false;
     }
-    ~FFTWindowBench() { frame->Destroy(); }
+    // The window goes before the document whose display window its charts paint from: a
+    // deferred Destroy could let a pending paint reach the document once it is gone.
+    ~FFTWindowBench() { delete frame; }
 
     // Two sines and a slow drift over the whole display.
     void FillTrace()
     {
-        TestDisplayWindow().m_current_display_speed = FFT_BENCH_SPEED;
         channel->ReserveDataSize(FFT_BENCH_POINTS, 1);
         for (int i = 0; i < FFT_BENCH_POINTS; ++i)
             channel->AddData(static_cast<float>(std::sin(i * 0.0628) + 0.3 * std::sin(i * 0.9) + i * 1e-6));
-        TestDisplayWindow().m_num_data_points = FFT_BENCH_POINTS;
-        TestDisplayWindow().m_num_cursors = 2;
-        TestDisplayWindow().SetCursorPositions(0, FFT_BENCH_POINTS - 1);
+        CDisplayWindow& shown = benchwindow::ShowPoints(document.GetDisplayWindow(), FFT_BENCH_POINTS, FFT_BENCH_SPEED);
+        shown.m_num_cursors = 2;
+        shown.SetCursorPositions(0, FFT_BENCH_POINTS - 1);
         channel->SetScale(1.5, -1.5);
     }
     bool Ready() const

@@ -7,7 +7,7 @@
 #include "CFindDialog.h"
 #include "CPlxDocument.h"
 #include "CZvoBaseChart.h"
-#include "../tests/support/ZvoTestDisplayWindow.h"
+#include "BenchDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -58,8 +58,7 @@ struct FindBench
         channel->ReserveDataSize(FIND_BENCH_POINTS, 1);
         for (int i = 0; i < FIND_BENCH_POINTS; ++i)
             channel->AddData(static_cast<float>(std::sin(i * 0.0063) + 0.2 * std::sin(i * 0.17)));
-        TestDisplayWindow().m_num_data_points = FIND_BENCH_POINTS;
-        TestDisplayWindow().m_current_display_speed = 1000.0f;
+        benchwindow::ShowPoints(document.GetDisplayWindow(), FIND_BENCH_POINTS, 1000.0f);
         CFindCalculation find;
         find.m_find_dialog_mode = 2;
         find.m_find_cur1_option = 5;

@@ -8,7 +8,6 @@
 #include "CPlxDocument.h"
 #include "CSpikeCalculationsDialog.h"
 #include "SpikeSettings.h"
-#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -117,8 +116,8 @@ struct FindSpikesWorld
         for (int c = 0; c < 2; ++c)
             if (CDisplayChannel* channel = document.FindDsplChannelByMappedIndex(c))
                 channel->SetScale(ranges[c][0], ranges[c][1]);
-        TestDisplayWindow().m_num_cursors = 2;
-        TestDisplayWindow().SetCursorPositions(-1, -1);
+        document.GetDisplayWindow().m_num_cursors = 2;
+        document.GetDisplayWindow().SetCursorPositions(-1, -1);
         frame = new wxFrame(nullptr, wxID_ANY, "spikes", wxDefaultPosition, wxSize(1400, 1000));
         dialog = new CSpikeCalculationsDialog(frame, &document);
         dialog->UpdateDialogWithData(&document);
@@ -142,7 +141,7 @@ struct FindSpikesWorld
     // results: like the dialog's, they are written over by the next pass.
     void FindWithTheEngine(const std::vector<double>& settings)
     {
-        wxDateTime start = TestDisplayWindow().m_data_start_time;
+        wxDateTime start = document.GetDisplayWindow().m_data_start_time;
         std::vector<double> parameters = settings;
         document.DataModule().FindSpike_Location(start, dialog->m_channel_index, positions, spikes, waveforms, -2, -2,
                                                   parameters, nullptr, 0.0);

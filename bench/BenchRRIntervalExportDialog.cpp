@@ -8,7 +8,7 @@
 #include "CPlxDocument.h"
 #include "CRRIntervalExportDialog.h"
 #include "CZvoBaseChart.h"
-#include "../tests/support/ZvoTestDisplayWindow.h"
+#include "BenchDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -60,8 +60,7 @@ struct RRBench
             for (int i = 0; i < benchpulse::POINTS; ++i)
                 channel->AddData(benchpulse::PulseValue(i));
         }
-        TestDisplayWindow().m_num_data_points = benchpulse::POINTS;
-        TestDisplayWindow().m_current_display_speed = 1000.0f;
+        benchwindow::ShowPoints(document.GetDisplayWindow(), benchpulse::POINTS, 1000.0f);
         frame = new wxFrame(nullptr, wxID_ANY, "rr", wxDefaultPosition, wxSize(900, 700));
         std::map<int, wxString> titles;
         document.GetChTitlesMap(titles);

@@ -12,7 +12,7 @@
 #include "CSheetGrid.h"
 #include "CXYDataChart.h"
 #include "CZvoBaseChart.h"
-#include "../tests/support/ZvoTestDisplayWindow.h"
+#include "BenchDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -68,8 +68,7 @@ struct BolusDialogBench
                 channel->AddData(BolusBenchValue(c, i));
             channel->SetScale(ranges[c][0], ranges[c][1]);
         }
-        TestDisplayWindow().m_num_data_points = kBolusDlgPoints;
-        TestDisplayWindow().m_current_display_speed = 1000.0F;
+        benchwindow::ShowPoints(document.GetDisplayWindow(), kBolusDlgPoints, 1000.0F);
         CCompChannelSettings entry;
         entry.m_function_type = 17;
         entry.m_subtype = 0;

@@ -4,7 +4,7 @@
 
 #include "CDisplayChannel.h"
 #include "CPlxDocument.h"
-#include "../tests/support/ZvoTestDisplayWindow.h"
+#include "BenchDisplayWindow.h"
 
 #include <cmath>
 
@@ -36,8 +36,7 @@ inline CDisplayChannel* ShowPulseHour(CPlxDocument& document, CAcquisitionSettin
     channel->ReserveDataSize(POINTS, 1);
     for (int i = 0; i < POINTS; ++i)
         channel->AddData(PulseValue(i));
-    TestDisplayWindow().m_num_data_points = POINTS;
-    TestDisplayWindow().m_current_display_speed = 1000.0f;
+    benchwindow::ShowPoints(document.GetDisplayWindow(), POINTS, 1000.0f);
     return channel;
 }
 

@@ -12,7 +12,6 @@
 #include "CPlxDocument.h"
 #include "CZvoBaseChart.h"
 #include "CZvoOnlineCalcData.h"
-#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -57,7 +56,7 @@ struct ValueBarBench
         for (int i = 0; i < BAR_BENCH_POINTS; ++i)
             channel->AddData(float(75 + 70 * std::sin(i * 0.0063)));
         channel->SetScale(150, 0);
-        TestDisplayWindow().m_num_data_points = BAR_BENCH_POINTS;
+        document.GetDisplayWindow().m_num_data_points = BAR_BENCH_POINTS;
 
         frame = new wxFrame(nullptr, wxID_ANY, "bars", wxDefaultPosition, wxSize(1600, 1000));
         auto* sizer = new wxBoxSizer(wxVERTICAL);

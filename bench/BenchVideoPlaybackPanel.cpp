@@ -10,7 +10,6 @@
 #include "COnlineBlock.h"
 #include "CPlxDocument.h"
 #include "CVideoPlaybackPanel.h"
-#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -75,12 +74,7 @@ struct VideoPanelBench
         panel->OnMediaLoaded();
         panel->UpdateDataIfNeeded(false);
     }
-    ~VideoPanelBench()
-    {
-        delete frame;
-        TestDisplayWindow().m_block_separator_vector.clear();
-        TestDisplayWindow().p_mark_vector = nullptr;
-    }
+    ~VideoPanelBench() { delete frame; }
     void Show(double start)
     {
         doc.SetDisplayStart(start);

@@ -1,7 +1,6 @@
 // The XY window's row over 300,000 points against a plain loop doing the same sums.
 #include "CDataModule.h"
 #include "CDisplayChannel.h"
-#include "../tests/support/ZvoTestDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,9 +24,10 @@ struct XYRowFixture
             x.AddData(xs.back());
             y.AddData(ys.back());
         }
-        TestDisplayWindow().m_num_cursors = 2;
-        TestDisplayWindow().m_cursor1_point_index = 0;
-        TestDisplayWindow().m_cursor2_point_index = XY_ROW_POINTS - 2;
+        CDisplayWindow& shown = module.GetDisplayWindow();
+        shown.m_num_cursors = 2;
+        shown.m_cursor1_point_index = 0;
+        shown.m_cursor2_point_index = XY_ROW_POINTS - 2;
         for (int id = 20805; id < 20820; ++id)
             module.AddReplaceXYwinFn(id, -1);
         for (int id = 20906; id < 20911; ++id)
@@ -36,8 +36,9 @@ struct XYRowFixture
             module.AddReplaceXYwinFn(id, -1);
     }
     CDataModule module;
-    CDisplayChannel x{TestDisplayWindow()};
-    CDisplayChannel y{TestDisplayWindow()};
+    // The pair the XY window shows, on the module's display window.
+    CDisplayChannel x{module.GetDisplayWindow()};
+    CDisplayChannel y{module.GetDisplayWindow()};
     std::vector<float> xs;
     std::vector<float> ys;
 };

@@ -7,7 +7,7 @@
 #include "CDisplayChannel.h"
 #include "CPVLoopCalculationsDialog.h"
 #include "CPlxDocument.h"
-#include "../tests/support/ZvoTestDisplayWindow.h"
+#include "BenchDisplayWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -72,10 +72,7 @@ struct PVWindowBench
                 channel->AddData(PVWindowBenchValue(c, i));
             channel->SetScale(ranges[c][0], ranges[c][1]);
         }
-        TestDisplayWindow().m_num_data_points = PV_WINDOW_BENCH_POINTS;
-        TestDisplayWindow().m_current_display_speed = 1000.0f;
-        TestDisplayWindow().m_num_cursors = 2;
-        TestDisplayWindow().SetCursorPositions(-1, -1);
+        benchwindow::ShowWholeForAnalysis(document.GetDisplayWindow(), PV_WINDOW_BENCH_POINTS, 1000.0f);
         COfflineCalcData record;
         record.m_channels = {0, 1, 0, 2, 0};
         document.DataModule().SetAdvAnalysisTableSettings(0, record);
