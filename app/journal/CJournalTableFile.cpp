@@ -178,7 +178,7 @@ public:
     bool Flush(const char* at) { return at == m_bytes.data() || m_write(m_bytes.data(), size_t(at - m_bytes.data())); }
 
 private:
-    static constexpr size_t PIECE_BYTES = 64 * 1024;
+    static constexpr size_t PIECE_BYTES = 256 * 1024;
 
     const CJournalTableFile::Writer& m_write;
     std::vector<char> m_bytes;

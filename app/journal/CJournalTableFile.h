@@ -25,7 +25,7 @@ public:
     static std::string Text(const Rows& rows, size_t columns);
     // Takes the next bytes of the text; false stops the writing.
     using Writer = std::function<bool(const char* bytes, size_t size)>;
-    // Hands Text's bytes to `write` in pieces of some tens of kilobytes, so that a long
+    // Hands Text's bytes to `write` in pieces of a few hundred kilobytes, so that a long
     // table is written without its whole text being held. False as soon as `write` is.
     static bool Write(const Rows& rows, size_t columns, const Writer& write);
     // The rows of a file's text. "\n", "\r\n" and "\r" end a line outside quotes; an empty

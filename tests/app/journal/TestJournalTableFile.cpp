@@ -70,7 +70,7 @@ TEST(JournalTableFileText, TheTextIsHandedOnInPiecesUntilTheWriterRefusesOne)
     Rows rows;
     for (int row = 0; row < 4000; ++row)
         rows.push_back({std::to_string(row), "say \"" + std::to_string(row) + "\"", "1,5", "\xc2\xb5V"});
-    rows[1500][1] = std::string(200000, '"');
+    rows[1500][1] = std::string(300000, '"');
     const std::string text = CJournalTableFile::Text(rows, 4);
     ASSERT_EQ(CJournalTableFile::Parse(text), rows);
 
