@@ -26,6 +26,7 @@
 #include <wx/grid.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/stream.h>
 #include <wx/richtext/richtextxml.h>
 #include <wx/numdlg.h>
 #include <wx/utils.h>
@@ -472,18 +473,27 @@ int CJournalPanel::SaveJournalTable(wxString path)
     wxBusyCursor busy;
     if (path.empty())
         return ERROR_INVALID_JOURNAL_FILE;
-    const std::string text = TableBytes();
+    m_sheet->SelectAll();
     CSafeFileSave save(path);
     if (!save.IsOk())
         return ERROR_OPENING_FOR_WRITING;
-    save.GetStream().Write(text.data(), text.size());
-    return save.Commit() ? 0 : ERROR_OPENING_FOR_WRITING;
+    wxOutputStream& stream = save.GetStream();
+    const bool written = CJournalTableFile::Write(m_sheet_table->Rows(), SheetColumns(),
+                                                  [&stream](const char* bytes, size_t size) {
+                                                      return stream.Write(bytes, size).IsOk();
+                                                  });
+    return written && save.Commit() ? 0 : ERROR_OPENING_FOR_WRITING;
 }
 
 std::string CJournalPanel::TableBytes()
 {
     m_sheet->SelectAll();
-    return CJournalTableFile::Text(m_sheet_table->Rows(), static_cast<size_t>(std::max(0, m_sheet->GetNumberCols())));
+    return CJournalTableFile::Text(m_sheet_table->Rows(), SheetColumns());
+}
+
+size_t CJournalPanel::SheetColumns() const
+{
+    return static_cast<size_t>(std::max(0, m_sheet->GetNumberCols()));
 }
 
 // A count of 0 or less would give a table without columns, whose text would be lost: the
@@ -545,7 +555,7 @@ void CJournalPanel::AppendTableText(const wxString& text)
     int index = m_document ? m_document->DataModule().GetDisplaySettings().m_data_separator : 1;
     if (index < 0 || index > 4)
         index = 1;
-    const size_t columns = static_cast<size_t>(std::max(0, m_sheet->GetNumberCols()));
+    const size_t columns = SheetColumns();
     CJournalTableFile::Rows rows;
     CCommaTextFile::ForEachLine(
         text,

@@ -201,6 +201,8 @@ private:
     bool BufferBytes(wxRichTextFileHandler& handler, std::string& bytes);
     // The whole table, comma-separated, with a line end at its end, in UTF-8.
     std::string TableBytes();
+    // The table's columns, as many as its file's lines have fields.
+    size_t SheetColumns() const;
     long TableColumns() const;
     void AppendTableText(const wxString& text);
     // New rows at the end of the table, appended in one call; cells past the last column

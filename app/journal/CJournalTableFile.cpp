@@ -5,6 +5,8 @@
 #include <wx/convauto.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -75,19 +77,54 @@ bool ReadQuoted(const char*& at, const char* end, std::string& cell)
     return false;
 }
 
-// The room a row's line can take at most: every cell quoted with all its bytes doubled.
-size_t MostLineBytes(const CJournalTableFile::Row& cells, size_t columns)
-{
-    size_t most = columns + 1;
-    for (size_t column = 0; column < std::min(columns, cells.size()); ++column)
-        most += 2 * cells[column].size() + 2;
-    return most;
-}
-
 // The bytes that make a field quoted.
 bool IsSpecial(char c)
 {
     return c == ',' || c == '"' || IsLineEnd(c);
+}
+
+// Every byte that makes a field quoted lies below this one.
+const unsigned char FIRST_PLAIN_BYTE = ',' + 1;
+
+uint64_t Word(const char* at)
+{
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Whether any of the word's eight bytes lies below FIRST_PLAIN_BYTE: such a byte sets its
+// top bit in the subtraction, where a byte of 0x80 or more (UTF-8) had it set already.
+bool HasLowByte(uint64_t word)
+{
+    const uint64_t ones = ~uint64_t(0) / 0xFF;
+    return ((word - ones * FIRST_PLAIN_BYTE) & ~word & (ones * 0x80)) != 0;
+}
+
+// Copies the cell's bytes to `out`, eight at a time when it has eight, and tells whether
+// one of them lies below FIRST_PLAIN_BYTE. Returns the end of the copy.
+char* CopyCell(char* out, const char* cell, size_t size, bool& low)
+{
+    bool any = false;
+    if (size < sizeof(uint64_t)) {
+        for (size_t i = 0; i < size; ++i) {
+            any |= static_cast<unsigned char>(cell[i]) < FIRST_PLAIN_BYTE;
+            out[i] = cell[i];
+        }
+        low = any;
+        return out + size;
+    }
+    // The last word overlaps the one before it unless the size is a multiple of eight.
+    for (size_t i = 0; i + sizeof(uint64_t) <= size; i += sizeof(uint64_t)) {
+        const uint64_t word = Word(cell + i);
+        any |= HasLowByte(word);
+        std::memcpy(out + i, &word, sizeof word);
+    }
+    const uint64_t last = Word(cell + size - sizeof(uint64_t));
+    any |= HasLowByte(last);
+    std::memcpy(out + size - sizeof(uint64_t), &last, sizeof last);
+    low = any;
+    return out + size;
 }
 
 char* WriteQuoted(char* out, const char* begin, const char* end)
@@ -109,41 +146,91 @@ char* WriteField(char* out, const std::string& cell)
 {
     const char* const begin = cell.data();
     const char* const end = begin + cell.size();
-    char* at = out;
-    for (const char* c = begin; c < end; ++c) {
-        if (IsSpecial(*c))
-            return WriteQuoted(out, begin, end);
-        *at++ = *c;
+    bool low = false;
+    char* const copied = CopyCell(out, begin, cell.size(), low);
+    if (!low || std::none_of(begin, end, IsSpecial))
+        return copied;
+    return WriteQuoted(out, begin, end);
+}
+
+// The text's next bytes, in a buffer that is handed to the writer whenever the next bytes
+// might not fit. A buffer that stays in the processor's cache, used again and again, costs
+// far less than fresh memory for the whole text.
+class PieceBuffer
+{
+public:
+    explicit PieceBuffer(const CJournalTableFile::Writer& write) : m_write(write), m_bytes(PIECE_BYTES) {}
+
+    char* Start() { return m_bytes.data(); }
+    // `at`, or the buffer's start once the bytes before `at` are handed on, with room for
+    // `size` bytes; null when the writer refused them.
+    char* Room(char* at, size_t size)
+    {
+        if (size_t(m_bytes.data() + m_bytes.size() - at) >= size)
+            return at;
+        if (!Flush(at))
+            return nullptr;
+        if (m_bytes.size() < size)
+            m_bytes.resize(size);
+        return m_bytes.data();
     }
-    return at;
+    // Hands on the bytes before `at`.
+    bool Flush(const char* at) { return at == m_bytes.data() || m_write(m_bytes.data(), size_t(at - m_bytes.data())); }
+
+private:
+    static constexpr size_t PIECE_BYTES = 256 * 1024;
+
+    const CJournalTableFile::Writer& m_write;
+    std::vector<char> m_bytes;
+};
+
+// Writes the row's line at `out`, returning its end; null when the writer refused a piece.
+char* WriteLine(PieceBuffer& pieces, char* out, const CJournalTableFile::Row& cells, size_t columns)
+{
+    const size_t filled = std::min(columns, cells.size());
+    for (size_t column = 0; column < filled; ++column) {
+        // The comma and the field quoted, with every byte doubled.
+        out = pieces.Room(out, 2 * cells[column].size() + 3);
+        if (!out)
+            return nullptr;
+        if (column > 0)
+            *out++ = ',';
+        out = WriteField(out, cells[column]);
+    }
+    // The empty fields' commas and the line end.
+    out = pieces.Room(out, columns + 1);
+    if (!out)
+        return nullptr;
+    for (size_t column = std::max<size_t>(filled, 1); column < columns; ++column)
+        *out++ = ',';
+    *out++ = '\n';
+    return out;
 }
 
 } // namespace
 
-// Each line is written into room made for the longest it can be, and the text is cut to
-// its length once: appending field by field to a growing string costs more than the fields.
 std::string CJournalTableFile::Text(const Rows& rows, size_t columns)
 {
-    std::string text(1 + rows.size() * (columns * 8 + 1), '\0');
-    size_t used = 0;
+    std::string text;
+    Write(rows, columns, [&text](const char* bytes, size_t size) {
+        text.append(bytes, size);
+        return true;
+    });
+    return text;
+}
+
+bool CJournalTableFile::Write(const Rows& rows, size_t columns, const Writer& write)
+{
+    PieceBuffer pieces(write);
+    char* out = pieces.Start();
     for (const Row& cells : rows) {
-        const size_t most = MostLineBytes(cells, columns);
-        if (text.size() - used < most)
-            text.resize(std::max(2 * text.size(), used + most));
-        char* out = &text[used];
-        for (size_t column = 0; column < columns; ++column) {
-            if (column > 0)
-                *out++ = ',';
-            if (column < cells.size())
-                out = WriteField(out, cells[column]);
-        }
-        *out++ = '\n';
-        used = static_cast<size_t>(out - text.data());
+        out = WriteLine(pieces, out, cells, columns);
+        if (!out)
+            return false;
     }
     if (rows.empty())
-        text[used++] = '\n';
-    text.resize(used);
-    return text;
+        *out++ = '\n';
+    return pieces.Flush(out);
 }
 
 CJournalTableFile::Rows CJournalTableFile::Parse(const std::string& text)

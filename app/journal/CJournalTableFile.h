@@ -3,6 +3,8 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,11 @@ public:
     // The file's text of the rows, each line of `columns` fields ending in "\n"; a row
     // shorter than that ends in empty fields, a longer one is cut.
     static std::string Text(const Rows& rows, size_t columns);
+    // Takes the next bytes of the text; false stops the writing.
+    using Writer = std::function<bool(const char* bytes, size_t size)>;
+    // Hands Text's bytes to `write` in pieces of a few hundred kilobytes, so that a long
+    // table is written without its whole text being held. False as soon as `write` is.
+    static bool Write(const Rows& rows, size_t columns, const Writer& write);
     // The rows of a file's text. "\n", "\r\n" and "\r" end a line outside quotes; an empty
     // line is a row of one empty cell; after a final line end no further row follows. A
     // quote that is never closed is taken as a plain character.
