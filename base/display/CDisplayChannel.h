@@ -118,8 +118,9 @@ public:
     // A scope pass that keeps the buffer's first `points` values (the first sweeps as the
     // last pass left them; none: as ReserveDataSize starts a pass) and adds the other sweeps
     // after them, written over the values held after those (their memory reused) up to
-    // EndSweepsOf, which drops what was not written over. The average is left for the
-    // pass's AverageSweeps to replace.
+    // EndSweepsOf, which drops what was not written over. The sums of the last averaging
+    // are left for the pass's AverageSweeps to take on, and with points > 0 the average
+    // for it to replace.
     void KeepSweepsOf(long points, int num_points, int num_sweeps);
     void EndSweepsOf();
     // Names the sweeps the pass left (one per separator of the window, up to the sweep count):
