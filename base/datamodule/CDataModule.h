@@ -1136,8 +1136,14 @@ private:
     // The scope pass of several sweeps (CDataModuleSweeps.cpp): the display buffers filled
     // from sweep `kept` on (the sweeps before it left as the last pass filled them) and
     // averaged, or the last pass's state taken again.
+    // moved_only: the last pass showed the same sweeps from another start within them
+    // (MovedScopeSweeps).
     void FillScopePass(const std::vector<COnlineBlock*>& sweeps, size_t kept, double in_sweep, double time,
-                       float speed, int points, int traces, bool average);
+                       float speed, int points, int traces, bool average, bool moved_only = false);
+    // Whether the last scope pass showed the sweeps of the pass keyed so, from another start
+    // within them: all the key's parts but the start the same, neither pass replacing the
+    // sweeps by their average.
+    bool MovedScopeSweeps(const CDisplayPassKey& key) const;
     // How many leading sweeps of the pass keyed so the last scope pass left as this pass
     // would fill them: those with the same blocks, stores, counts and speeds in a pass of
     // the same window, samples and channels that does not replace the sweeps by their

@@ -41,6 +41,33 @@ double SweepPoints(double& time, float speed)
     return points;
 }
 
+// The first sample of a sweep's window where each channel's share reads the window's
+// points one sample each; -1 otherwise.
+int64_t WindowFirst(const std::vector<CBlock::DisplayShare>& shares, size_t channels, int points)
+{
+    if (shares.size() != channels || shares.empty())
+        return -1;
+    for (const CBlock::DisplayShare& share : shares) {
+        if (!share.store || share.zeros != 0 || share.r > 1 || share.count != points || share.a != shares.front().a)
+            return -1;
+    }
+    return shares.front().a;
+}
+
+// The samples every sweep's window moved by from the last firsts to these; 0 where they
+// did not all move alike or one is not known.
+int64_t CommonMove(const std::vector<int64_t>& last, const std::vector<int64_t>& now)
+{
+    if (last.size() != now.size() || now.empty())
+        return 0;
+    const int64_t moved = now.front() - last.front();
+    for (size_t s = 0; s < now.size(); ++s) {
+        if (now[s] < 0 || last[s] < 0 || now[s] - last[s] != moved)
+            return 0;
+    }
+    return moved;
+}
+
 } // namespace
 
 // ---- Helpers -------------------------------------------------------------------------------
@@ -206,7 +233,8 @@ double CDataModule::UpdateScopeDisplayGraph(bool average, int& sweep_index, doub
     if (keyed && m_scope_pass.valid && key == m_scope_pass.key)
         RepeatScopePass(*sweeps.front(), in_sweep, time, fastest, points);
     else
-        FillScopePass(sweeps, keyed ? KeptScopeSweeps(key) : 0, in_sweep, time, fastest, points, traces, average);
+        FillScopePass(sweeps, keyed ? KeptScopeSweeps(key) : 0, in_sweep, time, fastest, points, traces, average,
+                      keyed && MovedScopeSweeps(key));
     m_scope_pass.sweeps = m_display_window.m_num_sweeps;
     m_scope_pass.separators = m_display_window.m_block_separator_vector;
     KeepPass(m_scope_pass, keyed, key);
@@ -222,7 +250,7 @@ double CDataModule::UpdateScopeDisplayGraph(bool average, int& sweep_index, doub
 }
 
 void CDataModule::FillScopePass(const std::vector<COnlineBlock*>& sweeps, size_t kept, double in_sweep, double time,
-                                float speed, int points, int traces, bool average)
+                                float speed, int points, int traces, bool average, bool moved_only)
 {
     std::vector<long>& separators = m_display_window.m_block_separator_vector;
     separators.assign(m_scope_pass.separators.begin(),
@@ -247,7 +275,14 @@ void CDataModule::FillScopePass(const std::vector<COnlineBlock*>& sweeps, size_t
         separators.push_back(static_cast<long>(separator));
     }
     TakeDisplayedMarks(marks);
-    CScopePassWriter::Write(m_display_channels, shares, separator - kept_points, average, kept);
+    // The kept sweeps read the windows the last pass read.
+    std::vector<int64_t> firsts(sweeps.size(), -1);
+    for (size_t s = 0; s < sweeps.size(); ++s)
+        firsts[s] = s < kept ? (s < m_scope_pass.firsts.size() ? m_scope_pass.firsts[s] : -1)
+                             : WindowFirst(shares[s], m_display_channels.size(), points);
+    const int64_t moved = moved_only && kept == 0 ? CommonMove(m_scope_pass.firsts, firsts) : 0;
+    m_scope_pass.firsts = std::move(firsts);
+    CScopePassWriter::Write(m_display_channels, shares, separator - kept_points, average, kept, moved);
     m_display_window.OnDoneAveragingSweeps(average);
     for (CDisplayChannel& channel : m_display_channels)
         channel.NameSweeps(kept);
@@ -270,6 +305,15 @@ size_t CDataModule::KeptScopeSweeps(const CDisplayPassKey& key) const
            key.speeds[kept] == last.speeds[kept] && std::equal(stores(key, kept), stores(key, kept + 1), stores(last, kept)))
         ++kept;
     return kept;
+}
+
+bool CDataModule::MovedScopeSweeps(const CDisplayPassKey& key) const
+{
+    const CDisplayPassKey& last = m_scope_pass.key;
+    return m_scope_pass.valid && !key.average && !last.average && key.from != last.from &&
+           std::tie(key.blocks, key.stores, key.counts, key.speeds, key.mapped, key.stamps, key.epoch, key.time,
+                    key.speed, key.points) == std::tie(last.blocks, last.stores, last.counts, last.speeds, last.mapped,
+                                                       last.stamps, last.epoch, last.time, last.speed, last.points);
 }
 
 // The display buffers and averages hold what this pass would put there: the class-wide

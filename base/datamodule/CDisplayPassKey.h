@@ -55,4 +55,7 @@ struct CDisplayPassResult
     int sweeps = 1;
     std::vector<long> separators;
     std::vector<CBlockShare> shares;
+    // The scope pass's first sample of each sweep's window, or -1 for a sweep whose
+    // channels did not all read the window's points one sample each.
+    std::vector<int64_t> firsts;
 };

@@ -211,11 +211,11 @@ void CDisplayChannel::KeepSweepsOf(long points, int num_points, int num_sweeps)
     m_window->m_num_data_points = num_points;
     m_window->m_start_index = 0;
     m_window->m_num_sweeps = num_sweeps;
-    // The average stays until the pass's AverageSweeps, which writes over its memory.
-    if (m_display_count == 0) {
+    // The sums stay until the pass's AverageSweeps, which takes them on only for sweeps
+    // kept or moved within them; with points > 0 the average too, whose memory it writes
+    // over.
+    if (m_display_count == 0)
         std::deque<float>().swap(m_average_data);
-        ForgetSweepSums();
-    }
 }
 
 void CDisplayChannel::EndSweepsOf()

@@ -108,15 +108,19 @@ public:
     // filled them says so, and the sums of those are not made again.
     void AverageSweeps(bool replace, size_t kept = 0);
     // AverageSweeps without its trace line, on any one thread while the GUI thread waits
-    // for it: the channel's own buffers are written, the window only read.
-    void AverageHeldSweeps(bool replace, size_t kept);
+    // for it: the channel's own buffers are written, the window only read. A pass that
+    // holds the sweeps the last averaging summed, each sweep's window moved by `moved`
+    // points within it (one value a sample), says so: the sums of the points both windows
+    // hold are moved rather than made again.
+    void AverageHeldSweeps(bool replace, size_t kept, int64_t moved = 0);
     // The trace line of an averaging, when the trace log is on.
     void TraceAverage(bool replace) const;
     // A scope pass that keeps the buffer's first `points` values (the first sweeps as the
     // last pass left them; none: as ReserveDataSize starts a pass) and adds the other sweeps
     // after them, written over the values held after those (their memory reused) up to
-    // EndSweepsOf, which drops what was not written over. With points > 0 the average is
-    // left for the pass's AverageSweeps to replace.
+    // EndSweepsOf, which drops what was not written over. The sums of the last averaging
+    // are left for the pass's AverageSweeps to take on, and with points > 0 the average
+    // for it to replace.
     void KeepSweepsOf(long points, int num_points, int num_sweeps);
     void EndSweepsOf();
     // Names the sweeps the pass left (one per separator of the window, up to the sweep count):
@@ -297,11 +301,24 @@ private:
         std::shared_ptr<const std::vector<float>> values;
         size_t sweeps = 0;
         long points = 0;
+        // Every sweep held all the points.
+        bool full = false;
     };
     SweepSums m_sums;
     SweepSums m_sums_before;
     // A pass that fills the buffer anew leaves no sums to take on.
     void ForgetSweepSums();
+    // The sums of the held sweeps, full in both windows, made from those of the last
+    // averaging over the window `moved` points before: the points both windows hold moved,
+    // the others summed; null where the last sums are not those of such sweeps.
+    std::shared_ptr<std::vector<float>> MovedSweepSums(const SweepSums& last, const std::vector<long>& firsts,
+                                                       bool full, long points, int64_t moved) const;
+    // The sums of the held sweeps (firsts and lengths: where each begins in the buffer and
+    // how many points it holds) from those the last averagings left for the sweeps the pass
+    // kept; null where those are the sums whole.
+    std::shared_ptr<std::vector<float>> SummedSweeps(bool replace, size_t kept, SweepSums last,
+                                                     const std::vector<long>& firsts, const std::vector<long>& lengths,
+                                                     long points);
     // The sweeps' names and the stamp of the buffer they name.
     std::vector<uint64_t> m_sweep_names;
     uint64_t m_sweep_names_stamp = 0;

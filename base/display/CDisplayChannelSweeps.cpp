@@ -5,7 +5,9 @@
 #include "ZvoDequeRuns.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
+#include <memory>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -114,7 +116,63 @@ void CDisplayChannel::TraceAverage(bool replace) const
                                            static_cast<int>(std::max(m_window->m_num_data_points, 0))));
 }
 
-void CDisplayChannel::AverageHeldSweeps(bool replace, size_t kept)
+std::shared_ptr<std::vector<float>> CDisplayChannel::MovedSweepSums(const SweepSums& last,
+                                                                    const std::vector<long>& firsts, bool full,
+                                                                    long points, int64_t moved) const
+{
+    if (moved == 0 || moved <= -points || moved >= points || !full || !last.full || !last.values ||
+        last.sweeps != firsts.size() || last.points != points || static_cast<long>(last.values->size()) != points)
+        return nullptr;
+    // Sums of the same samples in the same order of sweeps are the same values. The window
+    // moved on holds the last one's points from `moved` on first, the one moved back holds
+    // them last.
+    const long shared = points - static_cast<long>(std::abs(moved));
+    const long kept_at = moved > 0 ? 0 : points - shared;
+    const long fresh_at = moved > 0 ? shared : 0;
+    auto sums = std::make_shared<std::vector<float>>(static_cast<size_t>(points), 0.0f);
+    const auto old = last.values->begin() + (moved > 0 ? static_cast<std::ptrdiff_t>(moved) : 0);
+    std::copy(old, old + shared, sums->begin() + kept_at);
+    for (size_t s = 0; s < firsts.size(); ++s)
+        AddSweepInto(m_display_data, firsts[s] + fresh_at, points - shared, sums->data() + fresh_at);
+    return sums;
+}
+
+// Sums in single precision, sweep by sweep. The sums of the first sweeps, which this pass
+// left as they were, are taken from the last averaging (or the one before it) where it
+// summed no more of them: the sums are the same. Null where those are the sums whole (then
+// the sums before).
+std::shared_ptr<std::vector<float>> CDisplayChannel::SummedSweeps(bool replace, size_t kept, SweepSums last,
+                                                                  const std::vector<long>& firsts,
+                                                                  const std::vector<long>& lengths, long points)
+{
+    const size_t sweeps = firsts.size();
+    const auto usable = [&](const SweepSums& sums) {
+        return !replace && sums.sweeps > 0 && sums.sweeps <= std::min(kept, sweeps) && sums.points == points;
+    };
+    const bool from_last = usable(last);
+    const bool from_before = !from_last && usable(m_sums_before);
+    const SweepSums base = from_last ? last : (from_before ? m_sums_before : SweepSums());
+    if (from_last)
+        m_sums_before = std::move(last);
+    else if (!from_before)
+        m_sums_before = SweepSums();
+    // The sums start as the ones taken on and get values of their own at the first sweep
+    // added to them.
+    std::shared_ptr<std::vector<float>> own;
+    for (size_t s = base.sweeps; s < sweeps; ++s) {
+        if (!own && base.values) {
+            own = std::make_shared<std::vector<float>>(static_cast<size_t>(points));
+            AddSweepOnto(m_display_data, firsts[s], lengths[s], *base.values, *own);
+        } else {
+            if (!own)
+                own = std::make_shared<std::vector<float>>(static_cast<size_t>(points), 0.0f);
+            AddSweepInto(m_display_data, firsts[s], lengths[s], own->data());
+        }
+    }
+    return own;
+}
+
+void CDisplayChannel::AverageHeldSweeps(bool replace, size_t kept, int64_t moved)
 {
     // The last average's memory takes the new one.
     std::deque<float> average;
@@ -131,42 +189,24 @@ void CDisplayChannel::AverageHeldSweeps(bool replace, size_t kept)
     const long points = std::max(m_window->m_num_data_points, 0);
     const size_t sweeps = std::min(separators.size(), static_cast<size_t>(m_window->m_num_sweeps));
     const long held = static_cast<long>(m_display_data.size());
-
-    // Sums in single precision, sweep by sweep; the sweeps still running at a point give its
-    // count. The sums of the first sweeps, which this pass left as they were, are taken from
-    // the last averaging (or the one before it) where it summed no more of them: the sums
-    // are the same.
-    const auto usable = [&](const SweepSums& sums) {
-        return !replace && sums.sweeps > 0 && sums.sweeps <= std::min(kept, sweeps) && sums.points == points;
-    };
-    const bool from_last = usable(last);
-    const bool from_before = !from_last && usable(m_sums_before);
-    const SweepSums base = from_last ? last : (from_before ? m_sums_before : SweepSums());
-    if (from_last)
-        m_sums_before = std::move(last);
-    else if (!from_before)
-        m_sums_before = SweepSums();
-    // The sums start as the ones taken on and get values of their own at the first sweep
-    // added to them.
-    std::shared_ptr<std::vector<float>> own;
+    // Each sweep's first value in the buffer and its length; the sweeps still running at
+    // a point give its count.
+    std::vector<long> firsts;
     std::vector<long> lengths;
     long begin = 0;
     for (size_t s = 0; s < sweeps; ++s) {
         const long end = std::min(separators[s], held);
-        const long length = std::clamp(end - begin, 0L, points);
-        lengths.push_back(length);
-        const long first = std::min(begin, held);
-        if (s >= base.sweeps && !own && base.values) {
-            own = std::make_shared<std::vector<float>>(static_cast<size_t>(points));
-            AddSweepOnto(m_display_data, first, length, *base.values, *own);
-        } else if (s >= base.sweeps) {
-            if (!own)
-                own = std::make_shared<std::vector<float>>(static_cast<size_t>(points), 0.0f);
-            AddSweepInto(m_display_data, first, length, own->data());
-        }
+        lengths.push_back(std::clamp(end - begin, 0L, points));
+        firsts.push_back(std::min(begin, held));
         begin = std::max(begin, separators[s]);
     }
-    const SweepSums sums{own ? own : base.values, sweeps, points};
+    const bool full = std::all_of(lengths.begin(), lengths.end(), [points](long length) { return length == points; });
+    std::shared_ptr<std::vector<float>> own = replace ? nullptr : MovedSweepSums(last, firsts, full, points, moved);
+    if (own)
+        m_sums_before = SweepSums();
+    else
+        own = SummedSweeps(replace, kept, std::move(last), firsts, lengths, points);
+    const SweepSums sums{own ? own : m_sums_before.values, sweeps, points, full};
     std::sort(lengths.begin(), lengths.end());
     if (replace) {
         WriteSweepMeans(*sums.values, lengths, m_display_data);

@@ -15,25 +15,25 @@ constexpr int64_t WRITE_THREADS = 4;
 } // namespace
 
 void CScopePassWriter::Write(std::vector<CDisplayChannel>& channels,
-                             const std::vector<std::vector<CBlock::DisplayShare>>& shares, int64_t points,
-                             bool average, size_t kept)
+                             const std::vector<std::vector<CBlock::DisplayShare>>& shares, int64_t points, bool average,
+                             size_t kept, int64_t moved)
 {
     const int64_t work = std::max<int64_t>(points, 0) * static_cast<int64_t>(channels.size());
     const unsigned threads = static_cast<unsigned>(std::clamp<int64_t>(work / POINTS_PER_THREAD, 1, WRITE_THREADS));
     CToolkitThread::TakeInTurn(channels.size(), threads,
-                               [&](size_t c) { WriteChannel(channels[c], c, shares, average, kept); });
+                               [&](size_t c) { WriteChannel(channels[c], c, shares, average, kept, moved); });
     for (const CDisplayChannel& channel : channels)
         channel.TraceAverage(average);
 }
 
 void CScopePassWriter::WriteChannel(CDisplayChannel& channel, size_t c,
                                     const std::vector<std::vector<CBlock::DisplayShare>>& shares, bool average,
-                                    size_t kept)
+                                    size_t kept, int64_t moved)
 {
     for (const std::vector<CBlock::DisplayShare>& sweep : shares) {
         if (c < sweep.size())
             CBlock::AppendDisplayShare(sweep[c], channel);
     }
     channel.EndSweepsOf();
-    channel.AverageHeldSweeps(average, kept);
+    channel.AverageHeldSweeps(average, kept, moved);
 }

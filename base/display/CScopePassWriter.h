@@ -14,13 +14,15 @@ public:
     // Appends every sweep's share (shares[sweep][channel]; a sweep without shares adds
     // nothing) to each channel, ends the channel's sweeps and averages them. A channel is
     // written by one thread; a pass of many points is shared among a few threads, the next
-    // free one taking the next channel. points: the points the pass adds to a channel.
+    // free one taking the next channel. points: the points the pass adds to a channel;
+    // moved: the points each sweep's window moved since the last pass of the same sweeps
+    // (CDisplayChannel::AverageHeldSweeps), 0 where not known to have moved.
     static void Write(std::vector<CDisplayChannel>& channels,
                       const std::vector<std::vector<CBlock::DisplayShare>>& shares, int64_t points, bool average,
-                      size_t kept);
+                      size_t kept, int64_t moved = 0);
 
 private:
     static void WriteChannel(CDisplayChannel& channel, size_t c,
                              const std::vector<std::vector<CBlock::DisplayShare>>& shares, bool average,
-                             size_t kept);
+                             size_t kept, int64_t moved);
 };

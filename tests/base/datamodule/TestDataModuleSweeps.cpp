@@ -565,3 +565,53 @@ TEST_F(Sweeps, ARepeatedPassShowsEveryChangeAsAFreshPassDoes)
         EXPECT_FALSE(kept.buffers.empty());
     }
 }
+
+namespace {
+
+// Sample i of sweep b in channel c: values whose single-precision sums round.
+double RoundingSweepValue(int block, int channel, int64_t i, double)
+{
+    return std::sin(0.0113 * static_cast<double>(i) + block + 3.0 * channel) * 1000.3 + 0.1 * block;
+}
+
+} // namespace
+
+// Scrolling the window through sweeps of one speed shows in every channel, bit for bit, the
+// sweeps and the average that a pass from nothing kept (its buffers refilled by a one-sweep
+// pass in between) shows, whether the window moves on, back, by more than itself or to the
+// sweeps' end.
+TEST_F(Sweeps, AScrolledPassShowsWhatAFreshPassShows)
+{
+    Build({{1000, 1000, 0}, {1000, 1000, 2}, {1000, 1000, 4}}, 2, RoundingSweepValue);
+    module->GetAcquisitionSettings().m_acquisition_mode = 2;
+    const std::vector<int> selection = {1, 1, 1};
+    const auto run = [&](double start) {
+        int sweep = 0;
+        double in_sweep = start;
+        double time = 0.5;
+        double sweep_start = 0;
+        double display_start = 0;
+        Graph(false, sweep, in_sweep, time, selection, sweep_start, display_start);
+        std::vector<std::vector<float>> shown;
+        for (const CDisplayChannel& channel : Displays()) {
+            shown.emplace_back(channel.GetDisplayData().begin(), channel.GetDisplayData().end());
+            shown.emplace_back(channel.m_average_data.begin(), channel.m_average_data.end());
+        }
+        return shown;
+    };
+    run(0);
+    for (const double start : {0.25, 0.125, 0.126, 0.5, 0.1, 0.0}) {
+        SCOPED_TRACE(start);
+        const std::vector<std::vector<float>> scrolled = run(start);
+        int one = 0;
+        double from = 0;
+        double time = 1;
+        float speed = 0;
+        module->SetDisplaySweep(one, from, time, speed);
+        const std::vector<std::vector<float>> fresh = run(start);
+        ASSERT_EQ(scrolled.size(), 4u);
+        EXPECT_EQ(scrolled[1].size(), 500u);
+        EXPECT_TRUE(scrolled == fresh);
+        run(start); // the next pass scrolls from here
+    }
+}

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -169,6 +170,68 @@ TEST_F(SweepAverage, KeptSweepsGiveTheAverageOfTheSameSweepsAveragedAfresh)
             fresh.AverageSweeps(false);
             EXPECT_EQ(average, Values(fresh.m_average_data)) << "pass of " << lengths.size() << " sweeps";
             last = lengths;
+        }
+    }
+}
+
+// A pass whose sweeps are the last averaging's, each window moved within its sweep, takes
+// on the sums of the points both windows hold: every pass's average is, bit for bit, that of
+// the same sweeps averaged afresh, and a move the sums cannot follow (as long as the window
+// or more, a sweep cut short) is averaged afresh.
+TEST_F(SweepAverage, SweepsMovedWithinThemselvesGiveTheAverageOfTheSameSweepsAveragedAfresh)
+{
+    // Sample t of sweep s: values whose single-precision sums round, so that sums of other
+    // samples or another order show.
+    const auto sample = [](size_t s, long t) {
+        return static_cast<float>(std::sin(0.0137 * static_cast<double>(t) + static_cast<double>(s)) * 1000.3 +
+                                  0.1 * static_cast<double>(s));
+    };
+    struct Pass
+    {
+        long start;     // the windows' first sample
+        int64_t moved;  // what the pass says of it
+        long last = -1; // the last sweep's length, when cut short
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Pass> passes;
+    };
+    const int points = 100;
+    const size_t sweeps = 3;
+    const Case cases[] = {
+        {"moved on and back", {{0, 0}, {37, 37}, {5, -32}, {6, 1}, {105, 99}}},
+        {"moved by the window or more", {{0, 0}, {100, 100}, {350, 250}, {250, -100}}},
+        {"a sweep cut short", {{0, 0}, {20, 20, 60}, {30, 10}, {40, 10, 90}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDisplayChannel channel(TestDisplayWindow());
+        channel.ReserveDataSize(points, static_cast<int>(sweeps));
+        for (const Pass& pass : c.passes) {
+            const auto fill = [&](CDisplayChannel& into) {
+                TestDisplayWindow().m_block_separator_vector.clear();
+                long end = 0;
+                for (size_t s = 0; s < sweeps; ++s) {
+                    const long length = s + 1 == sweeps && pass.last >= 0 ? pass.last : points;
+                    for (long i = 0; i < length; ++i)
+                        into.AddData(sample(s, pass.start + i));
+                    end += length;
+                    TestDisplayWindow().m_block_separator_vector.push_back(end);
+                }
+                into.EndSweepsOf();
+            };
+            channel.KeepSweepsOf(0, points, static_cast<int>(sweeps));
+            fill(channel);
+            channel.AverageHeldSweeps(false, 0, pass.moved);
+            const std::vector<float> average = Values(channel.m_average_data);
+
+            CDisplayChannel fresh(TestDisplayWindow());
+            fresh.ReserveDataSize(points, static_cast<int>(sweeps));
+            fill(fresh);
+            fresh.AverageHeldSweeps(false, 0);
+            ASSERT_EQ(average.size(), static_cast<size_t>(points));
+            EXPECT_EQ(average, Values(fresh.m_average_data)) << "window from " << pass.start;
         }
     }
 }
