@@ -1,14 +1,20 @@
 // The journal table's file: 10,000 rows of 26 columns saved with SaveJournalTable and
 // loaded with LoadJournalTableFile, each beside a plain loop over the same bytes (fwrite
-// of the whole text, also durably through a temporary file; getline with a comma split).
+// of the whole text, also durably through a temporary file, by hand and through the safe
+// save the table takes; getline with a comma split). The table's text alone, without a
+// file, tells the table's own part of a save.
 // Milliseconds per run. Run under a display (xvfb-run -a).
 #include "CJournalPanel.h"
+#include "CJournalTable.h"
+#include "CJournalTableFile.h"
+#include "CSafeFileSave.h"
 #include "WxGuiBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
+#include <wx/stream.h>
 
 #include <cstdio>
 #include <unistd.h>
@@ -120,6 +126,43 @@ void BM_PlainDurableWrite(benchmark::State& state)
     wxRemoveFile(path);
 }
 BENCHMARK(BM_PlainDurableWrite)->Unit(benchmark::kMillisecond);
+
+// The same bytes through the save the table takes (a temporary file, flushed to the disk,
+// renamed over the old one), in one write: the save without the table's own work.
+void BM_SafeFileSaveBytes(benchmark::State& state)
+{
+    const wxString path = SavedTableFile();
+    const std::string bytes = FileBytes(path);
+    for (auto _ : state) {
+        CSafeFileSave save(path);
+        if (!save.IsOk() || !save.GetStream().Write(bytes.data(), bytes.size()).IsOk() || !save.Commit())
+            state.SkipWithError("the file could not be written");
+    }
+    state.SetItemsProcessed(state.iterations() * TABLE_ROWS);
+    wxRemoveFile(path);
+}
+BENCHMARK(BM_SafeFileSaveBytes)->Unit(benchmark::kMillisecond);
+
+// The table's own work alone: the file's text of the table's rows handed to a writer that
+// only counts the bytes.
+void BM_JournalTableText(benchmark::State& state)
+{
+    Table table;
+    const size_t columns = static_cast<size_t>(table.panel->m_sheet->GetNumberCols());
+    size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        CJournalTableFile::Write(table.panel->m_sheet_table->Rows(), columns, [&bytes](const char* text, size_t size) {
+            benchmark::DoNotOptimize(text);
+            bytes += size;
+            return true;
+        });
+    }
+    if (bytes == 0)
+        state.SkipWithError("the table gave no text");
+    state.SetItemsProcessed(state.iterations() * TABLE_ROWS);
+}
+BENCHMARK(BM_JournalTableText)->Unit(benchmark::kMillisecond);
 
 void BM_LoadJournalTableFile(benchmark::State& state)
 {
