@@ -152,11 +152,12 @@ void BM_JournalTableText(benchmark::State& state)
     size_t bytes = 0;
     for (auto _ : state) {
         bytes = 0;
-        CJournalTableFile::Write(table.panel->m_sheet_table->Rows(), columns, [&bytes](const char* text, size_t size) {
-            benchmark::DoNotOptimize(text);
-            bytes += size;
-            return true;
-        });
+        CJournalTableFile::Write(table.panel->m_sheet_table->JoinedRows(), columns,
+                                 [&bytes](const char* text, size_t size) {
+                                     benchmark::DoNotOptimize(text);
+                                     bytes += size;
+                                     return true;
+                                 });
     }
     if (bytes == 0)
         state.SkipWithError("the table gave no text");

@@ -478,17 +478,16 @@ int CJournalPanel::SaveJournalTable(wxString path)
     if (!save.IsOk())
         return ERROR_OPENING_FOR_WRITING;
     wxOutputStream& stream = save.GetStream();
-    const bool written = CJournalTableFile::Write(m_sheet_table->Rows(), SheetColumns(),
-                                                  [&stream](const char* bytes, size_t size) {
-                                                      return stream.Write(bytes, size).IsOk();
-                                                  });
+    const bool written = CJournalTableFile::Write(
+        m_sheet_table->JoinedRows(), SheetColumns(),
+        [&stream](const char* bytes, size_t size) { return stream.Write(bytes, size).IsOk(); });
     return written && save.Commit() ? 0 : ERROR_OPENING_FOR_WRITING;
 }
 
 std::string CJournalPanel::TableBytes()
 {
     m_sheet->SelectAll();
-    return CJournalTableFile::Text(m_sheet_table->Rows(), SheetColumns());
+    return CJournalTableFile::Text(m_sheet_table->JoinedRows(), SheetColumns());
 }
 
 size_t CJournalPanel::SheetColumns() const
@@ -502,14 +501,14 @@ size_t CJournalPanel::SheetColumns() const
 void CJournalPanel::LoadJournalTableFile(wxString path)
 {
     std::string text;
-    CJournalTableFile::Rows rows;
+    std::vector<CJournalRow> rows;
     if (CJournalTableFile::ReadText(path, text))
-        rows = CJournalTableFile::Parse(text);
+        rows = CJournalTableFile::ParseJoined(text);
     long columns = TableColumns();
     if (columns <= 0)
         columns = CDisplaySettings::DEFAULT_JOURNAL_COLUMNS;
-    for (const CJournalTableFile::Row& row : rows)
-        columns = std::max(columns, static_cast<long>(row.size()));
+    for (const CJournalRow& row : rows)
+        columns = std::max(columns, static_cast<long>(row.Size()));
     m_sheet->BeginBatch();
     if (m_sheet->GetNumberRows() > 0)
         m_sheet->DeleteRows(0, m_sheet->GetNumberRows());

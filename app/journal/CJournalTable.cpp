@@ -5,12 +5,6 @@
 
 namespace {
 
-const std::string& NoCellBytes()
-{
-    static const std::string empty;
-    return empty;
-}
-
 template <typename Items> void EraseFrom(Items& items, size_t pos, size_t count)
 {
     if (pos < items.size())
@@ -35,17 +29,16 @@ CJournalTable::CJournalTable(int rows, int columns) : m_rows(size_t(std::max(row
 {
 }
 
-const std::string& CJournalTable::CellBytes(int row, int col) const
+std::string_view CJournalTable::CellBytes(int row, int col) const
 {
     if (row < 0 || col < 0 || size_t(row) >= m_rows.size() || col >= m_columns)
-        return NoCellBytes();
-    const Row& cells = m_rows[size_t(row)];
-    return size_t(col) < cells.size() ? cells[size_t(col)] : NoCellBytes();
+        return std::string_view();
+    return m_rows[size_t(row)].Cell(size_t(col));
 }
 
 wxString CJournalTable::GetValue(int row, int col)
 {
-    const std::string& bytes = CellBytes(row, col);
+    const std::string_view bytes = CellBytes(row, col);
     return wxString::FromUTF8(bytes.data(), bytes.size());
 }
 
@@ -53,14 +46,20 @@ void CJournalTable::SetValue(int row, int col, const wxString& value)
 {
     if (row < 0 || col < 0 || size_t(row) >= m_rows.size() || col >= m_columns)
         return;
-    Row& cells = m_rows[size_t(row)];
-    if (size_t(col) >= cells.size()) {
-        if (value.empty())
-            return;
-        cells.resize(size_t(col) + 1);
-    }
+    CJournalRow& cells = m_rows[size_t(row)];
+    if (size_t(col) >= cells.Size() && value.empty())
+        return;
     const wxScopedCharBuffer bytes = value.utf8_str();
-    cells[size_t(col)].assign(bytes.data(), bytes.length());
+    cells.SetCell(size_t(col), std::string_view(bytes.data(), bytes.length()));
+}
+
+std::vector<CJournalTable::Row> CJournalTable::Rows() const
+{
+    std::vector<Row> rows;
+    rows.reserve(m_rows.size());
+    for (const CJournalRow& cells : m_rows)
+        rows.push_back(cells.Cells());
+    return rows;
 }
 
 bool CJournalTable::IsEmptyCell(int row, int col)
@@ -70,19 +69,31 @@ bool CJournalTable::IsEmptyCell(int row, int col)
 
 void CJournalTable::Clear()
 {
-    for (Row& cells : m_rows)
-        cells.clear();
+    for (CJournalRow& cells : m_rows)
+        cells.Clear();
 }
 
 void CJournalTable::TakeRows(std::vector<Row>& rows)
+{
+    std::vector<CJournalRow> joined;
+    joined.reserve(rows.size());
+    for (Row& cells : rows) {
+        if (cells.size() > size_t(m_columns))
+            cells.resize(size_t(m_columns));
+        joined.emplace_back(cells);
+    }
+    TakeRows(joined);
+}
+
+void CJournalTable::TakeRows(std::vector<CJournalRow>& rows)
 {
     if (rows.empty())
         return;
     const size_t first = m_rows.size();
     m_rows.reserve(first + rows.size());
-    for (Row& cells : rows) {
-        if (cells.size() > size_t(m_columns))
-            cells.resize(size_t(m_columns));
+    for (CJournalRow& cells : rows) {
+        if (cells.Size() > size_t(m_columns))
+            cells.Erase(size_t(m_columns), cells.Size() - size_t(m_columns));
         m_rows.push_back(std::move(cells));
     }
     Notify(wxGRIDTABLE_NOTIFY_ROWS_APPENDED, int(m_rows.size() - first), 0);
@@ -92,7 +103,7 @@ void CJournalTable::TakeRows(std::vector<Row>& rows)
 bool CJournalTable::InsertRows(size_t pos, size_t count)
 {
     pos = std::min(pos, m_rows.size());
-    m_rows.insert(m_rows.begin() + long(pos), count, Row());
+    m_rows.insert(m_rows.begin() + long(pos), count, CJournalRow());
     EraseFrom(m_row_labels, pos, m_row_labels.size());
     Notify(wxGRIDTABLE_NOTIFY_ROWS_INSERTED, int(pos), int(count));
     return true;
@@ -119,9 +130,8 @@ bool CJournalTable::DeleteRows(size_t pos, size_t count)
 bool CJournalTable::InsertCols(size_t pos, size_t count)
 {
     pos = std::min(pos, size_t(m_columns));
-    for (Row& cells : m_rows)
-        if (pos < cells.size())
-            cells.insert(cells.begin() + long(pos), count, std::string());
+    for (CJournalRow& cells : m_rows)
+        cells.InsertEmpty(pos, count);
     EraseFrom(m_col_labels, pos, m_col_labels.size());
     m_columns += int(count);
     Notify(wxGRIDTABLE_NOTIFY_COLS_INSERTED, int(pos), int(count));
@@ -140,8 +150,8 @@ bool CJournalTable::DeleteCols(size_t pos, size_t count)
     if (pos >= size_t(m_columns))
         return false;
     count = std::min(count, size_t(m_columns) - pos);
-    for (Row& cells : m_rows)
-        EraseFrom(cells, pos, count);
+    for (CJournalRow& cells : m_rows)
+        cells.Erase(pos, count);
     EraseFrom(m_col_labels, pos, count);
     m_columns -= int(count);
     Notify(wxGRIDTABLE_NOTIFY_COLS_DELETED, int(pos), int(count));

@@ -1,15 +1,18 @@
 // The cells of the journal table, kept as the UTF-8 bytes of its file.
 #pragma once
 
+#include "CJournalRow.h"
 #include "CTextGridTable.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A grid table of rows of UTF-8 texts, with row, column and corner labels. A row may be
-// shorter than the table: its missing cells are empty. The table file is written from and
-// read into these rows directly, so a long table costs no conversion per cell and no
-// allocation for short cells; the grid converts only the cells it shows.
+// shorter than the table: its missing cells are empty. Each row keeps its cells joined as
+// the table file's line (CJournalRow), so the file is written from and read into the rows
+// directly, a long table costing no conversion per cell and a few blocks of memory per row;
+// the grid converts only the cells it shows.
 class CJournalTable : public CTextGridTable
 {
 public:
@@ -35,14 +38,18 @@ public:
     wxString GetColLabelValue(int col) override;
 
     // The UTF-8 text of a cell, without a copy; empty outside the table.
-    const std::string& CellBytes(int row, int col) const;
-    // The rows, each of which may hold fewer cells than the table has columns.
-    const std::vector<Row>& Rows() const { return m_rows; }
+    std::string_view CellBytes(int row, int col) const;
+    // A copy of the rows' cells, each row of which may hold fewer cells than the table has
+    // columns.
+    std::vector<Row> Rows() const;
+    // The rows as the table keeps them, for the table file.
+    const std::vector<CJournalRow>& JoinedRows() const { return m_rows; }
     // Appends the rows, taking their cells; cells beyond the table's columns are dropped.
     void TakeRows(std::vector<Row>& rows);
+    void TakeRows(std::vector<CJournalRow>& rows);
 
 private:
-    std::vector<Row> m_rows;
+    std::vector<CJournalRow> m_rows;
     int m_columns;
     std::vector<wxString> m_row_labels;
     std::vector<wxString> m_col_labels;

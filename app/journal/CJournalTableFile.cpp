@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -25,6 +26,15 @@ bool IsContinuation(unsigned char c, unsigned char low = 0x80, unsigned char hig
 bool IsUtf8(const unsigned char* at, const unsigned char* end)
 {
     while (at < end) {
+        // Plain ASCII, most of a table, eight bytes at a time.
+        uint64_t word;
+        if (size_t(end - at) >= sizeof word) {
+            std::memcpy(&word, at, sizeof word);
+            if ((word & (~uint64_t(0) / 0xFF * 0x80)) == 0) {
+                at += sizeof word;
+                continue;
+            }
+        }
         const unsigned char c = *at;
         if (c < 0x80) {
             ++at;
@@ -77,80 +87,44 @@ bool ReadQuoted(const char*& at, const char* end, std::string& cell)
     return false;
 }
 
-// The bytes that make a field quoted.
-bool IsSpecial(char c)
+// Reads the cells of the line at `at` into `cells`, which holds one empty cell to start
+// with, and leaves `at` at the line's end or the text's.
+void ReadCells(const char*& at, const char* end, CJournalTableFile::Row& cells)
 {
-    return c == ',' || c == '"' || IsLineEnd(c);
-}
-
-// Every byte that makes a field quoted lies below this one.
-const unsigned char FIRST_PLAIN_BYTE = ',' + 1;
-
-uint64_t Word(const char* at)
-{
-    uint64_t word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-// Whether any of the word's eight bytes lies below FIRST_PLAIN_BYTE: such a byte sets its
-// top bit in the subtraction, where a byte of 0x80 or more (UTF-8) had it set already.
-bool HasLowByte(uint64_t word)
-{
-    const uint64_t ones = ~uint64_t(0) / 0xFF;
-    return ((word - ones * FIRST_PLAIN_BYTE) & ~word & (ones * 0x80)) != 0;
-}
-
-// Copies the cell's bytes to `out`, eight at a time when it has eight, and tells whether
-// one of them lies below FIRST_PLAIN_BYTE. Returns the end of the copy.
-char* CopyCell(char* out, const char* cell, size_t size, bool& low)
-{
-    bool any = false;
-    if (size < sizeof(uint64_t)) {
-        for (size_t i = 0; i < size; ++i) {
-            any |= static_cast<unsigned char>(cell[i]) < FIRST_PLAIN_BYTE;
-            out[i] = cell[i];
+    while (at < end && !IsLineEnd(*at)) {
+        if (*at == ',') {
+            cells.emplace_back();
+            ++at;
+        } else if (*at == '"' && cells.back().empty() && ReadQuoted(at, end, cells.back())) {
+            continue;
+        } else {
+            // The plain run up to the next comma, quote or line end goes in at once.
+            const char* stop = at + 1;
+            while (stop < end && *stop != ',' && *stop != '"' && !IsLineEnd(*stop))
+                ++stop;
+            cells.back().append(at, stop);
+            at = stop;
         }
-        low = any;
-        return out + size;
     }
-    // The last word overlaps the one before it unless the size is a multiple of eight.
-    for (size_t i = 0; i + sizeof(uint64_t) <= size; i += sizeof(uint64_t)) {
-        const uint64_t word = Word(cell + i);
-        any |= HasLowByte(word);
-        std::memcpy(out + i, &word, sizeof word);
-    }
-    const uint64_t last = Word(cell + size - sizeof(uint64_t));
-    any |= HasLowByte(last);
-    std::memcpy(out + size - sizeof(uint64_t), &last, sizeof last);
-    low = any;
-    return out + size;
 }
 
-char* WriteQuoted(char* out, const char* begin, const char* end)
+char* WriteQuoted(char* out, std::string_view cell)
 {
     *out++ = '"';
-    for (const char* c = begin; c < end; ++c) {
-        if (*c == '"')
+    for (char c : cell) {
+        if (c == '"')
             *out++ = '"';
-        *out++ = *c;
+        *out++ = c;
     }
     *out++ = '"';
     return out;
 }
 
-// Writes the cell's field at `out`, returning the end of what was written. The bytes are
-// copied as they are checked, so that a plain cell is read once; a cell that needs quotes
-// is written again over its start.
-char* WriteField(char* out, const std::string& cell)
+char* WritePlainBytes(char* out, std::string_view bytes)
 {
-    const char* const begin = cell.data();
-    const char* const end = begin + cell.size();
-    bool low = false;
-    char* const copied = CopyCell(out, begin, cell.size(), low);
-    if (!low || std::none_of(begin, end, IsSpecial))
-        return copied;
-    return WriteQuoted(out, begin, end);
+    if (!bytes.empty())
+        std::memcpy(out, bytes.data(), bytes.size());
+    return out + bytes.size();
 }
 
 // The text's next bytes, in a buffer that is handed to the writer whenever the next bytes
@@ -185,46 +159,45 @@ private:
 };
 
 // Writes the row's line at `out`, returning its end; null when the writer refused a piece.
-char* WriteLine(PieceBuffer& pieces, char* out, const CJournalTableFile::Row& cells, size_t columns)
+char* WriteLine(PieceBuffer& pieces, char* out, const CJournalRow& row, size_t columns)
 {
-    const size_t filled = std::min(columns, cells.size());
-    for (size_t column = 0; column < filled; ++column) {
-        // The comma and the field quoted, with every byte doubled.
-        out = pieces.Room(out, 2 * cells[column].size() + 3);
+    const size_t filled = std::min(columns, row.Size());
+    if (row.IsPlain() && filled == row.Size()) {
+        // The row's text is its line up to the empty fields; room for them and the line end too.
+        out = pieces.Room(out, row.Text().size() + columns + 1);
         if (!out)
             return nullptr;
-        if (column > 0)
-            *out++ = ',';
-        out = WriteField(out, cells[column]);
+        out = WritePlainBytes(out, row.Text());
+    } else {
+        for (size_t column = 0; column < filled; ++column) {
+            const std::string_view cell = row.Cell(column);
+            // The comma and the field quoted, with every byte doubled.
+            out = pieces.Room(out, 2 * cell.size() + 3);
+            if (!out)
+                return nullptr;
+            if (column > 0)
+                *out++ = ',';
+            out = CJournalRow::NeedsQuotes(cell) ? WriteQuoted(out, cell) : WritePlainBytes(out, cell);
+        }
+        // The empty fields' commas and the line end.
+        out = pieces.Room(out, columns + 1);
+        if (!out)
+            return nullptr;
     }
-    // The empty fields' commas and the line end.
-    out = pieces.Room(out, columns + 1);
-    if (!out)
-        return nullptr;
     for (size_t column = std::max<size_t>(filled, 1); column < columns; ++column)
         *out++ = ',';
     *out++ = '\n';
     return out;
 }
 
-} // namespace
-
-std::string CJournalTableFile::Text(const Rows& rows, size_t columns)
-{
-    std::string text;
-    Write(rows, columns, [&text](const char* bytes, size_t size) {
-        text.append(bytes, size);
-        return true;
-    });
-    return text;
-}
-
-bool CJournalTableFile::Write(const Rows& rows, size_t columns, const Writer& write)
+// Writes the rows' lines, each row first made a CJournalRow by `joined`.
+template <typename Rows, typename Joined>
+bool WriteRows(const Rows& rows, size_t columns, const CJournalTableFile::Writer& write, Joined joined)
 {
     PieceBuffer pieces(write);
     char* out = pieces.Start();
-    for (const Row& cells : rows) {
-        out = WriteLine(pieces, out, cells, columns);
+    for (const auto& row : rows) {
+        out = WriteLine(pieces, out, joined(row), columns);
         if (!out)
             return false;
     }
@@ -233,38 +206,73 @@ bool CJournalTableFile::Write(const Rows& rows, size_t columns, const Writer& wr
     return pieces.Flush(out);
 }
 
-CJournalTableFile::Rows CJournalTableFile::Parse(const std::string& text)
+template <typename Rows> std::string TableTextOf(const Rows& rows, size_t columns)
 {
-    Rows rows;
+    std::string text;
+    CJournalTableFile::Write(rows, columns, [&text](const char* bytes, size_t size) {
+        text.append(bytes, size);
+        return true;
+    });
+    return text;
+}
+
+} // namespace
+
+std::string CJournalTableFile::Text(const Rows& rows, size_t columns)
+{
+    return TableTextOf(rows, columns);
+}
+
+std::string CJournalTableFile::Text(const std::vector<CJournalRow>& rows, size_t columns)
+{
+    return TableTextOf(rows, columns);
+}
+
+bool CJournalTableFile::Write(const Rows& rows, size_t columns, const Writer& write)
+{
+    return WriteRows(rows, columns, write, [](const Row& cells) { return CJournalRow(cells); });
+}
+
+bool CJournalTableFile::Write(const std::vector<CJournalRow>& rows, size_t columns, const Writer& write)
+{
+    return WriteRows(rows, columns, write, [](const CJournalRow& row) -> const CJournalRow& { return row; });
+}
+
+std::vector<CJournalRow> CJournalTableFile::ParseJoined(const std::string& text)
+{
+    std::vector<CJournalRow> rows;
     const char* at = text.data();
     const char* const end = at + text.size();
-    size_t last_count = 0;
+    Row cells;
+    std::vector<size_t> commas;
     while (at < end) {
-        Row cells;
-        cells.reserve(last_count);
-        cells.emplace_back();
-        while (at < end && !IsLineEnd(*at)) {
-            if (*at == ',') {
-                cells.emplace_back();
-                ++at;
-            } else if (*at == '"' && cells.back().empty() && ReadQuoted(at, end, cells.back())) {
-                continue;
-            } else {
-                // The plain run up to the next comma, quote or line end goes in at once.
-                const char* stop = at + 1;
-                while (stop < end && *stop != ',' && *stop != '"' && !IsLineEnd(*stop))
-                    ++stop;
-                cells.back().append(at, stop);
-                at = stop;
-            }
+        // A line without a quote is its row's text as it is, found in one pass with its commas.
+        commas.clear();
+        const char* stop = at;
+        for (; stop < end && *stop != '"' && !IsLineEnd(*stop); ++stop)
+            if (*stop == ',')
+                commas.push_back(size_t(stop - at));
+        if (stop == end || *stop != '"') {
+            rows.push_back(CJournalRow::FromPlainLine(std::string_view(at, size_t(stop - at)), commas));
+            at = stop;
+        } else {
+            cells.assign(1, std::string());
+            ReadCells(at, end, cells);
+            rows.emplace_back(cells);
         }
         if (at < end && *at == '\r' && at + 1 < end && at[1] == '\n')
             ++at;
         if (at < end)
             ++at;
-        last_count = cells.size();
-        rows.push_back(std::move(cells));
     }
+    return rows;
+}
+
+CJournalTableFile::Rows CJournalTableFile::Parse(const std::string& text)
+{
+    Rows rows;
+    for (const CJournalRow& row : ParseJoined(text))
+        rows.push_back(row.Cells());
     return rows;
 }
 

@@ -13,6 +13,21 @@ namespace zvotest {
 
 using TableCells = std::vector<std::vector<std::string>>;
 
+// The field of a cell as the table file's rule says: quoted, its quotes doubled, when it
+// holds a comma, a quote or a line break; as it is otherwise.
+inline std::string ExpectedField(const std::string& cell)
+{
+    if (cell.find_first_of(",\"\n\r") == std::string::npos)
+        return cell;
+    std::string field = "\"";
+    for (char c : cell) {
+        if (c == '"')
+            field += '"';
+        field += c;
+    }
+    return field + "\"";
+}
+
 inline TableCells GridCells(const wxGrid& grid)
 {
     TableCells cells;

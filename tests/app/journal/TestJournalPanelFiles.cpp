@@ -165,6 +165,72 @@ TEST_F(JournalPanelFiles, ColumnsComeAndGoAroundShortRows)
     EXPECT_EQ(zvotest::FileBytes(path), ",a,c,d,\n,x,,,\n,,,,e\n,1,,,\n");
 }
 
+// The file's bytes of cells as the rule writes them: each row's fields joined by commas, one
+// line each.
+std::string ExpectedTableFile(const TableCells& cells)
+{
+    std::string file;
+    for (const std::vector<std::string>& row : cells) {
+        for (size_t column = 0; column < row.size(); ++column)
+            file += (column > 0 ? "," : "") + zvotest::ExpectedField(row[column]);
+        file += '\n';
+    }
+    return file;
+}
+
+// A table longer than the pieces a save hands to the file: plain rows, rows with cells that
+// need quotes, short rows, empty cells and empty last columns, some changed after the load so
+// that plain rows need quotes and quoted ones no longer do, and columns taken out and put in.
+// The file holds every field as the rule writes it.
+TEST_F(JournalPanelFiles, ALongTableIsSavedFieldByFieldAfterItsCellsChanged)
+{
+    const std::string texts[] = {"72",         "",        "1,5",       "say \"hi\"",
+                                 "two\nlines", "cr\rend", "tab\there", "\xc2\xb5V \xe2\x99\xa5",
+                                 "0.125",      ",",       "\"",        "a long cell of plain words"};
+    const size_t count = std::size(texts);
+    TableCells cells;
+    std::string fixture;
+    for (size_t row = 0; row < 40000; ++row) {
+        // One to three fields in the file; the table has three columns.
+        const size_t fields = 1 + row % 3;
+        std::vector<std::string> line;
+        for (size_t column = 0; column < fields; ++column)
+            line.push_back(row % 5 == 0 ? texts[(row / 5 + column) % count] : texts[(column * 4 + row) % 2 * 11]);
+        fixture += ExpectedTableFile({line});
+        line.resize(3);
+        cells.push_back(line);
+    }
+    const wxString path = dir.File(wxT("jrnl_table.txt"));
+    WriteJournalFixture(path, fixture);
+    panel->LoadJournalTableFile(path);
+    ASSERT_EQ(Cells(), cells);
+
+    for (int row : {0, 1, 2, 5, 10, 11, 39999}) {
+        for (int column = 0; column < 3; ++column) {
+            const std::string& text = texts[size_t(row * 3 + column) % count];
+            panel->m_sheet->SetCellValue(row, column, wxString::FromUTF8(text.data(), text.size()));
+            cells[size_t(row)][size_t(column)] = text;
+        }
+    }
+    panel->m_sheet->SetCellValue(15, 2, wxString());
+    cells[15][2].clear();
+    panel->m_sheet->DeleteCols(0, 1);
+    panel->m_sheet->InsertCols(1, 1);
+    for (std::vector<std::string>& row : cells) {
+        row.erase(row.begin());
+        row.insert(row.begin() + 1, std::string());
+    }
+    ASSERT_EQ(panel->SaveJournalTable(path), 0);
+    const std::string saved = zvotest::FileBytes(path);
+    ASSERT_GT(saved.size(), size_t(512 * 1024));
+    EXPECT_EQ(saved, ExpectedTableFile(cells));
+    CJournalBytes bytes;
+    ASSERT_EQ(panel->CopyJournal(bytes), 0);
+    EXPECT_EQ(bytes.table, saved) << "the data file's entry";
+    panel->LoadJournalTableFile(path);
+    EXPECT_EQ(Cells(), cells);
+}
+
 // A column count of 0 or less in the settings gives the default of 10 columns.
 TEST_F(JournalPanelFiles, ANonPositiveColumnCountGivesTenColumns)
 {

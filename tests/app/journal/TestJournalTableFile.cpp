@@ -1,6 +1,9 @@
 // The journal table file's text: which cells are quoted, whatever their length and wherever
 // the byte that needs the quotes stands, and the text handed on in pieces.
 #include "CJournalTableFile.h"
+#include "JournalTableCells.h"
+#include "ZvoTestFiles.h"
+#include "ZvoTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,21 +13,7 @@
 namespace {
 
 using Rows = CJournalTableFile::Rows;
-
-// The field of a cell as the file's rule says: quoted, its quotes doubled, when it holds a
-// comma, a quote or a line break; as it is otherwise.
-std::string ExpectedField(const std::string& cell)
-{
-    if (cell.find_first_of(",\"\n\r") == std::string::npos)
-        return cell;
-    std::string field = "\"";
-    for (char c : cell) {
-        if (c == '"')
-            field += '"';
-        field += c;
-    }
-    return field + "\"";
-}
+using zvotest::ExpectedField;
 
 // Every length up to a few words, with one byte of interest at every place in a cell of
 // digits: the bytes that need quotes, the plain bytes just above and below them, and bytes
@@ -90,6 +79,32 @@ TEST(JournalTableFileText, TheTextIsHandedOnInPiecesUntilTheWriterRefusesOne)
     size_t calls = 0;
     EXPECT_FALSE(CJournalTableFile::Write(rows, 4, [&calls](const char*, size_t) { return ++calls < 2; }));
     EXPECT_EQ(calls, 2u);
+}
+
+// A file is read as UTF-8 exactly when all of it is well-formed UTF-8, wherever within a run
+// of plain ASCII the one other byte stands; otherwise it is an older single-byte file.
+TEST(JournalTableFileText, AFileIsUtf8OnlyWhenEveryByteOfItIs)
+{
+    zvotest::TempDir dir;
+    const wxString path = dir.File(wxT("jrnl_table.txt"));
+    const struct
+    {
+        std::string bytes;
+        std::string text;
+    } inserts[] = {
+        {"\xc3\xa9", "\xc3\xa9"}, // UTF-8, kept
+        {"\xe9", "\xc3\xa9"},     // Latin-1, converted
+        {"\xc3", "\xc3\x83"},     // a sequence cut short: Latin-1
+    };
+    for (const auto& insert : inserts)
+        for (size_t at = 0; at <= 20; ++at) {
+            const std::string plain(20, 'a');
+            const std::string file = plain.substr(0, at) + insert.bytes + plain.substr(at) + "\n";
+            ASSERT_TRUE(zvotest::WriteFileBytes(path, file));
+            std::string text;
+            ASSERT_TRUE(CJournalTableFile::ReadText(path, text));
+            EXPECT_EQ(text, plain.substr(0, at) + insert.text + plain.substr(at) + "\n") << "at " << at;
+        }
 }
 
 } // namespace
