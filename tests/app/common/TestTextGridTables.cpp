@@ -33,7 +33,7 @@ struct TableChangeCase
     std::string cells;
 };
 
-std::string Joined(int count, const std::function<wxString(int)>& label)
+std::string LabelsInOrder(int count, const std::function<wxString(int)>& label)
 {
     std::string text;
     for (int i = 0; i < count; ++i)
@@ -164,9 +164,9 @@ TEST(TextGridTables, LabelsAndCellsFollowEachChangeAndTheGridIsToldOfIt)
             grid->SetTable(table, true);
             c.change(*table);
             const LabelsSeen& expected = journal ? c.journal : c.results;
-            EXPECT_EQ(Joined(table->GetNumberRows(), [table](int i) { return table->GetRowLabelValue(i); }),
+            EXPECT_EQ(LabelsInOrder(table->GetNumberRows(), [table](int i) { return table->GetRowLabelValue(i); }),
                       expected.rows);
-            EXPECT_EQ(Joined(table->GetNumberCols(), [table](int i) { return table->GetColLabelValue(i); }),
+            EXPECT_EQ(LabelsInOrder(table->GetNumberCols(), [table](int i) { return table->GetColLabelValue(i); }),
                       expected.cols);
             EXPECT_EQ(FilledCells(*table), c.cells);
             // The grid was told of every change.
