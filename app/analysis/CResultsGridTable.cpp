@@ -1,4 +1,4 @@
-// Row and column changes of the results grid table, told to the grid that shows it.
+// The cells of the results grid table, and their side of its row and column changes.
 #include "CResultsGridTable.h"
 
 #include <algorithm>
@@ -14,7 +14,8 @@ const wxString& NoResultsCellText()
 } // namespace
 
 CResultsGridTable::CResultsGridTable(int rows, int columns)
-    : m_rows(std::max(rows, 0)), m_columns(std::max(columns, 0)), m_cells(size_t(m_rows) * size_t(m_columns))
+    : CTextGridTable(LabelsAtInsertion::MOVE_ON), m_rows(std::max(rows, 0)), m_columns(std::max(columns, 0)),
+      m_cells(size_t(m_rows) * size_t(m_columns))
 {
 }
 
@@ -52,41 +53,20 @@ void CResultsGridTable::Clear()
     std::fill(m_cells.begin(), m_cells.end(), wxString());
 }
 
-bool CResultsGridTable::InsertRows(size_t pos, size_t count)
+void CResultsGridTable::InsertRowCells(size_t pos, size_t count)
 {
-    pos = std::min(pos, size_t(m_rows));
     m_cells.insert(m_cells.begin() + long(pos * size_t(m_columns)), count * size_t(m_columns), wxString());
-    if (pos < m_row_labels.size())
-        m_row_labels.insert(m_row_labels.begin() + long(pos), count, wxString());
     m_rows += int(count);
-    Notify(wxGRIDTABLE_NOTIFY_ROWS_INSERTED, int(pos), int(count));
-    return true;
 }
 
-bool CResultsGridTable::AppendRows(size_t count)
+void CResultsGridTable::DeleteRowCells(size_t pos, size_t count)
 {
-    m_cells.resize(m_cells.size() + count * size_t(m_columns));
-    m_rows += int(count);
-    Notify(wxGRIDTABLE_NOTIFY_ROWS_APPENDED, int(count), 0);
-    return true;
-}
-
-bool CResultsGridTable::DeleteRows(size_t pos, size_t count)
-{
-    if (pos >= size_t(m_rows))
-        return false;
-    count = std::min(count, size_t(m_rows) - pos);
     const auto first = m_cells.begin() + long(pos * size_t(m_columns));
     m_cells.erase(first, first + long(count * size_t(m_columns)));
-    if (pos < m_row_labels.size())
-        m_row_labels.erase(m_row_labels.begin() + long(pos),
-                           m_row_labels.begin() + long(std::min(pos + count, m_row_labels.size())));
     m_rows -= int(count);
-    Notify(wxGRIDTABLE_NOTIFY_ROWS_DELETED, int(pos), int(count));
-    return true;
 }
 
-void CResultsGridTable::AddEmptyColumns(size_t pos, size_t count)
+void CResultsGridTable::InsertColCells(size_t pos, size_t count)
 {
     const size_t columns = size_t(m_columns) + count;
     std::vector<wxString> cells(size_t(m_rows) * columns);
@@ -94,31 +74,11 @@ void CResultsGridTable::AddEmptyColumns(size_t pos, size_t count)
         for (size_t c = 0; c < size_t(m_columns); ++c)
             cells[r * columns + (c < pos ? c : c + count)].swap(m_cells[r * size_t(m_columns) + c]);
     m_cells.swap(cells);
-    if (pos < m_col_labels.size())
-        m_col_labels.insert(m_col_labels.begin() + long(pos), count, wxString());
     m_columns = int(columns);
 }
 
-bool CResultsGridTable::InsertCols(size_t pos, size_t count)
+void CResultsGridTable::DeleteColCells(size_t pos, size_t count)
 {
-    pos = std::min(pos, size_t(m_columns));
-    AddEmptyColumns(pos, count);
-    Notify(wxGRIDTABLE_NOTIFY_COLS_INSERTED, int(pos), int(count));
-    return true;
-}
-
-bool CResultsGridTable::AppendCols(size_t count)
-{
-    AddEmptyColumns(size_t(m_columns), count);
-    Notify(wxGRIDTABLE_NOTIFY_COLS_APPENDED, int(count), 0);
-    return true;
-}
-
-bool CResultsGridTable::DeleteCols(size_t pos, size_t count)
-{
-    if (pos >= size_t(m_columns))
-        return false;
-    count = std::min(count, size_t(m_columns) - pos);
     const size_t columns = size_t(m_columns) - count;
     std::vector<wxString> cells(size_t(m_rows) * columns);
     for (size_t r = 0; r < size_t(m_rows); ++r)
@@ -126,42 +86,23 @@ bool CResultsGridTable::DeleteCols(size_t pos, size_t count)
             if (c < pos || c >= pos + count)
                 cells[r * columns + (c < pos ? c : c - count)].swap(m_cells[r * size_t(m_columns) + c]);
     m_cells.swap(cells);
-    if (pos < m_col_labels.size())
-        m_col_labels.erase(m_col_labels.begin() + long(pos),
-                           m_col_labels.begin() + long(std::min(pos + count, m_col_labels.size())));
     m_columns = int(columns);
-    Notify(wxGRIDTABLE_NOTIFY_COLS_DELETED, int(pos), int(count));
-    return true;
 }
 
 void CResultsGridTable::SetRowLabelValue(int row, const wxString& label)
 {
-    if (row < 0 || row >= m_rows)
-        return;
-    if (size_t(row) >= m_row_labels.size())
-        m_row_labels.resize(size_t(row) + 1);
-    m_row_labels[size_t(row)] = label;
+    if (row < m_rows)
+        StoreRowLabel(row, label, LabelGaps::EMPTY);
 }
 
 void CResultsGridTable::SetColLabelValue(int col, const wxString& label)
 {
-    if (col < 0 || col >= m_columns)
-        return;
-    if (size_t(col) >= m_col_labels.size())
-        m_col_labels.resize(size_t(col) + 1);
-    m_col_labels[size_t(col)] = label;
+    if (col < m_columns)
+        StoreColLabel(col, label, LabelGaps::EMPTY);
 }
 
 wxString CResultsGridTable::GetRowLabelValue(int row)
 {
-    if (row >= 0 && size_t(row) < m_row_labels.size() && !m_row_labels[size_t(row)].empty())
-        return m_row_labels[size_t(row)];
-    return wxGridTableBase::GetRowLabelValue(row);
-}
-
-wxString CResultsGridTable::GetColLabelValue(int col)
-{
-    if (col >= 0 && size_t(col) < m_col_labels.size())
-        return m_col_labels[size_t(col)];
-    return wxGridTableBase::GetColLabelValue(col);
+    const wxString* stored = StoredRowLabel(row);
+    return stored && !stored->empty() ? *stored : wxGridTableBase::GetRowLabelValue(row);
 }

@@ -19,16 +19,12 @@ public:
     void SetValue(int row, int col, const wxString& value) override;
     bool IsEmptyCell(int row, int col) override;
     void Clear() override;
-    bool InsertRows(size_t pos, size_t count) override;
-    bool AppendRows(size_t count) override;
-    bool DeleteRows(size_t pos, size_t count) override;
-    bool InsertCols(size_t pos, size_t count) override;
-    bool AppendCols(size_t count) override;
-    bool DeleteCols(size_t pos, size_t count) override;
+    // A label is set only inside the table, and the places before it that had none get
+    // empty labels; labels move on with their rows and columns.
     void SetRowLabelValue(int row, const wxString& label) override;
     void SetColLabelValue(int col, const wxString& label) override;
+    // A row label set empty shows the default.
     wxString GetRowLabelValue(int row) override;
-    wxString GetColLabelValue(int col) override;
 
     // The text of a cell inside the table, without a copy.
     const wxString& CellText(int row, int col) const;
@@ -38,11 +34,12 @@ public:
 
 private:
     bool Inside(int row, int col) const { return row >= 0 && col >= 0 && row < m_rows && col < m_columns; }
-    void AddEmptyColumns(size_t pos, size_t count);
+    void InsertRowCells(size_t pos, size_t count) override;
+    void DeleteRowCells(size_t pos, size_t count) override;
+    void InsertColCells(size_t pos, size_t count) override;
+    void DeleteColCells(size_t pos, size_t count) override;
 
     int m_rows;
     int m_columns;
     std::vector<wxString> m_cells;
-    std::vector<wxString> m_row_labels;
-    std::vector<wxString> m_col_labels;
 };

@@ -2,7 +2,7 @@
 // themes and the current setting group.
 #include "CPlxDocument.h"
 
-#include "CSettingGroup.h"
+#include "CSettingGroupLocator.h"
 
 #include <wx/filefn.h>
 #include <wx/intl.h>
@@ -64,9 +64,7 @@ const wxString MESSAGE_CAPTION = wxT("Message");
 // Looked up as the Settings menu looks it up.
 bool GroupFileFound(const wxString& group)
 {
-    CSettingGroup lookup;
-    lookup.SetAppSupportFolder(CSettingGroup::ProgramCollectionsFolder());
-    return lookup.LoadFile(group, wxString()) == 0;
+    return CSettingGroupLocator::Readable(group, CSettingGroupLocator::ProgramCollectionsFolder());
 }
 
 } // namespace

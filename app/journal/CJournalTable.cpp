@@ -1,31 +1,11 @@
-// Row and column changes of the journal table, told to the grid that shows it.
+// The cells of the journal table, and their side of its row and column changes.
 #include "CJournalTable.h"
 
 #include <algorithm>
 
-namespace {
-
-template <typename Items> void EraseFrom(Items& items, size_t pos, size_t count)
-{
-    if (pos < items.size())
-        items.erase(items.begin() + long(pos), items.begin() + long(std::min(pos + count, items.size())));
-}
-
-// As in the toolkit's own table, a label once set is kept even when empty, and the labels
-// before it keep the defaults they had.
-template <typename DefaultLabel>
-void StoreLabel(std::vector<wxString>& labels, int index, const wxString& label, DefaultLabel default_label)
-{
-    if (index < 0)
-        return;
-    for (int i = int(labels.size()); i <= index; ++i)
-        labels.push_back(default_label(i));
-    labels[size_t(index)] = label;
-}
-
-} // namespace
-
-CJournalTable::CJournalTable(int rows, int columns) : m_rows(size_t(std::max(rows, 0))), m_columns(std::max(columns, 0))
+// Labels set at or after an insertion go back to the defaults, which follow the new order.
+CJournalTable::CJournalTable(int rows, int columns)
+    : CTextGridTable(LabelsAtInsertion::DEFAULTS), m_rows(size_t(std::max(rows, 0))), m_columns(std::max(columns, 0))
 {
 }
 
@@ -99,85 +79,27 @@ void CJournalTable::TakeRows(std::vector<CJournalRow>& rows)
     Notify(wxGRIDTABLE_NOTIFY_ROWS_APPENDED, int(m_rows.size() - first), 0);
 }
 
-// Labels set at or after an insertion go back to the defaults, which follow the new order.
-bool CJournalTable::InsertRows(size_t pos, size_t count)
+void CJournalTable::InsertRowCells(size_t pos, size_t count)
 {
-    pos = std::min(pos, m_rows.size());
     m_rows.insert(m_rows.begin() + long(pos), count, CJournalRow());
-    EraseFrom(m_row_labels, pos, m_row_labels.size());
-    Notify(wxGRIDTABLE_NOTIFY_ROWS_INSERTED, int(pos), int(count));
-    return true;
 }
 
-bool CJournalTable::AppendRows(size_t count)
+void CJournalTable::DeleteRowCells(size_t pos, size_t count)
 {
-    m_rows.resize(m_rows.size() + count);
-    Notify(wxGRIDTABLE_NOTIFY_ROWS_APPENDED, int(count), 0);
-    return true;
+    EraseRange(m_rows, pos, count);
 }
 
-bool CJournalTable::DeleteRows(size_t pos, size_t count)
+// A row shorter than pos has no cells to move.
+void CJournalTable::InsertColCells(size_t pos, size_t count)
 {
-    if (pos >= m_rows.size())
-        return false;
-    count = std::min(count, m_rows.size() - pos);
-    EraseFrom(m_rows, pos, count);
-    EraseFrom(m_row_labels, pos, count);
-    Notify(wxGRIDTABLE_NOTIFY_ROWS_DELETED, int(pos), int(count));
-    return true;
-}
-
-bool CJournalTable::InsertCols(size_t pos, size_t count)
-{
-    pos = std::min(pos, size_t(m_columns));
     for (CJournalRow& cells : m_rows)
         cells.InsertEmpty(pos, count);
-    EraseFrom(m_col_labels, pos, m_col_labels.size());
     m_columns += int(count);
-    Notify(wxGRIDTABLE_NOTIFY_COLS_INSERTED, int(pos), int(count));
-    return true;
 }
 
-bool CJournalTable::AppendCols(size_t count)
+void CJournalTable::DeleteColCells(size_t pos, size_t count)
 {
-    m_columns += int(count);
-    Notify(wxGRIDTABLE_NOTIFY_COLS_APPENDED, int(count), 0);
-    return true;
-}
-
-bool CJournalTable::DeleteCols(size_t pos, size_t count)
-{
-    if (pos >= size_t(m_columns))
-        return false;
-    count = std::min(count, size_t(m_columns) - pos);
     for (CJournalRow& cells : m_rows)
         cells.Erase(pos, count);
-    EraseFrom(m_col_labels, pos, count);
     m_columns -= int(count);
-    Notify(wxGRIDTABLE_NOTIFY_COLS_DELETED, int(pos), int(count));
-    return true;
-}
-
-void CJournalTable::SetRowLabelValue(int row, const wxString& label)
-{
-    StoreLabel(m_row_labels, row, label, [this](int i) { return wxGridTableBase::GetRowLabelValue(i); });
-}
-
-void CJournalTable::SetColLabelValue(int col, const wxString& label)
-{
-    StoreLabel(m_col_labels, col, label, [this](int i) { return wxGridTableBase::GetColLabelValue(i); });
-}
-
-wxString CJournalTable::GetRowLabelValue(int row)
-{
-    if (row >= 0 && size_t(row) < m_row_labels.size())
-        return m_row_labels[size_t(row)];
-    return wxGridTableBase::GetRowLabelValue(row);
-}
-
-wxString CJournalTable::GetColLabelValue(int col)
-{
-    if (col >= 0 && size_t(col) < m_col_labels.size())
-        return m_col_labels[size_t(col)];
-    return wxGridTableBase::GetColLabelValue(col);
 }

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-// A grid table of rows of UTF-8 texts, with row, column and corner labels. A row may be
-// shorter than the table: its missing cells are empty. Each row keeps its cells joined as
-// the table file's line (CJournalRow), so the file is written from and read into the rows
-// directly, a long table costing no conversion per cell and a few blocks of memory per row;
-// the grid converts only the cells it shows.
+// A grid table of rows of UTF-8 texts, with row, column and corner labels kept as the
+// toolkit's own table keeps them. A row may be shorter than the table: its missing cells
+// are empty. Each row keeps its cells joined as the table file's line (CJournalRow), so the
+// file is written from and read into the rows directly, a long table costing no conversion
+// per cell and a few blocks of memory per row; the grid converts only the cells it shows.
 class CJournalTable : public CTextGridTable
 {
 public:
@@ -26,16 +26,6 @@ public:
     void SetValue(int row, int col, const wxString& value) override;
     bool IsEmptyCell(int row, int col) override;
     void Clear() override;
-    bool InsertRows(size_t pos, size_t count) override;
-    bool AppendRows(size_t count) override;
-    bool DeleteRows(size_t pos, size_t count) override;
-    bool InsertCols(size_t pos, size_t count) override;
-    bool AppendCols(size_t count) override;
-    bool DeleteCols(size_t pos, size_t count) override;
-    void SetRowLabelValue(int row, const wxString& label) override;
-    void SetColLabelValue(int col, const wxString& label) override;
-    wxString GetRowLabelValue(int row) override;
-    wxString GetColLabelValue(int col) override;
 
     // The UTF-8 text of a cell, without a copy; empty outside the table.
     std::string_view CellBytes(int row, int col) const;
@@ -49,8 +39,11 @@ public:
     void TakeRows(std::vector<CJournalRow>& rows);
 
 private:
+    void InsertRowCells(size_t pos, size_t count) override;
+    void DeleteRowCells(size_t pos, size_t count) override;
+    void InsertColCells(size_t pos, size_t count) override;
+    void DeleteColCells(size_t pos, size_t count) override;
+
     std::vector<CJournalRow> m_rows;
     int m_columns;
-    std::vector<wxString> m_row_labels;
-    std::vector<wxString> m_col_labels;
 };

@@ -1,50 +1,27 @@
 #include "CSettingGroup.h"
 
-#include <wx/stdpaths.h>
-
 #include "CSafeFileSave.h"
+#include "CSettingGroupLocator.h"
 #include "CSettingInfo.h"
 #include "CTraceLog.h"
 #include "ZvoErrorCodes.h"
 #include "wxCLocaleTextInputStream.h"
 #include "wxCLocaleTextOutputStream.h"
 
-#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/tokenzr.h>
-#include <wx/utils.h>
 #include <wx/wfstream.h>
 
 const wxString CSettingGroup::RootCategory = wxT("zzzzzroot");
 
 namespace {
 
-// The program's collections of settings inside the application-support folder, where a
-// group file named by its name alone is looked for after the PATH folders.
-const wxChar* const kGroupCollectionFolders[] = {wxT("Complete Settings"), wxT("Behavioral Marketing"),
-                                                 wxT("Fitness Assessment"), wxT("Research Settings")};
-
 // Resolves a relative path against folder: "." and ".." steps, a leading "~", absolute.
 wxFileName GroupAbsolute(wxFileName name, const wxString& folder)
 {
     name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE, folder, name.GetFormat());
     return name;
-}
-
-// The folder of path holding a file called name, in order; empty when none holds it.
-wxString GroupFileInFolders(const wxArrayString& folders, const wxString& name)
-{
-    for (const wxString& folder : folders) {
-        if (folder.empty())
-            continue;
-        wxFileName candidate(folder, name);
-        if (candidate.FileExists()) {
-            candidate.MakeAbsolute();
-            return candidate.GetFullPath();
-        }
-    }
-    return wxString();
 }
 
 } // namespace
@@ -64,30 +41,9 @@ CSettingGroup& CSettingGroup::operator=(const CSettingGroup& other)
     return *this;
 }
 
-wxString CSettingGroup::FindGroupFile(const wxString& path) const
-{
-    if (wxFileName::FileExists(path))
-        return path;
-    const wxString sep = wxFileName::GetPathSeparator();
-    if (!m_app_support_folder.empty() && wxFileName::FileExists(m_app_support_folder + sep + path))
-        return m_app_support_folder + sep + path;
-    if (wxFileName::FileExists(wxGetCwd() + sep + path))
-        return wxGetCwd() + sep + path;
-
-    wxArrayString folders;
-    wxString search;
-    if (wxGetEnv(wxT("PATH"), &search))
-        folders = wxStringTokenize(search, wxPATH_SEP, wxTOKEN_STRTOK);
-    if (!m_app_support_folder.empty())
-        for (const wxChar* collection : kGroupCollectionFolders)
-            if (wxFileName::DirExists(m_app_support_folder + sep + collection))
-                folders.Add(m_app_support_folder + sep + collection);
-    return GroupFileInFolders(folders, wxFileName(path).GetFullName());
-}
-
 wxString CSettingGroup::ProgramCollectionsFolder()
 {
-    return wxStandardPaths::Get().GetDataDir();
+    return CSettingGroupLocator::ProgramCollectionsFolder();
 }
 
 int CSettingGroup::LoadFile(wxString path, wxString suffix)
@@ -98,7 +54,7 @@ int CSettingGroup::LoadFile(wxString path, wxString suffix)
         CTraceLog::Append(wxT("CSettingGroup::LoadFile \t"));
     if (path.empty())
         return ERROR_READING_GROUP_FILE;
-    path = FindGroupFile(path);
+    path = CSettingGroupLocator::Find(path, m_app_support_folder);
     if (path.empty() || !wxFileName::FileExists(path))
         return ERROR_READING_GROUP_FILE;
     // Entries are resolved against the group file's folder, whatever the working folder

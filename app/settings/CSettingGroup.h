@@ -114,7 +114,6 @@ public:
 private:
     using FolderId = std::pair<dev_t, ino_t>;
 
-    wxString FindGroupFile(const wxString& path) const;
     void AddEntryLine(const wxString& line, const wxString& group_folder, const wxString& suffix, bool& windows);
     void AddEntry(const wxString& path, const wxString& category);
     void AddFolder(const wxString& path, std::set<FolderId>& entered);

@@ -2,8 +2,7 @@
 
 #include "CSettingManagerDlg.h"
 
-bool DnDSettingText::OnDropText(wxCoord x, wxCoord y, const wxString&)
+DnDSettingText::DnDSettingText(CSettingManagerDlg* dialog)
+    : CPointDropTarget([dialog](const wxPoint& point) { dialog->AddSettingsToGroup(point); })
 {
-    m_dialog->AddSettingsToGroup(wxPoint(x, y));
-    return true;
 }

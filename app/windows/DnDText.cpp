@@ -2,8 +2,7 @@
 
 #include "CSweepManagerDlg.h"
 
-bool DnDText::OnDropText(wxCoord x, wxCoord y, const wxString&)
+DnDText::DnDText(CSweepManagerDlg* dialog)
+    : CPointDropTarget([dialog](const wxPoint& point) { dialog->AddSweepsToGroup(true, point); })
 {
-    m_dialog->AddSweepsToGroup(true, wxPoint(x, y));
-    return true;
 }

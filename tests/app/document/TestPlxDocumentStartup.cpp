@@ -10,6 +10,7 @@
 #include "CDocumentMenus.h"
 #include "MainFrameIds.h"
 #include "ZvoReadOnlyFolder.h"
+#include "ZvoScopedEnv.h"
 #include "ZvoZipTestSupport.h"
 
 #include <wx/dir.h>
@@ -156,6 +157,35 @@ TEST_F(PlxDocumentStartup, ConfigurationSetsTheSettingsGroupAndTheFunctionsShown
                                                  wxT("\n The program starts with its default settings."));
             }
         }
+    }
+}
+
+// The group of a use is looked for where the Settings menu looks for it, by its name on the
+// PATH too; a folder standing where the group file would is no group.
+TEST_F(PlxDocumentStartup, TheConfiguredGroupIsFoundWhereTheSettingsMenuLooks)
+{
+    const wxString group = wxT("Complete Settings/QOLTv6Complete.zvogrp");
+    const wxString on_path = environment.Cwd() + wxT("/bin");
+    wxFileName::Mkdir(environment.Cwd() + wxT("/") + group, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    zvotest::ScopedEnv path_variable("PATH", on_path);
+    zvotest::DocumentUiRecorder& ui = UseRecorder();
+    struct Case
+    {
+        bool on_path;
+        const char* told;
+    };
+    for (const Case& c : {Case{false, "Settings Group not found: "}, Case{true, "Loaded Settings Group: "}}) {
+        SCOPED_TRACE(c.on_path);
+        if (c.on_path) {
+            wxFileName::Mkdir(on_path, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            wxFFile(on_path + wxT("/QOLTv6Complete.zvogrp"), "w").Write(wxString(wxT("BEGIN_SETTING_GROUP:\n")));
+        }
+        ui.boxes.clear();
+        ui.choice_answers = {0};
+        document().SetConfiguration();
+        EXPECT_EQ(document().DataModule().GetCurrentSettingList(), group);
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_TRUE(ui.boxes[0].text.StartsWith(wxString::FromUTF8(c.told) + group + wxT("\n"))) << ui.boxes[0].text;
     }
 }
 
