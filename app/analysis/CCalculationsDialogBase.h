@@ -6,6 +6,7 @@
 #include "COfflineCalcData.h"
 #include "CResultsTableBody.h"
 
+#include <wx/arrstr.h>
 #include <wx/colour.h>
 #include <wx/geometry.h>
 #include <wx/string.h>
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
+#include <map>
 #include <vector>
 
 class CAxisPanel;
@@ -23,6 +25,7 @@ class CXYDataChart;
 class CZvoBaseChart;
 class wxBitmap;
 class wxBitmapButton;
+class wxBoxSizer;
 class wxButton;
 class wxCheckListBox;
 class wxCloseEvent;
@@ -32,6 +35,7 @@ class wxDC;
 class wxGrid;
 class wxGridEvent;
 class wxIdleEvent;
+class wxItemContainer;
 class wxMenu;
 class wxNotebook;
 class wxPanel;
@@ -41,6 +45,17 @@ class wxSplitterEvent;
 class wxSplitterWindow;
 class wxStaticText;
 class wxTextCtrl;
+
+// The room a labelled list column of a set-up panel leaves: around the column, beside the
+// label (on the label's sides) and beside the list (on the list's sides), in pixels.
+struct CheckListColumnSpacing
+{
+    int column = 3;
+    int label_sides = wxALL;
+    int label = 3;
+    int list_sides = wxALL;
+    int list = 3;
+};
 
 // Lays out the module's set-up panel, the raw-data chart with two cursors, the XY chart with
 // its axes and graph-menu button, the results grid and the button row; binds the dialog to
@@ -250,6 +265,25 @@ public:
     // The graph-menu button's down arrow, 16 x 16 pixels.
     static wxBitmap DownArrowBitmap();
 
+    // ---- Channel choices.
+    // The channel choices list every channel of the document by ascending mapped index, its
+    // title as text and the index as client data; this item stands for no channel.
+    static constexpr int NO_CHANNEL = 1000;
+    // Empties the choice and lists the titles, after a "None" item when optional; selects
+    // the item of `wanted`, else the last item whose title holds one of `preferred`, else
+    // the first item.
+    static void FillChannelChoice(wxItemContainer& choice, const std::map<int, wxString>& titles, bool optional,
+                                  int wanted, const std::vector<wxString>& preferred = {});
+    // The mapped index of the selected item; NO_CHANNEL without a selection.
+    static int SelectedChannel(const wxItemContainer& choice);
+    // A column at the end of the set-up row `columns`: `label` above a check list 100 pixels
+    // wide holding `items`, spaced as `spacing` says; `label_text` receives the label when
+    // asked for. The list.
+    static wxCheckListBox* AddCheckListColumn(wxWindow* panel, wxBoxSizer* columns, const wxString& label, int list_id,
+                                              long style, const wxArrayString& items = wxArrayString(),
+                                              wxStaticText** label_text = nullptr,
+                                              const CheckListColumnSpacing& spacing = CheckListColumnSpacing());
+
     // ---- Members, in the order the modules know them. Child windows belong to the
     // toolkit's window tree.
     wxBitmapButton* m_graph_menu_button = nullptr;
@@ -345,6 +379,13 @@ protected:
     // "Results", multi-line, unless the module names the page and the text's style.
     void AddResultsPage(wxNotebook* notebook, int id);
     void AddResultsPage(wxNotebook* notebook, int id, const wxString& label, long style);
+
+    // The module's analysis type, of the dialog and of its settings record.
+    void SetAnalysisType(int type);
+    // The choice lists the document's channels with the record's first channel selected,
+    // else as FillChannelChoice picks with `preferred`; a record without channels gets
+    // channel 0.
+    void LoadFirstChannel(wxItemContainer& choice, const std::vector<wxString>& preferred = {});
 
     // The chooser titled "Choose a file" over this window for the files of `wildcard`: an
     // existing file to open, or a file to save, offered under the data name and given the

@@ -14,12 +14,15 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/checklst.h>
+#include <wx/ctrlsub.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/splitter.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 
@@ -32,15 +35,83 @@ bool CCalculationsDialogBase::UpdateBaseDialogWithData(CPlxDocument* doc, int ty
     if (!m_file_name.empty())
         wxFileName::SplitPath(m_file_name, nullptr, &name, nullptr);
     SetTitle(m_title_prefix + name);
-    m_analysis_type = type;
     CDisplaySettings settings(doc->DataModule().GetDisplaySettings());
     m_value_format = wxString::Format(wxT("%%.%df"), settings.m_data_precision);
     m_calc_data = doc->DataModule().GetAdvAnalysisTableSettings(type);
-    m_calc_data.m_analysis_type = type;
+    SetAnalysisType(type);
     OnUpdateTableColumns();
     m_sync_start = doc->DisplayStart();
     m_sync_end = doc->DisplayStart() + doc->DisplayTime();
     return true;
+}
+
+void CCalculationsDialogBase::SetAnalysisType(int type)
+{
+    m_analysis_type = type;
+    m_calc_data.m_analysis_type = type;
+}
+
+// ---- Channel choices.
+
+void CCalculationsDialogBase::FillChannelChoice(wxItemContainer& choice, const std::map<int, wxString>& titles,
+                                                bool optional, int wanted, const std::vector<wxString>& preferred)
+{
+    choice.Clear();
+    if (optional)
+        choice.Append(_("None"), reinterpret_cast<void*>(intptr_t(NO_CHANNEL)));
+    int selected = wxNOT_FOUND;
+    int last_preferred = wxNOT_FOUND;
+    for (const auto& [index, title] : titles) {
+        const int item = choice.Append(title, reinterpret_cast<void*>(intptr_t(index)));
+        if (index == wanted)
+            selected = item;
+        if (std::any_of(preferred.begin(), preferred.end(), [&title](const wxString& p) { return title.Contains(p); }))
+            last_preferred = item;
+    }
+    if (optional && wanted == NO_CHANNEL)
+        selected = 0;
+    if (selected == wxNOT_FOUND)
+        selected = last_preferred;
+    if (selected == wxNOT_FOUND && !choice.IsEmpty())
+        selected = 0;
+    if (selected != wxNOT_FOUND)
+        choice.SetSelection(selected);
+}
+
+int CCalculationsDialogBase::SelectedChannel(const wxItemContainer& choice)
+{
+    const int item = choice.GetSelection();
+    if (item == wxNOT_FOUND)
+        return NO_CHANNEL;
+    return int(reinterpret_cast<intptr_t>(choice.GetClientData(unsigned(item))));
+}
+
+void CCalculationsDialogBase::LoadFirstChannel(wxItemContainer& choice, const std::vector<wxString>& preferred)
+{
+    std::map<int, wxString> titles;
+    if (m_document)
+        m_document->GetChTitlesMap(titles);
+    std::vector<int32_t>& channels = m_calc_data.m_channels;
+    if (channels.empty())
+        channels.push_back(0);
+    FillChannelChoice(choice, titles, false, channels[0], preferred);
+}
+
+wxCheckListBox* CCalculationsDialogBase::AddCheckListColumn(wxWindow* panel, wxBoxSizer* columns, const wxString& label,
+                                                            int list_id, long style, const wxArrayString& items,
+                                                            wxStaticText** label_text,
+                                                            const CheckListColumnSpacing& spacing)
+{
+    constexpr int list_width = 100;
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    columns->Add(column, 0, wxEXPAND | wxALL, spacing.column);
+    auto* text = new wxStaticText(panel, wxID_STATIC, label);
+    if (label_text)
+        *label_text = text;
+    column->Add(text, 0, spacing.label_sides, spacing.label);
+    auto* list = new wxCheckListBox(panel, list_id, wxDefaultPosition, wxSize(list_width, -1), items, style);
+    column->Add(list, 1, wxEXPAND | spacing.list_sides, spacing.list);
+    return list;
 }
 
 void CCalculationsDialogBase::OnUpdateTableColumns()

@@ -126,28 +126,8 @@ bool CECGcalculationsdialog::UpdateDialogWithData(CPlxDocument* doc)
 
 void CECGcalculationsdialog::FillChannelList()
 {
-    std::map<int, wxString> titles;
-    if (m_document)
-        m_document->GetChTitlesMap(titles);
-    m_ecg_channel_combo->Clear();
-    if (m_calc_data.m_channels.empty())
-        m_calc_data.m_channels.push_back(0);
-    const int wanted = m_calc_data.m_channels[0];
-    const wxString ecg = _("ECG");
-    const wxString ekg = _("EKG");
-    int selected = wxNOT_FOUND;
-    int last_ecg = wxNOT_FOUND;
-    for (const auto& [index, title] : titles) {
-        const int item = m_ecg_channel_combo->Append(title, reinterpret_cast<void*>(intptr_t(index)));
-        if (index == wanted) {
-            selected = item;
-            m_ecg_channel_combo->SetSelection(item);
-        }
-        if (title.Contains(ecg) || title.Contains(ekg))
-            last_ecg = item;
-    }
-    if (selected == wxNOT_FOUND && !titles.empty())
-        m_ecg_channel_combo->SetSelection(last_ecg != wxNOT_FOUND ? last_ecg : 0);
+    // A record naming no listed channel reads the last channel called an ECG.
+    LoadFirstChannel(*m_ecg_channel_combo, {_("ECG"), _("EKG")});
 }
 
 void CECGcalculationsdialog::LoadParameterData()

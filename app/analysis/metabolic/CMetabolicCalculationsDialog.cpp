@@ -99,8 +99,7 @@ void CMetabolicCalculationsDialog::Init()
     // the main window.
     m_show_data_chart = false;
     const bool breaths = m_Mode == CMetabolicColumns::BREATH_BY_BREATH;
-    m_analysis_type = breaths ? METABOLIC_TYPE : MIXING_CHAMBER_TYPE;
-    m_calc_data.m_analysis_type = m_analysis_type;
+    SetAnalysisType(breaths ? METABOLIC_TYPE : MIXING_CHAMBER_TYPE);
     if (breaths) {
         UseCatalog(CZvoOnlineCalcData::NUM_MB_PARAMETERS, CZvoOnlineCalcData::Online_MB_Long_Labels,
                    CZvoOnlineCalcData::Online_MB_Short_Labels, CZvoOnlineCalcData::MB_Decimal_Resolution,

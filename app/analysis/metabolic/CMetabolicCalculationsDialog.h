@@ -45,8 +45,7 @@ public:
     // The window id of both modes, and so the slot it closes.
     static constexpr int DIALOG_ID = FIRST_DIALOG_ID + MIXING_CHAMBER_TYPE;
     static constexpr int NUM_ZONES = CMetabolicZones::NUM_ZONES;
-    // The client data of the "None" item of the optional channel lists.
-    static constexpr int NO_CHANNEL = 1000;
+    // The optional channel lists' "None" item carries the base's NO_CHANNEL.
     // The barometric correction until the volume channel's settings give a pressure.
     static constexpr double DEFAULT_VOLUME_FACTOR = CMetabolicColumns::DEFAULT_VOLUME_FACTOR;
 

@@ -105,12 +105,9 @@ void CMetabolicCalculationsDialog::CreateSetupPanelControls()
     m_Notebook->SetSelection(0);
     left->Add(m_Notebook, 1, wxEXPAND | wxALL, 5);
 
-    auto* right = new wxBoxSizer(wxVERTICAL);
-    columns->Add(right, 0, wxEXPAND | wxALL, 2);
-    right->Add(new wxStaticText(m_setup_panel, wxID_STATIC, _("Segments\nSelected")), 0, wxALL, 5);
-    m_cycle_list = new wxCheckListBox(m_setup_panel, ID_CYCLE_LIST, wxDefaultPosition, wxSize(100, -1), wxArrayString(),
-                                      wxLB_SINGLE | wxLB_NEEDED_SB);
-    right->Add(m_cycle_list, 1, wxEXPAND, 0);
+    const CheckListColumnSpacing spacing{2, wxALL, 5, 0, 0};
+    m_cycle_list = AddCheckListColumn(m_setup_panel, columns, _("Segments\nSelected"), ID_CYCLE_LIST,
+                                      wxLB_SINGLE | wxLB_NEEDED_SB, wxArrayString(), nullptr, spacing);
 }
 
 wxWindow* CMetabolicCalculationsDialog::CreateChannelsPage(wxWindow* notebook)

@@ -2,7 +2,6 @@
 // event wiring.
 #include "CERGcalculationsdialog.h"
 
-#include "CCycleAnalysisDialog.h"
 #include "CPlxDocument.h"
 #include "CZvoOnlineCalcData.h"
 #include "SweepSetupColumns.h"
@@ -94,8 +93,7 @@ void CERGcalculationsdialog::Init()
                CZvoOnlineCalcData::ERG_Algorithms, CZvoOnlineCalcData::Online_ERG_Units);
     m_data_name = _("ERG Data");
     m_title_prefix = _("ERG Calculations : ");
-    m_analysis_type = ANALYSIS_TYPE;
-    m_calc_data.m_analysis_type = ANALYSIS_TYPE;
+    SetAnalysisType(ANALYSIS_TYPE);
     // The setup side holds the results table; the graph pane holds the graph alone.
     m_show_data_chart = false;
     m_hide_results_table = true;
@@ -243,8 +241,8 @@ bool CERGcalculationsdialog::UpdateDialogWithData(CPlxDocument* doc)
 
 int CERGcalculationsdialog::SelectedChannel() const
 {
-    const int channel = CCycleAnalysisDialog::SelectedChannel(*m_channel_combo);
-    return channel == CCycleAnalysisDialog::NO_CHANNEL ? 0 : channel;
+    const int channel = CCalculationsDialogBase::SelectedChannel(*m_channel_combo);
+    return channel == NO_CHANNEL ? 0 : channel;
 }
 
 void CERGcalculationsdialog::SaveParameterData()
@@ -301,14 +299,9 @@ void CERGcalculationsdialog::SaveParameterData()
 
 void CERGcalculationsdialog::LoadParameterData()
 {
-    std::map<int, wxString> titles;
-    if (m_document)
-        m_document->GetChTitlesMap(titles);
-    COfflineCalcData& record = m_calc_data;
-    if (record.m_channels.empty())
-        record.m_channels.assign(1, 0);
-    CCycleAnalysisDialog::FillChannelChoice(*m_channel_combo, titles, false, record.m_channels[0]);
-    const bool one_channel = titles.size() == 1;
+    LoadFirstChannel(*m_channel_combo);
+    const COfflineCalcData& record = m_calc_data;
+    const bool one_channel = m_channel_combo->GetCount() == 1;
     m_channel_label->Show(!one_channel);
     m_channel_combo->Show(!one_channel);
 

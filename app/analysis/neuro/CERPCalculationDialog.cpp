@@ -2,7 +2,6 @@
 // calculation and the event wiring.
 #include "CERPCalculationDialog.h"
 
-#include "CCycleAnalysisDialog.h"
 #include "CDisplayChannel.h"
 #include "CPlxDocument.h"
 #include "CResultsStatistics.h"
@@ -112,8 +111,7 @@ void CERPCalculationDialog::Init()
                CZvoOnlineCalcData::ERP_Algorithms);
     m_data_name = _("ERP Data");
     m_title_prefix = _("ERP Calculations : ");
-    m_analysis_type = ANALYSIS_TYPE;
-    m_calc_data.m_analysis_type = ANALYSIS_TYPE;
+    SetAnalysisType(ANALYSIS_TYPE);
     m_show_data_chart = false;
     m_show_sync_button = true;
     for (int k = 1; k <= CERPGraphData::MAX_CURSORS; ++k)
@@ -275,8 +273,8 @@ void CERPCalculationDialog::FillChannelCombos()
     std::map<int, wxString> titles;
     if (m_document)
         m_document->GetChTitlesMap(titles);
-    CCycleAnalysisDialog::FillChannelChoice(*m_erp_ch_combo, titles, false, m_erp_ch);
-    CCycleAnalysisDialog::FillChannelChoice(*m_ref_ch_combo, titles, true, m_ref_ch < 0 ? NO_REFERENCE : m_ref_ch);
+    FillChannelChoice(*m_erp_ch_combo, titles, false, m_erp_ch);
+    FillChannelChoice(*m_ref_ch_combo, titles, true, m_ref_ch < 0 ? NO_REFERENCE : m_ref_ch);
 }
 
 void CERPCalculationDialog::LoadParameterData()
@@ -312,10 +310,10 @@ void CERPCalculationDialog::LoadParameterData()
 void CERPCalculationDialog::SaveParameterData()
 {
     COfflineCalcData& record = m_calc_data;
-    m_erp_ch = CCycleAnalysisDialog::SelectedChannel(*m_erp_ch_combo);
-    if (m_erp_ch == CCycleAnalysisDialog::NO_CHANNEL)
+    m_erp_ch = SelectedChannel(*m_erp_ch_combo);
+    if (m_erp_ch == NO_CHANNEL)
         m_erp_ch = 0;
-    m_ref_ch = CCycleAnalysisDialog::SelectedChannel(*m_ref_ch_combo);
+    m_ref_ch = SelectedChannel(*m_ref_ch_combo);
     if (m_ref_ch == NO_REFERENCE)
         m_ref_ch = -1;
     if (record.m_channels.size() < size_t(NUM_CHANNELS))

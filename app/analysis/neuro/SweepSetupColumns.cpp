@@ -1,6 +1,7 @@
 // The set-up columns of the sweep-averaging dialogs.
 #include "SweepSetupColumns.h"
 
+#include "CCalculationsDialogBase.h"
 #include "ZvoSaturatingCast.h"
 
 #include <wx/button.h>
@@ -15,12 +16,6 @@
 #include <cmath>
 
 namespace SweepSetupColumns {
-
-namespace {
-
-constexpr int LIST_WIDTH = 100;
-
-} // namespace
 
 wxNotebook* AddPagesColumn(wxWindow* panel, wxBoxSizer* columns, int pages_id, wxBoxSizer*& column)
 {
@@ -53,16 +48,8 @@ wxButton* AddActionRow(wxWindow* panel, wxBoxSizer* column, int action_id, const
 wxCheckListBox* AddListColumn(wxWindow* panel, wxBoxSizer* columns, const wxString& label, int list_id,
                               wxStaticText** label_text)
 {
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    columns->Add(column, 0, wxEXPAND | wxALL, BORDER);
-    auto* text = new wxStaticText(panel, wxID_STATIC, label);
-    if (label_text)
-        *label_text = text;
-    column->Add(text, 0, wxALL, BORDER);
-    auto* list = new wxCheckListBox(panel, list_id, wxDefaultPosition, wxSize(LIST_WIDTH, -1), wxArrayString(),
-                                    wxLB_SINGLE | wxLB_ALWAYS_SB);
-    column->Add(list, 1, wxEXPAND | wxALL, BORDER);
-    return list;
+    return CCalculationsDialogBase::AddCheckListColumn(panel, columns, label, list_id, wxLB_SINGLE | wxLB_ALWAYS_SB,
+                                                       wxArrayString(), label_text);
 }
 
 void SetStored(wxSpinCtrl* spin, const std::vector<double>& values, size_t i)

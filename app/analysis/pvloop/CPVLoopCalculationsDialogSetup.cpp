@@ -62,13 +62,9 @@ void CPVLoopCalculationsDialog::CreateSetupPanelControls()
     AddResultsPage(notebook, ID_RESULTS, _("Results"), wxTE_MULTILINE | wxTE_READONLY);
     notebook->AddPage(CreateDisplayPage(notebook), _("Display"));
 
-    auto* right = new wxBoxSizer(wxVERTICAL);
-    columns->Add(right, 0, wxEXPAND | wxALL, PV_ROW_BORDER);
-    right->Add(new wxStaticText(m_setup_panel, wxID_STATIC, _("Cycles \nSelected")), 0, wxLEFT | wxRIGHT | wxTOP,
-               PV_CONTROL_BORDER);
-    m_cycle_list = new wxCheckListBox(m_setup_panel, ID_CYCLE_LIST, wxDefaultPosition, wxSize(100, -1), wxArrayString(),
-                                      wxLB_SINGLE | wxLB_NEEDED_SB);
-    right->Add(m_cycle_list, 1, wxEXPAND, 0);
+    const CheckListColumnSpacing spacing{PV_ROW_BORDER, wxLEFT | wxRIGHT | wxTOP, PV_CONTROL_BORDER, 0, 0};
+    m_cycle_list = AddCheckListColumn(m_setup_panel, columns, _("Cycles \nSelected"), ID_CYCLE_LIST,
+                                      wxLB_SINGLE | wxLB_NEEDED_SB, wxArrayString(), nullptr, spacing);
 }
 
 wxWindow* CPVLoopCalculationsDialog::CreateChannelsPage(wxWindow* notebook)

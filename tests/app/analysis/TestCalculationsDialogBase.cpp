@@ -17,13 +17,16 @@
 #include "MainFrameIds.h"
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/listbox.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -632,6 +635,47 @@ TEST_F(CalculationsDialogBaseTest, TableOptionsStoresTheChoiceOnOkOnly)
                   zvotest::ExpectDriven<OptionsDialog>([](OptionsDialog&) { return wxID_OK; }));
     EXPECT_EQ(dialog->m_time_display_mode, 0);
     EXPECT_FALSE(dialog->m_calc_data.m_column_mask.test(255));
+}
+
+// A channel choice lists the titles by mapped index (after "None" when optional) and picks
+// the stored channel, else the last title holding a preferred word, else the first item.
+TEST_F(CalculationsDialogBaseTest, ChannelChoicePicksTheStoredThenThePreferredChannel)
+{
+    const std::map<int, wxString> titles = {{0, wxT("BP")}, {3, wxT("SPIKE 1")}, {5, wxT("Resp")}, {9, wxT("SPIKE 2")}};
+    struct Case
+    {
+        const char* name;
+        bool optional;
+        int wanted;
+        std::vector<wxString> preferred;
+        wxString chosen;
+        int channel;
+    };
+    const Case cases[] = {
+        {"stored", false, 5, {wxT("SPIKE")}, wxT("Resp"), 5},
+        {"last preferred", false, 7, {wxT("SPIKE")}, wxT("SPIKE 2"), 9},
+        {"any preferred word", false, 7, {wxT("ECG"), wxT("Resp")}, wxT("Resp"), 5},
+        {"no preferred title", false, 7, {wxT("EKG")}, wxT("BP"), 0},
+        {"nothing preferred", false, 7, {}, wxT("BP"), 0},
+        {"none stored", true, Base::NO_CHANNEL, {wxT("SPIKE")}, wxT("None"), Base::NO_CHANNEL},
+        {"optional, preferred", true, 7, {wxT("SPIKE")}, wxT("SPIKE 2"), 9},
+        {"optional, nothing preferred", true, 7, {}, wxT("None"), Base::NO_CHANNEL},
+    };
+    wxChoice* choice = new wxChoice(frame, wxID_ANY);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        choice->Append(wxT("left over"));
+        Base::FillChannelChoice(*choice, titles, c.optional, c.wanted, c.preferred);
+        ASSERT_EQ(choice->GetCount(), titles.size() + (c.optional ? 1u : 0u));
+        EXPECT_EQ(choice->GetString(c.optional ? 1u : 0u), wxT("BP"));
+        EXPECT_EQ(choice->GetStringSelection(), c.chosen);
+        EXPECT_EQ(Base::SelectedChannel(*choice), c.channel);
+    }
+    // Without titles nothing is chosen, and no channel is selected.
+    Base::FillChannelChoice(*choice, {}, false, 0, {wxT("SPIKE")});
+    EXPECT_TRUE(choice->IsEmpty());
+    EXPECT_EQ(Base::SelectedChannel(*choice), Base::NO_CHANNEL);
+    choice->Destroy();
 }
 
 // Shows a dialog for a while when ZVO_ANALYSIS_SCREENSHOT is set, so that the screen can be
