@@ -127,7 +127,7 @@ bool CECGcalculationsdialog::UpdateDialogWithData(CPlxDocument* doc)
 void CECGcalculationsdialog::FillChannelList()
 {
     // A record naming no listed channel reads the last channel called an ECG.
-    LoadFirstChannel(*m_ecg_channel_combo, {_("ECG"), _("EKG")});
+    LoadFirstChannel(*m_channel_combo, {_("ECG"), _("EKG")});
 }
 
 void CECGcalculationsdialog::LoadParameterData()
@@ -176,13 +176,13 @@ void CECGcalculationsdialog::SaveParameterData()
 
 void CECGcalculationsdialog::OnChChanged()
 {
-    const int item = m_ecg_channel_combo->GetSelection();
+    const int item = m_channel_combo->GetSelection();
     m_ecg_display_channel = nullptr;
     if (item == wxNOT_FOUND || !m_document)
         return;
-    m_ecg_channel = int(reinterpret_cast<intptr_t>(m_ecg_channel_combo->GetClientData(unsigned(item))));
+    m_ecg_channel = int(reinterpret_cast<intptr_t>(m_channel_combo->GetClientData(unsigned(item))));
     m_data_name =
-        m_document->GetFileNameOnly() + wxT("_") + m_ecg_channel_combo->GetString(unsigned(item)) + wxT(".csv");
+        m_document->GetFileNameOnly() + wxT("_") + m_channel_combo->GetString(unsigned(item)) + wxT(".csv");
     if (m_calc_data.m_channels.empty())
         m_calc_data.m_channels.push_back(0);
     m_calc_data.m_channels[0] = m_ecg_channel;

@@ -109,8 +109,8 @@ void CECGcalculationsdialog::CreateChannelsPage(wxWindow* notebook)
     page->SetSizer(grid);
     const long style = wxCB_READONLY | wxTAB_TRAVERSAL;
     grid->Add(EcgSetupLabel(page, _("ECG Channel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, ECG_SETUP_BORDER);
-    m_ecg_channel_combo = EcgSetupList(page, ID_ECG_CHANNEL, {}, style, wxEmptyString);
-    grid->Add(m_ecg_channel_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, ECG_SETUP_BORDER);
+    m_channel_combo = EcgSetupList(page, ID_ECG_CHANNEL, {}, style, wxEmptyString);
+    grid->Add(m_channel_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, ECG_SETUP_BORDER);
     grid->Add(EcgSetupLabel(page, _("Data Range")), 0, wxALIGN_CENTER_VERTICAL | wxALL, ECG_SETUP_BORDER);
     const wxArrayString ranges = AnalysisSetupPages::TranslatedItems({"Selection", "Current Block", "Complete File"});
     m_data_range_combo = EcgSetupList(page, ID_DATA_RANGE, ranges, style, ranges[0]);

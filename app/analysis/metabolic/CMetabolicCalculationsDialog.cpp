@@ -265,13 +265,13 @@ void CMetabolicCalculationsDialog::ShowCyclesInCurrentGroup()
 
 void CMetabolicCalculationsDialog::UpdateGraph()
 {
-    m_StatusText->SetLabel(_("Updating Graph"));
+    m_status_text->SetLabel(_("Updating Graph"));
     m_update_graph = false;
     {
         wxBusyCursor busy;
         ViewGraph();
     }
-    m_StatusText->SetLabel(_("Done Updating Graph."));
+    m_status_text->SetLabel(_("Done Updating Graph."));
 }
 
 void CMetabolicCalculationsDialog::OnMBChComboboxSelected(wxCommandEvent&)

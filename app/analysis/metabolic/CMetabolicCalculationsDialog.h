@@ -326,14 +326,15 @@ public:
     wxSizer* m_ATSizer = nullptr;
     wxStaticText* m_ATHRText = nullptr;
     wxButton* m_CalcATButton = nullptr;
-    wxNotebook* m_Notebook = nullptr;
+    // The base's set-up notebook and status line.
+    wxNotebook*& m_Notebook = m_notebook;
     wxComboBox* m_O2ChCombo = nullptr;
     wxComboBox* m_CO2ChCombo = nullptr;
     wxComboBox* m_VolChCombo = nullptr;
     wxComboBox* m_HRChCombo = nullptr;
     wxComboBox* m_EnergyChCombo = nullptr;
     wxComboBox* m_RespRateChCombo = nullptr;
-    wxStaticText* m_StatusText = nullptr;
+    wxStaticText*& m_StatusText = m_status_text;
     std::array<wxSpinCtrl*, NUM_ZONES> m_ZoneMinPctSpin{};
     std::array<wxSpinCtrl*, NUM_ZONES> m_ZoneMaxPctSpin{};
     std::array<wxStaticText*, NUM_ZONES> m_ZoneRangeText{};

@@ -139,7 +139,7 @@ void CERGcalculationsdialog::UpdateERGGraph()
     if (m_waterfall_mode) {
         m_sweep_list_label->SetLabel(_("Displayed Average"));
         ReadWaterfallOffsets();
-        const bool op = m_pages->GetSelection() == OP_PAGE;
+        const bool op = m_notebook->GetSelection() == OP_PAGE;
         m_graph_view = op ? VIEW_OP_WATERFALL : VIEW_ERG_WATERFALL;
         const double offset = op ? m_op_waterfall_offset : m_erg_waterfall_offset;
         const std::vector<int> checked = CheckedRows();

@@ -139,11 +139,11 @@ void CERPCalculationDialog::CreateSetupPanelControls()
     panel->SetSizer(columns);
 
     wxBoxSizer* pages_column = nullptr;
-    m_pages = SweepSetupColumns::AddPagesColumn(panel, columns, ID_PAGES, pages_column);
-    m_pages->AddPage(CreateChannelsPage(m_pages), _("Channels"));
-    m_pages->AddPage(CreateStimulusPage(m_pages), _("Stimulus"));
-    m_pages->AddPage(CreateSettingsPage(m_pages), _("Settings"));
-    m_results_text = SweepSetupColumns::AddResultsPage(m_pages, ID_RESULTS_PAGE);
+    m_notebook = SweepSetupColumns::AddPagesColumn(panel, columns, ID_PAGES, pages_column);
+    m_notebook->AddPage(CreateChannelsPage(m_notebook), _("Channels"));
+    m_notebook->AddPage(CreateStimulusPage(m_notebook), _("Stimulus"));
+    m_notebook->AddPage(CreateSettingsPage(m_notebook), _("Settings"));
+    m_results_text = SweepSetupColumns::AddResultsPage(m_notebook, ID_RESULTS_PAGE);
     m_calculate_button =
         SweepSetupColumns::AddActionRow(panel, pages_column, ID_CALCULATE, _("Calculate"), ID_STATUS, m_status_text);
     m_cycle_list = SweepSetupColumns::AddListColumn(panel, columns, _("Stimuli"), ID_CYCLE_LIST);
@@ -155,9 +155,9 @@ wxWindow* CERPCalculationDialog::CreateChannelsPage(wxWindow* pages)
     auto* page = new wxPanel(pages, ID_CHANNELS_PAGE);
     auto* grid = new wxFlexGridSizer(2, 2, 0, 0);
     page->SetSizer(grid);
-    m_erp_ch_combo = new wxComboBox(page, ID_ERP_CHANNEL, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(),
+    m_channel_combo = new wxComboBox(page, ID_ERP_CHANNEL, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(),
                                     wxCB_READONLY);
-    grid->Add(m_erp_ch_combo, 0, wxALL, ERP_BORDER);
+    grid->Add(m_channel_combo, 0, wxALL, ERP_BORDER);
     grid->Add(ErpLabel(page, _(" ERP Channel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, ERP_BORDER);
     m_ref_ch_combo = new wxComboBox(page, ID_REF_CHANNEL, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(),
                                     wxCB_READONLY);
@@ -273,7 +273,7 @@ void CERPCalculationDialog::FillChannelCombos()
     std::map<int, wxString> titles;
     if (m_document)
         m_document->GetChTitlesMap(titles);
-    FillChannelChoice(*m_erp_ch_combo, titles, false, m_erp_ch);
+    FillChannelChoice(*m_channel_combo, titles, false, m_erp_ch);
     FillChannelChoice(*m_ref_ch_combo, titles, true, m_ref_ch < 0 ? NO_REFERENCE : m_ref_ch);
 }
 
@@ -310,7 +310,7 @@ void CERPCalculationDialog::LoadParameterData()
 void CERPCalculationDialog::SaveParameterData()
 {
     COfflineCalcData& record = m_calc_data;
-    m_erp_ch = SelectedChannel(*m_erp_ch_combo);
+    m_erp_ch = SelectedChannel(*m_channel_combo);
     if (m_erp_ch == NO_CHANNEL)
         m_erp_ch = 0;
     m_ref_ch = SelectedChannel(*m_ref_ch_combo);
