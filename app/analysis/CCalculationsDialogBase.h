@@ -276,6 +276,11 @@ public:
                                   int wanted, const std::vector<wxString>& preferred = {});
     // The mapped index of the selected item; NO_CHANNEL without a selection.
     static int SelectedChannel(const wxItemContainer& choice);
+    // A stretching column at the start of the set-up row `columns` holding a notebook, with
+    // `border` pixels around the column and `notebook_border` around the notebook; `column`
+    // receives the column for what goes under the notebook. The notebook.
+    static wxNotebook* AddNotebookColumn(wxWindow* panel, wxBoxSizer* columns, int notebook_id, wxBoxSizer*& column,
+                                         int border = 3, int notebook_border = 3);
     // A column at the end of the set-up row `columns`: `label` above a check list 100 pixels
     // wide holding `items`, spaced as `spacing` says; `label_text` receives the label when
     // asked for. The list.

@@ -19,6 +19,7 @@
 #include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
@@ -95,6 +96,16 @@ void CCalculationsDialogBase::LoadFirstChannel(wxItemContainer& choice, const st
     if (channels.empty())
         channels.push_back(0);
     FillChannelChoice(choice, titles, false, channels[0], preferred);
+}
+
+wxNotebook* CCalculationsDialogBase::AddNotebookColumn(wxWindow* panel, wxBoxSizer* columns, int notebook_id,
+                                                       wxBoxSizer*& column, int border, int notebook_border)
+{
+    column = new wxBoxSizer(wxVERTICAL);
+    columns->Add(column, 1, wxEXPAND | wxALL, border);
+    auto* notebook = new wxNotebook(panel, notebook_id);
+    column->Add(notebook, 1, wxEXPAND | wxALL, notebook_border);
+    return notebook;
 }
 
 wxCheckListBox* CCalculationsDialogBase::AddCheckListColumn(wxWindow* panel, wxBoxSizer* columns, const wxString& label,

@@ -89,9 +89,8 @@ void CMetabolicCalculationsDialog::CreateSetupPanelControls()
 {
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     m_setup_panel->SetSizer(columns);
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    columns->Add(left, 1, wxEXPAND | wxALL, 2);
-    m_notebook = new wxNotebook(m_setup_panel, ID_NOTEBOOK);
+    wxBoxSizer* left = nullptr;
+    m_notebook = AddNotebookColumn(m_setup_panel, columns, ID_NOTEBOOK, left, 2, 5);
     m_notebook->AddPage(CreateChannelsPage(m_notebook), _("Channels"), false);
     m_notebook->AddPage(CreateSettingsPage(m_notebook), _("Settings"));
     m_notebook->AddPage(CreateZonesPage(m_notebook), _("Zones"));
@@ -103,7 +102,6 @@ void CMetabolicCalculationsDialog::CreateSetupPanelControls()
     m_ResultsPanel->Hide();
     m_TemplatePanel->Hide();
     m_notebook->SetSelection(0);
-    left->Add(m_notebook, 1, wxEXPAND | wxALL, 5);
 
     const CheckListColumnSpacing spacing{2, wxALL, 5, 0, 0};
     m_cycle_list = AddCheckListColumn(m_setup_panel, columns, _("Segments\nSelected"), ID_CYCLE_LIST,

@@ -136,10 +136,8 @@ void CSpikeCalculationsDialog::CreateSetupPanelControls()
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     m_setup_panel->SetSizer(row);
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    row->Add(left, 1, wxEXPAND | wxALL, SPIKE_BORDER);
-    m_notebook = new wxNotebook(m_setup_panel, ID_NOTEBOOK);
-    left->Add(m_notebook, 1, wxEXPAND | wxALL, SPIKE_BORDER);
+    wxBoxSizer* left = nullptr;
+    m_notebook = AddNotebookColumn(m_setup_panel, row, ID_NOTEBOOK, left, SPIKE_BORDER, SPIKE_BORDER);
     m_notebook->AddPage(CreateFindPage(m_notebook), _("Find Spikes"));
     m_notebook->AddPage(CreateDiscriminatorPage(m_notebook), _("Discriminator"));
     m_notebook->AddPage(CreateMeasurementsPage(m_notebook), _("Measurements"));

@@ -19,11 +19,7 @@ namespace SweepSetupColumns {
 
 wxNotebook* AddPagesColumn(wxWindow* panel, wxBoxSizer* columns, int pages_id, wxBoxSizer*& column)
 {
-    column = new wxBoxSizer(wxVERTICAL);
-    columns->Add(column, 1, wxEXPAND | wxALL, BORDER);
-    auto* pages = new wxNotebook(panel, pages_id);
-    column->Add(pages, 1, wxEXPAND | wxALL, BORDER);
-    return pages;
+    return CCalculationsDialogBase::AddNotebookColumn(panel, columns, pages_id, column, BORDER, BORDER);
 }
 
 wxTextCtrl* AddResultsPage(wxNotebook* pages, int id)

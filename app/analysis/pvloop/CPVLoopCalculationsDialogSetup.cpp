@@ -53,10 +53,9 @@ void CPVLoopCalculationsDialog::CreateSetupPanelControls()
 {
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     m_setup_panel->SetSizer(columns);
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    columns->Add(left, 1, wxEXPAND | wxALL, PV_ROW_BORDER);
-    auto* notebook = new wxNotebook(m_setup_panel, ID_NOTEBOOK);
-    left->Add(notebook, 1, wxEXPAND | wxALL, PV_CONTROL_BORDER);
+    wxBoxSizer* left = nullptr;
+    wxNotebook* notebook =
+        AddNotebookColumn(m_setup_panel, columns, ID_NOTEBOOK, left, PV_ROW_BORDER, PV_CONTROL_BORDER);
     notebook->AddPage(CreateChannelsPage(notebook), _("Channels"));
     notebook->AddPage(CreateSettingsPage(notebook), _("Settings"));
     AddResultsPage(notebook, ID_RESULTS, _("Results"), wxTE_MULTILINE | wxTE_READONLY);

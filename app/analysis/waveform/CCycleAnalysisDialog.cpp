@@ -170,10 +170,8 @@ wxNotebook* CCycleAnalysisDialog::CreateNotebookSetupPanel(int notebook_id, int 
     constexpr int border = 3;
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     m_setup_panel->SetSizer(row);
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    row->Add(left, 1, wxEXPAND | wxALL, border);
-    auto* notebook = new wxNotebook(m_setup_panel, notebook_id);
-    left->Add(notebook, 1, wxEXPAND | wxALL, border);
+    wxBoxSizer* left = nullptr;
+    wxNotebook* notebook = AddNotebookColumn(m_setup_panel, row, notebook_id, left, border, border);
     auto* action = new wxBoxSizer(wxHORIZONTAL);
     left->Add(action, 0, wxEXPAND | wxALL, border);
     action->Add(new wxButton(m_setup_panel, calculate_id, _("Calculate")), 0, wxALL, border);

@@ -17,9 +17,13 @@
 #include "MainFrameIds.h"
 
 #include <wx/button.h>
+#include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/listbox.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
@@ -676,6 +680,75 @@ TEST_F(CalculationsDialogBaseTest, ChannelChoicePicksTheStoredThenThePreferredCh
     EXPECT_TRUE(choice->IsEmpty());
     EXPECT_EQ(Base::SelectedChannel(*choice), Base::NO_CHANNEL);
     choice->Destroy();
+}
+
+// The set-up row's columns: the notebook column stretches at the start, the labelled list
+// column stands at the end, each spaced as its module asks.
+TEST_F(CalculationsDialogBaseTest, SetUpColumnsTakeTheModulesSpacing)
+{
+    struct Case
+    {
+        const char* name;
+        int border;
+        int notebook_border;
+        CheckListColumnSpacing list;
+    };
+    const Case cases[] = {
+        {"as the cycle and sweep modules", 3, 3, CheckListColumnSpacing()},
+        {"as the pressure-volume module", 2, 5, {2, wxLEFT | wxRIGHT | wxTOP, 5, 0, 0}},
+        {"as the metabolic module", 2, 5, {2, wxALL, 5, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* panel = new wxPanel(frame, wxID_ANY);
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        panel->SetSizer(row);
+        wxBoxSizer* column = nullptr;
+        wxNotebook* notebook = Base::AddNotebookColumn(panel, row, 10040, column, c.border, c.notebook_border);
+        wxArrayString items;
+        items.Add(wxT("UnSorted"));
+        wxStaticText* label = nullptr;
+        wxCheckListBox* list = Base::AddCheckListColumn(panel, row, wxT("Cycles \nSelected"), 10041,
+                                                        wxLB_SINGLE | wxLB_NEEDED_SB, items, &label, c.list);
+        ASSERT_EQ(row->GetItemCount(), 2u);
+        const wxSizerItem* left = row->GetItem(size_t(0));
+        ASSERT_EQ(left->GetSizer(), column);
+        EXPECT_EQ(left->GetProportion(), 1);
+        EXPECT_EQ(left->GetFlag(), wxEXPAND | wxALL);
+        EXPECT_EQ(left->GetBorder(), c.border);
+        ASSERT_EQ(column->GetItemCount(), 1u);
+        EXPECT_EQ(column->GetItem(size_t(0))->GetWindow(), notebook);
+        EXPECT_EQ(column->GetItem(size_t(0))->GetProportion(), 1);
+        EXPECT_EQ(column->GetItem(size_t(0))->GetFlag(), wxEXPAND | wxALL);
+        EXPECT_EQ(column->GetItem(size_t(0))->GetBorder(), c.notebook_border);
+        EXPECT_EQ(notebook->GetId(), 10040);
+
+        const wxSizerItem* right = row->GetItem(size_t(1));
+        EXPECT_EQ(right->GetProportion(), 0);
+        EXPECT_EQ(right->GetFlag(), wxEXPAND | wxALL);
+        EXPECT_EQ(right->GetBorder(), c.list.column);
+        wxSizer* list_column = right->GetSizer();
+        ASSERT_NE(list_column, nullptr);
+        ASSERT_EQ(list_column->GetItemCount(), 2u);
+        const wxSizerItem* label_item = list_column->GetItem(size_t(0));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label_item->GetWindow(), label);
+        EXPECT_EQ(label->GetLabel(), wxT("Cycles \nSelected"));
+        EXPECT_EQ(label_item->GetProportion(), 0);
+        EXPECT_EQ(label_item->GetFlag(), c.list.label_sides);
+        EXPECT_EQ(label_item->GetBorder(), c.list.label);
+        const wxSizerItem* list_item = list_column->GetItem(size_t(1));
+        EXPECT_EQ(list_item->GetWindow(), list);
+        EXPECT_EQ(list_item->GetProportion(), 1);
+        EXPECT_EQ(list_item->GetFlag(), wxEXPAND | c.list.list_sides);
+        EXPECT_EQ(list_item->GetBorder(), c.list.list);
+        EXPECT_EQ(list->GetId(), 10041);
+        EXPECT_EQ(list->GetMinSize().GetWidth(), 100);
+        EXPECT_TRUE(list->HasFlag(wxLB_SINGLE));
+        ASSERT_EQ(list->GetCount(), 1u);
+        EXPECT_EQ(list->GetString(0), wxT("UnSorted"));
+        panel->Destroy();
+    }
 }
 
 // Shows a dialog for a while when ZVO_ANALYSIS_SCREENSHOT is set, so that the screen can be
