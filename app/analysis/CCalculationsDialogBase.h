@@ -46,15 +46,16 @@ class wxSplitterWindow;
 class wxStaticText;
 class wxTextCtrl;
 
-// The room a labelled list column of a set-up panel leaves: around the column, beside the
-// label (on the label's sides) and beside the list (on the list's sides), in pixels.
-struct CheckListColumnSpacing
+// How a labelled list column of a set-up panel lies: the border around the column, the
+// label's and the list's sizer flags and borders, and the list's width, in pixels.
+struct CheckListColumnLayout
 {
-    int column = 3;
-    int label_sides = wxALL;
-    int label = 3;
-    int list_sides = wxALL;
-    int list = 3;
+    int column_border = 3;
+    int label_flags = wxALL;
+    int label_border = 3;
+    int list_flags = wxEXPAND | wxALL;
+    int list_border = 3;
+    int list_width = 100;
 };
 
 // Lays out the module's set-up panel, the raw-data chart with two cursors, the XY chart with
@@ -281,13 +282,17 @@ public:
     // receives the column for what goes under the notebook. The notebook.
     static wxNotebook* AddNotebookColumn(wxWindow* panel, wxBoxSizer* columns, int notebook_id, wxBoxSizer*& column,
                                          int border = 3, int notebook_border = 3);
-    // A column at the end of the set-up row `columns`: `label` above a check list 100 pixels
-    // wide holding `items`, spaced as `spacing` says; `label_text` receives the label when
-    // asked for. The list.
+    // A column at the end of the set-up row `columns`: `label` above a check list holding
+    // `items`, laid out as `layout` says; `label_text` receives the label when asked for. The
+    // list.
     static wxCheckListBox* AddCheckListColumn(wxWindow* panel, wxBoxSizer* columns, const wxString& label, int list_id,
                                               long style, const wxArrayString& items = wxArrayString(),
                                               wxStaticText** label_text = nullptr,
-                                              const CheckListColumnSpacing& spacing = CheckListColumnSpacing());
+                                              const CheckListColumnLayout& layout = CheckListColumnLayout());
+    // Under the set-up notebook: the action button and the "Status:" label beside it, which
+    // `status` receives, each `border` pixels apart. The button.
+    static wxButton* AddActionRow(wxWindow* panel, wxSizer* column, int action_id, const wxString& action,
+                                  int status_id, wxStaticText*& status, int border = 3);
 
     // ---- Members, in the order the modules know them. Child windows belong to the
     // toolkit's window tree.

@@ -13,6 +13,7 @@
 #include "CTraceLog.h"
 
 #include <wx/bmpbuttn.h>
+#include <wx/button.h>
 #include <wx/checklst.h>
 #include <wx/ctrlsub.h>
 #include <wx/filename.h>
@@ -111,18 +112,29 @@ wxNotebook* CCalculationsDialogBase::AddNotebookColumn(wxWindow* panel, wxBoxSiz
 wxCheckListBox* CCalculationsDialogBase::AddCheckListColumn(wxWindow* panel, wxBoxSizer* columns, const wxString& label,
                                                             int list_id, long style, const wxArrayString& items,
                                                             wxStaticText** label_text,
-                                                            const CheckListColumnSpacing& spacing)
+                                                            const CheckListColumnLayout& layout)
 {
-    constexpr int list_width = 100;
     auto* column = new wxBoxSizer(wxVERTICAL);
-    columns->Add(column, 0, wxEXPAND | wxALL, spacing.column);
+    columns->Add(column, 0, wxEXPAND | wxALL, layout.column_border);
     auto* text = new wxStaticText(panel, wxID_STATIC, label);
     if (label_text)
         *label_text = text;
-    column->Add(text, 0, spacing.label_sides, spacing.label);
-    auto* list = new wxCheckListBox(panel, list_id, wxDefaultPosition, wxSize(list_width, -1), items, style);
-    column->Add(list, 1, wxEXPAND | spacing.list_sides, spacing.list);
+    column->Add(text, 0, layout.label_flags, layout.label_border);
+    auto* list = new wxCheckListBox(panel, list_id, wxDefaultPosition, wxSize(layout.list_width, -1), items, style);
+    column->Add(list, 1, layout.list_flags, layout.list_border);
     return list;
+}
+
+wxButton* CCalculationsDialogBase::AddActionRow(wxWindow* panel, wxSizer* column, int action_id, const wxString& action,
+                                                int status_id, wxStaticText*& status, int border)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(row, 0, wxEXPAND | wxALL, border);
+    auto* button = new wxButton(panel, action_id, action);
+    row->Add(button, 0, wxALL, border);
+    status = new wxStaticText(panel, status_id, _("Status:"));
+    row->Add(status, 1, wxALIGN_CENTER_VERTICAL | wxALL, border);
+    return button;
 }
 
 void CCalculationsDialogBase::OnUpdateTableColumns()

@@ -103,9 +103,9 @@ void CMetabolicCalculationsDialog::CreateSetupPanelControls()
     m_TemplatePanel->Hide();
     m_notebook->SetSelection(0);
 
-    const CheckListColumnSpacing spacing{2, wxALL, 5, 0, 0};
+    const CheckListColumnLayout layout{2, wxALL, 5, wxEXPAND, 0};
     m_cycle_list = AddCheckListColumn(m_setup_panel, columns, _("Segments\nSelected"), ID_CYCLE_LIST,
-                                      wxLB_SINGLE | wxLB_NEEDED_SB, wxArrayString(), nullptr, spacing);
+                                      wxLB_SINGLE | wxLB_NEEDED_SB, wxArrayString(), nullptr, layout);
 }
 
 wxWindow* CMetabolicCalculationsDialog::CreateChannelsPage(wxWindow* notebook)

@@ -4,12 +4,8 @@
 #include "CCalculationsDialogBase.h"
 #include "ZvoSaturatingCast.h"
 
-#include <wx/button.h>
-#include <wx/checklst.h>
 #include <wx/notebook.h>
-#include <wx/sizer.h>
 #include <wx/spinctrl.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -32,13 +28,7 @@ wxTextCtrl* AddResultsPage(wxNotebook* pages, int id)
 wxButton* AddActionRow(wxWindow* panel, wxBoxSizer* column, int action_id, const wxString& action, int status_id,
                        wxStaticText*& status)
 {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(row, 0, wxEXPAND | wxALL, BORDER);
-    auto* button = new wxButton(panel, action_id, action);
-    row->Add(button, 0, wxALL, BORDER);
-    status = new wxStaticText(panel, status_id, _("Status:"));
-    row->Add(status, 1, wxALIGN_CENTER_VERTICAL | wxALL, BORDER);
-    return button;
+    return CCalculationsDialogBase::AddActionRow(panel, column, action_id, action, status_id, status, BORDER);
 }
 
 wxCheckListBox* AddListColumn(wxWindow* panel, wxBoxSizer* columns, const wxString& label, int list_id,

@@ -61,9 +61,9 @@ void CPVLoopCalculationsDialog::CreateSetupPanelControls()
     AddResultsPage(notebook, ID_RESULTS, _("Results"), wxTE_MULTILINE | wxTE_READONLY);
     notebook->AddPage(CreateDisplayPage(notebook), _("Display"));
 
-    const CheckListColumnSpacing spacing{PV_ROW_BORDER, wxLEFT | wxRIGHT | wxTOP, PV_CONTROL_BORDER, 0, 0};
+    const CheckListColumnLayout layout{PV_ROW_BORDER, wxLEFT | wxRIGHT | wxTOP, PV_CONTROL_BORDER, wxEXPAND, 0};
     m_cycle_list = AddCheckListColumn(m_setup_panel, columns, _("Cycles \nSelected"), ID_CYCLE_LIST,
-                                      wxLB_SINGLE | wxLB_NEEDED_SB, wxArrayString(), nullptr, spacing);
+                                      wxLB_SINGLE | wxLB_NEEDED_SB, wxArrayString(), nullptr, layout);
 }
 
 wxWindow* CPVLoopCalculationsDialog::CreateChannelsPage(wxWindow* notebook)

@@ -172,11 +172,7 @@ wxNotebook* CCycleAnalysisDialog::CreateNotebookSetupPanel(int notebook_id, int 
     m_setup_panel->SetSizer(row);
     wxBoxSizer* left = nullptr;
     wxNotebook* notebook = AddNotebookColumn(m_setup_panel, row, notebook_id, left, border, border);
-    auto* action = new wxBoxSizer(wxHORIZONTAL);
-    left->Add(action, 0, wxEXPAND | wxALL, border);
-    action->Add(new wxButton(m_setup_panel, calculate_id, _("Calculate")), 0, wxALL, border);
-    status = new wxStaticText(m_setup_panel, status_id, _("Status:"));
-    action->Add(status, 1, wxALIGN_CENTER_VERTICAL | wxALL, border);
+    AddActionRow(m_setup_panel, left, calculate_id, _("Calculate"), status_id, status, border);
 
     row->Add(new wxStaticLine(m_setup_panel, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL), 0,
              wxEXPAND | wxALL, border);

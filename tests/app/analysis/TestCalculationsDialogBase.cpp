@@ -691,12 +691,17 @@ TEST_F(CalculationsDialogBaseTest, SetUpColumnsTakeTheModulesSpacing)
         const char* name;
         int border;
         int notebook_border;
-        CheckListColumnSpacing list;
+        CheckListColumnLayout list;
     };
     const Case cases[] = {
-        {"as the cycle and sweep modules", 3, 3, CheckListColumnSpacing()},
-        {"as the pressure-volume module", 2, 5, {2, wxLEFT | wxRIGHT | wxTOP, 5, 0, 0}},
-        {"as the metabolic module", 2, 5, {2, wxALL, 5, 0, 0}},
+        {"as the cycle and sweep modules", 3, 3, CheckListColumnLayout()},
+        {"as the pressure-volume module", 2, 5, {2, wxLEFT | wxRIGHT | wxTOP, 5, wxEXPAND, 0}},
+        {"as the metabolic module", 2, 5, {2, wxALL, 5, wxEXPAND, 0}},
+        {"as the ECG module's group list", 0, 5, {2, wxLEFT | wxRIGHT | wxTOP, 5, 0, 0}},
+        {"as the dose-response selections",
+         5,
+         5,
+         {0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5, wxALIGN_CENTER_HORIZONTAL | wxALL, 5, 50}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -726,7 +731,7 @@ TEST_F(CalculationsDialogBaseTest, SetUpColumnsTakeTheModulesSpacing)
         const wxSizerItem* right = row->GetItem(size_t(1));
         EXPECT_EQ(right->GetProportion(), 0);
         EXPECT_EQ(right->GetFlag(), wxEXPAND | wxALL);
-        EXPECT_EQ(right->GetBorder(), c.list.column);
+        EXPECT_EQ(right->GetBorder(), c.list.column_border);
         wxSizer* list_column = right->GetSizer();
         ASSERT_NE(list_column, nullptr);
         ASSERT_EQ(list_column->GetItemCount(), 2u);
@@ -735,15 +740,15 @@ TEST_F(CalculationsDialogBaseTest, SetUpColumnsTakeTheModulesSpacing)
         EXPECT_EQ(label_item->GetWindow(), label);
         EXPECT_EQ(label->GetLabel(), wxT("Cycles \nSelected"));
         EXPECT_EQ(label_item->GetProportion(), 0);
-        EXPECT_EQ(label_item->GetFlag(), c.list.label_sides);
-        EXPECT_EQ(label_item->GetBorder(), c.list.label);
+        EXPECT_EQ(label_item->GetFlag(), c.list.label_flags);
+        EXPECT_EQ(label_item->GetBorder(), c.list.label_border);
         const wxSizerItem* list_item = list_column->GetItem(size_t(1));
         EXPECT_EQ(list_item->GetWindow(), list);
         EXPECT_EQ(list_item->GetProportion(), 1);
-        EXPECT_EQ(list_item->GetFlag(), wxEXPAND | c.list.list_sides);
-        EXPECT_EQ(list_item->GetBorder(), c.list.list);
+        EXPECT_EQ(list_item->GetFlag(), c.list.list_flags);
+        EXPECT_EQ(list_item->GetBorder(), c.list.list_border);
         EXPECT_EQ(list->GetId(), 10041);
-        EXPECT_EQ(list->GetMinSize().GetWidth(), 100);
+        EXPECT_EQ(list->GetMinSize().GetWidth(), c.list.list_width);
         EXPECT_TRUE(list->HasFlag(wxLB_SINGLE));
         ASSERT_EQ(list->GetCount(), 1u);
         EXPECT_EQ(list->GetString(0), wxT("UnSorted"));
