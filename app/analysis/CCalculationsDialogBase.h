@@ -14,6 +14,7 @@
 #include <bitset>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <map>
 #include <vector>
@@ -385,6 +386,8 @@ protected:
     void UseCatalog(int num_parameters, const std::vector<wxString>& long_labels,
                     const std::vector<wxString>& short_labels, const std::vector<int32_t>& decimals,
                     const wxString& algorithms_page, const std::vector<wxString>& units);
+    // The graph menu at the mouse: "Copy Graph", then the module's items that `append` adds.
+    void ShowGraphMenu(const std::function<void(wxMenu&)>& append);
     // A page of the set-up notebook holding the results text, which becomes m_results_text:
     // "Results", multi-line, unless the module names the page and the text's style.
     void AddResultsPage(wxNotebook* notebook, int id);

@@ -447,6 +447,14 @@ void CCalculationsDialogBase::OnChChanged() {}
 void CCalculationsDialogBase::UpdateGraph() {}
 void CCalculationsDialogBase::SaveParameterData() {}
 
+void CCalculationsDialogBase::ShowGraphMenu(const std::function<void(wxMenu&)>& append)
+{
+    wxMenu menu;
+    menu.Append(ID_COPY_GRAPH, _("Copy Graph"));
+    append(menu);
+    AppResources::ShowPopupMenu(this, menu);
+}
+
 void CCalculationsDialogBase::AppendAxisScaleItems(wxMenu& menu)
 {
     menu.Append(ID_SET_X_SCALE, _("Set X axis Scale"));

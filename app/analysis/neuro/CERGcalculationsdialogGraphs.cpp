@@ -2,7 +2,6 @@
 // waterfalls of the checked groups, the OP graph, their labels, the graph menu and scaling.
 #include "CERGcalculationsdialog.h"
 
-#include "AppResources.h"
 #include "CAxisPanel.h"
 #include "CDisplayChannel.h"
 #include "CXYDataChart.h"
@@ -410,15 +409,14 @@ void CERGcalculationsdialog::DrawLightAmpGraph() {}
 
 void CERGcalculationsdialog::OnGraphMenu(wxCommandEvent&)
 {
-    wxMenu menu;
-    menu.Append(ID_COPY_GRAPH, _("Copy Graph"));
-    menu.Append(ID_VIEW_ERG_GRAPH, _("ERG Graph"));
-    menu.Append(ID_VIEW_OP_GRAPH, _("OP Graph"));
-    menu.Append(ID_VIEW_LIGHT_AMP_GRAPH, _("Amplitude Stimulus Graph"));
-    menu.Append(ID_EXPORT_AVG_DATA, _("Export Avg. Data"));
-    if (m_graph_view == VIEW_ERG)
-        AppendYAxisScaleItems(menu);
-    AppResources::ShowPopupMenu(this, menu);
+    ShowGraphMenu([this](wxMenu& menu) {
+        menu.Append(ID_VIEW_ERG_GRAPH, _("ERG Graph"));
+        menu.Append(ID_VIEW_OP_GRAPH, _("OP Graph"));
+        menu.Append(ID_VIEW_LIGHT_AMP_GRAPH, _("Amplitude Stimulus Graph"));
+        menu.Append(ID_EXPORT_AVG_DATA, _("Export Avg. Data"));
+        if (m_graph_view == VIEW_ERG)
+            AppendYAxisScaleItems(menu);
+    });
 }
 
 CCalculationsDialogBase::AxisRange CERGcalculationsdialog::GraphAxisRange(bool vertical)

@@ -2,7 +2,6 @@
 // choices of the cycle analysis dialogs.
 #include "CCycleAnalysisDialog.h"
 
-#include "AppResources.h"
 #include "CAxisPanel.h"
 #include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
@@ -57,11 +56,10 @@ void CCycleAnalysisDialog::AppendGraphMenuItems(wxMenu&) {}
 
 void CCycleAnalysisDialog::OnGraphMenu(wxCommandEvent&)
 {
-    wxMenu menu;
-    menu.Append(ID_COPY_GRAPH, _("Copy Graph"));
-    AppendGraphMenuItems(menu);
-    AppendYAxisScaleItems(menu);
-    AppResources::ShowPopupMenu(this, menu);
+    ShowGraphMenu([this](wxMenu& menu) {
+        AppendGraphMenuItems(menu);
+        AppendYAxisScaleItems(menu);
+    });
 }
 
 void CCycleAnalysisDialog::OnDisplayChecklistboxToggled(wxCommandEvent& event)
