@@ -6,6 +6,7 @@
 #include "COfflineCalcData.h"
 #include "CResultsTableBody.h"
 
+#include <wx/arrstr.h>
 #include <wx/colour.h>
 #include <wx/geometry.h>
 #include <wx/string.h>
@@ -13,7 +14,9 @@
 #include <bitset>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <limits>
+#include <map>
 #include <vector>
 
 class CAxisPanel;
@@ -23,6 +26,7 @@ class CXYDataChart;
 class CZvoBaseChart;
 class wxBitmap;
 class wxBitmapButton;
+class wxBoxSizer;
 class wxButton;
 class wxCheckListBox;
 class wxCloseEvent;
@@ -32,6 +36,7 @@ class wxDC;
 class wxGrid;
 class wxGridEvent;
 class wxIdleEvent;
+class wxItemContainer;
 class wxMenu;
 class wxNotebook;
 class wxPanel;
@@ -41,6 +46,18 @@ class wxSplitterEvent;
 class wxSplitterWindow;
 class wxStaticText;
 class wxTextCtrl;
+
+// How a labelled list column of a set-up panel lies: the border around the column, the
+// label's and the list's sizer flags and borders, and the list's width, in pixels.
+struct CheckListColumnLayout
+{
+    int column_border = 3;
+    int label_flags = wxALL;
+    int label_border = 3;
+    int list_flags = wxEXPAND | wxALL;
+    int list_border = 3;
+    int list_width = 100;
+};
 
 // Lays out the module's set-up panel, the raw-data chart with two cursors, the XY chart with
 // its axes and graph-menu button, the results grid and the button row; binds the dialog to
@@ -250,6 +267,34 @@ public:
     // The graph-menu button's down arrow, 16 x 16 pixels.
     static wxBitmap DownArrowBitmap();
 
+    // ---- Channel choices.
+    // The channel choices list every channel of the document by ascending mapped index, its
+    // title as text and the index as client data; this item stands for no channel.
+    static constexpr int NO_CHANNEL = 1000;
+    // Empties the choice and lists the titles, after a "None" item when optional; selects
+    // the item of `wanted`, else the last item whose title holds one of `preferred`, else
+    // the first item.
+    static void FillChannelChoice(wxItemContainer& choice, const std::map<int, wxString>& titles, bool optional,
+                                  int wanted, const std::vector<wxString>& preferred = {});
+    // The mapped index of the selected item; NO_CHANNEL without a selection.
+    static int SelectedChannel(const wxItemContainer& choice);
+    // A stretching column at the start of the set-up row `columns` holding a notebook, with
+    // `border` pixels around the column and `notebook_border` around the notebook; `column`
+    // receives the column for what goes under the notebook. The notebook.
+    static wxNotebook* AddNotebookColumn(wxWindow* panel, wxBoxSizer* columns, int notebook_id, wxBoxSizer*& column,
+                                         int border = 3, int notebook_border = 3);
+    // A column at the end of the set-up row `columns`: `label` above a check list holding
+    // `items`, laid out as `layout` says; `label_text` receives the label when asked for. The
+    // list.
+    static wxCheckListBox* AddCheckListColumn(wxWindow* panel, wxBoxSizer* columns, const wxString& label, int list_id,
+                                              long style, const wxArrayString& items = wxArrayString(),
+                                              wxStaticText** label_text = nullptr,
+                                              const CheckListColumnLayout& layout = CheckListColumnLayout());
+    // Under the set-up notebook: the action button and the "Status:" label beside it, which
+    // `status` receives, each `border` pixels apart. The button.
+    static wxButton* AddActionRow(wxWindow* panel, wxSizer* column, int action_id, const wxString& action,
+                                  int status_id, wxStaticText*& status, int border = 3);
+
     // ---- Members, in the order the modules know them. Child windows belong to the
     // toolkit's window tree.
     wxBitmapButton* m_graph_menu_button = nullptr;
@@ -341,10 +386,19 @@ protected:
     void UseCatalog(int num_parameters, const std::vector<wxString>& long_labels,
                     const std::vector<wxString>& short_labels, const std::vector<int32_t>& decimals,
                     const wxString& algorithms_page, const std::vector<wxString>& units);
+    // The graph menu at the mouse: "Copy Graph", then the module's items that `append` adds.
+    void ShowGraphMenu(const std::function<void(wxMenu&)>& append);
     // A page of the set-up notebook holding the results text, which becomes m_results_text:
     // "Results", multi-line, unless the module names the page and the text's style.
     void AddResultsPage(wxNotebook* notebook, int id);
     void AddResultsPage(wxNotebook* notebook, int id, const wxString& label, long style);
+
+    // The module's analysis type, of the dialog and of its settings record.
+    void SetAnalysisType(int type);
+    // The choice lists the document's channels with the record's first channel selected,
+    // else as FillChannelChoice picks with `preferred`; a record without channels gets
+    // channel 0.
+    void LoadFirstChannel(wxItemContainer& choice, const std::vector<wxString>& preferred = {});
 
     // The chooser titled "Choose a file" over this window for the files of `wildcard`: an
     // existing file to open, or a file to save, offered under the data name and given the

@@ -13,13 +13,18 @@
 #include "CTraceLog.h"
 
 #include <wx/bmpbuttn.h>
+#include <wx/button.h>
 #include <wx/checklst.h>
+#include <wx/ctrlsub.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/splitter.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 
@@ -32,15 +37,104 @@ bool CCalculationsDialogBase::UpdateBaseDialogWithData(CPlxDocument* doc, int ty
     if (!m_file_name.empty())
         wxFileName::SplitPath(m_file_name, nullptr, &name, nullptr);
     SetTitle(m_title_prefix + name);
-    m_analysis_type = type;
     CDisplaySettings settings(doc->DataModule().GetDisplaySettings());
     m_value_format = wxString::Format(wxT("%%.%df"), settings.m_data_precision);
     m_calc_data = doc->DataModule().GetAdvAnalysisTableSettings(type);
-    m_calc_data.m_analysis_type = type;
+    SetAnalysisType(type);
     OnUpdateTableColumns();
     m_sync_start = doc->DisplayStart();
     m_sync_end = doc->DisplayStart() + doc->DisplayTime();
     return true;
+}
+
+void CCalculationsDialogBase::SetAnalysisType(int type)
+{
+    m_analysis_type = type;
+    m_calc_data.m_analysis_type = type;
+}
+
+// ---- Channel choices.
+
+void CCalculationsDialogBase::FillChannelChoice(wxItemContainer& choice, const std::map<int, wxString>& titles,
+                                                bool optional, int wanted, const std::vector<wxString>& preferred)
+{
+    choice.Clear();
+    if (optional)
+        choice.Append(_("None"), reinterpret_cast<void*>(intptr_t(NO_CHANNEL)));
+    int selected = wxNOT_FOUND;
+    int last_preferred = wxNOT_FOUND;
+    for (const auto& [index, title] : titles) {
+        const int item = choice.Append(title, reinterpret_cast<void*>(intptr_t(index)));
+        if (index == wanted)
+            selected = item;
+        if (std::any_of(preferred.begin(), preferred.end(), [&title](const wxString& p) { return title.Contains(p); }))
+            last_preferred = item;
+    }
+    if (optional && wanted == NO_CHANNEL)
+        selected = 0;
+    if (selected == wxNOT_FOUND)
+        selected = last_preferred;
+    if (selected == wxNOT_FOUND && !choice.IsEmpty())
+        selected = 0;
+    if (selected != wxNOT_FOUND)
+        choice.SetSelection(selected);
+}
+
+int CCalculationsDialogBase::SelectedChannel(const wxItemContainer& choice)
+{
+    const int item = choice.GetSelection();
+    if (item == wxNOT_FOUND)
+        return NO_CHANNEL;
+    return int(reinterpret_cast<intptr_t>(choice.GetClientData(unsigned(item))));
+}
+
+void CCalculationsDialogBase::LoadFirstChannel(wxItemContainer& choice, const std::vector<wxString>& preferred)
+{
+    std::map<int, wxString> titles;
+    if (m_document)
+        m_document->GetChTitlesMap(titles);
+    std::vector<int32_t>& channels = m_calc_data.m_channels;
+    if (channels.empty())
+        channels.push_back(0);
+    FillChannelChoice(choice, titles, false, channels[0], preferred);
+}
+
+wxNotebook* CCalculationsDialogBase::AddNotebookColumn(wxWindow* panel, wxBoxSizer* columns, int notebook_id,
+                                                       wxBoxSizer*& column, int border, int notebook_border)
+{
+    column = new wxBoxSizer(wxVERTICAL);
+    columns->Add(column, 1, wxEXPAND | wxALL, border);
+    auto* notebook = new wxNotebook(panel, notebook_id);
+    column->Add(notebook, 1, wxEXPAND | wxALL, notebook_border);
+    return notebook;
+}
+
+wxCheckListBox* CCalculationsDialogBase::AddCheckListColumn(wxWindow* panel, wxBoxSizer* columns, const wxString& label,
+                                                            int list_id, long style, const wxArrayString& items,
+                                                            wxStaticText** label_text,
+                                                            const CheckListColumnLayout& layout)
+{
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    columns->Add(column, 0, wxEXPAND | wxALL, layout.column_border);
+    auto* text = new wxStaticText(panel, wxID_STATIC, label);
+    if (label_text)
+        *label_text = text;
+    column->Add(text, 0, layout.label_flags, layout.label_border);
+    auto* list = new wxCheckListBox(panel, list_id, wxDefaultPosition, wxSize(layout.list_width, -1), items, style);
+    column->Add(list, 1, layout.list_flags, layout.list_border);
+    return list;
+}
+
+wxButton* CCalculationsDialogBase::AddActionRow(wxWindow* panel, wxSizer* column, int action_id, const wxString& action,
+                                                int status_id, wxStaticText*& status, int border)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(row, 0, wxEXPAND | wxALL, border);
+    auto* button = new wxButton(panel, action_id, action);
+    row->Add(button, 0, wxALL, border);
+    status = new wxStaticText(panel, status_id, _("Status:"));
+    row->Add(status, 1, wxALIGN_CENTER_VERTICAL | wxALL, border);
+    return button;
 }
 
 void CCalculationsDialogBase::OnUpdateTableColumns()
@@ -352,6 +446,14 @@ void CCalculationsDialogBase::CreateSetupPanelControls() {}
 void CCalculationsDialogBase::OnChChanged() {}
 void CCalculationsDialogBase::UpdateGraph() {}
 void CCalculationsDialogBase::SaveParameterData() {}
+
+void CCalculationsDialogBase::ShowGraphMenu(const std::function<void(wxMenu&)>& append)
+{
+    wxMenu menu;
+    menu.Append(ID_COPY_GRAPH, _("Copy Graph"));
+    append(menu);
+    AppResources::ShowPopupMenu(this, menu);
+}
 
 void CCalculationsDialogBase::AppendAxisScaleItems(wxMenu& menu)
 {

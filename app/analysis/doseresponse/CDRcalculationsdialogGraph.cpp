@@ -1,7 +1,6 @@
 // The two views of the dose-response dialog, the Hill fit, the graph menu and the scales.
 #include "CDRcalculationsdialog.h"
 
-#include "AppResources.h"
 #include "CAxisPanel.h"
 #include "CECGSetupValues.h"
 #include "CXYDataChart.h"
@@ -200,15 +199,14 @@ void CDRcalculationsdialog::OnCurvefitButtonClick(wxCommandEvent&)
 
 void CDRcalculationsdialog::OnGraphMenu(wxCommandEvent&)
 {
-    wxMenu menu;
-    menu.Append(ID_COPY_GRAPH, _("Copy Graph"));
-    menu.Append(ID_VIEW_DR_GRAPH, _("View DR Graph"));
-    menu.Append(ID_VIEW_SCHILD_GRAPH, _("View Schild Plot"));
-    menu.Append(ID_EXPORT_AVG_DATA, _("Export Avg. Data"));
-    AppendAxisScaleItems(menu);
-    menu.Append(ID_SAVE_DR_FILE, _("Save DR Data File..."));
-    menu.Append(ID_LOAD_DR_FILE, _("Load DR Data File..."));
-    PopupMenu(&menu, ScreenToClient(wxGetMousePosition()));
+    ShowGraphMenu([](wxMenu& menu) {
+        menu.Append(ID_VIEW_DR_GRAPH, _("View DR Graph"));
+        menu.Append(ID_VIEW_SCHILD_GRAPH, _("View Schild Plot"));
+        menu.Append(ID_EXPORT_AVG_DATA, _("Export Avg. Data"));
+        AppendAxisScaleItems(menu);
+        menu.Append(ID_SAVE_DR_FILE, _("Save DR Data File..."));
+        menu.Append(ID_LOAD_DR_FILE, _("Load DR Data File..."));
+    });
 }
 
 void CDRcalculationsdialog::OnViewDRGraph(wxCommandEvent&)

@@ -64,15 +64,14 @@ void CDRcalculationsdialog::CreateSetupPanelControls()
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     m_setup_panel->SetSizer(columns);
 
-    auto* main_column = new wxBoxSizer(wxVERTICAL);
-    columns->Add(main_column, 1, wxEXPAND | wxALL, DR_SETUP_BORDER);
-    auto* notebook = new wxNotebook(m_setup_panel, ID_NOTEBOOK);
+    wxBoxSizer* main_column = nullptr;
+    wxNotebook* notebook =
+        AddNotebookColumn(m_setup_panel, columns, ID_NOTEBOOK, main_column, DR_SETUP_BORDER, DR_SETUP_BORDER);
     CreateChannelsPage(notebook);
     CreateCompoundPage(notebook);
     CreateSettingsPage(notebook);
     CreateCurveFitPage(notebook);
     AddResultsPage(notebook, ID_RESULTS_PAGE);
-    main_column->Add(notebook, 1, wxEXPAND | wxALL, DR_SETUP_BORDER);
 
     auto* button_row = new wxBoxSizer(wxHORIZONTAL);
     main_column->Add(button_row, 0, wxEXPAND, 0);
@@ -81,19 +80,13 @@ void CDRcalculationsdialog::CreateSetupPanelControls()
     m_status_text = new wxStaticText(m_setup_panel, ID_STATUS, _("Status:"));
     button_row->Add(m_status_text, 1, wxALIGN_CENTER_VERTICAL | wxALL, DR_SETUP_BORDER);
 
-    auto* conc_column = new wxBoxSizer(wxVERTICAL);
-    columns->Add(conc_column, 0, wxEXPAND, 0);
-    conc_column->Add(DrSetupLabel(m_setup_panel, _("Conc.")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, DR_SETUP_BORDER);
-    m_cycle_list =
-        new wxCheckListBox(m_setup_panel, ID_CONC_LIST, wxDefaultPosition, wxSize(100, -1), 0, nullptr, wxLB_SINGLE);
-    conc_column->Add(m_cycle_list, 1, wxALIGN_CENTER_HORIZONTAL, 0);
-
-    auto* sel_column = new wxBoxSizer(wxVERTICAL);
-    columns->Add(sel_column, 0, wxEXPAND, 0);
-    sel_column->Add(DrSetupLabel(m_setup_panel, _("Sel.")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, DR_SETUP_BORDER);
-    m_selection_list = new wxCheckListBox(m_setup_panel, ID_SELECTION_LIST, wxDefaultPosition, wxSize(50, -1), 0,
-                                          nullptr, wxLB_SINGLE);
-    sel_column->Add(m_selection_list, 1, wxALIGN_CENTER_HORIZONTAL | wxALL, DR_SETUP_BORDER);
+    const int centred = wxALIGN_CENTER_HORIZONTAL;
+    const CheckListColumnLayout conc{0, centred | wxALL, DR_SETUP_BORDER, centred, 0};
+    m_cycle_list = AddCheckListColumn(m_setup_panel, columns, _("Conc."), ID_CONC_LIST, wxLB_SINGLE, wxArrayString(),
+                                      nullptr, conc);
+    const CheckListColumnLayout selections{0, centred | wxALL, DR_SETUP_BORDER, centred | wxALL, DR_SETUP_BORDER, 50};
+    m_selection_list = AddCheckListColumn(m_setup_panel, columns, _("Sel."), ID_SELECTION_LIST, wxLB_SINGLE,
+                                          wxArrayString(), nullptr, selections);
 }
 
 void CDRcalculationsdialog::CreateChannelsPage(wxNotebook* notebook)

@@ -126,28 +126,8 @@ bool CECGcalculationsdialog::UpdateDialogWithData(CPlxDocument* doc)
 
 void CECGcalculationsdialog::FillChannelList()
 {
-    std::map<int, wxString> titles;
-    if (m_document)
-        m_document->GetChTitlesMap(titles);
-    m_ecg_channel_combo->Clear();
-    if (m_calc_data.m_channels.empty())
-        m_calc_data.m_channels.push_back(0);
-    const int wanted = m_calc_data.m_channels[0];
-    const wxString ecg = _("ECG");
-    const wxString ekg = _("EKG");
-    int selected = wxNOT_FOUND;
-    int last_ecg = wxNOT_FOUND;
-    for (const auto& [index, title] : titles) {
-        const int item = m_ecg_channel_combo->Append(title, reinterpret_cast<void*>(intptr_t(index)));
-        if (index == wanted) {
-            selected = item;
-            m_ecg_channel_combo->SetSelection(item);
-        }
-        if (title.Contains(ecg) || title.Contains(ekg))
-            last_ecg = item;
-    }
-    if (selected == wxNOT_FOUND && !titles.empty())
-        m_ecg_channel_combo->SetSelection(last_ecg != wxNOT_FOUND ? last_ecg : 0);
+    // A record naming no listed channel reads the last channel called an ECG.
+    LoadFirstChannel(*m_channel_combo, {_("ECG"), _("EKG")});
 }
 
 void CECGcalculationsdialog::LoadParameterData()
@@ -196,13 +176,13 @@ void CECGcalculationsdialog::SaveParameterData()
 
 void CECGcalculationsdialog::OnChChanged()
 {
-    const int item = m_ecg_channel_combo->GetSelection();
+    const int item = m_channel_combo->GetSelection();
     m_ecg_display_channel = nullptr;
     if (item == wxNOT_FOUND || !m_document)
         return;
-    m_ecg_channel = int(reinterpret_cast<intptr_t>(m_ecg_channel_combo->GetClientData(unsigned(item))));
+    m_ecg_channel = int(reinterpret_cast<intptr_t>(m_channel_combo->GetClientData(unsigned(item))));
     m_data_name =
-        m_document->GetFileNameOnly() + wxT("_") + m_ecg_channel_combo->GetString(unsigned(item)) + wxT(".csv");
+        m_document->GetFileNameOnly() + wxT("_") + m_channel_combo->GetString(unsigned(item)) + wxT(".csv");
     if (m_calc_data.m_channels.empty())
         m_calc_data.m_channels.push_back(0);
     m_calc_data.m_channels[0] = m_ecg_channel;

@@ -230,7 +230,8 @@ public:
     void SetSetupValues(const CECGSetupValues& values);
 
     // ---- The set-up controls, in the order they are made.
-    wxComboBox* m_ecg_channel_combo = nullptr;
+    // The base's channel choice.
+    wxComboBox*& m_ecg_channel_combo = m_channel_combo;
     wxComboBox* m_data_range_combo = nullptr;
     wxSpinCtrl* m_average_spin = nullptr;
     wxComboBox* m_average_unit_combo = nullptr;

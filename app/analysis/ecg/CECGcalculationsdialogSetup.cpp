@@ -69,16 +69,13 @@ void CECGcalculationsdialog::CreateSetupPanelControls()
 {
     auto* outer = new wxBoxSizer(wxHORIZONTAL);
     m_setup_panel->SetSizer(outer);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    outer->Add(column, 1, wxEXPAND, 0);
-
-    auto* notebook = new wxNotebook(m_setup_panel, ID_NOTEBOOK);
+    wxBoxSizer* column = nullptr;
+    wxNotebook* notebook = AddNotebookColumn(m_setup_panel, outer, ID_NOTEBOOK, column, 0, ECG_SETUP_BORDER);
     CreateChannelsPage(notebook);
     CreateSettingsPage(notebook);
     CreateArtifactPage(notebook);
     CreateDetectionPage(notebook);
     AddResultsPage(notebook, ID_OUTLIERS, _("Outliers"), wxTE_MULTILINE);
-    column->Add(notebook, 1, wxEXPAND | wxALL, ECG_SETUP_BORDER);
 
     auto* commands = new wxBoxSizer(wxHORIZONTAL);
     column->Add(commands, 0, wxEXPAND, 0);
@@ -88,14 +85,11 @@ void CECGcalculationsdialog::CreateSetupPanelControls()
         new wxStaticText(m_setup_panel, ID_STATUS, _("Status:"), wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
     commands->Add(m_status_text, 1, wxALIGN_CENTER_VERTICAL | wxALL, ECG_SETUP_BORDER);
 
+    // The lists keep their width under a wider label.
     auto list_column = [&](const wxString& title, int id, int border) {
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        outer->Add(sizer, 0, wxEXPAND | wxALL, 2);
-        sizer->Add(EcgSetupLabel(m_setup_panel, title), 0, wxLEFT | wxRIGHT | wxTOP, ECG_SETUP_BORDER);
-        auto* list = new wxCheckListBox(m_setup_panel, id, wxDefaultPosition, wxSize(100, -1), 0, nullptr,
-                                        wxLB_SINGLE | wxLB_ALWAYS_SB);
-        sizer->Add(list, 1, border ? wxALL : 0, border);
-        return list;
+        const CheckListColumnLayout layout{2, wxLEFT | wxRIGHT | wxTOP, ECG_SETUP_BORDER, border ? wxALL : 0, border};
+        return AddCheckListColumn(m_setup_panel, outer, title, id, wxLB_SINGLE | wxLB_ALWAYS_SB, wxArrayString(),
+                                  nullptr, layout);
     };
     m_cycle_list = list_column(_("Group"), ID_CYCLE_LIST, 0);
     m_cycles_list = list_column(_("Cycles in Group"), ID_CYCLES_IN_GROUP, ECG_SETUP_BORDER);
@@ -109,8 +103,8 @@ void CECGcalculationsdialog::CreateChannelsPage(wxWindow* notebook)
     page->SetSizer(grid);
     const long style = wxCB_READONLY | wxTAB_TRAVERSAL;
     grid->Add(EcgSetupLabel(page, _("ECG Channel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, ECG_SETUP_BORDER);
-    m_ecg_channel_combo = EcgSetupList(page, ID_ECG_CHANNEL, {}, style, wxEmptyString);
-    grid->Add(m_ecg_channel_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, ECG_SETUP_BORDER);
+    m_channel_combo = EcgSetupList(page, ID_ECG_CHANNEL, {}, style, wxEmptyString);
+    grid->Add(m_channel_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, ECG_SETUP_BORDER);
     grid->Add(EcgSetupLabel(page, _("Data Range")), 0, wxALIGN_CENTER_VERTICAL | wxALL, ECG_SETUP_BORDER);
     const wxArrayString ranges = AnalysisSetupPages::TranslatedItems({"Selection", "Current Block", "Complete File"});
     m_data_range_combo = EcgSetupList(page, ID_DATA_RANGE, ranges, style, ranges[0]);

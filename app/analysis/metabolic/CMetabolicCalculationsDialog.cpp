@@ -99,8 +99,7 @@ void CMetabolicCalculationsDialog::Init()
     // the main window.
     m_show_data_chart = false;
     const bool breaths = m_Mode == CMetabolicColumns::BREATH_BY_BREATH;
-    m_analysis_type = breaths ? METABOLIC_TYPE : MIXING_CHAMBER_TYPE;
-    m_calc_data.m_analysis_type = m_analysis_type;
+    SetAnalysisType(breaths ? METABOLIC_TYPE : MIXING_CHAMBER_TYPE);
     if (breaths) {
         UseCatalog(CZvoOnlineCalcData::NUM_MB_PARAMETERS, CZvoOnlineCalcData::Online_MB_Long_Labels,
                    CZvoOnlineCalcData::Online_MB_Short_Labels, CZvoOnlineCalcData::MB_Decimal_Resolution,
@@ -266,13 +265,13 @@ void CMetabolicCalculationsDialog::ShowCyclesInCurrentGroup()
 
 void CMetabolicCalculationsDialog::UpdateGraph()
 {
-    m_StatusText->SetLabel(_("Updating Graph"));
+    m_status_text->SetLabel(_("Updating Graph"));
     m_update_graph = false;
     {
         wxBusyCursor busy;
         ViewGraph();
     }
-    m_StatusText->SetLabel(_("Done Updating Graph."));
+    m_status_text->SetLabel(_("Done Updating Graph."));
 }
 
 void CMetabolicCalculationsDialog::OnMBChComboboxSelected(wxCommandEvent&)

@@ -45,8 +45,7 @@ public:
     // The window id of both modes, and so the slot it closes.
     static constexpr int DIALOG_ID = FIRST_DIALOG_ID + MIXING_CHAMBER_TYPE;
     static constexpr int NUM_ZONES = CMetabolicZones::NUM_ZONES;
-    // The client data of the "None" item of the optional channel lists.
-    static constexpr int NO_CHANNEL = 1000;
+    // The optional channel lists' "None" item carries the base's NO_CHANNEL.
     // The barometric correction until the volume channel's settings give a pressure.
     static constexpr double DEFAULT_VOLUME_FACTOR = CMetabolicColumns::DEFAULT_VOLUME_FACTOR;
 
@@ -327,14 +326,15 @@ public:
     wxSizer* m_ATSizer = nullptr;
     wxStaticText* m_ATHRText = nullptr;
     wxButton* m_CalcATButton = nullptr;
-    wxNotebook* m_Notebook = nullptr;
+    // The base's set-up notebook and status line.
+    wxNotebook*& m_Notebook = m_notebook;
     wxComboBox* m_O2ChCombo = nullptr;
     wxComboBox* m_CO2ChCombo = nullptr;
     wxComboBox* m_VolChCombo = nullptr;
     wxComboBox* m_HRChCombo = nullptr;
     wxComboBox* m_EnergyChCombo = nullptr;
     wxComboBox* m_RespRateChCombo = nullptr;
-    wxStaticText* m_StatusText = nullptr;
+    wxStaticText*& m_StatusText = m_status_text;
     std::array<wxSpinCtrl*, NUM_ZONES> m_ZoneMinPctSpin{};
     std::array<wxSpinCtrl*, NUM_ZONES> m_ZoneMaxPctSpin{};
     std::array<wxStaticText*, NUM_ZONES> m_ZoneRangeText{};

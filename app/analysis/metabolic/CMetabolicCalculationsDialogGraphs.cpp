@@ -2,7 +2,6 @@
 // metabolic analysis dialog.
 #include "CMetabolicCalculationsDialog.h"
 
-#include "AppResources.h"
 #include "CAxisPanel.h"
 #include "CMultiYAxisPanel.h"
 #include "COnlineMCGraphSetupData.h"
@@ -63,17 +62,16 @@ using namespace metabolic_graph;
 
 void CMetabolicCalculationsDialog::OnGraphMenu(wxCommandEvent&)
 {
-    wxMenu menu;
-    menu.Append(ID_COPY_GRAPH, _("Copy Graph"));
-    for (int graph : MENU_ORDER) {
-        if (graph == TV_VE && m_Mode != CMetabolicColumns::BREATH_BY_BREATH)
-            continue;
-        // A menu's "&" marks the mnemonic; the labels mean the character itself.
-        wxString label = wxGetTranslation(GRAPH_LABELS[graph]);
-        label.Replace(wxT("&"), wxT("&&"));
-        menu.Append(ID_FIRST_GRAPH + graph, label);
-    }
-    AppResources::ShowPopupMenu(this, menu);
+    ShowGraphMenu([this](wxMenu& menu) {
+        for (int graph : MENU_ORDER) {
+            if (graph == TV_VE && m_Mode != CMetabolicColumns::BREATH_BY_BREATH)
+                continue;
+            // A menu's "&" marks the mnemonic; the labels mean the character itself.
+            wxString label = wxGetTranslation(GRAPH_LABELS[graph]);
+            label.Replace(wxT("&"), wxT("&&"));
+            menu.Append(ID_FIRST_GRAPH + graph, label);
+        }
+    });
 }
 
 void CMetabolicCalculationsDialog::OnViewGraph(wxCommandEvent& event)

@@ -234,15 +234,15 @@ void CMetabolicCalculationsDialog::OnChChanged()
     if (origin.IsValid())
         m_start_date_time = origin.GetValue().GetValue();
     FixResultAxisDivisions();
-    m_StatusText->SetLabel(_("Starting Calculations"));
+    m_status_text->SetLabel(_("Starting Calculations"));
     m_cycle_values.clear();
     m_cycle_texts.clear();
-    CStatusLabelProgress status(m_StatusText);
+    CStatusLabelProgress status(m_status_text);
     const int result = m_document->DataModule().CalculateMetabolicOutput(m_calc_data, m_cycle_values, m_cycle_texts,
                                                                          m_TestTime, m_Mode, &status);
     m_num_cycles = int(std::min<size_t>(m_cycle_values.size(), size_t(INT32_MAX)));
     CMetabolicColumns::ApplyVolumeFactor(m_cycle_values, m_Mode, m_VolumeFactor);
-    m_StatusText->SetLabel(_("Calculations Completed"));
+    m_status_text->SetLabel(_("Calculations Completed"));
     OnRawDataChanged();
     // A block still being recorded is not analysed: the user is told why nothing came.
     if (result != 0)

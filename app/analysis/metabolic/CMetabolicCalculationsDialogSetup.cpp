@@ -89,28 +89,23 @@ void CMetabolicCalculationsDialog::CreateSetupPanelControls()
 {
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     m_setup_panel->SetSizer(columns);
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    columns->Add(left, 1, wxEXPAND | wxALL, 2);
-    m_Notebook = new wxNotebook(m_setup_panel, ID_NOTEBOOK);
-    m_Notebook->AddPage(CreateChannelsPage(m_Notebook), _("Channels"), false);
-    m_Notebook->AddPage(CreateSettingsPage(m_Notebook), _("Settings"));
-    m_Notebook->AddPage(CreateZonesPage(m_Notebook), _("Zones"));
-    m_Notebook->AddPage(CreateCustomGraphPage(m_Notebook), _("Custom Graph"));
-    CreateResultsPanel(m_Notebook);
-    CreateTemplatePanel(m_Notebook);
-    m_Notebook->AddPage(CreateReportPage(m_Notebook), _("Report"));
+    wxBoxSizer* left = nullptr;
+    m_notebook = AddNotebookColumn(m_setup_panel, columns, ID_NOTEBOOK, left, 2, 5);
+    m_notebook->AddPage(CreateChannelsPage(m_notebook), _("Channels"), false);
+    m_notebook->AddPage(CreateSettingsPage(m_notebook), _("Settings"));
+    m_notebook->AddPage(CreateZonesPage(m_notebook), _("Zones"));
+    m_notebook->AddPage(CreateCustomGraphPage(m_notebook), _("Custom Graph"));
+    CreateResultsPanel(m_notebook);
+    CreateTemplatePanel(m_notebook);
+    m_notebook->AddPage(CreateReportPage(m_notebook), _("Report"));
     // Nothing shows the two panels: they hold the results page and the template text.
     m_ResultsPanel->Hide();
     m_TemplatePanel->Hide();
-    m_Notebook->SetSelection(0);
-    left->Add(m_Notebook, 1, wxEXPAND | wxALL, 5);
+    m_notebook->SetSelection(0);
 
-    auto* right = new wxBoxSizer(wxVERTICAL);
-    columns->Add(right, 0, wxEXPAND | wxALL, 2);
-    right->Add(new wxStaticText(m_setup_panel, wxID_STATIC, _("Segments\nSelected")), 0, wxALL, 5);
-    m_cycle_list = new wxCheckListBox(m_setup_panel, ID_CYCLE_LIST, wxDefaultPosition, wxSize(100, -1), wxArrayString(),
-                                      wxLB_SINGLE | wxLB_NEEDED_SB);
-    right->Add(m_cycle_list, 1, wxEXPAND, 0);
+    const CheckListColumnLayout layout{2, wxALL, 5, wxEXPAND, 0};
+    m_cycle_list = AddCheckListColumn(m_setup_panel, columns, _("Segments\nSelected"), ID_CYCLE_LIST,
+                                      wxLB_SINGLE | wxLB_NEEDED_SB, wxArrayString(), nullptr, layout);
 }
 
 wxWindow* CMetabolicCalculationsDialog::CreateChannelsPage(wxWindow* notebook)
@@ -200,8 +195,8 @@ wxWindow* CMetabolicCalculationsDialog::CreateSettingsPage(wxWindow* notebook)
     auto* calculate = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(calculate, 0, wxEXPAND, 0);
     calculate->Add(new wxButton(page, ID_CALCULATE, _("Calculate")), 0, cell, CELL_BORDER);
-    m_StatusText = new wxStaticText(page, ID_STATUS, _("Status:"));
-    calculate->Add(m_StatusText, 1, cell, CELL_BORDER);
+    m_status_text = new wxStaticText(page, ID_STATUS, _("Status:"));
+    calculate->Add(m_status_text, 1, cell, CELL_BORDER);
 
     m_ATSizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(m_ATSizer, 0, wxEXPAND, 0);

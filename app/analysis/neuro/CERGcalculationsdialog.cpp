@@ -2,7 +2,6 @@
 // event wiring.
 #include "CERGcalculationsdialog.h"
 
-#include "CCycleAnalysisDialog.h"
 #include "CPlxDocument.h"
 #include "CZvoOnlineCalcData.h"
 #include "SweepSetupColumns.h"
@@ -94,8 +93,7 @@ void CERGcalculationsdialog::Init()
                CZvoOnlineCalcData::ERG_Algorithms, CZvoOnlineCalcData::Online_ERG_Units);
     m_data_name = _("ERG Data");
     m_title_prefix = _("ERG Calculations : ");
-    m_analysis_type = ANALYSIS_TYPE;
-    m_calc_data.m_analysis_type = ANALYSIS_TYPE;
+    SetAnalysisType(ANALYSIS_TYPE);
     // The setup side holds the results table; the graph pane holds the graph alone.
     m_show_data_chart = false;
     m_hide_results_table = true;
@@ -127,11 +125,11 @@ void CERGcalculationsdialog::CreateSetupPanelControls()
     m_erg_setup_panel->SetSizer(columns);
 
     wxBoxSizer* pages_column = nullptr;
-    m_pages = SweepSetupColumns::AddPagesColumn(m_erg_setup_panel, columns, ID_PAGES, pages_column);
-    CreateErgPage(m_pages);
-    CreateOpPage(m_pages);
-    m_results_text = SweepSetupColumns::AddResultsPage(m_pages, ID_RESULTS_PAGE);
-    SweepSetupColumns::AddActionRow(m_erg_setup_panel, pages_column, ID_UPDATE, _("Update"), ID_STATUS, m_status_label);
+    m_notebook = SweepSetupColumns::AddPagesColumn(m_erg_setup_panel, columns, ID_PAGES, pages_column);
+    CreateErgPage(m_notebook);
+    CreateOpPage(m_notebook);
+    m_results_text = SweepSetupColumns::AddResultsPage(m_notebook, ID_RESULTS_PAGE);
+    SweepSetupColumns::AddActionRow(m_erg_setup_panel, pages_column, ID_UPDATE, _("Update"), ID_STATUS, m_status_text);
     m_cycle_list = SweepSetupColumns::AddListColumn(m_erg_setup_panel, columns, _("Group"), ID_CYCLE_LIST);
     m_sweep_list = SweepSetupColumns::AddListColumn(m_erg_setup_panel, columns, _("Sweeps in Group"), ID_SWEEP_LIST,
                                                     &m_sweep_list_label);
@@ -185,7 +183,7 @@ void CERGcalculationsdialog::CreateErgPage(wxWindow* pages)
     m_notes_grid->SetColLabelValue(0, _("Notes"));
     column->Add(m_notes_grid, 1, wxEXPAND | wxALL, ERG_BORDER);
     page->FitInside();
-    m_pages->AddPage(page, _("ERG"));
+    m_notebook->AddPage(page, _("ERG"));
 }
 
 void CERGcalculationsdialog::CreateOpPage(wxWindow* pages)
@@ -220,7 +218,7 @@ void CERGcalculationsdialog::CreateOpPage(wxWindow* pages)
     offset_row->Add(ErgLabel(m_op_page, _("Offset WaterFall Graphs by")), 0, centred, ERG_BORDER);
     offset_row->Add(m_op_offset_spin, 0, centred, ERG_BORDER);
     offset_row->Add(ErgLabel(m_op_page, _("uV")), 0, centred, ERG_BORDER);
-    m_pages->AddPage(m_op_page, _("OP"));
+    m_notebook->AddPage(m_op_page, _("OP"));
 }
 
 // ---- The settings record.
@@ -243,8 +241,8 @@ bool CERGcalculationsdialog::UpdateDialogWithData(CPlxDocument* doc)
 
 int CERGcalculationsdialog::SelectedChannel() const
 {
-    const int channel = CCycleAnalysisDialog::SelectedChannel(*m_channel_combo);
-    return channel == CCycleAnalysisDialog::NO_CHANNEL ? 0 : channel;
+    const int channel = CCalculationsDialogBase::SelectedChannel(*m_channel_combo);
+    return channel == NO_CHANNEL ? 0 : channel;
 }
 
 void CERGcalculationsdialog::SaveParameterData()
@@ -301,14 +299,9 @@ void CERGcalculationsdialog::SaveParameterData()
 
 void CERGcalculationsdialog::LoadParameterData()
 {
-    std::map<int, wxString> titles;
-    if (m_document)
-        m_document->GetChTitlesMap(titles);
-    COfflineCalcData& record = m_calc_data;
-    if (record.m_channels.empty())
-        record.m_channels.assign(1, 0);
-    CCycleAnalysisDialog::FillChannelChoice(*m_channel_combo, titles, false, record.m_channels[0]);
-    const bool one_channel = titles.size() == 1;
+    LoadFirstChannel(*m_channel_combo);
+    const COfflineCalcData& record = m_calc_data;
+    const bool one_channel = m_channel_combo->GetCount() == 1;
     m_channel_label->Show(!one_channel);
     m_channel_combo->Show(!one_channel);
 
@@ -352,7 +345,7 @@ void CERGcalculationsdialog::LoadParameterData()
 
 int CERGcalculationsdialog::PageView(bool waterfall) const
 {
-    const bool op = m_pages->GetSelection() == OP_PAGE;
+    const bool op = m_notebook->GetSelection() == OP_PAGE;
     if (waterfall)
         return op ? VIEW_OP_WATERFALL : VIEW_ERG_WATERFALL;
     return op ? VIEW_OP : VIEW_ERG;

@@ -162,7 +162,8 @@ public:
     // ---- The setup controls.
     wxSplitterWindow* m_erg_setup_splitter = nullptr;
     wxPanel* m_erg_setup_panel = nullptr;
-    wxNotebook* m_pages = nullptr;
+    // The base's set-up notebook.
+    wxNotebook*& m_pages = m_notebook;
     wxStaticText* m_channel_label = nullptr;
     wxSpinCtrl* m_peak_a_start_spin = nullptr;
     wxSpinCtrl* m_peak_a_end_spin = nullptr;
@@ -177,7 +178,8 @@ public:
     wxSpinCtrl* m_op_high_spin = nullptr;
     wxSpinCtrl* m_op_min_peak_spin = nullptr;
     wxSpinCtrl* m_op_offset_spin = nullptr;
-    wxStaticText* m_status_label = nullptr;
+    // The base's status line.
+    wxStaticText*& m_status_label = m_status_text;
     wxStaticText* m_sweep_list_label = nullptr;
     wxCheckListBox* m_sweep_list = nullptr;
 

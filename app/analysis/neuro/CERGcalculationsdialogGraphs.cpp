@@ -2,7 +2,6 @@
 // waterfalls of the checked groups, the OP graph, their labels, the graph menu and scaling.
 #include "CERGcalculationsdialog.h"
 
-#include "AppResources.h"
 #include "CAxisPanel.h"
 #include "CDisplayChannel.h"
 #include "CXYDataChart.h"
@@ -139,7 +138,7 @@ void CERGcalculationsdialog::UpdateERGGraph()
     if (m_waterfall_mode) {
         m_sweep_list_label->SetLabel(_("Displayed Average"));
         ReadWaterfallOffsets();
-        const bool op = m_pages->GetSelection() == OP_PAGE;
+        const bool op = m_notebook->GetSelection() == OP_PAGE;
         m_graph_view = op ? VIEW_OP_WATERFALL : VIEW_ERG_WATERFALL;
         const double offset = op ? m_op_waterfall_offset : m_erg_waterfall_offset;
         const std::vector<int> checked = CheckedRows();
@@ -410,15 +409,14 @@ void CERGcalculationsdialog::DrawLightAmpGraph() {}
 
 void CERGcalculationsdialog::OnGraphMenu(wxCommandEvent&)
 {
-    wxMenu menu;
-    menu.Append(ID_COPY_GRAPH, _("Copy Graph"));
-    menu.Append(ID_VIEW_ERG_GRAPH, _("ERG Graph"));
-    menu.Append(ID_VIEW_OP_GRAPH, _("OP Graph"));
-    menu.Append(ID_VIEW_LIGHT_AMP_GRAPH, _("Amplitude Stimulus Graph"));
-    menu.Append(ID_EXPORT_AVG_DATA, _("Export Avg. Data"));
-    if (m_graph_view == VIEW_ERG)
-        AppendYAxisScaleItems(menu);
-    AppResources::ShowPopupMenu(this, menu);
+    ShowGraphMenu([this](wxMenu& menu) {
+        menu.Append(ID_VIEW_ERG_GRAPH, _("ERG Graph"));
+        menu.Append(ID_VIEW_OP_GRAPH, _("OP Graph"));
+        menu.Append(ID_VIEW_LIGHT_AMP_GRAPH, _("Amplitude Stimulus Graph"));
+        menu.Append(ID_EXPORT_AVG_DATA, _("Export Avg. Data"));
+        if (m_graph_view == VIEW_ERG)
+            AppendYAxisScaleItems(menu);
+    });
 }
 
 CCalculationsDialogBase::AxisRange CERGcalculationsdialog::GraphAxisRange(bool vertical)

@@ -37,7 +37,7 @@ void CERGcalculationsdialog::CalculateERGParameters(bool keep_stored_selection)
     m_analysis.Clear();
     if (!m_document)
         return;
-    CStatusLabelProgress status(m_status_label);
+    CStatusLabelProgress status(m_status_text);
     m_document->DataModule().CalculateERGParametersDocument(m_calc_data, m_analysis.m_sweep_data, &status,
                                                              m_analysis.m_sweep_records);
     m_sample_rate = SweepRate();

@@ -46,7 +46,7 @@ void CERGcalculationsdialog::UpdateERGTable()
 
 void CERGcalculationsdialog::ExportAvgData(wxString& path)
 {
-    const bool op = m_pages->GetSelection() == OP_PAGE;
+    const bool op = m_notebook->GetSelection() == OP_PAGE;
     const wxString text =
         CERGAverageExport::Text(op ? m_analysis.m_op_group_averages : m_analysis.m_group_averages, m_sample_rate, op);
     if (text.empty()) {

@@ -2,7 +2,6 @@
 // calculation and the event wiring.
 #include "CERPCalculationDialog.h"
 
-#include "CCycleAnalysisDialog.h"
 #include "CDisplayChannel.h"
 #include "CPlxDocument.h"
 #include "CResultsStatistics.h"
@@ -112,8 +111,7 @@ void CERPCalculationDialog::Init()
                CZvoOnlineCalcData::ERP_Algorithms);
     m_data_name = _("ERP Data");
     m_title_prefix = _("ERP Calculations : ");
-    m_analysis_type = ANALYSIS_TYPE;
-    m_calc_data.m_analysis_type = ANALYSIS_TYPE;
+    SetAnalysisType(ANALYSIS_TYPE);
     m_show_data_chart = false;
     m_show_sync_button = true;
     for (int k = 1; k <= CERPGraphData::MAX_CURSORS; ++k)
@@ -141,11 +139,11 @@ void CERPCalculationDialog::CreateSetupPanelControls()
     panel->SetSizer(columns);
 
     wxBoxSizer* pages_column = nullptr;
-    m_pages = SweepSetupColumns::AddPagesColumn(panel, columns, ID_PAGES, pages_column);
-    m_pages->AddPage(CreateChannelsPage(m_pages), _("Channels"));
-    m_pages->AddPage(CreateStimulusPage(m_pages), _("Stimulus"));
-    m_pages->AddPage(CreateSettingsPage(m_pages), _("Settings"));
-    m_results_text = SweepSetupColumns::AddResultsPage(m_pages, ID_RESULTS_PAGE);
+    m_notebook = SweepSetupColumns::AddPagesColumn(panel, columns, ID_PAGES, pages_column);
+    m_notebook->AddPage(CreateChannelsPage(m_notebook), _("Channels"));
+    m_notebook->AddPage(CreateStimulusPage(m_notebook), _("Stimulus"));
+    m_notebook->AddPage(CreateSettingsPage(m_notebook), _("Settings"));
+    m_results_text = SweepSetupColumns::AddResultsPage(m_notebook, ID_RESULTS_PAGE);
     m_calculate_button =
         SweepSetupColumns::AddActionRow(panel, pages_column, ID_CALCULATE, _("Calculate"), ID_STATUS, m_status_text);
     m_cycle_list = SweepSetupColumns::AddListColumn(panel, columns, _("Stimuli"), ID_CYCLE_LIST);
@@ -157,9 +155,9 @@ wxWindow* CERPCalculationDialog::CreateChannelsPage(wxWindow* pages)
     auto* page = new wxPanel(pages, ID_CHANNELS_PAGE);
     auto* grid = new wxFlexGridSizer(2, 2, 0, 0);
     page->SetSizer(grid);
-    m_erp_ch_combo = new wxComboBox(page, ID_ERP_CHANNEL, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(),
+    m_channel_combo = new wxComboBox(page, ID_ERP_CHANNEL, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(),
                                     wxCB_READONLY);
-    grid->Add(m_erp_ch_combo, 0, wxALL, ERP_BORDER);
+    grid->Add(m_channel_combo, 0, wxALL, ERP_BORDER);
     grid->Add(ErpLabel(page, _(" ERP Channel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, ERP_BORDER);
     m_ref_ch_combo = new wxComboBox(page, ID_REF_CHANNEL, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(),
                                     wxCB_READONLY);
@@ -275,8 +273,8 @@ void CERPCalculationDialog::FillChannelCombos()
     std::map<int, wxString> titles;
     if (m_document)
         m_document->GetChTitlesMap(titles);
-    CCycleAnalysisDialog::FillChannelChoice(*m_erp_ch_combo, titles, false, m_erp_ch);
-    CCycleAnalysisDialog::FillChannelChoice(*m_ref_ch_combo, titles, true, m_ref_ch < 0 ? NO_REFERENCE : m_ref_ch);
+    FillChannelChoice(*m_channel_combo, titles, false, m_erp_ch);
+    FillChannelChoice(*m_ref_ch_combo, titles, true, m_ref_ch < 0 ? NO_REFERENCE : m_ref_ch);
 }
 
 void CERPCalculationDialog::LoadParameterData()
@@ -312,10 +310,10 @@ void CERPCalculationDialog::LoadParameterData()
 void CERPCalculationDialog::SaveParameterData()
 {
     COfflineCalcData& record = m_calc_data;
-    m_erp_ch = CCycleAnalysisDialog::SelectedChannel(*m_erp_ch_combo);
-    if (m_erp_ch == CCycleAnalysisDialog::NO_CHANNEL)
+    m_erp_ch = SelectedChannel(*m_channel_combo);
+    if (m_erp_ch == NO_CHANNEL)
         m_erp_ch = 0;
-    m_ref_ch = CCycleAnalysisDialog::SelectedChannel(*m_ref_ch_combo);
+    m_ref_ch = SelectedChannel(*m_ref_ch_combo);
     if (m_ref_ch == NO_REFERENCE)
         m_ref_ch = -1;
     if (record.m_channels.size() < size_t(NUM_CHANNELS))

@@ -132,8 +132,9 @@ public:
     void OnViewERPGraph(wxCommandEvent& event);
 
     // ---- Controls.
-    wxNotebook* m_pages = nullptr;
-    wxComboBox* m_erp_ch_combo = nullptr;
+    // The base's set-up notebook and channel choice (the ERP channel).
+    wxNotebook*& m_pages = m_notebook;
+    wxComboBox*& m_erp_ch_combo = m_channel_combo;
     wxComboBox* m_ref_ch_combo = nullptr;
     wxChoice* m_stim1_mode_choice = nullptr;
     wxTextCtrl* m_stim1_mark_text = nullptr;

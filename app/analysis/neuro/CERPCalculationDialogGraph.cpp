@@ -2,7 +2,6 @@
 // and the export of the averages.
 #include "CERPCalculationDialog.h"
 
-#include "AppResources.h"
 #include "CAxisPanel.h"
 #include "CDisplayChannel.h"
 #include "CERPAverageExport.h"
@@ -152,12 +151,11 @@ void CERPCalculationDialog::OnViewERPGraph(wxCommandEvent&)
 
 void CERPCalculationDialog::OnGraphMenu(wxCommandEvent&)
 {
-    wxMenu menu;
-    menu.Append(ID_COPY_GRAPH, _("Copy Graph"));
-    menu.Append(ID_VIEW_ERP_GRAPH, _("View ERP Graph"));
-    menu.Append(ID_EXPORT_AVG_DATA, _("Export Avg. Data"));
-    AppendAxisScaleItems(menu);
-    AppResources::ShowPopupMenu(this, menu);
+    ShowGraphMenu([](wxMenu& menu) {
+        menu.Append(ID_VIEW_ERP_GRAPH, _("View ERP Graph"));
+        menu.Append(ID_EXPORT_AVG_DATA, _("Export Avg. Data"));
+        AppendAxisScaleItems(menu);
+    });
 }
 
 CCalculationsDialogBase::AxisRange CERPCalculationDialog::GraphAxisRange(bool vertical)

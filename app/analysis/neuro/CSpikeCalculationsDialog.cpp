@@ -136,24 +136,17 @@ void CSpikeCalculationsDialog::CreateSetupPanelControls()
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     m_setup_panel->SetSizer(row);
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    row->Add(left, 1, wxEXPAND | wxALL, SPIKE_BORDER);
-    m_notebook = new wxNotebook(m_setup_panel, ID_NOTEBOOK);
-    left->Add(m_notebook, 1, wxEXPAND | wxALL, SPIKE_BORDER);
+    wxBoxSizer* left = nullptr;
+    m_notebook = AddNotebookColumn(m_setup_panel, row, ID_NOTEBOOK, left, SPIKE_BORDER, SPIKE_BORDER);
     m_notebook->AddPage(CreateFindPage(m_notebook), _("Find Spikes"));
     m_notebook->AddPage(CreateDiscriminatorPage(m_notebook), _("Discriminator"));
     m_notebook->AddPage(CreateMeasurementsPage(m_notebook), _("Measurements"));
     m_status_text = new wxStaticText(m_setup_panel, ID_STATUS, _("Status:"));
     left->Add(m_status_text, 0, wxEXPAND | wxALL, SPIKE_BORDER);
 
-    auto* middle = new wxBoxSizer(wxVERTICAL);
-    row->Add(middle, 0, wxEXPAND | wxALL, SPIKE_BORDER);
-    middle->Add(Label(m_setup_panel, _("Group")), 0, wxALL, SPIKE_BORDER);
     wxArrayString unsorted;
     unsorted.Add(_("UnSorted"));
-    m_cycle_list =
-        new wxCheckListBox(m_setup_panel, ID_CYCLE_LIST, wxDefaultPosition, wxSize(100, -1), unsorted, wxLB_SINGLE);
-    middle->Add(m_cycle_list, 1, wxEXPAND | wxALL, SPIKE_BORDER);
+    m_cycle_list = AddCheckListColumn(m_setup_panel, row, _("Group"), ID_CYCLE_LIST, wxLB_SINGLE, unsorted);
 
     auto* right = new wxBoxSizer(wxVERTICAL);
     row->Add(right, 0, wxEXPAND | wxALL, SPIKE_BORDER);
@@ -314,26 +307,8 @@ void CSpikeCalculationsDialog::FillMarkChoices()
 void CSpikeCalculationsDialog::LoadParameterData()
 {
     using namespace spikesettings;
-    std::map<int, wxString> titles;
-    if (m_document)
-        m_document->GetChTitlesMap(titles);
-    if (m_calc_data.m_channels.empty())
-        m_calc_data.m_channels.assign(1, 0);
-    const int wanted = m_calc_data.m_channels[0];
-    m_channel_combo->Clear();
-    int selected = wxNOT_FOUND;
-    int named = wxNOT_FOUND;
-    for (const auto& [index, title] : titles) {
-        const int item = m_channel_combo->Append(title, reinterpret_cast<void*>(intptr_t(index)));
-        if (index == wanted)
-            selected = item;
-        if (title.Contains(_("SPIKE")))
-            named = item;
-    }
-    if (selected == wxNOT_FOUND)
-        selected = named != wxNOT_FOUND ? named : 0;
-    if (m_channel_combo->GetCount() > 0)
-        m_channel_combo->SetSelection(selected);
+    // A record naming no listed channel reads the last channel called a spike channel.
+    LoadFirstChannel(*m_channel_combo, {_("SPIKE")});
 
     const std::vector<double>& s = m_calc_data.m_parameters;
     if (s.size() >= NUM_SETTINGS) {

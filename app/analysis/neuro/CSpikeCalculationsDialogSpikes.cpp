@@ -499,17 +499,16 @@ void CSpikeCalculationsDialog::OnSortingCursorChanged()
 
 void CSpikeCalculationsDialog::OnGraphMenu(wxCommandEvent&)
 {
-    wxMenu menu;
-    menu.Append(ID_COPY_GRAPH, _("Copy Graph"));
-    menu.Append(ID_VIEW_SPIKE_GRAPH, _("View SPIKE Graph"));
-    menu.Append(ID_VIEW_AVERAGE_SPIKE_GRAPH, _("View Average SPIKE Graph"));
-    menu.Append(ID_VIEW_SORTING_GRAPH, _("View Sorting Graph"));
-    menu.Append(ID_EXPORT_AVG_DATA, _("Export Avg. Data"));
-    menu.Append(ID_VIEW_HISTOGRAM, _("View Histogram"));
-    menu.Append(ID_EXPORT_HISTOGRAM, _("Export Histogram Data"));
-    menu.Append(ID_VIEW_PERIOD_GRAPH, _("View Period graph"));
-    AppendAxisScaleItems(menu);
-    AppResources::ShowPopupMenu(this, menu);
+    ShowGraphMenu([](wxMenu& menu) {
+        menu.Append(ID_VIEW_SPIKE_GRAPH, _("View SPIKE Graph"));
+        menu.Append(ID_VIEW_AVERAGE_SPIKE_GRAPH, _("View Average SPIKE Graph"));
+        menu.Append(ID_VIEW_SORTING_GRAPH, _("View Sorting Graph"));
+        menu.Append(ID_EXPORT_AVG_DATA, _("Export Avg. Data"));
+        menu.Append(ID_VIEW_HISTOGRAM, _("View Histogram"));
+        menu.Append(ID_EXPORT_HISTOGRAM, _("Export Histogram Data"));
+        menu.Append(ID_VIEW_PERIOD_GRAPH, _("View Period graph"));
+        AppendAxisScaleItems(menu);
+    });
 }
 
 void CSpikeCalculationsDialog::OnViewSPIKEGraph(wxCommandEvent&)

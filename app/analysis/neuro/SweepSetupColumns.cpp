@@ -1,14 +1,11 @@
 // The set-up columns of the sweep-averaging dialogs.
 #include "SweepSetupColumns.h"
 
+#include "CCalculationsDialogBase.h"
 #include "ZvoSaturatingCast.h"
 
-#include <wx/button.h>
-#include <wx/checklst.h>
 #include <wx/notebook.h>
-#include <wx/sizer.h>
 #include <wx/spinctrl.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -16,19 +13,9 @@
 
 namespace SweepSetupColumns {
 
-namespace {
-
-constexpr int LIST_WIDTH = 100;
-
-} // namespace
-
 wxNotebook* AddPagesColumn(wxWindow* panel, wxBoxSizer* columns, int pages_id, wxBoxSizer*& column)
 {
-    column = new wxBoxSizer(wxVERTICAL);
-    columns->Add(column, 1, wxEXPAND | wxALL, BORDER);
-    auto* pages = new wxNotebook(panel, pages_id);
-    column->Add(pages, 1, wxEXPAND | wxALL, BORDER);
-    return pages;
+    return CCalculationsDialogBase::AddNotebookColumn(panel, columns, pages_id, column, BORDER, BORDER);
 }
 
 wxTextCtrl* AddResultsPage(wxNotebook* pages, int id)
@@ -41,28 +28,14 @@ wxTextCtrl* AddResultsPage(wxNotebook* pages, int id)
 wxButton* AddActionRow(wxWindow* panel, wxBoxSizer* column, int action_id, const wxString& action, int status_id,
                        wxStaticText*& status)
 {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(row, 0, wxEXPAND | wxALL, BORDER);
-    auto* button = new wxButton(panel, action_id, action);
-    row->Add(button, 0, wxALL, BORDER);
-    status = new wxStaticText(panel, status_id, _("Status:"));
-    row->Add(status, 1, wxALIGN_CENTER_VERTICAL | wxALL, BORDER);
-    return button;
+    return CCalculationsDialogBase::AddActionRow(panel, column, action_id, action, status_id, status, BORDER);
 }
 
 wxCheckListBox* AddListColumn(wxWindow* panel, wxBoxSizer* columns, const wxString& label, int list_id,
                               wxStaticText** label_text)
 {
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    columns->Add(column, 0, wxEXPAND | wxALL, BORDER);
-    auto* text = new wxStaticText(panel, wxID_STATIC, label);
-    if (label_text)
-        *label_text = text;
-    column->Add(text, 0, wxALL, BORDER);
-    auto* list = new wxCheckListBox(panel, list_id, wxDefaultPosition, wxSize(LIST_WIDTH, -1), wxArrayString(),
-                                    wxLB_SINGLE | wxLB_ALWAYS_SB);
-    column->Add(list, 1, wxEXPAND | wxALL, BORDER);
-    return list;
+    return CCalculationsDialogBase::AddCheckListColumn(panel, columns, label, list_id, wxLB_SINGLE | wxLB_ALWAYS_SB,
+                                                       wxArrayString(), label_text);
 }
 
 void SetStored(wxSpinCtrl* spin, const std::vector<double>& values, size_t i)

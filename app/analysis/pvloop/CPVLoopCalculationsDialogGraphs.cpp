@@ -2,7 +2,6 @@
 // the axis ranges of every view and the double-click that picks a loop.
 #include "CPVLoopCalculationsDialog.h"
 
-#include "AppResources.h"
 #include "CAxisPanel.h"
 #include "CDisplayChannel.h"
 #include "CXYDataChart.h"
@@ -302,15 +301,14 @@ void CPVLoopCalculationsDialog::DrawLocationGraph()
 
 void CPVLoopCalculationsDialog::OnGraphMenu(wxCommandEvent&)
 {
-    wxMenu menu;
-    menu.Append(ID_COPY_GRAPH, _("Copy Graph"));
-    for (int view = 0; view < NUM_VIEWS; ++view)
-        menu.Append(ID_VIEW_PV_LOOPS + view, wxGetTranslation(VIEW_ITEMS[view]));
-    menu.Append(ID_EXPORT_EMAX, _("Export E(t) vs Time data"));
-    menu.Append(ID_EXPORT_AVG_LOOP, _("Export Avg. Loop data"));
-    menu.Append(ID_EXPORT_PV_LOOP, _("Export PVLoop data"));
-    AppendAxisScaleItems(menu);
-    AppResources::ShowPopupMenu(this, menu);
+    ShowGraphMenu([](wxMenu& menu) {
+        for (int view = 0; view < NUM_VIEWS; ++view)
+            menu.Append(ID_VIEW_PV_LOOPS + view, wxGetTranslation(VIEW_ITEMS[view]));
+        menu.Append(ID_EXPORT_EMAX, _("Export E(t) vs Time data"));
+        menu.Append(ID_EXPORT_AVG_LOOP, _("Export Avg. Loop data"));
+        menu.Append(ID_EXPORT_PV_LOOP, _("Export PVLoop data"));
+        AppendAxisScaleItems(menu);
+    });
 }
 
 void CPVLoopCalculationsDialog::OnViewGraph(wxCommandEvent& event)

@@ -53,22 +53,17 @@ void CPVLoopCalculationsDialog::CreateSetupPanelControls()
 {
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     m_setup_panel->SetSizer(columns);
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    columns->Add(left, 1, wxEXPAND | wxALL, PV_ROW_BORDER);
-    auto* notebook = new wxNotebook(m_setup_panel, ID_NOTEBOOK);
-    left->Add(notebook, 1, wxEXPAND | wxALL, PV_CONTROL_BORDER);
+    wxBoxSizer* left = nullptr;
+    wxNotebook* notebook =
+        AddNotebookColumn(m_setup_panel, columns, ID_NOTEBOOK, left, PV_ROW_BORDER, PV_CONTROL_BORDER);
     notebook->AddPage(CreateChannelsPage(notebook), _("Channels"));
     notebook->AddPage(CreateSettingsPage(notebook), _("Settings"));
     AddResultsPage(notebook, ID_RESULTS, _("Results"), wxTE_MULTILINE | wxTE_READONLY);
     notebook->AddPage(CreateDisplayPage(notebook), _("Display"));
 
-    auto* right = new wxBoxSizer(wxVERTICAL);
-    columns->Add(right, 0, wxEXPAND | wxALL, PV_ROW_BORDER);
-    right->Add(new wxStaticText(m_setup_panel, wxID_STATIC, _("Cycles \nSelected")), 0, wxLEFT | wxRIGHT | wxTOP,
-               PV_CONTROL_BORDER);
-    m_cycle_list = new wxCheckListBox(m_setup_panel, ID_CYCLE_LIST, wxDefaultPosition, wxSize(100, -1), wxArrayString(),
-                                      wxLB_SINGLE | wxLB_NEEDED_SB);
-    right->Add(m_cycle_list, 1, wxEXPAND, 0);
+    const CheckListColumnLayout layout{PV_ROW_BORDER, wxLEFT | wxRIGHT | wxTOP, PV_CONTROL_BORDER, wxEXPAND, 0};
+    m_cycle_list = AddCheckListColumn(m_setup_panel, columns, _("Cycles \nSelected"), ID_CYCLE_LIST,
+                                      wxLB_SINGLE | wxLB_NEEDED_SB, wxArrayString(), nullptr, layout);
 }
 
 wxWindow* CPVLoopCalculationsDialog::CreateChannelsPage(wxWindow* notebook)

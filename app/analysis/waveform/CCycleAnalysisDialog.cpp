@@ -2,7 +2,6 @@
 // choices of the cycle analysis dialogs.
 #include "CCycleAnalysisDialog.h"
 
-#include "AppResources.h"
 #include "CAxisPanel.h"
 #include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
@@ -27,13 +26,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <memory>
 
 CCycleAnalysisDialog::CCycleAnalysisDialog(int type) : m_cycle_type(type)
 {
-    m_analysis_type = type;
-    m_calc_data.m_analysis_type = type;
+    SetAnalysisType(type);
 }
 
 bool CCycleAnalysisDialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
@@ -59,11 +56,10 @@ void CCycleAnalysisDialog::AppendGraphMenuItems(wxMenu&) {}
 
 void CCycleAnalysisDialog::OnGraphMenu(wxCommandEvent&)
 {
-    wxMenu menu;
-    menu.Append(ID_COPY_GRAPH, _("Copy Graph"));
-    AppendGraphMenuItems(menu);
-    AppendYAxisScaleItems(menu);
-    AppResources::ShowPopupMenu(this, menu);
+    ShowGraphMenu([this](wxMenu& menu) {
+        AppendGraphMenuItems(menu);
+        AppendYAxisScaleItems(menu);
+    });
 }
 
 void CCycleAnalysisDialog::OnDisplayChecklistboxToggled(wxCommandEvent& event)
@@ -172,15 +168,9 @@ wxNotebook* CCycleAnalysisDialog::CreateNotebookSetupPanel(int notebook_id, int 
     constexpr int border = 3;
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     m_setup_panel->SetSizer(row);
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    row->Add(left, 1, wxEXPAND | wxALL, border);
-    auto* notebook = new wxNotebook(m_setup_panel, notebook_id);
-    left->Add(notebook, 1, wxEXPAND | wxALL, border);
-    auto* action = new wxBoxSizer(wxHORIZONTAL);
-    left->Add(action, 0, wxEXPAND | wxALL, border);
-    action->Add(new wxButton(m_setup_panel, calculate_id, _("Calculate")), 0, wxALL, border);
-    status = new wxStaticText(m_setup_panel, status_id, _("Status:"));
-    action->Add(status, 1, wxALIGN_CENTER_VERTICAL | wxALL, border);
+    wxBoxSizer* left = nullptr;
+    wxNotebook* notebook = AddNotebookColumn(m_setup_panel, row, notebook_id, left, border, border);
+    AddActionRow(m_setup_panel, left, calculate_id, _("Calculate"), status_id, status, border);
 
     row->Add(new wxStaticLine(m_setup_panel, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL), 0,
              wxEXPAND | wxALL, border);
@@ -190,13 +180,7 @@ wxNotebook* CCycleAnalysisDialog::CreateNotebookSetupPanel(int notebook_id, int 
 
 void CCycleAnalysisDialog::AddCycleListColumn(wxBoxSizer* row, long cycle_list_style)
 {
-    constexpr int border = 3;
-    auto* right = new wxBoxSizer(wxVERTICAL);
-    row->Add(right, 0, wxEXPAND | wxALL, border);
-    right->Add(new wxStaticText(m_setup_panel, wxID_STATIC, _("Cycles \nSelected")), 0, wxALL, border);
-    m_cycle_list = new wxCheckListBox(m_setup_panel, ID_CYCLE_LIST, wxDefaultPosition, wxSize(100, -1), wxArrayString(),
-                                      cycle_list_style);
-    right->Add(m_cycle_list, 1, wxEXPAND | wxALL, border);
+    m_cycle_list = AddCheckListColumn(m_setup_panel, row, _("Cycles \nSelected"), ID_CYCLE_LIST, cycle_list_style);
 }
 
 wxCheckListBox* CCycleAnalysisDialog::CreateShowOnGraphPage(wxWindow* notebook, int page_id, int list_id,
@@ -214,17 +198,6 @@ wxCheckListBox* CCycleAnalysisDialog::CreateShowOnGraphPage(wxWindow* notebook, 
 }
 
 // ---- The settings record.
-
-void CCycleAnalysisDialog::LoadFirstChannel(wxItemContainer& choice)
-{
-    std::map<int, wxString> titles;
-    if (m_document)
-        m_document->GetChTitlesMap(titles);
-    std::vector<int32_t>& channels = m_calc_data.m_channels;
-    if (channels.empty())
-        channels.push_back(0);
-    FillChannelChoice(choice, titles, false, channels[0]);
-}
 
 void CCycleAnalysisDialog::SaveFirstChannel(const wxItemContainer& choice, size_t num_settings)
 {
@@ -276,34 +249,6 @@ wxString CCycleAnalysisDialog::SelectionSummary(const wxString& start_label, con
 }
 
 // ---- Channel choices and stored settings.
-
-void CCycleAnalysisDialog::FillChannelChoice(wxItemContainer& choice, const std::map<int, wxString>& titles,
-                                             bool optional, int wanted)
-{
-    choice.Clear();
-    if (optional)
-        choice.Append(_("None"), reinterpret_cast<void*>(intptr_t(NO_CHANNEL)));
-    int selected = wxNOT_FOUND;
-    for (const auto& [index, title] : titles) {
-        const int item = choice.Append(title, reinterpret_cast<void*>(intptr_t(index)));
-        if (index == wanted)
-            selected = item;
-    }
-    if (optional && wanted == NO_CHANNEL)
-        selected = 0;
-    if (selected == wxNOT_FOUND && !choice.IsEmpty())
-        selected = 0;
-    if (selected != wxNOT_FOUND)
-        choice.SetSelection(selected);
-}
-
-int CCycleAnalysisDialog::SelectedChannel(const wxItemContainer& choice)
-{
-    const int item = choice.GetSelection();
-    if (item == wxNOT_FOUND)
-        return NO_CHANNEL;
-    return int(reinterpret_cast<intptr_t>(choice.GetClientData(unsigned(item))));
-}
 
 CDisplayChannel* CCycleAnalysisDialog::DisplayChannelOf(int mapped_index)
 {

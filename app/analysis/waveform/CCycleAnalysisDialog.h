@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -81,18 +80,6 @@ public:
     float m_upper_threshold = 0.0f;
     float m_lower_threshold = 0.0f;
 
-    // The channel choices list every channel of the document by ascending mapped index, its
-    // title as text and the index as client data; this item stands for no channel.
-    static constexpr int NO_CHANNEL = 1000;
-
-    // ---- Channel choices.
-    // Empties the choice and lists the titles, after a "None" item when optional; selects
-    // the item of `wanted`, else the first item.
-    static void FillChannelChoice(wxItemContainer& choice, const std::map<int, wxString>& titles, bool optional,
-                                  int wanted);
-    // The mapped index of the selected item; NO_CHANNEL without a selection.
-    static int SelectedChannel(const wxItemContainer& choice);
-
 protected:
     // The analysis type the module binds to.
     explicit CCycleAnalysisDialog(int type);
@@ -112,10 +99,8 @@ protected:
     static wxCheckListBox* CreateShowOnGraphPage(wxWindow* notebook, int page_id, int list_id,
                                                  const wxArrayString& items, wxPanel*& page);
 
-    // ---- The settings record of the modules that read one channel.
-    // The choice lists the document's channels with the record's first channel selected; a
-    // record without channels gets channel 0.
-    void LoadFirstChannel(wxItemContainer& choice);
+    // ---- The settings record of the modules that read one channel (the base's
+    // LoadFirstChannel fills the choice).
     // The record cut or padded to one channel and num_settings settings; the selected channel
     // becomes its channel, except without a channel to choose, when it keeps its own.
     void SaveFirstChannel(const wxItemContainer& choice, size_t num_settings);

@@ -17,13 +17,20 @@
 #include "MainFrameIds.h"
 
 #include <wx/button.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/listbox.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -632,6 +639,121 @@ TEST_F(CalculationsDialogBaseTest, TableOptionsStoresTheChoiceOnOkOnly)
                   zvotest::ExpectDriven<OptionsDialog>([](OptionsDialog&) { return wxID_OK; }));
     EXPECT_EQ(dialog->m_time_display_mode, 0);
     EXPECT_FALSE(dialog->m_calc_data.m_column_mask.test(255));
+}
+
+// A channel choice lists the titles by mapped index (after "None" when optional) and picks
+// the stored channel, else the last title holding a preferred word, else the first item.
+TEST_F(CalculationsDialogBaseTest, ChannelChoicePicksTheStoredThenThePreferredChannel)
+{
+    const std::map<int, wxString> titles = {{0, wxT("BP")}, {3, wxT("SPIKE 1")}, {5, wxT("Resp")}, {9, wxT("SPIKE 2")}};
+    struct Case
+    {
+        const char* name;
+        bool optional;
+        int wanted;
+        std::vector<wxString> preferred;
+        wxString chosen;
+        int channel;
+    };
+    const Case cases[] = {
+        {"stored", false, 5, {wxT("SPIKE")}, wxT("Resp"), 5},
+        {"last preferred", false, 7, {wxT("SPIKE")}, wxT("SPIKE 2"), 9},
+        {"any preferred word", false, 7, {wxT("ECG"), wxT("Resp")}, wxT("Resp"), 5},
+        {"no preferred title", false, 7, {wxT("EKG")}, wxT("BP"), 0},
+        {"nothing preferred", false, 7, {}, wxT("BP"), 0},
+        {"none stored", true, Base::NO_CHANNEL, {wxT("SPIKE")}, wxT("None"), Base::NO_CHANNEL},
+        {"optional, preferred", true, 7, {wxT("SPIKE")}, wxT("SPIKE 2"), 9},
+        {"optional, nothing preferred", true, 7, {}, wxT("None"), Base::NO_CHANNEL},
+    };
+    wxChoice* choice = new wxChoice(frame, wxID_ANY);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        choice->Append(wxT("left over"));
+        Base::FillChannelChoice(*choice, titles, c.optional, c.wanted, c.preferred);
+        ASSERT_EQ(choice->GetCount(), titles.size() + (c.optional ? 1u : 0u));
+        EXPECT_EQ(choice->GetString(c.optional ? 1u : 0u), wxT("BP"));
+        EXPECT_EQ(choice->GetStringSelection(), c.chosen);
+        EXPECT_EQ(Base::SelectedChannel(*choice), c.channel);
+    }
+    // Without titles nothing is chosen, and no channel is selected.
+    Base::FillChannelChoice(*choice, {}, false, 0, {wxT("SPIKE")});
+    EXPECT_TRUE(choice->IsEmpty());
+    EXPECT_EQ(Base::SelectedChannel(*choice), Base::NO_CHANNEL);
+    choice->Destroy();
+}
+
+// The set-up row's columns: the notebook column stretches at the start, the labelled list
+// column stands at the end, each spaced as its module asks.
+TEST_F(CalculationsDialogBaseTest, SetUpColumnsTakeTheModulesSpacing)
+{
+    struct Case
+    {
+        const char* name;
+        int border;
+        int notebook_border;
+        CheckListColumnLayout list;
+    };
+    const Case cases[] = {
+        {"as the cycle and sweep modules", 3, 3, CheckListColumnLayout()},
+        {"as the pressure-volume module", 2, 5, {2, wxLEFT | wxRIGHT | wxTOP, 5, wxEXPAND, 0}},
+        {"as the metabolic module", 2, 5, {2, wxALL, 5, wxEXPAND, 0}},
+        {"as the ECG module's group list", 0, 5, {2, wxLEFT | wxRIGHT | wxTOP, 5, 0, 0}},
+        {"as the dose-response selections",
+         5,
+         5,
+         {0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5, wxALIGN_CENTER_HORIZONTAL | wxALL, 5, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* panel = new wxPanel(frame, wxID_ANY);
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        panel->SetSizer(row);
+        wxBoxSizer* column = nullptr;
+        wxNotebook* notebook = Base::AddNotebookColumn(panel, row, 10040, column, c.border, c.notebook_border);
+        wxArrayString items;
+        items.Add(wxT("UnSorted"));
+        wxStaticText* label = nullptr;
+        wxCheckListBox* list = Base::AddCheckListColumn(panel, row, wxT("Cycles \nSelected"), 10041,
+                                                        wxLB_SINGLE | wxLB_NEEDED_SB, items, &label, c.list);
+        ASSERT_EQ(row->GetItemCount(), 2u);
+        const wxSizerItem* left = row->GetItem(size_t(0));
+        ASSERT_EQ(left->GetSizer(), column);
+        EXPECT_EQ(left->GetProportion(), 1);
+        EXPECT_EQ(left->GetFlag(), wxEXPAND | wxALL);
+        EXPECT_EQ(left->GetBorder(), c.border);
+        ASSERT_EQ(column->GetItemCount(), 1u);
+        EXPECT_EQ(column->GetItem(size_t(0))->GetWindow(), notebook);
+        EXPECT_EQ(column->GetItem(size_t(0))->GetProportion(), 1);
+        EXPECT_EQ(column->GetItem(size_t(0))->GetFlag(), wxEXPAND | wxALL);
+        EXPECT_EQ(column->GetItem(size_t(0))->GetBorder(), c.notebook_border);
+        EXPECT_EQ(notebook->GetId(), 10040);
+
+        const wxSizerItem* right = row->GetItem(size_t(1));
+        EXPECT_EQ(right->GetProportion(), 0);
+        EXPECT_EQ(right->GetFlag(), wxEXPAND | wxALL);
+        EXPECT_EQ(right->GetBorder(), c.list.column_border);
+        wxSizer* list_column = right->GetSizer();
+        ASSERT_NE(list_column, nullptr);
+        ASSERT_EQ(list_column->GetItemCount(), 2u);
+        const wxSizerItem* label_item = list_column->GetItem(size_t(0));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label_item->GetWindow(), label);
+        EXPECT_EQ(label->GetLabel(), wxT("Cycles \nSelected"));
+        EXPECT_EQ(label_item->GetProportion(), 0);
+        EXPECT_EQ(label_item->GetFlag(), c.list.label_flags);
+        EXPECT_EQ(label_item->GetBorder(), c.list.label_border);
+        const wxSizerItem* list_item = list_column->GetItem(size_t(1));
+        EXPECT_EQ(list_item->GetWindow(), list);
+        EXPECT_EQ(list_item->GetProportion(), 1);
+        EXPECT_EQ(list_item->GetFlag(), c.list.list_flags);
+        EXPECT_EQ(list_item->GetBorder(), c.list.list_border);
+        EXPECT_EQ(list->GetId(), 10041);
+        EXPECT_EQ(list->GetMinSize().GetWidth(), c.list.list_width);
+        EXPECT_TRUE(list->HasFlag(wxLB_SINGLE));
+        ASSERT_EQ(list->GetCount(), 1u);
+        EXPECT_EQ(list->GetString(0), wxT("UnSorted"));
+        panel->Destroy();
+    }
 }
 
 // Shows a dialog for a while when ZVO_ANALYSIS_SCREENSHOT is set, so that the screen can be

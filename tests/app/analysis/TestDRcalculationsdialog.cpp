@@ -5,6 +5,7 @@
 #include "../document/DataFileDocument.h"
 #include "../frame/ColourDialogAnswer.h"
 #include "../frame/FrameTestSupport.h"
+#include "GraphMenuItems.h"
 
 #include "CAxisPanel.h"
 #include "CDRcalculationsdialog.h"
@@ -304,6 +305,29 @@ TEST_F(DRDialogTest, EventTableBindsTheTwelveHandlers)
         EXPECT_EQ(table->entries[i].m_eventType, expected[i].type);
         EXPECT_EQ(table->entries[i].m_lastId, wxID_ANY);
     }
+}
+
+// The graph menu comes up through the application's pop-up, as every analysis window's does:
+// "Copy Graph", the views and the export, the scale items, then the data file commands.
+TEST_F(DRDialogTest, GraphMenuListsTheViewsTheScalesAndTheDataFileCommands)
+{
+    DrDialog* dialog = Open();
+    int shown = 0;
+    const std::vector<std::pair<int, wxString>> items = zvotest::GraphMenuItems(*dialog, &shown);
+    EXPECT_EQ(shown, 1);
+    const std::vector<std::pair<int, wxString>> expected = {
+        {DrDialog::ID_COPY_GRAPH, "Copy Graph"},
+        {DrDialog::ID_VIEW_DR_GRAPH, "View DR Graph"},
+        {DrDialog::ID_VIEW_SCHILD_GRAPH, "View Schild Plot"},
+        {DrDialog::ID_EXPORT_AVG_DATA, "Export Avg. Data"},
+        {DrDialog::ID_SET_X_SCALE, "Set X axis Scale"},
+        {DrDialog::ID_SET_Y_SCALE, "Set Y axis Scale"},
+        {DrDialog::ID_AUTOSCALE_X, "AutoScale the X axis"},
+        {DrDialog::ID_AUTOSCALE_Y, "AutoScale the Y axis"},
+        {DrDialog::ID_SAVE_DR_FILE, "Save DR Data File..."},
+        {DrDialog::ID_LOAD_DR_FILE, "Load DR Data File..."},
+    };
+    EXPECT_EQ(items, expected);
 }
 
 TEST_F(DRDialogTest, SpareRowGrowsOnIdleOnlyFromItsOwnCells)

@@ -3,9 +3,9 @@
 // "-" for missing values and the averaged export.
 #include "../AverageExportReader.h"
 #include "../BlockedExport.h"
+#include "../GraphMenuItems.h"
 #include "ERGDialogFixture.h"
 
-#include "AppResources.h"
 #include "CAxisPanel.h"
 #include "CSetScaleDlg.h"
 #include "CXYDataChart.h"
@@ -15,7 +15,6 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
-#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 
@@ -70,20 +69,7 @@ protected:
                      image.GetBlue(x, y) == colour.Blue();
         return n;
     }
-    std::vector<std::pair<int, wxString>> MenuOf()
-    {
-        std::vector<std::pair<int, wxString>> items;
-        AppResources::InstallPopupMenuHook([&](wxWindow*, wxMenu& menu, const wxPoint&) {
-            for (size_t k = 0; k < menu.GetMenuItemCount(); ++k) {
-                const wxMenuItem* item = menu.FindItemByPosition(k);
-                items.emplace_back(item->GetId(), item->GetItemLabelText());
-            }
-        });
-        wxCommandEvent event;
-        dialog->OnGraphMenu(event);
-        AppResources::InstallPopupMenuHook(nullptr);
-        return items;
-    }
+    std::vector<std::pair<int, wxString>> MenuOf() { return zvotest::GraphMenuItems(*dialog); }
     static ExpectDriven<CSetScaleDlg> Scale(const char* max, const char* min)
     {
         return ExpectDriven<CSetScaleDlg>([=](CSetScaleDlg& scale) {
