@@ -44,9 +44,8 @@ CInputManager648Bio::CInputManager648Bio() : CInputModeDialog(true)
 
 CInputManager648Bio::CInputManager648Bio(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                          const wxSize& size, long style)
-    : CInputModeDialog(true)
+    : CInputManager648Bio()
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
 }
 
@@ -58,8 +57,7 @@ bool CInputManager648Bio::Create(wxWindow* parent, wxWindowID id, const wxString
 
 void CInputManager648Bio::Init()
 {
-    m_tables = CInputModeTables::ForModeType(CInputModeTables::BIO_648_MODE_TYPE);
-    m_list.SetFixedCount(m_tables.num_fixed);
+    UseTables(CInputModeTables::BIO_648_MODE_TYPE);
     m_range_combo = nullptr;
     m_units_text = nullptr;
     m_hp_combo = nullptr;
@@ -100,20 +98,19 @@ void CInputManager648Bio::CreateControls()
     AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
 }
 
-void CInputManager648Bio::UpdateDialogWithData(const std::vector<CChannelMode>& modes, int current, int mode_type)
+void CInputManager648Bio::UseModeType(int mode_type)
 {
-    m_tables = CInputModeTables::ForModeType(mode_type);
-    m_list.SetFixedCount(m_tables.num_fixed);
+    UseTables(mode_type);
     m_hp_labels.Clear();
     for (int k = 0; k < m_tables.high_pass.count; ++k)
         m_hp_labels.Add(m_tables.HighPassLabel(k));
     m_units_text->SetLabel(m_tables.Units());
-    ShowModes(modes, current);
 }
 
-const std::vector<CChannelMode>& CInputManager648Bio::GetDataFromDialog()
+void CInputManager648Bio::UseTables(int mode_type)
 {
-    return SavedModes();
+    m_tables = CInputModeTables::ForModeType(mode_type);
+    m_list.SetFixedCount(m_tables.num_fixed);
 }
 
 void CInputManager648Bio::OnHPFSelected(wxCommandEvent&)

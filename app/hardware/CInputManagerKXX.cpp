@@ -25,9 +25,8 @@ CInputManagerKXX::CInputManagerKXX() : CInputModeDialog(true)
 
 CInputManagerKXX::CInputManagerKXX(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                    const wxSize& size, long style)
-    : CInputModeDialog(true)
+    : CInputManagerKXX()
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
 }
 
@@ -73,16 +72,6 @@ void CInputManagerKXX::CreateControls()
     unit(_("Hz"));
 
     AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
-}
-
-void CInputManagerKXX::UpdateDialogWithData(const std::vector<CChannelMode>& modes, int current, int)
-{
-    ShowModes(modes, current);
-}
-
-const std::vector<CChannelMode>& CInputManagerKXX::GetDataFromDialog()
-{
-    return SavedModes();
 }
 
 void CInputManagerKXX::LoadValues(int index)

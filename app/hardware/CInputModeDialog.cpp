@@ -104,6 +104,17 @@ const std::vector<CChannelMode>& CInputModeDialog::SavedModes()
     return m_list.Modes();
 }
 
+void CInputModeDialog::UpdateDialogWithData(const std::vector<CChannelMode>& modes, int current, int mode_type)
+{
+    UseModeType(mode_type);
+    ShowModes(modes, current);
+}
+
+const std::vector<CChannelMode>& CInputModeDialog::GetDataFromDialog()
+{
+    return SavedModes();
+}
+
 void CInputModeDialog::UpdateChannelSettings(CChannelUnitsSettings* channel, CChannelUnitsSettings* reference)
 {
     SaveShownMode();
