@@ -30,8 +30,8 @@ wxSpinCtrlDouble* SecondsSpin(wxWindow* parent, int id, int width, double min, d
 
 CSegmentsExportDialog::CSegmentsExportDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
                                              const wxPoint& pos, const wxSize& size, long style)
+    : CSegmentsExportDialog()
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
 }
 
@@ -49,12 +49,10 @@ void CSegmentsExportDialog::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
-    auto* channel_row = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(channel_row, 0, wxALL, 5);
-    channel_row->Add(new wxStaticText(this, wxID_STATIC, _("Channel")), 0, LABEL_FLAGS, 5);
+    wxBoxSizer* channel_row = AddLabelledRow(top, _("Channel"), wxALL);
     m_ch_combo =
         new wxComboBox(this, ID_CH_COMBO, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY);
-    channel_row->Add(m_ch_combo, 0, LABEL_FLAGS, 5);
+    AddToRow(channel_row, m_ch_combo);
 
     auto* box = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, _("Selection")), wxVERTICAL);
     top->Add(box, 0, wxEXPAND | wxALL, 5);
@@ -80,12 +78,9 @@ void CSegmentsExportDialog::CreateControls()
     duration_row->Add(m_duration_spin, 0, LABEL_FLAGS, 5);
     duration_row->Add(new wxStaticText(this, wxID_STATIC, _("sec")), 0, LABEL_FLAGS, 5);
 
-    auto* skip_row = new wxBoxSizer(wxHORIZONTAL);
-    box->Add(skip_row, 0, wxALL, 5);
-    skip_row->Add(new wxStaticText(this, wxID_STATIC, _("Ignore segment if it contains a mark begining with:")), 0,
-                  LABEL_FLAGS, 5);
+    wxBoxSizer* skip_row = AddLabelledRow(box, _("Ignore segment if it contains a mark begining with:"), wxALL);
     m_skip_mark_text = new wxTextCtrl(this, ID_SKIP_MARK_TEXT, wxEmptyString, wxDefaultPosition, wxSize(125, -1), 0);
-    skip_row->Add(m_skip_mark_text, 1, LABEL_FLAGS, 5);
+    AddToRow(skip_row, m_skip_mark_text, 1);
 
     // The row keeps to the dialog's left edge, without a border of its own.
     AddOkCancelRow(top, 0);
