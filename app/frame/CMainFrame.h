@@ -474,6 +474,14 @@ private:
     bool MakeCurrentViewEditable();
     void SetToolPicture(int id, const char* const* xpm);
     void SetStatusField0(const wxString& text);
+    // The end of a batch: its text in the status bar and the progress gauge back at 0.
+    void ShowBatchDone(const wxString& text);
+    // A file to open, one that exists, from `folder` with the filters of `wildcard`.
+    FileChooserAnswer ChooseFileToOpen(const wxString& message, const wxString& folder, const wxString& wildcard,
+                                       const wxString& window_name = wxString());
+    // The folder a batch reads (it must exist) and the one it writes the converted files
+    // to; false when either chooser is cancelled.
+    bool ChooseBatchFolders(const wxString& source_message, wxString& source, wxString& output);
     bool LoadDataFile(const wxString& path);
     bool LoadSettingsFile(const wxString& path);
     void ForgetHalfLoadedDocument();
