@@ -65,8 +65,7 @@ void CAntPlusDeviceSetupDialog::SetDialogParameters(const wxString& name, int po
 
 void CAntPlusDeviceSetupDialog::GetDialogParameters(int& port, bool& enable)
 {
-    const int selected = m_port_chooser->GetSelection();
-    m_port = selected == wxNOT_FOUND ? -1 : CListEntryNumber::At(m_port_chooser, selected);
+    m_port = CListEntryNumber::Selected(m_port_chooser, -1);
     port = m_port;
     enable = m_enable_checkbox->GetValue();
 }

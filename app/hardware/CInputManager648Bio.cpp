@@ -20,16 +20,6 @@ wxEND_EVENT_TABLE()
     namespace
 {
 
-    // The value the selected entry carries; false when none is selected.
-    bool Bio648Selected(const wxComboBox* list, int& value)
-    {
-        const int entry = list->GetSelection();
-        if (entry == wxNOT_FOUND)
-            return false;
-        value = CListEntryNumber::At(list, entry);
-        return true;
-    }
-
     wxString Bio648RangeLabel(float full_scale)
     {
         return wxString::Format(wxT("%g"), full_scale);
@@ -187,9 +177,9 @@ void CInputManager648Bio::SaveValues(int index)
         return;
     CChannelMode& mode = m_list.Modes()[static_cast<size_t>(index)];
     // Without a choice the stored value stays, even one no entry offers.
-    Bio648Selected(m_range_combo, mode.m_mode_number);
-    Bio648Selected(m_lp_combo, mode.m_lp_filter);
-    Bio648Selected(m_hp_combo, mode.m_hp_filter);
+    mode.m_mode_number = CListEntryNumber::Selected(m_range_combo, mode.m_mode_number);
+    mode.m_lp_filter = CListEntryNumber::Selected(m_lp_combo, mode.m_lp_filter);
+    mode.m_hp_filter = CListEntryNumber::Selected(m_hp_combo, mode.m_hp_filter);
     mode.m_options = 0;
 }
 

@@ -110,9 +110,7 @@ void CInputManagerKXX::SaveValues(int index)
     CChannelMode& mode = m_list.Modes()[static_cast<size_t>(index)];
     if (mode.m_mode_type != BIO_AMPLIFIER_MODE_TYPE)
         return;
-    const int entry = m_range_combo->GetSelection();
-    if (entry != wxNOT_FOUND)
-        mode.m_mode_number = CListEntryNumber::At(m_range_combo, entry);
+    mode.m_mode_number = CListEntryNumber::Selected(m_range_combo, mode.m_mode_number);
     mode.m_hp_filter = WholeThousandths(m_hp_spin->GetValue());
     mode.m_lp_filter = m_lp_spin->GetValue();
     mode.m_options = 0;

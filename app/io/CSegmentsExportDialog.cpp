@@ -1,5 +1,7 @@
 #include "CSegmentsExportDialog.h"
 
+#include "CListEntryNumber.h"
+
 #include <wx/combobox.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -9,7 +11,6 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <cstdint>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CSegmentsExportDialog, CZvoDialog);
 
@@ -92,7 +93,7 @@ void CSegmentsExportDialog::SendDataToDialog(std::map<int, wxString>& titles, CS
     m_ch_combo->Clear();
     int position = 0;
     for (const auto& [index, title] : titles) {
-        m_ch_combo->Append(title, reinterpret_cast<void*>(static_cast<intptr_t>(index)));
+        CListEntryNumber::Append(m_ch_combo, title, index);
         if (index == m_data.m_channel)
             m_ch_combo->SetSelection(position);
         ++position;
@@ -109,9 +110,7 @@ void CSegmentsExportDialog::SendDataToDialog(std::map<int, wxString>& titles, CS
 
 CSegmentExportData& CSegmentsExportDialog::GetDataFromDialog()
 {
-    const int item = m_ch_combo->GetSelection();
-    m_data.m_channel =
-        item == wxNOT_FOUND ? 0 : static_cast<int>(reinterpret_cast<intptr_t>(m_ch_combo->GetClientData(item)));
+    m_data.m_channel = CListEntryNumber::Selected(m_ch_combo, 0);
     m_data.m_start_mark = m_start_mark_text->GetValue();
     m_data.m_start = m_start_spin->GetValue();
     m_data.m_duration = m_duration_spin->GetValue();

@@ -1,8 +1,10 @@
 // The dialog base: creation with the derived controls and the window fitted round them or
-// kept at its caller's size and centred, the OK and Cancel row, the question and error
-// boxes over the dialog, and the pages' base; the number readings the dialogs' fields share.
+// kept at its caller's size and centred, the OK and Cancel row, the labelled rows, the
+// question and error boxes over the dialog, and the pages' base; the number readings the
+// dialogs' fields and lists share.
 #include "../frame/FrameTestSupport.h"
 
+#include "CListEntryNumber.h"
 #include "CNumberField.h"
 #include "CPlurimondConstants.h"
 #include "CZvoDialog.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -291,6 +294,31 @@ TEST(ZvoPanel, CreationBuildsTheControlsAndKeepsThemWhole)
     EXPECT_GE(page->GetMinSize().GetWidth(), 270);
     EXPECT_GE(page->GetMinSize().GetHeight(), 140);
     EXPECT_GE(page->GetSize().GetWidth(), 270);
+}
+
+TEST(ListEntryNumber, TheSelectedEntrysOwnNumberInASortedListOrTheFallback)
+{
+    std::unique_ptr<wxFrame, FrameDeleter> parent(
+        new wxFrame(nullptr, wxID_ANY, wxT("parent"), wxPoint(0, 0), wxSize(400, 300)));
+    auto* list = new wxComboBox(parent.get(), wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                                wxCB_READONLY | wxCB_SORT);
+    // Appended out of order: the sorted positions are not the numbers.
+    CListEntryNumber::Append(list, wxT("c"), 30);
+    CListEntryNumber::Append(list, wxT("a"), -7);
+    CListEntryNumber::Append(list, wxT("b"), 0);
+    EXPECT_EQ(CListEntryNumber::Selected(list, 99), 99);
+    const struct
+    {
+        const char* text;
+        int number;
+    } cases[] = {{"a", -7}, {"b", 0}, {"c", 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(list->SetStringSelection(c.text));
+        EXPECT_EQ(CListEntryNumber::Selected(list, 99), c.number);
+    }
+    list->SetSelection(wxNOT_FOUND);
+    EXPECT_EQ(CListEntryNumber::Selected(list, -1), -1);
 }
 
 TEST(NumberField, LeadingNumberOrTheOldValue)
