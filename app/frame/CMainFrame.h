@@ -491,6 +491,10 @@ private:
     // The journal and its table as the journal panel holds them, for the data file (none
     // without the panel); 0 or the panel's code.
     int CopyJournal(std::optional<CJournalBytes>& journal);
+    // The document written to its own file with the journal panel's journal, under the busy
+    // cursor; 0, or the journal's or the writer's code (nothing written when the journal
+    // could not be taken).
+    int SaveDocumentInPlace();
     // Writes the chosen path by its extension; 0, the writer's code, or 0 with nothing
     // written for an extension of no kind.
     int SaveFileByExtension(const wxString& path, const std::optional<CJournalBytes>& journal, bool& data_file_written);
