@@ -473,6 +473,9 @@ private:
     // current view; among other views it is refused with a message. False when refused.
     bool MakeCurrentViewEditable();
     void SetToolPicture(int id, const char* const* xpm);
+    // `menu` under `title` at place `index` of the bar, the menu there deleted; appended,
+    // and `index` its place, while `index` is below 0.
+    static void PlaceMenu(wxMenuBar& bar, wxMenu* menu, const wxString& title, int& index);
     void SetStatusField0(const wxString& text);
     // The end of a batch: its text in the status bar and the progress gauge back at 0.
     void ShowBatchDone(const wxString& text);
