@@ -7,7 +7,6 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
 #include <cwchar>
 
