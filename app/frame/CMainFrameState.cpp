@@ -16,6 +16,7 @@
 #include "CPlxDocument.h"
 #include "CProMainWindow.h"
 #include "CScopeWindow.h"
+#include "CTextEntryQuestion.h"
 #include "CTraceLog.h"
 #include "CVideoPlaybackPanel.h"
 #include "CzvoEyeTrackingDisplay.h"
@@ -30,7 +31,6 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
-#include <wx/textdlg.h>
 #include <wx/textfile.h>
 
 namespace {
@@ -351,10 +351,7 @@ void CMainFrame::RenameView()
 {
     CTraceLog::Append(wxT("CMainFrame::RenameView entered\n"));
     CMainWinChView& view = m_document->GetCurrentView();
-    wxTextEntryDialog dialog(this, _("Please enter the View Name"), _("Edit View Name Dialog"), view.m_view_name,
-                             wxOK | wxCANCEL | wxCENTRE);
-    if (dialog.ShowModal() == wxID_OK)
-        view.m_view_name = dialog.GetValue();
+    CTextEntryQuestion::Ask(this, _("Please enter the View Name"), _("Edit View Name Dialog"), view.m_view_name);
     UpdateViewToolBar();
 }
 

@@ -1,11 +1,11 @@
 #include "CInputModeDialog.h"
 
 #include "CQuestionBoxAnswer.h"
+#include "CTextEntryQuestion.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
-#include <wx/textdlg.h>
 
 wxIMPLEMENT_ABSTRACT_CLASS(CInputModeDialog, CZvoDialog);
 
@@ -162,9 +162,9 @@ void CInputModeDialog::TakeListSelection()
 
 bool CInputModeDialog::AskName(const wxString& prompt, const wxString& caption, const wxString& initial, wxString& name)
 {
-    wxTextEntryDialog box(this, prompt, caption, initial);
-    if (box.ShowModal() != wxID_OK)
+    wxString typed = initial;
+    if (!CTextEntryQuestion::Ask(this, prompt, caption, typed))
         return false;
-    name = box.GetValue();
+    name = typed;
     return true;
 }

@@ -11,6 +11,7 @@
 #include "CMark.h"
 #include "CQuestionBoxAnswer.h"
 #include "CPlxDocument.h"
+#include "CTextEntryQuestion.h"
 #include "CTraceLog.h"
 
 #include <wx/ffile.h>
@@ -19,7 +20,6 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
-#include <wx/textdlg.h>
 #include <wx/utils.h>
 
 namespace {
@@ -142,11 +142,9 @@ void CMainFrame::OnLockCursorsUpdate(wxUpdateUIEvent& event)
 
 void CMainFrame::OnMarksAdd(wxCommandEvent&)
 {
-    wxTextEntryDialog dialog(this, _("Please enter the Mark Text"), _("Add Mark Dialog"), _("mark"),
-                             wxOK | wxCANCEL | wxCENTRE);
-    if (dialog.ShowModal() != wxID_OK)
+    wxString text = _("mark");
+    if (!CTextEntryQuestion::Ask(this, _("Please enter the Mark Text"), _("Add Mark Dialog"), text))
         return;
-    wxString text = dialog.GetValue();
     if (m_main_window)
         m_main_window->AddMark(text);
     UpdateGraph(false);

@@ -1,12 +1,13 @@
 // The dialog base: creation with the derived controls and the window fitted round them or
 // kept at its caller's size and centred, the OK and Cancel row, the labelled rows, the
-// question and error boxes over the dialog, and the pages' base; the number readings the
-// dialogs' fields and lists share.
+// question and error boxes over the dialog, and the pages' base; the text question and the
+// number readings the dialogs' fields and lists share.
 #include "../frame/FrameTestSupport.h"
 
 #include "CListEntryNumber.h"
 #include "CNumberField.h"
 #include "CPlurimondConstants.h"
+#include "CTextEntryQuestion.h"
 #include "CZvoDialog.h"
 #include "CZvoPanel.h"
 #include "ZvoErrorCodes.h"
@@ -19,6 +20,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
+#include <wx/textdlg.h>
 #include <wx/textctrl.h>
 
 #include <cmath>
@@ -294,6 +296,48 @@ TEST(ZvoPanel, CreationBuildsTheControlsAndKeepsThemWhole)
     EXPECT_GE(page->GetMinSize().GetWidth(), 270);
     EXPECT_GE(page->GetMinSize().GetHeight(), 140);
     EXPECT_GE(page->GetSize().GetWidth(), 270);
+}
+
+TEST(TextEntryQuestion, OkTakesWhatWasTypedAndCancelKeepsTheText)
+{
+    std::unique_ptr<wxFrame, FrameDeleter> parent(
+        new wxFrame(nullptr, wxID_ANY, wxT("parent"), wxPoint(0, 0), wxSize(400, 300)));
+    parent->Show();
+    const struct
+    {
+        wxWindow* over;
+        int answer;
+        bool agreed;
+        const char* text_after;
+    } cases[] = {
+        {parent.get(), wxID_OK, true, "typed"},
+        {parent.get(), wxID_CANCEL, false, "shown"},
+        {nullptr, wxID_OK, true, "typed"},
+        {nullptr, wxID_CANCEL, false, "shown"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        wxString text = wxT("shown");
+        wxString caption;
+        wxString value;
+        wxWindow* shown_over = parent.get();
+        bool agreed = !c.agreed;
+        wxTEST_DIALOG(agreed = CTextEntryQuestion::Ask(c.over, wxT("Name of the thing"), wxT("Name Dialog"), text),
+                      zvotest::ExpectDriven<wxTextEntryDialog>([&](wxTextEntryDialog& dialog) {
+                          caption = dialog.GetTitle();
+                          value = dialog.GetValue();
+                          shown_over = dialog.GetParent();
+                          dialog.SetValue(wxT("typed"));
+                          return c.answer;
+                      }));
+        EXPECT_EQ(agreed, c.agreed);
+        EXPECT_EQ(text, c.text_after);
+        EXPECT_EQ(caption, "Name Dialog");
+        EXPECT_EQ(value, "shown");
+        // Without a parent the toolkit places the box over the program's top window.
+        if (c.over)
+            EXPECT_EQ(shown_over, c.over);
+    }
 }
 
 TEST(ListEntryNumber, TheSelectedEntrysOwnNumberInASortedListOrTheFallback)
