@@ -1,5 +1,6 @@
 #include "CHtmlDialog.h"
 
+#include "CReplaceableFunction.h"
 #include "CTraceLog.h"
 
 #include <wx/button.h>
@@ -82,7 +83,5 @@ CHtmlDialog::PrintFunction& CHtmlDialog::Printer()
 
 CHtmlDialog::PrintFunction CHtmlDialog::SetPrintFunction(PrintFunction print)
 {
-    PrintFunction before = std::move(Printer());
-    Printer() = print ? std::move(print) : PrintFunction(PrintWithoutPrinter);
-    return before;
+    return ReplaceFunction(Printer(), std::move(print), PrintFunction(PrintWithoutPrinter));
 }

@@ -21,6 +21,12 @@ public:
     {
         return static_cast<int>(reinterpret_cast<intptr_t>(list->GetClientData(static_cast<unsigned>(item))));
     }
+    // The number the selected entry carries; `none` while no entry is selected.
+    static int Selected(const wxItemContainer* list, int none)
+    {
+        const int item = list->GetSelection();
+        return item == wxNOT_FOUND ? none : At(list, item);
+    }
     // `text` appended carrying `number`; the entry's position.
     static int Append(wxItemContainer* list, const wxString& text, int number)
     {

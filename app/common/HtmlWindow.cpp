@@ -1,5 +1,7 @@
 #include "HtmlWindow.h"
 
+#include "CReplaceableFunction.h"
+
 #include <wx/utils.h>
 
 #include <utility>
@@ -29,9 +31,7 @@ HtmlWindow::BrowserLauncher& HtmlWindow::Launcher()
 
 HtmlWindow::BrowserLauncher HtmlWindow::SetBrowserLauncher(BrowserLauncher launcher)
 {
-    BrowserLauncher before = std::move(Launcher());
-    Launcher() = launcher ? std::move(launcher) : BrowserLauncher(LaunchInDefaultBrowser);
-    return before;
+    return ReplaceFunction(Launcher(), std::move(launcher), BrowserLauncher(LaunchInDefaultBrowser));
 }
 
 void HtmlWindow::OnLinkClicked(const wxHtmlLinkInfo& link)

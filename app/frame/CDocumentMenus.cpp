@@ -8,6 +8,9 @@
 #include <wx/intl.h>
 #include <wx/menu.h>
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 // The record flag of a running acquisition.
@@ -29,6 +32,13 @@ wxMenu* CDocumentMenus::AdvancedMenu(CPlxDocument& document, bool pv_online, uns
     auto submenu = [menu](int id, const wxString& label, wxMenu* sub) {
         menu->Append(new wxMenuItem(menu, id, label, wxString(), wxITEM_NORMAL, sub));
     };
+    // A submenu of plain items, (id, label) each.
+    auto plain_submenu = [&](int id, const wxString& label, std::initializer_list<std::pair<int, wxString>> items) {
+        auto* sub = new wxMenu;
+        for (const auto& [item_id, text] : items)
+            item(sub, item_id, text);
+        submenu(id, label, sub);
+    };
 
     auto* pv = new wxMenu;
     if (stopped)
@@ -48,16 +58,12 @@ wxMenu* CDocumentMenus::AdvancedMenu(CPlxDocument& document, bool pv_online, uns
     if (stopped)
         item(menu, ID_BIOFEEDBACK_CALC, _("Bio Feedback"));
 
-    auto* ecg = new wxMenu;
-    item(ecg, ID_OFFLINE_ECG_CALC, _("Offline Calculations"));
-    item(ecg, ID_EXPORT_RR_INTERVAL, _("Export RR Intervals..."));
-    submenu(ID_ECG_MENU, _("ECG Analysis"), ecg);
-    auto* ca = new wxMenu;
-    item(ca, ID_OFFLINE_CA_CALC, _("Offline Calculations"));
-    submenu(ID_CA_MENU, _("Ca++ Transients"), ca);
-    auto* ap = new wxMenu;
-    item(ap, ID_OFFLINE_ACTION_POTENTIAL_CALC, _("Offline Calculations"));
-    submenu(ID_ACTION_POTENTIAL_MENU, _("Action Potentials"), ap);
+    plain_submenu(
+        ID_ECG_MENU, _("ECG Analysis"),
+        {{ID_OFFLINE_ECG_CALC, _("Offline Calculations")}, {ID_EXPORT_RR_INTERVAL, _("Export RR Intervals...")}});
+    plain_submenu(ID_CA_MENU, _("Ca++ Transients"), {{ID_OFFLINE_CA_CALC, _("Offline Calculations")}});
+    plain_submenu(ID_ACTION_POTENTIAL_MENU, _("Action Potentials"),
+                  {{ID_OFFLINE_ACTION_POTENTIAL_CALC, _("Offline Calculations")}});
 
     if (stopped) {
         item(menu, ID_OFFLINE_ERG_CALC, _("&ERG Analysis...   \tCtrl+E"));
@@ -68,13 +74,10 @@ wxMenu* CDocumentMenus::AdvancedMenu(CPlxDocument& document, bool pv_online, uns
         item(metabolic, ID_METABOLIC_PANEL, _("Online Calculations"), wxITEM_CHECK)->Check(met_online);
         item(metabolic, ID_OFFLINE_METABOLIC_CALC, _("Offline Calculations"));
         submenu(ID_METABOLIC_MENU, _("Metabolic"), metabolic);
-        auto* eeg = new wxMenu;
-        item(eeg, ID_EEG_VIEW_MONTAGE, _("View Montages"));
-        submenu(ID_EEG_MENU, _("EEG"), eeg);
-        auto* erp = new wxMenu;
-        item(erp, ID_OFFLINE_ERP_CALC, _("ERP Calculations"));
-        item(erp, ID_EXPORT_EEG_SEGMENTS, _("Export Segments..."));
-        submenu(ID_EEG_MENU, _("ERP"), erp);
+        plain_submenu(ID_EEG_MENU, _("EEG"), {{ID_EEG_VIEW_MONTAGE, _("View Montages")}});
+        plain_submenu(
+            ID_EEG_MENU, _("ERP"),
+            {{ID_OFFLINE_ERP_CALC, _("ERP Calculations")}, {ID_EXPORT_EEG_SEGMENTS, _("Export Segments...")}});
         item(menu, ID_OFFLINE_DR_CALC, _("Dose Response..."));
         item(menu, ID_OFFLINE_LYMPHATIC_CALC, _("Lymphatic Analysis..."));
         item(menu, ID_OFFLINE_RESPIRATORY_CALC, _("Respiratory Analysis..."));

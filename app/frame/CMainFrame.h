@@ -473,7 +473,18 @@ private:
     // current view; among other views it is refused with a message. False when refused.
     bool MakeCurrentViewEditable();
     void SetToolPicture(int id, const char* const* xpm);
+    // `menu` under `title` at place `index` of the bar, the menu there deleted; appended,
+    // and `index` its place, while `index` is below 0.
+    static void PlaceMenu(wxMenuBar& bar, wxMenu* menu, const wxString& title, int& index);
     void SetStatusField0(const wxString& text);
+    // The end of a batch: its text in the status bar and the progress gauge back at 0.
+    void ShowBatchDone(const wxString& text);
+    // A file to open, one that exists, from `folder` with the filters of `wildcard`.
+    FileChooserAnswer ChooseFileToOpen(const wxString& message, const wxString& folder, const wxString& wildcard,
+                                       const wxString& window_name = wxString());
+    // The folder a batch reads (it must exist) and the one it writes the converted files
+    // to; false when either chooser is cancelled.
+    bool ChooseBatchFolders(const wxString& source_message, wxString& source, wxString& output);
     bool LoadDataFile(const wxString& path);
     bool LoadSettingsFile(const wxString& path);
     void ForgetHalfLoadedDocument();
@@ -483,6 +494,10 @@ private:
     // The journal and its table as the journal panel holds them, for the data file (none
     // without the panel); 0 or the panel's code.
     int CopyJournal(std::optional<CJournalBytes>& journal);
+    // The document written to its own file with the journal panel's journal, under the busy
+    // cursor; 0, or the journal's or the writer's code (nothing written when the journal
+    // could not be taken).
+    int SaveDocumentInPlace();
     // Writes the chosen path by its extension; 0, the writer's code, or 0 with nothing
     // written for an extension of no kind.
     int SaveFileByExtension(const wxString& path, const std::optional<CJournalBytes>& journal, bool& data_file_written);

@@ -16,6 +16,7 @@
 #include "CPlxDocument.h"
 #include "CProMainWindow.h"
 #include "CScopeWindow.h"
+#include "CTextEntryQuestion.h"
 #include "CTraceLog.h"
 #include "CVideoPlaybackPanel.h"
 #include "CzvoEyeTrackingDisplay.h"
@@ -30,7 +31,6 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
-#include <wx/textdlg.h>
 #include <wx/textfile.h>
 
 namespace {
@@ -187,7 +187,7 @@ void CMainFrame::UpdateSettingsMenu()
         CTraceLog::Append(wxT("CMainFrame::UpdateSettingsMenu GetMenu \n"));
         wxMenu* menu = m_setting_group.GetSettingsMenu();
         CTraceLog::Append(wxString::Format(wxT("CMainFrame::UpdateSettingsMenu ReplaceMenu : %d\n"), position));
-        delete bar->Replace(static_cast<size_t>(position), menu, _("Settings"));
+        PlaceMenu(*bar, menu, _("Settings"), position);
         m_settings_menu = menu;
     }
     CTraceLog::Append(wxT("CMainFrame::UpdateSettingsMenu Exit \n"));
@@ -208,13 +208,18 @@ void CMainFrame::UpdateExperimentMenu()
         return;
     }
     wxMenu* menu = CDocumentMenus::ExperimentMenu();
-    if (m_experiment_menu_index < 0) {
-        bar->Append(menu, _("Experiment"));
-        m_experiment_menu_index = static_cast<int>(bar->GetMenuCount()) - 1;
-    } else {
-        delete bar->Replace(static_cast<size_t>(m_experiment_menu_index), menu, _("Experiment"));
-    }
+    PlaceMenu(*bar, menu, _("Experiment"), m_experiment_menu_index);
     m_experiment_menu = menu;
+}
+
+void CMainFrame::PlaceMenu(wxMenuBar& bar, wxMenu* menu, const wxString& title, int& index)
+{
+    if (index < 0) {
+        bar.Append(menu, title);
+        index = static_cast<int>(bar.GetMenuCount()) - 1;
+    } else {
+        delete bar.Replace(static_cast<size_t>(index), menu, title);
+    }
 }
 
 void CMainFrame::OnManageScripts(wxCommandEvent&)
@@ -232,12 +237,7 @@ void CMainFrame::UpdateScriptingMenu()
     wxMenu* menu = CDocumentMenus::AdvancedMenu(
         *m_document, m_main_window->IsPVLoopPanelVisible(), m_main_window->IsBPPanelVisible(),
         m_main_window->IsMetabolicPanelVisible(), m_main_window->IsOSBPanelVisible());
-    if (m_advanced_menu_index < 0) {
-        bar->Append(menu, _("Advanced"));
-        m_advanced_menu_index = static_cast<int>(bar->GetMenuCount()) - 1;
-    } else {
-        delete bar->Replace(static_cast<size_t>(m_advanced_menu_index), menu, _("Advanced"));
-    }
+    PlaceMenu(*bar, menu, _("Advanced"), m_advanced_menu_index);
     m_advanced_menu = menu;
 }
 
@@ -351,10 +351,7 @@ void CMainFrame::RenameView()
 {
     CTraceLog::Append(wxT("CMainFrame::RenameView entered\n"));
     CMainWinChView& view = m_document->GetCurrentView();
-    wxTextEntryDialog dialog(this, _("Please enter the View Name"), _("Edit View Name Dialog"), view.m_view_name,
-                             wxOK | wxCANCEL | wxCENTRE);
-    if (dialog.ShowModal() == wxID_OK)
-        view.m_view_name = dialog.GetValue();
+    CTextEntryQuestion::Ask(this, _("Please enter the View Name"), _("Edit View Name Dialog"), view.m_view_name);
     UpdateViewToolBar();
 }
 

@@ -6,6 +6,7 @@
 #include "CExtSerialdevicesetupdialog.h"
 #include "CFileChooser.h"
 #include "CSerialSetupHook.h"
+#include "CTextEntryQuestion.h"
 #include "SerialParserSetupDialog.h"
 #include "CAxisPanel.h"
 #include "CDevice.h"
@@ -51,7 +52,6 @@
 #include <wx/richtext/richtextxml.h>
 #include <wx/statusbr.h>
 #include <wx/stdpaths.h>
-#include <wx/textdlg.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
 
@@ -207,11 +207,7 @@ void PlurimondApp::InstallEngineHooks()
         [](const wxString& text, const wxString& caption, long style) { return wxMessageBox(text, caption, style); });
     CZvoPromptHook::Callbacks prompts;
     prompts.text_entry = [](const wxString& message, const wxString& caption, wxString& value) {
-        wxTextEntryDialog dialog(nullptr, message, caption, value, wxOK | wxCANCEL | wxCENTRE);
-        if (dialog.ShowModal() != wxID_OK)
-            return false;
-        value = dialog.GetValue();
-        return true;
+        return CTextEntryQuestion::Ask(nullptr, message, caption, value);
     };
     prompts.single_choice = [](const wxString& message, const wxString& caption, const wxArrayString& choices) {
         wxSingleChoiceDialog dialog(nullptr, message, caption, choices);

@@ -6,7 +6,6 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CAntPlusDeviceSetupDialog, CZvoDialog);
 
@@ -27,12 +26,10 @@ void CAntPlusDeviceSetupDialog::CreateControls()
     m_enable_checkbox->SetValue(true);
     column->Add(m_enable_checkbox, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(row, 1, wxALL, 5);
-    row->Add(new wxStaticText(this, wxID_STATIC, _("Port:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    wxBoxSizer* row = AddLabelledRow(column, _("Port:"), wxALL, 1);
     m_port_chooser =
         new wxComboBox(this, ID_PORT_CHOOSER, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY);
-    row->Add(m_port_chooser, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    AddToRow(row, m_port_chooser);
 
     AddOkCancelRow(column, wxALIGN_CENTER_HORIZONTAL | wxALL);
 }
@@ -65,8 +62,7 @@ void CAntPlusDeviceSetupDialog::SetDialogParameters(const wxString& name, int po
 
 void CAntPlusDeviceSetupDialog::GetDialogParameters(int& port, bool& enable)
 {
-    const int selected = m_port_chooser->GetSelection();
-    m_port = selected == wxNOT_FOUND ? -1 : CListEntryNumber::At(m_port_chooser, selected);
+    m_port = CListEntryNumber::Selected(m_port_chooser, -1);
     port = m_port;
     enable = m_enable_checkbox->GetValue();
 }

@@ -98,10 +98,9 @@ std::vector<int> CDummyTevraDevicesDialog::GetDialogData()
     std::vector<int> letters;
     for (int port = 0; port < m_num_ports; ++port) {
         wxComboBox* box = m_port_choosers[port];
-        const int selection = box ? box->GetSelection() : wxNOT_FOUND;
         // A chooser with nothing selected says "None".
-        const int letter = selection == wxNOT_FOUND ? kTevraEntries[0].letter : CListEntryNumber::At(box, selection);
-        letters.push_back(letter);
+        const int none = kTevraEntries[0].letter;
+        letters.push_back(box ? CListEntryNumber::Selected(box, none) : none);
     }
     return letters;
 }

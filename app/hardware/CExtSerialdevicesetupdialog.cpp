@@ -7,7 +7,6 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
 #include <cwchar>
 
@@ -31,8 +30,8 @@ CExtSerialdevicesetupdialog::CExtSerialdevicesetupdialog()
 
 CExtSerialdevicesetupdialog::CExtSerialdevicesetupdialog(wxWindow* parent, wxWindowID id, const wxString& caption,
                                                          const wxPoint& pos, const wxSize& size, long style)
+    : CExtSerialdevicesetupdialog()
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
 }
 
@@ -44,13 +43,6 @@ void CExtSerialdevicesetupdialog::Init()
     m_speed_label = nullptr;
 }
 
-bool CExtSerialdevicesetupdialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                         const wxSize& size, long style)
-{
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
 void CExtSerialdevicesetupdialog::CreateControls()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -60,22 +52,17 @@ void CExtSerialdevicesetupdialog::CreateControls()
     m_enable_check->SetValue(true);
     column->Add(m_enable_check, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    auto* port_row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(port_row, 1, wxALL, 5);
-    port_row->Add(new wxStaticText(this, wxID_STATIC, _("Port:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    wxBoxSizer* port_row = AddLabelledRow(column, _("Port:"), wxALL, 1);
     m_port_choice = new wxChoice(this, ID_PORT_CHOICE);
-    port_row->Add(m_port_choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    AddToRow(port_row, m_port_choice);
 
-    auto* speed_row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(speed_row, 1, wxALL, 5);
-    m_speed_label = new wxStaticText(this, wxID_STATIC, _("Speed:"));
-    speed_row->Add(m_speed_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    wxBoxSizer* speed_row = AddLabelledRow(column, _("Speed:"), wxALL, 1, &m_speed_label);
     wxArrayString speeds;
     for (const char* speed : {"9600", "19200", "38400", "57600", "115200", "230400", "460800", "921600"})
         speeds.Add(speed);
     m_speed_combo =
         new wxComboBox(this, ID_SPEED_COMBO, wxT("9600"), wxDefaultPosition, wxDefaultSize, speeds, wxCB_DROPDOWN);
-    speed_row->Add(m_speed_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    AddToRow(speed_row, m_speed_combo);
 
     AddOkCancelRow(column, wxALIGN_CENTER_HORIZONTAL | wxALL);
 }

@@ -35,8 +35,7 @@ public:
                                 const wxSize& size, long style);
 
     void Init();
-    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                long style);
+    using CZvoDialog::Create;
 
     // The check box reads "Enable" and the (translated) name with no blank between them and
     // is set to enable; the port list holds the ports found now, the entry of port selected;

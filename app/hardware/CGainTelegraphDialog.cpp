@@ -121,8 +121,5 @@ void CGainTelegraphDialog::OnManufacturerComboboxSelected(wxCommandEvent&)
 
 int CGainTelegraphDialog::SelectedChannel(const wxComboBox* list, int kept)
 {
-    const int selected = list->GetSelection();
-    if (selected == wxNOT_FOUND)
-        return kept;
-    return CListEntryNumber::At(list, selected);
+    return CListEntryNumber::Selected(list, kept);
 }

@@ -20,16 +20,6 @@ wxEND_EVENT_TABLE()
     namespace
 {
 
-    // The value the selected entry carries; false when none is selected.
-    bool Bio648Selected(const wxComboBox* list, int& value)
-    {
-        const int entry = list->GetSelection();
-        if (entry == wxNOT_FOUND)
-            return false;
-        value = CListEntryNumber::At(list, entry);
-        return true;
-    }
-
     wxString Bio648RangeLabel(float full_scale)
     {
         return wxString::Format(wxT("%g"), full_scale);
@@ -44,9 +34,8 @@ CInputManager648Bio::CInputManager648Bio() : CInputModeDialog(true)
 
 CInputManager648Bio::CInputManager648Bio(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                          const wxSize& size, long style)
-    : CInputModeDialog(true)
+    : CInputManager648Bio()
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
 }
 
@@ -58,8 +47,7 @@ bool CInputManager648Bio::Create(wxWindow* parent, wxWindowID id, const wxString
 
 void CInputManager648Bio::Init()
 {
-    m_tables = CInputModeTables::ForModeType(CInputModeTables::BIO_648_MODE_TYPE);
-    m_list.SetFixedCount(m_tables.num_fixed);
+    UseTables(CInputModeTables::BIO_648_MODE_TYPE);
     m_range_combo = nullptr;
     m_units_text = nullptr;
     m_hp_combo = nullptr;
@@ -100,20 +88,19 @@ void CInputManager648Bio::CreateControls()
     AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
 }
 
-void CInputManager648Bio::UpdateDialogWithData(const std::vector<CChannelMode>& modes, int current, int mode_type)
+void CInputManager648Bio::UseModeType(int mode_type)
 {
-    m_tables = CInputModeTables::ForModeType(mode_type);
-    m_list.SetFixedCount(m_tables.num_fixed);
+    UseTables(mode_type);
     m_hp_labels.Clear();
     for (int k = 0; k < m_tables.high_pass.count; ++k)
         m_hp_labels.Add(m_tables.HighPassLabel(k));
     m_units_text->SetLabel(m_tables.Units());
-    ShowModes(modes, current);
 }
 
-const std::vector<CChannelMode>& CInputManager648Bio::GetDataFromDialog()
+void CInputManager648Bio::UseTables(int mode_type)
 {
-    return SavedModes();
+    m_tables = CInputModeTables::ForModeType(mode_type);
+    m_list.SetFixedCount(m_tables.num_fixed);
 }
 
 void CInputManager648Bio::OnHPFSelected(wxCommandEvent&)
@@ -190,9 +177,9 @@ void CInputManager648Bio::SaveValues(int index)
         return;
     CChannelMode& mode = m_list.Modes()[static_cast<size_t>(index)];
     // Without a choice the stored value stays, even one no entry offers.
-    Bio648Selected(m_range_combo, mode.m_mode_number);
-    Bio648Selected(m_lp_combo, mode.m_lp_filter);
-    Bio648Selected(m_hp_combo, mode.m_hp_filter);
+    mode.m_mode_number = CListEntryNumber::Selected(m_range_combo, mode.m_mode_number);
+    mode.m_lp_filter = CListEntryNumber::Selected(m_lp_combo, mode.m_lp_filter);
+    mode.m_hp_filter = CListEntryNumber::Selected(m_hp_combo, mode.m_hp_filter);
     mode.m_options = 0;
 }
 

@@ -39,12 +39,6 @@ public:
     void Init();
     void CreateControls() override;
 
-    // A copy of the list to edit with the tables of `mode_type`, showing mode `current`
-    // (-1: none).
-    void UpdateDialogWithData(const std::vector<CChannelMode>& modes, int current, int mode_type);
-    // The edited list, the shown mode saved first.
-    const std::vector<CChannelMode>& GetDataFromDialog();
-
     // For mode type 2 the range table follows the DC choice; the range's place is kept
     // (the last when the table is shorter).
     void OnHPFSelected(wxCommandEvent& event);
@@ -58,6 +52,10 @@ public:
     wxComboBox* m_lp_combo;
 
 private:
+    // The tables of `mode_type`, and as many fixed places in the list as they have.
+    void UseTables(int mode_type);
+    // The list is edited with the tables of the mode type: their high-pass labels and units.
+    void UseModeType(int mode_type) override;
     void LoadValues(int index) override;
     void SaveValues(int index) override;
     void LoadFixedMode(const CChannelMode& mode);

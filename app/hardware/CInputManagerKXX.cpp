@@ -25,9 +25,8 @@ CInputManagerKXX::CInputManagerKXX() : CInputModeDialog(true)
 
 CInputManagerKXX::CInputManagerKXX(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                    const wxSize& size, long style)
-    : CInputModeDialog(true)
+    : CInputManagerKXX()
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
 }
 
@@ -75,16 +74,6 @@ void CInputManagerKXX::CreateControls()
     AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
 }
 
-void CInputManagerKXX::UpdateDialogWithData(const std::vector<CChannelMode>& modes, int current, int)
-{
-    ShowModes(modes, current);
-}
-
-const std::vector<CChannelMode>& CInputManagerKXX::GetDataFromDialog()
-{
-    return SavedModes();
-}
-
 void CInputManagerKXX::LoadValues(int index)
 {
     const CChannelMode& mode = m_list.Modes()[static_cast<size_t>(index)];
@@ -121,9 +110,7 @@ void CInputManagerKXX::SaveValues(int index)
     CChannelMode& mode = m_list.Modes()[static_cast<size_t>(index)];
     if (mode.m_mode_type != BIO_AMPLIFIER_MODE_TYPE)
         return;
-    const int entry = m_range_combo->GetSelection();
-    if (entry != wxNOT_FOUND)
-        mode.m_mode_number = CListEntryNumber::At(m_range_combo, entry);
+    mode.m_mode_number = CListEntryNumber::Selected(m_range_combo, mode.m_mode_number);
     mode.m_hp_filter = WholeThousandths(m_hp_spin->GetValue());
     mode.m_lp_filter = m_lp_spin->GetValue();
     mode.m_options = 0;

@@ -17,8 +17,9 @@ class wxSpinCtrlDouble;
 // Edits a copy of a channel's mode list: the gain range, high-pass and low-pass corner of
 // each mode of type 4, with Rename, New, Delete and Save. The first NUM_FIXED_KXX_modes
 // places are the recorder's own modes: shown locked, whatever mode stands there. A mode of
-// another type is listed, its values neither shown nor saved. Nothing reaches a channel
-// before UpdateChannelSettings.
+// another type is listed, its values neither shown nor saved. The mode type given to
+// UpdateDialogWithData is the opener's and chooses nothing here. Nothing reaches a
+// channel before UpdateChannelSettings.
 class CInputManagerKXX : public CInputModeDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CInputManagerKXX);
@@ -54,12 +55,6 @@ public:
                 long style = SYMBOL_STYLE);
     void Init();
     void CreateControls() override;
-
-    // A copy of the list to edit, showing mode `current` (-1: none). The mode type is the
-    // opener's and chooses nothing here.
-    void UpdateDialogWithData(const std::vector<CChannelMode>& modes, int current, int mode_type);
-    // The edited list, the shown mode saved first.
-    const std::vector<CChannelMode>& GetDataFromDialog();
 
     wxComboBox* m_range_combo;
     wxSpinCtrlDouble* m_hp_spin;

@@ -1,12 +1,11 @@
 #include "CInputModeDialog.h"
 
 #include "CQuestionBoxAnswer.h"
+#include "CTextEntryQuestion.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
-#include <wx/textdlg.h>
 
 wxIMPLEMENT_ABSTRACT_CLASS(CInputModeDialog, CZvoDialog);
 
@@ -22,12 +21,10 @@ wxEND_EVENT_TABLE()
 
     void CInputModeDialog::AddModeRows(wxSizer* top, long list_style, const wxSize& list_size, bool exact_buttons)
 {
-    auto* mode_row = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(mode_row, 0, wxEXPAND | wxALL, 5);
-    mode_row->Add(new wxStaticText(this, wxID_STATIC, _("Current Mode :")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    wxBoxSizer* mode_row = AddLabelledRow(top, _("Current Mode :"), wxEXPAND | wxALL);
     m_mode_combo = new wxComboBox(this, ID_INPUT_COMBOBOX, wxEmptyString, wxDefaultPosition, list_size, wxArrayString(),
                                   list_style);
-    mode_row->Add(m_mode_combo, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    AddToRow(mode_row, m_mode_combo, 1);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 0, exact_buttons ? wxEXPAND | wxALL : wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
@@ -104,6 +101,17 @@ const std::vector<CChannelMode>& CInputModeDialog::SavedModes()
     return m_list.Modes();
 }
 
+void CInputModeDialog::UpdateDialogWithData(const std::vector<CChannelMode>& modes, int current, int mode_type)
+{
+    UseModeType(mode_type);
+    ShowModes(modes, current);
+}
+
+const std::vector<CChannelMode>& CInputModeDialog::GetDataFromDialog()
+{
+    return SavedModes();
+}
+
 void CInputModeDialog::UpdateChannelSettings(CChannelUnitsSettings* channel, CChannelUnitsSettings* reference)
 {
     SaveShownMode();
@@ -154,9 +162,9 @@ void CInputModeDialog::TakeListSelection()
 
 bool CInputModeDialog::AskName(const wxString& prompt, const wxString& caption, const wxString& initial, wxString& name)
 {
-    wxTextEntryDialog box(this, prompt, caption, initial);
-    if (box.ShowModal() != wxID_OK)
+    wxString typed = initial;
+    if (!CTextEntryQuestion::Ask(this, prompt, caption, typed))
         return false;
-    name = box.GetValue();
+    name = typed;
     return true;
 }

@@ -39,6 +39,11 @@ public:
     void SaveInputMode(int index);
     // Lists the names, selects the current index and shows it.
     void ReloadModeVector();
+    // A copy of the list to edit for an input of `mode_type`, showing mode `current` (-1:
+    // none); what the mode type chooses is the manager's (UseModeType).
+    void UpdateDialogWithData(const std::vector<CChannelMode>& modes, int current, int mode_type);
+    // The edited list, the shown mode saved first.
+    const std::vector<CChannelMode>& GetDataFromDialog();
     // Saves the shown mode and gives equal copies of the list to the reference channel (the
     // list's owner) and to the edited channel, not to their hardware inputs; the shown mode
     // becomes the edited channel's current one.
@@ -70,6 +75,9 @@ protected:
 
     virtual void LoadValues(int index) = 0;
     virtual void SaveValues(int index) = 0;
+    // What the input's mode type chooses before its list is shown; nothing unless the
+    // manager says.
+    virtual void UseModeType(int) {}
 
 private:
     // A name from the prompt, or false when the user cancelled it.

@@ -52,8 +52,8 @@ SerialParserSetupDialog::SerialParserSetupDialog()
 
 SerialParserSetupDialog::SerialParserSetupDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
                                                  const wxPoint& pos, const wxSize& size, long style)
+    : SerialParserSetupDialog()
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
 }
 
@@ -76,13 +76,6 @@ void SerialParserSetupDialog::Init()
     m_stop_row = nullptr;
 }
 
-bool SerialParserSetupDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                     const wxSize& size, long style)
-{
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
 void SerialParserSetupDialog::CreateControls()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -91,14 +84,11 @@ void SerialParserSetupDialog::CreateControls()
     m_enable = new wxCheckBox(this, ID_ENABLE, _("Enable"));
     column->Add(m_enable, 0, wxALL, 5);
 
-    auto* preset_row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(preset_row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    preset_row->Add(new wxStaticText(this, wxID_STATIC, _("Preset Configurations")), 0, wxALIGN_CENTER_VERTICAL | wxALL,
-                    5);
+    wxBoxSizer* preset_row = AddLabelledRow(column, _("Preset Configurations"), wxALIGN_CENTER_HORIZONTAL | wxALL);
     m_preset =
         new wxChoice(this, ID_PRESET, wxDefaultPosition, wxDefaultSize, Translated({"Custom", "Mettler Toledo Scale"}));
     m_preset->SetSelection(0);
-    preset_row->Add(m_preset, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    AddToRow(preset_row, m_preset);
 
     column->Add(new wxStaticText(this, wxID_STATIC,
                                  _("If you create a new configuration, \nplease let us know so we can add it to "
@@ -137,29 +127,23 @@ void SerialParserSetupDialog::AddCommandBox(wxSizer* column)
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, _("Command to Read Data"));
     column->Add(box, 0, wxEXPAND | wxALL, 5);
 
-    auto* mode_row = new wxBoxSizer(wxHORIZONTAL);
-    box->Add(mode_row, 0, wxEXPAND);
-    mode_row->Add(new wxStaticText(this, wxID_STATIC, _("Acquisition Mode")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    wxBoxSizer* mode_row = AddLabelledRow(box, _("Acquisition Mode"), wxEXPAND);
     m_acq_mode =
         new wxChoice(this, ID_ACQ_MODE, wxDefaultPosition, wxDefaultSize, Translated({"Single Value", "Continous"}));
     m_acq_mode->SetSelection(0);
-    mode_row->Add(m_acq_mode, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    AddToRow(mode_row, m_acq_mode);
 
-    m_start_row = new wxBoxSizer(wxHORIZONTAL);
-    box->Add(m_start_row, 0, wxEXPAND);
-    m_start_row->Add(new wxStaticText(this, wxID_STATIC, _("Start CMD")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_start_row = AddLabelledRow(box, _("Start CMD"), wxEXPAND);
     m_start_cmd = new wxTextCtrl(this, ID_START_CMD, wxString());
-    m_start_row->Add(m_start_cmd, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    AddToRow(m_start_row, m_start_cmd, 1);
     m_cr = new wxCheckBox(this, ID_CR, _("CR"));
-    m_start_row->Add(m_cr, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    AddToRow(m_start_row, m_cr);
     m_lf = new wxCheckBox(this, ID_LF, _("LF"));
-    m_start_row->Add(m_lf, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    AddToRow(m_start_row, m_lf);
 
-    m_stop_row = new wxBoxSizer(wxHORIZONTAL);
-    box->Add(m_stop_row, 0, wxEXPAND);
-    m_stop_row->Add(new wxStaticText(this, wxID_STATIC, _("Stop CMD")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_stop_row = AddLabelledRow(box, _("Stop CMD"), wxEXPAND);
     m_stop_cmd = new wxTextCtrl(this, ID_STOP_CMD, wxString());
-    m_stop_row->Add(m_stop_cmd, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    AddToRow(m_stop_row, m_stop_cmd, 1);
 }
 
 void SerialParserSetupDialog::AddParserBox(wxSizer* column)

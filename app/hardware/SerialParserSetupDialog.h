@@ -53,8 +53,7 @@ public:
                             const wxSize& size, long style);
 
     void Init();
-    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                long style);
+    using CZvoDialog::Create;
 
     using wxDialog::TransferDataFromWindow;
     using wxDialog::TransferDataToWindow;

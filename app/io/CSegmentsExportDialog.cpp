@@ -1,5 +1,7 @@
 #include "CSegmentsExportDialog.h"
 
+#include "CListEntryNumber.h"
+
 #include <wx/combobox.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -9,7 +11,6 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <cstdint>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CSegmentsExportDialog, CZvoDialog);
 
@@ -30,8 +31,8 @@ wxSpinCtrlDouble* SecondsSpin(wxWindow* parent, int id, int width, double min, d
 
 CSegmentsExportDialog::CSegmentsExportDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
                                              const wxPoint& pos, const wxSize& size, long style)
+    : CSegmentsExportDialog()
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
 }
 
@@ -49,12 +50,10 @@ void CSegmentsExportDialog::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
-    auto* channel_row = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(channel_row, 0, wxALL, 5);
-    channel_row->Add(new wxStaticText(this, wxID_STATIC, _("Channel")), 0, LABEL_FLAGS, 5);
+    wxBoxSizer* channel_row = AddLabelledRow(top, _("Channel"), wxALL);
     m_ch_combo =
         new wxComboBox(this, ID_CH_COMBO, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY);
-    channel_row->Add(m_ch_combo, 0, LABEL_FLAGS, 5);
+    AddToRow(channel_row, m_ch_combo);
 
     auto* box = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, _("Selection")), wxVERTICAL);
     top->Add(box, 0, wxEXPAND | wxALL, 5);
@@ -80,12 +79,9 @@ void CSegmentsExportDialog::CreateControls()
     duration_row->Add(m_duration_spin, 0, LABEL_FLAGS, 5);
     duration_row->Add(new wxStaticText(this, wxID_STATIC, _("sec")), 0, LABEL_FLAGS, 5);
 
-    auto* skip_row = new wxBoxSizer(wxHORIZONTAL);
-    box->Add(skip_row, 0, wxALL, 5);
-    skip_row->Add(new wxStaticText(this, wxID_STATIC, _("Ignore segment if it contains a mark begining with:")), 0,
-                  LABEL_FLAGS, 5);
+    wxBoxSizer* skip_row = AddLabelledRow(box, _("Ignore segment if it contains a mark begining with:"), wxALL);
     m_skip_mark_text = new wxTextCtrl(this, ID_SKIP_MARK_TEXT, wxEmptyString, wxDefaultPosition, wxSize(125, -1), 0);
-    skip_row->Add(m_skip_mark_text, 1, LABEL_FLAGS, 5);
+    AddToRow(skip_row, m_skip_mark_text, 1);
 
     // The row keeps to the dialog's left edge, without a border of its own.
     AddOkCancelRow(top, 0);
@@ -97,7 +93,7 @@ void CSegmentsExportDialog::SendDataToDialog(std::map<int, wxString>& titles, CS
     m_ch_combo->Clear();
     int position = 0;
     for (const auto& [index, title] : titles) {
-        m_ch_combo->Append(title, reinterpret_cast<void*>(static_cast<intptr_t>(index)));
+        CListEntryNumber::Append(m_ch_combo, title, index);
         if (index == m_data.m_channel)
             m_ch_combo->SetSelection(position);
         ++position;
@@ -114,9 +110,7 @@ void CSegmentsExportDialog::SendDataToDialog(std::map<int, wxString>& titles, CS
 
 CSegmentExportData& CSegmentsExportDialog::GetDataFromDialog()
 {
-    const int item = m_ch_combo->GetSelection();
-    m_data.m_channel =
-        item == wxNOT_FOUND ? 0 : static_cast<int>(reinterpret_cast<intptr_t>(m_ch_combo->GetClientData(item)));
+    m_data.m_channel = CListEntryNumber::Selected(m_ch_combo, 0);
     m_data.m_start_mark = m_start_mark_text->GetValue();
     m_data.m_start = m_start_spin->GetValue();
     m_data.m_duration = m_duration_spin->GetValue();

@@ -5,6 +5,7 @@
 #include "CDisplayChannel.h"
 #include "CMacroSetupDialog.h"
 #include "CQuestionBoxAnswer.h"
+#include "CTextEntryQuestion.h"
 #include "CThresholdCursors.h"
 #include "CZvoBaseChart.h"
 #include "MacroControlRow.h"
@@ -20,7 +21,6 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/textdlg.h>
 
 #include <algorithm>
 #include <map>
@@ -99,11 +99,7 @@ void ShowEventMessage(wxWindow* parent, const wxString& text)
 // Asks for an event name; false on Cancel.
 bool AskName(wxWindow* parent, const wxString& caption, wxString& name)
 {
-    wxTextEntryDialog dialog(parent, _("Name of the Event"), caption, name, wxOK | wxCANCEL | wxCENTRE);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    name = dialog.GetValue();
-    return true;
+    return CTextEntryQuestion::Ask(parent, _("Name of the Event"), caption, name);
 }
 
 void Reveal(wxWindow* window, bool shown)

@@ -188,16 +188,14 @@ void CFindDialog::CreateControls()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);
-    auto* mode_row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(mode_row, 0, wxALL, 5);
-    mode_row->Add(new wxStaticText(this, wxID_STATIC, _("Find Mode:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    wxBoxSizer* mode_row = AddLabelledRow(column, _("Find Mode:"), wxALL);
     wxArrayString modes;
     modes.Add(_("Time"));
     modes.Add(_("Mark"));
     modes.Add(_("Advanced"));
     m_find_mode = new wxChoice(this, ID_FIND_MODE, wxDefaultPosition, wxDefaultSize, modes);
     m_find_mode->SetSelection(CFindFormFields::MODE_TIME);
-    mode_row->Add(m_find_mode, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    AddToRow(mode_row, m_find_mode);
     CreateModePages(column);
     for (int k = 0; k < 2; ++k)
         CreateCursorBox(column, k);

@@ -14,6 +14,7 @@
 #include "CMacroWaitPanel.h"
 #include "CPlxDocument.h"
 #include "CQuestionBoxAnswer.h"
+#include "CTextEntryQuestion.h"
 #include "CmacroStimulatorPanel.h"
 #include "MacroControlRow.h"
 #include "cmacroconditionalpanel.h"
@@ -27,7 +28,6 @@
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/textdlg.h>
 
 #include <algorithm>
 
@@ -451,12 +451,11 @@ bool CMacroSetupDialog::NewMacro()
 {
     if (m_editor.HasMacros())
         SaveCurrentMacroObject();
-    wxTextEntryDialog dialog(this, _("Name of Macro"), _("Create New Sequence Dialog"), _("Macro"),
-                             wxOK | wxCANCEL | wxCENTRE);
-    if (dialog.ShowModal() != wxID_OK)
+    wxString name = _("Macro");
+    if (!CTextEntryQuestion::Ask(this, _("Name of Macro"), _("Create New Sequence Dialog"), name))
         return false;
-    m_editor.AddMacro(dialog.GetValue());
-    m_macro_combo->Append(dialog.GetValue());
+    m_editor.AddMacro(name);
+    m_macro_combo->Append(name);
     m_macro_combo->SetSelection(m_editor.m_current_macro);
     LoadCurrentMacro(0);
     return true;
@@ -467,11 +466,9 @@ void CMacroSetupDialog::OnMacroRenameButtonClick(wxCommandEvent&)
     if (!m_editor.HasMacros())
         return;
     SaveCurrentMacroObject();
-    wxTextEntryDialog dialog(this, _("Rename Macro"), _("Create New Sequence Dialog"), m_editor.CurrentMacro()->m_name,
-                             wxOK | wxCANCEL | wxCENTRE);
-    if (dialog.ShowModal() != wxID_OK)
+    wxString name = m_editor.CurrentMacro()->m_name;
+    if (!CTextEntryQuestion::Ask(this, _("Rename Macro"), _("Create New Sequence Dialog"), name))
         return;
-    const wxString name = dialog.GetValue();
     m_editor.RenameCurrentMacro(name);
     m_macro_combo->SetString(static_cast<unsigned>(m_editor.m_current_macro), name);
     m_macro_name_label->SetLabel(name);

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 namespace {
 
@@ -94,6 +95,35 @@ wxSpinCtrl* IntegerField(wxWindow* page, int id, int lo, int hi, int value)
                           wxSP_ARROW_KEYS, lo, hi, value);
 }
 
+// A page of the notebook laid out by `sizer`.
+wxPanel* SubjectPage(wxWindow* notebook, wxSizer* sizer)
+{
+    auto* page = new wxPanel(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    page->SetSizer(sizer);
+    return page;
+}
+
+// A list of `entries`, the first one chosen.
+wxChoice* SubjectChoice(wxWindow* page, int id, std::initializer_list<wxString> entries)
+{
+    wxArrayString items;
+    for (const wxString& entry : entries)
+        items.Add(entry);
+    auto* choice = new wxChoice(page, id, wxDefaultPosition, wxDefaultSize, items);
+    choice->SetSelection(0);
+    return choice;
+}
+
+// A concentration in percent with two decimals and arrow keys, showing `value`.
+wxSpinCtrlDouble* SubjectPercentField(wxWindow* page, int id, const wxString& text, double value)
+{
+    auto* spin =
+        new wxSpinCtrlDouble(page, id, text, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, value, 1);
+    spin->SetDigits(2);
+    spin->SetValue(value);
+    return spin;
+}
+
 // A label left of its field, in a two-column grid.
 void AddLabelled(wxWindow* page, wxFlexGridSizer* grid, const wxString& label, wxWindow* field)
 {
@@ -120,8 +150,8 @@ wxBEGIN_EVENT_TABLE(CSubjectDialog, CZvoDialog)
 
                     CSubjectDialog::CSubjectDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
                                                    const wxPoint& pos, const wxSize& size, long style)
+    : CSubjectDialog()
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
 }
 
@@ -176,9 +206,8 @@ void CSubjectDialog::CreateControls()
 
 wxWindow* CSubjectDialog::CreateSubjectPage()
 {
-    auto* page = new wxPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(column);
+    wxPanel* page = SubjectPage(m_notebook, column);
     column->Add(new wxButton(page, ID_LOAD_SUBJECT, _("Load Subject")), 0, wxALL, 5);
     auto* grid = new wxFlexGridSizer(2, 0, 0);
     column->Add(grid, 0, wxEXPAND, 0);
@@ -189,26 +218,14 @@ wxWindow* CSubjectDialog::CreateSubjectPage()
     AddLabelled(page, grid, _("Protocol"), m_protocol_text);
     m_age_spin = IntegerField(page, ID_AGE, 0, 1000, 0);
     AddLabelled(page, grid, _("Age"), m_age_spin);
-    wxArrayString sexes;
-    sexes.Add(_("Male"));
-    sexes.Add(_("Female"));
-    m_sex_choice = new wxChoice(page, ID_SEX, wxDefaultPosition, wxDefaultSize, sexes);
-    m_sex_choice->SetSelection(0);
+    m_sex_choice = SubjectChoice(page, ID_SEX, {_("Male"), _("Female")});
     AddLabelled(page, grid, _("Sex"), m_sex_choice);
 
-    wxArrayString heights;
-    heights.Add(_("Height(cm)"));
-    heights.Add(_("Height(in)"));
-    m_height_unit_choice = new wxChoice(page, ID_HEIGHT_UNIT, wxDefaultPosition, wxDefaultSize, heights);
-    m_height_unit_choice->SetSelection(0);
+    m_height_unit_choice = SubjectChoice(page, ID_HEIGHT_UNIT, {_("Height(cm)"), _("Height(in)")});
     grid->Add(m_height_unit_choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_height_spin = IntegerField(page, ID_HEIGHT, 1, 1000, 1);
     grid->Add(m_height_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    wxArrayString weights;
-    weights.Add(_("Weight(kg)"));
-    weights.Add(_("Weight(Lbs)"));
-    m_weight_unit_choice = new wxChoice(page, ID_WEIGHT_UNIT, wxDefaultPosition, wxDefaultSize, weights);
-    m_weight_unit_choice->SetSelection(0);
+    m_weight_unit_choice = SubjectChoice(page, ID_WEIGHT_UNIT, {_("Weight(kg)"), _("Weight(Lbs)")});
     grid->Add(m_weight_unit_choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_weight_spin = IntegerField(page, ID_WEIGHT, 1, 1000, 1);
     grid->Add(m_weight_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -228,9 +245,8 @@ wxWindow* CSubjectDialog::CreateSubjectPage()
 
 wxWindow* CSubjectDialog::CreateSettingsPage()
 {
-    auto* page = new wxPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    page->SetSizer(row);
+    wxPanel* page = SubjectPage(m_notebook, row);
     auto* column = new wxBoxSizer(wxVERTICAL);
     row->Add(column, 0, wxALL, 0);
     auto* grid = new wxFlexGridSizer(3, 0, 0);
@@ -249,14 +265,9 @@ wxWindow* CSubjectDialog::CreateSettingsPage()
     }
     m_missing_text = new wxStaticText(page, wxID_STATIC, wxString());
     column->Add(m_missing_text, 0, wxALL, 5);
-    wxArrayString equipment;
-    equipment.Add(_("None"));
-    equipment.Add(_("Trackmaster Treadmill"));
-    equipment.Add(_("Lode Ergometer"));
-    equipment.Add(_("Ant+ FEC Trainer"));
-    equipment.Add(_("Monark Ergometer"));
-    m_control_equipment_choice = new wxChoice(page, ID_CONTROL_EQUIPMENT, wxDefaultPosition, wxDefaultSize, equipment);
-    m_control_equipment_choice->SetSelection(0);
+    m_control_equipment_choice = SubjectChoice(
+        page, ID_CONTROL_EQUIPMENT,
+        {_("None"), _("Trackmaster Treadmill"), _("Lode Ergometer"), _("Ant+ FEC Trainer"), _("Monark Ergometer")});
     AddWithUnit(page, grid, _("Control Equipment"), m_control_equipment_choice, wxString());
     // The equipment is chosen with the protocol; the entry stays for the record's sake.
     m_control_equipment_choice->Hide();
@@ -264,15 +275,9 @@ wxWindow* CSubjectDialog::CreateSettingsPage()
     // At least one second: an average of nothing would stop the calculator's rows.
     m_average_spin = IntegerField(page, ID_AVERAGE, 1, 10000, 20);
     AddWithUnit(page, grid, _("Average"), m_average_spin, _("seconds"));
-    m_o2_inhaled_spin = new wxSpinCtrlDouble(page, ID_O2_INHALED, wxT("20.93"), wxDefaultPosition, wxDefaultSize,
-                                             wxSP_ARROW_KEYS, 0, 100, 20.9, 1);
-    m_o2_inhaled_spin->SetDigits(2);
-    m_o2_inhaled_spin->SetValue(20.9);
+    m_o2_inhaled_spin = SubjectPercentField(page, ID_O2_INHALED, wxT("20.93"), 20.9);
     AddWithUnit(page, grid, _("O2 Conc. in Inhaled Air"), m_o2_inhaled_spin, _("%"));
-    m_co2_inhaled_spin = new wxSpinCtrlDouble(page, ID_CO2_INHALED, wxT("0.04"), wxDefaultPosition, wxDefaultSize,
-                                              wxSP_ARROW_KEYS, 0, 100, 0.04, 1);
-    m_co2_inhaled_spin->SetDigits(2);
-    m_co2_inhaled_spin->SetValue(0.04);
+    m_co2_inhaled_spin = SubjectPercentField(page, ID_CO2_INHALED, wxT("0.04"), 0.04);
     AddWithUnit(page, grid, _("CO2 Conc. in Inhaled Air"), m_co2_inhaled_spin, _("%"));
 
     auto* box = new wxStaticBoxSizer(wxVERTICAL, page, _("Calculations"));
@@ -285,9 +290,8 @@ wxWindow* CSubjectDialog::CreateSettingsPage()
 
 wxWindow* CSubjectDialog::CreateGraphsPage()
 {
-    auto* page = new wxPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(column);
+    wxPanel* page = SubjectPage(m_notebook, column);
     auto* grid = new wxFlexGridSizer(3, 0, 0);
     column->Add(grid, 0, wxALL, 0);
     m_graph_size_spin = IntegerField(page, ID_GRAPH_SIZE, 100, 10000, 300);
@@ -303,9 +307,8 @@ wxWindow* CSubjectDialog::CreateGraphsPage()
 
 wxWindow* CSubjectDialog::CreateHardwarePage()
 {
-    auto* page = new wxPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(column);
+    wxPanel* page = SubjectPage(m_notebook, column);
     const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
 
     auto* gases = new wxBoxSizer(wxHORIZONTAL);

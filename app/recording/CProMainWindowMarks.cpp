@@ -10,6 +10,7 @@
 #include "COnlineMCPanel.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
+#include "CTextEntryQuestion.h"
 #include "CTraceLog.h"
 #include "mmMultiButton.h"
 
@@ -310,12 +311,8 @@ void CProMainWindow::EditMarkText(wxCommandEvent&)
             }
         }
     }
-    wxTextEntryDialog dialog(nullptr, _("Please enter the Mark text"), _("Edit Mark Text"), value,
-                             wxOK | wxCANCEL | wxCENTRE);
-    if (index >= 0 && dialog.ShowModal() == wxID_OK) {
-        wxString text = dialog.GetValue();
-        m_document->DataModule().SetMarkText(index, text);
-    }
+    if (index >= 0 && CTextEntryQuestion::Ask(nullptr, _("Please enter the Mark text"), _("Edit Mark Text"), value))
+        m_document->DataModule().SetMarkText(index, value);
     m_selected_mark = -1;
     m_redraw = true;
 }

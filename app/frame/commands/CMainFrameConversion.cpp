@@ -6,7 +6,6 @@
 
 #include <wx/dir.h>
 #include <wx/filename.h>
-#include <wx/gauge.h>
 #include <wx/log.h>
 
 #include <cstdlib>
@@ -39,22 +38,12 @@ void CMainFrame::OnBatchConvertPm1Files(wxCommandEvent&)
     CTraceLog::Append(wxT("CMainFrame::OnBatchConvertPm1Files enter: \n"));
     if (FindConverter().empty())
         return;
-    FileChooserRequest request;
-    request.choose_folder = true;
-    request.message = _("Choose the directory containing v1.x files");
-    request.style = wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST;
-    const FileChooserAnswer source = ChooseFile(this, request);
-    if (source.result != wxID_OK)
+    wxString source;
+    wxString output;
+    if (!ChooseBatchFolders(_("Choose the directory containing v1.x files"), source, output))
         return;
-    request.message = _("Choose the directory to save converted files");
-    request.style = wxDD_DEFAULT_STYLE;
-    const FileChooserAnswer output = ChooseFile(this, request);
-    if (output.result != wxID_OK)
-        return;
-    ConvertPm1FilesInDir(source.path, output.path);
-    SetStatusField0(_("Done Converting Files."));
-    if (m_progress_gauge)
-        m_progress_gauge->SetValue(0);
+    ConvertPm1FilesInDir(source, output);
+    ShowBatchDone(_("Done Converting Files."));
 }
 
 void CMainFrame::ConvertPm1FilesInDir(wxString folder, wxString output_folder)
@@ -109,9 +98,7 @@ bool CMainFrame::ConvertPm1File(wxString path, wxString output_folder)
             CTraceLog::Append(wxT("CMainFrame::ConvertPm1File: ") + made + wxT(" moved to ") + target + wxT("\n"));
             if (wxFileName(target).GetName() != wxFileName(path).GetName())
                 wxLogMessage(_("%s is saved as %s: an older file has its name."), path, target);
-            SetStatusField0(wxString::Format(_("Plurimond1 file has been converted to %s"), target));
-            if (m_progress_gauge)
-                m_progress_gauge->SetValue(0);
+            ShowBatchDone(wxString::Format(_("Plurimond1 file has been converted to %s"), target));
         }
     }
     if (!work.empty())

@@ -56,8 +56,8 @@ bool ExportsShownData(int window_mode)
 // The data of the shown window into one export file; count gets the number of files
 // written. The scope window exports its selected sweeps and the Fourier window its spectrum,
 // in the format of the path's extension.
-int ExportShownWindow(int window_mode, CPlxDocument& document, CScopeWindow* scope, CFFTWindow* fourier,
-                      wxString& path, int& count, CExportParameters& params)
+int ExportShownWindow(int window_mode, CPlxDocument& document, CScopeWindow* scope, CFFTWindow* fourier, wxString& path,
+                      int& count, CExportParameters& params)
 {
     switch (window_mode) {
     case SCOPE_WINDOW:
@@ -228,12 +228,7 @@ void CMainFrame::SaveMultipleChartFile(unsigned)
 {
     CTraceLog::Append(wxT("CMainFrame::SaveMultipleChartFile enter: \n") + m_file_name + wxT(" \n"));
     PreFileSave();
-    std::optional<CJournalBytes> journal;
-    int code = CopyJournal(journal);
-    if (code == 0) {
-        wxBusyCursor busy;
-        code = m_document->SaveFile(m_file_name, false, false, journal ? &*journal : nullptr);
-    }
+    const int code = SaveDocumentInPlace();
     // A part that could not be saved stays the open document, so that no recorded data
     // are dropped; the recording goes on into it.
     if (code != 0) {

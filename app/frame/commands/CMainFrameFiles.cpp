@@ -10,6 +10,7 @@
 #include "MainFrameIds.h"
 
 #include <wx/convauto.h>
+#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/gauge.h>
@@ -78,14 +79,11 @@ void CMainFrame::OnFileOpen(wxCommandEvent&)
 {
     CTraceLog::Append(wxT("CMainFrame::OnFileOpen enter: \n"));
     SaveExistingFileIfNeeded(false);
-    FileChooserRequest request;
-    request.message = _("Choose a file");
-    request.folder = m_last_folder;
-    request.wildcard = _("Plurimond files (*.zvodata;*.zvoset)|*.zvodata;*.zvoset|Data file (*.zvodata)|*.zvodata|"
-                         "Settings(*.zvoset)|*.zvoset");
-    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-    request.window_name = wxT("filedlg");
-    const FileChooserAnswer answer = ChooseFile(this, request);
+    const FileChooserAnswer answer =
+        ChooseFileToOpen(_("Choose a file"), m_last_folder,
+                         _("Plurimond files (*.zvodata;*.zvoset)|*.zvodata;*.zvoset|Data file (*.zvodata)|*.zvodata|"
+                           "Settings(*.zvoset)|*.zvoset"),
+                         wxT("filedlg"));
     if (answer.result != wxID_OK)
         return;
     SwitchtoMainWindow();
@@ -115,6 +113,44 @@ void CMainFrame::SetStatusField0(const wxString& text)
 {
     if (m_status_bar)
         m_status_bar->SetStatusText(text, 0);
+}
+
+void CMainFrame::ShowBatchDone(const wxString& text)
+{
+    SetStatusField0(text);
+    if (m_progress_gauge)
+        m_progress_gauge->SetValue(0);
+}
+
+CMainFrame::FileChooserAnswer CMainFrame::ChooseFileToOpen(const wxString& message, const wxString& folder,
+                                                           const wxString& wildcard, const wxString& window_name)
+{
+    FileChooserRequest request;
+    request.message = message;
+    request.folder = folder;
+    request.wildcard = wildcard;
+    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    request.window_name = window_name;
+    return ChooseFile(this, request);
+}
+
+bool CMainFrame::ChooseBatchFolders(const wxString& source_message, wxString& source, wxString& output)
+{
+    FileChooserRequest request;
+    request.choose_folder = true;
+    request.message = source_message;
+    request.style = wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST;
+    const FileChooserAnswer from = ChooseFile(this, request);
+    if (from.result != wxID_OK)
+        return false;
+    request.message = _("Choose the directory to save converted files");
+    request.style = wxDD_DEFAULT_STYLE;
+    const FileChooserAnswer to = ChooseFile(this, request);
+    if (to.result != wxID_OK)
+        return false;
+    source = from.path;
+    output = to.path;
+    return true;
 }
 
 void CMainFrame::OpenFile(wxString path)

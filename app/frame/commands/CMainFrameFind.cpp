@@ -11,6 +11,7 @@
 #include "CMark.h"
 #include "CQuestionBoxAnswer.h"
 #include "CPlxDocument.h"
+#include "CTextEntryQuestion.h"
 #include "CTraceLog.h"
 
 #include <wx/ffile.h>
@@ -19,7 +20,6 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
-#include <wx/textdlg.h>
 #include <wx/utils.h>
 
 namespace {
@@ -44,6 +44,18 @@ bool IsCommaExportName(const wxString& name)
     return name.length() > 1 && name.Mid(1).Contains(wxT(".csv"));
 }
 
+// The find settings asked for in `dialog`, an auto find's when `autofind`, and stored in
+// the document on OK; false on Cancel.
+bool AskFindSettings(CFindDialog& dialog, CPlxDocument* document, bool autofind)
+{
+    dialog.m_is_autofind = autofind;
+    dialog.UpdateDialogWithData(document);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    dialog.GetDataFromDialog(document);
+    return true;
+}
+
 } // namespace
 
 void CMainFrame::OnFind(wxCommandEvent&)
@@ -53,11 +65,8 @@ void CMainFrame::OnFind(wxCommandEvent&)
         return;
     CFindDialog dialog(this, m_document, FIND_DIALOG_ID, _("Find Dialog"), wxDefaultPosition, wxSize(700, 600),
                        FindDialogStyle());
-    dialog.m_is_autofind = false;
-    dialog.UpdateDialogWithData(m_document);
-    if (dialog.ShowModal() != wxID_OK)
+    if (!AskFindSettings(dialog, m_document, false))
         return;
-    dialog.GetDataFromDialog(m_document);
     m_document->FindAndPlaceCursors(false);
     UpdateGraph(false);
     Refresh();
@@ -77,11 +86,8 @@ void CMainFrame::OnAutoFind(wxCommandEvent&)
         return;
     CFindDialog dialog(this, m_document, FIND_DIALOG_ID, _("Find Dialog"), wxDefaultPosition, wxSize(700, 600),
                        FindDialogStyle());
-    dialog.m_is_autofind = true;
-    dialog.UpdateDialogWithData(m_document);
-    if (dialog.ShowModal() != wxID_OK)
+    if (!AskFindSettings(dialog, m_document, true))
         return;
-    dialog.GetDataFromDialog(m_document);
     const wxString path = dialog.m_export_path;
     const bool to_file = CAutoFindFile::IsFileTarget(dialog);
     if (!CAutoFindFile::MayAppend(dialog, this))
@@ -136,11 +142,9 @@ void CMainFrame::OnLockCursorsUpdate(wxUpdateUIEvent& event)
 
 void CMainFrame::OnMarksAdd(wxCommandEvent&)
 {
-    wxTextEntryDialog dialog(this, _("Please enter the Mark Text"), _("Add Mark Dialog"), _("mark"),
-                             wxOK | wxCANCEL | wxCENTRE);
-    if (dialog.ShowModal() != wxID_OK)
+    wxString text = _("mark");
+    if (!CTextEntryQuestion::Ask(this, _("Please enter the Mark Text"), _("Add Mark Dialog"), text))
         return;
-    wxString text = dialog.GetValue();
     if (m_main_window)
         m_main_window->AddMark(text);
     UpdateGraph(false);

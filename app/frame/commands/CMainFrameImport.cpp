@@ -13,7 +13,6 @@
 #include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/gauge.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
@@ -37,12 +36,8 @@ void CMainFrame::OnImport(wxCommandEvent&)
 {
     CTraceLog::Append(wxT("CMainFrame::OnImport enter: \n"));
     m_text_import_parameters = m_document->TextImportParameters();
-    FileChooserRequest request;
-    request.message = _("Choose a file to Import");
-    request.folder = m_last_folder;
-    request.wildcard = _("Text files (*.txt;*.csv)|*.txt;*.csv|EDF files(*.edf)|*.edf");
-    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-    const FileChooserAnswer answer = ChooseFile(this, request);
+    const FileChooserAnswer answer = ChooseFileToOpen(_("Choose a file to Import"), m_last_folder,
+                                                      _("Text files (*.txt;*.csv)|*.txt;*.csv|EDF files(*.edf)|*.edf"));
     if (answer.result != wxID_OK)
         return;
     const wxString& path = answer.path;
@@ -182,18 +177,11 @@ void CMainFrame::OnBatchImport(wxCommandEvent&)
                      wxOK | wxCENTRE, this);
         return;
     }
-    FileChooserRequest request;
-    request.choose_folder = true;
-    request.message = _("Choose the directory containing Text files");
-    request.style = wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST;
-    const FileChooserAnswer source = ChooseFile(this, request);
+    wxString source;
+    wxString output;
+    const bool chosen = ChooseBatchFolders(_("Choose the directory containing Text files"), source, output);
     CTraceLog::Append(wxT("CMainFrame::OnBatchImport exit \n"));
-    if (source.result != wxID_OK)
-        return;
-    request.message = _("Choose the directory to save converted files");
-    request.style = wxDD_DEFAULT_STYLE;
-    const FileChooserAnswer output = ChooseFile(this, request);
-    if (output.result != wxID_OK)
+    if (!chosen)
         return;
     // The first file may start a new document: unsaved changes are offered for saving.
     if (!SaveExistingFileIfNeeded(false))
@@ -201,16 +189,14 @@ void CMainFrame::OnBatchImport(wxCommandEvent&)
     m_batch_import_names.clear();
     {
         wxBusyCursor busy;
-        ImportTextFilesInDir(source.path, output.path);
+        ImportTextFilesInDir(source, output);
     }
     m_batch_import_names.clear();
     LoadJournalWorkingCopies();
     if (m_main_window)
         m_main_window->Reset();
     OnFileChanged();
-    SetStatusField0(_("Done Importing Files."));
-    if (m_progress_gauge)
-        m_progress_gauge->SetValue(0);
+    ShowBatchDone(_("Done Importing Files."));
 }
 
 void CMainFrame::ImportTextFilesInDir(wxString folder, wxString output_folder)

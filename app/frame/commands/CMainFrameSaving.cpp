@@ -54,12 +54,7 @@ bool CMainFrame::SaveFile()
         SetStatusField0(_("Saved File: ") + m_file_name);
         return true;
     }
-    std::optional<CJournalBytes> journal;
-    int code = CopyJournal(journal);
-    if (code == 0) {
-        wxBusyCursor busy;
-        code = m_document->SaveFile(m_file_name, false, false, journal ? &*journal : nullptr);
-    }
+    const int code = SaveDocumentInPlace();
     if (code != 0) {
         ShowSaveError(code);
         return false;
@@ -143,6 +138,16 @@ int CMainFrame::CopyJournal(std::optional<CJournalBytes>& journal)
     if (code == 0)
         journal = std::move(bytes);
     return code;
+}
+
+int CMainFrame::SaveDocumentInPlace()
+{
+    std::optional<CJournalBytes> journal;
+    const int code = CopyJournal(journal);
+    if (code != 0)
+        return code;
+    wxBusyCursor busy;
+    return m_document->SaveFile(m_file_name, false, false, journal ? &*journal : nullptr);
 }
 
 bool CMainFrame::ConfirmReplace(const wxString& path)

@@ -47,6 +47,20 @@ wxString ExerciseVariant(const wxString& folder, const wxString& name, const wxS
     return variant.GetFullPath();
 }
 
+// The page prefixes of a page word for the recorder in use, in the order they are tried:
+// the recorder's own page, the plain page when `plain`, then its family's page if it has one.
+wxArrayString RecorderPagePrefixes(CPlxDocument& document, const wxString& page, bool plain)
+{
+    wxString family;
+    wxArrayString prefixes;
+    prefixes.Add(page + document.GetDeviceExptAppendString(family));
+    if (plain)
+        prefixes.Add(page);
+    if (!family.empty())
+        prefixes.Add(page + family);
+    return prefixes;
+}
+
 // Shows the error of a settings file that could not be read, in the program's words.
 void ReportSettingLoadError(int result)
 {
@@ -198,37 +212,20 @@ void CMainFrame::OnExptLab(wxCommandEvent&)
 
 void CMainFrame::OnExptSetup(wxCommandEvent&)
 {
-    if (m_experiment_file_name.empty() || !m_experiment_pages_available)
-        return;
-    wxString alternate;
-    wxArrayString prefixes;
-    prefixes.Add(wxT("_Setup") + m_document->GetDeviceExptAppendString(alternate));
-    if (!alternate.empty())
-        prefixes.Add(wxT("_Setup") + alternate);
-    OpenExperimentPages(prefixes);
+    if (!m_experiment_file_name.empty() && m_experiment_pages_available)
+        OpenExperimentPages(RecorderPagePrefixes(*m_document, wxT("_Setup"), false));
 }
 
 void CMainFrame::OnExptAppendix(wxCommandEvent&)
 {
-    if (m_experiment_file_name.empty() || !m_experiment_pages_available)
-        return;
-    wxString alternate;
-    wxArrayString prefixes;
-    prefixes.Add(wxT("_Appendix") + m_document->GetDeviceExptAppendString(alternate));
-    prefixes.Add(wxT("_Appendix"));
-    if (!alternate.empty())
-        prefixes.Add(wxT("_Appendix") + alternate);
-    OpenExperimentPages(prefixes);
+    if (!m_experiment_file_name.empty() && m_experiment_pages_available)
+        OpenExperimentPages(RecorderPagePrefixes(*m_document, wxT("_Appendix"), true));
 }
 
 void CMainFrame::OnImportSettingFromFile(wxCommandEvent&)
 {
-    FileChooserRequest request;
-    request.message = _("Choose a file to Import Settings");
-    request.folder = m_last_folder;
-    request.wildcard = _("Data file (*.zvodata)|*.zvodata|Settings(*.zvoset)|*.zvoset");
-    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-    const FileChooserAnswer answer = ChooseFile(this, request);
+    const FileChooserAnswer answer = ChooseFileToOpen(_("Choose a file to Import Settings"), m_last_folder,
+                                                      _("Data file (*.zvodata)|*.zvodata|Settings(*.zvoset)|*.zvoset"));
     if (answer.result != wxID_OK)
         return;
     SwitchtoMainWindow();
@@ -270,12 +267,8 @@ void CMainFrame::OnManageSettings(wxCommandEvent&)
 void CMainFrame::OnLoadSettingsGroup(wxCommandEvent&)
 {
     CTraceLog::Append(wxT("CMainFrame::OnLoadSettingsGroup enter: "));
-    FileChooserRequest request;
-    request.message = _("Choose a file");
-    request.folder = m_app_support_folder;
-    request.wildcard = _("Settings Group(*.zvogrp)|*.zvogrp");
-    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-    const FileChooserAnswer answer = ChooseFile(this, request);
+    const FileChooserAnswer answer =
+        ChooseFileToOpen(_("Choose a file"), m_app_support_folder, _("Settings Group(*.zvogrp)|*.zvogrp"));
     wxString path;
     if (answer.result == wxID_OK) {
         path = answer.path;

@@ -1,6 +1,7 @@
 #include "CAboutDlg.h"
 
 #include "CPlxDocument.h"
+#include "CReplaceableFunction.h"
 #include "MainFramePictures.h"
 
 #include <wx/bitmap.h>
@@ -123,7 +124,5 @@ CAboutDlg::ExecutablePathSource& CAboutDlg::PathSource()
 
 CAboutDlg::ExecutablePathSource CAboutDlg::SetExecutablePathSource(ExecutablePathSource source)
 {
-    ExecutablePathSource before = std::move(PathSource());
-    PathSource() = source ? std::move(source) : ExecutablePathSource(StandardExecutablePath);
-    return before;
+    return ReplaceFunction(PathSource(), std::move(source), ExecutablePathSource(StandardExecutablePath));
 }

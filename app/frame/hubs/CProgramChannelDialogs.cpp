@@ -16,6 +16,16 @@ namespace {
 
 constexpr int NORMALIZATION_DIALOG_ID = 10000;
 
+// The list `owner` holds, edited in `dialog` from the channel's current mode; on OK the
+// owner and the channel take the edited list.
+void EditInputModes(CInputModeDialog& dialog, CChannelUnitsSettings* owner, CChannelUnitsSettings* channel,
+                    int mode_type)
+{
+    dialog.UpdateDialogWithData(owner->m_channel_modes, channel->m_mode_index, mode_type);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.UpdateChannelSettings(channel, owner);
+}
+
 } // namespace
 
 void CProgramChannelDialogs::FunctionSetup(CAcquisitionSettings* settings, int mapped_index, wxWindow* parent,
@@ -34,9 +44,7 @@ void CProgramChannelDialogs::InputModes(wxWindow* parent, int mode_type, CChanne
         CChannelUnitsSettings* reference = preset_holder ? preset_holder : channel;
         CInputManager648Bio dialog(parent, CInputManager648Bio::ID_CINPUTMANAGER648BIO, _("Input Manager"),
                                    wxDefaultPosition, wxSize(400, 300), CInputManager648Bio::SYMBOL_STYLE);
-        dialog.UpdateDialogWithData(reference->m_channel_modes, channel->m_mode_index, mode_type);
-        if (dialog.ShowModal() == wxID_OK)
-            dialog.UpdateChannelSettings(channel, reference);
+        EditInputModes(dialog, reference, channel, mode_type);
         return;
     }
     // The presets are shared only while the holder's own input records bio-amplifier modes.
@@ -46,9 +54,7 @@ void CProgramChannelDialogs::InputModes(wxWindow* parent, int mode_type, CChanne
                                                                                                    : channel;
     CInputManagerKXX dialog(parent, CInputManagerKXX::ID_CINPUTMANAGERKXX, _("Input Manager"), wxDefaultPosition,
                             wxSize(400, 300), CInputManagerKXX::SYMBOL_STYLE);
-    dialog.UpdateDialogWithData(owner->m_channel_modes, channel->m_mode_index, mode_type);
-    if (dialog.ShowModal() == wxID_OK)
-        dialog.UpdateChannelSettings(channel, owner);
+    EditInputModes(dialog, owner, channel, mode_type);
 }
 
 bool CProgramChannelDialogs::MeterSettings(CPlxDocument* document, wxWindow* parent, Dspl_Channel_info& entry,

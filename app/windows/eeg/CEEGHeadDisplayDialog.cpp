@@ -53,9 +53,7 @@ void CEEGHeadDisplayDialog::CreateControls()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(row, 0, wxALL, 5);
-    row->Add(new wxStaticText(this, wxID_STATIC, _("Display")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    wxBoxSizer* row = AddLabelledRow(column, _("Display"), wxALL);
     wxArrayString types;
     types.Add(_("Power"));
     types.Add(_("Mean Amplitude"));
@@ -63,7 +61,7 @@ void CEEGHeadDisplayDialog::CreateControls()
     types.Add(_("Custom Power"));
     m_display_choice = new wxChoice(this, ID_DISPLAY_CHOICE, wxDefaultPosition, wxDefaultSize, types);
     m_display_choice->SetSelection(CERPTopographicMapping::POWER);
-    row->Add(m_display_choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    AddToRow(row, m_display_choice);
 
     m_grid_sizer = new wxFlexGridSizer(3, 0, 0);
     column->Add(m_grid_sizer, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);

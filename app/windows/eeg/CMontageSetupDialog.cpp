@@ -77,32 +77,27 @@ void CMontageSetupDialog::CreateControls()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);
-    const int cell = wxALIGN_CENTER_VERTICAL | wxALL;
 
     auto* montage_row = new wxBoxSizer(wxHORIZONTAL);
     column->Add(montage_row, 0);
     m_montage_combobox = new wxComboBox(this, ID_MONTAGE_COMBOBOX, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                         wxArrayString(), wxCB_DROPDOWN);
-    montage_row->Add(m_montage_combobox, 1, cell, 5);
+    AddToRow(montage_row, m_montage_combobox, 1);
     m_rename_button = new wxButton(this, ID_RENAME, _("Rename"));
-    montage_row->Add(m_rename_button, 0, cell, 5);
-    montage_row->Add(new wxButton(this, ID_DUPLICATE, _("Duplicate")), 0, cell, 5);
+    AddToRow(montage_row, m_rename_button);
+    AddToRow(montage_row, new wxButton(this, ID_DUPLICATE, _("Duplicate")));
 
-    auto* reference_row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(reference_row, 0, wxALL, 5);
-    reference_row->Add(new wxStaticText(this, wxID_STATIC, _("Reference Channel: ")), 0, cell, 5);
+    wxBoxSizer* reference_row = AddLabelledRow(column, _("Reference Channel: "), wxALL);
     m_reference_choice = new wxChoice(this, ID_REFERENCE);
-    reference_row->Add(m_reference_choice, 0, cell, 5);
+    AddToRow(reference_row, m_reference_choice);
 
-    auto* range_row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(range_row, 0, wxALL, 5);
-    range_row->Add(new wxStaticText(this, wxID_STATIC, _("Yaxis range: ")), 0, cell, 5);
+    wxBoxSizer* range_row = AddLabelledRow(column, _("Yaxis range: "), wxALL);
     m_yaxis_spinctrl = new wxSpinCtrlDouble(this, ID_YAXIS, wxT("0"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
                                             0, 10000, 0, YAXIS_STEP);
     m_yaxis_spinctrl->SetDigits(YAXIS_DIGITS);
-    range_row->Add(m_yaxis_spinctrl, 0, cell, 5);
+    AddToRow(range_row, m_yaxis_spinctrl);
     m_units_text = new wxStaticText(this, ID_UNITS, _("units"));
-    range_row->Add(m_units_text, 0, cell, 5);
+    AddToRow(range_row, m_units_text);
 
     m_electrode_sheet =
         new wxGrid(this, ID_SHEET, wxDefaultPosition, wxSize(SHEET_WIDTH, -1), wxSUNKEN_BORDER | wxWANTS_CHARS);
