@@ -63,7 +63,9 @@ void CCalculationsDialogBase::FillChannelChoice(wxItemContainer& choice, const s
         choice.Append(_("None"), reinterpret_cast<void*>(intptr_t(NO_CHANNEL)));
     int selected = wxNOT_FOUND;
     int last_preferred = wxNOT_FOUND;
-    for (const auto& [index, title] : titles) {
+    for (const auto& entry : titles) {
+        const int index = entry.first;
+        const wxString& title = entry.second;
         const int item = choice.Append(title, reinterpret_cast<void*>(intptr_t(index)));
         if (index == wanted)
             selected = item;
