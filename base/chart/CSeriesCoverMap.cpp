@@ -458,11 +458,14 @@ __attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const wxPoi
     const __m256i leaning_lanes = _mm256_castpd_si256(leans);
     const __m128i span32 = _mm_sub_epi32(to, from);
     const __m256i span = _mm256_cvtepi32_epi64(span32);
-    int columns = 0;
-    alignas(16) int spans[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(spans), span32);
-    for (int k = 0; k < 4; ++k)
-        columns = std::max(columns, ((leaning >> k) & 1) != 0 ? spans[k] + 1 : 0);
+    // The most columns of a leaning lane (none for the others), the lanes' halves met twice.
+    const __m128i leaning32 = _mm256_castsi256_si128(
+        _mm256_permutevar8x32_epi32(_mm256_castpd_si256(leans), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
+    __m128i most =
+        _mm_max_epi32(_mm_and_si128(_mm_add_epi32(span32, _mm_set1_epi32(1)), leaning32), _mm_setzero_si128());
+    most = _mm_max_epi32(most, _mm_shuffle_epi32(most, 0x4e));
+    most = _mm_max_epi32(most, _mm_shuffle_epi32(most, 0xb1));
+    const int columns = _mm_cvtsi128_si32(most);
     const long long* claimed = reinterpret_cast<const long long*>(m_claimed.data());
     // Each lane's column's first word, moved on a column at every step (less the bias's words).
     const __m256i stride = _mm256_set1_epi64x(static_cast<long long>(m_stride));
@@ -511,9 +514,10 @@ __attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const wxPoi
     const int shut = _mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(open, _mm256_setzero_si256())));
     const int wide_lanes = _mm256_movemask_pd(_mm256_castsi256_pd(wide));
     unsigned hidden = static_cast<unsigned>(leaning & shut & ~wide_lanes);
-    for (int k = 0; k < 4; ++k)
-        if (((leaning & wide_lanes) >> k) & 1)
-            hidden |= HiddenAlong(x[k], y[k], x[k + 1], y[k + 1], centre) ? 1u << k : 0u;
+    for (int redo = leaning & wide_lanes; redo != 0; redo &= redo - 1) {
+        const int k = __builtin_ctz(static_cast<unsigned>(redo));
+        hidden |= HiddenAlong(x[k], y[k], x[k + 1], y[k + 1], centre) ? 1u << k : 0u;
+    }
     return hidden;
 }
 #endif
