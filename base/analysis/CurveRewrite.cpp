@@ -11,8 +11,8 @@
 namespace {
 
 // The points from i on, one at a time; true where one of them was stored.
-bool RewriteSamplesFrom(wxPoint2DDouble* held, const float* samples, size_t i, size_t n, double x_first,
-                        double x_scale, double y_offset, double y_scale)
+bool RewriteSamplesFrom(wxPoint2DDouble* held, const float* samples, size_t i, size_t n, double x_first, double x_scale,
+                        double y_offset, double y_scale)
 {
     bool stored = false;
     for (; i < n; ++i) {
@@ -33,8 +33,7 @@ bool RewriteSamplesFrom(wxPoint2DDouble* held, const float* samples, size_t i, s
 // y_scale) lane by lane, the sums and products the baseline works out. A point is stored
 // where either of its lanes differs from the one held, the other point of the register kept.
 __attribute__((target("avx2"))) bool RewriteSamplesWide(wxPoint2DDouble* held, const float* samples, size_t n,
-                                                        double x_first, double x_scale, double y_offset,
-                                                        double y_scale)
+                                                        double x_first, double x_scale, double y_offset, double y_scale)
 {
     static_assert(sizeof(wxPoint2DDouble) == 2 * sizeof(double), "points are pairs of doubles");
     double* at = reinterpret_cast<double*>(held);
@@ -46,7 +45,8 @@ __attribute__((target("avx2"))) bool RewriteSamplesWide(wxPoint2DDouble* held, c
     size_t i = 0;
     for (; i + 2 <= n; i += 2, places = _mm256_add_pd(places, step)) {
         // Samples i and i + 1 as doubles, put in lanes 1 and 3.
-        const __m128d two = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(samples + i))));
+        const __m128d two =
+            _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(samples + i))));
         const __m256d ys = _mm256_permute4x64_pd(_mm256_castpd128_pd256(two), 0x50);
         const __m256d point = _mm256_mul_pd(_mm256_sub_pd(_mm256_blend_pd(places, ys, 0xa), offset), scale);
         const __m256d old = _mm256_loadu_pd(at + 2 * i);
@@ -76,8 +76,8 @@ bool HasWideUnits()
 #endif
 }
 
-bool RewriteSamples(std::vector<wxPoint2DDouble>& curve, const float* samples, size_t n, double x_first,
-                    double x_scale, double y_offset, double y_scale, bool wide)
+bool RewriteSamples(std::vector<wxPoint2DDouble>& curve, const float* samples, size_t n, double x_first, double x_scale,
+                    double y_offset, double y_scale, bool wide)
 {
     const bool resized = curve.size() != n;
     curve.resize(n);
@@ -89,8 +89,8 @@ bool RewriteSamples(std::vector<wxPoint2DDouble>& curve, const float* samples, s
     return RewriteSamplesFrom(curve.data(), samples, 0, n, x_first, x_scale, y_offset, y_scale) || resized;
 }
 
-bool RewriteSamples(std::vector<wxPoint2DDouble>& curve, const float* samples, size_t n, double x_first,
-                    double x_scale, double y_offset, double y_scale)
+bool RewriteSamples(std::vector<wxPoint2DDouble>& curve, const float* samples, size_t n, double x_first, double x_scale,
+                    double y_offset, double y_scale)
 {
     static const bool wide = HasWideUnits();
     return RewriteSamples(curve, samples, n, x_first, x_scale, y_offset, y_scale, wide);

@@ -50,10 +50,10 @@ template <class Point> bool Rewrite(std::vector<wxPoint2DDouble>& curve, size_t 
 // points a register) where wide (only where HasWideUnits), or with the baseline set; the
 // curve is the same bit for bit either way. The form without wide takes AVX2 where the
 // processor has it.
-bool RewriteSamples(std::vector<wxPoint2DDouble>& curve, const float* samples, size_t n, double x_first,
-                    double x_scale, double y_offset, double y_scale, bool wide);
-bool RewriteSamples(std::vector<wxPoint2DDouble>& curve, const float* samples, size_t n, double x_first,
-                    double x_scale, double y_offset, double y_scale);
+bool RewriteSamples(std::vector<wxPoint2DDouble>& curve, const float* samples, size_t n, double x_first, double x_scale,
+                    double y_offset, double y_scale, bool wide);
+bool RewriteSamples(std::vector<wxPoint2DDouble>& curve, const float* samples, size_t n, double x_first, double x_scale,
+                    double y_offset, double y_scale);
 // Whether this processor has AVX2.
 bool HasWideUnits();
 

@@ -199,7 +199,8 @@ int CERPGraphData::BuildStimulus(const CERPStimulusData& entry, const View& view
                 segment.m_samples.begin() + std::min<ptrdiff_t>(from, static_cast<ptrdiff_t>(segment.m_samples.size()));
             run.resize(n);
             std::copy(sample, sample + static_cast<ptrdiff_t>(n), run.begin());
-            changed[k] = curverewrite::RewriteSamples(curve, run.data(), n, x_first, x_scale, y_offset, y_scale) ? 1 : 0;
+            changed[k] =
+                curverewrite::RewriteSamples(curve, run.data(), n, x_first, x_scale, y_offset, y_scale) ? 1 : 0;
             // Read while the points are in the cache.
             if (drawn[k].curve != NO_CURVE &&
                 (changed[k] != 0 || !m_segment_outlines[drawn[k].curve].Describes(curve.size())))
