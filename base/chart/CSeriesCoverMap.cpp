@@ -972,6 +972,29 @@ inline bool Outlined(const CSeriesCoverMap::Series& series)
     return !series.dots && series.outline && series.outline->Describes(series.points->size());
 }
 
+// Asks the processor to fetch what the reaches of a line handed with its outline read: its
+// blocks' boxes and the points after its last whole block (each line's lie apart from the
+// others', too few for the processor to fetch ahead by itself).
+inline void FetchOutline(const CSeriesCoverMap::Series& series)
+{
+    if (!Outlined(series))
+        return;
+    constexpr size_t LINE_BYTES = 64;
+    const char* boxes = reinterpret_cast<const char*>(series.outline->Boxes());
+    const size_t box_bytes = series.outline->BoxCount() * sizeof(LineOutlines::Box);
+    for (size_t at = 0; at < box_bytes; at += LINE_BYTES)
+        __builtin_prefetch(boxes + at);
+    const std::vector<wxPoint2DDouble>& points = *series.points;
+    const size_t whole = points.size() / LineOutlines::BLOCK * LineOutlines::BLOCK;
+    if (whole == points.size())
+        return;
+    const char* tail = reinterpret_cast<const char*>(points.data() + std::max<size_t>(whole, 1) - 1);
+    const char* end = reinterpret_cast<const char*>(points.data() + points.size());
+    for (; tail < end; tail += LINE_BYTES)
+        __builtin_prefetch(tail);
+    __builtin_prefetch(end - 1);
+}
+
 } // namespace
 
 void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsigned threads, double w,
@@ -993,8 +1016,14 @@ void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsi
     m_lines = series.size();
     m_bands = band_lows.size();
     m_reach.resize(m_lines * m_bands);
+    // The outlines of a few lines on are fetched while one is read.
+    constexpr size_t FETCH_AHEAD = 4;
     CToolkitThread::RunOnThreads(series.size(), threads, [&](size_t first, size_t end) {
+        for (size_t s = first; s < std::min(first + FETCH_AHEAD, end); ++s)
+            FetchOutline(series[s]);
         for (size_t s = first; s < end; ++s) {
+            if (s + FETCH_AHEAD < end)
+                FetchOutline(series[s + FETCH_AHEAD]);
             m_increasing[s] = !series[s].dots && ReadLine(series[s], s, w, band_lows, band_highs) ? 1 : 0;
             if (read)
                 read(s);
