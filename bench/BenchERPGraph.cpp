@@ -17,6 +17,7 @@
 #include <wx/spinctrl.h>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -36,7 +37,7 @@ wxAppConsole* CreateERPGraphBenchApp()
 
 struct ERPGraphBench
 {
-    ERPGraphBench()
+    explicit ERPGraphBench(int segments = ERP_GRAPH_SEGMENTS) : segment_count(segments)
     {
         frame = new wxFrame(nullptr, wxID_ANY, "erp", wxDefaultPosition, wxSize(1400, 1000));
         dialog = new CERPCalculationDialog(frame, &document);
@@ -44,7 +45,7 @@ struct ERPGraphBench
         dialog->m_xy_chart->SetSize(700, 500);
         dialog->m_stimuli.resize(2);
         CERPStimulusData& entry = dialog->m_stimuli[0];
-        for (int s = 0; s < ERP_GRAPH_SEGMENTS; ++s) {
+        for (int s = 0; s < segments; ++s) {
             entry.m_segments.emplace_back();
             for (int i = 0; i < ERP_GRAPH_LENGTH; ++i)
                 entry.m_segments.back().m_samples.push_back(
@@ -62,12 +63,19 @@ struct ERPGraphBench
     }
     ~ERPGraphBench() { frame->Destroy(); }
 
+    int segment_count;
     CPlxDocument document;
     wxFrame* frame = nullptr;
     CERPCalculationDialog* dialog = nullptr;
+    // Kept from run to run, so that each run (one iteration in a short one) steps on from
+    // the last: another selection, the other zoom.
+    int selection_step = 0;
+    int zoom_step = 0;
 };
 
 ERPGraphBench* g_erp_graph_bench = nullptr;
+// The view of another number of segments the growth's runs are on.
+std::unique_ptr<ERPGraphBench> g_erp_growth_bench;
 
 void ERPStimulusViewRebuildAndDraw(benchmark::State& state)
 {
@@ -126,7 +134,7 @@ BENCHMARK(ERPStimulusViewRepaint)->Unit(benchmark::kMillisecond);
 void ERPStimulusViewNewSelection(benchmark::State& state)
 {
     CERPCalculationDialog& d = *g_erp_graph_bench->dialog;
-    int step = 0;
+    int& step = g_erp_graph_bench->selection_step;
     const uint64_t laid = d.m_xy_chart->SeriesLaidIn();
     for (auto _ : state) {
         d.m_segment_list->SetSelection(1 + (++step % 7));
@@ -139,14 +147,13 @@ void ERPStimulusViewNewSelection(benchmark::State& state)
 }
 BENCHMARK(ERPStimulusViewNewSelection)->Unit(benchmark::kMillisecond);
 
-// The y axis zoomed in and out: every segment laid in anew.
-void ERPStimulusViewZoom(benchmark::State& state)
+// The y axis zoomed in and out, every run to the other range: every segment laid in anew.
+void ZoomRuns(benchmark::State& state, ERPGraphBench& bench)
 {
-    CERPCalculationDialog& d = *g_erp_graph_bench->dialog;
-    int step = 0;
+    CERPCalculationDialog& d = *bench.dialog;
     for (auto _ : state) {
         d.m_graph.m_y_auto = false;
-        d.m_graph.m_segment_y_max = (++step % 2) ? 10.0 : 12.0;
+        d.m_graph.m_segment_y_max = (++bench.zoom_step % 2) ? 10.0 : 12.0;
         d.m_graph.m_segment_y_min = -1.0;
         d.OnRawDataChanged();
         d.UpdateGraph();
@@ -154,7 +161,29 @@ void ERPStimulusViewZoom(benchmark::State& state)
     }
     d.m_graph.m_y_auto = true;
 }
+
+void ERPStimulusViewZoom(benchmark::State& state)
+{
+    ZoomRuns(state, *g_erp_graph_bench);
+}
 BENCHMARK(ERPStimulusViewZoom)->Unit(benchmark::kMillisecond);
+
+// The same zoom with 900, 3,600 and 14,400 segments of 1,100 samples: how the redraw grows
+// with the segments. The view of 3,600 is the one above; the others are made when their turn
+// comes, and the one made last is dropped when the next is.
+void ERPStimulusViewZoomGrowth(benchmark::State& state)
+{
+    const int segments = static_cast<int>(state.range(0));
+    if (segments != ERP_GRAPH_SEGMENTS && (!g_erp_growth_bench || g_erp_growth_bench->segment_count != segments)) {
+        g_erp_growth_bench.reset();
+        g_erp_growth_bench = std::make_unique<ERPGraphBench>(segments);
+    }
+    ERPGraphBench& bench = segments == ERP_GRAPH_SEGMENTS ? *g_erp_graph_bench : *g_erp_growth_bench;
+    ZoomRuns(state, bench);
+    if (bench.dialog->m_graph.m_segment_curves.size() != size_t(segments))
+        state.SkipWithError("the graph drew another number of segments");
+}
+BENCHMARK(ERPStimulusViewZoomGrowth)->Arg(900)->Arg(ERP_GRAPH_SEGMENTS)->Arg(14400)->Unit(benchmark::kMillisecond);
 
 // The anchor: a plain blit of a bitmap of the chart's size.
 void ERPGraphAnchorBlit(benchmark::State& state)
@@ -186,6 +215,7 @@ int main(int argc, char** argv)
         return 1;
     g_erp_graph_bench = new ERPGraphBench;
     benchmark::RunSpecifiedBenchmarks();
+    g_erp_growth_bench.reset();
     delete g_erp_graph_bench;
     wxTheApp->ProcessIdle();
     wxTheApp->OnExit();

@@ -43,6 +43,20 @@ template <class Point> bool Rewrite(std::vector<wxPoint2DDouble>& curve, size_t 
     return resized || span.end != 0;
 }
 
+// Rewrite of the curve as the n points ((x_first + i) × x_scale, (samples[i] − y_offset) ×
+// y_scale), i from 0 (x_first a whole number), as a graph maps a run of samples onto its
+// plot: each point worked out as written here, stored only where it differs from the one
+// held; true when any point or the count changed. With the processor's AVX2 units (two
+// points a register) where wide (only where HasWideUnits), or with the baseline set; the
+// curve is the same bit for bit either way. The form without wide takes AVX2 where the
+// processor has it.
+bool RewriteSamples(std::vector<wxPoint2DDouble>& curve, const float* samples, size_t n, double x_first, double x_scale,
+                    double y_offset, double y_scale, bool wide);
+bool RewriteSamples(std::vector<wxPoint2DDouble>& curve, const float* samples, size_t n, double x_first, double x_scale,
+                    double y_offset, double y_scale);
+// Whether this processor has AVX2.
+bool HasWideUnits();
+
 // The versions of a graph's curves (as CXYDataChart::UpdateData takes them): a curve that
 // changed takes the next one, never 0 and never one given before.
 class CCurveVersions

@@ -458,11 +458,14 @@ __attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const wxPoi
     const __m256i leaning_lanes = _mm256_castpd_si256(leans);
     const __m128i span32 = _mm_sub_epi32(to, from);
     const __m256i span = _mm256_cvtepi32_epi64(span32);
-    int columns = 0;
-    alignas(16) int spans[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(spans), span32);
-    for (int k = 0; k < 4; ++k)
-        columns = std::max(columns, ((leaning >> k) & 1) != 0 ? spans[k] + 1 : 0);
+    // The most columns of a leaning lane (none for the others), the lanes' halves met twice.
+    const __m128i leaning32 = _mm256_castsi256_si128(
+        _mm256_permutevar8x32_epi32(_mm256_castpd_si256(leans), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
+    __m128i most =
+        _mm_max_epi32(_mm_and_si128(_mm_add_epi32(span32, _mm_set1_epi32(1)), leaning32), _mm_setzero_si128());
+    most = _mm_max_epi32(most, _mm_shuffle_epi32(most, 0x4e));
+    most = _mm_max_epi32(most, _mm_shuffle_epi32(most, 0xb1));
+    const int columns = _mm_cvtsi128_si32(most);
     const long long* claimed = reinterpret_cast<const long long*>(m_claimed.data());
     // Each lane's column's first word, moved on a column at every step (less the bias's words).
     const __m256i stride = _mm256_set1_epi64x(static_cast<long long>(m_stride));
@@ -511,9 +514,10 @@ __attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const wxPoi
     const int shut = _mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(open, _mm256_setzero_si256())));
     const int wide_lanes = _mm256_movemask_pd(_mm256_castsi256_pd(wide));
     unsigned hidden = static_cast<unsigned>(leaning & shut & ~wide_lanes);
-    for (int k = 0; k < 4; ++k)
-        if (((leaning & wide_lanes) >> k) & 1)
-            hidden |= HiddenAlong(x[k], y[k], x[k + 1], y[k + 1], centre) ? 1u << k : 0u;
+    for (int redo = leaning & wide_lanes; redo != 0; redo &= redo - 1) {
+        const int k = __builtin_ctz(static_cast<unsigned>(redo));
+        hidden |= HiddenAlong(x[k], y[k], x[k + 1], y[k + 1], centre) ? 1u << k : 0u;
+    }
     return hidden;
 }
 #endif
@@ -968,6 +972,29 @@ inline bool Outlined(const CSeriesCoverMap::Series& series)
     return !series.dots && series.outline && series.outline->Describes(series.points->size());
 }
 
+// Asks the processor to fetch what the reaches of a line handed with its outline read: its
+// blocks' boxes and the points after its last whole block (each line's lie apart from the
+// others', too few for the processor to fetch ahead by itself).
+inline void FetchOutline(const CSeriesCoverMap::Series& series)
+{
+    if (!Outlined(series))
+        return;
+    constexpr size_t LINE_BYTES = 64;
+    const char* boxes = reinterpret_cast<const char*>(series.outline->Boxes());
+    const size_t box_bytes = series.outline->BoxCount() * sizeof(LineOutlines::Box);
+    for (size_t at = 0; at < box_bytes; at += LINE_BYTES)
+        __builtin_prefetch(boxes + at);
+    const std::vector<wxPoint2DDouble>& points = *series.points;
+    const size_t whole = points.size() / LineOutlines::BLOCK * LineOutlines::BLOCK;
+    if (whole == points.size())
+        return;
+    const char* tail = reinterpret_cast<const char*>(points.data() + std::max<size_t>(whole, 1) - 1);
+    const char* end = reinterpret_cast<const char*>(points.data() + points.size());
+    for (; tail < end; tail += LINE_BYTES)
+        __builtin_prefetch(tail);
+    __builtin_prefetch(end - 1);
+}
+
 } // namespace
 
 void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsigned threads, double w,
@@ -989,8 +1016,14 @@ void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsi
     m_lines = series.size();
     m_bands = band_lows.size();
     m_reach.resize(m_lines * m_bands);
+    // The outlines of a few lines on are fetched while one is read.
+    constexpr size_t FETCH_AHEAD = 4;
     CToolkitThread::RunOnThreads(series.size(), threads, [&](size_t first, size_t end) {
+        for (size_t s = first; s < std::min(first + FETCH_AHEAD, end); ++s)
+            FetchOutline(series[s]);
         for (size_t s = first; s < end; ++s) {
+            if (s + FETCH_AHEAD < end)
+                FetchOutline(series[s + FETCH_AHEAD]);
             m_increasing[s] = !series[s].dots && ReadLine(series[s], s, w, band_lows, band_highs) ? 1 : 0;
             if (read)
                 read(s);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace {
@@ -22,6 +23,23 @@ double ErpSpan(double high, double low)
 bool ErpChecked(const std::vector<bool>& checked, size_t k)
 {
     return k < checked.size() && checked[k];
+}
+
+// Asks the processor to fetch the samples from ... end − 1 of a segment and the start of the
+// curve they become: the deque holds the samples in short blocks of their own, which the
+// processor does not fetch ahead by itself.
+void ErpFetchSegment(const std::deque<float>& samples, size_t from, size_t end, const wxPoint2DDouble* curve)
+{
+    constexpr size_t LINE_BYTES = 64;
+    constexpr size_t LINE_SAMPLES = LINE_BYTES / sizeof(float);
+    constexpr size_t CURVE_LINES = 4;
+    end = std::min(end, samples.size());
+    for (size_t i = from; i < end; i += LINE_SAMPLES)
+        __builtin_prefetch(&samples[i]);
+    if (from < end)
+        __builtin_prefetch(&samples[end - 1]);
+    for (size_t line = 0; curve && line < CURVE_LINES; ++line)
+        __builtin_prefetch(reinterpret_cast<const char*>(curve) + line * LINE_BYTES, 1);
 }
 
 } // namespace
@@ -153,20 +171,36 @@ int CERPGraphData::BuildStimulus(const CERPStimulusData& entry, const View& view
         points += static_cast<size_t>(std::max(end - from, 0));
     }
     std::vector<char> changed(drawn.size(), 0);
+    // Point i of a curve is sample from + i, at from + i − first samples into the x range.
+    const double x_first = static_cast<double>(from) - static_cast<double>(first);
     const auto rewrite = [&](size_t begin, size_t stop) {
+        // Each segment's samples copied out of their deque into one run (a few kB, in the
+        // processor's cache), kept for the thread's next segment.
+        std::vector<float> run;
+        const auto curve_of = [&](size_t k) -> Curve& {
+            return drawn[k].curve == NO_CURVE ? m_selected_curve : m_segment_curves[drawn[k].curve];
+        };
+        const auto fetch = [&](size_t k) {
+            if (k < stop)
+                ErpFetchSegment(entry.m_segments[drawn[k].segment].m_samples, static_cast<size_t>(from),
+                                static_cast<size_t>(std::max(drawn[k].end, from)), curve_of(k).data());
+        };
+        fetch(begin);
         for (size_t k = begin; k < stop; ++k) {
+            // The next segment's samples are fetched while this one is written.
+            fetch(k + 1);
             const CERPSegmentData& segment = entry.m_segments[drawn[k].segment];
             const double x_scale = 1.0 / ErpSpan(drawn[k].end, first);
             const double y_scale = 1.0 / y_span;
             const double y_offset = segment.m_baseline + m_y_min;
-            Curve& curve = drawn[k].curve == NO_CURVE ? m_selected_curve : m_segment_curves[drawn[k].curve];
-            auto sample =
+            Curve& curve = curve_of(k);
+            const size_t n = static_cast<size_t>(std::max(drawn[k].end - from, 0));
+            const auto sample =
                 segment.m_samples.begin() + std::min<ptrdiff_t>(from, static_cast<ptrdiff_t>(segment.m_samples.size()));
+            run.resize(n);
+            std::copy(sample, sample + static_cast<ptrdiff_t>(n), run.begin());
             changed[k] =
-                curverewrite::Rewrite(curve, static_cast<size_t>(std::max(drawn[k].end - from, 0)), [&](size_t i) {
-                    const int j = from + static_cast<int>(i);
-                    return wxPoint2DDouble((j - first) * x_scale, (*sample++ - y_offset) * y_scale);
-                });
+                curverewrite::RewriteSamples(curve, run.data(), n, x_first, x_scale, y_offset, y_scale) ? 1 : 0;
             // Read while the points are in the cache.
             if (drawn[k].curve != NO_CURVE &&
                 (changed[k] != 0 || !m_segment_outlines[drawn[k].curve].Describes(curve.size())))

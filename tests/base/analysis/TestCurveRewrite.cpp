@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -53,4 +54,83 @@ TEST(CurveRewrite, ANotANumberPointIsStoredAgainAtEveryRewrite)
     EXPECT_TRUE(curverewrite::Rewrite(curve, next.size(), [&next](size_t i) { return next[i]; }, &written));
     EXPECT_EQ(written.first, 1u);
     EXPECT_EQ(written.end, 2u);
+}
+
+namespace {
+
+// The point a curve of samples holds at i, worked out one point at a time.
+wxPoint2DDouble SamplePoint(const std::vector<float>& samples, size_t i, double x_first, double x_scale,
+                            double y_offset, double y_scale)
+{
+    return {(x_first + static_cast<double>(i)) * x_scale, (static_cast<double>(samples[i]) - y_offset) * y_scale};
+}
+
+bool SameBits(const std::vector<wxPoint2DDouble>& a, const std::vector<wxPoint2DDouble>& b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+}
+
+} // namespace
+
+// A curve of samples rewritten over the curve it held, with each of the processor's units:
+// the same bits and the same answer as the general rewrite of the same points, which keeps a
+// point held where the new one equals it (a zero of the other sign kept too) and stores
+// every point that is not a number, over odd and even counts and curves that grow or shrink.
+TEST(CurveRewrite, ACurveOfSamplesIsRewrittenAsItsPointsAreWithEachUnits)
+{
+    using Curve = std::vector<wxPoint2DDouble>;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<float> wave;
+    for (int i = 0; i < 301; ++i)
+        wave.push_back(static_cast<float>(std::sin(i * 0.37) * 3));
+    std::vector<float> gaps = wave;
+    gaps[0] = nan;
+    gaps[7] = nan;
+    gaps[300] = nan;
+    // Zeros of both signs against an offset of 0: the points' y are zeros whose sign the
+    // held curve may not share.
+    std::vector<float> zeros(41, 0.0f);
+    for (size_t i = 0; i < zeros.size(); i += 3)
+        zeros[i] = -0.0f;
+    struct Case
+    {
+        const char* name;
+        const std::vector<float>* samples;
+        size_t n;
+        double x_first;
+        double x_scale;
+        double y_offset;
+        double y_scale;
+    };
+    const Case cases[] = {
+        {"a wave", &wave, 301, 100, 1.0 / 1100, 0.25, 1.0 / 11},
+        {"the wave zoomed", &wave, 301, 100, 1.0 / 1100, -1.5, 1.0 / 13},
+        {"an even count", &wave, 300, 0, 1.0 / 300, 0.25, 1.0 / 11},
+        {"one point", &wave, 1, 3, 0.5, 0, 1},
+        {"no points", &wave, 0, 0, 1, 0, 1},
+        {"gaps", &gaps, 301, 7, 1.0 / 400, 0.5, 0.1},
+        {"zeros of both signs", &zeros, 41, 0, -1.0 / 40, 0, 1},
+        {"zeros turned over", &zeros, 41, 0, 1.0 / 40, 0, -1},
+    };
+    std::vector<bool> units = {false};
+    if (curverewrite::HasWideUnits())
+        units.push_back(true);
+    for (const bool wide : units) {
+        // Each case over what the one before left, as a graph's curve is rewritten at
+        // every rebuild, then once more unchanged.
+        Curve curve;
+        Curve expected;
+        for (const Case& c : cases) {
+            for (int pass = 0; pass < 2; ++pass) {
+                SCOPED_TRACE(testing::Message() << c.name << (wide ? ", wide" : ", baseline") << ", pass " << pass);
+                const bool expected_changed = curverewrite::Rewrite(expected, c.n, [&c](size_t i) {
+                    return SamplePoint(*c.samples, i, c.x_first, c.x_scale, c.y_offset, c.y_scale);
+                });
+                const bool changed = curverewrite::RewriteSamples(curve, c.samples->data(), c.n, c.x_first, c.x_scale,
+                                                                  c.y_offset, c.y_scale, wide);
+                EXPECT_EQ(changed, expected_changed);
+                EXPECT_TRUE(SameBits(curve, expected));
+            }
+        }
+    }
 }

@@ -1,0 +1,99 @@
+// Curves rewritten in place from runs of samples.
+#include "CurveRewrite.h"
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ZVO_REWRITE_WIDE 1
+#include <immintrin.h>
+#else
+#define ZVO_REWRITE_WIDE 0
+#endif
+
+namespace {
+
+// The points from i on, one at a time; true where one of them was stored.
+bool RewriteSamplesFrom(wxPoint2DDouble* held, const float* samples, size_t i, size_t n, double x_first, double x_scale,
+                        double y_offset, double y_scale)
+{
+    bool stored = false;
+    for (; i < n; ++i) {
+        const double x = (x_first + static_cast<double>(i)) * x_scale;
+        const double y = (static_cast<double>(samples[i]) - y_offset) * y_scale;
+        if (!(held[i].m_x == x && held[i].m_y == y)) {
+            held[i].m_x = x;
+            held[i].m_y = y;
+            stored = true;
+        }
+    }
+    return stored;
+}
+
+#if ZVO_REWRITE_WIDE
+// Two points (x, y, x, y) a register: the places x_first + i in the x lanes (whole numbers,
+// moved on exactly), the samples in the y lanes, less (0, y_offset) and times (x_scale,
+// y_scale) lane by lane, the sums and products the baseline works out. A point is stored
+// where either of its lanes differs from the one held, the other point of the register kept.
+__attribute__((target("avx2"))) bool RewriteSamplesWide(wxPoint2DDouble* held, const float* samples, size_t n,
+                                                        double x_first, double x_scale, double y_offset, double y_scale)
+{
+    static_assert(sizeof(wxPoint2DDouble) == 2 * sizeof(double), "points are pairs of doubles");
+    double* at = reinterpret_cast<double*>(held);
+    const __m256d offset = _mm256_setr_pd(0.0, y_offset, 0.0, y_offset);
+    const __m256d scale = _mm256_setr_pd(x_scale, y_scale, x_scale, y_scale);
+    const __m256d step = _mm256_setr_pd(2.0, 0.0, 2.0, 0.0);
+    __m256d places = _mm256_setr_pd(x_first, 0.0, x_first + 1.0, 0.0);
+    bool stored = false;
+    size_t i = 0;
+    for (; i + 2 <= n; i += 2, places = _mm256_add_pd(places, step)) {
+        // Samples i and i + 1 as doubles, put in lanes 1 and 3.
+        const __m128d two =
+            _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(samples + i))));
+        const __m256d ys = _mm256_permute4x64_pd(_mm256_castpd128_pd256(two), 0x50);
+        const __m256d point = _mm256_mul_pd(_mm256_sub_pd(_mm256_blend_pd(places, ys, 0xa), offset), scale);
+        const __m256d old = _mm256_loadu_pd(at + 2 * i);
+        // A point is the same where both of its lanes are (not a number never is).
+        const __m256d same = _mm256_cmp_pd(point, old, _CMP_EQ_OQ);
+        const __m256d kept = _mm256_and_pd(same, _mm256_permute_pd(same, 0x5));
+        if (_mm256_movemask_pd(kept) == 0xf)
+            continue;
+        _mm256_storeu_pd(at + 2 * i, _mm256_blendv_pd(point, old, kept));
+        stored = true;
+    }
+    return RewriteSamplesFrom(held, samples, i, n, x_first, x_scale, y_offset, y_scale) || stored;
+}
+#endif
+
+} // namespace
+
+namespace curverewrite {
+
+bool HasWideUnits()
+{
+#if ZVO_REWRITE_WIDE
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+bool RewriteSamples(std::vector<wxPoint2DDouble>& curve, const float* samples, size_t n, double x_first, double x_scale,
+                    double y_offset, double y_scale, bool wide)
+{
+    const bool resized = curve.size() != n;
+    curve.resize(n);
+#if ZVO_REWRITE_WIDE
+    if (wide)
+        return RewriteSamplesWide(curve.data(), samples, n, x_first, x_scale, y_offset, y_scale) || resized;
+#endif
+    static_cast<void>(wide);
+    return RewriteSamplesFrom(curve.data(), samples, 0, n, x_first, x_scale, y_offset, y_scale) || resized;
+}
+
+bool RewriteSamples(std::vector<wxPoint2DDouble>& curve, const float* samples, size_t n, double x_first, double x_scale,
+                    double y_offset, double y_scale)
+{
+    static const bool wide = HasWideUnits();
+    return RewriteSamples(curve, samples, n, x_first, x_scale, y_offset, y_scale, wide);
+}
+
+} // namespace curverewrite
