@@ -2,6 +2,7 @@
 
 #include "CDisplayChannel.h"
 #include "CFileChooser.h"
+#include "CFormRow.h"
 #include "CPlxDocument.h"
 #include "CZvoBaseChart.h"
 
@@ -56,16 +57,14 @@ void CRRIntervalExportDialog::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(row, 0, wxEXPAND | wxALL, 5);
-    row->Add(new wxStaticText(this, wxID_STATIC, _("Input  channel")), 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    m_ch_choice = new wxChoice(this, ID_CH_CHOICE);
-    row->Add(m_ch_choice, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    row->Add(new wxStaticText(this, wxID_STATIC, _("Type")), 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    CFormRow row(this, top, wxEXPAND | wxALL);
+    row.AddLabel(_("Input  channel"));
+    m_ch_choice = row.Add(new wxChoice(this, ID_CH_CHOICE));
+    row.AddLabel(_("Type"));
     const wxString types[] = {_("Heart Rate"), _("ECG, Pulse, BP")};
-    m_type_choice = new wxChoice(this, ID_TYPE_CHOICE, wxDefaultPosition, wxDefaultSize, WXSIZEOF(types), types);
+    m_type_choice =
+        row.Add(new wxChoice(this, ID_TYPE_CHOICE, wxDefaultPosition, wxDefaultSize, WXSIZEOF(types), types));
     m_type_choice->SetSelection(HEART_RATE);
-    row->Add(m_type_choice, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
 
     m_cursor_text = new wxStaticText(this, ID_CURSOR_TEXT,
                                      _("Place the Horizontal cursors so that each cycle crosses both the cursors"));
