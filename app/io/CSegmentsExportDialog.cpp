@@ -75,8 +75,8 @@ void CSegmentsExportDialog::CreateControls()
 
     CFormRow skip_row(this, box, wxALL);
     skip_row.AddLabel(_("Ignore segment if it contains a mark begining with:"));
-    m_skip_mark_text = skip_row.Add(
-        new wxTextCtrl(this, ID_SKIP_MARK_TEXT, wxEmptyString, wxDefaultPosition, wxSize(125, -1), 0), 1);
+    m_skip_mark_text =
+        skip_row.Add(new wxTextCtrl(this, ID_SKIP_MARK_TEXT, wxEmptyString, wxDefaultPosition, wxSize(125, -1), 0), 1);
 
     // The row keeps to the dialog's left edge, without a border of its own.
     AddOkCancelRow(top, 0);

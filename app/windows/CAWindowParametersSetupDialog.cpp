@@ -19,8 +19,8 @@ void CAWindowParametersSetupDialog::CreateControls()
     SetSizer(top);
     CFormRow row(this, top, wxALIGN_CENTER_HORIZONTAL | wxALL);
     row.AddLabel(_("Baseline ="));
-    m_baseline_text = row.Add(new wxTextCtrl(this, ID_BASELINE_TEXT, wxT("0"), wxDefaultPosition, wxSize(50, -1), 0),
-                              0, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM);
+    m_baseline_text = row.Add(new wxTextCtrl(this, ID_BASELINE_TEXT, wxT("0"), wxDefaultPosition, wxSize(50, -1), 0), 0,
+                              wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM);
     row.AddLabel(_("seconds before Cursor 1"));
     AddOkCancelRow(top, wxALIGN_CENTER_HORIZONTAL | wxALL);
 }

@@ -27,14 +27,9 @@
 
 namespace {
 
-int PageScaled(const wxWindow* window, int pixels)
-{
-    return static_cast<int>(static_cast<float>(pixels) * CDisplayScaling::Of(window));
-}
-
 wxSize PageScaledWidth(const wxWindow* window, int width)
 {
-    return wxSize(PageScaled(window, width), -1);
+    return wxSize(CDisplayScaling::Scaled(window, width), -1);
 }
 
 wxString PageReal(double value)
@@ -232,7 +227,7 @@ void CChPrefPanel::CreateBarArea(wxBoxSizer* column)
     // The headings line up with the bar's columns, the check box first.
     auto* header = new wxBoxSizer(wxHORIZONTAL);
     bars->Add(header, 0, wxEXPAND);
-    header->AddSpacer(PageScaled(this, 50) + 2);
+    header->AddSpacer(CDisplayScaling::Scaled(this, 50) + 2);
     const auto heading = [&](const wxString& text, int width) {
         auto* label =
             new wxStaticText(area, wxID_STATIC, text, wxDefaultPosition,

@@ -53,7 +53,8 @@ const RowLayoutCase ROW_LAYOUTS[] = {
      "CtrlDouble#16702=0[0,100]; 0/2288/3 wxStaticText#5105 'seconds'; ]; 0/8432/2 [0/2288/3 wxStaticText#5105 "
      "'Selection starts when '; 0/2288/3 wxComboBox#16703(0 items, -1); 0/2288/3 wxStaticText#16704 'data cross"
      "es from '; 0/2288/3 wxSpinCtrlDouble#16705=1[0,100]; 0/2288/3 wxStaticText#16706 'to '; 0/2288/3 wxSpinCt"
-     "rlDouble#16707=1[0,100]; 1/2288/3 wxTextCtrl#16708=''; ]; ", true},
+     "rlDouble#16707=1[0,100]; 1/2288/3 wxTextCtrl#16708=''; ]; ",
+     true},
 };
 
 } // namespace
