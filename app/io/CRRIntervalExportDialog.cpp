@@ -171,15 +171,12 @@ int CRRIntervalExportDialog::ExportData()
     double second = 0;
     GetThresholds(first, second);
     const int type = m_type_choice->GetSelection();
-    CFileChooser::Request request;
-    request.message = _("Choose a file");
-    request.file_name = ProposedFileName();
-    request.wildcard = _("Comma Separated Text File (*.csv)|*.csv");
-    // The export replaces the file it is given: the user says so first.
-    request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
-    // The name is used as typed.
-    request.extension = CFileChooser::Extension::KEEP;
-    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
+    // The export replaces the file it is given, so the user says so first; the name is used
+    // as typed.
+    const CFileChooser::Answer answer = CFileChooser::Choose(
+        this,
+        CFileChooser::FileRequest(_("Choose a file"), ProposedFileName(), _("Comma Separated Text File (*.csv)|*.csv"),
+                                  wxFD_SAVE | wxFD_OVERWRITE_PROMPT, CFileChooser::Extension::KEEP));
     if (answer.result != wxID_OK || !m_doc)
         return 0;
     wxString path = answer.path;

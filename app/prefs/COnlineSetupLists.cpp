@@ -64,15 +64,9 @@ bool COnlineSetupLists::ExportFileChosen(const wxComboBox& mode, const wxTextCtr
 
 wxString COnlineSetupLists::ChooseExportFile(wxWindow* parent, const wxString& default_name)
 {
-    CFileChooser::Request request;
-    request.message = _("Choose a file");
-    request.file_name = default_name;
-    request.wildcard = _("Comma Separated Text File (*.csv)|*.csv");
-    request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
-    const CFileChooser::Answer answer = CFileChooser::Choose(parent, request);
-    if (answer.result != wxID_OK)
-        return wxString();
-    return answer.path;
+    return CFileChooser::ChoosePath(parent, CFileChooser::FileRequest(_("Choose a file"), default_name,
+                                                                      _("Comma Separated Text File (*.csv)|*.csv"),
+                                                                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
 }
 
 void COnlineSetupLists::FillOutputs(wxListBox& list, const std::vector<wxString>& catalog, int count,

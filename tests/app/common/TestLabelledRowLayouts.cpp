@@ -5,11 +5,14 @@
 #include "CAWindowParametersSetupDialog.h"
 #include "CCrossTimeChannelSetupDlg.h"
 #include "CEyeTrackingPupilDiaSetupDlg.h"
+#include "CNormalizationDialog.h"
 #include "CRRIntervalExportDialog.h"
 #include "CSegmentsExportDialog.h"
+#include "CSetScaleDlg.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 
@@ -55,7 +58,37 @@ const RowLayoutCase ROW_LAYOUTS[] = {
      "es from '; 0/2288/3 wxSpinCtrlDouble#16705=1[0,100]; 0/2288/3 wxStaticText#16706 'to '; 0/2288/3 wxSpinCt"
      "rlDouble#16707=1[0,100]; 1/2288/3 wxTextCtrl#16708=''; ]; ",
      true},
+    {"SetScale", [] { return new CSetScaleDlg(nullptr, wxID_ANY, wxT("Scale")); },
+     "[0/2800/5 wxStaticText#5105 'Max ='; 0/2544/5 wxTextCtrl#auto='5'; 0/2800/5 wxStaticText#5105 'Min ='; 0/"
+     "2544/5 wxTextCtrl#auto='-5'; 0/2544/5 wxButton#5101; 0/2544/5 wxButton#5100; ] tab: auto auto 5100 5101"},
+    {"Normalization", [] { return new CNormalizationDialog(nullptr); },
+     "[0/240/5 [0/240/5 [0/2800/5 wxStaticText#5105 'Target  Pressure (mmHg)'; 0/2288/5 wxSpinCtrlDouble#10002="
+     "13.3[1,100]; 0/2800/5 wxStaticText#5105 'L1/L100 Ratio'; 0/2288/5 wxSpinCtrl#10003=90[0,100]; ]; 0/240/5 "
+     "[0/2800/5 wxStaticText#5105 'Wire Diameter (microns):'; 0/2288/5 wxSpinCtrl#10004=0[0,100]; 0/2800/5 wxSt"
+     "aticText#5105 'Tissue Length (microns ):'; 0/2288/5 wxSpinCtrlDouble#10005=1[0,100]; ]; ]; 1/8432/5 [1/84"
+     "32/5 [1/8432/5 wxGrid#10014; 0/240/5 wxButton#10006; ]; 1/8432/5 [1/8432/5 wxPanel#10001; 0/240/5 wxButto"
+     "n#10016; 0/8432/5 wxStaticText#10017 'Equation:'; 0/8432/5 wxStaticText#10018 'Micrometer X1 :'; ]; ]; 0/"
+     "752/5 [0/240/5 wxButton#5101; 0/240/5 wxButton#5100; ]; ] tab: 10002 10003 10004 10005 10014 10006 10001 "
+     "10016 5101 5100"},
 };
+
+// The layout text with the toolkit's own ids, which depend on how many windows came before,
+// written as "auto": the ids after '#' and those of the tab line.
+std::string WithoutAutomaticIds(std::string text)
+{
+    const size_t tab = text.rfind(" tab:");
+    for (size_t k = 0; k + 1 < text.size(); ++k) {
+        const bool id = text[k] == '#' || (text[k] == ' ' && tab != std::string::npos && k > tab);
+        if (!id || text[k + 1] != '-')
+            continue;
+        size_t end = k + 2;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+            ++end;
+        if (end > k + 2)
+            text.replace(k + 1, end - k - 1, "auto");
+    }
+    return text;
+}
 
 } // namespace
 
@@ -64,7 +97,7 @@ TEST(LabelledRowLayouts, EachDialogKeepsItsRows)
     for (const RowLayoutCase& c : ROW_LAYOUTS) {
         SCOPED_TRACE(c.name);
         wxWindow* dialog = c.create();
-        const std::string text = zvotest::DialogLayoutText(*dialog);
+        const std::string text = WithoutAutomaticIds(zvotest::DialogLayoutText(*dialog));
         EXPECT_EQ(c.leading_rows ? text.substr(0, std::char_traits<char>::length(c.layout)) : text, c.layout);
         dialog->Destroy();
     }
