@@ -39,6 +39,15 @@ void COnlineSetupLists::AddExportRow(wxWindow* parent, wxSizer* top, int mode_id
     row->Add(new wxButton(parent, browse_id, _("Browse")), 0, flags, 5);
 }
 
+COnlineSetupLists::ChannelColumn COnlineSetupLists::CreateChannelColumn(wxWindow* dialog)
+{
+    ChannelColumn column{new wxBoxSizer(wxVERTICAL), new wxBoxSizer(wxHORIZONTAL), new wxBoxSizer(wxVERTICAL)};
+    dialog->SetSizer(column.top);
+    column.top->Add(column.upper, 0, wxEXPAND | wxALL, 5);
+    column.upper->Add(column.left, 0, wxALIGN_TOP | wxALL, 5);
+    return column;
+}
+
 wxListBox* COnlineSetupLists::AddCalculationsBox(wxWindow* parent, wxSizer* row, int id, int height)
 {
     auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, _("Calculations"));
