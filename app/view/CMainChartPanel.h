@@ -141,6 +141,9 @@ private:
     Dspl_Channel_info* CurrentEntry() const;
     // The mapped index of the current strip's display channel; -1 without one.
     int CurrentStripChannel() const;
+    // The current strip's share of the panel's height (0 minimised, 1 the usual), the strips
+    // laid out again; nothing without a current strip.
+    void SetCurrentStripWeight(float weight);
     // The document takes the current strip's channel as the selected one; the event goes on
     // to the main frame.
     void HandOverCurrentChannel(wxCommandEvent& event);

@@ -227,22 +227,23 @@ void CMainChartPanel::OnChHide(wxCommandEvent&)
     Refresh();
 }
 
-void CMainChartPanel::OnChMinimise(wxCommandEvent&)
+void CMainChartPanel::SetCurrentStripWeight(float weight)
 {
     if (Dspl_Channel_info* entry = CurrentEntry()) {
-        entry->m_height_weight = 0.0f;
+        entry->m_height_weight = weight;
         ResizeChannels();
         Refresh();
     }
 }
 
+void CMainChartPanel::OnChMinimise(wxCommandEvent&)
+{
+    SetCurrentStripWeight(0.0f);
+}
+
 void CMainChartPanel::OnChRestoreSize(wxCommandEvent&)
 {
-    if (Dspl_Channel_info* entry = CurrentEntry()) {
-        entry->m_height_weight = 1.0f;
-        ResizeChannels();
-        Refresh();
-    }
+    SetCurrentStripWeight(1.0f);
 }
 
 void CMainChartPanel::OnInvert(wxCommandEvent&)
