@@ -3,6 +3,7 @@
 #include "DialogLayoutText.h"
 
 #include "CAWindowParametersSetupDialog.h"
+#include "CChPrefPanel.h"
 #include "CCrossTimeChannelSetupDlg.h"
 #include "CEyeTrackingPupilDiaSetupDlg.h"
 #include "CNormalizationDialog.h"
@@ -11,6 +12,7 @@
 #include "CSetScaleDlg.h"
 
 #include <gtest/gtest.h>
+#include <wx/frame.h>
 
 #include <cctype>
 #include <functional>
@@ -23,7 +25,7 @@ struct RowLayoutCase
     const char* name;
     std::function<wxWindow*()> create;
     const char* layout;
-    // Only the rows the layout names, from the top: the rest is laid out by other helpers.
+    // Only the rows the layout names, from the top: the rest is laid out elsewhere.
     bool leading_rows = false;
 };
 
@@ -70,6 +72,20 @@ const RowLayoutCase ROW_LAYOUTS[] = {
      "n#10016; 0/8432/5 wxStaticText#10017 'Equation:'; 0/8432/5 wxStaticText#10018 'Micrometer X1 :'; ]; ]; 0/"
      "752/5 [0/240/5 wxButton#5101; 0/240/5 wxButton#5100; ]; ] tab: 10002 10003 10004 10005 10014 10006 10001 "
      "10016 5101 5100"},
+    // The channel page's option groups above its bar area, without a document.
+    {"ChannelPage", [] { return new CChPrefPanel(new wxFrame(nullptr, wxID_ANY, wxT("Page")), wxID_ANY); },
+     "[0/8432/2 [0/8432/2 [0/8432/2 wxComboBox#16060(5 items, 0); 0/240/1 [0/2288/2 wxStaticText#5105 'Number o"
+     "f Sweeps :'; 0/2288/2 wxSpinCtrl#16061=1[1,10000]; ]; 0/240/1 [0/2288/2 wxStaticText#5105 'Delay Between "
+     "Sweeps:'; 0/2288/2 wxTextCtrl#16062='0'; 0/2288/2 wxStaticText#5105 'sec'; ]; 0/240/1 [0/2288/2 wxStaticT"
+     "ext#5105 'Save file every'; 0/2288/2 wxTextCtrl#16063='0'; 0/2288/2 wxStaticText#5105 'blocks'; ]; ]; 0/8"
+     "432/2 [0/8432/2 wxComboBox#16064(0 items, -1); 0/240/1 [0/2288/2 wxTextCtrl#16065='-5.0'; 0/2288/2 wxStat"
+     "icText#16066 '< value <'; 0/2288/2 wxTextCtrl#16067='5.0'; ]; 0/240/1 [0/2288/2 wxCheckBox#16068; 0/2288/"
+     "2 wxTextCtrl#16069=''; 0/2288/2 wxStaticText#5105 'msec'; ]; ]; 0/8432/2 [0/8432/2 wxComboBox#16070(2 ite"
+     "ms, 0); 0/240/1 [0/2288/2 wxTextCtrl#16071='-1'; 0/2288/2 wxStaticText#5105 'sec'; ]; ]; 0/8432/2 [0/240/"
+     "1 [0/2288/2 wxStaticText#5105 'Speed'; 0/2288/2 wxComboBox#16072(10 items, -1); 0/2288/2 wxComboBox#16073"
+     "(2 items, 0); ]; 0/240/1 [0/2288/2 wxStaticText#5105 'Display Time'; 0/2288/2 wxTextCtrl#16074=''; 0/2288"
+     "/2 wxStaticText#5105 'sec'; ]; ]; ]; 1/8432/2 wxPanel#16075; ] tab: 16060 16061 16062 16064 16065 16067 1"
+     "6068 16069 16070 16071 16072 16073 16074 16075"},
 };
 
 // The layout text with the toolkit's own ids, which depend on how many windows came before,
@@ -99,6 +115,6 @@ TEST(LabelledRowLayouts, EachDialogKeepsItsRows)
         wxWindow* dialog = c.create();
         const std::string text = WithoutAutomaticIds(zvotest::DialogLayoutText(*dialog));
         EXPECT_EQ(c.leading_rows ? text.substr(0, std::char_traits<char>::length(c.layout)) : text, c.layout);
-        dialog->Destroy();
+        wxGetTopLevelParent(dialog)->Destroy();
     }
 }
