@@ -2,6 +2,7 @@
 
 #include "CCompChannelSettings.h"
 #include "CDisplayChannel.h"
+#include "CFormGrid.h"
 #include "CTempResistanceData.h"
 #include "CZvoBaseChart.h"
 
@@ -104,10 +105,7 @@ void CTransducerCalDialog::CreateControls()
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
-    buttons->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0, wxALL, 5);
-    auto* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxALL, 5);
+    CFormGrid::AddCancelOk(this, buttons, wxALL, wxALL);
 }
 
 void CTransducerCalDialog::SetDialogParameters(CCompChannelSettings* definition, CDisplayChannel* channel)

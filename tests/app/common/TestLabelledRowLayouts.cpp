@@ -3,13 +3,18 @@
 #include "DialogLayoutText.h"
 
 #include "CAWindowParametersSetupDialog.h"
+#include "CAdvancedUnitsConversionDialog.h"
+#include "CChannelUnitsSettings.h"
 #include "CChPrefPanel.h"
 #include "CCrossTimeChannelSetupDlg.h"
 #include "CEyeTrackingPupilDiaSetupDlg.h"
+#include "CMultiPointCalDlg.h"
 #include "CNormalizationDialog.h"
 #include "CRRIntervalExportDialog.h"
 #include "CSegmentsExportDialog.h"
 #include "CSetScaleDlg.h"
+#include "CSimpleUnitsDlg.h"
+#include "CTransducerCalDialog.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -86,6 +91,44 @@ const RowLayoutCase ROW_LAYOUTS[] = {
      "(2 items, 0); ]; 0/240/1 [0/2288/2 wxStaticText#5105 'Display Time'; 0/2288/2 wxTextCtrl#16074=''; 0/2288"
      "/2 wxStaticText#5105 'sec'; ]; ]; ]; 1/8432/2 wxPanel#16075; ] tab: 16060 16061 16062 16064 16065 16067 1"
      "6068 16069 16070 16071 16072 16073 16074 16075"},
+    {"AdvancedUnits", [] { return new CAdvancedUnitsConversionDialog(nullptr); },
+     "[1/8432/2 wxControl#10002; 0/240/5 wxCheckBox#10003; 0/240/5 wxCheckBox#10000; 0/240/5 [0/2544/5 wxStatic"
+     "Text#10275 'Mean Value between left 2 cursors:'; 0/2544/5 wxSpinCtrlDouble#10485=0[-1e+07,1e+07]; 0/2544/"
+     "5 wxStaticText#5105 '=>'; 0/2544/5 wxSpinCtrlDouble#10486=0[-1e+07,1e+07]; 0/2544/5 wxStaticText#10275 'M"
+     "ean Value between right 2 cursors:'; 0/2544/5 wxSpinCtrlDouble#10487=0[-1e+07,1e+07]; 0/2544/5 wxStaticTe"
+     "xt#5105 '=>'; 0/2544/5 wxSpinCtrlDouble#10488=0[-1e+07,1e+07]; ]; 0/8368/5 [1/2288/5 wxStaticText#16545 '"
+     "Unit Name ='; 0/2288/5 wxTextCtrl#16546='Volts'; ]; 0/752/5 [0/2288/5 wxButton#10002; 0/2288/5 wxButton#5"
+     "101; 0/2288/5 wxButton#5100; ]; ] tab: 10002 10003 10000 10485 10486 10487 10488 16546 10002 5101 5100"},
+    {"SimpleUnits",
+     [] {
+         static CChannelUnitsSettings units;
+         return new CSimpleUnitsDlg(nullptr, &units);
+     },
+     "[0/240/5 wxComboBox#16535(3 items, 0); 0/240/5 wxCheckBox#16537; 0/240/5 wxCheckBox#16536; 0/8304/5 [1/22"
+     "88/5 wxStaticText#16538 'Value at Cursor 1:'; 0/2288/5 wxTextCtrl#16539='0.000000'; 0/2240/5 wxStaticText"
+     "#5105 '=>'; 0/2288/5 wxTextCtrl#16540='0.000000'; ]; 0/8368/5 [1/2288/5 wxStaticText#16543 'Value at Curs"
+     "or 2:'; 0/2288/5 wxTextCtrl#16541='1.000000'; 0/2240/5 wxStaticText#5105 '=>'; 0/2288/5 wxTextCtrl#16542="
+     "'1.000000'; ]; 0/8368/5 [1/2288/5 wxStaticText#16545 'Unit Name ='; 0/2288/5 wxTextCtrl#16546='Volt'; ]; "
+     "1/8432/5 wxStaticText#16547 'Warning!!! No blocks selected. Units will apply to All Blocks'; 0/752/5 [0/2"
+     "40/5 wxButton#16544; 0/240/5 wxButton#5101; 0/240/5 wxButton#5100; ]; ] tab: 16535 16539 16540 16541 1654"
+     "2 16546 16544 5101 5100"},
+    {"TransducerCalibration", [] { return new CTransducerCalDialog(nullptr); },
+     "[0/8432/2 wxControl#10002; 0/240/5 [0/2288/5 wxStaticText#5105 'Temperature Units'; 0/2288/5 wxChoice#105"
+     "50(2 items, 0); ]; 0/240/5 [0/2544/5 wxStaticText#10275 'Mean Value between left 2 cursors:'; 0/2544/5 wx"
+     "SpinCtrlDouble#10485=0[-40,250]; 0/2544/5 wxStaticText#5105 '=>'; 0/2544/5 wxSpinCtrlDouble#10486=0[-40,2"
+     "50]; 0/2544/5 wxStaticText#10275 'Mean Value between right 2 cursors:'; 0/2544/5 wxSpinCtrlDouble#10487=0"
+     "[-40,250]; 0/2544/5 wxStaticText#5105 '=>'; 0/2544/5 wxSpinCtrlDouble#10488=0[-40,250]; ]; 0/752/5 [0/240"
+     "/5 wxButton#5101; 0/240/5 wxButton#5100; ]; ] tab: 10002 10550 10485 10486 10487 10488 5101 5100"},
+    {"MultiPointCalibration", [] { return new CMultiPointCalDlg(nullptr); },
+     "[0/8432/5 wxControl#10002; 0/8432/5 [0/2288/5 wxButton#10003; 0/2288/5 wxComboBox#10004(4 items, 0); 0/22"
+     "88/5 wxStaticText#5105 'between cursors :'; 0/2288/5 wxTextCtrl#10005=''; 0/2288/5 wxStaticText#5105 'to'"
+     "; 0/2288/5 wxTextCtrl#10006=''; 0/2288/5 wxTextCtrl#10007='Volts'; ]; 0/8432/5 [0/8432/5 wxGrid#10008; 1/"
+     "8432/5 [0/8432/5 wxControl#10009; 0/8432/0 [0/2288/5 wxButton#10010; 0/2288/5 wxComboBox#10012(5 items, 0"
+     "); 0/2288/5 wxStaticText#10011 'of order'; 0/2288/5 wxSpinCtrl#10014=2[2,10]; 0/2288/5 wxStaticText#5105 "
+     "'to data'; ]; 0/8432/5 wxTextCtrl#10013='Equation:'; 0/240/5 wxStaticText#10015 'R Value: '; 0/240/5 wxSt"
+     "aticText#10016 'Sum of Squared Errors: '; ]; ]; 0/752/5 [0/240/5 wxButton#10017; 0/240/5 wxButton#5101; 0"
+     "/240/5 wxButton#5100; ]; ] tab: 10002 10003 10004 10005 10006 10007 10008 10009 10010 10012 10013 10017 5"
+     "101 5100"},
 };
 
 // The layout text with the toolkit's own ids, which depend on how many windows came before,
