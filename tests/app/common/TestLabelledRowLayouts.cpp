@@ -7,9 +7,11 @@
 #include "CChannelUnitsSettings.h"
 #include "CChPrefPanel.h"
 #include "CCrossTimeChannelSetupDlg.h"
+#include "CDigInputSetupDlg.h"
 #include "CEyeTrackingPupilDiaSetupDlg.h"
 #include "CMultiPointCalDlg.h"
 #include "CNormalizationDialog.h"
+#include "COffsetUnitsDlg.h"
 #include "CRRIntervalExportDialog.h"
 #include "CSegmentsExportDialog.h"
 #include "CSetScaleDlg.h"
@@ -129,6 +131,26 @@ const RowLayoutCase ROW_LAYOUTS[] = {
      "aticText#10016 'Sum of Squared Errors: '; ]; ]; 0/752/5 [0/240/5 wxButton#10017; 0/240/5 wxButton#5101; 0"
      "/240/5 wxButton#5100; ]; ] tab: 10002 10003 10004 10005 10006 10007 10008 10009 10010 10012 10013 10017 5"
      "101 5100"},
+    {"DigitalInput", [] { return new CDigInputSetupDlg(nullptr); },
+     "[0/0/0 [0/2288/5 wxStaticText#16760 'Reset After'; 0/2288/5 wxSpinCtrl#16761=1[1,1000]; 0/2288/5 wxStatic"
+     "Text#16762 'sec'; ]; 0/240/5 wxComboBox#16759(2 items, 0); 0/240/5 [0/2544/5 wxStaticText#5105 'Din'; 0/2"
+     "544/5 wxStaticText#16814 '15'; 0/2544/5 wxStaticText#16813 '14'; 0/2544/5 wxStaticText#16812 '13'; 0/2544"
+     "/5 wxStaticText#16811 '12'; 0/2544/5 wxStaticText#16810 '11'; 0/2544/5 wxStaticText#16809 '10'; 0/2544/5 "
+     "wxStaticText#16808 '9'; 0/2544/5 wxStaticText#16807 '8'; 0/2544/5 wxStaticText#16806 '7'; 0/2544/5 wxStat"
+     "icText#16805 '6'; 0/2544/5 wxStaticText#16804 '5'; 0/2544/5 wxStaticText#16803 '4'; 0/2544/5 wxStaticText"
+     "#16802 '3'; 0/2544/5 wxStaticText#16801 '2'; 0/2544/5 wxStaticText#16800 '1'; 0/2544/5 wxStaticText#16799"
+     " '0'; 0/2544/2 wxStaticText#5105 ''; 0/2544/2 wxCheckBox#16781; 0/2544/2 wxCheckBox#16780; 0/2544/2 wxChe"
+     "ckBox#16779; 0/2544/2 wxCheckBox#16778; 0/2544/2 wxCheckBox#16777; 0/2544/2 wxCheckBox#16776; 0/2544/2 wx"
+     "CheckBox#16775; 0/2544/2 wxCheckBox#16774; 0/2544/2 wxCheckBox#16773; 0/2544/2 wxCheckBox#16772; 0/2544/2"
+     " wxCheckBox#16771; 0/2544/2 wxCheckBox#16770; 0/2544/2 wxCheckBox#16769; 0/2544/2 wxCheckBox#16768; 0/254"
+     "4/2 wxCheckBox#16767; 0/2544/2 wxCheckBox#16766; ]; 0/240/5 [0/240/5 wxCheckBox#16763; 0/240/5 wxCheckBox"
+     "#16764; 0/240/5 wxCheckBox#16765; ]; 0/752/5 [0/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5101; 0/2352/3 wxButton"
+     "#5100; 0/0/0 _; ]; ] tab: 16759 16781 16780 16779 16778 16777 16776 16775 16774 16773 16772 16771 16770 1"
+     "6769 16768 16767 16766 16763 16764 16765 5101 5100"},
+    {"OffsetUnits", [] { return new COffsetUnitsDlg(nullptr); },
+     "[0/368/5 [0/2288/5 wxStaticText#10270 'Set Mean Value between Cursors to:'; 0/2288/5 wxTextCtrl#10271='';"
+     " ]; 0/496/5 wxRadioBox#10272(4 items, 0); 0/240/5 wxCheckBox#10268; 0/496/5 [0/0/0 _; 1/0/0 _; 0/2352/3 w"
+     "xButton#5101; 0/2352/3 wxButton#5100; 0/0/0 _; ]; ] tab: 10271 10272 10268 5101 5100"},
 };
 
 // The layout text with the toolkit's own ids, which depend on how many windows came before,
