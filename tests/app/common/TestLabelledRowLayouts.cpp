@@ -9,9 +9,11 @@
 #include "CCrossTimeChannelSetupDlg.h"
 #include "CDigInputSetupDlg.h"
 #include "CEyeTrackingPupilDiaSetupDlg.h"
+#include "CExportParametersDlg.h"
 #include "CMultiPointCalDlg.h"
 #include "CNormalizationDialog.h"
 #include "COffsetUnitsDlg.h"
+#include "CPeriodicSetupDlg.h"
 #include "CRRIntervalExportDialog.h"
 #include "CSegmentsExportDialog.h"
 #include "CSetScaleDlg.h"
@@ -151,6 +153,24 @@ const RowLayoutCase ROW_LAYOUTS[] = {
      "[0/368/5 [0/2288/5 wxStaticText#10270 'Set Mean Value between Cursors to:'; 0/2288/5 wxTextCtrl#10271='';"
      " ]; 0/496/5 wxRadioBox#10272(4 items, 0); 0/240/5 wxCheckBox#10268; 0/496/5 [0/0/0 _; 1/0/0 _; 0/2352/3 w"
      "xButton#5101; 0/2352/3 wxButton#5100; 0/0/0 _; ]; ] tab: 10271 10272 10268 5101 5100"},
+    {"Periodic", [] { return new CPeriodicSetupDlg(nullptr); },
+     "[0/240/5 [0/2288/5 wxStaticText#10001 'Get Periodic Timing Data from Channel:'; 0/2288/5 wxComboBox#10002"
+     "(0 items, -1); ]; 0/496/5 [0/2288/5 [0/240/5 wxRadioButton#10003; 0/240/5 wxRadioButton#10004; 0/496/5 [0"
+     "/2288/5 wxStaticText#5105 'Threshold'; 0/2288/5 wxSpinCtrlDouble#10005=60[0,650]; 0/2288/5 wxStaticText#1"
+     "0006 'Percentage of data viewed in graph'; ]; 0/496/5 [0/2288/5 wxStaticText#5105 'Tolerance'; 0/2288/5 w"
+     "xSpinCtrlDouble#10007=60[0,650]; 0/2288/5 wxStaticText#10008 'Percentage of data viewed in graph'; ]; 0/4"
+     "96/5 [0/2288/5 wxStaticText#10009 'Average every'; 0/2288/5 wxSpinCtrlDouble#10010=0[0,10000]; 0/2288/5 w"
+     "xStaticText#10011 'sec'; ]; ]; 0/2288/5 wxStaticBitmap#10012; ]; 1/8432/5 wxControl#10013; 0/240/5 [0/228"
+     "8/5 wxCheckBox#10014; 0/2288/5 wxSpinCtrlDouble#10015=0[0,100000]; 0/2288/5 wxStaticText#5105 '< Valid Ra"
+     "te(bpm)<'; 0/2288/5 wxSpinCtrlDouble#10016=0[0,100000]; ]; 0/240/5 wxCheckBox#10017; 0/752/5 [0/0/0 _; 1/"
+     "0/0 _; 0/2352/3 wxButton#5101; 0/2352/3 wxButton#5100; 0/0/0 _; ]; ] tab: 10002 10003 10004 10005 10007 1"
+     "0010 10013 10014 10015 10016 10017 5101 5100"},
+    {"ExportParameters", [] { return new CExportParametersDlg(nullptr, wxID_ANY, wxT("Export")); },
+     "[0/240/5 wxCheckBox#10001; 0/240/5 wxCheckBox#10002; 0/240/5 wxCheckBox#10003; 0/240/5 wxCheckBox#10004; "
+     "0/240/0 [0/2288/5 wxStaticText#5105 'Export'; 0/2288/5 wxComboBox#10005(4 items, 1); 0/2288/5 wxStaticTex"
+     "t#5105 'every'; 0/2288/5 wxSpinCtrl#10006=1[1,100000]; 0/2288/5 wxStaticText#5105 'data points'; ]; 0/752"
+     "/5 [0/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5101; 0/2352/3 wxButton#5100; 0/0/0 _; ]; ] tab: 10001 10002 1000"
+     "3 10004 10005 10006 5101 5100"},
 };
 
 // The layout text with the toolkit's own ids, which depend on how many windows came before,
