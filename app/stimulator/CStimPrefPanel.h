@@ -179,7 +179,7 @@ private:
     void ShowAllRows();
     void HideRows(std::initializer_list<const Row*> rows);
     void SetUnit(const Row& row, const wxString& text);
-    // The row's label and unit text; shown as well.
+    // The row's label and unit text set; ShowLabelledRow shows the row as well.
     void LabelRow(const Row& row, const wxString& label, const wxString& unit);
     void ShowLabelledRow(const Row& row, const wxString& label, const wxString& unit);
     // The delay amplitude row where the output offers it.
