@@ -122,13 +122,18 @@ void CStimToolBarPanel::HideAll()
         field->Hide();
 }
 
-void CStimToolBarPanel::PulseMode(CDacChannelSettings* record)
+void CStimToolBarPanel::ShowPulseFields()
 {
     HideAll();
     ShowAndHelp(m_amplitude_label, m_amplitude, _("Pulse Amplitude"));
     ShowAndHelp(m_count_label, m_count, _("Num Pulses"));
     ShowAndHelp(m_width_label, m_width, _("Pulse Width"));
     ShowPair(m_off_time_label, m_off_time);
+}
+
+void CStimToolBarPanel::PulseMode(CDacChannelSettings* record)
+{
+    ShowPulseFields();
     ShowPair(m_holding_label, m_holding);
     if (!record)
         return;
@@ -142,11 +147,7 @@ void CStimToolBarPanel::PulseMode(CDacChannelSettings* record)
 
 void CStimToolBarPanel::TrainMode(CDacChannelSettings* record)
 {
-    HideAll();
-    ShowAndHelp(m_amplitude_label, m_amplitude, _("Pulse Amplitude"));
-    ShowAndHelp(m_count_label, m_count, _("Num Pulses"));
-    ShowAndHelp(m_width_label, m_width, _("Pulse Width"));
-    ShowPair(m_off_time_label, m_off_time);
+    ShowPulseFields();
     ShowPair(m_repeat_label, m_repeat);
     m_repeat_label->SetLabel(wxT("#T"));
     ShowAndHelp(m_interval_label, m_interval, _("InterTrain Duration"));
