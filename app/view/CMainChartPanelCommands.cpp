@@ -433,28 +433,27 @@ void CMainChartPanel::OnRemoveArtifactRegion(wxCommandEvent& event)
     ChangeStripArtifactRegion(&CDataModule::DeleteArtifactRegion, event);
 }
 
-void CMainChartPanel::OnAddAllChArtifactRegion(wxCommandEvent& event)
+void CMainChartPanel::ChangeAllArtifactRegions(const std::function<void(CDataModule&)>& change, wxCommandEvent& event)
 {
     if (!HasRecordedData())
         return;
-    m_document->DataModule().AddArtifactRegion(-1);
+    change(m_document->DataModule());
     event.Skip();
+}
+
+void CMainChartPanel::OnAddAllChArtifactRegion(wxCommandEvent& event)
+{
+    ChangeAllArtifactRegions([](CDataModule& data) { data.AddArtifactRegion(-1); }, event);
 }
 
 void CMainChartPanel::OnRemoveAllChArtifactRegion(wxCommandEvent& event)
 {
-    if (!HasRecordedData())
-        return;
-    m_document->DataModule().DeleteArtifactRegion(-1);
-    event.Skip();
+    ChangeAllArtifactRegions([](CDataModule& data) { data.DeleteArtifactRegion(-1); }, event);
 }
 
 void CMainChartPanel::OnRemoveAllArtifacts(wxCommandEvent& event)
 {
-    if (!HasRecordedData())
-        return;
-    m_document->DataModule().DeleteAllArtifacts();
-    event.Skip();
+    ChangeAllArtifactRegions([](CDataModule& data) { data.DeleteAllArtifacts(); }, event);
 }
 
 void CMainChartPanel::OnAddChAutoArtifactRegion(wxCommandEvent& event)
