@@ -11,3 +11,8 @@ float CDisplayScaling::Of(const wxWindow* window)
             return scaling->GetDisplayScaling();
     return CPlurimondConstants::m_display_scaling;
 }
+
+int CDisplayScaling::Scaled(const wxWindow* window, int pixels)
+{
+    return static_cast<int>(static_cast<float>(pixels) * Of(window));
+}

@@ -17,6 +17,8 @@ public:
 
     // The factor of the nearest scaling window around window; 1.0 when there is none.
     static float Of(const wxWindow* window);
+    // A fixed size in pixels multiplied by that factor, the fraction dropped.
+    static int Scaled(const wxWindow* window, int pixels);
 
 protected:
     CDisplayScaling() = default;

@@ -50,8 +50,13 @@ wxSpinCtrl* CFormGrid::Spin(int id, int minimum, int maximum, int initial, const
 
 void CFormGrid::AddCancelOkCells(int cancel_flags, int ok_flags)
 {
-    m_grid->Add(new wxButton(m_window, wxID_CANCEL, _("&Cancel")), 0, cancel_flags, BORDER);
-    auto* ok = new wxButton(m_window, wxID_OK, _("&OK"));
+    AddCancelOk(m_window, m_grid, cancel_flags, ok_flags);
+}
+
+void CFormGrid::AddCancelOk(wxWindow* window, wxSizer* sizer, int cancel_flags, int ok_flags, int border)
+{
+    sizer->Add(new wxButton(window, wxID_CANCEL, _("&Cancel")), 0, cancel_flags, border);
+    auto* ok = new wxButton(window, wxID_OK, _("&OK"));
     ok->SetDefault();
-    m_grid->Add(ok, 0, ok_flags, BORDER);
+    sizer->Add(ok, 0, ok_flags, border);
 }

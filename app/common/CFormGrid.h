@@ -56,6 +56,9 @@ public:
 
     // "&Cancel", then "&OK" as the default button, a cell each.
     void AddCancelOkCells(int cancel_flags, int ok_flags);
+    // The same two buttons created in `window` and added to `sizer` with their flags and
+    // `border`: for the button rows that stand outside a grid.
+    static void AddCancelOk(wxWindow* window, wxSizer* sizer, int cancel_flags, int ok_flags, int border = BORDER);
 
 private:
     wxWindow* m_window;

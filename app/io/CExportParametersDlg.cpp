@@ -1,5 +1,7 @@
 #include "CExportParametersDlg.h"
 
+#include "CFormRow.h"
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -45,19 +47,16 @@ void CExportParametersDlg::CreateControls()
         top->Add(box, 0, wxALL, 5);
 
     // The row reads as one sentence: Export, value type, every, N, data points.
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(row, 0, wxALL, 0);
-    row->Add(new wxStaticText(this, wxID_STATIC, _("Export")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    CFormRow row(this, top, wxALL, 0);
+    row.AddLabel(_("Export"));
     const wxString types[NUM_VALUE_TYPES] = {_("Value at"), _("Mean Value of"), _("Max Value of"), _("Min Value of")};
-    m_value_type_combo = new wxComboBox(this, ID_VALUE_TYPE, _("Value at"), wxDefaultPosition, wxDefaultSize,
-                                        NUM_VALUE_TYPES, types, wxCB_DROPDOWN);
+    m_value_type_combo = row.Add(new wxComboBox(this, ID_VALUE_TYPE, _("Value at"), wxDefaultPosition, wxDefaultSize,
+                                                NUM_VALUE_TYPES, types, wxCB_DROPDOWN));
     m_value_type_combo->SetSelection(1);
-    row->Add(m_value_type_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    row->Add(new wxStaticText(this, wxID_STATIC, _("every")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_points_spin = new wxSpinCtrl(this, ID_POINTS, wxT("1"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1,
-                                   EXPORT_MOST_POINTS_PER_VALUE, 1);
-    row->Add(m_points_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    row->Add(new wxStaticText(this, wxID_STATIC, _("data points")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    row.AddLabel(_("every"));
+    m_points_spin = row.Add(new wxSpinCtrl(this, ID_POINTS, wxT("1"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
+                                           1, EXPORT_MOST_POINTS_PER_VALUE, 1));
+    row.AddLabel(_("data points"));
 
     AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
     SetCursor(wxCursor(wxCURSOR_ARROW));

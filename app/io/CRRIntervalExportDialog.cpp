@@ -2,6 +2,7 @@
 
 #include "CDisplayChannel.h"
 #include "CFileChooser.h"
+#include "CFormRow.h"
 #include "CPlxDocument.h"
 #include "CZvoBaseChart.h"
 
@@ -56,14 +57,14 @@ void CRRIntervalExportDialog::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
-    wxBoxSizer* row = AddLabelledRow(top, _("Input  channel"), wxEXPAND | wxALL);
-    m_ch_choice = new wxChoice(this, ID_CH_CHOICE);
-    AddToRow(row, m_ch_choice);
-    AddToRow(row, new wxStaticText(this, wxID_STATIC, _("Type")));
+    CFormRow row(this, top, wxEXPAND | wxALL);
+    row.AddLabel(_("Input  channel"));
+    m_ch_choice = row.Add(new wxChoice(this, ID_CH_CHOICE));
+    row.AddLabel(_("Type"));
     const wxString types[] = {_("Heart Rate"), _("ECG, Pulse, BP")};
-    m_type_choice = new wxChoice(this, ID_TYPE_CHOICE, wxDefaultPosition, wxDefaultSize, WXSIZEOF(types), types);
+    m_type_choice =
+        row.Add(new wxChoice(this, ID_TYPE_CHOICE, wxDefaultPosition, wxDefaultSize, WXSIZEOF(types), types));
     m_type_choice->SetSelection(HEART_RATE);
-    AddToRow(row, m_type_choice);
 
     m_cursor_text = new wxStaticText(this, ID_CURSOR_TEXT,
                                      _("Place the Horizontal cursors so that each cycle crosses both the cursors"));
@@ -170,15 +171,12 @@ int CRRIntervalExportDialog::ExportData()
     double second = 0;
     GetThresholds(first, second);
     const int type = m_type_choice->GetSelection();
-    CFileChooser::Request request;
-    request.message = _("Choose a file");
-    request.file_name = ProposedFileName();
-    request.wildcard = _("Comma Separated Text File (*.csv)|*.csv");
-    // The export replaces the file it is given: the user says so first.
-    request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
-    // The name is used as typed.
-    request.extension = CFileChooser::Extension::KEEP;
-    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
+    // The export replaces the file it is given, so the user says so first; the name is used
+    // as typed.
+    const CFileChooser::Answer answer = CFileChooser::Choose(
+        this,
+        CFileChooser::FileRequest(_("Choose a file"), ProposedFileName(), _("Comma Separated Text File (*.csv)|*.csv"),
+                                  wxFD_SAVE | wxFD_OVERWRITE_PROMPT, CFileChooser::Extension::KEEP));
     if (answer.result != wxID_OK || !m_doc)
         return 0;
     wxString path = answer.path;

@@ -1,5 +1,6 @@
 #include "CSegmentsExportDialog.h"
 
+#include "CFormRow.h"
 #include "CListEntryNumber.h"
 
 #include <wx/combobox.h>
@@ -15,8 +16,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CSegmentsExportDialog, CZvoDialog);
 
 namespace {
-
-constexpr int LABEL_FLAGS = wxALL | wxALIGN_CENTER_VERTICAL;
 
 // At least `width` wide, and wide enough for the platform's spin buttons beside the number.
 wxSpinCtrlDouble* SecondsSpin(wxWindow* parent, int id, int width, double min, double max)
@@ -50,38 +49,34 @@ void CSegmentsExportDialog::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
-    wxBoxSizer* channel_row = AddLabelledRow(top, _("Channel"), wxALL);
-    m_ch_combo =
-        new wxComboBox(this, ID_CH_COMBO, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY);
-    AddToRow(channel_row, m_ch_combo);
+    CFormRow channel_row(this, top, wxALL);
+    channel_row.AddLabel(_("Channel"));
+    m_ch_combo = channel_row.Add(
+        new wxComboBox(this, ID_CH_COMBO, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY));
 
     auto* box = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, _("Selection")), wxVERTICAL);
     top->Add(box, 0, wxEXPAND | wxALL, 5);
-    auto* start_row = new wxBoxSizer(wxHORIZONTAL);
-    box->Add(start_row, 0, wxEXPAND | wxALL, 0);
-    start_row->Add(new wxStaticText(this, wxID_STATIC, _("Start:")), 0, LABEL_FLAGS, 5);
+    CFormRow start_row(this, box, wxEXPAND | wxALL, 0);
+    start_row.AddLabel(_("Start:"));
     const wxString starts[] = {_("Mark begining with")};
-    m_start_combo = new wxComboBox(this, ID_START_COMBO, starts[0], wxDefaultPosition, wxDefaultSize, WXSIZEOF(starts),
-                                   starts, wxCB_READONLY);
+    m_start_combo = start_row.Add(new wxComboBox(this, ID_START_COMBO, starts[0], wxDefaultPosition, wxDefaultSize,
+                                                 WXSIZEOF(starts), starts, wxCB_READONLY));
     m_start_combo->SetSelection(0);
-    start_row->Add(m_start_combo, 0, LABEL_FLAGS, 5);
-    m_start_mark_text = new wxTextCtrl(this, ID_START_MARK_TEXT, wxEmptyString, wxDefaultPosition, wxSize(125, -1), 0);
-    start_row->Add(m_start_mark_text, 1, LABEL_FLAGS, 5);
-    start_row->Add(new wxStaticText(this, wxID_STATIC, wxT("-")), 0, LABEL_FLAGS, 5);
-    m_start_spin = SecondsSpin(this, ID_START_SPIN, 50, -100, 100);
-    start_row->Add(m_start_spin, 0, LABEL_FLAGS, 5);
-    start_row->Add(new wxStaticText(this, wxID_STATIC, _("sec")), 0, LABEL_FLAGS, 5);
+    m_start_mark_text = start_row.Add(
+        new wxTextCtrl(this, ID_START_MARK_TEXT, wxEmptyString, wxDefaultPosition, wxSize(125, -1), 0), 1);
+    start_row.AddLabel(wxT("-"));
+    m_start_spin = start_row.Add(SecondsSpin(this, ID_START_SPIN, 50, -100, 100));
+    start_row.AddLabel(_("sec"));
 
-    auto* duration_row = new wxBoxSizer(wxHORIZONTAL);
-    box->Add(duration_row, 0, wxEXPAND | wxALL, 0);
-    duration_row->Add(new wxStaticText(this, wxID_STATIC, _("Duration:")), 0, LABEL_FLAGS, 5);
-    m_duration_spin = SecondsSpin(this, ID_DURATION_SPIN, 75, 0, 100);
-    duration_row->Add(m_duration_spin, 0, LABEL_FLAGS, 5);
-    duration_row->Add(new wxStaticText(this, wxID_STATIC, _("sec")), 0, LABEL_FLAGS, 5);
+    CFormRow duration_row(this, box, wxEXPAND | wxALL, 0);
+    duration_row.AddLabel(_("Duration:"));
+    m_duration_spin = duration_row.Add(SecondsSpin(this, ID_DURATION_SPIN, 75, 0, 100));
+    duration_row.AddLabel(_("sec"));
 
-    wxBoxSizer* skip_row = AddLabelledRow(box, _("Ignore segment if it contains a mark begining with:"), wxALL);
-    m_skip_mark_text = new wxTextCtrl(this, ID_SKIP_MARK_TEXT, wxEmptyString, wxDefaultPosition, wxSize(125, -1), 0);
-    AddToRow(skip_row, m_skip_mark_text, 1);
+    CFormRow skip_row(this, box, wxALL);
+    skip_row.AddLabel(_("Ignore segment if it contains a mark begining with:"));
+    m_skip_mark_text =
+        skip_row.Add(new wxTextCtrl(this, ID_SKIP_MARK_TEXT, wxEmptyString, wxDefaultPosition, wxSize(125, -1), 0), 1);
 
     // The row keeps to the dialog's left edge, without a border of its own.
     AddOkCancelRow(top, 0);

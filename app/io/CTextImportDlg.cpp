@@ -385,13 +385,20 @@ bool CTextImportDlg::ReadHeaderRow(int row, std::vector<wxString>& list)
     return false;
 }
 
+bool CTextImportDlg::ShowHeaderRow(const wxSpinCtrl& spin, int& row, std::vector<wxString>& list, int grid_row)
+{
+    row = spin.GetValue() - 1;
+    if (spin.GetValue() < 1 || !ReadHeaderRow(row, list))
+        return false;
+    for (size_t j = 0; j < list.size() && static_cast<int>(j) < m_titles_grid->GetNumberCols(); ++j)
+        m_titles_grid->SetCellValue(grid_row, static_cast<int>(j), list[j]);
+    return true;
+}
+
 void CTextImportDlg::UpdateTitles()
 {
-    m_title_row = m_title_row_spin->GetValue() - 1;
-    if (m_title_row_spin->GetValue() < 1 || !ReadHeaderRow(m_title_row, m_titles))
+    if (!ShowHeaderRow(*m_title_row_spin, m_title_row, m_titles, 0))
         return;
-    for (size_t j = 0; j < m_titles.size() && static_cast<int>(j) < m_titles_grid->GetNumberCols(); ++j)
-        m_titles_grid->SetCellValue(0, static_cast<int>(j), m_titles[j]);
     if (m_num_channels >= 1 && m_preview_grid->GetNumberCols() >= m_num_channels) {
         for (size_t j = 0; j < m_titles.size() && static_cast<int>(j) < m_num_channels; ++j)
             m_preview_grid->SetColLabelValue(static_cast<int>(j), m_titles[j]);
@@ -400,11 +407,7 @@ void CTextImportDlg::UpdateTitles()
 
 void CTextImportDlg::UpdateUnits()
 {
-    m_units_row = m_units_row_spin->GetValue() - 1;
-    if (m_units_row_spin->GetValue() < 1 || !ReadHeaderRow(m_units_row, m_units))
-        return;
-    for (size_t j = 0; j < m_units.size() && static_cast<int>(j) < m_titles_grid->GetNumberCols(); ++j)
-        m_titles_grid->SetCellValue(1, static_cast<int>(j), m_units[j]);
+    ShowHeaderRow(*m_units_row_spin, m_units_row, m_units, 1);
 }
 
 void CTextImportDlg::EmptyList(std::vector<wxString>& list, int grid_row)

@@ -88,6 +88,10 @@ public:
 private:
     // Reads the file's line `row` into list (from the start column on) when it is there.
     bool ReadHeaderRow(int row, std::vector<wxString>& list);
+    // The line the spin names (counted from 1) into `row`, then that line read into list as
+    // ReadHeaderRow reads it and shown in row `grid_row` of the titles grid; false, with
+    // nothing read, when ReadHeaderRow reads nothing or the spin stands below 1.
+    bool ShowHeaderRow(const wxSpinCtrl& spin, int& row, std::vector<wxString>& list, int grid_row);
     void SetGridColumns(wxGrid* grid, int count);
     void EmptyList(std::vector<wxString>& list, int grid_row);
 

@@ -2,6 +2,7 @@
 
 #include "CAcquisitionSettings.h"
 #include "CFormGrid.h"
+#include "CFormRow.h"
 #include "COnlineSetupLists.h"
 #include "CPlxDocument.h"
 #include "CZvoOnlineCalcData.h"
@@ -50,27 +51,22 @@ void COnlineOSBSetupDlg::CreateControls()
         channels.AddChoiceRow(_("Pulse Channel"), ID_PULSE_CHANNEL, wxSize(140, -1), cell, &m_pulse_label);
     m_calculations_list = COnlineSetupLists::AddCalculationsBox(this, first, ID_CALCULATIONS_LIST, 150);
 
-    const int flags = wxALIGN_CENTER_VERTICAL | wxALL;
-    auto* average = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(average, 0, wxEXPAND | wxALL, 5);
-    average->Add(new wxStaticText(this, wxID_STATIC, _("Average Every")), 0, flags, 5);
-    m_average_minutes = new wxSpinCtrl(this, ID_AVERAGE_MINUTES, wxT("1"), wxDefaultPosition, wxDefaultSize,
-                                       wxSP_ARROW_KEYS, 1, 1000, 1);
-    average->Add(m_average_minutes, 0, flags, 5);
-    average->Add(new wxStaticText(this, wxID_STATIC, _("minutes.")), 0, flags, 5);
+    CFormRow average(this, top, wxEXPAND | wxALL);
+    average.AddLabel(_("Average Every"));
+    m_average_minutes = average.Add(new wxSpinCtrl(this, ID_AVERAGE_MINUTES, wxT("1"), wxDefaultPosition, wxDefaultSize,
+                                                   wxSP_ARROW_KEYS, 1, 1000, 1));
+    average.AddLabel(_("minutes."));
 
     COnlineSetupLists::AddExportRow(this, top, ID_REDIRECT_COMBOBOX, ID_EXPORT_FILE_TEXT, ID_EXPORT_FILE_BUTTON,
                                     m_redirect_combo, m_export_file_text);
 
     const auto percent_row = [&](const wxString& text, wxSpinCtrl*& spin, int id, int minimum, int maximum, int initial,
                                  int unit_id) {
-        auto* row = new wxBoxSizer(wxHORIZONTAL);
-        top->Add(row, 0, wxALIGN_LEFT, 0);
-        row->Add(new wxStaticText(this, wxID_STATIC, text), 0, flags, 5);
-        spin = new wxSpinCtrl(this, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, wxDefaultSize,
-                              wxSP_ARROW_KEYS, minimum, maximum, initial);
-        row->Add(spin, 0, flags, 5);
-        row->Add(new wxStaticText(this, unit_id, _("% of data viewed in graph")), 0, flags, 5);
+        CFormRow row(this, top, wxALIGN_LEFT, 0);
+        row.AddLabel(text);
+        spin = row.Add(new wxSpinCtrl(this, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, wxDefaultSize,
+                                      wxSP_ARROW_KEYS, minimum, maximum, initial));
+        row.AddLabel(_("% of data viewed in graph"), unit_id);
     };
     percent_row(_("Threshold"), m_threshold, ID_THRESHOLD, 1, 99, 60, ID_THRESHOLD_UNIT);
     percent_row(_("Tolerance"), m_tolerance, ID_TOLERANCE, 0, 100, 1, ID_TOLERANCE_UNIT);

@@ -56,13 +56,7 @@ bool COnlinePVLoopSetupDlg::Create(wxWindow* parent, wxWindowID id, const wxStri
 
 void COnlinePVLoopSetupDlg::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    SetSizer(top);
-    auto* upper = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(upper, 0, wxEXPAND | wxALL, 5);
-
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    upper->Add(left, 0, wxALIGN_TOP | wxALL, 5);
+    const auto [top, upper, left] = COnlineSetupLists::CreateChannelColumn(this);
     CFormGrid channels(this, left, wxALL, 2, 0);
     const int cell = wxALIGN_CENTER_VERTICAL | wxALL;
     m_pressure_channel = channels.AddChoiceRow(_("Pressure Channel"), ID_PV_P_COMBOBOX, wxSize(160, -1), cell);

@@ -39,6 +39,15 @@ void COnlineSetupLists::AddExportRow(wxWindow* parent, wxSizer* top, int mode_id
     row->Add(new wxButton(parent, browse_id, _("Browse")), 0, flags, 5);
 }
 
+COnlineSetupLists::ChannelColumn COnlineSetupLists::CreateChannelColumn(wxWindow* dialog)
+{
+    ChannelColumn column{new wxBoxSizer(wxVERTICAL), new wxBoxSizer(wxHORIZONTAL), new wxBoxSizer(wxVERTICAL)};
+    dialog->SetSizer(column.top);
+    column.top->Add(column.upper, 0, wxEXPAND | wxALL, 5);
+    column.upper->Add(column.left, 0, wxALIGN_TOP | wxALL, 5);
+    return column;
+}
+
 wxListBox* COnlineSetupLists::AddCalculationsBox(wxWindow* parent, wxSizer* row, int id, int height)
 {
     auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, _("Calculations"));
@@ -64,15 +73,9 @@ bool COnlineSetupLists::ExportFileChosen(const wxComboBox& mode, const wxTextCtr
 
 wxString COnlineSetupLists::ChooseExportFile(wxWindow* parent, const wxString& default_name)
 {
-    CFileChooser::Request request;
-    request.message = _("Choose a file");
-    request.file_name = default_name;
-    request.wildcard = _("Comma Separated Text File (*.csv)|*.csv");
-    request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
-    const CFileChooser::Answer answer = CFileChooser::Choose(parent, request);
-    if (answer.result != wxID_OK)
-        return wxString();
-    return answer.path;
+    return CFileChooser::ChoosePath(parent, CFileChooser::FileRequest(_("Choose a file"), default_name,
+                                                                      _("Comma Separated Text File (*.csv)|*.csv"),
+                                                                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
 }
 
 void COnlineSetupLists::FillOutputs(wxListBox& list, const std::vector<wxString>& catalog, int count,

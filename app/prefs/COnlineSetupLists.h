@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+class wxBoxSizer;
 class wxComboBox;
 class wxListBox;
 class wxSizer;
@@ -28,6 +29,16 @@ public:
     // button, with the ids the dialog gives them.
     static void AddExportRow(wxWindow* parent, wxSizer* top, int mode_id, int path_id, int browse_id, wxComboBox*& mode,
                              wxTextCtrl*& path);
+    // The column of a set-up that lists its channels at the upper left: the dialog's own
+    // column, the row across its top and, at that row's left, the column the channel lists
+    // go into; the calculations box goes to the row's right.
+    struct ChannelColumn
+    {
+        wxBoxSizer* top;
+        wxBoxSizer* upper;
+        wxBoxSizer* left;
+    };
+    static ChannelColumn CreateChannelColumn(wxWindow* dialog);
     // The "Calculations" box holding the list of outputs, of which several can be chosen,
     // added to `row` with proportion 1; the list, `height` pixels high.
     static wxListBox* AddCalculationsBox(wxWindow* parent, wxSizer* row, int id, int height);

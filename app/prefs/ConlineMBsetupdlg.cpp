@@ -44,12 +44,7 @@ ConlineMBsetupdlg::~ConlineMBsetupdlg() = default;
 
 void ConlineMBsetupdlg::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    SetSizer(top);
-    auto* upper = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(upper, 0, wxEXPAND | wxALL, 5);
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    upper->Add(left, 0, wxALIGN_TOP | wxALL, 5);
+    const auto [top, upper, left] = COnlineSetupLists::CreateChannelColumn(this);
     const int flags = wxALIGN_CENTER_VERTICAL | wxALL;
 
     CFormGrid channels(this, left, wxALL, 2, 0);

@@ -103,10 +103,7 @@ void CStimPrefPanel::Init()
 bool CStimPrefPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     Init();
-    if (!CreatePanel(parent, id, pos, size, style))
-        return false;
-    Centre(wxBOTH);
-    return true;
+    return CreateCentredPanel(parent, id, pos, size, style);
 }
 
 // ---- The controls.

@@ -179,6 +179,13 @@ private:
     void ShowAllRows();
     void HideRows(std::initializer_list<const Row*> rows);
     void SetUnit(const Row& row, const wxString& text);
+    // The row's label and unit text set; ShowLabelledRow shows the row as well.
+    void LabelRow(const Row& row, const wxString& label, const wxString& unit);
+    void ShowLabelledRow(const Row& row, const wxString& label, const wxString& unit);
+    // The delay amplitude row where the output offers it.
+    void ShowDelayAmplitude();
+    // That, and the off amplitude row and the bipolar box, each where the output offers it.
+    void ShowOfferedPulseRows();
     void AmplitudeUnits(const wxString& text);
     // The time-resolution choice's index into the current record (forms that choose it).
     void ResolutionFirst();

@@ -69,6 +69,30 @@ void CStimPrefPanel::SetUnit(const Row& row, const wxString& text)
         unit->SetLabel(text);
 }
 
+void CStimPrefPanel::LabelRow(const Row& row, const wxString& label, const wxString& unit)
+{
+    Relabel(row.label, label);
+    SetUnit(row, unit);
+}
+
+void CStimPrefPanel::ShowLabelledRow(const Row& row, const wxString& label, const wxString& unit)
+{
+    ShowRow(row);
+    LabelRow(row, label, unit);
+}
+
+void CStimPrefPanel::ShowDelayAmplitude()
+{
+    ShowRow(m_delay_amplitude_row, (m_capabilities & DELAY_OFFERED) != 0);
+}
+
+void CStimPrefPanel::ShowOfferedPulseRows()
+{
+    ShowDelayAmplitude();
+    ShowRow(m_off_amplitude_row, (m_capabilities & OFF_AMPLITUDE_OFFERED) != 0);
+    m_bipolar->Show((m_capabilities & BIPOLAR_OFFERED) != 0);
+}
+
 void CStimPrefPanel::AmplitudeUnits(const wxString& text)
 {
     SetUnit(m_amplitude_row, text);
@@ -249,11 +273,8 @@ void CStimPrefPanel::PulseMode()
     ShowAllRows();
     HideRows({&m_stop_amplitude_row, &m_rise_time_row, &m_trains_row, &m_intertrain_row, &m_delta1_row, &m_s2_row,
               &m_delta2_row, &m_s3_row, &m_channel_row});
-    ShowRow(m_delay_amplitude_row, (m_capabilities & DELAY_OFFERED) != 0);
-    ShowRow(m_off_amplitude_row, (m_capabilities & OFF_AMPLITUDE_OFFERED) != 0);
-    m_bipolar->Show((m_capabilities & BIPOLAR_OFFERED) != 0);
-    Relabel(m_amplitude_row.label, _("Amplitude"));
-    SetUnit(m_amplitude_row, _("Volts"));
+    ShowOfferedPulseRows();
+    LabelRow(m_amplitude_row, _("Amplitude"), _("Volts"));
     Relabel(m_pulses_row.label, _("Number of Pulses"));
     Relabel(m_width_row.label, _("Pulse Width"));
     ResolutionFirst();
@@ -266,23 +287,17 @@ void CStimPrefPanel::TrainMode()
 {
     ShowAllRows();
     HideRows({&m_stop_amplitude_row, &m_rise_time_row, &m_s2_row, &m_s3_row, &m_channel_row});
-    ShowRow(m_delay_amplitude_row, (m_capabilities & DELAY_OFFERED) != 0);
-    ShowRow(m_off_amplitude_row, (m_capabilities & OFF_AMPLITUDE_OFFERED) != 0);
-    m_bipolar->Show((m_capabilities & BIPOLAR_OFFERED) != 0);
+    ShowOfferedPulseRows();
     const bool deltas = (m_capabilities & TRAIN_DELTAS_OFFERED) != 0;
     ShowRow(m_delta1_row, deltas);
     ShowRow(m_delta2_row, deltas);
-    Relabel(m_amplitude_row.label, _("Amplitude"));
-    SetUnit(m_amplitude_row, _("Volts"));
+    LabelRow(m_amplitude_row, _("Amplitude"), _("Volts"));
     Relabel(m_pulses_row.label, _("Number of Pulses"));
     Relabel(m_width_row.label, _("Pulse Width"));
-    Relabel(m_trains_row.label, _("Num Trains"));
-    SetUnit(m_trains_row, wxT("#"));
+    LabelRow(m_trains_row, _("Num Trains"), wxT("#"));
     Relabel(m_intertrain_row.label, _("InterTrain Duration"));
-    Relabel(m_delta1_row.label, _("Delta Pulse Width"));
-    Relabel(m_delta2_row.label, _("Delta Time Off"));
-    SetUnit(m_delta1_row, _("msec"));
-    SetUnit(m_delta2_row, _("msec"));
+    LabelRow(m_delta1_row, _("Delta Pulse Width"), _("msec"));
+    LabelRow(m_delta2_row, _("Delta Time Off"), _("msec"));
     ResolutionFirst();
     const double longest = m_current->m_limits.max_time * Scale();
     PulseLikeRules(longest, 0);
@@ -302,23 +317,19 @@ void CStimPrefPanel::ConstantMode()
     HideRows({&m_stop_amplitude_row, &m_rise_time_row, &m_pulses_row, &m_width_row, &m_off_row, &m_off_amplitude_row,
               &m_trains_row, &m_intertrain_row, &m_delta1_row, &m_s2_row, &m_delta2_row, &m_s3_row, &m_holding_row,
               &m_channel_row});
-    ShowRow(m_delay_amplitude_row, (m_capabilities & DELAY_OFFERED) != 0);
-    Relabel(m_amplitude_row.label, _("Amplitude"));
-    SetUnit(m_amplitude_row, _("Volts"));
+    ShowDelayAmplitude();
+    LabelRow(m_amplitude_row, _("Amplitude"), _("Volts"));
 }
 
 void CStimPrefPanel::StepMode()
 {
     ShowAllRows();
     HideRows({&m_rise_time_row, &m_delta1_row, &m_s2_row, &m_delta2_row, &m_s3_row, &m_channel_row});
-    ShowRow(m_delay_amplitude_row, (m_capabilities & DELAY_OFFERED) != 0);
-    ShowRow(m_off_amplitude_row, (m_capabilities & OFF_AMPLITUDE_OFFERED) != 0);
+    ShowOfferedPulseRows();
     const bool repeats = (m_capabilities & STEP_REPEATS_OFFERED) != 0;
     ShowRow(m_trains_row, repeats);
     ShowRow(m_intertrain_row, repeats);
-    m_bipolar->Show((m_capabilities & BIPOLAR_OFFERED) != 0);
-    Relabel(m_amplitude_row.label, _("Start Amplitude"));
-    SetUnit(m_amplitude_row, _("Volts"));
+    LabelRow(m_amplitude_row, _("Start Amplitude"), _("Volts"));
     Relabel(m_stop_amplitude_row.label, _("Stop Amplitude"));
     Relabel(m_pulses_row.label, _("Number of Steps"));
     Relabel(m_width_row.label, _("Step Width"));
@@ -333,18 +344,16 @@ void CStimPrefPanel::StepMode()
 void CStimPrefPanel::RampMode()
 {
     ShowRow(m_delay_row);
-    ShowRow(m_delay_amplitude_row, (m_capabilities & DELAY_OFFERED) != 0);
+    ShowDelayAmplitude();
     ShowRow(m_amplitude_row);
     ShowRow(m_stop_amplitude_row);
     ShowRow(m_rise_time_row);
     ShowRow(m_trains_row);
     ShowRow(m_intertrain_row);
     ShowRow(m_holding_row);
-    Relabel(m_amplitude_row.label, _("Start Amplitude"));
-    SetUnit(m_amplitude_row, _("Volts"));
+    LabelRow(m_amplitude_row, _("Start Amplitude"), _("Volts"));
     Relabel(m_stop_amplitude_row.label, _("Stop Amplitude"));
-    Relabel(m_rise_time_row.label, _("Rise time"));
-    SetUnit(m_rise_time_row, _("sec"));
+    LabelRow(m_rise_time_row, _("Rise time"), _("sec"));
     Relabel(m_trains_row.label, _("Num Ramps"));
     Relabel(m_intertrain_row.label, _("InterProtocol Duration"));
     ResolutionFirst();
@@ -365,9 +374,7 @@ void CStimPrefPanel::TriangleMode()
 
 void CStimPrefPanel::CustomVoltOnlyMode()
 {
-    ShowRow(m_trains_row);
-    Relabel(m_trains_row.label, _("Repeat Protocol"));
-    SetUnit(m_trains_row, wxT("#"));
+    ShowLabelledRow(m_trains_row, _("Repeat Protocol"), wxT("#"));
     m_trains->SetRange(0, m_current->m_limits.max_repeats);
     m_status->SetLabel(_("Custom Stimulator Mode:\nVoltage values have to be between +10 and -10 V.\n The Time "
                          "Resolution sets the frequency with which the stimulator is updated\n"));
@@ -391,9 +398,7 @@ void CStimPrefPanel::CustomVoltTimeMode()
     const bool delay = (m_capabilities & DELAY_OFFERED) != 0;
     ShowRow(m_delay_row, delay);
     ShowRow(m_delay_amplitude_row, delay);
-    ShowRow(m_trains_row);
-    Relabel(m_trains_row.label, _("Repeat Protocol"));
-    SetUnit(m_trains_row, wxT("#"));
+    ShowLabelledRow(m_trains_row, _("Repeat Protocol"), wxT("#"));
     DelayRule();
     m_trains->SetRange(0, m_current->m_limits.max_repeats);
     m_status->SetLabel(_("Custom Stimulator Mode:\ntime values have to be less than 655 msec,\nVoltage values have "
@@ -447,13 +452,9 @@ void CStimPrefPanel::ListAnalogChannels()
 void CStimPrefPanel::SineWaveMode()
 {
     ShowRow(m_delay_row);
-    ShowRow(m_delay_amplitude_row, (m_capabilities & DELAY_OFFERED) != 0);
-    ShowRow(m_amplitude_row);
-    Relabel(m_amplitude_row.label, _("Amplitude"));
-    SetUnit(m_amplitude_row, _("Volts"));
-    ShowRow(m_stop_amplitude_row);
-    Relabel(m_stop_amplitude_row.label, _("Offset"));
-    SetUnit(m_stop_amplitude_row, _("Volts"));
+    ShowDelayAmplitude();
+    ShowLabelledRow(m_amplitude_row, _("Amplitude"), _("Volts"));
+    ShowLabelledRow(m_stop_amplitude_row, _("Offset"), _("Volts"));
     FrequencyOnly();
     m_pulses->SetValue(0);
 }
@@ -484,23 +485,15 @@ void CStimPrefPanel::SquareWaveMode()
 void CStimPrefPanel::BurstPacingMode()
 {
     ShowRow(m_delay_row);
-    ShowRow(m_delay_amplitude_row, (m_capabilities & DELAY_OFFERED) != 0);
-    ShowRow(m_amplitude_row);
-    Relabel(m_amplitude_row.label, _("Amplitude"));
-    SetUnit(m_amplitude_row, (m_capabilities & CURRENT_OUTPUT) ? _("mA") : _("Volts"));
-    ShowRow(m_trains_row);
-    Relabel(m_trains_row.label, _("# Bursts"));
-    SetUnit(m_trains_row, wxT("#"));
+    ShowDelayAmplitude();
+    ShowLabelledRow(m_amplitude_row, _("Amplitude"), (m_capabilities & CURRENT_OUTPUT) ? _("mA") : _("Volts"));
+    ShowLabelledRow(m_trains_row, _("# Bursts"), wxT("#"));
     ShowRow(m_width_row);
     Relabel(m_width_row.label, _("Pulse Width"));
     ShowRow(m_off_row);
     m_off_mode->Show();
-    ShowRow(m_delta2_row);
-    Relabel(m_delta2_row.label, _("Delta TimeOff"));
-    SetUnit(m_delta2_row, _("msec"));
-    ShowRow(m_rise_time_row);
-    Relabel(m_rise_time_row.label, _("Burst Period"));
-    SetUnit(m_rise_time_row, _("sec"));
+    ShowLabelledRow(m_delta2_row, _("Delta TimeOff"), _("msec"));
+    ShowLabelledRow(m_rise_time_row, _("Burst Period"), _("sec"));
     if (m_off_mode->GetCount() < 2)
         m_off_mode->Append(_("Time Off"));
     m_off_mode->SetSelection(1);
@@ -514,12 +507,8 @@ void CStimPrefPanel::BurstPacingMode()
 void CStimPrefPanel::AudioMode()
 {
     ShowRow(m_delay_row);
-    ShowRow(m_amplitude_row);
-    Relabel(m_amplitude_row.label, _("Amplitude"));
-    SetUnit(m_amplitude_row, wxT("%"));
-    ShowRow(m_rise_time_row);
-    Relabel(m_rise_time_row.label, _("Sound Duration"));
-    SetUnit(m_rise_time_row, _("sec"));
+    ShowLabelledRow(m_amplitude_row, _("Amplitude"), wxT("%"));
+    ShowLabelledRow(m_rise_time_row, _("Sound Duration"), _("sec"));
     FrequencyOnly();
 }
 

@@ -97,10 +97,7 @@ void CStimToolBarPanel::Init()
 bool CStimToolBarPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     Init();
-    if (!CreatePanel(parent, id, pos, size, style))
-        return false;
-    Centre(wxBOTH);
-    return true;
+    return CreateCentredPanel(parent, id, pos, size, style);
 }
 
 void CStimToolBarPanel::CreateControls()

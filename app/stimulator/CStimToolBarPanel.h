@@ -164,6 +164,11 @@ private:
     static void ShowPair(wxWindow* label, wxWindow* field);
     static void SetHelp(wxWindow* control, const wxString& text);
     static void ShowAndHelp(wxWindow* label, wxWindow* field, const wxString& text);
+    // The same, the label then reading `caption`.
+    static void ShowAndHelp(wxWindow* label, wxWindow* field, const wxString& text, const wxString& caption);
+    // The amplitude, count, width and off-time pairs of the pulse forms, every other field
+    // hidden.
+    void ShowPulseFields();
     static void Apply(CDecimalSpinCtrl* field, const CStimFieldSetting& setting);
     void WidthBlock(const CDacChannelSettings& record, const CStimTimeBounds& bounds, float longest);
     void OffTimeBlock(const CDacChannelSettings& record, const CStimTimeBounds& bounds, float longest);

@@ -61,6 +61,12 @@ void CStimToolBarPanel::ShowAndHelp(wxWindow* label, wxWindow* field, const wxSt
     SetHelp(field, text);
 }
 
+void CStimToolBarPanel::ShowAndHelp(wxWindow* label, wxWindow* field, const wxString& text, const wxString& caption)
+{
+    ShowAndHelp(label, field, text);
+    label->SetLabel(caption);
+}
+
 // Range, increment, value, in this order; the field keeps the decimals it was made with.
 void CStimToolBarPanel::Apply(CDecimalSpinCtrl* field, const CStimFieldSetting& setting)
 {
@@ -116,13 +122,18 @@ void CStimToolBarPanel::HideAll()
         field->Hide();
 }
 
-void CStimToolBarPanel::PulseMode(CDacChannelSettings* record)
+void CStimToolBarPanel::ShowPulseFields()
 {
     HideAll();
     ShowAndHelp(m_amplitude_label, m_amplitude, _("Pulse Amplitude"));
     ShowAndHelp(m_count_label, m_count, _("Num Pulses"));
     ShowAndHelp(m_width_label, m_width, _("Pulse Width"));
     ShowPair(m_off_time_label, m_off_time);
+}
+
+void CStimToolBarPanel::PulseMode(CDacChannelSettings* record)
+{
+    ShowPulseFields();
     ShowPair(m_holding_label, m_holding);
     if (!record)
         return;
@@ -136,11 +147,7 @@ void CStimToolBarPanel::PulseMode(CDacChannelSettings* record)
 
 void CStimToolBarPanel::TrainMode(CDacChannelSettings* record)
 {
-    HideAll();
-    ShowAndHelp(m_amplitude_label, m_amplitude, _("Pulse Amplitude"));
-    ShowAndHelp(m_count_label, m_count, _("Num Pulses"));
-    ShowAndHelp(m_width_label, m_width, _("Pulse Width"));
-    ShowPair(m_off_time_label, m_off_time);
+    ShowPulseFields();
     ShowPair(m_repeat_label, m_repeat);
     m_repeat_label->SetLabel(wxT("#T"));
     ShowAndHelp(m_interval_label, m_interval, _("InterTrain Duration"));
@@ -189,8 +196,7 @@ void CStimToolBarPanel::StepMode(CDacChannelSettings* record)
 {
     HideAll();
     ShowAndHelp(m_amplitude_label, m_amplitude, _("Start Amplitude"));
-    ShowAndHelp(m_amplitude2_label, m_amplitude2, _("Stop Amplitude"));
-    m_amplitude2_label->SetLabel(wxT("A2"));
+    ShowAndHelp(m_amplitude2_label, m_amplitude2, _("Stop Amplitude"), wxT("A2"));
     ShowAndHelp(m_count_label, m_count, _("Num Steps"));
     ShowAndHelp(m_width_label, m_width, _("Step Width"));
     ShowAndHelp(m_off_time_label, m_off_time, _("Inter Step Duration"));
@@ -198,8 +204,7 @@ void CStimToolBarPanel::StepMode(CDacChannelSettings* record)
     if (!record)
         return;
     if (record->m_limits.capability_flags & STEP_REPEATS_OFFERED) {
-        ShowAndHelp(m_repeat_label, m_repeat, _("Num Step Protocols"));
-        m_repeat_label->SetLabel(wxT("#R"));
+        ShowAndHelp(m_repeat_label, m_repeat, _("Num Step Protocols"), wxT("#R"));
         ShowAndHelp(m_interval_label, m_interval, _("InterProtocol Duration"));
     }
     CountRange(m_count, record->m_limits.max_pulses);
@@ -224,13 +229,10 @@ void CStimToolBarPanel::RampMode(CDacChannelSettings* record)
 {
     HideAll();
     ShowAndHelp(m_amplitude_label, m_amplitude, _("Start Amplitude"));
-    ShowAndHelp(m_amplitude2_label, m_amplitude2, _("Stop Amplitude"));
-    m_amplitude2_label->SetLabel(wxT("A2"));
-    ShowAndHelp(m_rise_time_label, m_rise_time, _("Rise time"));
-    m_rise_time_label->SetLabel(_("Rise time"));
+    ShowAndHelp(m_amplitude2_label, m_amplitude2, _("Stop Amplitude"), wxT("A2"));
+    ShowAndHelp(m_rise_time_label, m_rise_time, _("Rise time"), _("Rise time"));
     ShowAndHelp(m_holding_label, m_holding, _("Holding Potential"));
-    ShowAndHelp(m_repeat_label, m_repeat, _("Num Ramps"));
-    m_repeat_label->SetLabel(_("Num Ramps"));
+    ShowAndHelp(m_repeat_label, m_repeat, _("Num Ramps"), _("Num Ramps"));
     ShowPair(m_interval_label, m_interval);
     SetHelp(m_interval_label, _("Inter Ramp Duration"));
     if (!record)
@@ -254,8 +256,7 @@ void CStimToolBarPanel::S1S2Mode(CDacChannelSettings* record)
 {
     HideAll();
     ShowAndHelp(m_amplitude_label, m_amplitude, _("Pulse Amplitude"));
-    ShowAndHelp(m_count_label, m_count, _("#S1 Pulses"));
-    m_count_label->SetLabel(_("#S1"));
+    ShowAndHelp(m_count_label, m_count, _("#S1 Pulses"), _("#S1"));
     ShowAndHelp(m_width_label, m_width, _("Pulse Width"));
     ShowPair(m_off_time_label, m_off_time);
     ShowPair(m_holding_label, m_holding);
@@ -286,8 +287,7 @@ void CStimToolBarPanel::WaveForm(CDacChannelSettings& record, int protocol, doub
     const CStimTimeBounds bounds = BoundsOf(record);
     HideAll();
     ShowAndHelp(m_amplitude_label, m_amplitude, _("Pulse Amplitude"));
-    ShowAndHelp(m_off_time_label, m_off_time, _("Frequency"));
-    m_off_time_label->SetLabel(_("F (Hz)"));
+    ShowAndHelp(m_off_time_label, m_off_time, _("Frequency"), _("F (Hz)"));
     Apply(m_off_time, CStimStripFields::WaveFrequency(record, bounds, periods));
     record.CheckProtocol();
 }
@@ -317,8 +317,7 @@ void CStimToolBarPanel::BurstPacingMode(CDacChannelSettings* record)
     ShowPair(m_off_time_label, m_off_time);
     WidthBlock(*record, bounds, bounds.pulse_max);
     OffTimeBlock(*record, bounds, bounds.pulse_max);
-    ShowAndHelp(m_rise_time_label, m_rise_time, _("Burst Period"));
-    m_rise_time_label->SetLabel(_("Burst Period(s)"));
+    ShowAndHelp(m_rise_time_label, m_rise_time, _("Burst Period"), _("Burst Period(s)"));
     m_rise_time->SetExactValue(record->m_rise_time);
     ShowPair(m_s3_time_label, m_s3_time);
     m_s3_time_label->SetLabel(wxT("dToff"));

@@ -2,6 +2,7 @@
 
 #include "CChannelUnitsSettings.h"
 #include "CDisplayChannel.h"
+#include "CFormGrid.h"
 #include "CZvoBaseChart.h"
 
 #include <wx/button.h>
@@ -84,10 +85,7 @@ void CAdvancedUnitsConversionDialog::CreateControls()
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
     buttons->Add(new wxButton(this, ID_ADV_UNITS_OFF_BUTTON, _("Units Off")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    buttons->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    auto* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    CFormGrid::AddCancelOk(this, buttons, wxALIGN_CENTER_VERTICAL | wxALL, wxALIGN_CENTER_VERTICAL | wxALL);
 }
 
 wxSpinCtrlDouble* CAdvancedUnitsConversionDialog::NewValueBox(int id)

@@ -2,6 +2,7 @@
 
 #include "CAcquisitionSettings.h"
 #include "CCompChannelSettings.h"
+#include "CFormRow.h"
 #include "CPlurimondConstants.h"
 #include "CSampleIndex.h"
 #include "CTraceLog.h"
@@ -42,15 +43,12 @@ void CDigInputSetupDlg::CreateControls()
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
 
-    auto* reset_row = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(reset_row, 0, 0, 0);
-    reset_row->Add(
-        new wxStaticText(this, ID_DIN_RESET_LABEL, wxGetTranslation(CPlurimondConstants::m_reset_type_comboStrings[1])),
-        0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_reset_time_spin = new wxSpinCtrl(this, ID_DIN_RESET_SPINCTRL, wxT("1"), wxDefaultPosition, wxDefaultSize,
-                                       wxSP_ARROW_KEYS, MIN_RESET_SECONDS, MAX_RESET_SECONDS, 1);
-    reset_row->Add(m_reset_time_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    reset_row->Add(new wxStaticText(this, ID_DIN_RESET_SEC_LABEL, _("sec")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    CFormRow reset_row(this, top, 0, 0);
+    reset_row.AddLabel(wxGetTranslation(CPlurimondConstants::m_reset_type_comboStrings[1]), ID_DIN_RESET_LABEL);
+    m_reset_time_spin =
+        reset_row.Add(new wxSpinCtrl(this, ID_DIN_RESET_SPINCTRL, wxT("1"), wxDefaultPosition, wxDefaultSize,
+                                     wxSP_ARROW_KEYS, MIN_RESET_SECONDS, MAX_RESET_SECONDS, 1));
+    reset_row.AddLabel(_("sec"), ID_DIN_RESET_SEC_LABEL);
 
     const wxString any_all[] = {_("Any Bit is Set"), _("All Bits are Set")};
     m_any_all_combo = new wxComboBox(this, ID_DIN_ANYALL_COMBOBOX, any_all[0], wxDefaultPosition, wxDefaultSize, 2,

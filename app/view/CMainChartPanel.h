@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CChannelChart;
@@ -141,6 +142,9 @@ private:
     Dspl_Channel_info* CurrentEntry() const;
     // The mapped index of the current strip's display channel; -1 without one.
     int CurrentStripChannel() const;
+    // The current strip's share of the panel's height (0 minimised, 1 the usual), the strips
+    // laid out again; nothing without a current strip.
+    void SetCurrentStripWeight(float weight);
     // The document takes the current strip's channel as the selected one; the event goes on
     // to the main frame.
     void HandOverCurrentChannel(wxCommandEvent& event);
@@ -149,6 +153,8 @@ private:
     // Adds or deletes (`change`) the artifact region of the current strip's channel and
     // redraws the strip.
     void ChangeStripArtifactRegion(int (CDataModule::*change)(int), wxCommandEvent& event);
+    // The same for every channel: `change` on the data module, no strip redrawn.
+    void ChangeAllArtifactRegions(const std::function<void(CDataModule&)>& change, wxCommandEvent& event);
     // The shared cursors as strip 0's chart reads them; -1 where it reads none.
     void GetCommandCursors(long& first, long& second);
     // The current strip's display channel when it has units settings to calibrate; null

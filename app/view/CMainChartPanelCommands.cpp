@@ -227,22 +227,23 @@ void CMainChartPanel::OnChHide(wxCommandEvent&)
     Refresh();
 }
 
-void CMainChartPanel::OnChMinimise(wxCommandEvent&)
+void CMainChartPanel::SetCurrentStripWeight(float weight)
 {
     if (Dspl_Channel_info* entry = CurrentEntry()) {
-        entry->m_height_weight = 0.0f;
+        entry->m_height_weight = weight;
         ResizeChannels();
         Refresh();
     }
 }
 
+void CMainChartPanel::OnChMinimise(wxCommandEvent&)
+{
+    SetCurrentStripWeight(0.0f);
+}
+
 void CMainChartPanel::OnChRestoreSize(wxCommandEvent&)
 {
-    if (Dspl_Channel_info* entry = CurrentEntry()) {
-        entry->m_height_weight = 1.0f;
-        ResizeChannels();
-        Refresh();
-    }
+    SetCurrentStripWeight(1.0f);
 }
 
 void CMainChartPanel::OnInvert(wxCommandEvent&)
@@ -432,28 +433,27 @@ void CMainChartPanel::OnRemoveArtifactRegion(wxCommandEvent& event)
     ChangeStripArtifactRegion(&CDataModule::DeleteArtifactRegion, event);
 }
 
-void CMainChartPanel::OnAddAllChArtifactRegion(wxCommandEvent& event)
+void CMainChartPanel::ChangeAllArtifactRegions(const std::function<void(CDataModule&)>& change, wxCommandEvent& event)
 {
     if (!HasRecordedData())
         return;
-    m_document->DataModule().AddArtifactRegion(-1);
+    change(m_document->DataModule());
     event.Skip();
+}
+
+void CMainChartPanel::OnAddAllChArtifactRegion(wxCommandEvent& event)
+{
+    ChangeAllArtifactRegions([](CDataModule& data) { data.AddArtifactRegion(-1); }, event);
 }
 
 void CMainChartPanel::OnRemoveAllChArtifactRegion(wxCommandEvent& event)
 {
-    if (!HasRecordedData())
-        return;
-    m_document->DataModule().DeleteArtifactRegion(-1);
-    event.Skip();
+    ChangeAllArtifactRegions([](CDataModule& data) { data.DeleteArtifactRegion(-1); }, event);
 }
 
 void CMainChartPanel::OnRemoveAllArtifacts(wxCommandEvent& event)
 {
-    if (!HasRecordedData())
-        return;
-    m_document->DataModule().DeleteAllArtifacts();
-    event.Skip();
+    ChangeAllArtifactRegions([](CDataModule& data) { data.DeleteAllArtifacts(); }, event);
 }
 
 void CMainChartPanel::OnAddChAutoArtifactRegion(wxCommandEvent& event)

@@ -6,6 +6,7 @@
 #include "CCompChannelSettings.h"
 #include "CDisplayChannel.h"
 #include "CFileChooser.h"
+#include "CFormGrid.h"
 #include "ZvoErrorCodes.h"
 #include "CXYDataChart.h"
 #include "CZvoBaseChart.h"
@@ -131,10 +132,7 @@ void CMultiPointCalDlg::CreateControls()
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
     m_export_button = new wxButton(this, ID_MPCAL_EXPORT_BUTTON, _("Export"));
     buttons->Add(m_export_button, 0, wxALL, 5);
-    buttons->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0, wxALL, 5);
-    auto* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxALL, 5);
+    CFormGrid::AddCancelOk(this, buttons, wxALL, wxALL);
 
     m_order_label->Hide();
     m_order_spin->Hide();

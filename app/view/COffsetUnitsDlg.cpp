@@ -1,5 +1,6 @@
 #include "COffsetUnitsDlg.h"
 
+#include "CFormRow.h"
 #include "CNumberField.h"
 
 #include <wx/button.h>
@@ -30,12 +31,9 @@ void COffsetUnitsDlg::CreateControls()
     wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
 
-    wxBoxSizer* value_row = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(value_row, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxTOP, 5);
-    m_value_label = new wxStaticText(this, ID_OFFSET_UNITS_LABEL, _("Set Mean Value between Cursors to:"));
-    value_row->Add(m_value_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_value_text = new wxTextCtrl(this, ID_OFFSET_UNITS_VALUE_TEXTCTRL, wxEmptyString);
-    value_row->Add(m_value_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    CFormRow value_row(this, top, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxTOP);
+    m_value_label = value_row.AddLabel(_("Set Mean Value between Cursors to:"), ID_OFFSET_UNITS_LABEL);
+    m_value_text = value_row.Add(new wxTextCtrl(this, ID_OFFSET_UNITS_VALUE_TEXTCTRL, wxEmptyString));
 
     const wxString choices[] = {
         _("Apply the calculated offset only to this block"),

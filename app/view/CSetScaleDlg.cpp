@@ -1,9 +1,8 @@
 #include "CSetScaleDlg.h"
 
-#include <wx/button.h>
+#include "CFormGrid.h"
+
 #include <wx/intl.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CSetScaleDlg, CZvoDialog);
@@ -18,21 +17,16 @@ CSetScaleDlg::CSetScaleDlg(wxWindow* parent, wxWindowID id, const wxString& capt
 
 void CSetScaleDlg::CreateControls()
 {
-    wxFlexGridSizer* grid = new wxFlexGridSizer(2, 0, 0);
-    SetSizer(grid);
-    const int cell = wxALL;
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Max =")), 0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | cell, 5);
+    CFormGrid grid(this, nullptr, 0);
+    const int field = wxALIGN_CENTER_HORIZONTAL | CFormGrid::FIELD_FLAGS;
+    grid.AddLabel(_("Max ="));
     m_max_text = new wxTextCtrl(this, wxID_ANY, wxT("5"));
-    grid->Add(m_max_text, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | cell, 5);
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Min =")), 0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | cell, 5);
+    grid.AddField(m_max_text, field);
+    grid.AddLabel(_("Min ="));
     m_min_text = new wxTextCtrl(this, wxID_ANY, wxT("-5"));
-    grid->Add(m_min_text, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | cell, 5);
-    wxButton* cancel = new wxButton(this, wxID_CANCEL, _("&Cancel"));
-    grid->Add(cancel, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | cell, 5);
-    wxButton* ok = new wxButton(this, wxID_OK, _("&OK"));
-    grid->Add(ok, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | cell, 5);
-    // Tab from the Min field reaches OK first, though Cancel stands left of it.
-    ok->MoveBeforeInTabOrder(cancel);
+    grid.AddField(m_min_text, field);
     // Return in either field confirms the limits typed, as OK does.
-    ok->SetDefault();
+    grid.AddCancelOkCells(field, field);
+    // Tab from the Min field reaches OK first, though Cancel stands left of it.
+    FindWindow(wxID_OK)->MoveBeforeInTabOrder(FindWindow(wxID_CANCEL));
 }

@@ -4,6 +4,7 @@
 
 #include "CChannelUnitsSettings.h"
 #include "CDisplayChannel.h"
+#include "CFormGrid.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -146,10 +147,7 @@ void CSimpleUnitsDlg::CreateControls()
     wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
     buttons->Add(new wxButton(this, ID_SIMPLE_UNITS_OFF_BUTTON, _("Units Off")), 0, wxALL, 5);
-    buttons->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0, wxALL, 5);
-    wxButton* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxALL, 5);
+    CFormGrid::AddCancelOk(this, buttons, wxALL, wxALL);
 
     m_mode = MODE_TWO_POINTS;
     if (m_cursor1 < 0 || m_cursor2 < 0) {

@@ -2,6 +2,8 @@
 
 #include "CCompChannelSettings.h"
 #include "CDisplayChannel.h"
+#include "CFormGrid.h"
+#include "CFormRow.h"
 #include "CTempResistanceData.h"
 #include "CZvoBaseChart.h"
 
@@ -77,13 +79,12 @@ void CTransducerCalDialog::CreateControls()
                                 wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
     top->Add(m_chart, 0, wxGROW | wxALL, 2);
 
-    auto* units_row = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(units_row, 0, wxALL, 5);
-    units_row->Add(new wxStaticText(this, wxID_STATIC, _("Temperature Units")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    CFormRow units_row(this, top, wxALL);
+    units_row.AddLabel(_("Temperature Units"));
     const wxString units[] = {_("Celsius"), _("Fahrenheit")};
-    m_units_choice = new wxChoice(this, ID_TRANSDUCER_UNITS_CHOICE, wxDefaultPosition, wxDefaultSize, 2, units);
+    m_units_choice =
+        units_row.Add(new wxChoice(this, ID_TRANSDUCER_UNITS_CHOICE, wxDefaultPosition, wxDefaultSize, 2, units));
     m_units_choice->SetSelection(UNIT_CELSIUS);
-    units_row->Add(m_units_choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     auto* grid = new wxFlexGridSizer(4);
     top->Add(grid, 0, wxALL, 5);
@@ -104,10 +105,7 @@ void CTransducerCalDialog::CreateControls()
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
-    buttons->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0, wxALL, 5);
-    auto* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxALL, 5);
+    CFormGrid::AddCancelOk(this, buttons, wxALL, wxALL);
 }
 
 void CTransducerCalDialog::SetDialogParameters(CCompChannelSettings* definition, CDisplayChannel* channel)

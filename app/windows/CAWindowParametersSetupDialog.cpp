@@ -1,7 +1,8 @@
 #include "CAWindowParametersSetupDialog.h"
 
+#include "CFormRow.h"
+
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <cstdlib>
@@ -16,12 +17,11 @@ void CAWindowParametersSetupDialog::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    row->Add(new wxStaticText(this, wxID_STATIC, _("Baseline =")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_baseline_text = new wxTextCtrl(this, ID_BASELINE_TEXT, wxT("0"), wxDefaultPosition, wxSize(50, -1), 0);
-    row->Add(m_baseline_text, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM, 5);
-    row->Add(new wxStaticText(this, wxID_STATIC, _("seconds before Cursor 1")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    CFormRow row(this, top, wxALIGN_CENTER_HORIZONTAL | wxALL);
+    row.AddLabel(_("Baseline ="));
+    m_baseline_text = row.Add(new wxTextCtrl(this, ID_BASELINE_TEXT, wxT("0"), wxDefaultPosition, wxSize(50, -1), 0), 0,
+                              wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM);
+    row.AddLabel(_("seconds before Cursor 1"));
     AddOkCancelRow(top, wxALIGN_CENTER_HORIZONTAL | wxALL);
 }
 

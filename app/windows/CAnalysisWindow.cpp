@@ -27,11 +27,6 @@ namespace {
 
 constexpr int AWIN_TRACE_CHART_ID = 13440;
 
-int AwinScaled(const wxWindow* window, int pixels)
-{
-    return int(pixels * CDisplayScaling::Of(window));
-}
-
 } // namespace
 
 CAnalysisWindow::CAnalysisWindow(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -49,20 +44,21 @@ void CAnalysisWindow::CreateControls()
     SetSizer(top);
     auto* header = new wxBoxSizer(wxHORIZONTAL);
     top->Add(header, 0, wxEXPAND, 0);
-    m_fn_scrollbar =
-        new wxScrollBar(this, ID_FN_SCROLLBAR, wxDefaultPosition, wxSize(AwinScaled(this, 113), -1), wxSB_HORIZONTAL);
+    m_fn_scrollbar = new wxScrollBar(this, ID_FN_SCROLLBAR, wxDefaultPosition,
+                                     wxSize(CDisplayScaling::Scaled(this, 113), -1), wxSB_HORIZONTAL);
     m_fn_scrollbar->SetScrollbar(0, 1, 100, 1);
     header->Add(m_fn_scrollbar, 0, wxALIGN_CENTER_VERTICAL, 0);
-    m_fn_grid =
-        new CSweepGrid(this, ID_FN_GRID, wxDefaultPosition, wxSize(-1, AwinScaled(this, 20)), 0, wxT("wxSheet"));
+    m_fn_grid = new CSweepGrid(this, ID_FN_GRID, wxDefaultPosition, wxSize(-1, CDisplayScaling::Scaled(this, 20)), 0,
+                               wxT("wxSheet"));
     m_fn_grid->CreateGrid(0, 0);
     header->Add(m_fn_grid, 1, 0, 0);
 
     m_chart_panel =
         new CMainChartPanel(1, m_document, this, ID_CHART_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     top->Add(m_chart_panel, 1, wxEXPAND, 0);
-    m_multi_chart = new CAwinMultiChart(m_document, this, ID_MULTI_CHART, wxDefaultPosition,
-                                        wxSize(AwinScaled(this, 400), AwinScaled(this, 300)), 0);
+    m_multi_chart =
+        new CAwinMultiChart(m_document, this, ID_MULTI_CHART, wxDefaultPosition,
+                            wxSize(CDisplayScaling::Scaled(this, 400), CDisplayScaling::Scaled(this, 300)), 0);
     m_multi_chart->Hide();
     top->Add(m_multi_chart, 1, wxEXPAND, 0);
     CreateTimeRow(top);
@@ -81,7 +77,7 @@ void CAnalysisWindow::CreateTimeRow(wxSizer* top)
     auto* column = new wxBoxSizer(wxVERTICAL);
     row->Add(column, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_marks_panel = new wxPanel(this, ID_MARKS_PANEL);
-    m_marks_panel->SetMinSize(wxSize(-1, AwinScaled(this, 15)));
+    m_marks_panel->SetMinSize(wxSize(-1, CDisplayScaling::Scaled(this, 15)));
     column->Add(m_marks_panel, 0, wxEXPAND, 0);
 
     AddTimeLabels(column, ID_TIME_LABEL_FIRST, m_time_labels);

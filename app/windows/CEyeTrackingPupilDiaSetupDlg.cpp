@@ -2,12 +2,12 @@
 
 #include "CAcquisitionSettings.h"
 #include "CCompChannelSettings.h"
+#include "CFormRow.h"
 #include "CTraceLog.h"
 #include "EyeTrackingSetupChoices.h"
 
 #include <wx/choice.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CEyeTrackingPupilDiaSetupDlg, CChannelSetupDialog);
 
@@ -23,16 +23,14 @@ void CEyeTrackingPupilDiaSetupDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    row->Add(new wxStaticText(this, wxID_STATIC, _("Pupil Diameter of :")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    CFormRow row(this, top, wxALIGN_CENTER_HORIZONTAL | wxALL);
+    row.AddLabel(_("Pupil Diameter of :"));
     wxArrayString eyes;
     eyes.Add(_("Left Eye"));
     eyes.Add(_("Right Eye"));
     eyes.Add(_("Mean of Both Eyes"));
-    m_eye_choice = new wxChoice(this, ID_PUPIL_EYE_CHOICE, wxDefaultPosition, wxDefaultSize, eyes);
+    m_eye_choice = row.Add(new wxChoice(this, ID_PUPIL_EYE_CHOICE, wxDefaultPosition, wxDefaultSize, eyes));
     m_eye_choice->SetSelection(2);
-    row->Add(m_eye_choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     AddOkCancelRow(top, wxEXPAND | wxALL);
 }
 

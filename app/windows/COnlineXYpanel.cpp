@@ -22,11 +22,6 @@ namespace {
 
 constexpr int XY_X_AXIS_HEIGHT = 35;
 
-int XYScaled(const wxWindow* window, int pixels)
-{
-    return int(float(pixels) * CDisplayScaling::Of(window));
-}
-
 wxString XYAxisTitle(const CDisplayChannel& channel)
 {
     return wxString::Format(wxT("%s (%s)"), channel.GetTitle(), channel.m_units);
@@ -64,7 +59,8 @@ void COnlineXYpanel::CreateControls()
 
     auto* plot_row = new wxBoxSizer(wxHORIZONTAL);
     rows->Add(plot_row, 1, wxEXPAND, 0);
-    m_y_axis = new CAxisPanel(m_plot_panel, ID_Y_AXIS, wxDefaultPosition, wxSize(XYScaled(this, 70), -1));
+    m_y_axis =
+        new CAxisPanel(m_plot_panel, ID_Y_AXIS, wxDefaultPosition, wxSize(CDisplayScaling::Scaled(this, 70), -1));
     plot_row->Add(m_y_axis, 0, wxEXPAND, 0);
     m_xy_chart = new CzvoOnlineXYChart(m_plot_panel, ID_XY_CHART, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     m_xy_chart->Hide();
@@ -73,7 +69,7 @@ void COnlineXYpanel::CreateControls()
     auto* axis_row = new wxBoxSizer(wxHORIZONTAL);
     rows->Add(axis_row, 0, wxEXPAND, 0);
     axis_row->Add(new wxStaticText(m_plot_panel, wxID_STATIC, wxEmptyString, wxDefaultPosition,
-                                   wxSize(XYScaled(this, 70), XY_X_AXIS_HEIGHT)),
+                                   wxSize(CDisplayScaling::Scaled(this, 70), XY_X_AXIS_HEIGHT)),
                   0, wxALIGN_CENTER_VERTICAL, 0);
     m_x_axis = new CAxisPanel(m_plot_panel, ID_X_AXIS, wxDefaultPosition, wxSize(-1, XY_X_AXIS_HEIGHT));
     axis_row->Add(m_x_axis, 1, 0, 0);

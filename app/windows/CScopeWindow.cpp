@@ -32,11 +32,6 @@ namespace {
 
 constexpr int SCOPE_TRACE_CHART_ID = 13440;
 
-int ScopeScaled(const wxWindow* window, int pixels)
-{
-    return int(pixels * CDisplayScaling::Of(window));
-}
-
 // A scroll bar never smaller than the toolkit can draw it: GTK needs room for its steppers
 // and complains about a smaller allocation.
 void KeepDrawableSize(wxScrollBar* bar)
@@ -79,16 +74,17 @@ void CScopeWindow::CreateHeaderRow(wxSizer* top)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row, 0, wxEXPAND, 0);
-    m_fn_scrollbar =
-        new wxScrollBar(this, ID_FN_SCROLLBAR, wxDefaultPosition, wxSize(ScopeScaled(this, 30), -1), wxSB_HORIZONTAL);
+    m_fn_scrollbar = new wxScrollBar(this, ID_FN_SCROLLBAR, wxDefaultPosition,
+                                     wxSize(CDisplayScaling::Scaled(this, 30), -1), wxSB_HORIZONTAL);
     m_fn_scrollbar->SetScrollbar(0, 1, 100, 1);
     KeepDrawableSize(m_fn_scrollbar);
     row->Add(m_fn_scrollbar, 0, wxALIGN_CENTER_VERTICAL, 0);
     m_sweep_choice = new wxComboBox(this, ID_SWEEP_CHOICE, wxEmptyString, wxDefaultPosition,
-                                    wxSize(ScopeScaled(this, 90), ScopeScaled(this, 20)), 0, nullptr, wxCB_READONLY);
+                                    wxSize(CDisplayScaling::Scaled(this, 90), CDisplayScaling::Scaled(this, 20)), 0,
+                                    nullptr, wxCB_READONLY);
     row->Add(m_sweep_choice, 0, wxALIGN_CENTER_VERTICAL, 0);
-    m_fn_grid =
-        new CSweepGrid(this, ID_FN_GRID, wxDefaultPosition, wxSize(-1, ScopeScaled(this, 20)), 0, wxT("wxSheet"));
+    m_fn_grid = new CSweepGrid(this, ID_FN_GRID, wxDefaultPosition, wxSize(-1, CDisplayScaling::Scaled(this, 20)), 0,
+                               wxT("wxSheet"));
     m_fn_grid->CreateGrid(0, 0);
     row->Add(m_fn_grid, 1, wxLEFT, 0);
 }
@@ -98,7 +94,7 @@ void CScopeWindow::CreateTimeRow(wxSizer* top)
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row, 0, wxEXPAND, 0);
     m_mode_button = new wxButton(this, ID_MODE_BUTTON, _("Sweep \n Mode"), wxDefaultPosition,
-                                 wxSize(ScopeScaled(this, 50), -1), wxBU_EXACTFIT | wxBU_AUTODRAW);
+                                 wxSize(CDisplayScaling::Scaled(this, 50), -1), wxBU_EXACTFIT | wxBU_AUTODRAW);
     row->Add(m_mode_button, 0, wxALIGN_CENTER_VERTICAL, 0);
     auto* column = new wxBoxSizer(wxVERTICAL);
     row->Add(column, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -117,15 +113,17 @@ void CScopeWindow::CreateSweepRow(wxSizer* top)
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row, 0, wxEXPAND, 0);
     row->Add(new zvoBitmapButton(this, ID_SWEEP_MENU_BUTTON, wxBitmap(down_btn_xpm), wxDefaultPosition,
-                                 wxSize(ScopeScaled(this, 22), ScopeScaled(this, 22)), wxBU_EXACTFIT | wxBU_AUTODRAW),
+                                 wxSize(CDisplayScaling::Scaled(this, 22), CDisplayScaling::Scaled(this, 22)),
+                                 wxBU_EXACTFIT | wxBU_AUTODRAW),
              0, 0, 2);
-    m_sweep_scrollbar = new wxScrollBar(this, ID_SWEEP_SCROLLBAR, wxDefaultPosition,
-                                        wxSize(ScopeScaled(this, 40), ScopeScaled(this, 16)), wxSB_HORIZONTAL);
+    m_sweep_scrollbar =
+        new wxScrollBar(this, ID_SWEEP_SCROLLBAR, wxDefaultPosition,
+                        wxSize(CDisplayScaling::Scaled(this, 40), CDisplayScaling::Scaled(this, 16)), wxSB_HORIZONTAL);
     m_sweep_scrollbar->SetScrollbar(0, 1, 100, 1);
     KeepDrawableSize(m_sweep_scrollbar);
     row->Add(m_sweep_scrollbar, 0, wxALIGN_CENTER_VERTICAL, 0);
-    m_sweep_grid =
-        new CSweepGrid(this, ID_SWEEP_GRID, wxDefaultPosition, wxSize(-1, ScopeScaled(this, 16)), 0, wxT("wxSheet"));
+    m_sweep_grid = new CSweepGrid(this, ID_SWEEP_GRID, wxDefaultPosition, wxSize(-1, CDisplayScaling::Scaled(this, 16)),
+                                  0, wxT("wxSheet"));
     m_sweep_grid->CreateGrid(0, 0);
     m_sweep_labels = new CSweepLabelProvider;
     m_sweep_grid->GetTable()->SetAttrProvider(m_sweep_labels);

@@ -46,10 +46,7 @@ bool CSweepManagerDlg::Create(wxWindow* parent, wxWindowID id, const wxString& c
                               const wxSize& size, long style)
 {
     SetExtraStyle(wxDIALOG_EX_CONTEXTHELP);
-    if (!CreateUnfitted(parent, id, caption, pos, size, style))
-        return false;
-    Centre(wxBOTH);
-    return true;
+    return CreateCentred(parent, id, caption, pos, size, style);
 }
 
 void CSweepManagerDlg::Init()

@@ -1,6 +1,7 @@
 #include "CAddVoltmeterDialog.h"
 
 #include "CFormGrid.h"
+#include "CFormRow.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 
@@ -99,14 +100,11 @@ void CAddVoltmeterDialog::CreateControls()
     m_display_choice = new wxChoice(this, ID_VOLTMETER_DISPLAY, wxDefaultPosition, wxDefaultSize, kinds);
     form.AddField(m_display_choice, choice_flags);
 
-    auto* seconds = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(seconds, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, BORDER);
-    seconds->Add(new wxStaticText(this, wxID_STATIC, _("During Recording Average")), 0, wxALIGN_CENTER_VERTICAL | wxALL,
-                 BORDER);
-    m_seconds_spin = new wxSpinCtrl(this, ID_VOLTMETER_SECONDS, wxT("0"), wxDefaultPosition, wxDefaultSize,
-                                    wxSP_ARROW_KEYS, 0, SECONDS_MAX, 0);
-    seconds->Add(m_seconds_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, BORDER);
-    seconds->Add(new wxStaticText(this, wxID_STATIC, _("seconds")), 0, wxALIGN_CENTER_VERTICAL | wxALL, BORDER);
+    CFormRow seconds(this, column, wxALIGN_CENTER_HORIZONTAL | wxALL, BORDER, BORDER);
+    seconds.AddLabel(_("During Recording Average"));
+    m_seconds_spin = seconds.Add(new wxSpinCtrl(this, ID_VOLTMETER_SECONDS, wxT("0"), wxDefaultPosition, wxDefaultSize,
+                                                wxSP_ARROW_KEYS, 0, SECONDS_MAX, 0));
+    seconds.AddLabel(_("seconds"));
 
     m_limits_sizer = new wxBoxSizer(wxHORIZONTAL);
     column->Add(m_limits_sizer, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, BORDER);

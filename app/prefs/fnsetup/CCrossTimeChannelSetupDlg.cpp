@@ -2,6 +2,7 @@
 
 #include "CAcquisitionSettings.h"
 #include "CExpressionCheck.h"
+#include "CFormRow.h"
 #include "CSourceChannelList.h"
 #include "FunctionParser.h"
 
@@ -56,39 +57,29 @@ void CCrossTimeChannelSetupDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
-    const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
 
     const auto seconds_row = [&](const wxString& label, int id, wxSpinCtrlDouble*& spin) {
-        auto* row = new wxBoxSizer(wxHORIZONTAL);
-        top->Add(row, 0, wxALIGN_LEFT | wxALL, 2);
-        row->Add(new wxStaticText(this, wxID_STATIC, label), 0, centred, 3);
-        spin = SetupSpin(this, id, 0);
-        row->Add(spin, 0, centred, 3);
-        row->Add(new wxStaticText(this, wxID_STATIC, _("seconds")), 0, centred, 3);
+        CFormRow row(this, top, wxALIGN_LEFT | wxALL, 2, 3);
+        row.AddLabel(label);
+        spin = row.Add(SetupSpin(this, id, 0));
+        row.AddLabel(_("seconds"));
     };
     seconds_row(_("Initial Delay"), ID_CROSS_TIME_DELAY_SPINCTRL, m_delay_spin);
     seconds_row(_("Selection Duration"), ID_CROSS_TIME_DURATION_SPINCTRL, m_duration_spin);
 
-    auto* trigger = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(trigger, 0, wxEXPAND | wxALL, 2);
-    trigger->Add(new wxStaticText(this, wxID_STATIC, _("Selection starts when ")), 0, centred, 3);
-    m_trigger_combo = new wxComboBox(this, ID_CROSS_TIME_TRIGGER_CH_COMBOBOX, wxEmptyString, wxDefaultPosition,
-                                     wxDefaultSize, wxArrayString(), wxCB_DROPDOWN);
-    trigger->Add(m_trigger_combo, 0, centred, 3);
-    m_from_label = new wxStaticText(this, ID_CROSS_TIME_FROM_LABEL, _("data crosses from "));
+    CFormRow trigger(this, top, wxEXPAND | wxALL, 2, 3);
+    trigger.AddLabel(_("Selection starts when "));
+    m_trigger_combo = trigger.Add(new wxComboBox(this, ID_CROSS_TIME_TRIGGER_CH_COMBOBOX, wxEmptyString,
+                                                 wxDefaultPosition, wxDefaultSize, wxArrayString(), wxCB_DROPDOWN));
+    m_from_label = trigger.AddLabel(_("data crosses from "), ID_CROSS_TIME_FROM_LABEL);
     m_from_label->Hide();
-    trigger->Add(m_from_label, 0, centred, 3);
-    m_from_spin = SetupSpin(this, ID_CROSS_TIME_FROM_SPINCTRL, 1);
+    m_from_spin = trigger.Add(SetupSpin(this, ID_CROSS_TIME_FROM_SPINCTRL, 1));
     m_from_spin->Hide();
-    trigger->Add(m_from_spin, 0, centred, 3);
-    m_to_label = new wxStaticText(this, ID_CROSS_TIME_TO_LABEL, _("to "));
+    m_to_label = trigger.AddLabel(_("to "), ID_CROSS_TIME_TO_LABEL);
     m_to_label->Hide();
-    trigger->Add(m_to_label, 0, centred, 3);
-    m_to_spin = SetupSpin(this, ID_CROSS_TIME_TO_SPINCTRL, 1);
+    m_to_spin = trigger.Add(SetupSpin(this, ID_CROSS_TIME_TO_SPINCTRL, 1));
     m_to_spin->Hide();
-    trigger->Add(m_to_spin, 0, centred, 3);
-    m_mark_text = new wxTextCtrl(this, ID_CROSS_TIME_MARK_TEXTCTRL);
-    trigger->Add(m_mark_text, 1, centred, 3);
+    m_mark_text = trigger.Add(new wxTextCtrl(this, ID_CROSS_TIME_MARK_TEXTCTRL), 1);
 
     auto* measures = new wxFlexGridSizer(0, 8, 0, 0);
     top->Add(measures, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 2);

@@ -1,5 +1,7 @@
 #include "CExpressionFormRows.h"
 
+#include "CFormGrid.h"
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -33,8 +35,5 @@ void CExpressionFormRows::AddButtonRow(wxWindow* dialog, wxSizer* top, int check
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 2);
     buttons->Add(new wxButton(dialog, check_id, _("Check")), 0, FORM_CENTRED, 3);
-    buttons->Add(new wxButton(dialog, wxID_CANCEL, _("&Cancel")), 0, FORM_CENTRED, 3);
-    auto* ok = new wxButton(dialog, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->Add(ok, 0, FORM_CENTRED, 3);
+    CFormGrid::AddCancelOk(dialog, buttons, FORM_CENTRED, FORM_CENTRED, 3);
 }

@@ -2,6 +2,7 @@
 
 #include "CChannelUnitsSettings.h"
 #include "CDisplayChannel.h"
+#include "CFormGrid.h"
 #include "CMultiYAxisPanel.h"
 #include "CXYDataChart.h"
 #include "ChannelStripPictures.h"
@@ -102,44 +103,35 @@ void CNormalizationDialog::CreateControls()
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
-    buttons->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0, wxALL, 5);
-    auto* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxALL, 5);
+    CFormGrid::AddCancelOk(this, buttons, wxALL, wxALL);
 }
 
 void CNormalizationDialog::CreateFields(wxSizer* top)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row, 0, wxALIGN_LEFT | wxALL, 5);
-    const int label_flags = wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL;
-    const int field_flags = wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL;
 
-    auto* first = new wxFlexGridSizer(0, 2, 0, 0);
-    row->Add(first, 0, wxALIGN_TOP | wxALL, 5);
-    first->Add(new wxStaticText(this, wxID_STATIC, _("Target  Pressure (mmHg)")), 0, label_flags, 5);
+    CFormGrid first(this, row, wxALIGN_TOP | wxALL);
+    first.AddLabel(_("Target  Pressure (mmHg)"));
     m_target_pressure_spin = new wxSpinCtrlDouble(this, ID_NORM_TARGET_PRESSURE, wxT("13.3"), wxDefaultPosition,
                                                   wxDefaultSize, wxSP_ARROW_KEYS, 1, 100, 13.3, 1);
     // Its tenths count: the field would otherwise round them away with its whole steps.
     m_target_pressure_spin->SetDigits(1);
     m_target_pressure_spin->SetValue(13.3);
-    first->Add(m_target_pressure_spin, 0, field_flags, 5);
-    first->Add(new wxStaticText(this, wxID_STATIC, _("L1/L100 Ratio")), 0, label_flags, 5);
-    m_ratio_spin =
-        new wxSpinCtrl(this, ID_NORM_RATIO, wxT("90"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, 90);
-    first->Add(m_ratio_spin, 0, field_flags, 5);
+    first.AddField(m_target_pressure_spin);
+    first.AddLabel(_("L1/L100 Ratio"));
+    m_ratio_spin = first.Spin(ID_NORM_RATIO, 0, 100, 90);
+    first.AddField(m_ratio_spin);
 
-    auto* second = new wxFlexGridSizer(0, 2, 0, 0);
-    row->Add(second, 0, wxALIGN_TOP | wxALL, 5);
-    second->Add(new wxStaticText(this, wxID_STATIC, _("Wire Diameter (microns):")), 0, label_flags, 5);
-    m_wire_diameter_spin = new wxSpinCtrl(this, ID_NORM_WIRE_DIAMETER, wxT("0"), wxDefaultPosition, wxDefaultSize,
-                                          wxSP_ARROW_KEYS, 0, 100, 0);
-    second->Add(m_wire_diameter_spin, 0, field_flags, 5);
-    second->Add(new wxStaticText(this, wxID_STATIC, _("Tissue Length (microns ):")), 0, label_flags, 5);
+    CFormGrid second(this, row, wxALIGN_TOP | wxALL);
+    second.AddLabel(_("Wire Diameter (microns):"));
+    m_wire_diameter_spin = second.Spin(ID_NORM_WIRE_DIAMETER, 0, 100, 0);
+    second.AddField(m_wire_diameter_spin);
+    second.AddLabel(_("Tissue Length (microns ):"));
     m_tissue_length_spin = new wxSpinCtrlDouble(this, ID_NORM_TISSUE_LENGTH, wxT("1"), wxDefaultPosition, wxDefaultSize,
                                                 wxSP_ARROW_KEYS, 0, 100, 1, 1);
     m_tissue_length_spin->SetDigits(2);
-    second->Add(m_tissue_length_spin, 0, field_flags, 5);
+    second.AddField(m_tissue_length_spin);
 }
 
 void CNormalizationDialog::CreateChartPanel(wxSizer* column)

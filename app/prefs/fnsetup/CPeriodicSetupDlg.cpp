@@ -2,6 +2,7 @@
 
 #include "CAcquisitionSettings.h"
 #include "CDisplayChannel.h"
+#include "CFormRow.h"
 #include "CPeriodicBandPicture.h"
 #include "CPlxDocument.h"
 #include "CSourceChannelList.h"
@@ -68,14 +69,11 @@ void CPeriodicSetupDlg::CreateControls()
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
 
-    auto* timing_row = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(timing_row, 0, wxALIGN_LEFT | wxALL, 5);
-    m_timing_label = new wxStaticText(this, ID_FNPREF_PERIODIC_CH_LABEL, _("Get Periodic Timing Data from Channel:"));
-    timing_row->Add(m_timing_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    CFormRow timing_row(this, top, wxALIGN_LEFT | wxALL);
+    m_timing_label = timing_row.AddLabel(_("Get Periodic Timing Data from Channel:"), ID_FNPREF_PERIODIC_CH_LABEL);
     // Read-only: only a listed channel can be the timing channel.
-    m_timing_combo = new wxComboBox(this, ID_FNPREF_PERIODIC_CH_COMBOBOX, wxEmptyString, wxDefaultPosition,
-                                    wxSize(200, -1), wxArrayString(), wxCB_READONLY);
-    timing_row->Add(m_timing_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_timing_combo = timing_row.Add(new wxComboBox(this, ID_FNPREF_PERIODIC_CH_COMBOBOX, wxEmptyString,
+                                                   wxDefaultPosition, wxSize(200, -1), wxArrayString(), wxCB_READONLY));
 
     auto* band_row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(band_row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
@@ -92,27 +90,20 @@ void CPeriodicSetupDlg::CreateControls()
 
     const auto value_row = [&](const wxString& label, int spin_id, int units_id, wxSpinCtrlDouble*& spin,
                                wxStaticText*& units) {
-        auto* row = new wxBoxSizer(wxHORIZONTAL);
-        column->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-        row->Add(new wxStaticText(this, wxID_STATIC, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        spin = PeriodicSpin(this, spin_id, 0, 650, 60);
-        row->Add(spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        units = new wxStaticText(this, units_id, _("Percentage of data viewed in graph"));
-        row->Add(units, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        CFormRow row(this, column, wxALIGN_CENTER_HORIZONTAL | wxALL);
+        row.AddLabel(label);
+        spin = row.Add(PeriodicSpin(this, spin_id, 0, 650, 60));
+        units = row.AddLabel(_("Percentage of data viewed in graph"), units_id);
     };
     value_row(_("Threshold"), ID_FNPREF_PERIODIC_THRESHOLD_SPINCTRL, ID_FNPREF_PERIODIC_THRESHOLD_UNITS,
               m_threshold_spin, m_threshold_units);
     value_row(_("Tolerance"), ID_FNPREF_PERIODIC_TOLERANCE_SPINCTRL, ID_FNPREF_PERIODIC_TOLERANCE_UNITS,
               m_tolerance_spin, m_tolerance_units);
 
-    auto* average_row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(average_row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    m_average_label = new wxStaticText(this, ID_FNPREF_PERIODIC_AVERAGE_LABEL, _("Average every"));
-    average_row->Add(m_average_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_average_spin = PeriodicSpin(this, ID_FNPREF_PERIODIC_AVERAGE_SPINCTRL, 0, 10000, 0);
-    average_row->Add(m_average_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_average_sec = new wxStaticText(this, ID_FNPREF_PERIODIC_AVERAGE_SEC, _("sec"));
-    average_row->Add(m_average_sec, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    CFormRow average_row(this, column, wxALIGN_CENTER_HORIZONTAL | wxALL);
+    m_average_label = average_row.AddLabel(_("Average every"), ID_FNPREF_PERIODIC_AVERAGE_LABEL);
+    m_average_spin = average_row.Add(PeriodicSpin(this, ID_FNPREF_PERIODIC_AVERAGE_SPINCTRL, 0, 10000, 0));
+    m_average_sec = average_row.AddLabel(_("sec"), ID_FNPREF_PERIODIC_AVERAGE_SEC);
 
     m_picture = new wxStaticBitmap(this, ID_FNPREF_PERIODIC_PICTURE, CPeriodicBandPicture::Draw(), wxDefaultPosition,
                                    wxSize(CPeriodicBandPicture::WIDTH, CPeriodicBandPicture::HEIGHT));

@@ -46,10 +46,7 @@ CRERDialog::CRERDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
 bool CRERDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                         const wxSize& size, long style)
 {
-    if (!CreateUnfitted(parent, id, caption, pos, size, style))
-        return false;
-    Centre();
-    return true;
+    return CreateCentred(parent, id, caption, pos, size, style);
 }
 
 void CRERDialog::CreateControls()

@@ -1,6 +1,7 @@
 #include "CRightResponseDialog.h"
 
 #include "CAcquisitionSettings.h"
+#include "CFormRow.h"
 #include "CSourceChannelList.h"
 #include "CTraceLog.h"
 #include "FnSetupChannelData.h"
@@ -36,13 +37,10 @@ void CRightResponseDialog::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
-    const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
 
-    auto* channel_row = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(channel_row, 0, wxGROW | wxALL, 5);
-    channel_row->Add(new wxStaticText(this, wxID_STATIC, _("Response Channel")), 0, centred, 5);
-    m_channel_choice = new wxChoice(this, ID_RESPONSE_CHANNEL_CHOICE);
-    channel_row->Add(m_channel_choice, 0, centred, 5);
+    CFormRow channel_row(this, top, wxGROW | wxALL);
+    channel_row.AddLabel(_("Response Channel"));
+    m_channel_choice = channel_row.Add(new wxChoice(this, ID_RESPONSE_CHANNEL_CHOICE));
 
     top->Add(new wxStaticText(this, wxID_STATIC,
                               _("Enter the Mark corresponding to the stimulus\nnext to the Row for the Digital Input "
@@ -55,13 +53,11 @@ void CRightResponseDialog::CreateControls()
 
     // A row of a label, a field of milliseconds showing 10 and its unit.
     const auto msec_row = [&](const wxString& label, int id, int width, int minimum, int maximum) {
-        auto* row = new wxBoxSizer(wxHORIZONTAL);
-        top->Add(row, 0, wxGROW | wxALL, 5);
-        row->Add(new wxStaticText(this, wxID_STATIC, label), 0, centred, 5);
-        auto* spin = new wxSpinCtrl(this, id, wxT("10"), wxDefaultPosition, wxSize(width, -1), wxSP_ARROW_KEYS, minimum,
-                                    maximum, 10);
-        row->Add(spin, 0, centred, 5);
-        row->Add(new wxStaticText(this, wxID_STATIC, _("msec")), 0, centred, 5);
+        CFormRow row(this, top, wxGROW | wxALL);
+        row.AddLabel(label);
+        auto* spin = row.Add(new wxSpinCtrl(this, id, wxT("10"), wxDefaultPosition, wxSize(width, -1), wxSP_ARROW_KEYS,
+                                            minimum, maximum, 10));
+        row.AddLabel(_("msec"));
         return spin;
     };
     m_time_limit_spin = msec_row(_("Time limit"), ID_RESPONSE_TIME_LIMIT, 75, 0, 10000);

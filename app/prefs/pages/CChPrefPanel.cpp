@@ -5,6 +5,7 @@
 #include "CChPrefBarPanel.h"
 #include "CDisplayScaling.h"
 #include "CDisplaySettings.h"
+#include "CFormRow.h"
 #include "CNumberField.h"
 #include "CPlurimondConstants.h"
 #include "ChannelMenuIds.h"
@@ -27,14 +28,9 @@
 
 namespace {
 
-int PageScaled(const wxWindow* window, int pixels)
-{
-    return static_cast<int>(static_cast<float>(pixels) * CDisplayScaling::Of(window));
-}
-
 wxSize PageScaledWidth(const wxWindow* window, int width)
 {
-    return wxSize(PageScaled(window, width), -1);
+    return wxSize(CDisplayScaling::Scaled(window, width), -1);
 }
 
 wxString PageReal(double value)
@@ -122,31 +118,22 @@ void CChPrefPanel::CreateAcquisitionGroup(wxBoxSizer* groups)
                                       NUM_ACQUISITION_MODES, modes, wxCB_READONLY);
     box->Add(m_acq_mode_combo, 0, wxEXPAND | wxALL, 2);
 
-    auto* sweeps = new wxBoxSizer(wxHORIZONTAL);
-    box->Add(sweeps, 0, wxALL, 1);
-    m_sweeps_label = new wxStaticText(this, wxID_STATIC, _("Number of Sweeps :"));
-    sweeps->Add(m_sweeps_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    m_sweeps_spin = new wxSpinCtrl(this, ID_SWEEPS_SPIN, wxT("1"), wxDefaultPosition, PageScaledWidth(this, 50),
-                                   wxSP_ARROW_KEYS, 1, 10000, 1);
-    sweeps->Add(m_sweeps_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    CFormRow sweeps(this, box, wxALL, 1, 2);
+    m_sweeps_label = sweeps.AddLabel(_("Number of Sweeps :"));
+    m_sweeps_spin = sweeps.Add(new wxSpinCtrl(this, ID_SWEEPS_SPIN, wxT("1"), wxDefaultPosition,
+                                              PageScaledWidth(this, 50), wxSP_ARROW_KEYS, 1, 10000, 1));
 
-    auto* delay = new wxBoxSizer(wxHORIZONTAL);
-    box->Add(delay, 0, wxALL, 1);
-    m_delay_label = new wxStaticText(this, wxID_STATIC, _("Delay Between Sweeps:"));
-    delay->Add(m_delay_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    m_delay_text = new wxTextCtrl(this, ID_DELAY_TEXT, wxT("0"), wxDefaultPosition, PageScaledWidth(this, 60));
-    delay->Add(m_delay_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    m_delay_units = new wxStaticText(this, wxID_STATIC, _("sec"));
-    delay->Add(m_delay_units, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    CFormRow delay(this, box, wxALL, 1, 2);
+    m_delay_label = delay.AddLabel(_("Delay Between Sweeps:"));
+    m_delay_text =
+        delay.Add(new wxTextCtrl(this, ID_DELAY_TEXT, wxT("0"), wxDefaultPosition, PageScaledWidth(this, 60)));
+    m_delay_units = delay.AddLabel(_("sec"));
 
-    auto* save = new wxBoxSizer(wxHORIZONTAL);
-    box->Add(save, 0, wxALL, 1);
-    m_save_file_label = new wxStaticText(this, wxID_STATIC, _("Save file every"));
-    save->Add(m_save_file_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    m_save_file_text = new wxTextCtrl(this, ID_SAVE_FILE_TEXT, wxT("0"), wxDefaultPosition, PageScaledWidth(this, 60));
-    save->Add(m_save_file_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    m_save_file_units = new wxStaticText(this, wxID_STATIC, _("blocks"));
-    save->Add(m_save_file_units, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    CFormRow save(this, box, wxALL, 1, 2);
+    m_save_file_label = save.AddLabel(_("Save file every"));
+    m_save_file_text =
+        save.Add(new wxTextCtrl(this, ID_SAVE_FILE_TEXT, wxT("0"), wxDefaultPosition, PageScaledWidth(this, 60)));
+    m_save_file_units = save.AddLabel(_("blocks"));
     PageShowAll({m_save_file_label, m_save_file_text, m_save_file_units}, false);
 }
 
@@ -158,24 +145,18 @@ void CChPrefPanel::CreateStartGroup(wxBoxSizer* groups)
                                    wxCB_READONLY);
     box->Add(m_start_combo, 0, wxEXPAND | wxALL, 2);
 
-    auto* values = new wxBoxSizer(wxHORIZONTAL);
-    box->Add(values, 0, wxALL, 1);
-    m_lower_text = new wxTextCtrl(this, ID_LOWER_TEXT, wxT("-5.0"), wxDefaultPosition, PageScaledWidth(this, 45));
-    values->Add(m_lower_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    m_value_label = new wxStaticText(this, ID_VALUE_LABEL, _("< value <"));
-    values->Add(m_value_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    m_upper_text = new wxTextCtrl(this, ID_UPPER_TEXT, wxT("5.0"), wxDefaultPosition, PageScaledWidth(this, 45));
-    values->Add(m_upper_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    CFormRow values(this, box, wxALL, 1, 2);
+    m_lower_text =
+        values.Add(new wxTextCtrl(this, ID_LOWER_TEXT, wxT("-5.0"), wxDefaultPosition, PageScaledWidth(this, 45)));
+    m_value_label = values.AddLabel(_("< value <"), ID_VALUE_LABEL);
+    m_upper_text =
+        values.Add(new wxTextCtrl(this, ID_UPPER_TEXT, wxT("5.0"), wxDefaultPosition, PageScaledWidth(this, 45)));
 
-    auto* pretrigger = new wxBoxSizer(wxHORIZONTAL);
-    box->Add(pretrigger, 0, wxALL, 1);
-    m_pretrigger_check = new wxCheckBox(this, ID_PRETRIGGER_CHECK, _("Pretrigger"));
-    pretrigger->Add(m_pretrigger_check, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    m_pretrigger_text =
-        new wxTextCtrl(this, ID_PRETRIGGER_TEXT, wxEmptyString, wxDefaultPosition, PageScaledWidth(this, 50));
-    pretrigger->Add(m_pretrigger_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    m_pretrigger_units = new wxStaticText(this, wxID_STATIC, _("msec"));
-    pretrigger->Add(m_pretrigger_units, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    CFormRow pretrigger(this, box, wxALL, 1, 2);
+    m_pretrigger_check = pretrigger.Add(new wxCheckBox(this, ID_PRETRIGGER_CHECK, _("Pretrigger")));
+    m_pretrigger_text = pretrigger.Add(
+        new wxTextCtrl(this, ID_PRETRIGGER_TEXT, wxEmptyString, wxDefaultPosition, PageScaledWidth(this, 50)));
+    m_pretrigger_units = pretrigger.AddLabel(_("msec"));
 }
 
 void CChPrefPanel::CreateStopGroup(wxBoxSizer* groups)
@@ -188,36 +169,29 @@ void CChPrefPanel::CreateStopGroup(wxBoxSizer* groups)
         new wxComboBox(this, ID_STOP_COMBO, stops[0], wxDefaultPosition, wxDefaultSize, 2, stops, wxCB_READONLY);
     m_stop_combo->SetSelection(STOP_USER);
     box->Add(m_stop_combo, 0, wxEXPAND | wxALL, 2);
-    auto* time = new wxBoxSizer(wxHORIZONTAL);
-    box->Add(time, 0, wxALL, 1);
-    m_stop_time_text = new wxTextCtrl(this, ID_STOP_TIME_TEXT, wxT("-1"), wxDefaultPosition, PageScaledWidth(this, 60));
-    time->Add(m_stop_time_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    m_stop_time_units = new wxStaticText(this, wxID_STATIC, _("sec"));
-    time->Add(m_stop_time_units, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    CFormRow time(this, box, wxALL, 1, 2);
+    m_stop_time_text =
+        time.Add(new wxTextCtrl(this, ID_STOP_TIME_TEXT, wxT("-1"), wxDefaultPosition, PageScaledWidth(this, 60)));
+    m_stop_time_units = time.AddLabel(_("sec"));
 }
 
 void CChPrefPanel::CreateSpeedGroup(wxBoxSizer* groups)
 {
     auto* box = new wxBoxSizer(wxVERTICAL);
     groups->Add(box, 0, wxEXPAND | wxALL, 2);
-    auto* speed = new wxBoxSizer(wxHORIZONTAL);
-    box->Add(speed, 0, wxALL, 1);
-    speed->Add(new wxStaticText(this, wxID_STATIC, _("Speed")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    m_speed_combo = new wxComboBox(this, ID_SPEED_COMBO, wxEmptyString, wxDefaultPosition, wxDefaultSize, 10,
-                                   CPlurimondConstants::m_speed_comboStrings, wxCB_READONLY);
-    speed->Add(m_speed_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    CFormRow speed(this, box, wxALL, 1, 2);
+    speed.AddLabel(_("Speed"));
+    m_speed_combo = speed.Add(new wxComboBox(this, ID_SPEED_COMBO, wxEmptyString, wxDefaultPosition, wxDefaultSize, 10,
+                                             CPlurimondConstants::m_speed_comboStrings, wxCB_READONLY));
     const wxString units[] = {_("Samples/Sec"), _("Sec/Samples")};
-    m_speed_units_combo =
-        new wxComboBox(this, ID_SPEED_UNITS_COMBO, units[0], wxDefaultPosition, wxDefaultSize, 2, units, wxCB_READONLY);
-    speed->Add(m_speed_units_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    m_speed_units_combo = speed.Add(new wxComboBox(this, ID_SPEED_UNITS_COMBO, units[0], wxDefaultPosition,
+                                                   wxDefaultSize, 2, units, wxCB_READONLY));
 
-    auto* display = new wxBoxSizer(wxHORIZONTAL);
-    box->Add(display, 0, wxALL, 1);
-    display->Add(new wxStaticText(this, wxID_STATIC, _("Display Time")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    m_display_time_text =
-        new wxTextCtrl(this, ID_DISPLAY_TIME_TEXT, wxEmptyString, wxDefaultPosition, PageScaledWidth(this, 80));
-    display->Add(m_display_time_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    display->Add(new wxStaticText(this, wxID_STATIC, _("sec")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    CFormRow display(this, box, wxALL, 1, 2);
+    display.AddLabel(_("Display Time"));
+    m_display_time_text = display.Add(
+        new wxTextCtrl(this, ID_DISPLAY_TIME_TEXT, wxEmptyString, wxDefaultPosition, PageScaledWidth(this, 80)));
+    display.AddLabel(_("sec"));
 }
 
 void CChPrefPanel::CreateBarArea(wxBoxSizer* column)
@@ -232,7 +206,7 @@ void CChPrefPanel::CreateBarArea(wxBoxSizer* column)
     // The headings line up with the bar's columns, the check box first.
     auto* header = new wxBoxSizer(wxHORIZONTAL);
     bars->Add(header, 0, wxEXPAND);
-    header->AddSpacer(PageScaled(this, 50) + 2);
+    header->AddSpacer(CDisplayScaling::Scaled(this, 50) + 2);
     const auto heading = [&](const wxString& text, int width) {
         auto* label =
             new wxStaticText(area, wxID_STATIC, text, wxDefaultPosition,

@@ -21,11 +21,6 @@
 
 namespace {
 
-int DsplScaled(const wxWindow* window, int pixels)
-{
-    return static_cast<int>(static_cast<float>(pixels) * CDisplayScaling::Of(window));
-}
-
 // The name a category is listed under: the whole entry, or its part before the subtypes.
 wxString ListedCategoryName(int category)
 {
@@ -78,7 +73,8 @@ void CDsplPrefPanel::CreateControls()
     const auto colour = [&](const wxString& text, int id, const wxColour& initial) {
         label(grid, text);
         auto* button = new wxButton(this, id, wxEmptyString, wxDefaultPosition,
-                                    wxSize(DsplScaled(this, 45), DsplScaled(this, 17)), wxBORDER_NONE | wxBU_NOTEXT);
+                                    wxSize(CDisplayScaling::Scaled(this, 45), CDisplayScaling::Scaled(this, 17)),
+                                    wxBORDER_NONE | wxBU_NOTEXT);
         if (initial.IsOk())
             button->SetBackgroundColour(initial);
         grid->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
@@ -86,8 +82,9 @@ void CDsplPrefPanel::CreateControls()
     };
     const auto spin = [&](wxFlexGridSizer* to, const wxString& text, int low, int high, const wxString& initial) {
         label(to, text);
-        auto* control = new wxSpinCtrl(this, wxID_ANY, initial, wxDefaultPosition, wxSize(DsplScaled(this, 75), -1),
-                                       wxSP_ARROW_KEYS, low, high, wxAtoi(initial));
+        auto* control =
+            new wxSpinCtrl(this, wxID_ANY, initial, wxDefaultPosition, wxSize(CDisplayScaling::Scaled(this, 75), -1),
+                           wxSP_ARROW_KEYS, low, high, wxAtoi(initial));
         to->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
         return control;
     };
@@ -145,9 +142,9 @@ void CDsplPrefPanel::CreateControls()
     data_grid->Add(m_data_separator_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     const auto points = [&](const wxString& text, double high) {
         label(data_grid, text);
-        auto* control =
-            new wxSpinCtrlDouble(this, wxID_ANY, wxT("100000"), wxDefaultPosition, wxSize(DsplScaled(this, 100), -1),
-                                 wxSP_ARROW_KEYS, 1000, high, 100000, 10000);
+        auto* control = new wxSpinCtrlDouble(this, wxID_ANY, wxT("100000"), wxDefaultPosition,
+                                             wxSize(CDisplayScaling::Scaled(this, 100), -1), wxSP_ARROW_KEYS, 1000,
+                                             high, 100000, 10000);
         control->SetDigits(0);
         data_grid->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
         return control;

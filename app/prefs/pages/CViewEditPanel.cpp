@@ -38,11 +38,6 @@ void TraceViewEdit(const wxString& text)
         CTraceLog::Append(text);
 }
 
-int ViewScaled(const wxWindow* window, int pixels)
-{
-    return static_cast<int>(static_cast<float>(pixels) * CDisplayScaling::Of(window));
-}
-
 } // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(CViewEditPanel, wxPanel);
@@ -81,7 +76,7 @@ bool CViewEditPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
 
 wxButton* CViewEditPanel::ListButton(wxWindow* parent, int id, const wxString& label, const wxString& art)
 {
-    auto* button = new wxButton(parent, id, label, wxDefaultPosition, wxSize(ViewScaled(this, 60), -1));
+    auto* button = new wxButton(parent, id, label, wxDefaultPosition, wxSize(CDisplayScaling::Scaled(this, 60), -1));
     button->SetBitmap(wxArtProvider::GetBitmap(art, wxART_BUTTON, wxSize(32, 32)), wxTOP);
     return button;
 }
@@ -110,8 +105,9 @@ void CViewEditPanel::CreateControls()
         new wxComboBox(this, ID_DSPL_COMBO, times[0], wxDefaultPosition, wxDefaultSize, 3, times, wxCB_READONLY);
     m_dspl_combo->SetSelection(DSPL_KEEP);
     time->Add(m_dspl_combo, 0, centred, 5);
-    m_dspl_time_spin = new wxSpinCtrlDouble(this, ID_DSPL_TIME_SPIN, wxT("-1"), wxDefaultPosition,
-                                            wxSize(ViewScaled(this, 75), -1), wxSP_ARROW_KEYS, -1, 1000000, 0, 1);
+    m_dspl_time_spin =
+        new wxSpinCtrlDouble(this, ID_DSPL_TIME_SPIN, wxT("-1"), wxDefaultPosition,
+                             wxSize(CDisplayScaling::Scaled(this, 75), -1), wxSP_ARROW_KEYS, -1, 1000000, 0, 1);
     m_dspl_time_spin->SetDigits(0);
     time->Add(m_dspl_time_spin, 0, centred, 5);
     m_dspl_time_spin->Hide();
@@ -154,7 +150,7 @@ void CViewEditPanel::CreateControls()
     auto* xy = new wxStaticBoxSizer(wxVERTICAL, this, _("Online XY"));
     right->Add(xy, 0, wxEXPAND | wxALL, 5);
     m_show_xy_check = new wxCheckBox(this, ID_SHOW_XY_CHECK, _("Show online XY graph"), wxDefaultPosition,
-                                     wxSize(ViewScaled(this, 100), -1));
+                                     wxSize(CDisplayScaling::Scaled(this, 100), -1));
     xy->Add(m_show_xy_check, 0, wxALL, 5);
     auto* axes = new wxFlexGridSizer(2, 0, 0);
     xy->Add(axes, 0, wxALL, 2);
