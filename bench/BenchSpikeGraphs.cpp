@@ -331,6 +331,15 @@ void SpikeGraphAnchorPointPixels(benchmark::State& state)
 }
 BENCHMARK(SpikeGraphAnchorPointPixels)->Unit(benchmark::kMillisecond)->Arg(1667)->Arg(10000)->Arg(40000);
 
+// The cover map's series of curves, numbered from 1 in their order, none of them marked.
+std::vector<CSeriesCoverMap::Series> CoverSeries(const std::vector<std::vector<wxPoint2DDouble>>& curves)
+{
+    std::vector<CSeriesCoverMap::Series> series;
+    for (size_t k = 0; k < curves.size(); ++k)
+        series.push_back({&curves[k], uint32_t(k + 1), false});
+    return series;
+}
+
 // The lay-in alone of a zoom of the graph: state.range(0) curves (as the graph holds them)
 // laid into an empty map of 800 x 500 pixels on two threads, their pixels centred as the
 // chart's context puts them, the curves moved up and back at every step (the CPU time is
@@ -344,10 +353,7 @@ void SpikeGraphCoverLayIn(benchmark::State& state)
         FillSpikeCurves(d, size_t(state.range(0)), lift * 0.05);
         curves[lift] = d.m_spike_curves;
     }
-    std::vector<CSeriesCoverMap::Series> series[2];
-    for (int lift = 0; lift < 2; ++lift)
-        for (size_t k = 0; k < curves[lift].size(); ++k)
-            series[lift].push_back({&curves[lift][k], uint32_t(k + 1), false});
+    const std::vector<CSeriesCoverMap::Series> series[2] = {CoverSeries(curves[0]), CoverSeries(curves[1])};
     CSeriesCoverMap map;
     int step = 0;
     for (auto _ : state) {
@@ -365,9 +371,7 @@ void SpikeGraphCoverColours(benchmark::State& state)
     ChartBench bench;
     CSpikeCalculationsDialog& d = *bench.dialog;
     FillSpikeCurves(d, size_t(state.range(0)));
-    std::vector<CSeriesCoverMap::Series> series;
-    for (size_t k = 0; k < d.m_spike_curves.size(); ++k)
-        series.push_back({&d.m_spike_curves[k], uint32_t(k + 1), false});
+    const std::vector<CSeriesCoverMap::Series> series = CoverSeries(d.m_spike_curves);
     CSeriesCoverMap map;
     map.Reset(800, 500);
     map.Lay(series, 800.0, 500.0, CSeriesCoverMap::OFFSET_CENTRE, 2);
@@ -395,9 +399,7 @@ void SpikeGraphCoverFirstPass(benchmark::State& state)
     ChartBench bench;
     CSpikeCalculationsDialog& d = *bench.dialog;
     FillSpikeCurves(d, size_t(state.range(0)));
-    std::vector<CSeriesCoverMap::Series> series;
-    for (size_t k = 0; k < d.m_spike_curves.size(); ++k)
-        series.push_back({&d.m_spike_curves[k], uint32_t(k + 1), false});
+    const std::vector<CSeriesCoverMap::Series> series = CoverSeries(d.m_spike_curves);
     std::vector<double> lows;
     std::vector<double> highs;
     for (int b = 0; b < 8; ++b) {
