@@ -3,10 +3,10 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-CFormRow::CFormRow(wxWindow* window, wxSizer* parent, int flags, int border, int cell_border)
+CFormRow::CFormRow(wxWindow* window, wxSizer* parent, int flags, int border, int cell_border, int proportion)
     : m_window(window), m_row(new wxBoxSizer(wxHORIZONTAL)), m_cell_border(cell_border)
 {
-    parent->Add(m_row, 0, flags, border);
+    parent->Add(m_row, proportion, flags, border);
 }
 
 wxStaticText* CFormRow::AddLabel(const wxString& text, int id)

@@ -19,9 +19,10 @@ public:
     static constexpr int CELL_FLAGS = wxALIGN_CENTER_VERTICAL | wxALL;
     static constexpr int BORDER = 5;
 
-    // The row added to `parent` with proportion 0, `flags` and `border`; its cells get
-    // `cell_border`.
-    CFormRow(wxWindow* window, wxSizer* parent, int flags, int border = BORDER, int cell_border = BORDER);
+    // The row added to `parent` with `flags`, `border` and `proportion`, the last for a row
+    // that takes the free height of a column; its cells get `cell_border`.
+    CFormRow(wxWindow* window, wxSizer* parent, int flags, int border = BORDER, int cell_border = BORDER,
+             int proportion = 0);
 
     wxBoxSizer* Sizer() const { return m_row; }
 

@@ -7,7 +7,6 @@
 #include <wx/button.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
 wxIMPLEMENT_ABSTRACT_CLASS(CZvoDialog, wxDialog);
 
@@ -71,23 +70,6 @@ wxStdDialogButtonSizer* CZvoDialog::AddOkCancelRow(wxSizer* parent, int flags)
     buttons->Realize();
     parent->Add(buttons, 0, flags, 5);
     return buttons;
-}
-
-wxBoxSizer* CZvoDialog::AddLabelledRow(wxSizer* parent, const wxString& text, int flags, int proportion,
-                                       wxStaticText** label)
-{
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    parent->Add(row, proportion, flags, 5);
-    auto* cell = new wxStaticText(this, wxID_STATIC, text);
-    AddToRow(row, cell);
-    if (label)
-        *label = cell;
-    return row;
-}
-
-void CZvoDialog::AddToRow(wxSizer* row, wxWindow* field, int proportion)
-{
-    row->Add(field, proportion, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 
 bool CZvoDialog::AskYesNo(const wxString& caption, const wxString& text)

@@ -6,9 +6,7 @@
 #include <wx/icon.h>
 #include <wx/string.h>
 
-class wxBoxSizer;
 class wxSizer;
-class wxStaticText;
 class wxStdDialogButtonSizer;
 
 // What every dialog does alike: the toolkit's two-step creation followed by the dialog's
@@ -57,11 +55,4 @@ protected:
     // The OK and Cancel buttons in the platform's order, added to `parent` with `flags`
     // and a border of 5.
     wxStdDialogButtonSizer* AddOkCancelRow(wxSizer* parent, int flags);
-    // A row of fields behind a label: the row is added to `parent` with `proportion`,
-    // `flags` and a border of 5, the label `text` is its first cell, and `label`, when
-    // given, receives it. The row, for AddToRow.
-    wxBoxSizer* AddLabelledRow(wxSizer* parent, const wxString& text, int flags, int proportion = 0,
-                               wxStaticText** label = nullptr);
-    // The next cell of such a row: `field`, centred vertically with a border of 5.
-    static void AddToRow(wxSizer* row, wxWindow* field, int proportion = 0);
 };

@@ -1,6 +1,7 @@
 #include "CAntPlusDeviceSetupDialog.h"
 
 #include "CAntStickProbe.h"
+#include "CFormRow.h"
 #include "CListEntryNumber.h"
 
 #include <wx/checkbox.h>
@@ -26,10 +27,11 @@ void CAntPlusDeviceSetupDialog::CreateControls()
     m_enable_checkbox->SetValue(true);
     column->Add(m_enable_checkbox, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    wxBoxSizer* row = AddLabelledRow(column, _("Port:"), wxALL, 1);
+    CFormRow row(this, column, wxALL, CFormRow::BORDER, CFormRow::BORDER, 1);
+    row.AddLabel(_("Port:"));
     m_port_chooser =
         new wxComboBox(this, ID_PORT_CHOOSER, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY);
-    AddToRow(row, m_port_chooser);
+    row.Add(m_port_chooser);
 
     AddOkCancelRow(column, wxALIGN_CENTER_HORIZONTAL | wxALL);
 }

@@ -1,5 +1,6 @@
 #include "CExtSerialdevicesetupdialog.h"
 
+#include "CFormRow.h"
 #include "CSerialPortList.h"
 #include "DialogStyles.h"
 
@@ -52,17 +53,18 @@ void CExtSerialdevicesetupdialog::CreateControls()
     m_enable_check->SetValue(true);
     column->Add(m_enable_check, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    wxBoxSizer* port_row = AddLabelledRow(column, _("Port:"), wxALL, 1);
-    m_port_choice = new wxChoice(this, ID_PORT_CHOICE);
-    AddToRow(port_row, m_port_choice);
+    CFormRow port_row(this, column, wxALL, CFormRow::BORDER, CFormRow::BORDER, 1);
+    port_row.AddLabel(_("Port:"));
+    m_port_choice = port_row.Add(new wxChoice(this, ID_PORT_CHOICE));
 
-    wxBoxSizer* speed_row = AddLabelledRow(column, _("Speed:"), wxALL, 1, &m_speed_label);
+    CFormRow speed_row(this, column, wxALL, CFormRow::BORDER, CFormRow::BORDER, 1);
+    m_speed_label = speed_row.AddLabel(_("Speed:"));
     wxArrayString speeds;
     for (const char* speed : {"9600", "19200", "38400", "57600", "115200", "230400", "460800", "921600"})
         speeds.Add(speed);
     m_speed_combo =
         new wxComboBox(this, ID_SPEED_COMBO, wxT("9600"), wxDefaultPosition, wxDefaultSize, speeds, wxCB_DROPDOWN);
-    AddToRow(speed_row, m_speed_combo);
+    speed_row.Add(m_speed_combo);
 
     AddOkCancelRow(column, wxALIGN_CENTER_HORIZONTAL | wxALL);
 }

@@ -1,5 +1,6 @@
 #include "CInputModeDialog.h"
 
+#include "CFormRow.h"
 #include "CQuestionBoxAnswer.h"
 #include "CTextEntryQuestion.h"
 
@@ -21,10 +22,11 @@ wxEND_EVENT_TABLE()
 
     void CInputModeDialog::AddModeRows(wxSizer* top, long list_style, const wxSize& list_size, bool exact_buttons)
 {
-    wxBoxSizer* mode_row = AddLabelledRow(top, _("Current Mode :"), wxEXPAND | wxALL);
+    CFormRow mode_row(this, top, wxEXPAND | wxALL);
+    mode_row.AddLabel(_("Current Mode :"));
     m_mode_combo = new wxComboBox(this, ID_INPUT_COMBOBOX, wxEmptyString, wxDefaultPosition, list_size, wxArrayString(),
                                   list_style);
-    AddToRow(mode_row, m_mode_combo, 1);
+    mode_row.Add(m_mode_combo, 1);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 0, exact_buttons ? wxEXPAND | wxALL : wxALIGN_CENTER_HORIZONTAL | wxALL, 5);

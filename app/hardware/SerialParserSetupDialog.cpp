@@ -1,6 +1,7 @@
 #include "SerialParserSetupDialog.h"
 
 #include "CExtSerialdevicesetupdialog.h"
+#include "CFormRow.h"
 #include "CSerialData.h"
 #include "CSerialPortList.h"
 #include "CSerialParserExchange.h"
@@ -84,11 +85,12 @@ void SerialParserSetupDialog::CreateControls()
     m_enable = new wxCheckBox(this, ID_ENABLE, _("Enable"));
     column->Add(m_enable, 0, wxALL, 5);
 
-    wxBoxSizer* preset_row = AddLabelledRow(column, _("Preset Configurations"), wxALIGN_CENTER_HORIZONTAL | wxALL);
+    CFormRow preset_row(this, column, wxALIGN_CENTER_HORIZONTAL | wxALL);
+    preset_row.AddLabel(_("Preset Configurations"));
     m_preset =
         new wxChoice(this, ID_PRESET, wxDefaultPosition, wxDefaultSize, Translated({"Custom", "Mettler Toledo Scale"}));
     m_preset->SetSelection(0);
-    AddToRow(preset_row, m_preset);
+    preset_row.Add(m_preset);
 
     column->Add(new wxStaticText(this, wxID_STATIC,
                                  _("If you create a new configuration, \nplease let us know so we can add it to "
@@ -127,23 +129,24 @@ void SerialParserSetupDialog::AddCommandBox(wxSizer* column)
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, _("Command to Read Data"));
     column->Add(box, 0, wxEXPAND | wxALL, 5);
 
-    wxBoxSizer* mode_row = AddLabelledRow(box, _("Acquisition Mode"), wxEXPAND);
+    CFormRow mode_row(this, box, wxEXPAND);
+    mode_row.AddLabel(_("Acquisition Mode"));
     m_acq_mode =
         new wxChoice(this, ID_ACQ_MODE, wxDefaultPosition, wxDefaultSize, Translated({"Single Value", "Continous"}));
     m_acq_mode->SetSelection(0);
-    AddToRow(mode_row, m_acq_mode);
+    mode_row.Add(m_acq_mode);
 
-    m_start_row = AddLabelledRow(box, _("Start CMD"), wxEXPAND);
-    m_start_cmd = new wxTextCtrl(this, ID_START_CMD, wxString());
-    AddToRow(m_start_row, m_start_cmd, 1);
-    m_cr = new wxCheckBox(this, ID_CR, _("CR"));
-    AddToRow(m_start_row, m_cr);
-    m_lf = new wxCheckBox(this, ID_LF, _("LF"));
-    AddToRow(m_start_row, m_lf);
+    CFormRow start_row(this, box, wxEXPAND);
+    m_start_row = start_row.Sizer();
+    start_row.AddLabel(_("Start CMD"));
+    m_start_cmd = start_row.Add(new wxTextCtrl(this, ID_START_CMD, wxString()), 1);
+    m_cr = start_row.Add(new wxCheckBox(this, ID_CR, _("CR")));
+    m_lf = start_row.Add(new wxCheckBox(this, ID_LF, _("LF")));
 
-    m_stop_row = AddLabelledRow(box, _("Stop CMD"), wxEXPAND);
-    m_stop_cmd = new wxTextCtrl(this, ID_STOP_CMD, wxString());
-    AddToRow(m_stop_row, m_stop_cmd, 1);
+    CFormRow stop_row(this, box, wxEXPAND);
+    m_stop_row = stop_row.Sizer();
+    stop_row.AddLabel(_("Stop CMD"));
+    m_stop_cmd = stop_row.Add(new wxTextCtrl(this, ID_STOP_CMD, wxString()), 1);
 }
 
 void SerialParserSetupDialog::AddParserBox(wxSizer* column)

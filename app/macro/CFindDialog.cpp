@@ -2,6 +2,7 @@
 
 #include "CDisplayChannel.h"
 #include "CFileChooser.h"
+#include "CFormRow.h"
 #include "CPlxDocument.h"
 #include "CThresholdCursors.h"
 #include "CZvoBaseChart.h"
@@ -188,14 +189,15 @@ void CFindDialog::CreateControls()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);
-    wxBoxSizer* mode_row = AddLabelledRow(column, _("Find Mode:"), wxALL);
+    CFormRow mode_row(this, column, wxALL);
+    mode_row.AddLabel(_("Find Mode:"));
     wxArrayString modes;
     modes.Add(_("Time"));
     modes.Add(_("Mark"));
     modes.Add(_("Advanced"));
     m_find_mode = new wxChoice(this, ID_FIND_MODE, wxDefaultPosition, wxDefaultSize, modes);
     m_find_mode->SetSelection(CFindFormFields::MODE_TIME);
-    AddToRow(mode_row, m_find_mode);
+    mode_row.Add(m_find_mode);
     CreateModePages(column);
     for (int k = 0; k < 2; ++k)
         CreateCursorBox(column, k);

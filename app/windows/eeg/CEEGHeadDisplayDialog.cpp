@@ -1,5 +1,6 @@
 #include "CEEGHeadDisplayDialog.h"
 
+#include "CFormRow.h"
 #include "CPlxDocument.h"
 #include "CStepSpin.h"
 
@@ -53,7 +54,8 @@ void CEEGHeadDisplayDialog::CreateControls()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);
-    wxBoxSizer* row = AddLabelledRow(column, _("Display"), wxALL);
+    CFormRow row(this, column, wxALL);
+    row.AddLabel(_("Display"));
     wxArrayString types;
     types.Add(_("Power"));
     types.Add(_("Mean Amplitude"));
@@ -61,7 +63,7 @@ void CEEGHeadDisplayDialog::CreateControls()
     types.Add(_("Custom Power"));
     m_display_choice = new wxChoice(this, ID_DISPLAY_CHOICE, wxDefaultPosition, wxDefaultSize, types);
     m_display_choice->SetSelection(CERPTopographicMapping::POWER);
-    AddToRow(row, m_display_choice);
+    row.Add(m_display_choice);
 
     m_grid_sizer = new wxFlexGridSizer(3, 0, 0);
     column->Add(m_grid_sizer, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);

@@ -3,6 +3,7 @@
 #include "CAcquisitionSettings.h"
 #include "CChannelUnitsSettings.h"
 #include "CDisplayChannel.h"
+#include "CFormRow.h"
 #include "CPlxDocument.h"
 #include "CStepSpin.h"
 
@@ -78,26 +79,24 @@ void CMontageSetupDialog::CreateControls()
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);
 
-    auto* montage_row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(montage_row, 0);
+    CFormRow montage_row(this, column, 0, 0);
     m_montage_combobox = new wxComboBox(this, ID_MONTAGE_COMBOBOX, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                         wxArrayString(), wxCB_DROPDOWN);
-    AddToRow(montage_row, m_montage_combobox, 1);
-    m_rename_button = new wxButton(this, ID_RENAME, _("Rename"));
-    AddToRow(montage_row, m_rename_button);
-    AddToRow(montage_row, new wxButton(this, ID_DUPLICATE, _("Duplicate")));
+    montage_row.Add(m_montage_combobox, 1);
+    m_rename_button = montage_row.Add(new wxButton(this, ID_RENAME, _("Rename")));
+    montage_row.Add(new wxButton(this, ID_DUPLICATE, _("Duplicate")));
 
-    wxBoxSizer* reference_row = AddLabelledRow(column, _("Reference Channel: "), wxALL);
-    m_reference_choice = new wxChoice(this, ID_REFERENCE);
-    AddToRow(reference_row, m_reference_choice);
+    CFormRow reference_row(this, column, wxALL);
+    reference_row.AddLabel(_("Reference Channel: "));
+    m_reference_choice = reference_row.Add(new wxChoice(this, ID_REFERENCE));
 
-    wxBoxSizer* range_row = AddLabelledRow(column, _("Yaxis range: "), wxALL);
+    CFormRow range_row(this, column, wxALL);
+    range_row.AddLabel(_("Yaxis range: "));
     m_yaxis_spinctrl = new wxSpinCtrlDouble(this, ID_YAXIS, wxT("0"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
                                             0, 10000, 0, YAXIS_STEP);
     m_yaxis_spinctrl->SetDigits(YAXIS_DIGITS);
-    AddToRow(range_row, m_yaxis_spinctrl);
-    m_units_text = new wxStaticText(this, ID_UNITS, _("units"));
-    AddToRow(range_row, m_units_text);
+    range_row.Add(m_yaxis_spinctrl);
+    m_units_text = range_row.AddLabel(_("units"), ID_UNITS);
 
     m_electrode_sheet =
         new wxGrid(this, ID_SHEET, wxDefaultPosition, wxSize(SHEET_WIDTH, -1), wxSUNKEN_BORDER | wxWANTS_CHARS);

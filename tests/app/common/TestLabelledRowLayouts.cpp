@@ -1,5 +1,6 @@
-// The dialogs whose settings stand side by side in rows keep those rows: every label, id,
-// flag and border of their sizers and the tab order of their fields.
+// The row of a label and its fields, and the dialogs whose settings stand side by side in
+// such rows keep those rows: every label, id, flag and border of their sizers and the tab
+// order of their fields.
 #include "DialogLayoutText.h"
 
 #include "CAWindowParametersSetupDialog.h"
@@ -10,6 +11,7 @@
 #include "CDigInputSetupDlg.h"
 #include "CEyeTrackingPupilDiaSetupDlg.h"
 #include "CExportParametersDlg.h"
+#include "CFormRow.h"
 #include "CMultiPointCalDlg.h"
 #include "CNormalizationDialog.h"
 #include "COffsetUnitsDlg.h"
@@ -21,11 +23,19 @@
 #include "CTransducerCalDialog.h"
 
 #include <gtest/gtest.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <cctype>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -191,7 +201,108 @@ std::string WithoutAutomaticIds(std::string text)
     return text;
 }
 
+// Three rows on a plain window: a text field behind "Name"; a growing row with a growing
+// field and a fixed one behind "Range"; and a row with borders of its own behind a label
+// with an id, "Delay".
+struct RowsWindow
+{
+    static constexpr int ID_DELAY = 10001;
+
+    explicit RowsWindow(wxWindow* parent) : window(new wxDialog(parent, wxID_ANY, wxT("Rows")))
+    {
+        top = new wxBoxSizer(wxVERTICAL);
+        window->SetSizer(top);
+        CFormRow name_row(window, top, wxALIGN_CENTER_HORIZONTAL | wxALL);
+        name.label = name_row.AddLabel(wxT("Name"));
+        name.fields.push_back(name_row.Add(new wxTextCtrl(window, wxID_ANY)));
+        name.row = name_row.Sizer();
+        CFormRow range_row(window, top, wxEXPAND, CFormRow::BORDER, CFormRow::BORDER, 1);
+        range.label = range_row.AddLabel(wxT("Range"));
+        range.fields.push_back(range_row.Add(new wxTextCtrl(window, wxID_ANY), 1));
+        range.fields.push_back(range_row.Add(new wxTextCtrl(window, wxID_ANY)));
+        range.row = range_row.Sizer();
+        CFormRow delay_row(window, top, wxALL, 1, 2);
+        delay.label = delay_row.AddLabel(wxT("Delay"), ID_DELAY);
+        delay.fields.push_back(delay_row.Add(new wxSpinCtrl(window, wxID_ANY)));
+        delay.row = delay_row.Sizer();
+    }
+    ~RowsWindow() { window->Destroy(); }
+    RowsWindow(const RowsWindow&) = delete;
+    RowsWindow& operator=(const RowsWindow&) = delete;
+
+    struct Made
+    {
+        wxBoxSizer* row = nullptr;
+        wxStaticText* label = nullptr;
+        std::vector<wxWindow*> fields;
+    };
+    wxDialog* window;
+    wxBoxSizer* top = nullptr;
+    Made name, range, delay;
+};
+
+struct FrameCloser
+{
+    void operator()(wxFrame* frame) const { frame->Destroy(); }
+};
+
 } // namespace
+
+TEST(FormRow, ARowStartsWithItsLabelAndCentresItsCells)
+{
+    std::unique_ptr<wxFrame, FrameCloser> parent(
+        new wxFrame(nullptr, wxID_ANY, wxT("parent"), wxPoint(0, 0), wxSize(1000, 800)));
+    RowsWindow made(parent.get());
+    const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
+    struct Row
+    {
+        const RowsWindow::Made& made;
+        int flags;
+        int proportion;
+        int border;
+        int cell_border;
+        const char* label;
+        int label_id;
+        std::vector<int> field_proportions;
+    } rows[] = {
+        {made.name, wxALIGN_CENTER_HORIZONTAL | wxALL, 0, 5, 5, "Name", wxID_STATIC, {0}},
+        {made.range, wxEXPAND, 1, 5, 5, "Range", wxID_STATIC, {1, 0}},
+        {made.delay, wxALL, 0, 1, 2, "Delay", RowsWindow::ID_DELAY, {0}},
+    };
+    ASSERT_EQ(made.top->GetItemCount(), std::size(rows));
+    const wxWindowList& children = made.window->GetChildren();
+    for (size_t r = 0; r < std::size(rows); ++r) {
+        const Row& row = rows[r];
+        SCOPED_TRACE(row.label);
+        ASSERT_NE(row.made.row, nullptr);
+        EXPECT_EQ(row.made.row->GetOrientation(), wxHORIZONTAL);
+        wxSizerItem* placed = made.top->GetItem(r);
+        EXPECT_EQ(placed->GetSizer(), row.made.row);
+        EXPECT_EQ(placed->GetFlag(), row.flags);
+        EXPECT_EQ(placed->GetProportion(), row.proportion);
+        EXPECT_EQ(placed->GetBorder(), row.border);
+        ASSERT_EQ(row.made.row->GetItemCount(), row.made.fields.size() + 1);
+        auto* label = wxDynamicCast(row.made.row->GetItem(size_t(0))->GetWindow(), wxStaticText);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label, row.made.label);
+        EXPECT_EQ(label->GetLabel(), row.label);
+        EXPECT_EQ(label->GetId(), row.label_id);
+        EXPECT_EQ(label->GetParent(), made.window);
+        // The label comes before its fields among the window's children, as the fields'
+        // order is their tab order.
+        ASSERT_EQ(row.made.fields.size(), row.field_proportions.size());
+        for (size_t f = 0; f < row.made.fields.size(); ++f) {
+            wxSizerItem* cell = row.made.row->GetItem(f + 1);
+            EXPECT_EQ(cell->GetWindow(), row.made.fields[f]);
+            EXPECT_EQ(cell->GetProportion(), row.field_proportions[f]);
+            EXPECT_LT(children.IndexOf(label), children.IndexOf(row.made.fields[f]));
+        }
+        for (size_t k = 0; k < row.made.row->GetItemCount(); ++k) {
+            EXPECT_EQ(row.made.row->GetItem(k)->GetFlag(), centred) << k;
+            EXPECT_EQ(row.made.row->GetItem(k)->GetBorder(), row.cell_border) << k;
+        }
+    }
+}
 
 TEST(LabelledRowLayouts, EachDialogKeepsItsRows)
 {

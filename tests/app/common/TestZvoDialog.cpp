@@ -1,7 +1,7 @@
 // The dialog base: creation with the derived controls and the window fitted round them or
-// kept at its caller's size and centred, the OK and Cancel row, the labelled rows, the
-// question and error boxes over the dialog, and the pages' base; the text question and the
-// number readings the dialogs' fields and lists share.
+// kept at its caller's size and centred, the OK and Cancel row, the question and error
+// boxes over the dialog, and the pages' base; the text question and the number readings the
+// dialogs' fields and lists share.
 #include "../frame/FrameTestSupport.h"
 
 #include "CListEntryNumber.h"
@@ -18,7 +18,6 @@
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textdlg.h>
 #include <wx/textctrl.h>
@@ -27,9 +26,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <iterator>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -55,40 +52,6 @@ protected:
         top->Add(new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(400, 300)), 1, wxGROW | wxALL,
                  5);
         row = AddOkCancelRow(top, wxGROW | wxALL);
-    }
-};
-
-// Two labelled rows: a text field behind "Name", and a growing row whose label the dialog
-// keeps, with a growing field and a fixed one behind "Range".
-class RowsDialog : public CZvoDialog
-{
-public:
-    explicit RowsDialog(wxWindow* parent)
-    {
-        CreateDialog(parent, wxID_ANY, wxT("Rows"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
-    }
-
-    wxBoxSizer* top = nullptr;
-    wxBoxSizer* name_row = nullptr;
-    wxBoxSizer* range_row = nullptr;
-    wxStaticText* range_label = nullptr;
-    wxTextCtrl* name = nullptr;
-    wxTextCtrl* low = nullptr;
-    wxTextCtrl* high = nullptr;
-
-protected:
-    void CreateControls() override
-    {
-        top = new wxBoxSizer(wxVERTICAL);
-        SetSizer(top);
-        name_row = AddLabelledRow(top, wxT("Name"), wxALIGN_CENTER_HORIZONTAL | wxALL);
-        name = new wxTextCtrl(this, wxID_ANY);
-        AddToRow(name_row, name);
-        range_row = AddLabelledRow(top, wxT("Range"), wxEXPAND, 1, &range_label);
-        low = new wxTextCtrl(this, wxID_ANY);
-        AddToRow(range_row, low, 1);
-        high = new wxTextCtrl(this, wxID_ANY);
-        AddToRow(range_row, high);
     }
 };
 
@@ -185,57 +148,6 @@ TEST(ZvoDialog, CreationBuildsTheControlsOnceAndFitsTheWindowRoundThem)
     EXPECT_TRUE(CZvoDialog::ShowToolTips());
     EXPECT_FALSE(CZvoDialog::GetBitmapResource(wxT("any")).IsOk());
     EXPECT_FALSE(CZvoDialog::GetIconResource(wxT("any")).IsOk());
-}
-
-TEST(ZvoDialog, ALabelledRowStartsWithItsLabelAndCentresItsCells)
-{
-    std::unique_ptr<wxFrame, FrameDeleter> parent(
-        new wxFrame(nullptr, wxID_ANY, wxT("parent"), wxPoint(0, 0), wxSize(1000, 800)));
-    RowsDialog dialog(parent.get());
-    const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
-    struct Row
-    {
-        wxBoxSizer* row;
-        int flags;
-        int proportion;
-        const char* label;
-        std::vector<wxWindow*> fields;
-        std::vector<int> field_proportions;
-    } rows[] = {
-        {dialog.name_row, wxALIGN_CENTER_HORIZONTAL | wxALL, 0, "Name", {dialog.name}, {0}},
-        {dialog.range_row, wxEXPAND, 1, "Range", {dialog.low, dialog.high}, {1, 0}},
-    };
-    ASSERT_EQ(dialog.top->GetItemCount(), 2u);
-    for (size_t r = 0; r < std::size(rows); ++r) {
-        const Row& row = rows[r];
-        SCOPED_TRACE(row.label);
-        ASSERT_NE(row.row, nullptr);
-        EXPECT_EQ(row.row->GetOrientation(), wxHORIZONTAL);
-        wxSizerItem* placed = dialog.top->GetItem(r);
-        EXPECT_EQ(placed->GetSizer(), row.row);
-        EXPECT_EQ(placed->GetFlag(), row.flags);
-        EXPECT_EQ(placed->GetProportion(), row.proportion);
-        EXPECT_EQ(placed->GetBorder(), 5);
-        ASSERT_EQ(row.row->GetItemCount(), row.fields.size() + 1);
-        auto* label = wxDynamicCast(row.row->GetItem(size_t(0))->GetWindow(), wxStaticText);
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->GetLabel(), row.label);
-        EXPECT_EQ(label->GetParent(), &dialog);
-        // The label comes before its fields among the dialog's children, as the fields'
-        // order is their tab order.
-        const wxWindowList& children = dialog.GetChildren();
-        for (size_t f = 0; f < row.fields.size(); ++f) {
-            wxSizerItem* cell = row.row->GetItem(f + 1);
-            EXPECT_EQ(cell->GetWindow(), row.fields[f]);
-            EXPECT_EQ(cell->GetProportion(), row.field_proportions[f]);
-            EXPECT_LT(children.IndexOf(label), children.IndexOf(row.fields[f]));
-        }
-        for (size_t k = 0; k < row.row->GetItemCount(); ++k) {
-            EXPECT_EQ(row.row->GetItem(k)->GetFlag(), centred) << k;
-            EXPECT_EQ(row.row->GetItem(k)->GetBorder(), 5) << k;
-        }
-    }
-    EXPECT_EQ(dialog.range_label, dialog.range_row->GetItem(size_t(0))->GetWindow());
 }
 
 TEST(ZvoDialog, OkAndCancelRowEndsTheModalRunWithItsButton)
