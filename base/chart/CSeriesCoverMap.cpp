@@ -92,6 +92,11 @@ public:
         if (floor != 0) {
             m_claimed.assign(m_columns * m_stride, 0);
             m_group_claimed.assign(static_cast<size_t>(m_groups) * m_words, 0);
+            // No run yet in any column, nor in the one after the last.
+            m_runs.assign(2 * (m_columns + 1), NO_RUN);
+            for (size_t k = 1; k < m_runs.size(); k += 2)
+                m_runs[k] = -NO_RUN;
+            m_run_rows.assign(m_columns, -1);
         }
     }
     bool Claiming() const { return m_floor != 0; }
@@ -110,16 +115,20 @@ public:
         }
         // The rows not claimed yet, a word of them at a time.
         uint64_t* claimed = m_claimed.data() + static_cast<size_t>(x - m_first) * m_stride;
+        bool grown = false;
         for (int word = top / WORD_BITS; word <= bottom / WORD_BITS; ++word) {
             uint64_t& held = claimed[word];
             uint64_t fresh = RowBits(word, top, bottom) & ~held;
             if (fresh == 0)
                 continue;
             held |= fresh;
+            grown = true;
             GroupClaimed(x, word);
             for (; fresh != 0; fresh &= fresh - 1)
                 column[word * WORD_BITS + __builtin_ctzll(fresh)] = number;
         }
+        if (grown)
+            RunClaimed(x, top, bottom);
     }
     // Whether, claiming, every pixel whose centre lies within reach of the box left ... right,
     // low ... high (plot pixels) is claimed already, the columns' centres at centre + x and
@@ -226,13 +235,15 @@ public:
 
 private:
 #if ZVO_COVER_WIDE
-    // HiddenAlongFour of four segments, a segment in each lane: every sum, product, quotient
-    // and root is the one HiddenAlong works out (AVX2 without FMA rounds as the baseline set
-    // does), and the fixed-point bounds are worked out as whole numbers in doubles, where they
-    // stay exact, then moved on column by column as 64-bit whole numbers; a lane whose column
-    // spans more than a word of rows is left to HiddenAlong. The
-    // pixels are worked out in the lanes (stored, then read back, the loads would wait on the
-    // stores).
+    // HiddenAlongFour of four segments, a segment in each lane: the sums, products and
+    // quotients HiddenAlong works out (AVX2 without FMA rounds as the baseline set does), the
+    // upright reach bounded from above without a root (what it takes in more than HiddenAlong
+    // only makes a segment found hidden less often; the map is the same). Where each reaches
+    // at most two columns, the runs of claimed rows kept for the columns are tried first; the
+    // fixed-point bounds are worked out as whole numbers in doubles, where they stay exact,
+    // then moved on column by column as 64-bit whole numbers; a lane whose column spans more
+    // than a word of rows is left to HiddenAlong. The pixels are worked out in the lanes
+    // (stored, then read back, the loads would wait on the stores).
     __attribute__((target("avx2"))) unsigned HiddenAlongWide(const wxPoint2DDouble* p, double w, double h, double* x,
                                                              double* y, double centre) const;
 #endif
@@ -341,6 +352,32 @@ private:
             all &= claimed[static_cast<size_t>(k) * m_stride];
         m_group_claimed[static_cast<size_t>(group) * m_words + static_cast<size_t>(word)] = all;
     }
+    // The rows top ... bottom of column x are claimed, some of them just now: the run of claimed
+    // rows round them is the column's run where it is longer.
+    void RunClaimed(int x, int top, int bottom)
+    {
+        const uint64_t* claimed = m_claimed.data() + static_cast<size_t>(x - m_first) * m_stride;
+        // The first row open above top (the first word's rows from top on left out), and below
+        // bottom (the column's word after its last is never claimed).
+        int word = top / WORD_BITS;
+        uint64_t open = ~claimed[word] & ((uint64_t{1} << (top % WORD_BITS)) - 1);
+        while (open == 0 && word > 0)
+            open = ~claimed[--word];
+        const int from = open == 0 ? 0 : word * WORD_BITS + (WORD_BITS - __builtin_clzll(open));
+        word = bottom / WORD_BITS;
+        open = ~claimed[word] & ((~uint64_t{0} << (bottom % WORD_BITS)) << 1);
+        while (open == 0)
+            open = ~claimed[++word];
+        const int to = std::min(word * WORD_BITS + __builtin_ctzll(open) - 1, m_height - 1);
+        double* run = m_runs.data() + 2 * static_cast<size_t>(x - m_first);
+        int& rows = m_run_rows[static_cast<size_t>(x - m_first)];
+        if (to - from <= rows)
+            return;
+        rows = to - from;
+        // As bounds the rows' centres (less the centre) must lie beyond; none at the plot's edges.
+        run[0] = from == 0 ? -NO_RUN : from - 1.0;
+        run[1] = to == m_height - 1 ? NO_RUN : to + 1.0;
+    }
     uint32_t* m_map;
     size_t m_rows;
     int m_height;
@@ -361,6 +398,16 @@ private:
     static constexpr int GROUP = 16;
     int m_groups;
     std::vector<uint64_t> m_group_claimed;
+    // For each column (and one after the last, with none), a run of claimed rows: the longest
+    // found as the column's rows were claimed (claims only grow, so it stays claimed), as the
+    // bounds that the rows' centres (less the centre) of a reach must lie between for the reach
+    // to lie in it: the row before its first and the row after its last, or beyond any row
+    // where the run holds the plot's first or last row. A segment whose reach lies in the runs
+    // of its columns is hidden, found without reading the columns' words; the longest run's
+    // rows less one.
+    static constexpr double NO_RUN = 1.0e300;
+    std::vector<double> m_runs;
+    std::vector<int> m_run_rows;
 };
 
 #if ZVO_COVER_WIDE
@@ -415,9 +462,17 @@ __attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const wxPoi
     if (leaning == 0)
         return 0;
     const __m256d slope = _mm256_div_pd(dy, dx);
-    const __m256d half = _mm256_div_pd(
-        _mm256_mul_pd(_mm256_set1_pd(r), _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy)))),
-        across);
+    // The upright reach r × √(1 + slope²) taken no less, without the root's wait: for any e
+    // above 0, √q ≤ (e + q / e) / 2, here with e 1 (1 + slope² / 2) and e |slope| (|slope| +
+    // |dx / dy| / 2), the smaller of the two; above the root by at most 0.043 pixels (at a
+    // slope of 1), and by far less for the steep segments that are tested most.
+    const __m256d rise = _mm256_andnot_pd(sign, slope);
+    const __m256d run = _mm256_andnot_pd(sign, _mm256_div_pd(dx, dy));
+    const __m256d one_half = _mm256_set1_pd(0.5);
+    const __m256d half = _mm256_mul_pd(
+        _mm256_set1_pd(r),
+        _mm256_min_pd(_mm256_add_pd(_mm256_set1_pd(1.0), _mm256_mul_pd(_mm256_mul_pd(rise, rise), one_half)),
+                      _mm256_add_pd(rise, _mm256_mul_pd(run, one_half))));
     const __m256d margin = _mm256_set1_pd(HIDDEN_MARGIN);
     const __m256d at_centre = _mm256_set1_pd(centre);
     const __m256d reach = _mm256_set1_pd(r);
@@ -437,6 +492,46 @@ __attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const wxPoi
     const __m256d start = _mm256_sub_pd(
         _mm256_add_pd(ay, _mm256_mul_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_cvtepi32_pd(from), at_centre), ax), slope)),
         at_centre);
+    // Where every leaning lane reaches at most two columns (as a line of more points than
+    // columns does), the lanes whose reach lies in the runs of their columns are hidden.
+    const __m128i span32 = _mm_sub_epi32(to, from);
+    const int narrow = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(span32, _mm_set1_epi32(2))));
+    int in_runs = 0;
+    if ((leaning & ~narrow) == 0) {
+        const __m256d widest = _mm256_add_pd(half, margin);
+        const __m256d low_most = _mm256_sub_pd(lowest, at_centre);
+        const __m256d high_most = _mm256_sub_pd(highest, at_centre);
+        const __m256d next = _mm256_add_pd(start, slope);
+        const __m256d low0 = _mm256_max_pd(_mm256_sub_pd(start, widest), low_most);
+        const __m256d high0 = _mm256_min_pd(_mm256_add_pd(start, widest), high_most);
+        const __m256d low1 = _mm256_max_pd(_mm256_sub_pd(next, widest), low_most);
+        const __m256d high1 = _mm256_min_pd(_mm256_add_pd(next, widest), high_most);
+        // Each lane's two columns' runs (the first of them no further than the last column),
+        // put in a vector for each bound of each column.
+        const __m128i column = _mm_sub_epi32(_mm_min_epi32(from, _mm_set1_epi32(m_last)), _mm_set1_epi32(m_first));
+        const double* runs = m_runs.data();
+        const __m256d r0 = _mm256_loadu_pd(runs + 2 * _mm_extract_epi32(column, 0));
+        const __m256d r1 = _mm256_loadu_pd(runs + 2 * _mm_extract_epi32(column, 1));
+        const __m256d r2 = _mm256_loadu_pd(runs + 2 * _mm_extract_epi32(column, 2));
+        const __m256d r3 = _mm256_loadu_pd(runs + 2 * _mm_extract_epi32(column, 3));
+        const __m256d lows01 = _mm256_unpacklo_pd(r0, r1);
+        const __m256d highs01 = _mm256_unpackhi_pd(r0, r1);
+        const __m256d lows23 = _mm256_unpacklo_pd(r2, r3);
+        const __m256d highs23 = _mm256_unpackhi_pd(r2, r3);
+        const __m256d in0 =
+            _mm256_and_pd(_mm256_cmp_pd(low0, _mm256_permute2f128_pd(lows01, lows23, 0x20), _CMP_GT_OQ),
+                          _mm256_cmp_pd(high0, _mm256_permute2f128_pd(highs01, highs23, 0x20), _CMP_LT_OQ));
+        const __m256d in1 =
+            _mm256_and_pd(_mm256_cmp_pd(low1, _mm256_permute2f128_pd(lows01, lows23, 0x31), _CMP_GT_OQ),
+                          _mm256_cmp_pd(high1, _mm256_permute2f128_pd(highs01, highs23, 0x31), _CMP_LT_OQ));
+        // A lane passes a column it does not reach.
+        const __m256i spans = _mm256_cvtepi32_epi64(span32);
+        const __m256d beyond0 = _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_setzero_si256(), spans));
+        const __m256d beyond1 = _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_set1_epi64x(1), spans));
+        in_runs = leaning & _mm256_movemask_pd(_mm256_and_pd(_mm256_or_pd(in0, beyond0), _mm256_or_pd(in1, beyond1)));
+        if (in_runs == leaning)
+            return static_cast<unsigned>(leaning);
+    }
     __m256d upper = _mm256_add_pd(WideCeilUnits(_mm256_add_pd(_mm256_add_pd(start, half), margin), UNIT), _mm256_set1_pd(2.0));
     __m256d lower = _mm256_add_pd(WideFloorUnits(_mm256_sub_pd(_mm256_sub_pd(start, half), margin), UNIT),
                                   _mm256_set1_pd(static_cast<double>(UNIT - 1 - 2)));
@@ -456,7 +551,6 @@ __attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const wxPoi
     const __m256i last_row = _mm256_add_epi64(_mm256_set1_epi64x(m_height - 1), bias);
     // Column by column, from each lane's first on, until every leaning lane has passed its last.
     const __m256i leaning_lanes = _mm256_castpd_si256(leans);
-    const __m128i span32 = _mm_sub_epi32(to, from);
     const __m256i span = _mm256_cvtepi32_epi64(span32);
     // The most columns of a leaning lane (none for the others), the lanes' halves met twice.
     const __m128i leaning32 = _mm256_castsi256_si128(
@@ -513,8 +607,8 @@ __attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const wxPoi
     }
     const int shut = _mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(open, _mm256_setzero_si256())));
     const int wide_lanes = _mm256_movemask_pd(_mm256_castsi256_pd(wide));
-    unsigned hidden = static_cast<unsigned>(leaning & shut & ~wide_lanes);
-    for (int redo = leaning & wide_lanes; redo != 0; redo &= redo - 1) {
+    unsigned hidden = static_cast<unsigned>((leaning & shut & ~wide_lanes) | in_runs);
+    for (int redo = leaning & wide_lanes & ~in_runs; redo != 0; redo &= redo - 1) {
         const int k = __builtin_ctz(static_cast<unsigned>(redo));
         hidden |= HiddenAlong(x[k], y[k], x[k + 1], y[k + 1], centre) ? 1u << k : 0u;
     }
