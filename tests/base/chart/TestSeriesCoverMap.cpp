@@ -915,3 +915,153 @@ TEST(SeriesCoverMap, TheColourWriteSetsTheCoveredPixelsInTheirSeriesColours)
     }
     EXPECT_GT(PixelsOf(map, 3), 0);
 }
+
+namespace {
+
+// The series number each pixel of a wide × tall map shows by the geometry, lines given in
+// pixels laid in their order (0 where none reaches it), and where it shows that of no line
+// clearly: some line's reach runs within a hair of the pixel's centre.
+struct GeometryPicture
+{
+    std::vector<uint32_t> top;
+    std::vector<char> unclear;
+};
+
+GeometryPicture PictureOfGeometry(const std::vector<Points>& pixels, int wide, int tall, double centre)
+{
+    const size_t count = static_cast<size_t>(wide) * static_cast<size_t>(tall);
+    GeometryPicture picture{std::vector<uint32_t>(count, 0), std::vector<char>(count, 0)};
+    constexpr double r = CSeriesCoverMap::LINE_REACH;
+    std::vector<double> nearest(count, std::numeric_limits<double>::infinity());
+    std::vector<size_t> near;
+    for (size_t k = 0; k < pixels.size(); ++k) {
+        const Points& line = pixels[k];
+        // Only the pixels round each segment's box can lie within its reach.
+        for (size_t i = 1; i < line.size(); ++i) {
+            const wxPoint2DDouble& a = line[i - 1];
+            const wxPoint2DDouble& b = line[i];
+            const int from = std::max(static_cast<int>(std::floor(std::min(a.m_x, b.m_x) - centre - r)), 0);
+            const int to = std::min(static_cast<int>(std::ceil(std::max(a.m_x, b.m_x) - centre + r)), wide - 1);
+            const int top = std::max(static_cast<int>(std::floor(std::min(a.m_y, b.m_y) - centre - r)), 0);
+            const int bottom = std::min(static_cast<int>(std::ceil(std::max(a.m_y, b.m_y) - centre + r)), tall - 1);
+            for (int x = from; x <= to; ++x) {
+                for (int y = top; y <= bottom; ++y) {
+                    const size_t at = static_cast<size_t>(x) * static_cast<size_t>(tall) + static_cast<size_t>(y);
+                    const double margin = std::sqrt(SegmentDistance2(x + centre, y + centre, a, b)) - r;
+                    if (nearest[at] == std::numeric_limits<double>::infinity())
+                        near.push_back(at);
+                    nearest[at] = std::min(nearest[at], margin);
+                }
+            }
+        }
+        for (const size_t at : near) {
+            if (std::abs(nearest[at]) < 1e-9)
+                picture.unclear[at] = 1;
+            else if (nearest[at] < 0)
+                picture.top[at] = static_cast<uint32_t>(k + 1);
+            nearest[at] = std::numeric_limits<double>::infinity();
+        }
+        near.clear();
+    }
+    return picture;
+}
+
+// Bundles of steep lines of fewer points than columns (each segment less than a pixel across,
+// tens of rows up or down), later ones over earlier ones, as the segment graph draws the
+// flanks of a response: bumps moved by a wave, zigzags, and zigzags in the lower or the upper
+// of two bands of level lines (the longer one first), or reaching out of such bands to the
+// plot's first and last rows; in pixels of a 160 × 120 plot.
+std::vector<Points> SteepSparseBundle(const std::string& kind)
+{
+    std::mt19937 random(17301);
+    std::uniform_real_distribution<double> step(0.3, 0.95);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<Points> lines;
+    const auto zigzag = [&](double low, double high) {
+        Points line;
+        for (double x = -1.5 + unit(random); x < 162.0; x += step(random))
+            line.emplace_back(x, low + (high - low) * unit(random));
+        return line;
+    };
+    if (kind == "bumps") {
+        for (int k = 0; k < 160; ++k) {
+            Points line;
+            const double width = 5.0 + 10.0 * (k % 3);
+            for (int j = 0; j < 240; ++j) {
+                const double x = -2.0 + j * 0.685;
+                line.emplace_back(x, 108.0 - 95.0 * std::exp(-std::pow((x - 80.0) / width, 2)) +
+                                         5.0 * std::sin(0.9 * j + k) + 0.3 * unit(random));
+            }
+            lines.push_back(line);
+        }
+    } else if (kind == "zigzags") {
+        for (int k = 0; k < 120; ++k)
+            lines.push_back(zigzag(10.0 + 0.1 * k, 100.0 - 0.1 * k));
+    } else {
+        // Earlier zigzags in the bands, then the level lines that make them.
+        const bool edges = kind == "bands at the edges";
+        const double bands[2][2] = {{edges ? 1.8 : 20.0, edges ? 30.0 : 38.0},
+                                    {edges ? 104.0 : 55.0, edges ? 117.9 : 95.0}};
+        // At the edges the zigzags reach out of the bands to the plot's first and last rows.
+        const double inside = 1.5;
+        const double beyond = edges ? -3.5 : inside;
+        for (int k = 0; k < 40; ++k) {
+            const double* band = bands[k % 2];
+            lines.push_back(zigzag(band[0] + (k % 2 ? inside : beyond) + 0.5 * unit(random),
+                                   band[1] - (k % 2 ? beyond : inside) - 0.5 * unit(random)));
+        }
+        for (const auto& band : bands)
+            for (double y = band[0]; y <= band[1]; y += 0.9)
+                lines.push_back({{-1.0, y}, {161.0, y + 0.2}});
+    }
+    return lines;
+}
+
+} // namespace
+
+// Steep lines of fewer points than columns laid in together show at every pixel what the
+// geometry sets, with each of the processor's units, on 1 and 3 threads and for both places of
+// the pixel centres: most of their segments lie under later ones, in columns whose claimed
+// rows may lie in one run or in two.
+TEST(SeriesCoverMap, SteepSparseLinesLaidTogetherShowWhatTheGeometrySets)
+{
+    constexpr int WIDE = 160;
+    constexpr int TALL = 120;
+    for (const std::string kind : {"bumps", "zigzags", "bands", "bands at the edges"}) {
+        const std::vector<Points> pixels = SteepSparseBundle(kind);
+        const std::vector<Points> lines = LinesOfPlot(pixels, WIDE, TALL);
+        std::vector<CSeriesCoverMap::Series> series;
+        for (size_t k = 0; k < lines.size(); ++k)
+            series.push_back({&lines[k], static_cast<uint32_t>(k + 1), false});
+        for (const double centre : {CSeriesCoverMap::CENTRE, CSeriesCoverMap::OFFSET_CENTRE}) {
+            const GeometryPicture expected = PictureOfGeometry(pixels, WIDE, TALL, centre);
+            for (const CSeriesCoverMap::Units units : CSeriesCoverMap::UnitsOfThisProcessor()) {
+                for (const int workers : {1, 3}) {
+                    SCOPED_TRACE(testing::Message() << kind << ", " << workers << " threads, centres at " << centre
+                                                    << ", units " << static_cast<int>(units));
+                    CSeriesCoverMap map;
+                    map.UseUnits(units);
+                    map.Reset(WIDE, TALL);
+                    map.Lay(series, WIDE, TALL, centre, workers);
+                    int wrong = 0;
+                    std::vector<char> earlier(series.size() + 1, 0);
+                    for (int x = 0; x < WIDE; ++x) {
+                        for (int y = 0; y < TALL; ++y) {
+                            const size_t at = static_cast<size_t>(x) * TALL + static_cast<size_t>(y);
+                            if (expected.unclear[at])
+                                continue;
+                            wrong += map.At(x, y) != expected.top[at] ? 1 : 0;
+                            earlier[expected.top[at]] = 1;
+                        }
+                    }
+                    EXPECT_EQ(wrong, 0);
+                    // Some of the earlier lines show between the later ones.
+                    int shown = 0;
+                    for (size_t k = 1; k <= series.size() / 2; ++k)
+                        shown += earlier[k];
+                    EXPECT_GT(shown, 0);
+                }
+            }
+        }
+    }
+}
