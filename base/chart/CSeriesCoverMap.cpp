@@ -213,13 +213,20 @@ public:
     // HiddenAlong of the up to four segments of a line from point p[0] on, segment k from p[k]
     // to p[k + 1] for k below count: bit k set where segment k is hidden. The
     // points turned into pixels of a plot w × h (as the lay-in turns them) are written to
-    // x[0 ... count] and y[0 ... count].
+    // x[0 ... count] and y[0 ... count]. Narrow where the line has more points than columns
+    // (its segments mostly less than a pixel across).
     unsigned HiddenAlongFour(const wxPoint2DDouble* p, int count, double w, double h, double* x, double* y,
-                             double centre) const
+                             double centre, bool narrow) const
     {
 #if ZVO_COVER_WIDE
-        if (m_wide && count == 4)
+        if (m_wide && count == 4) {
+            unsigned hidden = 0;
+            if (narrow && HiddenInRuns(p, w, h, x, y, centre, hidden))
+                return hidden;
             return HiddenAlongWide(p, w, h, x, y, centre);
+        }
+#else
+        (void)narrow;
 #endif
         for (int k = 0; k <= count; ++k) {
             x[k] = Held(p[k].m_x * w);
@@ -235,22 +242,70 @@ public:
 
 private:
 #if ZVO_COVER_WIDE
-    // HiddenAlongFour of four segments, a segment in each lane: the sums, products and
-    // quotients HiddenAlong works out (AVX2 without FMA rounds as the baseline set does), the
-    // upright reach bounded from above without a root (what it takes in more than HiddenAlong
-    // only makes a segment found hidden less often; the map is the same). Where each reaches
-    // at most two columns, the runs of claimed rows kept for the columns are tried first; the
-    // fixed-point bounds are worked out as whole numbers in doubles, where they stay exact,
-    // then moved on column by column as 64-bit whole numbers; a lane whose column spans more
-    // than a word of rows is left to HiddenAlong. The pixels are worked out in the lanes
-    // (stored, then read back, the loads would wait on the stores).
+    // HiddenAlongFour of four segments, a segment in each lane: every sum, product, quotient
+    // and root is the one HiddenAlong works out (AVX2 without FMA rounds as the baseline set
+    // does), and the fixed-point bounds are worked out as whole numbers in doubles, where they
+    // stay exact, then moved on column by column as 64-bit whole numbers; a lane whose column
+    // spans more than a word of rows is left to HiddenAlong. The
+    // pixels are worked out in the lanes (stored, then read back, the loads would wait on the
+    // stores).
     __attribute__((target("avx2"))) unsigned HiddenAlongWide(const wxPoint2DDouble* p, double w, double h, double* x,
                                                              double* y, double centre) const;
+    // The same, first, by the columns' runs of claimed rows alone, where every leaning segment
+    // reaches at most two columns (as those of a line of more points than columns do): true,
+    // with the hidden segments, where no segment leans or every leaning one lies in the runs;
+    // false where the columns' words must be read. The pixels are written as HiddenAlongWide
+    // writes them.
+    __attribute__((target("avx2"))) bool HiddenInRuns(const wxPoint2DDouble* p, double w, double h, double* x,
+                                                      double* y, double centre, unsigned& hidden) const;
+    // The lanes of segments dx, dy (across: |dx|) that lean: neither upright nor level, and no
+    // steeper than the most slope (none where a coordinate is not a number).
+    __attribute__((target("avx2"))) static __m256d Leans(__m256d dx, __m256d dy, __m256d across)
+    {
+        const __m256d zero = _mm256_setzero_pd();
+        return _mm256_and_pd(_mm256_and_pd(_mm256_cmp_pd(dx, zero, _CMP_NEQ_UQ), _mm256_cmp_pd(dy, zero, _CMP_NEQ_UQ)),
+                             _mm256_cmp_pd(_mm256_andnot_pd(_mm256_set1_pd(-0.0), dy),
+                                           _mm256_mul_pd(_mm256_set1_pd(MOST_SLOPE), across), _CMP_LE_OQ));
+    }
+    // Of four leaning segments a-b of slopes slope: the first and last columns of the band
+    // their reach may take (centres at centre + x), the rows' centres above and below which
+    // it takes none (their ends' rows and the reach, with the margin), and the line's centre
+    // over the first column's centre less centre.
+    struct WideReach
+    {
+        __m128i from;
+        __m128i to;
+        __m256d lowest;
+        __m256d highest;
+        __m256d start;
+    };
+    __attribute__((target("avx2"))) WideReach WideReachOf(__m256d ax, __m256d ay, __m256d bx, __m256d by, __m256d slope,
+                                                          double centre) const
+    {
+        constexpr double r = CSeriesCoverMap::LINE_REACH;
+        const __m256d margin = _mm256_set1_pd(HIDDEN_MARGIN);
+        const __m256d at_centre = _mm256_set1_pd(centre);
+        const __m256d reach = _mm256_set1_pd(r);
+        const __m256d left = _mm256_add_pd(_mm256_sub_pd(_mm256_set1_pd(centre + r), _mm256_min_pd(ax, bx)), margin);
+        const __m256d right =
+            _mm256_add_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_max_pd(ax, bx), reach), at_centre), margin);
+        WideReach bounds;
+        bounds.from = _mm_max_epi32(_mm_sub_epi32(_mm_setzero_si128(), WideRoughFloor(left)), _mm_set1_epi32(m_first));
+        bounds.to = _mm_min_epi32(WideRoughFloor(right), _mm_set1_epi32(m_last));
+        bounds.lowest = _mm256_sub_pd(_mm256_sub_pd(_mm256_min_pd(ay, by), reach), margin);
+        bounds.highest = _mm256_add_pd(_mm256_add_pd(_mm256_max_pd(ay, by), reach), margin);
+        const __m256d first = _mm256_add_pd(_mm256_cvtepi32_pd(bounds.from), at_centre);
+        bounds.start = _mm256_sub_pd(_mm256_add_pd(ay, _mm256_mul_pd(_mm256_sub_pd(first, ax), slope)), at_centre);
+        return bounds;
+    }
 #endif
     static constexpr int WORD_BITS = 64;
     // The steepest slope tested along its line: within it the coordinates' rounding in the
     // line's reach stays far below the margin.
     static constexpr double MOST_SLOPE = 1024.0;
+    // The widest segment HiddenInRuns takes: its reach's columns, a pixel and two margins
+    // wider, hold at most two centres.
+    static constexpr double NARROW = 0.99;
     // Held well above the coordinates' rounding (and that of RoughFloor).
     static constexpr double HIDDEN_MARGIN = 1.0 / 1024;
     // The floor of a value held within FAR_PIXELS and a few pixels, or of a value less than a
@@ -432,106 +487,59 @@ __attribute__((target("avx2"))) inline void WidePixels(const wxPoint2DDouble* p,
     y = _mm256_min_pd(far, _mm256_max_pd(near, down));
 }
 
-__attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const wxPoint2DDouble* p, double w, double h,
-                                                                     double* x, double* y, double centre) const
+// The four segments from points p[0 ... 4] on, their ends a and b in pixels of a plot w × h,
+// the points also written to x[0 ... 4] and y[0 ... 4].
+struct WideEnds
 {
-    constexpr double r = CSeriesCoverMap::LINE_REACH;
     __m256d ax;
     __m256d ay;
     __m256d bx;
     __m256d by;
-    WidePixels(p, w, h, ax, ay);
-    WidePixels(p + 1, w, h, bx, by);
-    _mm256_storeu_pd(x, ax);
-    _mm256_storeu_pd(y, ay);
-    _mm256_storeu_pd(x + 1, bx);
-    _mm256_storeu_pd(y + 1, by);
+};
+
+__attribute__((target("avx2"))) inline WideEnds WideSegments(const wxPoint2DDouble* p, double w, double h, double* x,
+                                                             double* y)
+{
+    WideEnds ends;
+    WidePixels(p, w, h, ends.ax, ends.ay);
+    WidePixels(p + 1, w, h, ends.bx, ends.by);
+    _mm256_storeu_pd(x, ends.ax);
+    _mm256_storeu_pd(y, ends.ay);
+    _mm256_storeu_pd(x + 1, ends.bx);
+    _mm256_storeu_pd(y + 1, ends.by);
+    return ends;
+}
+
+__attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const wxPoint2DDouble* p, double w, double h,
+                                                                     double* x, double* y, double centre) const
+{
+    constexpr double r = CSeriesCoverMap::LINE_REACH;
+    const auto [ax, ay, bx, by] = WideSegments(p, w, h, x, y);
     if (m_floor == 0)
         return 0;
     const __m256d dx = _mm256_sub_pd(bx, ax);
     const __m256d dy = _mm256_sub_pd(by, ay);
-    const __m256d zero = _mm256_setzero_pd();
     const __m256d sign = _mm256_set1_pd(-0.0);
     const __m256d across = _mm256_andnot_pd(sign, dx);
-    // Leaning: neither upright nor level, and no steeper than the most slope (false where a
-    // coordinate is not a number).
-    const __m256d leans = _mm256_and_pd(
-        _mm256_and_pd(_mm256_cmp_pd(dx, zero, _CMP_NEQ_UQ), _mm256_cmp_pd(dy, zero, _CMP_NEQ_UQ)),
-        _mm256_cmp_pd(_mm256_andnot_pd(sign, dy), _mm256_mul_pd(_mm256_set1_pd(MOST_SLOPE), across), _CMP_LE_OQ));
+    const __m256d leans = Leans(dx, dy, across);
     const int leaning = _mm256_movemask_pd(leans);
     if (leaning == 0)
         return 0;
     const __m256d slope = _mm256_div_pd(dy, dx);
-    // The upright reach r × √(1 + slope²) taken no less, without the root's wait: for any e
-    // above 0, √q ≤ (e + q / e) / 2, here with e 1 (1 + slope² / 2) and e |slope| (|slope| +
-    // |dx / dy| / 2), the smaller of the two; above the root by at most 0.043 pixels (at a
-    // slope of 1), and by far less for the steep segments that are tested most.
-    const __m256d rise = _mm256_andnot_pd(sign, slope);
-    const __m256d run = _mm256_andnot_pd(sign, _mm256_div_pd(dx, dy));
-    const __m256d one_half = _mm256_set1_pd(0.5);
-    const __m256d half = _mm256_mul_pd(
-        _mm256_set1_pd(r),
-        _mm256_min_pd(_mm256_add_pd(_mm256_set1_pd(1.0), _mm256_mul_pd(_mm256_mul_pd(rise, rise), one_half)),
-                      _mm256_add_pd(rise, _mm256_mul_pd(run, one_half))));
+    const __m256d half = _mm256_div_pd(
+        _mm256_mul_pd(_mm256_set1_pd(r), _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy)))),
+        across);
     const __m256d margin = _mm256_set1_pd(HIDDEN_MARGIN);
     const __m256d at_centre = _mm256_set1_pd(centre);
-    const __m256d reach = _mm256_set1_pd(r);
-    const __m128i from = _mm_max_epi32(
-        _mm_sub_epi32(_mm_setzero_si128(),
-                      WideRoughFloor(_mm256_add_pd(_mm256_sub_pd(_mm256_set1_pd(centre + r), _mm256_min_pd(ax, bx)), margin))),
-        _mm_set1_epi32(m_first));
-    const __m128i to = _mm_min_epi32(
-        WideRoughFloor(_mm256_add_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_max_pd(ax, bx), reach), at_centre), margin)),
-        _mm_set1_epi32(m_last));
-    const __m256d lowest = _mm256_sub_pd(_mm256_sub_pd(_mm256_min_pd(ay, by), reach), margin);
-    const __m256d highest = _mm256_add_pd(_mm256_add_pd(_mm256_max_pd(ay, by), reach), margin);
-    const __m128i top_most = _mm_max_epi32(
-        _mm_sub_epi32(_mm_setzero_si128(), WideRoughFloor(_mm256_sub_pd(at_centre, lowest))), _mm_setzero_si128());
+    const WideReach bounds = WideReachOf(ax, ay, bx, by, slope, centre);
+    const __m128i from = bounds.from;
+    const __m128i to = bounds.to;
+    const __m256d start = bounds.start;
+    const __m128i top_most =
+        _mm_max_epi32(_mm_sub_epi32(_mm_setzero_si128(), WideRoughFloor(_mm256_sub_pd(at_centre, bounds.lowest))),
+                      _mm_setzero_si128());
     const __m128i bottom_most =
-        _mm_min_epi32(WideRoughFloor(_mm256_sub_pd(highest, at_centre)), _mm_set1_epi32(m_height - 1));
-    const __m256d start = _mm256_sub_pd(
-        _mm256_add_pd(ay, _mm256_mul_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_cvtepi32_pd(from), at_centre), ax), slope)),
-        at_centre);
-    // Where every leaning lane reaches at most two columns (as a line of more points than
-    // columns does), the lanes whose reach lies in the runs of their columns are hidden.
-    const __m128i span32 = _mm_sub_epi32(to, from);
-    const int narrow = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(span32, _mm_set1_epi32(2))));
-    int in_runs = 0;
-    if ((leaning & ~narrow) == 0) {
-        const __m256d widest = _mm256_add_pd(half, margin);
-        const __m256d low_most = _mm256_sub_pd(lowest, at_centre);
-        const __m256d high_most = _mm256_sub_pd(highest, at_centre);
-        const __m256d next = _mm256_add_pd(start, slope);
-        const __m256d low0 = _mm256_max_pd(_mm256_sub_pd(start, widest), low_most);
-        const __m256d high0 = _mm256_min_pd(_mm256_add_pd(start, widest), high_most);
-        const __m256d low1 = _mm256_max_pd(_mm256_sub_pd(next, widest), low_most);
-        const __m256d high1 = _mm256_min_pd(_mm256_add_pd(next, widest), high_most);
-        // Each lane's two columns' runs (the first of them no further than the last column),
-        // put in a vector for each bound of each column.
-        const __m128i column = _mm_sub_epi32(_mm_min_epi32(from, _mm_set1_epi32(m_last)), _mm_set1_epi32(m_first));
-        const double* runs = m_runs.data();
-        const __m256d r0 = _mm256_loadu_pd(runs + 2 * _mm_extract_epi32(column, 0));
-        const __m256d r1 = _mm256_loadu_pd(runs + 2 * _mm_extract_epi32(column, 1));
-        const __m256d r2 = _mm256_loadu_pd(runs + 2 * _mm_extract_epi32(column, 2));
-        const __m256d r3 = _mm256_loadu_pd(runs + 2 * _mm_extract_epi32(column, 3));
-        const __m256d lows01 = _mm256_unpacklo_pd(r0, r1);
-        const __m256d highs01 = _mm256_unpackhi_pd(r0, r1);
-        const __m256d lows23 = _mm256_unpacklo_pd(r2, r3);
-        const __m256d highs23 = _mm256_unpackhi_pd(r2, r3);
-        const __m256d in0 =
-            _mm256_and_pd(_mm256_cmp_pd(low0, _mm256_permute2f128_pd(lows01, lows23, 0x20), _CMP_GT_OQ),
-                          _mm256_cmp_pd(high0, _mm256_permute2f128_pd(highs01, highs23, 0x20), _CMP_LT_OQ));
-        const __m256d in1 =
-            _mm256_and_pd(_mm256_cmp_pd(low1, _mm256_permute2f128_pd(lows01, lows23, 0x31), _CMP_GT_OQ),
-                          _mm256_cmp_pd(high1, _mm256_permute2f128_pd(highs01, highs23, 0x31), _CMP_LT_OQ));
-        // A lane passes a column it does not reach.
-        const __m256i spans = _mm256_cvtepi32_epi64(span32);
-        const __m256d beyond0 = _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_setzero_si256(), spans));
-        const __m256d beyond1 = _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_set1_epi64x(1), spans));
-        in_runs = leaning & _mm256_movemask_pd(_mm256_and_pd(_mm256_or_pd(in0, beyond0), _mm256_or_pd(in1, beyond1)));
-        if (in_runs == leaning)
-            return static_cast<unsigned>(leaning);
-    }
+        _mm_min_epi32(WideRoughFloor(_mm256_sub_pd(bounds.highest, at_centre)), _mm_set1_epi32(m_height - 1));
     __m256d upper = _mm256_add_pd(WideCeilUnits(_mm256_add_pd(_mm256_add_pd(start, half), margin), UNIT), _mm256_set1_pd(2.0));
     __m256d lower = _mm256_add_pd(WideFloorUnits(_mm256_sub_pd(_mm256_sub_pd(start, half), margin), UNIT),
                                   _mm256_set1_pd(static_cast<double>(UNIT - 1 - 2)));
@@ -551,6 +559,7 @@ __attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const wxPoi
     const __m256i last_row = _mm256_add_epi64(_mm256_set1_epi64x(m_height - 1), bias);
     // Column by column, from each lane's first on, until every leaning lane has passed its last.
     const __m256i leaning_lanes = _mm256_castpd_si256(leans);
+    const __m128i span32 = _mm_sub_epi32(to, from);
     const __m256i span = _mm256_cvtepi32_epi64(span32);
     // The most columns of a leaning lane (none for the others), the lanes' halves met twice.
     const __m128i leaning32 = _mm256_castsi256_si128(
@@ -607,12 +616,83 @@ __attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const wxPoi
     }
     const int shut = _mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(open, _mm256_setzero_si256())));
     const int wide_lanes = _mm256_movemask_pd(_mm256_castsi256_pd(wide));
-    unsigned hidden = static_cast<unsigned>((leaning & shut & ~wide_lanes) | in_runs);
-    for (int redo = leaning & wide_lanes & ~in_runs; redo != 0; redo &= redo - 1) {
+    unsigned hidden = static_cast<unsigned>(leaning & shut & ~wide_lanes);
+    for (int redo = leaning & wide_lanes; redo != 0; redo &= redo - 1) {
         const int k = __builtin_ctz(static_cast<unsigned>(redo));
         hidden |= HiddenAlong(x[k], y[k], x[k + 1], y[k + 1], centre) ? 1u << k : 0u;
     }
     return hidden;
+}
+
+__attribute__((target("avx2"))) bool BandPixels::HiddenInRuns(const wxPoint2DDouble* p, double w, double h, double* x,
+                                                              double* y, double centre, unsigned& hidden) const
+{
+    constexpr double r = CSeriesCoverMap::LINE_REACH;
+    const auto [ax, ay, bx, by] = WideSegments(p, w, h, x, y);
+    hidden = 0;
+    if (m_floor == 0)
+        return true;
+    const __m256d dx = _mm256_sub_pd(bx, ax);
+    const __m256d dy = _mm256_sub_pd(by, ay);
+    const __m256d sign = _mm256_set1_pd(-0.0);
+    const __m256d across = _mm256_andnot_pd(sign, dx);
+    // Less than a pixel across (the margins left over), a segment reaches at most two columns.
+    if (_mm256_movemask_pd(_mm256_cmp_pd(across, _mm256_set1_pd(NARROW), _CMP_LT_OQ)) != 0xf)
+        return false;
+    const __m256d leans = Leans(dx, dy, across);
+    const int leaning = _mm256_movemask_pd(leans);
+    if (leaning == 0)
+        return true;
+    const __m256d slope = _mm256_div_pd(dy, dx);
+    const __m256d margin = _mm256_set1_pd(HIDDEN_MARGIN);
+    const __m256d at_centre = _mm256_set1_pd(centre);
+    const __m256d reach = _mm256_set1_pd(r);
+    const WideReach bounds = WideReachOf(ax, ay, bx, by, slope, centre);
+    const __m256d start = bounds.start;
+    const __m128i span32 = _mm_sub_epi32(bounds.to, bounds.from);
+    // The upright reach r × √(1 + slope²) taken no less, without the root's wait: for any
+    // e above 0, √q ≤ (e + q / e) / 2, here with e 1 (1 + slope² / 2) and e |slope|
+    // (|slope| + |dx / dy| / 2), the smaller of the two; above the root by at most 0.043
+    // pixels (at a slope of 1), and by far less for the steep segments that are tested
+    // most (what it takes in more only makes a segment found hidden less often).
+    const __m256d rise = _mm256_andnot_pd(sign, slope);
+    const __m256d run = _mm256_andnot_pd(sign, _mm256_div_pd(dx, dy));
+    const __m256d one_half = _mm256_set1_pd(0.5);
+    const __m256d reach_bound = _mm256_mul_pd(
+        reach, _mm256_min_pd(_mm256_add_pd(_mm256_set1_pd(1.0), _mm256_mul_pd(_mm256_mul_pd(rise, rise), one_half)),
+                             _mm256_add_pd(rise, _mm256_mul_pd(run, one_half))));
+    const __m256d widest = _mm256_add_pd(reach_bound, margin);
+    const __m256d low_most = _mm256_sub_pd(bounds.lowest, at_centre);
+    const __m256d high_most = _mm256_sub_pd(bounds.highest, at_centre);
+    const __m256d next = _mm256_add_pd(start, slope);
+    const __m256d low0 = _mm256_max_pd(_mm256_sub_pd(start, widest), low_most);
+    const __m256d high0 = _mm256_min_pd(_mm256_add_pd(start, widest), high_most);
+    const __m256d low1 = _mm256_max_pd(_mm256_sub_pd(next, widest), low_most);
+    const __m256d high1 = _mm256_min_pd(_mm256_add_pd(next, widest), high_most);
+    // Each lane's two columns' runs (the first of them no further than the last column),
+    // put in a vector for each bound of each column.
+    const __m128i column = _mm_sub_epi32(_mm_min_epi32(bounds.from, _mm_set1_epi32(m_last)), _mm_set1_epi32(m_first));
+    const double* runs = m_runs.data();
+    const __m256d r0 = _mm256_loadu_pd(runs + 2 * _mm_extract_epi32(column, 0));
+    const __m256d r1 = _mm256_loadu_pd(runs + 2 * _mm_extract_epi32(column, 1));
+    const __m256d r2 = _mm256_loadu_pd(runs + 2 * _mm_extract_epi32(column, 2));
+    const __m256d r3 = _mm256_loadu_pd(runs + 2 * _mm_extract_epi32(column, 3));
+    const __m256d lows01 = _mm256_unpacklo_pd(r0, r1);
+    const __m256d highs01 = _mm256_unpackhi_pd(r0, r1);
+    const __m256d lows23 = _mm256_unpacklo_pd(r2, r3);
+    const __m256d highs23 = _mm256_unpackhi_pd(r2, r3);
+    const __m256d in0 = _mm256_and_pd(_mm256_cmp_pd(low0, _mm256_permute2f128_pd(lows01, lows23, 0x20), _CMP_GT_OQ),
+                                      _mm256_cmp_pd(high0, _mm256_permute2f128_pd(highs01, highs23, 0x20), _CMP_LT_OQ));
+    const __m256d in1 = _mm256_and_pd(_mm256_cmp_pd(low1, _mm256_permute2f128_pd(lows01, lows23, 0x31), _CMP_GT_OQ),
+                                      _mm256_cmp_pd(high1, _mm256_permute2f128_pd(highs01, highs23, 0x31), _CMP_LT_OQ));
+    // A lane passes a column it does not reach.
+    const __m256i spans = _mm256_cvtepi32_epi64(span32);
+    const __m256d beyond0 = _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_setzero_si256(), spans));
+    const __m256d beyond1 = _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_set1_epi64x(1), spans));
+    const int in_runs =
+        leaning & _mm256_movemask_pd(_mm256_and_pd(_mm256_or_pd(in0, beyond0), _mm256_or_pd(in1, beyond1)));
+    hidden = static_cast<unsigned>(leaning);
+    return in_runs == leaning;
 }
 #endif
 
@@ -765,9 +845,10 @@ public:
     // Where boxes, a segment is tested by its box before its line; a line of few points a
     // column across many rows is tested along its lines alone: there four segments tested
     // along their lines cost less than a box each, even where most boxes are found hidden.
+    // Narrow where the line has more points than columns (HiddenAlongFour).
     AlongAhead(const std::vector<wxPoint2DDouble>& points, double w, double h, double centre, const BandPixels& pixels,
-               bool boxes)
-        : m_points(points), m_w(w), m_h(h), m_centre(centre), m_pixels(pixels), m_boxes(boxes)
+               bool boxes, bool narrow)
+        : m_points(points), m_w(w), m_h(h), m_centre(centre), m_pixels(pixels), m_boxes(boxes), m_narrow(narrow)
     {
     }
     // Whether segment i, a-b (pixels, all numbers), is hidden: by its box, then along its
@@ -824,7 +905,7 @@ private:
             m_from = i;
             m_count = std::min(AHEAD, m_points.size() - i);
             m_hidden = m_pixels.HiddenAlongFour(m_points.data() + (i - 1), static_cast<int>(m_count), m_w, m_h, m_x,
-                                                m_y, m_centre);
+                                                m_y, m_centre, m_narrow);
             m_all_hidden = m_hidden == (1u << m_count) - 1;
         }
         return ((m_hidden >> (i - m_from)) & 1u) != 0;
@@ -836,6 +917,7 @@ private:
     double m_centre;
     const BandPixels& m_pixels;
     bool m_boxes;
+    bool m_narrow;
     // The segments from m_from on tested along their lines, a bit of m_hidden set for each
     // one found hidden, and their points in pixels.
     size_t m_from = 0;
@@ -866,7 +948,8 @@ void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutline
     const double next_low = (to + 1) - CSeriesCoverMap::LINE_REACH + line_centre;
     IncreasingLine<Cover> line(line_centre, from, to, cover);
     // The lines whose runs are not tried are those of few points a column across many rows.
-    AlongAhead along(points, w, h, line_centre, pixels, runs);
+    const size_t segments = std::min(end_start, n) > i ? std::min(end_start, n) - i : 0;
+    AlongAhead along(points, w, h, line_centre, pixels, runs, segments > static_cast<size_t>(to - from + 1));
     // Each point's pixel once: a segment's start is the one before's end.
     double bx = i < n ? x_of(points[i - 1]) : 0.0;
     double by = i < n ? y_of(points[i - 1]) : 0.0;
