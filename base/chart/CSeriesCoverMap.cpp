@@ -210,6 +210,25 @@ public:
         }
         return open == 0;
     }
+    // The first of the segments i, i + 4, ... (segment k from p[k - 1] to p[k]) before stop
+    // whose four from it on are not all found hidden by HiddenInRuns (or from which there are
+    // not four), as the AVX2 units test them; i where they are not used.
+    size_t FirstShownInRuns(const wxPoint2DDouble* p, size_t i, size_t stop, double w, double h, double centre) const
+    {
+#if ZVO_COVER_WIDE
+        if (!m_wide || m_floor == 0)
+            return i;
+        double x[5];
+        double y[5];
+        unsigned hidden = 0;
+        for (; i + 4 <= stop; i += 4)
+            if (!HiddenInRuns(p + (i - 1), w, h, x, y, centre, hidden) || hidden != 0xf)
+                break;
+#else
+        (void)p, (void)stop, (void)w, (void)h, (void)centre;
+#endif
+        return i;
+    }
     // HiddenAlong of the up to four segments of a line from point p[0] on, segment k from p[k]
     // to p[k + 1] for k below count: bit k set where segment k is hidden. The
     // points turned into pixels of a plot w × h (as the lay-in turns them) are written to
@@ -949,7 +968,12 @@ void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutline
     IncreasingLine<Cover> line(line_centre, from, to, cover);
     // The lines whose runs are not tried are those of few points a column across many rows.
     const size_t segments = std::min(end_start, n) > i ? std::min(end_start, n) - i : 0;
-    AlongAhead along(points, w, h, line_centre, pixels, runs, segments > static_cast<size_t>(to - from + 1));
+    const bool narrow = segments > static_cast<size_t>(to - from + 1);
+    AlongAhead along(points, w, h, line_centre, pixels, runs, narrow);
+    // A narrow line's segments found hidden by the runs four at a time, up to those that
+    // reach the band after, are passed over before it is read one segment at a time.
+    if (narrow)
+        i = pixels.FirstShownInRuns(points.data(), i, std::min(end_start, n), w, h, line_centre);
     // Each point's pixel once: a segment's start is the one before's end.
     double bx = i < n ? x_of(points[i - 1]) : 0.0;
     double by = i < n ? y_of(points[i - 1]) : 0.0;
