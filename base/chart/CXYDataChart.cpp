@@ -44,6 +44,10 @@ void CXYDataChart::UpdateData(std::vector<std::vector<wxPoint2DDouble>*>& series
     m_series_versions = std::move(versions);
     m_series_changes = std::move(changes);
     m_series_outlines = std::move(outlines);
+    // A series without a version is read to find whether it changed: its points are written.
+    for (size_t k = 0; k < m_xy_series.size(); ++k)
+        if (SeriesVersion(k) == 0)
+            WriteSampledPoints(k);
     if (!same)
         ++m_series_generation;
     m_trace_list.clear();
@@ -92,6 +96,9 @@ void CXYDataChart::DrawDataGraph(wxGraphicsContext* gc)
         DrawReducedSeries(gc);
         return;
     }
+    // Stroked, every series is read as its points.
+    for (size_t k = 0; k < m_xy_series.size(); ++k)
+        WriteSampledPoints(k);
     // Dense lines are laid down before the next stroked series and at the end, so that the
     // series stay in their order.
     m_dense_count = 0;
@@ -380,6 +387,12 @@ uint64_t CXYDataChart::PlotFingerprint(double line_centre) const
     return plot.Value();
 }
 
+void CXYDataChart::WriteSampledPoints(size_t k) const
+{
+    if (k < m_series_outlines.size() && m_series_outlines[k] && m_xy_series[k])
+        m_series_outlines[k]->WritePoints(*m_xy_series[k]);
+}
+
 uint64_t CXYDataChart::SeriesFingerprint(size_t k) const
 {
     const std::vector<wxPoint2DDouble>* series = m_xy_series[k];
@@ -460,6 +473,10 @@ void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, dou
                 (*prints)[k + 1] = SeriesFingerprint(k);
             continue;
         }
+        // The map reads a line handed as its samples from them; any other series as its points.
+        const CLineOutline* outline = k < m_series_outlines.size() ? m_series_outlines[k] : nullptr;
+        if (!(outline && style != 0 && points->size() < LINE_RUN_POINTS && outline->ReadsFromSamples(points->size())))
+            WriteSampledPoints(k);
         if (style == 0 || points->size() < LINE_RUN_POINTS) {
             laid.push_back({points, static_cast<uint32_t>(k + 1), style == 0,
                             k < m_series_outlines.size() ? m_series_outlines[k] : nullptr});
