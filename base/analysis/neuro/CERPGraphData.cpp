@@ -259,7 +259,8 @@ bool CERPGraphData::HandSamples(size_t k, const std::vector<float>& run, CLineOu
     const size_t n = run.size();
     const CLineOutline::Samples* held = outline.Sampled();
     // Compared bit for bit (a sample that is not a number is kept as it is).
-    const bool same_samples = kept.size() == n && std::memcmp(kept.data(), run.data(), n * sizeof(float)) == 0;
+    const bool same_samples =
+        kept.size() == n && (n == 0 || std::memcmp(kept.data(), run.data(), n * sizeof(float)) == 0);
     if (same_samples && held && held->SameMap(samples) && held->samples == kept.data() && curve.size() == n &&
         outline.Describes(n))
         return false;
