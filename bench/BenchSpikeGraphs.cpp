@@ -157,10 +157,13 @@ struct ChartBench
 };
 
 // count curves of 200 points (a bump whose height goes with k % 7, moved up by lift, with
-// noise of up to noise either side, as recorded spikes have), one spike per curve.
+// noise of up to noise either side, as recorded spikes have), one spike per curve; the curves
+// keep their storage, as the dialog's rebuild keeps it.
 void FillSpikeCurves(CSpikeCalculationsDialog& d, size_t count, double lift = 0.0, double noise = 0.0)
 {
-    d.m_spike_curves.assign(count, {});
+    d.m_spike_curves.resize(count);
+    for (auto& curve : d.m_spike_curves)
+        curve.clear();
     uint64_t state = 173;
     const auto wobble = [&] {
         state = state * 6364136223846793005u + 1442695040888963407u;
