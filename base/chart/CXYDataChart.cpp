@@ -450,7 +450,8 @@ void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, dou
 {
     // A few of the processor's threads, each on a band of columns of its own.
     const int workers = static_cast<int>(std::min(ZvoAvailableCores(), 4u));
-    std::vector<CSeriesCoverMap::Series> laid;
+    std::vector<CSeriesCoverMap::Series>& laid = m_laid_series;
+    laid.clear();
     // The prints still to make, of the series laid in as the map reads their points.
     const auto unknown = [&](size_t k) { return prints && k >= known; };
     const auto print_read = [&](size_t s) {
@@ -519,7 +520,7 @@ bool CXYDataChart::KnownChange(size_t k, const LineRuns& runs, CLineRunCover::Ch
 
 void CXYDataChart::UpdateCover(double line_centre, bool series_kept)
 {
-    std::vector<uint64_t> prints;
+    std::vector<uint64_t>& prints = m_next_prints;
     // The series whose prints are known before the lay-in; the others' are made as the
     // lay-in reads their points.
     size_t known = 0;
@@ -545,6 +546,15 @@ void CXYDataChart::UpdateCover(double line_centre, bool series_kept)
         while (first < known && first + 1 < m_cover_prints.size() && prints[first + 1] == m_cover_prints[first + 1])
             ++first;
     }
+    // Series that draw nothing (a graph's empty placeholders ahead of its curves) lay nothing
+    // into a prefix: where only such series lie before the first that changed, the map starts
+    // empty as after a zoom, not as a copy of an empty prefix.
+    size_t drawing = 0;
+    while (drawing < first && !(m_xy_series[drawing] && drawing < m_series_styles.size() &&
+                                DrawsPoints(m_series_styles[drawing], m_xy_series[drawing]->size())))
+        ++drawing;
+    if (drawing == first)
+        first = 0;
     const int columns = static_cast<int>(std::ceil(m_width));
     const int rows = static_cast<int>(std::ceil(m_height));
     if (first == 0) {
@@ -564,7 +574,7 @@ void CXYDataChart::UpdateCover(double line_centre, bool series_kept)
         m_cover = m_prefix;
     }
     LayInSeries(m_cover, first, m_xy_series.size(), line_centre, &prints, known);
-    m_cover_prints = prints;
+    m_cover_prints.swap(prints);
     m_cover_valid = true;
     ++m_cover_builds;
 }

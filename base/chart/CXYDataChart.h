@@ -180,6 +180,9 @@ private:
     bool m_cover_valid = false;
     uint64_t m_cover_generation = 0;
     std::vector<uint64_t> m_cover_prints;
+    // Room kept from lay-in to lay-in: the next prints, the series handed to the map.
+    std::vector<uint64_t> m_next_prints;
+    std::vector<CSeriesCoverMap::Series> m_laid_series;
     double m_cover_centre = 0.0;
     uint64_t m_cover_builds = 0;
     uint64_t m_series_laid = 0;

@@ -1037,6 +1037,9 @@ TEST_F(XYDataChartTest, AReducedPictureAfterEachStepEqualsAFullRepaint)
         // The prints of the series laid in are made as the lay-in reads them: handed over
         // unchanged, nothing is laid in again.
         {"the zoomed curves handed over again", [] {}, false},
+        // The zoom laid every curve in from an empty map, past the empty series ahead of
+        // them: the curves before the average are laid in again under it.
+        {"the average moved after the zoom", [&] { average[34].m_y += 0.05; }, true},
         {"a resize", [&] { state.width = w + 37; }, true},
         {"the curves handed over again after the resize", [] {}, false},
         // With versions the chart reads no series' points: they are told by their versions
