@@ -2,8 +2,8 @@
 
 #include "CListEntryNumber.h"
 #include "CTraceLog.h"
+#include "CZvoDialog.h"
 
-#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -84,10 +84,7 @@ void CDummyTevraDevicesDialog::CreateControls()
     }
     if (m_num_ports > 0)
         m_port_choosers[0]->SetSelection(1);
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    CZvoDialog::AddButtonRow(this, top, wxALIGN_CENTER_HORIZONTAL | wxALL, {wxID_OK});
     // Without a Cancel button the toolkit would take the close box for OK; closing means
     // that nothing was chosen, and Escape does nothing.
     SetEscapeId(wxID_CANCEL);

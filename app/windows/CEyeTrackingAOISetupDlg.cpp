@@ -5,7 +5,6 @@
 #include "CTraceLog.h"
 #include "EyeTrackingSetupChoices.h"
 
-#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -52,12 +51,7 @@ void CEyeTrackingAOISetupDlg::CreateControls()
     m_image_text = new wxTextCtrl(this, ID_AOI_IMAGE_TEXTCTRL, wxEmptyString);
     grid->Add(m_image_text, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->AddButton(new wxButton(this, wxID_HELP, _("&Help")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxEXPAND | wxALL, 5);
+    AddButtonRow(this, top, wxEXPAND | wxALL, {wxID_OK, wxID_CANCEL, wxID_HELP});
 }
 
 void CEyeTrackingAOISetupDlg::SetDialogParameters(CAcquisitionSettings* settings, int index)
