@@ -5,6 +5,7 @@
 #include "CSerialData.h"
 #include "CSerialPortList.h"
 #include "CSerialParserExchange.h"
+#include "CSpinControlWidth.h"
 #include "CZvoMessageHook.h"
 #include "DialogStyles.h"
 
@@ -17,8 +18,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-
-#include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(SerialParserSetupDialog, CZvoDialog);
 
@@ -163,7 +162,7 @@ void SerialParserSetupDialog::AddParserBox(wxSizer* column)
     m_min_bytes =
         new wxSpinCtrl(this, ID_MIN_BYTES, wxT("0"), wxDefaultPosition, wxSize(100, -1), wxSP_ARROW_KEYS, 0, 100, 0);
     // 100 pixels, or what the platform's arrows need beside the number.
-    m_min_bytes->SetMinSize(wxSize(std::max(100, m_min_bytes->GetBestSize().x), -1));
+    CSpinControlWidth::AtLeast(m_min_bytes, 100);
     grid->Add(new wxStaticText(this, wxID_STATIC, _("Min. # of Bytes")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     grid->Add(m_min_bytes, 0, wxALL, 5);
 }
