@@ -43,6 +43,18 @@ wxBEGIN_EVENT_TABLE(SerialParserSetupDialog, CZvoDialog)
         grid->Add(control, 1, wxEXPAND | wxALL, 5);
     }
 
+    // A titled box across the column, holding a grid of labelled fields that take the free
+    // width.
+    wxFlexGridSizer* AddFieldBox(wxWindow * parent, wxSizer * column, const wxString& title)
+    {
+        auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, title);
+        column->Add(box, 0, wxEXPAND | wxALL, 5);
+        auto* grid = new wxFlexGridSizer(2);
+        grid->AddGrowableCol(1);
+        box->Add(grid, 1, wxEXPAND);
+        return grid;
+    }
+
 } // namespace
 
 SerialParserSetupDialog::SerialParserSetupDialog()
@@ -107,11 +119,7 @@ void SerialParserSetupDialog::CreateControls()
 
 void SerialParserSetupDialog::AddSerialPortBox(wxSizer* column)
 {
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, _("Serial Port Settings"));
-    column->Add(box, 0, wxEXPAND | wxALL, 5);
-    auto* grid = new wxFlexGridSizer(2);
-    grid->AddGrowableCol(1);
-    box->Add(grid, 1, wxEXPAND);
+    wxFlexGridSizer* grid = AddFieldBox(this, column, _("Serial Port Settings"));
     m_port = new wxChoice(this, ID_PORT, wxDefaultPosition, wxDefaultSize, Translated({"COM3", "COM4"}));
     m_port->SetSelection(0);
     AddLabelled(this, grid, _("Comm Port"), m_port);
@@ -150,11 +158,7 @@ void SerialParserSetupDialog::AddCommandBox(wxSizer* column)
 
 void SerialParserSetupDialog::AddParserBox(wxSizer* column)
 {
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, _("Reply Parser"));
-    column->Add(box, 0, wxEXPAND | wxALL, 5);
-    auto* grid = new wxFlexGridSizer(2);
-    grid->AddGrowableCol(1);
-    box->Add(grid, 1, wxEXPAND);
+    wxFlexGridSizer* grid = AddFieldBox(this, column, _("Reply Parser"));
     m_ignore_until = new wxTextCtrl(this, ID_IGNORE_UNTIL, _("+-1234567890"));
     AddLabelled(this, grid, _("Ignore until"), m_ignore_until);
     m_extract_until = new wxTextCtrl(this, ID_EXTRACT_UNTIL, wxString());
