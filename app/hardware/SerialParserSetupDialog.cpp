@@ -1,6 +1,7 @@
 #include "SerialParserSetupDialog.h"
 
 #include "CExtSerialdevicesetupdialog.h"
+#include "CFixedChoice.h"
 #include "CFormRow.h"
 #include "CSerialData.h"
 #include "CSerialPortList.h"
@@ -120,8 +121,7 @@ void SerialParserSetupDialog::CreateControls()
 void SerialParserSetupDialog::AddSerialPortBox(wxSizer* column)
 {
     wxFlexGridSizer* grid = AddFieldBox(this, column, _("Serial Port Settings"));
-    m_port = new wxChoice(this, ID_PORT, wxDefaultPosition, wxDefaultSize, Translated({"COM3", "COM4"}));
-    m_port->SetSelection(0);
+    m_port = CFixedChoice::Make(this, ID_PORT, Translated({"COM3", "COM4"}));
     AddLabelled(this, grid, _("Comm Port"), m_port);
     m_baud = new wxComboBox(this, ID_BAUD, _("2400"), wxDefaultPosition, wxDefaultSize,
                             Translated({"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"}),

@@ -3,6 +3,7 @@
 #include "CAcquisitionSettings.h"
 #include "CDecimalSpinCtrl.h"
 #include "CDisplayChannel.h"
+#include "CFixedChoice.h"
 #include "CMacroSetupDialog.h"
 #include "CQuestionBoxAnswer.h"
 #include "CTextEntryQuestion.h"
@@ -157,11 +158,7 @@ void CEventPref::CreateControls()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);
-    wxArrayString modes;
-    modes.Add(_("Simple"));
-    modes.Add(_("Advanced"));
-    m_event_mode = new wxChoice(this, ID_EVENT_MODE, wxDefaultPosition, wxDefaultSize, modes);
-    m_event_mode->SetSelection(0);
+    m_event_mode = CFixedChoice::Make(this, ID_EVENT_MODE, {_("Simple"), _("Advanced")});
     column->Add(m_event_mode, 0, wxALL, 5);
     CreateEventRow(column);
     CreateChannelRow(column);

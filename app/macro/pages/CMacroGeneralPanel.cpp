@@ -1,5 +1,6 @@
 #include "CMacroGeneralPanel.h"
 
+#include "CFixedChoice.h"
 #include "CMacroObject.h"
 #include "CFileChooser.h"
 
@@ -59,8 +60,7 @@ void CMacroGeneralPanel::CreateControls()
     const wxString suffixes[SUFFIX_COUNT] = {_("Append nothing"),    _("Increment"),         _("Append Date"),
                                              _("Append Parameter1"), _("Append Parameter2"), _("Append Parameter3"),
                                              _("Append Parameter4")};
-    m_suffix_choice = new wxChoice(this, ID_SUFFIX, wxDefaultPosition, wxDefaultSize, SUFFIX_COUNT, suffixes);
-    m_suffix_choice->SetSelection(0);
+    m_suffix_choice = CFixedChoice::Make(this, ID_SUFFIX, wxArrayString(SUFFIX_COUNT, suffixes));
     row->Add(m_suffix_choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_browse_button = new wxButton(this, ID_BROWSE, wxT("..."), wxDefaultPosition, wxSize(25, -1));
     row->Add(m_browse_button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
