@@ -10,6 +10,7 @@
 #include "CEEGIndexSetupDialog.h"
 #include "CEventPref.h"
 #include "CEyeTrackingAOISetupDlg.h"
+#include "CEyeTrackingPupilDiaSetupDlg.h"
 #include "CFindDialog.h"
 #include "CMacroGeneralPanel.h"
 #include "CMacroLoopPanel.h"
@@ -20,7 +21,9 @@
 #include "CMacroWaitPanel.h"
 #include "CMarksDialog.h"
 #include "COnlinePVLoopSetupDlg.h"
+#include "CRRIntervalExportDialog.h"
 #include "CTextImportDlg.h"
+#include "CTransducerCalDialog.h"
 #include "CmacroStimulatorPanel.h"
 #include "PlurimondApp.h"
 #include "SerialParserSetupDialog.h"
@@ -138,6 +141,13 @@ const FixedChoiceCase FIXED_CHOICES[] = {
 
      "@1#10570[]=-1 @3#10571[V2-V1|V1|V2|Max|Min|Mean|Max-Min]=-1 @5#10572[Number|BGYR Color Bar|Ch Color "
      "Bar|Number with Limits]=-1 "},
+    {"PupilDiameter", [](wxWindow*) { return new CEyeTrackingPupilDiaSetupDlg(nullptr); },
+     "@1#10551[Left Eye|Right Eye|Mean of Both Eyes]=2 "},
+    {"RRIntervalExport",
+     [](wxWindow*) { return new CRRIntervalExportDialog(nullptr, CRRIntervalExportDialog::DIALOG_ID, wxT("RR")); },
+     "@1#10001[]=-1 @3#10002[Heart Rate|ECG, Pulse, BP]=0 "},
+    {"TransducerCalibration", [](wxWindow*) { return new CTransducerCalDialog(nullptr); },
+     "@2#10550[Celsius|Fahrenheit]=0 "},
 };
 
 // Every choice below the window, depth first in creation order: "@<place among its
