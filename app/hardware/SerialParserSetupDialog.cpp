@@ -99,9 +99,7 @@ void SerialParserSetupDialog::CreateControls()
 
     CFormRow preset_row(this, column, wxALIGN_CENTER_HORIZONTAL | wxALL);
     preset_row.AddLabel(_("Preset Configurations"));
-    m_preset =
-        new wxChoice(this, ID_PRESET, wxDefaultPosition, wxDefaultSize, Translated({"Custom", "Mettler Toledo Scale"}));
-    m_preset->SetSelection(0);
+    m_preset = CFixedChoice::Make(this, ID_PRESET, Translated({"Custom", "Mettler Toledo Scale"}));
     preset_row.Add(m_preset);
 
     column->Add(new wxStaticText(this, wxID_STATIC,
@@ -138,9 +136,7 @@ void SerialParserSetupDialog::AddCommandBox(wxSizer* column)
 
     CFormRow mode_row(this, box, wxEXPAND);
     mode_row.AddLabel(_("Acquisition Mode"));
-    m_acq_mode =
-        new wxChoice(this, ID_ACQ_MODE, wxDefaultPosition, wxDefaultSize, Translated({"Single Value", "Continous"}));
-    m_acq_mode->SetSelection(0);
+    m_acq_mode = CFixedChoice::Make(this, ID_ACQ_MODE, Translated({"Single Value", "Continous"}));
     mode_row.Add(m_acq_mode);
 
     CFormRow start_row(this, box, wxEXPAND);

@@ -46,9 +46,7 @@ void CMacroGeneralPanel::CreateControls()
                                                   _("Mark Record"),
                                                   _("Save Screenshot"),
                                                   _("set Pump Speed")};
-    m_operation_choice =
-        new wxChoice(this, ID_OPERATION, wxDefaultPosition, wxDefaultSize, OPERATION_COUNT, operations);
-    m_operation_choice->SetSelection(0);
+    m_operation_choice = CFixedChoice::Make(this, ID_OPERATION, wxArrayString(OPERATION_COUNT, operations));
     column->Add(m_operation_choice, 0, wxALL, 5);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
