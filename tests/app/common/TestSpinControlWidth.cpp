@@ -1,32 +1,15 @@
 // The widths the dialogs give their spin controls: at least the width a dialog asks for and
 // never less than the control needs for its number and both buttons.
 #include "CSpinControlWidth.h"
+#include "ZvoTestFrame.h"
 
 #include <gtest/gtest.h>
-#include <wx/frame.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
-#include <memory>
-
-namespace {
-
-struct SpinWidthFrameCloser
-{
-    void operator()(wxFrame* frame) const { frame->Destroy(); }
-};
-
-std::unique_ptr<wxFrame, SpinWidthFrameCloser> SpinWidthFrame()
-{
-    return std::unique_ptr<wxFrame, SpinWidthFrameCloser>(
-        new wxFrame(nullptr, wxID_ANY, wxT("spins"), wxPoint(0, 0), wxSize(600, 400)));
-}
-
-} // namespace
-
 TEST(SpinControlWidth, AtLeastTakesTheWiderOfTheWidthAskedAndTheBestWidth)
 {
-    auto frame = SpinWidthFrame();
+    const zvotest::OwnedFrame frame = zvotest::MakeTestFrame(wxT("spins"), wxSize(600, 400));
     struct Case
     {
         const char* name;
@@ -52,7 +35,7 @@ TEST(SpinControlWidth, AtLeastTakesTheWiderOfTheWidthAskedAndTheBestWidth)
 
 TEST(SpinControlWidth, WidenGivesTooNarrowSpinsTheirBestWidthAndLeavesTheRest)
 {
-    auto frame = SpinWidthFrame();
+    const zvotest::OwnedFrame frame = zvotest::MakeTestFrame(wxT("spins"), wxSize(600, 400));
     auto* narrow = new wxSpinCtrl(frame.get(), wxID_ANY);
     narrow->SetMinSize(wxSize(1, 25));
     auto* wide = new wxSpinCtrlDouble(frame.get(), wxID_ANY);

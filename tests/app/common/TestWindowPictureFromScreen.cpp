@@ -2,26 +2,14 @@
 // never empty, so that the parts drawn over it and the files written from it always have
 // a picture to go to.
 #include "CWindowPicture.h"
+#include "ZvoTestFrame.h"
 
 #include <gtest/gtest.h>
-#include <wx/frame.h>
 #include <wx/panel.h>
-
-#include <memory>
-
-namespace {
-
-struct ScreenPictureFrameCloser
-{
-    void operator()(wxFrame* frame) const { frame->Destroy(); }
-};
-
-} // namespace
 
 TEST(WindowPictureFromScreen, IsTheClientSizeAndNeverEmpty)
 {
-    std::unique_ptr<wxFrame, ScreenPictureFrameCloser> frame(
-        new wxFrame(nullptr, wxID_ANY, wxT("screen"), wxPoint(0, 0), wxSize(400, 300)));
+    const zvotest::OwnedFrame frame = zvotest::MakeTestFrame(wxT("screen"), wxSize(400, 300));
     struct Case
     {
         const char* name;
