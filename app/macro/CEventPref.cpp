@@ -144,12 +144,7 @@ bool CEventPref::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, con
 {
     m_current_index = -1;
     m_display_channel = nullptr;
-    if (!wxPanel::Create(parent, id, pos, size, style, wxT("panel")))
-        return false;
-    CreateControls();
-    FitToSizer();
-    Centre(wxBOTH);
-    return true;
+    return CreateCentredPanel(parent, id, pos, size, style);
 }
 
 // ---- Controls.
