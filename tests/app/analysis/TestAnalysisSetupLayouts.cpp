@@ -1,0 +1,286 @@
+// The set-up sides of the analysis dialogs keep their look while the pieces they are built
+// from change: every label, id, flag, border, value and range of their sizers, each
+// notebook page's own, the tab order of each, and the digits, style and name of every spin.
+#include "../common/DialogLayoutText.h"
+
+#include "CDRcalculationsdialog.h"
+#include "CECGcalculationsdialog.h"
+#include "CERGcalculationsdialog.h"
+#include "CERPCalculationDialog.h"
+#include "CMaxRespAutoMarkDlg.h"
+#include "CSpikeCalculationsDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/notebook.h>
+#include <wx/spinctrl.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct SetupFrameCloser
+{
+    void operator()(wxFrame* frame) const { frame->Destroy(); }
+};
+
+// The window's layout, then each notebook page's below it in page order, then each spin's
+// digits ("-" for a whole-number spin), its style and its name: "spins: id=digits/style/name".
+void AppendSetupLayouts(const wxWindow& window, std::string& text, std::string& spins)
+{
+    for (const wxWindow* child : window.GetChildren()) {
+        const auto* decimal = dynamic_cast<const wxSpinCtrlDouble*>(child);
+        if (decimal || dynamic_cast<const wxSpinCtrl*>(child))
+            spins += " " + std::to_string(child->GetId()) + "=" +
+                     (decimal ? std::to_string(decimal->GetDigits()) : "-") + "/" +
+                     std::to_string(child->GetWindowStyleFlag()) + "/" + child->GetName().ToStdString();
+        if (const auto* book = dynamic_cast<const wxNotebook*>(child)) {
+            for (size_t p = 0; p < book->GetPageCount(); ++p) {
+                const wxWindow& page = *book->GetPage(p);
+                text += " page " + book->GetPageText(p).ToStdString() + ": " +
+                        zvotest::WithoutAutomaticIds(zvotest::DialogLayoutText(page));
+                AppendSetupLayouts(page, text, spins);
+            }
+        } else if (!child->IsTopLevel()) {
+            AppendSetupLayouts(*child, text, spins);
+        }
+    }
+}
+
+std::string SetupLayoutText(const wxWindow& root)
+{
+    std::string text = zvotest::WithoutAutomaticIds(zvotest::DialogLayoutText(root));
+    std::string spins = " spins:";
+    AppendSetupLayouts(root, text, spins);
+    return text + spins;
+}
+
+struct SetupLayoutCase
+{
+    const char* name;
+    // The window whose layout is held, made on the frame.
+    std::function<wxWindow*(wxFrame*)> create;
+    const char* layout;
+};
+
+const long SETUP_MODULE_STYLE = wxCAPTION | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
+
+const SetupLayoutCase SETUP_LAYOUTS[] = {
+    {"Spike", [](wxFrame* frame) { return (new CSpikeCalculationsDialog(frame, nullptr))->m_setup_panel; },
+     "[1/8432/3 [1/8432/3 wxNotebook#10046; 0/8432/3 wxStaticText#10056 'Status:'; ]; 0/8432/3 [0/240/3 wx"
+     "StaticText#5105 'Group'; 1/8432/3 wxCheckListBox#10009(1 items, -1); ]; 0/8432/3 [0/240/3 wxStaticTe"
+     "xt#5105 'Cycles in Group'; 1/8432/3 wxVListBox#10057; ]; ] tab: 10046 10009 10057 page Find Spikes: "
+     "[0/240/3 [0/2800/3 wxStaticText#5105 'SPIKE Channel'; 0/2288/3 wxComboBox#10039(0 items, -1); 0/2800"
+     "/3 wxStaticText#5105 'Data Range'; 0/2288/3 wxComboBox#10048(3 items, 1); ]; 0/240/3 [0/2288/3 wxSta"
+     "ticText#5105 'Max Spike Duration'; 0/2288/3 wxSpinCtrlDouble#10049=100[0,10000]; 0/2288/3 wxStaticTe"
+     "xt#5105 'ms.'; ]; 0/240/3 [0/2288/3 wxStaticText#5105 'Cycle Detection Threshold Sensitivity'; 0/228"
+     "8/3 wxSpinCtrl#10051=15[2,100]; ]; 0/240/3 wxButton#10054; ] tab: 10039 10048 10049 10051 10054 page"
+     " Discriminator: [0/240/3 [0/2288/3 wxStaticText#5105 'Current Spike Type'; 0/2288/3 wxComboBox#10067"
+     "(4 items, 0); 0/2288/3 wxButton#10068; 0/2288/3 wxButton#10069; 0/2288/3 wxButton#10070; ]; 0/240/3 "
+     "[0/2288/3 wxSpinCtrlDouble#10071=0[0,10000]; 0/2288/3 wxStaticText#5105 '<'; 0/2288/3 wxStaticText#5"
+     "105 ''; 0/2288/3 wxStaticText#5105 '<= '; 0/2288/3 wxSpinCtrlDouble#10072=0[0,10000]; 0/2288/3 wxSpi"
+     "nCtrlDouble#10073=0[0,10000]; 0/2288/3 wxStaticText#5105 '<'; 0/2288/3 wxStaticText#5105 'Height'; 0"
+     "/2288/3 wxStaticText#5105 '<= '; 0/2288/3 wxSpinCtrlDouble#10074=0[0,10000]; ]; 0/240/3 [0/2288/3 wx"
+     "StaticText#5105 'Spike Type Color'; 0/2288/3 wxButton#10083; ]; 0/240/3 [0/2288/3 wxButton#10077; 0/"
+     "2288/3 wxButton#10076; ]; ] tab: 10067 10068 10069 10070 10071 10072 10073 10074 10083 10077 10076 p"
+     "age Measurements: [0/240/3 [0/2288/3 wxStaticText#5105 'Bin Size'; 0/2288/3 wxSpinCtrlDouble#10050=1"
+     "[0,1000]; 0/2288/3 wxStaticText#5105 'sec.'; ]; 0/240/3 [0/2800/3 wxStaticText#5105 '(B) Baseline Ma"
+     "rk'; 0/2288/3 wxChoice#10078(0 items, -1); 0/2800/3 wxStaticText#5105 '(S) Stimulus Mark'; 0/2288/3 "
+     "wxChoice#10079(0 items, -1); 0/2800/3 wxStaticText#5105 '(R) Recovery Mark'; 0/2288/3 wxChoice#10080"
+     "(0 items, -1); ]; 0/240/3 [0/2288/3 wxStaticText#5105 'Measure from'; 0/2288/3 wxSpinCtrlDouble#1008"
+     "1=0[0,1000]; 0/2288/3 wxStaticText#5105 's to '; 0/2288/3 wxSpinCtrlDouble#10082=2[0,1000]; 0/2288/3"
+     " wxStaticText#5105 's after Mark'; ]; 0/240/3 wxButton#10041; ] tab: 10050 10078 10079 10080 10081 1"
+     "0082 10041 spins: 10049=0/16384/wxSpinCtrlDouble 10051=-/16384/wxSpinCtrl 10071=0/16384/wxSpinCtrlDo"
+     "uble 10072=0/16384/wxSpinCtrlDouble 10073=3/16384/wxSpinCtrlDouble 10074=3/16384/wxSpinCtrlDouble 10"
+     "050=0/16384/wxSpinCtrlDouble 10081=0/16384/wxSpinCtrlDouble 10082=0/16384/wxSpinCtrlDouble"},
+    {"ERG", [](wxFrame* frame) { return (new CERGcalculationsdialog(frame, nullptr))->m_setup_panel; },
+     "[1/8192/0 wxSplitterWindow#10065; ] tab: 10065 page ERG: [0/240/3 [0/2288/3 wxStaticText#5105 'ERG C"
+     "hannel'; 0/2288/3 wxComboBox#10042(0 items, -1); ]; 0/240/3 [0/2288/3 wxStaticText#5105 'Peak A betw"
+     "een'; 0/2288/3 wxSpinCtrl#10044=10[1,10000]; 0/2288/3 wxStaticText#5105 'msec and'; 0/2288/3 wxSpinC"
+     "trl#10045=40[1,10000]; 0/2288/3 wxStaticText#5105 'msec'; 0/2288/3 wxStaticText#5105 'Peak B between"
+     "'; 0/2288/3 wxSpinCtrl#10046=60[1,10000]; 0/2288/3 wxStaticText#5105 'msec and'; 0/2288/3 wxSpinCtrl"
+     "#10047=100[1,10000]; 0/2288/3 wxStaticText#5105 'msec'; 0/2288/3 wxStaticText#5105 'Baseline between"
+     "'; 0/2288/3 wxSpinCtrl#10048=0[0,10000]; 0/2288/3 wxStaticText#5105 'msec and'; 0/2288/3 wxSpinCtrl#"
+     "10049=10[0,10000]; 0/2288/3 wxStaticText#5105 'msec'; 0/2288/3 wxStaticText#5105 'Offset WaterFall G"
+     "raphs by'; 0/2288/3 wxSpinCtrl#10067=20[0,10000]; 0/2288/3 wxStaticText#5105 'uV'; ]; 1/8432/3 wxGri"
+     "d#10060; ] tab: 10042 10044 10045 10046 10047 10048 10049 10067 10060 page OP: [0/240/3 wxStaticText"
+     "#5105 'Bandpass Filter between'; 0/240/3 [0/2288/3 wxStaticText#5105 'Low (Hz)'; 0/2288/3 wxStaticTe"
+     "xt#5105 '-'; 0/2288/3 wxStaticText#5105 'High (Hz)'; 0/2288/3 wxSpinCtrl#10050=75[0,1000]; 0/2288/3 "
+     "wxStaticText#5105 '-'; 0/2288/3 wxSpinCtrl#10051=300[0,10000]; ]; 0/240/3 [0/2288/3 wxStaticText#510"
+     "5 'Minimum Peak Amplitude ='; 0/2288/3 wxSpinCtrl#10068=20[1,100]; 0/2288/3 wxStaticText#5105 '% of "
+     "Highest Peak'; ]; 0/240/3 [0/2288/3 wxStaticText#5105 'Offset WaterFall Graphs by'; 0/2288/3 wxSpinC"
+     "trl#10067=20[0,10000]; 0/2288/3 wxStaticText#5105 'uV'; ]; ] tab: 10050 10051 10068 10067 page Resul"
+     "ts: no sizer tab: spins: 10044=-/16384/wxSpinCtrl 10045=-/16384/wxSpinCtrl 10046=-/16384/wxSpinCtrl "
+     "10047=-/16384/wxSpinCtrl 10048=-/16384/wxSpinCtrl 10049=-/16384/wxSpinCtrl 10067=-/16384/wxSpinCtrl "
+     "10050=-/16384/wxSpinCtrl 10051=-/16384/wxSpinCtrl 10068=-/16384/m_op_min_peak_spinctrl 10067=-/16384"
+     "/wxSpinCtrl"},
+    {"ERP", [](wxFrame* frame) { return (new CERPCalculationDialog(frame, nullptr))->m_setup_panel; },
+     "[1/8432/3 [1/8432/3 wxNotebook#10039; 0/8432/3 [0/240/3 wxButton#10063; 1/2288/3 wxStaticText#10064 "
+     "'Status:'; ]; ]; 0/8432/3 [0/240/3 wxStaticText#5105 'Stimuli'; 1/8432/3 wxCheckListBox#10009(0 item"
+     "s, -1); ]; 0/8432/3 [0/240/3 wxStaticText#5105 'Segments'; 1/8432/3 wxCheckListBox#10065(0 items, -1"
+     "); ]; ] tab: 10039 10063 10009 10065 page Channels: [0/240/3 wxComboBox#10041(0 items, -1); 0/2288/3"
+     " wxStaticText#5105 ' ERP Channel'; 0/240/3 wxComboBox#10042(0 items, -1); 0/2288/3 wxStaticText#5105"
+     " ' Reference Channel'; ] tab: 10041 10042 page Stimulus: [0/8432/3 [0/8432/3 [0/240/3 wxChoice#10044"
+     "(3 items, 0); 1/240/3 wxTextCtrl#10045=''; ]; 0/8432/3 [0/2288/3 wxStaticText#5105 'Ignore segment i"
+     "f it contains a mark begining with:'; 0/240/3 wxTextCtrl#10046=''; ]; ]; 0/8432/3 [0/8432/3 [0/240/3"
+     " wxChoice#10047(3 items, 0); 1/240/3 wxTextCtrl#10048=''; ]; 0/8432/3 [0/2288/3 wxStaticText#5105 'I"
+     "gnore segment if it contains a mark begining with:'; 0/240/3 wxTextCtrl#10049=''; ]; ]; ] tab: auto "
+     "auto page Settings: [0/240/3 wxStaticText#5105 'All times are with respect to the onset of the stimu"
+     "lus\n ie. Stimulus occurs at time t=0.'; 0/240/3 [0/2288/3 wxStaticText#5105 'Pre Stimulus Period'; "
+     "0/240/3 wxSpinCtrl#10051=100[0,100000]; 0/2288/3 wxStaticText#5105 'msec'; 0/2288/3 wxStaticText#510"
+     "5 'Post Stimulus Period'; 0/240/3 wxSpinCtrl#10052=1000[0,100000]; 0/2288/3 wxStaticText#5105 'msec'"
+     "; 0/2288/3 wxStaticText#5105 'Number of Cursors'; 0/240/3 wxSpinCtrl#10053=6[0,6]; 0/2288/3 wxStatic"
+     "Text#5105 ''; ]; 0/8432/3 [0/240/3 [0/2288/3 wxStaticText#5105 'Baseline: '; 0/240/3 wxChoice#10054("
+     "3 items, 0); 0/2288/3 wxStaticText#5105 'of data from'; 0/2288/3 wxSpinCtrlDouble#10055=0[-100000,10"
+     "0000]; 0/2288/3 wxStaticText#5105 'msec to'; 0/2288/3 wxSpinCtrlDouble#10056=0[-100000,100000]; 0/22"
+     "88/3 wxStaticText#5105 'msec'; ]; 0/240/3 [0/2288/3 wxStaticText#5105 'Response: '; 0/240/3 wxChoice"
+     "#10057(4 items, 0); 0/2288/3 wxStaticText#5105 'of data from'; 0/2288/3 wxSpinCtrlDouble#10058=0[-10"
+     "0000,100000]; 0/2288/3 wxStaticText#5105 'msec to'; 0/2288/3 wxSpinCtrlDouble#10059=0[-100000,100000"
+     "]; 0/2288/3 wxStaticText#5105 'msec'; ]; ]; ] tab: 10051 10052 10053 auto page Results: no sizer tab"
+     ": spins: 10051=-/16384/wxSpinCtrl 10052=-/16384/wxSpinCtrl 10053=-/16384/wxSpinCtrl 10055=0/16384/wx"
+     "SpinCtrlDouble 10056=0/16384/wxSpinCtrlDouble 10058=0/16384/wxSpinCtrlDouble 10059=0/16384/wxSpinCtr"
+     "lDouble"},
+    {"ECG",
+     [](wxFrame* frame) {
+         return (new CECGcalculationsdialog(frame, CECGcalculationsdialog::DIALOG_ID, wxT("ECG"), wxDefaultPosition,
+                                            wxSize(800, 600), SETUP_MODULE_STYLE))
+             ->m_setup_panel;
+     },
+
+     "[1/8432/0 [1/8432/5 wxNotebook#10045; 0/8192/0 [0/2288/5 wxButton#10076; 1/2288/5 wxStaticText#10084"
+     " 'Status:'; ]; ]; 0/8432/2 [0/112/5 wxStaticText#5105 'Group'; 1/0/0 wxCheckListBox#10009(0 items, -"
+     "1); ]; 0/8432/2 [0/112/5 wxStaticText#5105 'Cycles in Group'; 1/240/5 wxCheckListBox#10085(0 items, "
+     "-1); ]; ] tab: 10045 10076 10009 10085 page Channels: [0/2288/5 wxStaticText#5105 'ECG Channel'; 0/2"
+     "288/5 wxComboBox#10039(0 items, -1); 0/2288/5 wxStaticText#5105 'Data Range'; 0/2288/5 wxComboBox#10"
+     "047(3 items, 0); ] tab: 10039 10047 page Settings: [0/240/5 wxButton#10103; 0/8432/5 [0/2800/5 wxSta"
+     "ticText#5105 'Average'; 0/2544/5 wxSpinCtrl#10049=5[1,10000]; 0/2288/5 wxComboBox#10048(2 items, 0);"
+     " 0/2800/5 wxStaticText#5105 'Typical QRS width'; 0/2288/5 wxSpinCtrl#10050=35[1,1000]; 0/2288/5 wxSt"
+     "aticText#5105 'ms'; 0/2800/5 wxStaticText#5105 'Pre-P Baseline'; 0/2288/5 wxSpinCtrl#10051=20[1,1000"
+     "]; 0/2288/5 wxStaticText#5105 'ms'; 0/2800/5 wxStaticText#5105 'Maximum P-R'; 0/2288/5 wxSpinCtrl#10"
+     "052=100[1,1000]; 0/2288/5 wxStaticText#5105 'ms'; 0/2800/5 wxStaticText#5105 'Minumum R-T'; 0/2288/5"
+     " wxSpinCtrl#10054=0[0,1000]; 0/2288/5 wxStaticText#5105 'ms'; 0/2800/5 wxStaticText#5105 'Maximum R-"
+     "T'; 0/2288/5 wxSpinCtrl#10053=200[1,1000]; 0/2288/5 wxStaticText#5105 'ms'; 0/2800/5 wxStaticText#51"
+     "05 'Cycle Duration'; 0/2288/5 wxSpinCtrl#10053=1000[1,10000]; 0/2288/5 wxStaticText#5105 'ms'; ]; 0/"
+     "0/0 [0/2288/5 wxStaticText#5105 'QTc type'; 0/2288/5 wxComboBox#10055(4 items, 0); ]; 0/8192/0 [0/22"
+     "88/5 wxStaticText#5105 'Measure ST Elevation at '; 0/2288/5 wxSpinCtrl#10056=50[0,1000]; 0/2288/5 wx"
+     "StaticText#5105 'ms after QRS'; ]; 0/8192/0 [0/2288/5 wxStaticText#5105 'Isoelectric Line is '; 0/22"
+     "88/5 wxComboBox#10058(3 items, 0); ]; 0/240/5 wxCheckBox#10104; 0/240/5 wxCheckBox#10104; 0/8192/0 ["
+     "0/2288/5 wxStaticText#5105 'Ignore first'; 0/2288/5 wxSpinCtrl#10106=0[0,1000]; 0/2288/5 wxStaticTex"
+     "t#5105 'sec in Block'; ]; 0/0/0 [0/2288/5 wxStaticText#5105 'Cycle Detection Threshold Sensitivity';"
+     " 0/2288/5 wxSpinCtrl#10057=10[2,100]; ]; ] tab: 10103 10049 10048 10050 10051 10052 10054 10053 1005"
+     "3 10055 10056 10058 10104 10104 10106 10057 page Artifact Removal: [0/8432/5 [0/2288/5 wxSpinCtrlDou"
+     "ble#10059=10[0,1000]; 0/2288/5 wxStaticText#5105 '<'; 0/2288/5 wxStaticText#5105 'Rate (bpm)'; 0/228"
+     "8/5 wxStaticText#5105 '<= '; 0/2288/5 wxSpinCtrlDouble#10060=1000[0,10000]; 0/2288/5 wxSpinCtrlDoubl"
+     "e#10061=0[-10000,10000]; 0/2288/5 wxStaticText#5105 '<'; 0/2288/5 wxStaticText#5105 'R Amplitude'; 0"
+     "/2288/5 wxStaticText#5105 '<= '; 0/2288/5 wxSpinCtrlDouble#10062=10000[0,1e+06]; 0/2288/5 wxSpinCtrl"
+     "Double#10067=0[0,1e+06]; 0/2288/5 wxStaticText#5105 '<'; 0/2288/5 wxStaticText#5105 'Activity'; 0/22"
+     "88/5 wxStaticText#5105 '<= '; 0/2288/5 wxSpinCtrlDouble#10068=1e+06[0,1e+06]; 0/2288/5 wxSpinCtrlDou"
+     "ble#10063=0[0,1e+06]; 0/2288/5 wxStaticText#5105 '<'; 0/2288/5 wxStaticText#5105 'Noise'; 0/2288/5 w"
+     "xStaticText#5105 '<= '; 0/2288/5 wxSpinCtrlDouble#10064=1e+06[0,1e+06]; 0/2288/5 wxSpinCtrlDouble#10"
+     "065=0[0,1e+06]; 0/2288/5 wxStaticText#5105 '<'; 0/2288/5 wxStaticText#5105 'Minimum'; 0/2288/5 wxSta"
+     "ticText#5105 '<= '; 0/2288/5 wxSpinCtrlDouble#10066=1e+06[0,1e+06]; 0/2288/5 wxSpinCtrlDouble#10069="
+     "-1e+06[-1e+06,1e+06]; 0/2288/5 wxStaticText#5105 '<'; 0/2288/5 wxStaticText#5105 'p Amplitude'; 0/22"
+     "88/5 wxStaticText#5105 '<= '; 0/2288/5 wxSpinCtrlDouble#10070=1e+06[-1e+06,1e+06]; 0/2288/5 wxSpinCt"
+     "rlDouble#10071=-1e+06[-1e+06,1e+06]; 0/2288/5 wxStaticText#5105 '<'; 0/2288/5 wxStaticText#5105 'T A"
+     "mplitude'; 0/2288/5 wxStaticText#5105 '<= '; 0/2288/5 wxSpinCtrlDouble#10072=1e+06[-1e+06,1e+06]; ];"
+     " 0/0/0 [0/2288/5 wxButton#10073; 0/2288/5 wxComboBox#10074(7 items, 1); 0/2288/5 wxStaticText#5105 '"
+     "vs.'; 0/2288/5 wxComboBox#10075(7 items, 0); ]; 1/8432/5 wxTextCtrl#10107='\n\nNote:\nRate: Heart Ra"
+     "te\nR-Amplitude: Peak of R minus the baseline\nActivity: Sum of the difference between adjacent poin"
+     "ts\nNoise: Sum ofthe square of the distance of each point from the baseline.\nMinimum: Baseline - Mi"
+     "nimum value \n'; ] tab: 10059 10060 10061 10062 10067 10068 10063 10064 10065 10066 10069 10070 1007"
+     "1 10072 10073 10074 10075 10107 page Detection Algorithms: [0/240/5 wxStaticText#5105 'To Get Detect"
+     "ion Parameters from Graph,\nclick on the the Get button next to the parameter.'; 0/8432/5 [0/2064/2 "
+     "wxButton#10078; 0/2288/5 wxStaticText#5105 'Begin of P wave:'; 0/2288/5 wxComboBox#10087(1 items, 0)"
+     "; 0/2288/5 wxSpinCtrlDouble#10093=0[-1000,1000]; 0/2288/5 wxStaticText#5105 '% of P Amp.'; 0/2064/2 "
+     "wxButton#10079; 0/2288/5 wxStaticText#5105 'End of P wave:'; 0/2288/5 wxComboBox#10088(1 items, 0); "
+     "0/2288/5 wxSpinCtrlDouble#10094=0[-1000,1000]; 0/2288/5 wxStaticText#5105 '% of P Amp.'; 0/2064/2 wx"
+     "Button#10082; 0/2288/5 wxStaticText#5105 'Begin of Q wave:'; 0/2288/5 wxComboBox#10091(3 items, 0); "
+     "0/2288/5 wxSpinCtrlDouble#10097=0[-1000,1000]; 0/2288/5 wxStaticText#5105 '% of R Amp.'; 0/2064/2 wx"
+     "Button#10083; 0/2288/5 wxStaticText#5105 'End of S wave:'; 0/2288/5 wxComboBox#10092(3 items, 0); 0/"
+     "2288/5 wxSpinCtrlDouble#10098=0[-1000,1000]; 0/2288/5 wxStaticText#5105 '% of R Amp.'; 0/2064/2 wxBu"
+     "tton#10080; 0/2288/5 wxStaticText#5105 'Begin of T wave:'; 0/2288/5 wxComboBox#10089(1 items, 0); 0/"
+     "2288/5 wxSpinCtrlDouble#10095=0[-1000,1000]; 0/2288/5 wxStaticText#5105 '% of T Amp.'; 0/2064/2 wxBu"
+     "tton#10081; 0/2288/5 wxStaticText#5105 'End of T wave:'; 0/2288/5 wxComboBox#10090(1 items, 0); 0/22"
+     "88/5 wxSpinCtrlDouble#10096=0[-1000,1000]; 0/2288/5 wxStaticText#5105 '% of T Amp.'; ]; 0/240/5 wxBu"
+     "tton#10077; 0/240/5 wxStaticText#5105 'Note:\npos IsoElec. Cross.: The point where the ECG signal cr"
+     "osses the isoelectric line from below the isoelectric line to above the isoelectric line\nneg IsoEle"
+     "c. Cross.: The point where the ECG signal crosses the isoelectric line from above the isoelectric li"
+     "ne to below the isoelectric line\n'; ] tab: 10078 10087 10093 10079 10088 10094 10082 10091 10097 10"
+     "083 10092 10098 10080 10089 10095 10081 10090 10096 10077 page Outliers: no sizer tab: spins: 10049="
+     "-/540672/wxSpinCtrl 10050=-/540672/wxSpinCtrl 10051=-/540672/wxSpinCtrl 10052=-/540672/wxSpinCtrl 10"
+     "054=-/540672/wxSpinCtrl 10053=-/540672/wxSpinCtrl 10053=-/540672/wxSpinCtrl 10056=-/540672/wxSpinCtr"
+     "l 10106=-/540672/wxSpinCtrl 10057=-/540672/wxSpinCtrl 10059=0/16384/wxSpinCtrlDouble 10060=0/16384/w"
+     "xSpinCtrlDouble 10061=0/16384/wxSpinCtrlDouble 10062=0/16384/wxSpinCtrlDouble 10067=0/16384/wxSpinCt"
+     "rlDouble 10068=0/16384/wxSpinCtrlDouble 10063=0/16384/wxSpinCtrlDouble 10064=0/16384/wxSpinCtrlDoubl"
+     "e 10065=0/16384/wxSpinCtrlDouble 10066=0/16384/wxSpinCtrlDouble 10069=0/16384/wxSpinCtrlDouble 10070"
+     "=0/16384/wxSpinCtrlDouble 10071=0/16384/wxSpinCtrlDouble 10072=0/16384/wxSpinCtrlDouble 10093=0/1638"
+     "4/wxSpinCtrlDouble 10094=0/16384/wxSpinCtrlDouble 10097=0/16384/wxSpinCtrlDouble 10098=0/16384/wxSpi"
+     "nCtrlDouble 10095=0/16384/wxSpinCtrlDouble 10096=0/16384/wxSpinCtrlDouble"},
+    {"DoseResponse",
+     [](wxFrame* frame) {
+         return (new CDRcalculationsdialog(frame, CDRcalculationsdialog::DIALOG_ID, wxT("DR"), wxDefaultPosition,
+                                           wxSize(800, 600), SETUP_MODULE_STYLE))
+             ->m_setup_panel;
+     },
+
+     "[1/8432/5 [1/8432/5 wxNotebook#10039; 0/8192/0 [0/2288/5 wxButton#10066; 1/2288/5 wxStaticText#10067"
+     " 'Status:'; ]; ]; 0/8432/0 [0/496/5 wxStaticText#5105 'Conc.'; 1/256/0 wxCheckListBox#10068(0 items,"
+     " -1); ]; 0/8432/0 [0/496/5 wxStaticText#5105 'Sel.'; 1/496/5 wxCheckListBox#10069(0 items, -1); ]; ]"
+     " tab: 10039 10066 10068 10069 page Channels: [0/240/5 wxStaticText#5105 'Channels Used'; 0/240/5 wxL"
+     "istBox#10041(0 items, 0 chosen); ] tab: 10041 page Compound: [0/8432/5 [0/2288/5 wxStaticText#5105 '"
+     "Name:'; 1/2288/5 wxTextCtrl#10044=''; 0/2288/5 wxStaticText#5105 'units:'; 0/2288/5 wxTextCtrl#10045"
+     "='uM'; ]; 0/8432/5 wxRadioBox#10046(2 items, 0); 0/240/5 wxStaticText#5105 'Concentrations being stu"
+     "died'; 1/8304/5 wxGrid#10064; ] tab: 10044 10045 10046 10064 page Settings: [0/8432/5 [0/8192/0 [0/2"
+     "288/5 wxStaticText#5105 'Find'; 0/2288/5 wxComboBox#10051(2 items, 0); 1/2288/5 wxTextCtrl#10052='';"
+     " 0/2288/5 wxStaticText#5105 '+'; 0/2288/5 wxSpinCtrlDouble#10053=0[-10000,10000]; 0/2288/5 wxStaticT"
+     "ext#5105 'sec'; ]; 0/0/0 [0/2800/5 wxStaticText#5105 'Set t=0 at:'; 0/2544/5 wxSpinCtrlDouble#10054="
+     "0[0,100000]; 0/2544/5 wxStaticText#5105 'sec, after the selection start'; 0/2800/5 wxStaticText#5105"
+     " 'Selection Duration:'; 0/2544/5 wxSpinCtrlDouble#10055=0[0,100000]; 0/2288/5 wxStaticText#5105 'sec"
+     "'; ]; ]; 0/8432/5 [0/8192/0 [0/2288/5 wxStaticText#5105 'Baseline: '; 0/2288/5 wxChoice#10057(5 item"
+     "s, 0); 0/2288/5 wxStaticText#5105 'data from'; 0/2288/5 wxSpinCtrlDouble#10058=0[-100000,100000]; 0/"
+     "2288/5 wxStaticText#5105 'sec to'; 0/2288/5 wxSpinCtrlDouble#10059=0[-100000,100000]; 0/2288/5 wxSta"
+     "ticText#5105 'sec'; ]; 0/8192/0 [0/2288/5 wxStaticText#5105 'Response: '; 0/2288/5 wxChoice#10060(5 "
+     "items, 0); 0/2288/5 wxStaticText#5105 'data from'; 0/2288/5 wxSpinCtrlDouble#10061=0[-100000,100000]"
+     "; 0/2288/5 wxStaticText#5105 'sec to'; 0/2288/5 wxSpinCtrlDouble#10062=0[-100000,100000]; 0/2288/5 w"
+     "xStaticText#5105 'sec'; ]; ]; ] tab: 10051 10052 10053 10055 10057 10058 10059 10060 10061 10062 pag"
+     "e CurveFit: [1/8304/5 wxGrid#10072; 0/240/5 wxButton#10073; ] tab: 10072 10073 page Results: no size"
+     "r tab: spins: 10053=0/16384/wxSpinCtrlDouble 10054=0/16384/wxSpinCtrlDouble 10055=0/16384/wxSpinCtrl"
+     "Double 10058=0/16384/wxSpinCtrlDouble 10059=0/16384/wxSpinCtrlDouble 10061=0/16384/wxSpinCtrlDouble "
+     "10062=0/16384/wxSpinCtrlDouble"},
+    {"AutoMark", [](wxFrame* frame) { return new CMaxRespAutoMarkDlg(frame, wxID_ANY, wxT("Auto Mark")); },
+     "[0/8192/0 [0/8432/5 [0/0/0 [0/2800/5 wxStaticText#5105 'Channel'; 0/2288/5 wxComboBox#16851(0 items,"
+     " -1); 0/2800/5 wxStaticText#5105 'Start From'; 0/2288/5 wxComboBox#16852(0 items, -1); 0/2800/5 wxSt"
+     "aticText#5105 'Stop At'; 0/2288/5 wxComboBox#16853(0 items, -1); 0/2800/5 wxStaticText#5105 'Startin"
+     "g Mark Index'; 0/2288/5 wxSpinCtrl#16854=0[0,100000]; ]; ]; 0/8432/5 [0/240/5 wxCheckBox#16855; 0/24"
+     "0/5 wxCheckBox#16856; ]; 1/8432/5 [1/8432/5 wxListBox#16694(0 items, 0 chosen); ]; ]; 0/8240/5 [0/0/"
+     "0 [0/2288/5 wxStaticText#5105 'Start From'; 0/2288/5 wxComboBox#16857(4 items, 0); 0/2288/5 wxTextCt"
+     "rl#16858=''; 0/2544/5 wxStaticText#5105 '+'; 0/2544/5 wxSpinCtrlDouble#16859=0[-100,100]; 0/2288/5 w"
+     "xStaticText#5105 'sec'; 0/2288/5 wxStaticText#5105 'Stop At'; 0/2288/5 wxComboBox#16860(5 items, 0);"
+     " 0/2288/5 wxTextCtrl#16861=''; 0/2544/5 wxStaticText#5105 '+'; 0/2544/5 wxSpinCtrlDouble#16862=0[-10"
+     "0,100]; 0/2288/5 wxStaticText#5105 'sec'; ]; ]; 0/8432/5 [0/0/0 [0/2288/5 wxStaticText#5105 'Peak Ty"
+     "pe'; 0/2288/5 wxComboBox#16863(2 items, 0); ]; 0/0/0 [0/2288/5 wxStaticText#5105 'Use first'; 0/2288"
+     "/5 wxSpinCtrl#16865=0[0,100]; 0/2288/5 wxStaticText#5105 'seconds as zero'; ]; 0/0/0 [0/2288/5 wxSta"
+     "ticText#5105 'Measure Pulse width at'; 0/2288/5 wxSpinCtrl#16866=50[0,100]; 0/2288/5 wxStaticText#51"
+     "05 '% of max amplitude'; 0/2288/5 wxStaticText#5105 'Upper Threshold'; 0/2288/5 wxSpinCtrl#16867=75["
+     "0,100]; 0/2288/5 wxStaticText#5105 '% of max amplitude'; 0/2288/5 wxStaticText#5105 'Lower Threshold"
+     "'; 0/2288/5 wxSpinCtrl#16868=25[0,100]; 0/2288/5 wxStaticText#5105 '% of max amplitude'; ]; ]; 0/752"
+     "/5 [0/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5101; 0/2352/3 wxButton#5100; 0/0/0 _; ]; ] tab: auto auto a"
+     "uto auto auto 5101 5100 spins: 16854=-/16384/wxSpinCtrl 16859=0/16384/wxSpinCtrlDouble 16862=0/16384"
+     "/wxSpinCtrlDouble 16865=-/16384/wxSpinCtrl 16866=-/16384/wxSpinCtrl 16867=-/16384/wxSpinCtrl 16868=-"
+     "/16384/wxSpinCtrl"},
+};
+
+} // namespace
+
+TEST(AnalysisSetupLayouts, EachSetupSideKeepsItsPagesAndControls)
+{
+    for (const SetupLayoutCase& c : SETUP_LAYOUTS) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<wxFrame, SetupFrameCloser> frame(new wxFrame(nullptr, wxID_ANY, wxT("frame")));
+        const wxWindow* root = c.create(frame.get());
+        EXPECT_EQ(SetupLayoutText(*root), c.layout);
+    }
+}
