@@ -8,6 +8,7 @@
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,12 +35,30 @@ inline wxComboBox* ReadOnlyList(wxWindow* parent, int id, const wxArrayString& i
     return list;
 }
 
-// A whole-number spin control that reacts to the arrow keys, showing `initial`.
-inline wxSpinCtrl* WholeSpin(wxWindow* parent, int id, int min, int max, int initial,
-                             const wxSize& size = wxDefaultSize)
+// A label of a page, without an id of its own.
+inline wxStaticText* Label(wxWindow* parent, const wxString& text)
 {
-    return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, size, wxSP_ARROW_KEYS,
-                          min, max, initial);
+    return new wxStaticText(parent, wxID_STATIC, text);
+}
+
+// A whole-number spin control showing `initial`, which reacts to the arrow keys unless the
+// style says otherwise.
+inline wxSpinCtrl* WholeSpin(wxWindow* parent, int id, int min, int max, int initial,
+                             const wxSize& size = wxDefaultSize, long style = wxSP_ARROW_KEYS,
+                             const wxString& name = wxS("wxSpinCtrl"))
+{
+    return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, size, style, min, max,
+                          initial, name);
+}
+
+// A decimal spin control that steps by 1 and shows whole numbers, reacting to the arrow keys.
+inline wxSpinCtrlDouble* WholeStepSpin(wxWindow* parent, int id, double min, double max, double initial,
+                                       const wxSize& size = wxDefaultSize)
+{
+    auto* spin =
+        new wxSpinCtrlDouble(parent, id, wxString(), wxDefaultPosition, size, wxSP_ARROW_KEYS, min, max, initial, 1);
+    spin->SetDigits(0);
+    return spin;
 }
 
 // A scrolled page of the set-up notebook with a vertical sizer, which `sizer` receives.

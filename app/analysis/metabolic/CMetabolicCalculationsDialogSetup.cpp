@@ -3,6 +3,7 @@
 // panels that hold the results page and the template text.
 #include "CMetabolicCalculationsDialog.h"
 
+#include "AnalysisSetupPages.h"
 #include "MetabolicResultsStrings.h"
 
 #include <wx/bmpbuttn.h>
@@ -32,12 +33,6 @@ wxComboBox* ReadOnlyList(wxWindow* parent, int id, const wxArrayString& items = 
 {
     return new wxComboBox(parent, id, items.empty() ? wxString() : items[0], wxDefaultPosition, wxDefaultSize, items,
                           wxCB_DROPDOWN | wxCB_READONLY);
-}
-
-wxSpinCtrl* WholeSpin(wxWindow* parent, int id, int min, int max, int initial, const wxSize& size = SPIN_SIZE)
-{
-    return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, size, wxSP_ARROW_KEYS,
-                          min, max, initial);
 }
 
 wxSpinCtrlDouble* DecimalSpin(wxWindow* parent, int id, double min, double max, double initial)
@@ -150,24 +145,24 @@ wxWindow* CMetabolicCalculationsDialog::CreateSettingsPage(wxWindow* notebook)
     AddRow(grid, page, _("Name"), m_NameText, true);
     m_ProtocolText = new wxTextCtrl(page, ID_PROTOCOL);
     AddRow(grid, page, _("Protocol"), m_ProtocolText, true);
-    m_AgeSpin = WholeSpin(page, ID_AGE, 1, 150, 30);
+    m_AgeSpin = AnalysisSetupPages::WholeSpin(page, ID_AGE, 1, 150, 30, SPIN_SIZE);
     AddRow(grid, page, _("Age"), m_AgeSpin);
     m_SexCombo = ReadOnlyList(page, ID_SEX, Items({_("Male"), _("Female")}));
     m_SexCombo->SetSelection(0);
     AddRow(grid, page, _("Sex"), m_SexCombo);
-    m_AverageSpin = WholeSpin(page, ID_AVERAGE, 1, 10000, 30);
+    m_AverageSpin = AnalysisSetupPages::WholeSpin(page, ID_AVERAGE, 1, 10000, 30, SPIN_SIZE);
     AddRow(grid, page, _("Average (sec)"), m_AverageSpin);
     m_HeightUnitCombo = ReadOnlyList(page, ID_HEIGHT_UNIT, Items({_("Height (cm)"), _("Height (in)")}));
     m_HeightUnitCombo->SetSelection(0);
     grid->Add(m_HeightUnitCombo, 0, wxALIGN_RIGHT | cell, CELL_BORDER);
-    m_HeightSpin = WholeSpin(page, ID_HEIGHT, 1, 10000, 160);
+    m_HeightSpin = AnalysisSetupPages::WholeSpin(page, ID_HEIGHT, 1, 10000, 160, SPIN_SIZE);
     grid->Add(m_HeightSpin, 0, cell, CELL_BORDER);
     m_WeightUnitCombo = ReadOnlyList(page, ID_WEIGHT_UNIT, Items({_("Weight (kg)"), _("Weight (lb)")}));
     m_WeightUnitCombo->SetSelection(0);
     grid->Add(m_WeightUnitCombo, 0, wxALIGN_RIGHT | cell, CELL_BORDER);
-    m_WeightSpin = WholeSpin(page, ID_WEIGHT, 1, 10000, 80);
+    m_WeightSpin = AnalysisSetupPages::WholeSpin(page, ID_WEIGHT, 1, 10000, 80, SPIN_SIZE);
     grid->Add(m_WeightSpin, 0, cell, CELL_BORDER);
-    m_MaxHRSpin = WholeSpin(page, ID_MAX_HR, 0, 300, 200, wxDefaultSize);
+    m_MaxHRSpin = AnalysisSetupPages::WholeSpin(page, ID_MAX_HR, 0, 300, 200);
     AddRow(grid, page, _("Maximum Heart Rate"), m_MaxHRSpin);
     m_InspO2Spin = DecimalSpin(page, ID_INSP_O2, 1, 100, 20.9);
     AddRow(grid, page, _("Insp. O2 (%)"), m_InspO2Spin);
@@ -186,10 +181,10 @@ wxWindow* CMetabolicCalculationsDialog::CreateSettingsPage(wxWindow* notebook)
     pressure->Add(
         new wxStaticText(page, wxID_STATIC, _("Blood Pressure"), wxDefaultPosition, wxSize(120, -1), wxALIGN_RIGHT), 0,
         cell, CELL_BORDER);
-    m_SystolicSpin = WholeSpin(page, ID_SYSTOLIC, 0, 500, 0);
+    m_SystolicSpin = AnalysisSetupPages::WholeSpin(page, ID_SYSTOLIC, 0, 500, 0, SPIN_SIZE);
     pressure->Add(m_SystolicSpin, 0, cell, CELL_BORDER);
     pressure->Add(new wxStaticText(page, wxID_STATIC, wxT("/")), 0, cell, CELL_BORDER);
-    m_DiastolicSpin = WholeSpin(page, ID_DIASTOLIC, 0, 500, 0);
+    m_DiastolicSpin = AnalysisSetupPages::WholeSpin(page, ID_DIASTOLIC, 0, 500, 0, SPIN_SIZE);
     pressure->Add(m_DiastolicSpin, 0, cell, CELL_BORDER);
 
     auto* calculate = new wxBoxSizer(wxHORIZONTAL);
@@ -232,10 +227,10 @@ wxWindow* CMetabolicCalculationsDialog::CreateZonesPage(wxWindow* notebook)
         const size_t k = size_t(z);
         grid->Add(new wxStaticText(page, wxID_STATIC, wxString::Format(_("Zone %d"), z + 1)), 0, cell, CELL_BORDER);
         auto* band = new wxBoxSizer(wxHORIZONTAL);
-        m_ZoneMinPctSpin[k] = WholeSpin(page, ID_FIRST_ZONE_MIN + z, 0, 300, 0);
+        m_ZoneMinPctSpin[k] = AnalysisSetupPages::WholeSpin(page, ID_FIRST_ZONE_MIN + z, 0, 300, 0, SPIN_SIZE);
         band->Add(m_ZoneMinPctSpin[k], 0, cell, 0);
         band->Add(new wxStaticText(page, wxID_STATIC, _("to")), 0, cell, CELL_BORDER);
-        m_ZoneMaxPctSpin[k] = WholeSpin(page, ID_FIRST_ZONE_MAX + z, 0, 300, 0);
+        m_ZoneMaxPctSpin[k] = AnalysisSetupPages::WholeSpin(page, ID_FIRST_ZONE_MAX + z, 0, 300, 0, SPIN_SIZE);
         band->Add(m_ZoneMaxPctSpin[k], 0, cell, 0);
         grid->Add(band, 0, cell, CELL_BORDER);
         m_ZoneRangeText[k] = new wxStaticText(page, wxID_STATIC, wxT("0"), wxDefaultPosition, wxSize(75, -1));
@@ -366,7 +361,7 @@ wxWindow* CMetabolicCalculationsDialog::CreateReportPage(wxWindow* notebook)
     m_TitleText = new wxTextCtrl(page, ID_TITLE, _("Fitness Assessment Report"));
     grid->Add(m_TitleText, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, CELL_BORDER);
     grid->Add(new wxStaticText(page, wxID_STATIC, _("Graph width (px)")), 0, centred, CELL_BORDER);
-    m_GraphWidthSpin = WholeSpin(page, ID_GRAPH_WIDTH, 0, 10000, 400, wxDefaultSize);
+    m_GraphWidthSpin = AnalysisSetupPages::WholeSpin(page, ID_GRAPH_WIDTH, 0, 10000, 400);
     grid->Add(m_GraphWidthSpin, 0, centred, CELL_BORDER);
 
     auto* sections = new wxStaticBoxSizer(wxHORIZONTAL, page, _("Report Sections"));

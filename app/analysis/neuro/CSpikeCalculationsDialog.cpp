@@ -2,6 +2,7 @@
 // channel of the spike analysis dialog.
 #include "CSpikeCalculationsDialog.h"
 
+#include "AnalysisSetupPages.h"
 #include "CDisplayChannel.h"
 #include "CPlxDocument.h"
 #include "CTraceLog.h"
@@ -105,20 +106,6 @@ wxComboBox* SpikeCombo(wxWindow* parent, int id, const wxArrayString& items = wx
                           wxCB_DROPDOWN | wxCB_READONLY);
 }
 
-// Whole steps show whole numbers.
-wxSpinCtrlDouble* SpikeSpin(wxWindow* parent, int id, double max, double initial, int width = -1)
-{
-    auto* spin = new wxSpinCtrlDouble(parent, id, wxString(), wxDefaultPosition, wxSize(width, -1), wxSP_ARROW_KEYS,
-                                      0.0, max, initial, 1.0);
-    spin->SetDigits(0);
-    return spin;
-}
-
-wxStaticText* Label(wxWindow* parent, const wxString& text)
-{
-    return new wxStaticText(parent, wxID_STATIC, text);
-}
-
 // A notebook page that scrolls, so that a narrow set-up pane still reaches every control,
 // with its vertical sizer.
 wxScrolledWindow* ScrolledPage(wxWindow* notebook, int id, wxBoxSizer*& sizer)
@@ -150,7 +137,7 @@ void CSpikeCalculationsDialog::CreateSetupPanelControls()
 
     auto* right = new wxBoxSizer(wxVERTICAL);
     row->Add(right, 0, wxEXPAND | wxALL, SPIKE_BORDER);
-    right->Add(Label(m_setup_panel, _("Cycles in Group")), 0, wxALL, SPIKE_BORDER);
+    right->Add(AnalysisSetupPages::Label(m_setup_panel, _("Cycles in Group")), 0, wxALL, SPIKE_BORDER);
     m_cycles_list = new CVirtualCheckList(m_setup_panel, ID_CYCLES_IN_GROUP, wxDefaultPosition, wxSize(100, -1));
     right->Add(m_cycles_list, 1, wxEXPAND | wxALL, SPIKE_BORDER);
 }
@@ -161,10 +148,10 @@ wxWindow* CSpikeCalculationsDialog::CreateFindPage(wxWindow* notebook)
     wxScrolledWindow* page = ScrolledPage(notebook, ID_FIND_PAGE, sizer);
     auto* grid = new wxFlexGridSizer(2, 0, 0);
     sizer->Add(grid, 0, wxALL, SPIKE_BORDER);
-    grid->Add(Label(page, _("SPIKE Channel")), 0, wxALIGN_RIGHT | CENTRED, SPIKE_BORDER);
+    grid->Add(AnalysisSetupPages::Label(page, _("SPIKE Channel")), 0, wxALIGN_RIGHT | CENTRED, SPIKE_BORDER);
     m_channel_combo = SpikeCombo(page, ID_SPIKE_CHANNEL);
     grid->Add(m_channel_combo, 0, CENTRED, SPIKE_BORDER);
-    grid->Add(Label(page, _("Data Range")), 0, wxALIGN_RIGHT | CENTRED, SPIKE_BORDER);
+    grid->Add(AnalysisSetupPages::Label(page, _("Data Range")), 0, wxALIGN_RIGHT | CENTRED, SPIKE_BORDER);
     wxArrayString ranges;
     ranges.Add(_("Selection"));
     ranges.Add(_("Current Block"));
@@ -175,14 +162,15 @@ wxWindow* CSpikeCalculationsDialog::CreateFindPage(wxWindow* notebook)
 
     auto* duration = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(duration, 0, wxALL, SPIKE_BORDER);
-    duration->Add(Label(page, _("Max Spike Duration")), 0, CENTRED, SPIKE_BORDER);
-    m_max_duration_spin = SpikeSpin(page, ID_MAX_DURATION, 10000, 100);
+    duration->Add(AnalysisSetupPages::Label(page, _("Max Spike Duration")), 0, CENTRED, SPIKE_BORDER);
+    m_max_duration_spin = AnalysisSetupPages::WholeStepSpin(page, ID_MAX_DURATION, 0, 10000, 100);
     duration->Add(m_max_duration_spin, 0, CENTRED, SPIKE_BORDER);
-    duration->Add(Label(page, _("ms.")), 0, CENTRED, SPIKE_BORDER);
+    duration->Add(AnalysisSetupPages::Label(page, _("ms.")), 0, CENTRED, SPIKE_BORDER);
 
     auto* sensitivity = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(sensitivity, 0, wxALL, SPIKE_BORDER);
-    sensitivity->Add(Label(page, _("Cycle Detection Threshold Sensitivity")), 0, CENTRED, SPIKE_BORDER);
+    sensitivity->Add(AnalysisSetupPages::Label(page, _("Cycle Detection Threshold Sensitivity")), 0, CENTRED,
+                     SPIKE_BORDER);
     m_sensitivity_spin =
         new wxSpinCtrl(page, ID_SENSITIVITY, wxT("15"), wxDefaultPosition, wxSize(60, -1), wxSP_ARROW_KEYS, 2, 100, 15);
     sensitivity->Add(m_sensitivity_spin, 0, CENTRED, SPIKE_BORDER);
@@ -197,7 +185,7 @@ wxWindow* CSpikeCalculationsDialog::CreateDiscriminatorPage(wxWindow* notebook)
     wxScrolledWindow* page = ScrolledPage(notebook, ID_DISCRIMINATOR_PAGE, sizer);
     auto* types = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(types, 0, wxALL, SPIKE_BORDER);
-    types->Add(Label(page, _("Current Spike Type")), 0, CENTRED, SPIKE_BORDER);
+    types->Add(AnalysisSetupPages::Label(page, _("Current Spike Type")), 0, CENTRED, SPIKE_BORDER);
     wxArrayString initial;
     for (const char* name : {"Type A", "Type B", "Type C", "Type D"})
         initial.Add(wxGetTranslation(name));
@@ -210,19 +198,19 @@ wxWindow* CSpikeCalculationsDialog::CreateDiscriminatorPage(wxWindow* notebook)
 
     auto* grid = new wxFlexGridSizer(5, 0, 0);
     sizer->Add(grid, 0, wxALL, SPIKE_BORDER);
-    m_width_min_spin = SpikeSpin(page, ID_WIDTH_MIN, 10000, 0, 110);
-    m_width_max_spin = SpikeSpin(page, ID_WIDTH_MAX, 10000, 0, 110);
+    m_width_min_spin = AnalysisSetupPages::WholeStepSpin(page, ID_WIDTH_MIN, 0, 10000, 0, wxSize(110, -1));
+    m_width_max_spin = AnalysisSetupPages::WholeStepSpin(page, ID_WIDTH_MAX, 0, 10000, 0, wxSize(110, -1));
     // Heights are channel units, often fractions of one: shown with three decimals, as a
     // whole-number spin would round every stored bound.
-    m_height_min_spin = SpikeSpin(page, ID_HEIGHT_MIN, 10000, 0, 110);
-    m_height_max_spin = SpikeSpin(page, ID_HEIGHT_MAX, 10000, 0, 110);
+    m_height_min_spin = AnalysisSetupPages::WholeStepSpin(page, ID_HEIGHT_MIN, 0, 10000, 0, wxSize(110, -1));
+    m_height_max_spin = AnalysisSetupPages::WholeStepSpin(page, ID_HEIGHT_MAX, 0, 10000, 0, wxSize(110, -1));
     m_height_min_spin->SetDigits(3);
     m_height_max_spin->SetDigits(3);
     auto add_window = [&](wxSpinCtrlDouble* lower, const wxString& quantity, wxSpinCtrlDouble* upper) {
         grid->Add(lower, 0, CENTRED, SPIKE_BORDER);
-        grid->Add(Label(page, wxT("<")), 0, CENTRED, SPIKE_BORDER);
-        grid->Add(Label(page, quantity), 0, CENTRED, SPIKE_BORDER);
-        grid->Add(Label(page, wxT("<= ")), 0, CENTRED, SPIKE_BORDER);
+        grid->Add(AnalysisSetupPages::Label(page, wxT("<")), 0, CENTRED, SPIKE_BORDER);
+        grid->Add(AnalysisSetupPages::Label(page, quantity), 0, CENTRED, SPIKE_BORDER);
+        grid->Add(AnalysisSetupPages::Label(page, wxT("<= ")), 0, CENTRED, SPIKE_BORDER);
         grid->Add(upper, 0, CENTRED, SPIKE_BORDER);
     };
     add_window(m_width_min_spin, _("Width ") + wxString::FromUTF8("(\xC2\xB5s)"), m_width_max_spin);
@@ -230,7 +218,7 @@ wxWindow* CSpikeCalculationsDialog::CreateDiscriminatorPage(wxWindow* notebook)
 
     auto* colour = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(colour, 0, wxALL, SPIKE_BORDER);
-    colour->Add(Label(page, _("Spike Type Color")), 0, CENTRED, SPIKE_BORDER);
+    colour->Add(AnalysisSetupPages::Label(page, _("Spike Type Color")), 0, CENTRED, SPIKE_BORDER);
     m_type_colour_button = new wxButton(page, ID_TYPE_COLOUR, wxString());
     colour->Add(m_type_colour_button, 0, CENTRED, SPIKE_BORDER);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -247,15 +235,15 @@ wxWindow* CSpikeCalculationsDialog::CreateMeasurementsPage(wxWindow* notebook)
     wxScrolledWindow* page = ScrolledPage(notebook, ID_MEASUREMENTS_PAGE, sizer);
     auto* bin = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(bin, 0, wxALL, SPIKE_BORDER);
-    bin->Add(Label(page, _("Bin Size")), 0, CENTRED, SPIKE_BORDER);
-    m_bin_size_spin = SpikeSpin(page, ID_BIN_SIZE, 1000, 1, 75);
+    bin->Add(AnalysisSetupPages::Label(page, _("Bin Size")), 0, CENTRED, SPIKE_BORDER);
+    m_bin_size_spin = AnalysisSetupPages::WholeStepSpin(page, ID_BIN_SIZE, 0, 1000, 1, wxSize(75, -1));
     bin->Add(m_bin_size_spin, 0, CENTRED, SPIKE_BORDER);
-    bin->Add(Label(page, _("sec.")), 0, CENTRED, SPIKE_BORDER);
+    bin->Add(AnalysisSetupPages::Label(page, _("sec.")), 0, CENTRED, SPIKE_BORDER);
 
     auto* grid = new wxFlexGridSizer(2, 0, 0);
     sizer->Add(grid, 0, wxALL, SPIKE_BORDER);
     auto add_choice = [&](const wxString& label, int id) {
-        grid->Add(Label(page, label), 0, wxALIGN_RIGHT | CENTRED, SPIKE_BORDER);
+        grid->Add(AnalysisSetupPages::Label(page, label), 0, wxALIGN_RIGHT | CENTRED, SPIKE_BORDER);
         auto* choice = new wxChoice(page, id, wxDefaultPosition, wxSize(300, -1));
         grid->Add(choice, 0, CENTRED, SPIKE_BORDER);
         return choice;
@@ -266,13 +254,13 @@ wxWindow* CSpikeCalculationsDialog::CreateMeasurementsPage(wxWindow* notebook)
 
     auto* window = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(window, 0, wxALL, SPIKE_BORDER);
-    window->Add(Label(page, _("Measure from")), 0, CENTRED, SPIKE_BORDER);
-    m_measure_from_spin = SpikeSpin(page, ID_MEASURE_FROM, 1000, 0, 75);
+    window->Add(AnalysisSetupPages::Label(page, _("Measure from")), 0, CENTRED, SPIKE_BORDER);
+    m_measure_from_spin = AnalysisSetupPages::WholeStepSpin(page, ID_MEASURE_FROM, 0, 1000, 0, wxSize(75, -1));
     window->Add(m_measure_from_spin, 0, CENTRED, SPIKE_BORDER);
-    window->Add(Label(page, _("s to ")), 0, CENTRED, SPIKE_BORDER);
-    m_measure_to_spin = SpikeSpin(page, ID_MEASURE_TO, 1000, 2, 75);
+    window->Add(AnalysisSetupPages::Label(page, _("s to ")), 0, CENTRED, SPIKE_BORDER);
+    m_measure_to_spin = AnalysisSetupPages::WholeStepSpin(page, ID_MEASURE_TO, 0, 1000, 2, wxSize(75, -1));
     window->Add(m_measure_to_spin, 0, CENTRED, SPIKE_BORDER);
-    window->Add(Label(page, _("s after Mark")), 0, CENTRED, SPIKE_BORDER);
+    window->Add(AnalysisSetupPages::Label(page, _("s after Mark")), 0, CENTRED, SPIKE_BORDER);
     sizer->Add(new wxButton(page, ID_CALCULATE_PARAMETERS, _("Calculate Parameters")), 0, wxALL, SPIKE_BORDER);
     page->FitInside();
     return page;
