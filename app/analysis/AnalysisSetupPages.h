@@ -61,11 +61,13 @@ inline wxSpinCtrlDouble* WholeStepSpin(wxWindow* parent, int id, double min, dou
     return spin;
 }
 
-// A scrolled page of the set-up notebook with a vertical sizer, which `sizer` receives.
-inline wxScrolledWindow* ScrolledPage(wxWindow* notebook, int id, wxBoxSizer*& sizer)
+// A scrolled page of the set-up notebook with a vertical sizer, which `sizer` receives;
+// unless the style and size say otherwise, sunken and 100 pixels square until laid out.
+inline wxScrolledWindow* ScrolledPage(wxWindow* notebook, int id, wxBoxSizer*& sizer,
+                                      long style = wxHSCROLL | wxVSCROLL | wxBORDER_SUNKEN,
+                                      const wxSize& size = wxSize(100, 100))
 {
-    auto* page = new wxScrolledWindow(notebook, id, wxDefaultPosition, wxSize(100, 100),
-                                      wxHSCROLL | wxVSCROLL | wxBORDER_SUNKEN);
+    auto* page = new wxScrolledWindow(notebook, id, wxDefaultPosition, size, style);
     page->SetScrollRate(1, 1);
     sizer = new wxBoxSizer(wxVERTICAL);
     page->SetSizer(sizer);

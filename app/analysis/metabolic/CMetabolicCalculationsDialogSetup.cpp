@@ -130,11 +130,8 @@ wxWindow* CMetabolicCalculationsDialog::CreateChannelsPage(wxWindow* notebook)
 
 wxWindow* CMetabolicCalculationsDialog::CreateSettingsPage(wxWindow* notebook)
 {
-    auto* page = new wxScrolledWindow(notebook, ID_SETTINGS_PAGE, wxDefaultPosition, wxSize(100, 100),
-                                      wxHSCROLL | wxVSCROLL | wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
-    page->SetScrollRate(1, 1);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
+    wxBoxSizer* sizer = nullptr;
+    wxScrolledWindow* page = AnalysisSetupPages::ScrolledPage(notebook, ID_SETTINGS_PAGE, sizer);
     auto* grid = new wxFlexGridSizer(2, 0, 0);
     sizer->Add(grid, 0, wxEXPAND, 0);
     const int cell = wxALIGN_CENTER_VERTICAL | wxALL;

@@ -131,11 +131,9 @@ void CERGcalculationsdialog::CreateSetupPanelControls()
 
 void CERGcalculationsdialog::CreateErgPage(wxWindow* pages)
 {
-    auto* page = new wxScrolledWindow(pages, ID_ERG_PAGE, wxDefaultPosition, wxDefaultSize,
-                                      wxHSCROLL | wxVSCROLL | wxBORDER_SUNKEN);
-    page->SetScrollRate(1, 1);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(column);
+    wxBoxSizer* column = nullptr;
+    wxScrolledWindow* page = AnalysisSetupPages::ScrolledPage(pages, ID_ERG_PAGE, column,
+                                                              wxHSCROLL | wxVSCROLL | wxBORDER_SUNKEN, wxDefaultSize);
     auto* channel_row = new wxBoxSizer(wxHORIZONTAL);
     column->Add(channel_row, 0, wxALL, ERG_BORDER);
     m_channel_label = AnalysisSetupPages::Label(page, _("ERG Channel"));

@@ -106,17 +106,6 @@ wxComboBox* SpikeCombo(wxWindow* parent, int id, const wxArrayString& items = wx
                           wxCB_DROPDOWN | wxCB_READONLY);
 }
 
-// A notebook page that scrolls, so that a narrow set-up pane still reaches every control,
-// with its vertical sizer.
-wxScrolledWindow* ScrolledPage(wxWindow* notebook, int id, wxBoxSizer*& sizer)
-{
-    auto* page = new wxScrolledWindow(notebook, id);
-    page->SetScrollRate(1, 1);
-    sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
-    return page;
-}
-
 } // namespace
 
 void CSpikeCalculationsDialog::CreateSetupPanelControls()
@@ -145,7 +134,8 @@ void CSpikeCalculationsDialog::CreateSetupPanelControls()
 wxWindow* CSpikeCalculationsDialog::CreateFindPage(wxWindow* notebook)
 {
     wxBoxSizer* sizer = nullptr;
-    wxScrolledWindow* page = ScrolledPage(notebook, ID_FIND_PAGE, sizer);
+    wxScrolledWindow* page =
+        AnalysisSetupPages::ScrolledPage(notebook, ID_FIND_PAGE, sizer, wxScrolledWindowStyle, wxDefaultSize);
     auto* grid = new wxFlexGridSizer(2, 0, 0);
     sizer->Add(grid, 0, wxALL, SPIKE_BORDER);
     grid->Add(AnalysisSetupPages::Label(page, _("SPIKE Channel")), 0, wxALIGN_RIGHT | CENTRED, SPIKE_BORDER);
@@ -182,7 +172,8 @@ wxWindow* CSpikeCalculationsDialog::CreateFindPage(wxWindow* notebook)
 wxWindow* CSpikeCalculationsDialog::CreateDiscriminatorPage(wxWindow* notebook)
 {
     wxBoxSizer* sizer = nullptr;
-    wxScrolledWindow* page = ScrolledPage(notebook, ID_DISCRIMINATOR_PAGE, sizer);
+    wxScrolledWindow* page =
+        AnalysisSetupPages::ScrolledPage(notebook, ID_DISCRIMINATOR_PAGE, sizer, wxScrolledWindowStyle, wxDefaultSize);
     auto* types = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(types, 0, wxALL, SPIKE_BORDER);
     types->Add(AnalysisSetupPages::Label(page, _("Current Spike Type")), 0, CENTRED, SPIKE_BORDER);
@@ -232,7 +223,8 @@ wxWindow* CSpikeCalculationsDialog::CreateDiscriminatorPage(wxWindow* notebook)
 wxWindow* CSpikeCalculationsDialog::CreateMeasurementsPage(wxWindow* notebook)
 {
     wxBoxSizer* sizer = nullptr;
-    wxScrolledWindow* page = ScrolledPage(notebook, ID_MEASUREMENTS_PAGE, sizer);
+    wxScrolledWindow* page =
+        AnalysisSetupPages::ScrolledPage(notebook, ID_MEASUREMENTS_PAGE, sizer, wxScrolledWindowStyle, wxDefaultSize);
     auto* bin = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(bin, 0, wxALL, SPIKE_BORDER);
     bin->Add(AnalysisSetupPages::Label(page, _("Bin Size")), 0, CENTRED, SPIKE_BORDER);

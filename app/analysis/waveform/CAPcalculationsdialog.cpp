@@ -100,10 +100,9 @@ wxWindow* CAPcalculationsdialog::CreateChannelsPage(wxWindow* notebook)
 
 wxWindow* CAPcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
 {
-    auto* page = new wxScrolledWindow(notebook, ID_SETTINGS_PAGE);
-    page->SetScrollRate(1, 1);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
+    wxBoxSizer* sizer = nullptr;
+    wxScrolledWindow* page =
+        AnalysisSetupPages::ScrolledPage(notebook, ID_SETTINGS_PAGE, sizer, wxScrolledWindowStyle, wxDefaultSize);
     const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
 
     auto* range = new wxBoxSizer(wxHORIZONTAL);

@@ -128,10 +128,9 @@ wxWindow* CBPcalculationsdialog::CreateSelectionPage(wxWindow* notebook)
 
 wxWindow* CBPcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
 {
-    auto* page = new wxScrolledWindow(notebook, ID_SETTINGS_PAGE);
-    page->SetScrollRate(1, 1);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
+    wxBoxSizer* sizer = nullptr;
+    wxScrolledWindow* page =
+        AnalysisSetupPages::ScrolledPage(notebook, ID_SETTINGS_PAGE, sizer, wxScrolledWindowStyle, wxDefaultSize);
     const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
     m_use_ecg_check = new wxCheckBox(page, ID_USE_ECG, _("Use ECG for Detecting ED"));
     sizer->Add(m_use_ecg_check, 0, wxALL, BP_SETUP_BORDER);

@@ -94,10 +94,9 @@ wxWindow* CRESPcalculationsdialog::CreateChannelsPage(wxWindow* notebook)
 
 wxWindow* CRESPcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
 {
-    auto* page = new wxScrolledWindow(notebook, ID_SETTINGS_PAGE);
-    page->SetScrollRate(1, 1);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
+    wxBoxSizer* sizer = nullptr;
+    wxScrolledWindow* page =
+        AnalysisSetupPages::ScrolledPage(notebook, ID_SETTINGS_PAGE, sizer, wxScrolledWindowStyle, wxDefaultSize);
     const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
     auto* grid = new wxFlexGridSizer(3, 0, 0);
     sizer->Add(grid, 0, wxALL, RESP_SETUP_BORDER);
