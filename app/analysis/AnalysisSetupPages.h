@@ -74,6 +74,20 @@ inline wxScrolledWindow* ScrolledPage(wxWindow* notebook, int id, wxBoxSizer*& s
     return page;
 }
 
+// A row of a five-column grid that bounds a quantity: "lower < quantity <= upper", each
+// cell centred vertically with `border` pixels around it. The comparison signs read the
+// same in every language.
+inline void AddLimitRow(wxSizer* grid, wxWindow* page, wxWindow* lower, const wxString& quantity, wxWindow* upper,
+                        int border)
+{
+    const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
+    grid->Add(lower, 0, centred, border);
+    grid->Add(Label(page, wxT("<")), 0, centred, border);
+    grid->Add(Label(page, quantity), 0, centred, border);
+    grid->Add(Label(page, wxT("<= ")), 0, centred, border);
+    grid->Add(upper, 0, centred, border);
+}
+
 // ---- Stored settings into the controls: a record read from a file may hold any number.
 
 // Item `index` of a list when the list has one; any other index leaves the selection as it

@@ -216,14 +216,10 @@ void CECGcalculationsdialog::CreateArtifactPage(wxWindow* notebook)
         const LimitRow& row = limits[i];
         m_limit_spins[i][0] = AnalysisSetupPages::WholeStepSpin(page, row.min_id, row.min_low, row.min_high,
                                                                 row.min_initial, wxSize(120, -1));
-        grid->Add(m_limit_spins[i][0], 0, centred, ECG_SETUP_BORDER);
-        // The comparison signs read the same in every language.
-        grid->Add(AnalysisSetupPages::Label(page, wxT("<")), 0, centred, ECG_SETUP_BORDER);
-        grid->Add(AnalysisSetupPages::Label(page, wxGetTranslation(row.label)), 0, centred, ECG_SETUP_BORDER);
-        grid->Add(AnalysisSetupPages::Label(page, wxT("<= ")), 0, centred, ECG_SETUP_BORDER);
         m_limit_spins[i][1] = AnalysisSetupPages::WholeStepSpin(page, row.max_id, row.max_low, row.max_high,
                                                                 row.max_initial, wxSize(120, -1));
-        grid->Add(m_limit_spins[i][1], 0, centred, ECG_SETUP_BORDER);
+        AnalysisSetupPages::AddLimitRow(grid, page, m_limit_spins[i][0], wxGetTranslation(row.label),
+                                        m_limit_spins[i][1], ECG_SETUP_BORDER);
     }
 
     auto* plot_row = new wxBoxSizer(wxHORIZONTAL);

@@ -197,15 +197,9 @@ wxWindow* CSpikeCalculationsDialog::CreateDiscriminatorPage(wxWindow* notebook)
     m_height_max_spin = AnalysisSetupPages::WholeStepSpin(page, ID_HEIGHT_MAX, 0, 10000, 0, wxSize(110, -1));
     m_height_min_spin->SetDigits(3);
     m_height_max_spin->SetDigits(3);
-    auto add_window = [&](wxSpinCtrlDouble* lower, const wxString& quantity, wxSpinCtrlDouble* upper) {
-        grid->Add(lower, 0, CENTRED, SPIKE_BORDER);
-        grid->Add(AnalysisSetupPages::Label(page, wxT("<")), 0, CENTRED, SPIKE_BORDER);
-        grid->Add(AnalysisSetupPages::Label(page, quantity), 0, CENTRED, SPIKE_BORDER);
-        grid->Add(AnalysisSetupPages::Label(page, wxT("<= ")), 0, CENTRED, SPIKE_BORDER);
-        grid->Add(upper, 0, CENTRED, SPIKE_BORDER);
-    };
-    add_window(m_width_min_spin, _("Width ") + wxString::FromUTF8("(\xC2\xB5s)"), m_width_max_spin);
-    add_window(m_height_min_spin, _("Height"), m_height_max_spin);
+    AnalysisSetupPages::AddLimitRow(grid, page, m_width_min_spin, _("Width ") + wxString::FromUTF8("(\xC2\xB5s)"),
+                                    m_width_max_spin, SPIKE_BORDER);
+    AnalysisSetupPages::AddLimitRow(grid, page, m_height_min_spin, _("Height"), m_height_max_spin, SPIKE_BORDER);
 
     auto* colour = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(colour, 0, wxALL, SPIKE_BORDER);
