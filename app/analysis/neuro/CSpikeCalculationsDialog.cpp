@@ -4,6 +4,7 @@
 
 #include "AnalysisSetupPages.h"
 #include "CDisplayChannel.h"
+#include "CFormRow.h"
 #include "CPlxDocument.h"
 #include "CTraceLog.h"
 #include "CCycleChannelSeries.h"
@@ -150,20 +151,15 @@ wxWindow* CSpikeCalculationsDialog::CreateFindPage(wxWindow* notebook)
     m_data_range_combo->SetSelection(spikesettings::RANGE_CURRENT_BLOCK);
     grid->Add(m_data_range_combo, 0, CENTRED, SPIKE_BORDER);
 
-    auto* duration = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(duration, 0, wxALL, SPIKE_BORDER);
-    duration->Add(AnalysisSetupPages::Label(page, _("Max Spike Duration")), 0, CENTRED, SPIKE_BORDER);
-    m_max_duration_spin = AnalysisSetupPages::WholeStepSpin(page, ID_MAX_DURATION, 0, 10000, 100);
-    duration->Add(m_max_duration_spin, 0, CENTRED, SPIKE_BORDER);
-    duration->Add(AnalysisSetupPages::Label(page, _("ms.")), 0, CENTRED, SPIKE_BORDER);
+    CFormRow duration(page, sizer, wxALL, SPIKE_BORDER, SPIKE_BORDER);
+    duration.AddLabel(_("Max Spike Duration"));
+    m_max_duration_spin = duration.Add(AnalysisSetupPages::WholeStepSpin(page, ID_MAX_DURATION, 0, 10000, 100));
+    duration.AddLabel(_("ms."));
 
-    auto* sensitivity = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(sensitivity, 0, wxALL, SPIKE_BORDER);
-    sensitivity->Add(AnalysisSetupPages::Label(page, _("Cycle Detection Threshold Sensitivity")), 0, CENTRED,
-                     SPIKE_BORDER);
+    CFormRow sensitivity(page, sizer, wxALL, SPIKE_BORDER, SPIKE_BORDER);
+    sensitivity.AddLabel(_("Cycle Detection Threshold Sensitivity"));
     m_sensitivity_spin =
-        new wxSpinCtrl(page, ID_SENSITIVITY, wxT("15"), wxDefaultPosition, wxSize(60, -1), wxSP_ARROW_KEYS, 2, 100, 15);
-    sensitivity->Add(m_sensitivity_spin, 0, CENTRED, SPIKE_BORDER);
+        sensitivity.Add(AnalysisSetupPages::WholeSpin(page, ID_SENSITIVITY, 2, 100, 15, wxSize(60, -1)));
     sizer->Add(new wxButton(page, ID_FIND_SPIKES, _("Find Spikes")), 0, wxALL, SPIKE_BORDER);
     page->FitInside();
     return page;
@@ -174,18 +170,17 @@ wxWindow* CSpikeCalculationsDialog::CreateDiscriminatorPage(wxWindow* notebook)
     wxBoxSizer* sizer = nullptr;
     wxScrolledWindow* page =
         AnalysisSetupPages::ScrolledPage(notebook, ID_DISCRIMINATOR_PAGE, sizer, wxScrolledWindowStyle, wxDefaultSize);
-    auto* types = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(types, 0, wxALL, SPIKE_BORDER);
-    types->Add(AnalysisSetupPages::Label(page, _("Current Spike Type")), 0, CENTRED, SPIKE_BORDER);
+    CFormRow types(page, sizer, wxALL, SPIKE_BORDER, SPIKE_BORDER);
+    types.AddLabel(_("Current Spike Type"));
     wxArrayString initial;
     for (const char* name : {"Type A", "Type B", "Type C", "Type D"})
         initial.Add(wxGetTranslation(name));
     m_type_combo = SpikeCombo(page, ID_SPIKE_TYPE, initial);
     m_type_combo->SetSelection(0);
-    types->Add(m_type_combo, 0, CENTRED, SPIKE_BORDER);
-    types->Add(new wxButton(page, ID_NEW_TYPE, _("New")), 0, CENTRED, SPIKE_BORDER);
-    types->Add(new wxButton(page, ID_DELETE_TYPE, _("Delete")), 0, CENTRED, SPIKE_BORDER);
-    types->Add(new wxButton(page, ID_SAVE_TYPE, _("Save")), 0, CENTRED, SPIKE_BORDER);
+    types.Add(m_type_combo);
+    types.Add(new wxButton(page, ID_NEW_TYPE, _("New")));
+    types.Add(new wxButton(page, ID_DELETE_TYPE, _("Delete")));
+    types.Add(new wxButton(page, ID_SAVE_TYPE, _("Save")));
 
     auto* grid = new wxFlexGridSizer(5, 0, 0);
     sizer->Add(grid, 0, wxALL, SPIKE_BORDER);
@@ -201,15 +196,12 @@ wxWindow* CSpikeCalculationsDialog::CreateDiscriminatorPage(wxWindow* notebook)
                                     m_width_max_spin, SPIKE_BORDER);
     AnalysisSetupPages::AddLimitRow(grid, page, m_height_min_spin, _("Height"), m_height_max_spin, SPIKE_BORDER);
 
-    auto* colour = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(colour, 0, wxALL, SPIKE_BORDER);
-    colour->Add(AnalysisSetupPages::Label(page, _("Spike Type Color")), 0, CENTRED, SPIKE_BORDER);
-    m_type_colour_button = new wxButton(page, ID_TYPE_COLOUR, wxString());
-    colour->Add(m_type_colour_button, 0, CENTRED, SPIKE_BORDER);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(buttons, 0, wxALL, SPIKE_BORDER);
-    buttons->Add(new wxButton(page, ID_RESET_TYPE, _("Reset")), 0, CENTRED, SPIKE_BORDER);
-    buttons->Add(new wxButton(page, ID_PLOT, _("Plot")), 0, CENTRED, SPIKE_BORDER);
+    CFormRow colour(page, sizer, wxALL, SPIKE_BORDER, SPIKE_BORDER);
+    colour.AddLabel(_("Spike Type Color"));
+    m_type_colour_button = colour.Add(new wxButton(page, ID_TYPE_COLOUR, wxString()));
+    CFormRow buttons(page, sizer, wxALL, SPIKE_BORDER, SPIKE_BORDER);
+    buttons.Add(new wxButton(page, ID_RESET_TYPE, _("Reset")));
+    buttons.Add(new wxButton(page, ID_PLOT, _("Plot")));
     page->FitInside();
     return page;
 }
@@ -219,12 +211,10 @@ wxWindow* CSpikeCalculationsDialog::CreateMeasurementsPage(wxWindow* notebook)
     wxBoxSizer* sizer = nullptr;
     wxScrolledWindow* page =
         AnalysisSetupPages::ScrolledPage(notebook, ID_MEASUREMENTS_PAGE, sizer, wxScrolledWindowStyle, wxDefaultSize);
-    auto* bin = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(bin, 0, wxALL, SPIKE_BORDER);
-    bin->Add(AnalysisSetupPages::Label(page, _("Bin Size")), 0, CENTRED, SPIKE_BORDER);
-    m_bin_size_spin = AnalysisSetupPages::WholeStepSpin(page, ID_BIN_SIZE, 0, 1000, 1, wxSize(75, -1));
-    bin->Add(m_bin_size_spin, 0, CENTRED, SPIKE_BORDER);
-    bin->Add(AnalysisSetupPages::Label(page, _("sec.")), 0, CENTRED, SPIKE_BORDER);
+    CFormRow bin(page, sizer, wxALL, SPIKE_BORDER, SPIKE_BORDER);
+    bin.AddLabel(_("Bin Size"));
+    m_bin_size_spin = bin.Add(AnalysisSetupPages::WholeStepSpin(page, ID_BIN_SIZE, 0, 1000, 1, wxSize(75, -1)));
+    bin.AddLabel(_("sec."));
 
     auto* grid = new wxFlexGridSizer(2, 0, 0);
     sizer->Add(grid, 0, wxALL, SPIKE_BORDER);
@@ -238,15 +228,13 @@ wxWindow* CSpikeCalculationsDialog::CreateMeasurementsPage(wxWindow* notebook)
     m_stimulus_choice = add_choice(_("(S) Stimulus Mark"), ID_STIMULUS_MARK);
     m_recovery_choice = add_choice(_("(R) Recovery Mark"), ID_RECOVERY_MARK);
 
-    auto* window = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(window, 0, wxALL, SPIKE_BORDER);
-    window->Add(AnalysisSetupPages::Label(page, _("Measure from")), 0, CENTRED, SPIKE_BORDER);
-    m_measure_from_spin = AnalysisSetupPages::WholeStepSpin(page, ID_MEASURE_FROM, 0, 1000, 0, wxSize(75, -1));
-    window->Add(m_measure_from_spin, 0, CENTRED, SPIKE_BORDER);
-    window->Add(AnalysisSetupPages::Label(page, _("s to ")), 0, CENTRED, SPIKE_BORDER);
-    m_measure_to_spin = AnalysisSetupPages::WholeStepSpin(page, ID_MEASURE_TO, 0, 1000, 2, wxSize(75, -1));
-    window->Add(m_measure_to_spin, 0, CENTRED, SPIKE_BORDER);
-    window->Add(AnalysisSetupPages::Label(page, _("s after Mark")), 0, CENTRED, SPIKE_BORDER);
+    CFormRow window(page, sizer, wxALL, SPIKE_BORDER, SPIKE_BORDER);
+    window.AddLabel(_("Measure from"));
+    m_measure_from_spin =
+        window.Add(AnalysisSetupPages::WholeStepSpin(page, ID_MEASURE_FROM, 0, 1000, 0, wxSize(75, -1)));
+    window.AddLabel(_("s to "));
+    m_measure_to_spin = window.Add(AnalysisSetupPages::WholeStepSpin(page, ID_MEASURE_TO, 0, 1000, 2, wxSize(75, -1)));
+    window.AddLabel(_("s after Mark"));
     sizer->Add(new wxButton(page, ID_CALCULATE_PARAMETERS, _("Calculate Parameters")), 0, wxALL, SPIKE_BORDER);
     page->FitInside();
     return page;
