@@ -3,6 +3,7 @@
 #include "CERGcalculationsdialog.h"
 
 #include "AnalysisSetupPages.h"
+#include "CFormRow.h"
 #include "CPlxDocument.h"
 #include "CZvoOnlineCalcData.h"
 #include "SweepSetupColumns.h"
@@ -134,13 +135,10 @@ void CERGcalculationsdialog::CreateErgPage(wxWindow* pages)
     wxBoxSizer* column = nullptr;
     wxScrolledWindow* page = AnalysisSetupPages::ScrolledPage(pages, ID_ERG_PAGE, column,
                                                               wxHSCROLL | wxVSCROLL | wxBORDER_SUNKEN, wxDefaultSize);
-    auto* channel_row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(channel_row, 0, wxALL, ERG_BORDER);
-    m_channel_label = AnalysisSetupPages::Label(page, _("ERG Channel"));
-    channel_row->Add(m_channel_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, ERG_BORDER);
-    m_channel_combo = new wxComboBox(page, ID_CHANNEL, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(),
-                                     wxCB_DROPDOWN | wxCB_READONLY);
-    channel_row->Add(m_channel_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, ERG_BORDER);
+    CFormRow channel_row(page, column, wxALL, ERG_BORDER, ERG_BORDER);
+    m_channel_label = channel_row.AddLabel(_("ERG Channel"));
+    m_channel_combo = channel_row.Add(new wxComboBox(page, ID_CHANNEL, wxString(), wxDefaultPosition, wxDefaultSize,
+                                                     wxArrayString(), wxCB_DROPDOWN | wxCB_READONLY));
 
     auto* grid = new wxFlexGridSizer(5, 0, 0);
     column->Add(grid, 0, wxALL, ERG_BORDER);
@@ -192,21 +190,19 @@ void CERGcalculationsdialog::CreateOpPage(wxWindow* pages)
     band->Add(AnalysisSetupPages::Label(m_op_page, _("-")), 0, centred, ERG_BORDER);
     band->Add(m_op_high_spin, 0, centred, ERG_BORDER);
 
-    auto* peak_row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(peak_row, 0, wxALL, ERG_BORDER);
+    CFormRow peak_row(m_op_page, column, wxALL, ERG_BORDER, ERG_BORDER);
     m_op_min_peak_spin = AnalysisSetupPages::WholeSpin(m_op_page, ID_OP_MIN_PEAK, 1, 100, DEFAULT_MIN_PEAK_PERCENT,
                                                        ERG_WINDOW_SPIN, wxSP_ARROW_KEYS, wxT("m_op_min_peak_spinctrl"));
-    peak_row->Add(AnalysisSetupPages::Label(m_op_page, _("Minimum Peak Amplitude =")), 0, centred, ERG_BORDER);
-    peak_row->Add(m_op_min_peak_spin, 0, centred, ERG_BORDER);
-    peak_row->Add(AnalysisSetupPages::Label(m_op_page, _("% of Highest Peak")), 0, centred, ERG_BORDER);
+    peak_row.AddLabel(_("Minimum Peak Amplitude ="));
+    peak_row.Add(m_op_min_peak_spin);
+    peak_row.AddLabel(_("% of Highest Peak"));
 
-    auto* offset_row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(offset_row, 0, wxALL, ERG_BORDER);
+    CFormRow offset_row(m_op_page, column, wxALL, ERG_BORDER, ERG_BORDER);
     m_op_offset_spin = AnalysisSetupPages::WholeSpin(m_op_page, ID_WATERFALL_OFFSET, 0, 10000, DEFAULT_WATERFALL_OFFSET,
                                                      ERG_WINDOW_SPIN);
-    offset_row->Add(AnalysisSetupPages::Label(m_op_page, _("Offset WaterFall Graphs by")), 0, centred, ERG_BORDER);
-    offset_row->Add(m_op_offset_spin, 0, centred, ERG_BORDER);
-    offset_row->Add(AnalysisSetupPages::Label(m_op_page, _("uV")), 0, centred, ERG_BORDER);
+    offset_row.AddLabel(_("Offset WaterFall Graphs by"));
+    offset_row.Add(m_op_offset_spin);
+    offset_row.AddLabel(_("uV"));
     m_notebook->AddPage(m_op_page, _("OP"));
 }
 
