@@ -4,6 +4,7 @@
 #include "CMetabolicCalculationsDialog.h"
 
 #include "AnalysisSetupPages.h"
+#include "CFormRow.h"
 #include "MetabolicResultsStrings.h"
 
 #include <wx/bmpbuttn.h>
@@ -173,29 +174,21 @@ wxWindow* CMetabolicCalculationsDialog::CreateSettingsPage(wxWindow* notebook)
         m_FlowRateSpin->Hide();
     }
 
-    auto* pressure = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(pressure, 0, wxALL, 0);
-    pressure->Add(
-        new wxStaticText(page, wxID_STATIC, _("Blood Pressure"), wxDefaultPosition, wxSize(120, -1), wxALIGN_RIGHT), 0,
-        cell, CELL_BORDER);
-    m_SystolicSpin = AnalysisSetupPages::WholeSpin(page, ID_SYSTOLIC, 0, 500, 0, SPIN_SIZE);
-    pressure->Add(m_SystolicSpin, 0, cell, CELL_BORDER);
-    pressure->Add(new wxStaticText(page, wxID_STATIC, wxT("/")), 0, cell, CELL_BORDER);
-    m_DiastolicSpin = AnalysisSetupPages::WholeSpin(page, ID_DIASTOLIC, 0, 500, 0, SPIN_SIZE);
-    pressure->Add(m_DiastolicSpin, 0, cell, CELL_BORDER);
+    CFormRow pressure(page, sizer, wxALL, 0, CELL_BORDER);
+    pressure.Add(
+        new wxStaticText(page, wxID_STATIC, _("Blood Pressure"), wxDefaultPosition, wxSize(120, -1), wxALIGN_RIGHT));
+    m_SystolicSpin = pressure.Add(AnalysisSetupPages::WholeSpin(page, ID_SYSTOLIC, 0, 500, 0, SPIN_SIZE));
+    pressure.AddLabel(wxT("/"));
+    m_DiastolicSpin = pressure.Add(AnalysisSetupPages::WholeSpin(page, ID_DIASTOLIC, 0, 500, 0, SPIN_SIZE));
 
-    auto* calculate = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(calculate, 0, wxEXPAND, 0);
-    calculate->Add(new wxButton(page, ID_CALCULATE, _("Calculate")), 0, cell, CELL_BORDER);
-    m_status_text = new wxStaticText(page, ID_STATUS, _("Status:"));
-    calculate->Add(m_status_text, 1, cell, CELL_BORDER);
+    CFormRow calculate(page, sizer, wxEXPAND, 0, CELL_BORDER);
+    calculate.Add(new wxButton(page, ID_CALCULATE, _("Calculate")));
+    m_status_text = calculate.Add(new wxStaticText(page, ID_STATUS, _("Status:")), 1);
 
-    m_ATSizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(m_ATSizer, 0, wxEXPAND, 0);
-    m_CalcATButton = new wxButton(page, ID_CALCULATE_AT, _("Calculate AT"));
-    m_ATSizer->Add(m_CalcATButton, 0, cell, CELL_BORDER);
-    m_ATHRText = new wxStaticText(page, ID_AT_HR_TEXT, wxString());
-    m_ATSizer->Add(m_ATHRText, 1, cell, CELL_BORDER);
+    CFormRow threshold(page, sizer, wxEXPAND, 0, CELL_BORDER);
+    m_ATSizer = threshold.Sizer();
+    m_CalcATButton = threshold.Add(new wxButton(page, ID_CALCULATE_AT, _("Calculate AT")));
+    m_ATHRText = threshold.Add(new wxStaticText(page, ID_AT_HR_TEXT, wxString()), 1);
     return page;
 }
 
@@ -253,23 +246,19 @@ wxWindow* CMetabolicCalculationsDialog::CreateCustomGraphPage(wxWindow* notebook
     const int y_ids[2] = {ID_CUSTOM_Y1, ID_CUSTOM_Y2};
     const int plot_ids[2] = {ID_PLOT_GRAPH1, ID_PLOT_GRAPH2};
     const wxString plots[2] = {_("Plot Graph1"), _("Plot Graph2")};
-    const int cell = wxALIGN_CENTER_VERTICAL | wxALL;
     for (size_t g = 0; g < 2; ++g) {
         auto* group = new wxStaticBoxSizer(wxVERTICAL, page, titles[g]);
         sizer->Add(group, 1, wxEXPAND | wxALL, 5);
         wxWindow* box = group->GetStaticBox();
-        auto* name = new wxBoxSizer(wxHORIZONTAL);
-        group->Add(name, 0, wxEXPAND, 0);
-        name->Add(new wxStaticText(box, wxID_STATIC, _("Name")), 0, cell, CELL_BORDER);
-        m_CustomTitleText[g] = new wxTextCtrl(box, title_ids[g], names[g]);
-        name->Add(m_CustomTitleText[g], 1, cell, CELL_BORDER);
-        auto* x = new wxBoxSizer(wxHORIZONTAL);
-        group->Add(x, 0, wxEXPAND, 0);
-        x->Add(new wxStaticText(box, wxID_STATIC, _("X Axis:")), 0, cell, CELL_BORDER);
+        CFormRow name(box, group, wxEXPAND, 0, CELL_BORDER);
+        name.AddLabel(_("Name"));
+        m_CustomTitleText[g] = name.Add(new wxTextCtrl(box, title_ids[g], names[g]), 1);
+        CFormRow x(box, group, wxEXPAND, 0, CELL_BORDER);
+        x.AddLabel(_("X Axis:"));
         m_CustomXChoice[g] = new wxChoice(box, x_ids[g], wxDefaultPosition, wxDefaultSize, Items({_("Time")}));
         m_CustomXChoice[g]->SetSelection(0);
-        x->Add(m_CustomXChoice[g], 1, cell, CELL_BORDER);
-        x->Add(new wxButton(box, plot_ids[g], plots[g]), 0, cell, CELL_BORDER);
+        x.Add(m_CustomXChoice[g], 1);
+        x.Add(new wxButton(box, plot_ids[g], plots[g]));
         auto* y = new wxBoxSizer(wxHORIZONTAL);
         group->Add(y, 1, wxEXPAND, 0);
         y->Add(new wxStaticText(box, wxID_STATIC, _("Y Axis:")), 0, wxALL, CELL_BORDER);
