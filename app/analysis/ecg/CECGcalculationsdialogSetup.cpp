@@ -1,6 +1,7 @@
 // The set-up panel of the ECG analysis dialog and the values its controls show.
 #include "CECGcalculationsdialog.h"
 #include "AnalysisSetupPages.h"
+#include "CFormRow.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -134,32 +135,24 @@ void CECGcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
         grid->Add(AnalysisSetupPages::Label(page, _("ms")), 0, centred, ECG_SETUP_BORDER);
     }
 
-    auto row = [&](int flags) {
-        auto* line = new wxBoxSizer(wxHORIZONTAL);
-        sizer->Add(line, 0, flags, 0);
-        return line;
-    };
-    wxBoxSizer* line = row(0);
-    line->Add(AnalysisSetupPages::Label(page, _("QTc type")), 0, centred, ECG_SETUP_BORDER);
-    m_qtc_type_combo = EcgSetupList(
+    CFormRow qtc(page, sizer, 0, 0, ECG_SETUP_BORDER);
+    qtc.AddLabel(_("QTc type"));
+    m_qtc_type_combo = qtc.Add(EcgSetupList(
         page, ID_QTC_TYPE, AnalysisSetupPages::TranslatedItems({"Bazett", "Fridericia", "Framingham", "Hodge"}),
-        wxCB_READONLY | wxTAB_TRAVERSAL, _("Bazett"));
-    line->Add(m_qtc_type_combo, 0, centred, ECG_SETUP_BORDER);
+        wxCB_READONLY | wxTAB_TRAVERSAL, _("Bazett")));
 
-    line = row(wxEXPAND);
-    line->Add(AnalysisSetupPages::Label(page, _("Measure ST Elevation at ")), 0, centred, ECG_SETUP_BORDER);
-    m_st_point_spin =
-        AnalysisSetupPages::WholeSpin(page, ID_ST_POINT, 0, 1000, 50, ECG_SETUP_SPIN, ECG_SETUP_SPIN_STYLE);
-    line->Add(m_st_point_spin, 0, centred, ECG_SETUP_BORDER);
-    line->Add(AnalysisSetupPages::Label(page, _("ms after QRS")), 0, centred, ECG_SETUP_BORDER);
+    CFormRow st_point(page, sizer, wxEXPAND, 0, ECG_SETUP_BORDER);
+    st_point.AddLabel(_("Measure ST Elevation at "));
+    m_st_point_spin = st_point.Add(
+        AnalysisSetupPages::WholeSpin(page, ID_ST_POINT, 0, 1000, 50, ECG_SETUP_SPIN, ECG_SETUP_SPIN_STYLE));
+    st_point.AddLabel(_("ms after QRS"));
 
-    line = row(wxEXPAND);
-    line->Add(AnalysisSetupPages::Label(page, _("Isoelectric Line is ")), 0, centred, ECG_SETUP_BORDER);
-    m_isoelectric_combo =
+    CFormRow isoelectric(page, sizer, wxEXPAND, 0, ECG_SETUP_BORDER);
+    isoelectric.AddLabel(_("Isoelectric Line is "));
+    m_isoelectric_combo = isoelectric.Add(
         EcgSetupList(page, ID_ISOELECTRIC,
                      AnalysisSetupPages::TranslatedItems({"Mean of All points ", "Mean of PreP points only", "Zero"}),
-                     wxCB_READONLY, wxEmptyString);
-    line->Add(m_isoelectric_combo, 0, centred, ECG_SETUP_BORDER);
+                     wxCB_READONLY, wxEmptyString));
 
     m_p_larger_than_r_check = new wxCheckBox(page, ID_WAVE_CHECKS, _("P wave may be larger than R wave"));
     m_p_larger_than_r_check->SetValue(false);
@@ -168,19 +161,16 @@ void CECGcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
     m_inverted_t_check->SetValue(false);
     sizer->Add(m_inverted_t_check, 0, wxALL, ECG_SETUP_BORDER);
 
-    line = row(wxEXPAND);
-    line->Add(AnalysisSetupPages::Label(page, _("Ignore first")), 0, centred, ECG_SETUP_BORDER);
-    m_ignore_first_spin =
-        AnalysisSetupPages::WholeSpin(page, ID_IGNORE_FIRST, 0, 1000, 0, ECG_SETUP_SPIN, ECG_SETUP_SPIN_STYLE);
-    line->Add(m_ignore_first_spin, 0, centred, ECG_SETUP_BORDER);
-    line->Add(AnalysisSetupPages::Label(page, _("sec in Block")), 0, centred, ECG_SETUP_BORDER);
+    CFormRow ignore(page, sizer, wxEXPAND, 0, ECG_SETUP_BORDER);
+    ignore.AddLabel(_("Ignore first"));
+    m_ignore_first_spin = ignore.Add(
+        AnalysisSetupPages::WholeSpin(page, ID_IGNORE_FIRST, 0, 1000, 0, ECG_SETUP_SPIN, ECG_SETUP_SPIN_STYLE));
+    ignore.AddLabel(_("sec in Block"));
 
-    line = row(0);
-    line->Add(AnalysisSetupPages::Label(page, _("Cycle Detection Threshold Sensitivity")), 0, centred,
-              ECG_SETUP_BORDER);
-    m_threshold_sensitivity_spin =
-        AnalysisSetupPages::WholeSpin(page, ID_SENSITIVITY, 2, 100, 10, ECG_SETUP_SPIN, ECG_SETUP_SPIN_STYLE);
-    line->Add(m_threshold_sensitivity_spin, 0, centred, ECG_SETUP_BORDER);
+    CFormRow sensitivity(page, sizer, 0, 0, ECG_SETUP_BORDER);
+    sensitivity.AddLabel(_("Cycle Detection Threshold Sensitivity"));
+    m_threshold_sensitivity_spin = sensitivity.Add(
+        AnalysisSetupPages::WholeSpin(page, ID_SENSITIVITY, 2, 100, 10, ECG_SETUP_SPIN, ECG_SETUP_SPIN_STYLE));
 
     sizer->FitInside(page);
     static_cast<wxNotebook*>(notebook)->AddPage(page, _("Settings"), false);
