@@ -2,6 +2,7 @@
 
 #include "AnalysisSetupPages.h"
 #include "CFormGrid.h"
+#include "CFormRow.h"
 #include "CPlxDocument.h"
 #include "MarkValueTime.h"
 
@@ -165,22 +166,20 @@ void CMaxRespAutoMarkDlg::CreatePeakGroup(wxSizer* top)
     top->Add(group, 0, wxEXPAND | wxALL, 5);
     wxWindow* box = group->GetStaticBox();
 
-    auto* type_row = new wxBoxSizer(wxHORIZONTAL);
-    group->Add(type_row);
+    CFormRow type_row(box, group, 0, 0);
     wxArrayString types;
     types.Add(_("Positive"));
     types.Add(_("Negative"));
     m_peak_type_combo = AutoMarkList(box, ID_PEAK_TYPE, types, wxCB_DROPDOWN);
     m_peak_type_combo->SetSelection(0);
-    type_row->Add(AnalysisSetupPages::Label(box, _("Peak Type")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    type_row->Add(m_peak_type_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    type_row.AddLabel(_("Peak Type"));
+    type_row.Add(m_peak_type_combo);
 
-    auto* zero_row = new wxBoxSizer(wxHORIZONTAL);
-    group->Add(zero_row);
+    CFormRow zero_row(box, group, 0, 0);
     m_use_first_spin = AnalysisSetupPages::WholeSpin(box, ID_USE_FIRST, 0, 100, 0);
-    zero_row->Add(AnalysisSetupPages::Label(box, _("Use first")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    zero_row->Add(m_use_first_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    zero_row->Add(AnalysisSetupPages::Label(box, _("seconds as zero")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    zero_row.AddLabel(_("Use first"));
+    zero_row.Add(m_use_first_spin);
+    zero_row.AddLabel(_("seconds as zero"));
 
     CFormGrid levels(box, group, 0, 3, 0);
     const wxSize narrow(50, -1);
