@@ -4,6 +4,7 @@
 #include "../common/DialogLayoutText.h"
 
 #include "CAPcalculationsdialog.h"
+#include "CArtifactMarkingDialog.h"
 #include "CBPcalculationsdialog.h"
 #include "CCAcalculationsdialog.h"
 #include "CDRcalculationsdialog.h"
@@ -432,6 +433,12 @@ const SetupLayoutCase SETUP_LAYOUTS[] = {
      " sizer tab: page Display 2621440/-1x-1: [0/8432/5 [0/8432/5 wxCheckListBox#10066(9 items, -1); ]; 1/"
      "8304/5 wxGrid#10031; ] tab: auto 10031 spins: 16910=-/16384/wxSpinCtrl 16911=-/16384/wxSpinCtrl 1690"
      "4=-/16384/wxSpinCtrl 10051=-/16384/wxSpinCtrl 10049=2/16384/wxSpinCtrlDouble"},
+    {"ArtifactMarking", [](wxFrame* frame) { return new CArtifactMarkingDialog(frame); },
+     "[0/8432/5 [0/496/5 wxStaticText#5105 'Mark the region in the channel as an Artifact if the signal is"
+     " outside the bounds'; 0/240/0 [0/2288/5 wxSpinCtrlDouble#10453=0[-100000,10000]; 0/2288/5 wxStaticTe"
+     "xt#10449 '< Valid  Amplitude <'; 0/2288/5 wxSpinCtrlDouble#10452=0[-100000,100000]; ]; ]; 0/496/5 [0"
+     "/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5101; 0/2352/3 wxButton#5100; 0/0/0 _; ]; ] tab: 10453 10452 5101"
+     " 5100 spins: 10453=6/16384/wxSpinCtrlDouble 10452=6/16384/wxSpinCtrlDouble"},
     {"AutoMark", [](wxFrame* frame) { return new CMaxRespAutoMarkDlg(frame, wxID_ANY, wxT("Auto Mark")); },
      "[0/8192/0 [0/8432/5 [0/0/0 [0/2800/5 wxStaticText#5105 'Channel'; 0/2288/5 wxComboBox#16851(0 items,"
      " -1); 0/2800/5 wxStaticText#5105 'Start From'; 0/2288/5 wxComboBox#16852(0 items, -1); 0/2800/5 wxSt"
