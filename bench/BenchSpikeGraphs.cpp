@@ -4,6 +4,7 @@
 // exports' texts against plain fprintf loops writing the same numbers. Needs a display: run
 // under xvfb-run -a.
 #include "CSpikeCalculationsDialog.h"
+#include "GuiBenchApp.h"
 #include "CSeriesCoverMap.h"
 #include "CSpikeClassifierData.h"
 #include "CXYDataChart.h"
@@ -23,6 +24,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -155,10 +157,13 @@ struct ChartBench
 };
 
 // count curves of 200 points (a bump whose height goes with k % 7, moved up by lift, with
-// noise of up to noise either side, as recorded spikes have), one spike per curve.
+// noise of up to noise either side, as recorded spikes have), one spike per curve; the curves
+// keep their storage, as the dialog's rebuild keeps it.
 void FillSpikeCurves(CSpikeCalculationsDialog& d, size_t count, double lift = 0.0, double noise = 0.0)
 {
-    d.m_spike_curves.assign(count, {});
+    d.m_spike_curves.resize(count);
+    for (auto& curve : d.m_spike_curves)
+        curve.clear();
     uint64_t state = 173;
     const auto wobble = [&] {
         state = state * 6364136223846793005u + 1442695040888963407u;
@@ -227,27 +232,36 @@ void FillSpikeRecords(CSpikeCalculationsDialog& d, size_t count)
     d.m_cycle_list->SetSelection(0);
 }
 
-// The graph after each change, its curves given straight to the graph (DrawSPIKEGraph) or
-// built by the dialog from the spikes (UpdateSPIKEGraph).
-void SpikeGraphSteps(benchmark::State& state, SpikeGraphChange change, bool from_dialog)
+// The graph of count curves drawn once, and the changes that follow, each to the other
+// state: its curves given straight to the graph (DrawSPIKEGraph) or built by the dialog from
+// the spikes (UpdateSPIKEGraph).
+struct SpikeGraphRun
 {
-    ChartBench bench;
-    CSpikeCalculationsDialog& d = *bench.dialog;
-    const size_t count = size_t(state.range(0));
-    const auto draw = [&] { from_dialog ? d.UpdateSPIKEGraph() : d.DrawSPIKEGraph(); };
-    const double noise = change == NOISY_ZOOM ? 0.01 : 0.0;
-    if (from_dialog)
-        FillSpikeRecords(d, count);
-    else
-        FillSpikeCurves(d, count, 0.0, noise);
-    draw();
-    benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
-    if (d.m_spike_curves.size() != count)
-        state.SkipWithError("the graph drew another number of curves");
-    const uint64_t builds = d.m_xy_chart->CoverBuilds();
-    const uint64_t read = d.m_xy_chart->SeriesRead();
-    int step = 0;
-    for (auto _ : state) {
+    SpikeGraphRun(SpikeGraphChange kind, bool dialog, size_t curves)
+        : change(kind), from_dialog(dialog), count(curves), noise(kind == NOISY_ZOOM ? 0.01 : 0.0)
+    {
+        CSpikeCalculationsDialog& d = *bench.dialog;
+        if (from_dialog)
+            FillSpikeRecords(d, count);
+        else
+            FillSpikeCurves(d, count, 0.0, noise);
+        Draw();
+    }
+    bool Is(SpikeGraphChange kind, bool dialog, size_t curves) const
+    {
+        return change == kind && from_dialog == dialog && count == curves;
+    }
+    void Draw()
+    {
+        CSpikeCalculationsDialog& d = *bench.dialog;
+        from_dialog ? d.UpdateSPIKEGraph() : d.DrawSPIKEGraph();
+        benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
+    }
+    // The next step's change, made before its draw: every step moves the graph to the other
+    // selection, zoom or size than the one before.
+    void Change(benchmark::State& state)
+    {
+        CSpikeCalculationsDialog& d = *bench.dialog;
         ++step;
         if (change == NEW_SELECTION) {
             d.m_cycles_list->SetRows({step % int(count)}, {true});
@@ -261,12 +275,56 @@ void SpikeGraphSteps(benchmark::State& state, SpikeGraphChange change, bool from
         } else {
             d.m_xy_chart->SetSize(800 + step % 2, 500);
         }
-        draw();
-        benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
     }
-    state.counters["lay-ins"] = double(d.m_xy_chart->CoverBuilds() - builds) / double(state.iterations());
-    state.counters["series read"] = double(d.m_xy_chart->SeriesRead() - read) / double(state.iterations());
-    state.counters["points"] = double(count * 200);
+
+    ChartBench bench;
+    SpikeGraphChange change;
+    bool from_dialog;
+    size_t count;
+    double noise;
+    int step = 0;
+};
+
+void MeasureSpikeGraphSteps(benchmark::State& state, SpikeGraphRun& run)
+{
+    CXYDataChart& chart = *run.bench.dialog->m_xy_chart;
+    if (run.bench.dialog->m_spike_curves.size() != run.count)
+        state.SkipWithError("the graph drew another number of curves");
+    const uint64_t builds = chart.CoverBuilds();
+    const uint64_t read = chart.SeriesRead();
+    for (auto _ : state) {
+        run.Change(state);
+        run.Draw();
+    }
+    state.counters["lay-ins"] = double(chart.CoverBuilds() - builds) / double(state.iterations());
+    state.counters["series read"] = double(chart.SeriesRead() - read) / double(state.iterations());
+    state.counters["points"] = double(run.count * 200);
+}
+
+// A graph drawn anew for each run: a short run (one or two iterations) times the first
+// steps after the graph's first draw.
+void SpikeGraphSteps(benchmark::State& state, SpikeGraphChange change, bool from_dialog)
+{
+    SpikeGraphRun run(change, from_dialog, size_t(state.range(0)));
+    MeasureSpikeGraphSteps(state, run);
+}
+
+// The steady figure beside it: one graph kept from run to run (the last one made, until
+// another kind of step or count needs its own), its steps carried on, so that every measured
+// step, in a short run as in a long one, is a real change of a graph that has made the same
+// step many times before.
+std::unique_ptr<SpikeGraphRun> g_steady_run;
+
+void SpikeGraphSteadySteps(benchmark::State& state, SpikeGraphChange change, bool from_dialog)
+{
+    const size_t count = size_t(state.range(0));
+    if (!g_steady_run || !g_steady_run->Is(change, from_dialog, count)) {
+        if (!g_steady_run)
+            zvobench::GuiBenchmarksEnd().push_back([] { g_steady_run.reset(); });
+        g_steady_run.reset();
+        g_steady_run = std::make_unique<SpikeGraphRun>(change, from_dialog, count);
+    }
+    MeasureSpikeGraphSteps(state, *g_steady_run);
 }
 
 void SpikeGraphAfterChange(benchmark::State& state, SpikeGraphChange change)
@@ -282,6 +340,17 @@ BENCHMARK_CAPTURE(SpikeGraphAfterChange, noisy_zoom, NOISY_ZOOM)
     ->Arg(10000)
     ->Arg(40000);
 
+void SpikeGraphAfterChangeSteady(benchmark::State& state, SpikeGraphChange change)
+{
+    SpikeGraphSteadySteps(state, change, false);
+}
+BENCHMARK_CAPTURE(SpikeGraphAfterChangeSteady, new_selection, NEW_SELECTION)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(10000);
+BENCHMARK_CAPTURE(SpikeGraphAfterChangeSteady, zoom, ZOOM)->Unit(benchmark::kMillisecond)->Arg(10000);
+BENCHMARK_CAPTURE(SpikeGraphAfterChangeSteady, resize, RESIZE)->Unit(benchmark::kMillisecond)->Arg(10000);
+BENCHMARK_CAPTURE(SpikeGraphAfterChangeSteady, noisy_zoom, NOISY_ZOOM)->Unit(benchmark::kMillisecond)->Arg(10000);
+
 void SpikeGraphFromTheDialog(benchmark::State& state, SpikeGraphChange change)
 {
     SpikeGraphSteps(state, change, true);
@@ -292,6 +361,15 @@ BENCHMARK_CAPTURE(SpikeGraphFromTheDialog, new_selection, NEW_SELECTION)
     ->Arg(10000)
     ->Arg(40000);
 BENCHMARK_CAPTURE(SpikeGraphFromTheDialog, zoom, ZOOM)->Unit(benchmark::kMillisecond)->Arg(10000);
+
+void SpikeGraphFromTheDialogSteady(benchmark::State& state, SpikeGraphChange change)
+{
+    SpikeGraphSteadySteps(state, change, true);
+}
+BENCHMARK_CAPTURE(SpikeGraphFromTheDialogSteady, new_selection, NEW_SELECTION)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(10000);
+BENCHMARK_CAPTURE(SpikeGraphFromTheDialogSteady, zoom, ZOOM)->Unit(benchmark::kMillisecond)->Arg(10000);
 
 // The anchors of a paint: the same picture's bitmap blitted onto another (the least a
 // paint of the chart costs), and one pixel written for each of the 2,000,000 points (the

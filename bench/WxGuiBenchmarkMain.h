@@ -18,6 +18,8 @@ int main(int argc, char** argv)
     if (!wxTheApp || !wxTheApp->CallOnInit())
         return 1;
     benchmark::RunSpecifiedBenchmarks();
+    for (const auto& end : zvobench::GuiBenchmarksEnd())
+        end();
     wxTheApp->ProcessIdle();
     wxTheApp->OnExit();
     wxEntryCleanup();

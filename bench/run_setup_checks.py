@@ -29,6 +29,8 @@ CASES = [
     ("BenchSalineBolusDialog", None, None),
     ("BenchVideoPlaybackPanel", None, None),
     ("BenchChPrefPanel", None, None),
+    # The graphs kept from run to run, released before the toolkit shuts down.
+    ("BenchSpikeGraphs", "SpikeGraph(AfterChange|FromTheDialog)Steady/(new_selection|zoom)", None),
 ]
 
 

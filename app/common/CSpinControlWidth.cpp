@@ -29,3 +29,8 @@ void CSpinControlWidth::Widen(wxWindow* top)
     for (wxWindow* child : top->GetChildren())
         Widen(child);
 }
+
+void CSpinControlWidth::AtLeast(wxWindow* control, int width)
+{
+    control->SetMinSize(wxSize(std::max(width, control->GetBestSize().x), -1));
+}

@@ -11,4 +11,7 @@ class CSpinControlWidth
 {
 public:
     static void Widen(wxWindow* top);
+    // The control at least `width` pixels wide, and as wide as its best size where that is
+    // more; its height left to the sizer.
+    static void AtLeast(wxWindow* control, int width);
 };

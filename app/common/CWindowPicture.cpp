@@ -68,15 +68,32 @@ bool DrawControl(wxDC& dc, wxWindow* window, const wxPoint& at)
     return true;
 }
 
+// A 24-bit picture of the window's client size, at least one pixel each way.
+wxBitmap ClientSizedPicture(const wxWindow& window)
+{
+    const wxSize size = window.GetClientSize();
+    return wxBitmap(std::max(size.x, 1), std::max(size.y, 1), 24);
+}
+
 } // namespace
 
 wxBitmap CWindowPicture::Of(wxWindow* window)
 {
-    const wxSize size = window->GetClientSize();
-    wxBitmap picture(std::max(size.x, 1), std::max(size.y, 1), 24);
+    wxBitmap picture = ClientSizedPicture(*window);
     wxMemoryDC dc(picture);
     DrawWindow(dc, window, wxPoint(0, 0));
     dc.SelectObject(wxNullBitmap);
+    return picture;
+}
+
+wxBitmap CWindowPicture::FromScreen(wxWindow* window)
+{
+    wxBitmap picture = ClientSizedPicture(*window);
+    const wxSize size = window->GetClientSize();
+    wxMemoryDC memory(picture);
+    wxClientDC client(window);
+    memory.Blit(0, 0, size.x, size.y, &client, 0, 0);
+    memory.SelectObject(wxNullBitmap);
     return picture;
 }
 

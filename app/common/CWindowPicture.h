@@ -20,6 +20,10 @@ public:
 
     // The window's client area as a 24-bit picture.
     static wxBitmap Of(wxWindow* window);
+    // The window's client area as the screen shows it now, as a 24-bit picture at least one
+    // pixel each way: where the screen cannot be read back, the caller draws its parts over
+    // it.
+    static wxBitmap FromScreen(wxWindow* window);
     // The window and its shown children into dc with the window's client origin at `at`.
     static void DrawWindow(wxDC& dc, wxWindow* window, const wxPoint& at);
 

@@ -10,6 +10,25 @@
 
 wxIMPLEMENT_ABSTRACT_CLASS(CZvoDialog, wxDialog);
 
+namespace {
+
+// The program's labels of the standard buttons; the toolkit's own for any other id.
+wxString StandardButtonLabel(wxWindowID id)
+{
+    switch (id) {
+    case wxID_OK:
+        return _("&OK");
+    case wxID_CANCEL:
+        return _("&Cancel");
+    case wxID_HELP:
+        return _("&Help");
+    default:
+        return wxEmptyString;
+    }
+}
+
+} // namespace
+
 wxBitmap CZvoDialog::GetBitmapResource(const wxString&)
 {
     return wxNullBitmap;
@@ -62,14 +81,20 @@ void CZvoDialog::FitToSizer()
         GetSizer()->SetSizeHints(this);
 }
 
-wxStdDialogButtonSizer* CZvoDialog::AddOkCancelRow(wxSizer* parent, int flags)
+wxStdDialogButtonSizer* CZvoDialog::AddButtonRow(wxWindow* window, wxSizer* parent, int flags,
+                                                 std::initializer_list<wxWindowID> ids)
 {
     auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
+    for (const wxWindowID id : ids)
+        buttons->AddButton(new wxButton(window, id, StandardButtonLabel(id)));
     buttons->Realize();
     parent->Add(buttons, 0, flags, 5);
     return buttons;
+}
+
+wxStdDialogButtonSizer* CZvoDialog::AddOkCancelRow(wxSizer* parent, int flags)
+{
+    return AddButtonRow(this, parent, flags, {wxID_OK, wxID_CANCEL});
 }
 
 bool CZvoDialog::AskYesNo(const wxString& caption, const wxString& text)

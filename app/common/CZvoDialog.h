@@ -6,6 +6,8 @@
 #include <wx/icon.h>
 #include <wx/string.h>
 
+#include <initializer_list>
+
 class wxSizer;
 class wxStdDialogButtonSizer;
 
@@ -36,6 +38,13 @@ public:
     // The program's text of an error code over the dialog, under "Error Dialog".
     void ShowError(int code);
 
+    // A row of the standard buttons `ids` (wxID_OK "&OK", wxID_CANCEL "&Cancel", wxID_HELP
+    // "&Help"), created in `window` in the order given and placed in the platform's order,
+    // added to `parent` with `flags` and a border of 5: for any dialog of the program, a
+    // CZvoDialog or not.
+    static wxStdDialogButtonSizer* AddButtonRow(wxWindow* window, wxSizer* parent, int flags,
+                                                std::initializer_list<wxWindowID> ids);
+
 protected:
     CZvoDialog() = default;
 
@@ -53,6 +62,6 @@ protected:
     // The window as large as its sizer needs and no smaller.
     void FitToSizer();
     // The OK and Cancel buttons in the platform's order, added to `parent` with `flags`
-    // and a border of 5.
+    // and a border of 5: AddButtonRow with OK, then Cancel.
     wxStdDialogButtonSizer* AddOkCancelRow(wxSizer* parent, int flags);
 };

@@ -3,7 +3,6 @@
 #include "CListEntryNumber.h"
 #include "CTraceLog.h"
 
-#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -11,9 +10,9 @@
 
 #include <algorithm>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CDummyTevraDevicesDialog, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CDummyTevraDevicesDialog, CZvoDialog);
 
-wxBEGIN_EVENT_TABLE(CDummyTevraDevicesDialog, wxDialog) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CDummyTevraDevicesDialog, CZvoDialog) wxEND_EVENT_TABLE()
 
     namespace
 {
@@ -57,12 +56,7 @@ void CDummyTevraDevicesDialog::Init()
 bool CDummyTevraDevicesDialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                       const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    CreateDialog(parent, id, caption, pos, size, style);
     return true;
 }
 
@@ -84,10 +78,7 @@ void CDummyTevraDevicesDialog::CreateControls()
     }
     if (m_num_ports > 0)
         m_port_choosers[0]->SetSelection(1);
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    AddButtonRow(this, top, wxALIGN_CENTER_HORIZONTAL | wxALL, {wxID_OK});
     // Without a Cancel button the toolkit would take the close box for OK; closing means
     // that nothing was chosen, and Escape does nothing.
     SetEscapeId(wxID_CANCEL);

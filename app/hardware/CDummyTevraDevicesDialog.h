@@ -1,7 +1,7 @@
 // The choice of the emulated modules in the ports of an emulated host unit.
 #pragma once
 
-#include <wx/dialog.h>
+#include "CZvoDialog.h"
 
 #include <vector>
 
@@ -10,7 +10,7 @@ class wxComboBox;
 // One read-only chooser per port (at most four) offering the sixteen module types, each with
 // its type letter; the first port offers "Tevra K7V", the others "None". The dialog has only
 // "&OK"; closing it without OK means that nothing was chosen.
-class CDummyTevraDevicesDialog : public wxDialog
+class CDummyTevraDevicesDialog : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CDummyTevraDevicesDialog);
     wxDECLARE_EVENT_TABLE();
@@ -32,7 +32,7 @@ public:
     void Init();
     // True, always; the dialog takes the size its contents need and stands centred.
     bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
-    void CreateControls();
+    void CreateControls() override;
     // The type letter of each port's entry, in port order ('c' for "None").
     std::vector<int> GetDialogData();
 

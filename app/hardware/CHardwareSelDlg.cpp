@@ -49,10 +49,7 @@ void CHardwareSelDlg::CreateControls()
     moves->Add(new wxButton(this, ID_HARDWARE_ORDER_UP, _("Up")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     moves->Add(new wxButton(this, ID_HARDWARE_ORDER_DOWN, _("Down")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+    AddButtonRow(this, top, wxALIGN_RIGHT | wxALL, {wxID_OK});
 }
 
 void CHardwareSelDlg::SetupDeviceList()

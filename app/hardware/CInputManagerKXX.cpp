@@ -2,6 +2,7 @@
 
 #include "CFormGrid.h"
 #include "CListEntryNumber.h"
+#include "CSpinControlWidth.h"
 #include "ZvoThousandths.h"
 
 #include <wx/combobox.h>
@@ -61,13 +62,13 @@ void CInputManagerKXX::CreateControls()
                                      wxSP_ARROW_KEYS, 0, MAX_HIGH_PASS_HZ, 0, 1);
     // A corner is kept in thousandths of a hertz.
     m_hp_spin->SetDigits(3);
-    m_hp_spin->SetMinSize(wxSize(std::max(75, m_hp_spin->GetBestSize().x), -1));
+    CSpinControlWidth::AtLeast(m_hp_spin, 75);
     grid.AddRow(_("High pass Filter"), m_hp_spin);
     unit(_("Hz"));
 
     m_lp_spin = new wxSpinCtrl(this, ID_INPUT_LP_SPINCTRL, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                wxSP_ARROW_KEYS, MIN_LOW_PASS_HZ, MAX_LOW_PASS_HZ, MAX_LOW_PASS_HZ);
-    m_lp_spin->SetMinSize(wxSize(std::max(75, m_lp_spin->GetBestSize().x), -1));
+    CSpinControlWidth::AtLeast(m_lp_spin, 75);
     grid.AddRow(_("Low Pass Filter"), m_lp_spin);
     unit(_("Hz"));
 

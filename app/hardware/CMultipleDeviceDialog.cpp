@@ -1,6 +1,5 @@
 #include "CMultipleDeviceDialog.h"
 
-#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -62,10 +61,7 @@ void CMultipleDeviceDialog::CreateControls()
     m_model_chooser3 = chooser(ID_MODEL_CHOOSER_3, models_or_none, m_num_model_entries);
     m_model_chooser4 = chooser(ID_MODEL_CHOOSER_4, models_or_none, m_num_model_entries);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxEXPAND | wxALL, 5);
+    AddButtonRow(this, top, wxEXPAND | wxALL, {wxID_OK});
 }
 
 std::vector<int> CMultipleDeviceDialog::GetSelectedModels()

@@ -1,10 +1,12 @@
 #include "SerialParserSetupDialog.h"
 
 #include "CExtSerialdevicesetupdialog.h"
+#include "CFixedChoice.h"
 #include "CFormRow.h"
 #include "CSerialData.h"
 #include "CSerialPortList.h"
 #include "CSerialParserExchange.h"
+#include "CSpinControlWidth.h"
 #include "CZvoMessageHook.h"
 #include "DialogStyles.h"
 
@@ -17,8 +19,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-
-#include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(SerialParserSetupDialog, CZvoDialog);
 
@@ -42,6 +42,18 @@ wxBEGIN_EVENT_TABLE(SerialParserSetupDialog, CZvoDialog)
     {
         grid->Add(new wxStaticText(parent, wxID_STATIC, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         grid->Add(control, 1, wxEXPAND | wxALL, 5);
+    }
+
+    // A titled box across the column, holding a grid of labelled fields that take the free
+    // width.
+    wxFlexGridSizer* AddFieldBox(wxWindow * parent, wxSizer * column, const wxString& title)
+    {
+        auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, title);
+        column->Add(box, 0, wxEXPAND | wxALL, 5);
+        auto* grid = new wxFlexGridSizer(2);
+        grid->AddGrowableCol(1);
+        box->Add(grid, 1, wxEXPAND);
+        return grid;
     }
 
 } // namespace
@@ -87,9 +99,7 @@ void SerialParserSetupDialog::CreateControls()
 
     CFormRow preset_row(this, column, wxALIGN_CENTER_HORIZONTAL | wxALL);
     preset_row.AddLabel(_("Preset Configurations"));
-    m_preset =
-        new wxChoice(this, ID_PRESET, wxDefaultPosition, wxDefaultSize, Translated({"Custom", "Mettler Toledo Scale"}));
-    m_preset->SetSelection(0);
+    m_preset = CFixedChoice::Make(this, ID_PRESET, Translated({"Custom", "Mettler Toledo Scale"}));
     preset_row.Add(m_preset);
 
     column->Add(new wxStaticText(this, wxID_STATIC,
@@ -108,13 +118,8 @@ void SerialParserSetupDialog::CreateControls()
 
 void SerialParserSetupDialog::AddSerialPortBox(wxSizer* column)
 {
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, _("Serial Port Settings"));
-    column->Add(box, 0, wxEXPAND | wxALL, 5);
-    auto* grid = new wxFlexGridSizer(2);
-    grid->AddGrowableCol(1);
-    box->Add(grid, 1, wxEXPAND);
-    m_port = new wxChoice(this, ID_PORT, wxDefaultPosition, wxDefaultSize, Translated({"COM3", "COM4"}));
-    m_port->SetSelection(0);
+    wxFlexGridSizer* grid = AddFieldBox(this, column, _("Serial Port Settings"));
+    m_port = CFixedChoice::Make(this, ID_PORT, Translated({"COM3", "COM4"}));
     AddLabelled(this, grid, _("Comm Port"), m_port);
     m_baud = new wxComboBox(this, ID_BAUD, _("2400"), wxDefaultPosition, wxDefaultSize,
                             Translated({"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"}),
@@ -131,9 +136,7 @@ void SerialParserSetupDialog::AddCommandBox(wxSizer* column)
 
     CFormRow mode_row(this, box, wxEXPAND);
     mode_row.AddLabel(_("Acquisition Mode"));
-    m_acq_mode =
-        new wxChoice(this, ID_ACQ_MODE, wxDefaultPosition, wxDefaultSize, Translated({"Single Value", "Continous"}));
-    m_acq_mode->SetSelection(0);
+    m_acq_mode = CFixedChoice::Make(this, ID_ACQ_MODE, Translated({"Single Value", "Continous"}));
     mode_row.Add(m_acq_mode);
 
     CFormRow start_row(this, box, wxEXPAND);
@@ -151,11 +154,7 @@ void SerialParserSetupDialog::AddCommandBox(wxSizer* column)
 
 void SerialParserSetupDialog::AddParserBox(wxSizer* column)
 {
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, _("Reply Parser"));
-    column->Add(box, 0, wxEXPAND | wxALL, 5);
-    auto* grid = new wxFlexGridSizer(2);
-    grid->AddGrowableCol(1);
-    box->Add(grid, 1, wxEXPAND);
+    wxFlexGridSizer* grid = AddFieldBox(this, column, _("Reply Parser"));
     m_ignore_until = new wxTextCtrl(this, ID_IGNORE_UNTIL, _("+-1234567890"));
     AddLabelled(this, grid, _("Ignore until"), m_ignore_until);
     m_extract_until = new wxTextCtrl(this, ID_EXTRACT_UNTIL, wxString());
@@ -163,7 +162,7 @@ void SerialParserSetupDialog::AddParserBox(wxSizer* column)
     m_min_bytes =
         new wxSpinCtrl(this, ID_MIN_BYTES, wxT("0"), wxDefaultPosition, wxSize(100, -1), wxSP_ARROW_KEYS, 0, 100, 0);
     // 100 pixels, or what the platform's arrows need beside the number.
-    m_min_bytes->SetMinSize(wxSize(std::max(100, m_min_bytes->GetBestSize().x), -1));
+    CSpinControlWidth::AtLeast(m_min_bytes, 100);
     grid->Add(new wxStaticText(this, wxID_STATIC, _("Min. # of Bytes")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     grid->Add(m_min_bytes, 0, wxALL, 5);
 }

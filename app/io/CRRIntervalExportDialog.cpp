@@ -2,6 +2,7 @@
 
 #include "CDisplayChannel.h"
 #include "CFileChooser.h"
+#include "CFixedChoice.h"
 #include "CFormRow.h"
 #include "CPlxDocument.h"
 #include "CZvoBaseChart.h"
@@ -61,10 +62,8 @@ void CRRIntervalExportDialog::CreateControls()
     row.AddLabel(_("Input  channel"));
     m_ch_choice = row.Add(new wxChoice(this, ID_CH_CHOICE));
     row.AddLabel(_("Type"));
-    const wxString types[] = {_("Heart Rate"), _("ECG, Pulse, BP")};
     m_type_choice =
-        row.Add(new wxChoice(this, ID_TYPE_CHOICE, wxDefaultPosition, wxDefaultSize, WXSIZEOF(types), types));
-    m_type_choice->SetSelection(HEART_RATE);
+        row.Add(CFixedChoice::Make(this, ID_TYPE_CHOICE, {_("Heart Rate"), _("ECG, Pulse, BP")}, HEART_RATE));
 
     m_cursor_text = new wxStaticText(this, ID_CURSOR_TEXT,
                                      _("Place the Horizontal cursors so that each cycle crosses both the cursors"));

@@ -2,6 +2,7 @@
 
 #include "CFormRow.h"
 #include "CListEntryNumber.h"
+#include "CSpinControlWidth.h"
 
 #include <wx/combobox.h>
 #include <wx/intl.h>
@@ -10,8 +11,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-
-#include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CSegmentsExportDialog, CZvoDialog);
 
@@ -22,7 +21,7 @@ wxSpinCtrlDouble* SecondsSpin(wxWindow* parent, int id, int width, double min, d
 {
     auto* spin = new wxSpinCtrlDouble(parent, id, wxT("0"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, min, max,
                                       0, 1, wxT("wxSpinCtrlDouble"));
-    spin->SetMinSize(wxSize(std::max(width, spin->GetBestSize().GetWidth()), -1));
+    CSpinControlWidth::AtLeast(spin, width);
     return spin;
 }
 

@@ -1,5 +1,6 @@
 #include "CTextImportDlg.h"
 
+#include "CFixedChoice.h"
 #include "CPlurimondConstants.h"
 #include "wxCLocaleTextInputStream.h"
 
@@ -120,13 +121,10 @@ void CTextImportDlg::CreateControls()
 
     auto* mode_row = new wxBoxSizer(wxHORIZONTAL);
     mode_row->Add(new wxStaticText(this, wxID_STATIC, _("First Load ")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    wxArrayString modes;
-    modes.Add(_("Current File: Append Data"));
-    modes.Add(_("Default Settings"));
-    modes.Add(_("Current Settings: New File"));
-    modes.Add(_("Current File: Append Channels"));
-    m_mode = new wxChoice(this, ID_IMPORT_MODE, wxDefaultPosition, wxDefaultSize, modes);
-    m_mode->SetSelection(CTextImportParameters::NEW_FILE);
+    m_mode = CFixedChoice::Make(this, ID_IMPORT_MODE,
+                                {_("Current File: Append Data"), _("Default Settings"), _("Current Settings: New File"),
+                                 _("Current File: Append Channels")},
+                                CTextImportParameters::NEW_FILE);
     mode_row->Add(m_mode, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     top->Add(mode_row, 0, wxALL, 5);
 

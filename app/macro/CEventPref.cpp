@@ -3,6 +3,7 @@
 #include "CAcquisitionSettings.h"
 #include "CDecimalSpinCtrl.h"
 #include "CDisplayChannel.h"
+#include "CFixedChoice.h"
 #include "CMacroSetupDialog.h"
 #include "CQuestionBoxAnswer.h"
 #include "CTextEntryQuestion.h"
@@ -143,12 +144,7 @@ bool CEventPref::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, con
 {
     m_current_index = -1;
     m_display_channel = nullptr;
-    if (!wxPanel::Create(parent, id, pos, size, style, wxT("panel")))
-        return false;
-    CreateControls();
-    FitToSizer();
-    Centre(wxBOTH);
-    return true;
+    return CreateCentredPanel(parent, id, pos, size, style);
 }
 
 // ---- Controls.
@@ -157,11 +153,7 @@ void CEventPref::CreateControls()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);
-    wxArrayString modes;
-    modes.Add(_("Simple"));
-    modes.Add(_("Advanced"));
-    m_event_mode = new wxChoice(this, ID_EVENT_MODE, wxDefaultPosition, wxDefaultSize, modes);
-    m_event_mode->SetSelection(0);
+    m_event_mode = CFixedChoice::Make(this, ID_EVENT_MODE, {_("Simple"), _("Advanced")});
     column->Add(m_event_mode, 0, wxALL, 5);
     CreateEventRow(column);
     CreateChannelRow(column);

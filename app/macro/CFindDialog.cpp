@@ -2,6 +2,7 @@
 
 #include "CDisplayChannel.h"
 #include "CFileChooser.h"
+#include "CFixedChoice.h"
 #include "CFormRow.h"
 #include "CPlxDocument.h"
 #include "CThresholdCursors.h"
@@ -71,13 +72,8 @@ wxSpinCtrlDouble* FloatSpin(wxWindow* parent, int id, double min, double max, do
 
 wxChoice* UnitChoice(wxWindow* parent)
 {
-    wxArrayString units;
-    units.Add(_("seconds"));
-    units.Add(_("minutes"));
-    units.Add(_("hours"));
-    auto* choice = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, units);
-    choice->SetSelection(CFindFormFields::UNIT_SECONDS);
-    return choice;
+    return CFixedChoice::Make(parent, wxID_ANY, {_("seconds"), _("minutes"), _("hours")},
+                              CFindFormFields::UNIT_SECONDS);
 }
 
 wxComboBox* ReadOnlyList(wxWindow* parent, int id, const wxArrayString& items)
@@ -191,12 +187,8 @@ void CFindDialog::CreateControls()
     SetSizer(column);
     CFormRow mode_row(this, column, wxALL);
     mode_row.AddLabel(_("Find Mode:"));
-    wxArrayString modes;
-    modes.Add(_("Time"));
-    modes.Add(_("Mark"));
-    modes.Add(_("Advanced"));
-    m_find_mode = new wxChoice(this, ID_FIND_MODE, wxDefaultPosition, wxDefaultSize, modes);
-    m_find_mode->SetSelection(CFindFormFields::MODE_TIME);
+    m_find_mode =
+        CFixedChoice::Make(this, ID_FIND_MODE, {_("Time"), _("Mark"), _("Advanced")}, CFindFormFields::MODE_TIME);
     mode_row.Add(m_find_mode);
     CreateModePages(column);
     for (int k = 0; k < 2; ++k)

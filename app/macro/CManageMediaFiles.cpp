@@ -59,10 +59,7 @@ void CManageMediaFiles::CreateControls()
     column->Add(m_media_list, 1, wxEXPAND | wxALL, 5);
     column->Add(new wxButton(this, ID_DELETE, _("Delete Selected Files")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     column->Add(new wxButton(this, ID_SAVE_NAMES, _("Save Media Filenames")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->Realize();
-    column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    AddButtonRow(this, column, wxALIGN_CENTER_HORIZONTAL | wxALL, {wxID_OK});
 }
 
 const wxArrayString& CManageMediaFiles::MediaNames() const

@@ -2,6 +2,7 @@
 
 #include "AppResources.h"
 #include "CFileChooser.h"
+#include "CFixedChoice.h"
 #include "CMarksExport.h"
 #include "CMarksGridTable.h"
 #include "CMarksHtml.h"
@@ -161,10 +162,7 @@ void CMarksDialog::CreatePresetPage()
     column->Add(row, 0, wxEXPAND | wxALL, 5);
     m_preset_text = new wxTextCtrl(page, ID_PRESET_TEXT, wxEmptyString);
     row->Add(m_preset_text, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    wxArrayString all;
-    all.Add(wxT("ALL"));
-    m_preset_channel = new wxChoice(page, ID_PRESET_CHANNEL, wxDefaultPosition, wxDefaultSize, all);
-    m_preset_channel->SetSelection(0);
+    m_preset_channel = CFixedChoice::Make(page, ID_PRESET_CHANNEL, {wxT("ALL")});
     row->Add(m_preset_channel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_preset_add_button = new wxButton(page, ID_PRESET_ADD, _("Add"));
     m_preset_delete_button = new wxButton(page, ID_PRESET_DELETE, _("Delete"));

@@ -2,6 +2,7 @@
 
 #include "CAcquisitionSettings.h"
 #include "CCompChannelSettings.h"
+#include "CFixedChoice.h"
 #include "CFormGrid.h"
 #include "COnlineAveraging.h"
 #include "COnlineSetupLists.h"
@@ -65,9 +66,7 @@ void COnlinePVLoopSetupDlg::CreateControls()
 
     auto* average = new wxStaticBoxSizer(wxHORIZONTAL, this, _("Average"));
     left->Add(average, 0, wxEXPAND | wxALL, 5);
-    const wxString modes[] = {_("Cycles"), _("Time")};
-    m_average_mode = new wxChoice(this, ID_PV_AVERAGE_CHOICE, wxDefaultPosition, wxDefaultSize, 2, modes);
-    m_average_mode->SetSelection(0);
+    m_average_mode = CFixedChoice::Make(this, ID_PV_AVERAGE_CHOICE, {_("Cycles"), _("Time")});
     average->Add(m_average_mode, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_average_count = new wxSpinCtrl(this, ID_PV_AVERAGE_COUNT, wxT("1"), wxDefaultPosition, wxDefaultSize,
                                      wxSP_ARROW_KEYS, 1, MAX_COUNT, 1);

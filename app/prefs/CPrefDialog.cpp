@@ -12,8 +12,8 @@
 #include "CTraceLog.h"
 #include "CViewEditPanel.h"
 #include "CZvoBaseChart.h"
+#include "CZvoDialog.h"
 
-#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
@@ -131,11 +131,7 @@ void CPrefDialog::CreateControls()
     }
     TracePrefDialog(wxT("event_pref\t"));
     column->Add(m_notebook, 1, wxEXPAND | wxALL, 5);
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+    CZvoDialog::AddButtonRow(this, column, wxALIGN_RIGHT | wxALL, {wxID_OK, wxID_CANCEL});
     TracePrefDialog(wxT("exit\n"));
 }
 

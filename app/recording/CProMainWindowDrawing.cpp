@@ -14,10 +14,10 @@
 #include "CSweepGrid.h"
 #include "CSweepLabelProvider.h"
 #include "CTraceLog.h"
+#include "CWindowPicture.h"
 #include "mmMultiButton.h"
 #include "zvoVoltText.h"
 
-#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
@@ -177,14 +177,11 @@ wxBitmap CProMainWindow::GetScreenBitmap()
     const wxSize size = GetClientSize();
     if (size.x <= 0 || size.y <= 0)
         return wxNullBitmap;
-    wxBitmap bitmap(size.x, size.y, 24);
-    {
+    wxBitmap bitmap = CWindowPicture::FromScreen(this);
+    const wxBitmap chart = m_chart_panel->GetScreenBitmap();
+    if (chart.IsOk()) {
         wxMemoryDC memory(bitmap);
-        wxClientDC client(this);
-        memory.Blit(0, 0, size.x, size.y, &client, 0, 0);
-        const wxBitmap chart = m_chart_panel->GetScreenBitmap();
-        if (chart.IsOk())
-            memory.DrawBitmap(chart, m_splitter->GetPosition(), false);
+        memory.DrawBitmap(chart, m_splitter->GetPosition(), false);
     }
     return bitmap;
 }

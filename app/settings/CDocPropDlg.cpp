@@ -73,11 +73,8 @@ void CDocPropDlg::CreateControls()
                               wxDefaultValidator, wxT("Export")),
                  0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     buttons->Add(5, 5, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    auto* standard = new wxStdDialogButtonSizer;
-    standard->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    standard->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    standard->Realize();
-    buttons->Add(standard, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    // Cancel is made before OK, and comes before it in the tab order.
+    AddButtonRow(this, buttons, wxALIGN_CENTER_VERTICAL | wxALL, {wxID_CANCEL, wxID_OK});
 }
 
 void CDocPropDlg::SetupPropTree()

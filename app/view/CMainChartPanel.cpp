@@ -6,10 +6,10 @@
 #include "CMainWinChView.h"
 #include "CPlxDocument.h"
 #include "CTraceLog.h"
+#include "CWindowPicture.h"
 #include "CZvoBaseChart.h"
 #include "Dspl_Channel_info.h"
 
-#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/laywin.h>
 
@@ -245,11 +245,8 @@ int CMainChartPanel::GetChannelAtPoint(wxPoint point, int& channel, double& frac
 
 wxBitmap CMainChartPanel::GetScreenBitmap()
 {
-    wxClientDC client(this);
-    const wxSize size = client.GetSize();
-    wxBitmap bitmap(std::max(1, size.GetWidth()), std::max(1, size.GetHeight()), 24);
+    wxBitmap bitmap = CWindowPicture::FromScreen(this);
     wxMemoryDC memory(bitmap);
-    memory.Blit(0, 0, size.GetWidth(), size.GetHeight(), &client, 0, 0);
     const int strips = m_view_channels ? std::min(ShownEntries(), m_num_channels) : m_num_channels;
     for (int i = 0; i < strips; ++i) {
         const wxBitmap image = m_channel_charts[static_cast<size_t>(i)]->CopyToBitmap();

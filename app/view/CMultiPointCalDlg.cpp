@@ -7,6 +7,7 @@
 #include "CDisplayChannel.h"
 #include "CFileChooser.h"
 #include "CFormGrid.h"
+#include "CWindowPicture.h"
 #include "ZvoErrorCodes.h"
 #include "CXYDataChart.h"
 #include "CZvoBaseChart.h"
@@ -14,8 +15,6 @@
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
-#include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
@@ -444,11 +443,5 @@ wxBitmap CMultiPointCalDlg::GetScreenBitmap()
 {
     Refresh();
     Update();
-    const wxSize size = GetClientSize();
-    wxBitmap bitmap(std::max(size.x, 1), std::max(size.y, 1), 24);
-    wxMemoryDC memory(bitmap);
-    wxClientDC client(this);
-    memory.Blit(0, 0, size.x, size.y, &client, 0, 0);
-    memory.SelectObject(wxNullBitmap);
-    return bitmap;
+    return CWindowPicture::FromScreen(this);
 }

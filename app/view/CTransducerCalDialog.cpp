@@ -2,6 +2,7 @@
 
 #include "CCompChannelSettings.h"
 #include "CDisplayChannel.h"
+#include "CFixedChoice.h"
 #include "CFormGrid.h"
 #include "CFormRow.h"
 #include "CTempResistanceData.h"
@@ -81,10 +82,8 @@ void CTransducerCalDialog::CreateControls()
 
     CFormRow units_row(this, top, wxALL);
     units_row.AddLabel(_("Temperature Units"));
-    const wxString units[] = {_("Celsius"), _("Fahrenheit")};
-    m_units_choice =
-        units_row.Add(new wxChoice(this, ID_TRANSDUCER_UNITS_CHOICE, wxDefaultPosition, wxDefaultSize, 2, units));
-    m_units_choice->SetSelection(UNIT_CELSIUS);
+    m_units_choice = units_row.Add(
+        CFixedChoice::Make(this, ID_TRANSDUCER_UNITS_CHOICE, {_("Celsius"), _("Fahrenheit")}, UNIT_CELSIUS));
 
     auto* grid = new wxFlexGridSizer(4);
     top->Add(grid, 0, wxALL, 5);

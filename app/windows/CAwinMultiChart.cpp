@@ -5,6 +5,7 @@
 #include "CDisplayScaling.h"
 #include "CMultiYAxisPanel.h"
 #include "CPlxDocument.h"
+#include "CWindowPicture.h"
 #include "CZvoBaseChart.h"
 #include "CZvoColour.h"
 #include "CZvoMultiChart.h"
@@ -12,7 +13,6 @@
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
-#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -86,11 +86,8 @@ wxBitmap CAwinMultiChart::CopyToBitmap()
 {
     Refresh();
     Update();
-    wxClientDC client(this);
-    const wxSize size = GetClientSize();
-    wxBitmap bitmap(std::max(1, size.GetWidth()), std::max(1, size.GetHeight()), 24);
+    wxBitmap bitmap = CWindowPicture::FromScreen(this);
     wxMemoryDC memory(bitmap);
-    memory.Blit(0, 0, size.GetWidth(), size.GetHeight(), &client, 0, 0, wxCOPY, false);
     // The screen gives nothing back for a window it never showed; the children then draw
     // their own pictures at their places.
     const wxBitmap traces = m_chart->GetBitmap();

@@ -1,15 +1,13 @@
 #include "CCentreWindow.h"
 
 #include "CDisplayScaling.h"
+#include "CWindowPicture.h"
 
 #include <wx/app.h>
-#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/event.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-
-#include <algorithm>
 
 wxIMPLEMENT_CLASS(CCentreWindow, wxPanel);
 
@@ -78,13 +76,10 @@ void CCentreWindow::ShowTimeLabels(const wxArrayString& texts, TimeLabels& label
 
 wxBitmap CCentreWindow::PictureWith(const wxBitmap& part, const wxPoint& at)
 {
-    wxClientDC client(this);
-    const wxSize size = client.GetSize();
-    wxBitmap bitmap(std::max(1, size.GetWidth()), std::max(1, size.GetHeight()), 24);
-    wxMemoryDC memory(bitmap);
-    memory.Blit(0, 0, size.GetWidth(), size.GetHeight(), &client, 0, 0, wxCOPY, false);
-    if (part.IsOk())
+    wxBitmap bitmap = CWindowPicture::FromScreen(this);
+    if (part.IsOk()) {
+        wxMemoryDC memory(bitmap);
         memory.DrawBitmap(part, at, false);
-    memory.SelectObject(wxNullBitmap);
+    }
     return bitmap;
 }

@@ -2,10 +2,10 @@
 
 #include "CAcquisitionSettings.h"
 #include "CCompChannelSettings.h"
+#include "CFixedChoice.h"
 #include "CTraceLog.h"
 #include "EyeTrackingSetupChoices.h"
 
-#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -34,30 +34,16 @@ void CEyeTrackingAOISetupDlg::CreateControls()
     top->Add(grid, 0, wxALL, 5);
     grid->Add(new wxStaticText(this, wxID_STATIC, _("Eye Tracking Area of Interest #")), 0,
               wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    wxArrayString areas;
-    areas.Add(_("AOI#1"));
-    areas.Add(_("AOI#2"));
-    areas.Add(_("AOI#3"));
-    areas.Add(_("AOI#4"));
-    m_aoi_choice = new wxChoice(this, ID_AOI_AREA_CHOICE, wxDefaultPosition, wxDefaultSize, areas);
-    m_aoi_choice->SetSelection(0);
+    m_aoi_choice = CFixedChoice::Make(this, ID_AOI_AREA_CHOICE, {_("AOI#1"), _("AOI#2"), _("AOI#3"), _("AOI#4")});
     grid->Add(m_aoi_choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    wxArrayString filters;
-    filters.Add(_("Enable for all images"));
-    filters.Add(_("Enable if image name contains"));
-    m_image_choice = new wxChoice(this, ID_AOI_IMAGE_CHOICE, wxDefaultPosition, wxDefaultSize, filters);
-    m_image_choice->SetSelection(0);
+    m_image_choice =
+        CFixedChoice::Make(this, ID_AOI_IMAGE_CHOICE, {_("Enable for all images"), _("Enable if image name contains")});
     grid->Add(m_image_choice, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_image_text = new wxTextCtrl(this, ID_AOI_IMAGE_TEXTCTRL, wxEmptyString);
     grid->Add(m_image_text, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->AddButton(new wxButton(this, wxID_HELP, _("&Help")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxEXPAND | wxALL, 5);
+    AddButtonRow(this, top, wxEXPAND | wxALL, {wxID_OK, wxID_CANCEL, wxID_HELP});
 }
 
 void CEyeTrackingAOISetupDlg::SetDialogParameters(CAcquisitionSettings* settings, int index)

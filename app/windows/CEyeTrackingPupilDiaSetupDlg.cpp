@@ -2,6 +2,7 @@
 
 #include "CAcquisitionSettings.h"
 #include "CCompChannelSettings.h"
+#include "CFixedChoice.h"
 #include "CFormRow.h"
 #include "CTraceLog.h"
 #include "EyeTrackingSetupChoices.h"
@@ -25,12 +26,8 @@ void CEyeTrackingPupilDiaSetupDlg::CreateControls()
     SetSizer(top);
     CFormRow row(this, top, wxALIGN_CENTER_HORIZONTAL | wxALL);
     row.AddLabel(_("Pupil Diameter of :"));
-    wxArrayString eyes;
-    eyes.Add(_("Left Eye"));
-    eyes.Add(_("Right Eye"));
-    eyes.Add(_("Mean of Both Eyes"));
-    m_eye_choice = row.Add(new wxChoice(this, ID_PUPIL_EYE_CHOICE, wxDefaultPosition, wxDefaultSize, eyes));
-    m_eye_choice->SetSelection(2);
+    m_eye_choice = row.Add(
+        CFixedChoice::Make(this, ID_PUPIL_EYE_CHOICE, {_("Left Eye"), _("Right Eye"), _("Mean of Both Eyes")}, 2));
     AddOkCancelRow(top, wxEXPAND | wxALL);
 }
 

@@ -178,18 +178,19 @@ void COnlineXYpanel::SetNumCursors(int count, bool flag)
 
 void COnlineXYpanel::OnXChChanged(wxCommandEvent&)
 {
-    m_x_ch_index = ItemIndex(m_x_combo, m_x_combo->GetSelection());
-    if (m_view)
-        m_view->m_xy_channel_x = m_x_ch_index;
-    ChangeView();
-    UpdateAxisLabels();
+    TakeChosenChannel(m_x_combo, m_x_ch_index, &CMainWinChView::m_xy_channel_x);
 }
 
 void COnlineXYpanel::OnYChChanged(wxCommandEvent&)
 {
-    m_y_ch_index = ItemIndex(m_y_combo, m_y_combo->GetSelection());
+    TakeChosenChannel(m_y_combo, m_y_ch_index, &CMainWinChView::m_xy_channel_y);
+}
+
+void COnlineXYpanel::TakeChosenChannel(const wxComboBox* choice, int& index, int CMainWinChView::*stored)
+{
+    index = ItemIndex(choice, choice->GetSelection());
     if (m_view)
-        m_view->m_xy_channel_y = m_y_ch_index;
+        m_view->*stored = index;
     ChangeView();
     UpdateAxisLabels();
 }

@@ -66,6 +66,9 @@ public:
 private:
     void CreateControls();
     void UpdateAxisLabels();
+    // The channel the choice shows as `index`, kept in the view's `stored` axis channel, and
+    // the chart and its axes shown for it.
+    void TakeChosenChannel(const wxComboBox* choice, int& index, int CMainWinChView::*stored);
     // The mapped index an item of the choice carries; -1 for no item.
     static int ItemIndex(const wxComboBox* choice, int item);
     static void SelectIndex(wxComboBox* choice, int mapped_index);

@@ -44,6 +44,73 @@ constexpr int MIN_BAND_COLUMNS = 16;
 // little to pay for the test.
 constexpr size_t CLAIMED_SERIES = 4;
 
+// The points of a line handed as the samples they are made of (CLineOutline::Samples), each
+// worked out as it is read; read as a line's points are. Runs of them (Run) are worked out a
+// few points ahead into room of its own, so that the points are read back well after they
+// were stored (a load of what a store just wrote waits on it).
+class SampledPoints
+{
+public:
+    SampledPoints(const CLineOutline::Samples& samples, size_t count) : m_samples(samples), m_count(count) {}
+    size_t size() const { return m_count; }
+    wxPoint2DDouble operator[](size_t i) const { return m_samples(i); }
+    // The count points from first on (count at most ROOM, all of them points of the line).
+    const wxPoint2DDouble* Run(size_t first, size_t count) const
+    {
+        if (first < m_room_first || first + count > m_room_first + m_room_count) {
+            m_room_first = first;
+            m_room_count = std::min(ROOM, m_count - first);
+            for (size_t k = 0; k < m_room_count; ++k)
+                m_room[k] = m_samples(first + k);
+        }
+        return m_room + (first - m_room_first);
+    }
+    const float* Samples() const { return m_samples.samples; }
+
+private:
+    static constexpr size_t ROOM = 16;
+    const CLineOutline::Samples& m_samples;
+    size_t m_count;
+    mutable wxPoint2DDouble m_room[ROOM];
+    mutable size_t m_room_first = 0;
+    mutable size_t m_room_count = 0;
+};
+
+// The count points of a line from first on, one after the other.
+inline const wxPoint2DDouble* PointRun(const std::vector<wxPoint2DDouble>& points, size_t first, size_t)
+{
+    return points.data() + first;
+}
+
+inline const wxPoint2DDouble* PointRun(const SampledPoints& points, size_t first, size_t count)
+{
+    return points.Run(first, count);
+}
+
+// Asks the processor to fetch the bytes from ... to − 1 (the first few of the processor's
+// lines of them, and the last where they are few).
+inline void FetchBytes(const char* from, const char* to)
+{
+    constexpr size_t MOST_LINES = 32;
+    constexpr size_t LINE_BYTES = 64;
+    for (size_t line = 0; line < MOST_LINES && from + line * LINE_BYTES < to; ++line)
+        __builtin_prefetch(from + line * LINE_BYTES);
+    if (from < to && static_cast<size_t>(to - from) <= MOST_LINES * LINE_BYTES)
+        __builtin_prefetch(to - 1);
+}
+
+// The same for the points first ... end − 1 of a line.
+inline void FetchPoints(const std::vector<wxPoint2DDouble>& points, size_t first, size_t end)
+{
+    FetchBytes(reinterpret_cast<const char*>(points.data() + first), reinterpret_cast<const char*>(points.data() + end));
+}
+
+inline void FetchPoints(const SampledPoints& points, size_t first, size_t end)
+{
+    const float* samples = points.Samples();
+    FetchBytes(reinterpret_cast<const char*>(samples + first), reinterpret_cast<const char*>(samples + end));
+}
+
 #if ZVO_COVER_WIDE
 // RoughFloor of four values, and the units' floor and ceiling (FloorUnits, CeilUnits) as whole
 // numbers held in doubles.
@@ -608,7 +675,8 @@ constexpr size_t SPARSE_POINTS = 2;
 // the runs are tried from the shortest up, until one shows). The points are read once, for the longest run; those
 // of whole blocks are bounded by the blocks' boxes (a box's corners turned into pixels bound
 // its points' pixels, as the turn is monotone).
-inline size_t LongestHiddenRun(const std::vector<wxPoint2DDouble>& points, const LineOutlines::Box* boxes,
+template <class Points>
+size_t LongestHiddenRun(const Points& points, const LineOutlines::Box* boxes,
                                size_t begin, const size_t* ends, size_t count, double ax, double ay, double w,
                                double h, double line_centre, double next_low, const BandPixels& pixels)
 {
@@ -665,13 +733,13 @@ inline size_t LongestHiddenRun(const std::vector<wxPoint2DDouble>& points, const
 // ahead of the lay-in. The claims only grow, so a segment found hidden stays hidden; those
 // found not hidden are tested again once a segment before them has been laid (its pixels may
 // hide them).
-class AlongAhead
+template <class Points> class AlongAhead
 {
 public:
     // Where boxes, a segment is tested by its box before its line; a line of few points a
     // column across many rows is tested along its lines alone: there four segments tested
     // along their lines cost less than a box each, even where most boxes are found hidden.
-    AlongAhead(const std::vector<wxPoint2DDouble>& points, double w, double h, double centre, const BandPixels& pixels,
+    AlongAhead(const Points& points, double w, double h, double centre, const BandPixels& pixels,
                bool boxes)
         : m_points(points), m_w(w), m_h(h), m_centre(centre), m_pixels(pixels), m_boxes(boxes)
     {
@@ -729,14 +797,14 @@ private:
         if (!Known(i)) {
             m_from = i;
             m_count = std::min(AHEAD, m_points.size() - i);
-            m_hidden = m_pixels.HiddenAlongFour(m_points.data() + (i - 1), static_cast<int>(m_count), m_w, m_h, m_x,
-                                                m_y, m_centre);
+            m_hidden = m_pixels.HiddenAlongFour(PointRun(m_points, i - 1, m_count + 1), static_cast<int>(m_count),
+                                                m_w, m_h, m_x, m_y, m_centre);
             m_all_hidden = m_hidden == (1u << m_count) - 1;
         }
         return ((m_hidden >> (i - m_from)) & 1u) != 0;
     }
 
-    const std::vector<wxPoint2DDouble>& m_points;
+    const Points& m_points;
     double m_w;
     double m_h;
     double m_centre;
@@ -756,8 +824,8 @@ private:
 // segment that reaches them (start, 1 upward); its segments from end_start on reach the
 // columns after to; runs of its segments tried for hidden together, and its segments tested
 // by their boxes, where runs.
-template <class Cover>
-void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutlines::Box* boxes, size_t start,
+template <class Points, class Cover>
+void LayIncreasing(const Points& points, const LineOutlines::Box* boxes, size_t start,
                    size_t end_start, double w, double h, double line_centre, int from, int to, const BandPixels& pixels,
                    const Cover& cover, bool runs)
 {
@@ -772,7 +840,7 @@ void LayIncreasing(const std::vector<wxPoint2DDouble>& points, const LineOutline
     const double next_low = (to + 1) - CSeriesCoverMap::LINE_REACH + line_centre;
     IncreasingLine<Cover> line(line_centre, from, to, cover);
     // The lines whose runs are not tried are those of few points a column across many rows.
-    AlongAhead along(points, w, h, line_centre, pixels, runs);
+    AlongAhead<Points> along(points, w, h, line_centre, pixels, runs);
     // Each point's pixel once: a segment's start is the one before's end.
     double bx = i < n ? x_of(points[i - 1]) : 0.0;
     double by = i < n ? y_of(points[i - 1]) : 0.0;
@@ -876,14 +944,14 @@ inline bool TriesRuns(const LineOutlines& lines, size_t s, size_t count, size_t 
 
 // The first of the points from i on whose x (times w) is not short of bound, and the first
 // beyond it, in a line whose x never goes back.
-inline size_t FirstReaching(const wxPoint2DDouble* p, size_t n, double w, size_t i, double bound)
+template <class Points> size_t FirstReaching(const Points& p, size_t n, double w, size_t i, double bound)
 {
     while (i < n && p[i].m_x * w < bound)
         ++i;
     return i;
 }
 
-inline size_t FirstBeyond(const wxPoint2DDouble* p, size_t n, double w, size_t i, double bound)
+template <class Points> size_t FirstBeyond(const Points& p, size_t n, double w, size_t i, double bound)
 {
     while (i < n && p[i].m_x * w <= bound)
         ++i;
@@ -972,6 +1040,23 @@ inline bool Outlined(const CSeriesCoverMap::Series& series)
     return !series.dots && series.outline && series.outline->Describes(series.points->size());
 }
 
+// The samples a line is read from, where its owner handed it as those (nullptr otherwise).
+inline const CLineOutline::Samples* SampledLine(const CSeriesCoverMap::Series& series)
+{
+    return !series.dots && series.outline && series.outline->ReadsFromSamples(series.points->size())
+               ? series.outline->Sampled()
+               : nullptr;
+}
+
+// what(points) of a line, read from its samples where it is handed as those.
+template <class What> void WithPoints(const CSeriesCoverMap::Series& series, What&& what)
+{
+    if (const CLineOutline::Samples* samples = SampledLine(series))
+        what(SampledPoints{*samples, series.points->size()});
+    else
+        what(*series.points);
+}
+
 // Asks the processor to fetch what the reaches of a line handed with its outline read: its
 // blocks' boxes and the points after its last whole block (each line's lie apart from the
 // others', too few for the processor to fetch ahead by itself).
@@ -984,15 +1069,11 @@ inline void FetchOutline(const CSeriesCoverMap::Series& series)
     const size_t box_bytes = series.outline->BoxCount() * sizeof(LineOutlines::Box);
     for (size_t at = 0; at < box_bytes; at += LINE_BYTES)
         __builtin_prefetch(boxes + at);
-    const std::vector<wxPoint2DDouble>& points = *series.points;
-    const size_t whole = points.size() / LineOutlines::BLOCK * LineOutlines::BLOCK;
-    if (whole == points.size())
+    const size_t n = series.points->size();
+    const size_t whole = n / LineOutlines::BLOCK * LineOutlines::BLOCK;
+    if (whole == n)
         return;
-    const char* tail = reinterpret_cast<const char*>(points.data() + std::max<size_t>(whole, 1) - 1);
-    const char* end = reinterpret_cast<const char*>(points.data() + points.size());
-    for (; tail < end; tail += LINE_BYTES)
-        __builtin_prefetch(tail);
-    __builtin_prefetch(end - 1);
+    WithPoints(series, [&](const auto& points) { FetchPoints(points, std::max<size_t>(whole, 1) - 1, n); });
 }
 
 } // namespace
@@ -1039,7 +1120,7 @@ bool LineOutlines::ReadLine(const CSeriesCoverMap::Series& series, size_t s, dou
         // Handed over: the bands read the points only round their ends.
         if (!series.outline->Increasing())
             return false;
-        ReadReachesByBlocks(points, s, w, band_lows, band_highs);
+        WithPoints(series, [&](const auto& line) { ReadReachesByBlocks(line, s, w, band_lows, band_highs); });
         return true;
     }
     if (!CLineOutline::ReadBlocks(points.data(), points.size(), m_boxes.data() + m_first[s], m_wide))
@@ -1129,15 +1210,16 @@ void LineOutlines::RowSpan(const wxPoint2DDouble* p, size_t first, size_t end, B
     reach.high = std::max(high0, high1);
 }
 
-void LineOutlines::ReadReachesByBlocks(const std::vector<wxPoint2DDouble>& points, size_t s, double w,
-                                       const std::vector<double>& band_lows, const std::vector<double>& band_highs)
+template <class Points>
+void LineOutlines::ReadReachesByBlocks(const Points& points, size_t s, double w, const std::vector<double>& band_lows,
+                                       const std::vector<double>& band_highs)
 {
     // As ReadReaches, from the blocks' boxes: a band starts at the first segment of the block
     // that holds its first one (the segments before it reach no column of the band), and
     // spans at least the rows of the blocks from the one that holds the point before it up to
     // the one that holds the first point beyond it; only the points after the last whole
     // block are read.
-    const wxPoint2DDouble* p = points.data();
+    const Points& p = points;
     const size_t n = points.size();
     const Box* boxes = m_boxes_of[s];
     const size_t blocks = n / BLOCK;
@@ -1173,19 +1255,14 @@ void LineOutlines::FetchAhead(const std::vector<CSeriesCoverMap::Series>& series
 {
     // The band's points from the start of its first segment to the end of the one that
     // reaches the next band (at most a few of the processor's lines).
-    constexpr size_t MOST_LINES = 32;
-    constexpr size_t LINE_BYTES = 64;
-    const std::vector<wxPoint2DDouble>& points = *series[s].points;
+    const size_t n = series[s].points->size();
     const size_t first = Start(s, band);
-    if (first >= points.size())
+    if (first >= n)
         return;
-    const size_t end = std::min(End(s, band), points.size() - 1) + 1;
-    const char* from = reinterpret_cast<const char*>(points.data() + first - 1);
-    const char* to = reinterpret_cast<const char*>(points.data() + end);
-    for (size_t line = 0; line < MOST_LINES && from + line * LINE_BYTES < to; ++line)
-        __builtin_prefetch(from + line * LINE_BYTES);
+    const size_t end = std::min(End(s, band), n - 1) + 1;
+    WithPoints(series[s], [&](const auto& points) { FetchPoints(points, first - 1, end); });
     const Box* boxes = Boxes(s);
-    const size_t blocks = points.size() / BLOCK;
+    const size_t blocks = n / BLOCK;
     if ((first - 1) / BLOCK < blocks)
         __builtin_prefetch(boxes + (first - 1) / BLOCK);
 }
@@ -1262,8 +1339,11 @@ void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const LineOutli
             pixels.Fill(x, low, high, line_centre, number);
         };
         if (lines.Increasing(s)) {
-            LayIncreasing(points, lines.Boxes(s), lines.Start(s, band), lines.End(s, band), w, h, line_centre, from, to,
-                          pixels, cover, TriesRuns(lines, s, points.size(), band, h, to - from + 1));
+            const bool runs = TriesRuns(lines, s, points.size(), band, h, to - from + 1);
+            WithPoints(series[s], [&](const auto& line) {
+                LayIncreasing(line, lines.Boxes(s), lines.Start(s, band), lines.End(s, band), w, h, line_centre, from,
+                              to, pixels, cover, runs);
+            });
             continue;
         }
         // A line that goes back is laid in segment by segment.

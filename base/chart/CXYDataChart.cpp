@@ -44,6 +44,10 @@ void CXYDataChart::UpdateData(std::vector<std::vector<wxPoint2DDouble>*>& series
     m_series_versions = std::move(versions);
     m_series_changes = std::move(changes);
     m_series_outlines = std::move(outlines);
+    // A series without a version is read to find whether it changed: its points are written.
+    for (size_t k = 0; k < m_xy_series.size(); ++k)
+        if (SeriesVersion(k) == 0)
+            WriteSampledPoints(k);
     if (!same)
         ++m_series_generation;
     m_trace_list.clear();
@@ -92,6 +96,9 @@ void CXYDataChart::DrawDataGraph(wxGraphicsContext* gc)
         DrawReducedSeries(gc);
         return;
     }
+    // Stroked, every series is read as its points.
+    for (size_t k = 0; k < m_xy_series.size(); ++k)
+        WriteSampledPoints(k);
     // Dense lines are laid down before the next stroked series and at the end, so that the
     // series stay in their order.
     m_dense_count = 0;
@@ -380,6 +387,12 @@ uint64_t CXYDataChart::PlotFingerprint(double line_centre) const
     return plot.Value();
 }
 
+void CXYDataChart::WriteSampledPoints(size_t k) const
+{
+    if (k < m_series_outlines.size() && m_series_outlines[k] && m_xy_series[k])
+        m_series_outlines[k]->WritePoints(*m_xy_series[k]);
+}
+
 uint64_t CXYDataChart::SeriesFingerprint(size_t k) const
 {
     const std::vector<wxPoint2DDouble>* series = m_xy_series[k];
@@ -437,7 +450,8 @@ void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, dou
 {
     // A few of the processor's threads, each on a band of columns of its own.
     const int workers = static_cast<int>(std::min(ZvoAvailableCores(), 4u));
-    std::vector<CSeriesCoverMap::Series> laid;
+    std::vector<CSeriesCoverMap::Series>& laid = m_laid_series;
+    laid.clear();
     // The prints still to make, of the series laid in as the map reads their points.
     const auto unknown = [&](size_t k) { return prints && k >= known; };
     const auto print_read = [&](size_t s) {
@@ -460,6 +474,10 @@ void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, dou
                 (*prints)[k + 1] = SeriesFingerprint(k);
             continue;
         }
+        // The map reads a line handed as its samples from them; any other series as its points.
+        const CLineOutline* outline = k < m_series_outlines.size() ? m_series_outlines[k] : nullptr;
+        if (!(outline && style != 0 && points->size() < LINE_RUN_POINTS && outline->ReadsFromSamples(points->size())))
+            WriteSampledPoints(k);
         if (style == 0 || points->size() < LINE_RUN_POINTS) {
             laid.push_back({points, static_cast<uint32_t>(k + 1), style == 0,
                             k < m_series_outlines.size() ? m_series_outlines[k] : nullptr});
@@ -502,7 +520,7 @@ bool CXYDataChart::KnownChange(size_t k, const LineRuns& runs, CLineRunCover::Ch
 
 void CXYDataChart::UpdateCover(double line_centre, bool series_kept)
 {
-    std::vector<uint64_t> prints;
+    std::vector<uint64_t>& prints = m_next_prints;
     // The series whose prints are known before the lay-in; the others' are made as the
     // lay-in reads their points.
     size_t known = 0;
@@ -528,6 +546,15 @@ void CXYDataChart::UpdateCover(double line_centre, bool series_kept)
         while (first < known && first + 1 < m_cover_prints.size() && prints[first + 1] == m_cover_prints[first + 1])
             ++first;
     }
+    // Series that draw nothing (a graph's empty placeholders ahead of its curves) lay nothing
+    // into a prefix: where only such series lie before the first that changed, the map starts
+    // empty as after a zoom, not as a copy of an empty prefix.
+    size_t drawing = 0;
+    while (drawing < first && !(m_xy_series[drawing] && drawing < m_series_styles.size() &&
+                                DrawsPoints(m_series_styles[drawing], m_xy_series[drawing]->size())))
+        ++drawing;
+    if (drawing == first)
+        first = 0;
     const int columns = static_cast<int>(std::ceil(m_width));
     const int rows = static_cast<int>(std::ceil(m_height));
     if (first == 0) {
@@ -547,7 +574,7 @@ void CXYDataChart::UpdateCover(double line_centre, bool series_kept)
         m_cover = m_prefix;
     }
     LayInSeries(m_cover, first, m_xy_series.size(), line_centre, &prints, known);
-    m_cover_prints = prints;
+    m_cover_prints.swap(prints);
     m_cover_valid = true;
     ++m_cover_builds;
 }

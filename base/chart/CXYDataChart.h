@@ -55,7 +55,9 @@ public:
     // first ... end − 1 (and the count); a long line kept from from_version then reads only
     // its runs that reach into them. outlines[k], where given (not owned), is the outline
     // of series k's points as they are (read again by the owner whenever they change), so
-    // that a reduced line's points are not read whole to lay it in.
+    // that a reduced line's points are not read whole to lay it in; one read from the
+    // series' samples (CLineOutline::ReadSamples) hands the series as those, and its points
+    // are written (WritePoints) only where the chart reads them.
     using SeriesChange = XYSeriesChange;
     void UpdateData(std::vector<std::vector<wxPoint2DDouble>*>& series, std::vector<wxColour>& colours,
                     std::vector<int> styles, std::vector<uint64_t> versions = {},
@@ -117,6 +119,9 @@ private:
     bool AddLoopLine(size_t k, double shift, const wxColour& colour);
     // The loop line this paint would build, kept from the last paint: true when reused.
     bool ReuseLoopLine(size_t k, double shift, const wxColour& colour);
+    // Writes the points of series k where its owner handed it as its samples (CLineOutline)
+    // and they are not written yet, for what reads the series' points.
+    void WriteSampledPoints(size_t k) const;
     uint64_t SeriesVersion(size_t k) const { return k < m_series_versions.size() ? m_series_versions[k] : 0; }
     // Counts the UpdateData calls that changed a series, so that kept loop lines know their
     // series; the owner's versions of the series.
@@ -175,6 +180,9 @@ private:
     bool m_cover_valid = false;
     uint64_t m_cover_generation = 0;
     std::vector<uint64_t> m_cover_prints;
+    // Room kept from lay-in to lay-in: the next prints, the series handed to the map.
+    std::vector<uint64_t> m_next_prints;
+    std::vector<CSeriesCoverMap::Series> m_laid_series;
     double m_cover_centre = 0.0;
     uint64_t m_cover_builds = 0;
     uint64_t m_series_laid = 0;

@@ -284,8 +284,9 @@ private:
     // its points), which it reads only round the bands' starts and past its last whole block.
     void ReadReaches(const std::vector<wxPoint2DDouble>& points, size_t s, double w,
                      const std::vector<double>& band_lows, const std::vector<double>& band_highs);
-    void ReadReachesByBlocks(const std::vector<wxPoint2DDouble>& points, size_t s, double w,
-                             const std::vector<double>& band_lows, const std::vector<double>& band_highs);
+    template <class Points>
+    void ReadReachesByBlocks(const Points& points, size_t s, double w, const std::vector<double>& band_lows,
+                             const std::vector<double>& band_highs);
     // The first of the points from from on beyond bound (its x × w above it, or not a number)
     // in a line whose x never goes back, the reach widened by the y of the points first ...
     // up to it (and it, where it is a point).

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define ZVO_OUTLINE_WIDE 1
@@ -115,6 +116,85 @@ __attribute__((target("avx2"))) bool ReadBlocksWide(const wxPoint2DDouble* p, si
 }
 #endif
 
+// The box of the block of samples from first on whose lowest and highest samples that are
+// numbers are low and high (gaps where some sample is not a number), under a map onto the
+// plot that keeps their order: its first and last x and the y of those samples (up where the
+// scale is above 0, down otherwise), a y that is not a number where a sample is not.
+inline void SampleBox(const CLineOutline::Samples& samples, size_t first, float low, float high, bool gaps, Box& box)
+{
+    const double lowest = (static_cast<double>(low) - samples.y_offset) * samples.y_scale;
+    const double highest = (static_cast<double>(high) - samples.y_offset) * samples.y_scale;
+    const bool up = samples.y_scale > 0;
+    box.left = samples(first).m_x;
+    box.right = samples(first + BLOCK - 1).m_x;
+    box.low = gaps ? std::nan("") : (up ? lowest : highest);
+    box.high = up ? highest : lowest;
+}
+
+// The boxes of the samples' whole blocks (count of them): eight lanes, sample i of a block in
+// lane i % 8 (a lane's bound taken as b < bound ? b : bound, which passes over a sample that
+// is not a number), the lanes then met four with four, two with two and one with one, as the
+// AVX2 form meets them.
+void SampleBoxesBaseline(const CLineOutline::Samples& samples, size_t count, Box* boxes)
+{
+    constexpr int LANES = 8;
+    static_assert(BLOCK % LANES == 0, "a block is read eight samples at a time");
+    for (size_t b = 0; b < count; ++b) {
+        const float* s = samples.samples + b * BLOCK;
+        float low[LANES];
+        float high[LANES];
+        bool gaps = false;
+        for (int j = 0; j < LANES; ++j) {
+            low[j] = std::numeric_limits<float>::infinity();
+            high[j] = -std::numeric_limits<float>::infinity();
+        }
+        for (size_t i = 0; i < BLOCK; i += LANES) {
+            for (int j = 0; j < LANES; ++j) {
+                const float v = s[i + static_cast<size_t>(j)];
+                gaps = gaps || v != v;
+                low[j] = v < low[j] ? v : low[j];
+                high[j] = v > high[j] ? v : high[j];
+            }
+        }
+        for (int half = LANES / 2; half >= 1; half /= 2) {
+            for (int j = 0; j < half; ++j) {
+                low[j] = low[j + half] < low[j] ? low[j + half] : low[j];
+                high[j] = high[j + half] > high[j] ? high[j + half] : high[j];
+            }
+        }
+        SampleBox(samples, b * BLOCK, low[0], high[0], gaps, boxes[b]);
+    }
+}
+
+#if ZVO_OUTLINE_WIDE
+// As the baseline, a lane of it in each of a register's eight (the processor's min of a and
+// b is a < b ? a : b, its max a > b ? a : b).
+__attribute__((target("avx2"))) void SampleBoxesWide(const CLineOutline::Samples& samples, size_t count, Box* boxes)
+{
+    const __m256 none = _mm256_set1_ps(std::numeric_limits<float>::infinity());
+    for (size_t b = 0; b < count; ++b) {
+        const float* s = samples.samples + b * BLOCK;
+        __m256 low = none;
+        __m256 high = _mm256_sub_ps(_mm256_setzero_ps(), none);
+        __m256 gaps = _mm256_setzero_ps();
+        for (size_t i = 0; i < BLOCK; i += 8) {
+            const __m256 v = _mm256_loadu_ps(s + i);
+            gaps = _mm256_or_ps(gaps, _mm256_cmp_ps(v, v, _CMP_UNORD_Q));
+            low = _mm256_min_ps(v, low);
+            high = _mm256_max_ps(v, high);
+        }
+        __m128 low4 = _mm_min_ps(_mm256_extractf128_ps(low, 1), _mm256_castps256_ps128(low));
+        __m128 high4 = _mm_max_ps(_mm256_extractf128_ps(high, 1), _mm256_castps256_ps128(high));
+        low4 = _mm_min_ps(_mm_movehl_ps(low4, low4), low4);
+        high4 = _mm_max_ps(_mm_movehl_ps(high4, high4), high4);
+        low4 = _mm_min_ss(_mm_shuffle_ps(low4, low4, 1), low4);
+        high4 = _mm_max_ss(_mm_shuffle_ps(high4, high4, 1), high4);
+        SampleBox(samples, b * BLOCK, _mm_cvtss_f32(low4), _mm_cvtss_f32(high4), _mm256_movemask_ps(gaps) != 0,
+                  boxes[b]);
+    }
+}
+#endif
+
 } // namespace
 
 void CLineOutline::Read(const std::vector<wxPoint2DDouble>& points)
@@ -122,6 +202,52 @@ void CLineOutline::Read(const std::vector<wxPoint2DDouble>& points)
     m_boxes.resize(points.size() / BLOCK);
     m_increasing = ReadBlocks(points.data(), points.size(), m_boxes.data());
     m_count = points.size();
+    m_sampled = false;
+}
+
+void CLineOutline::ReadSamples(const Samples& samples, size_t n, std::vector<wxPoint2DDouble>& room)
+{
+    static const bool wide = HasWideUnits();
+    ReadSamples(samples, n, room, wide);
+}
+
+void CLineOutline::ReadSamples(const Samples& samples, size_t n, std::vector<wxPoint2DDouble>& room, bool wide)
+{
+    const double y_scale = samples.y_scale;
+    const bool in_order = samples.x_scale > 0 && std::isfinite(samples.x_scale) && std::isfinite(samples.x_first) &&
+                          y_scale != 0 && std::isfinite(y_scale) && std::isfinite(samples.y_offset);
+    if (in_order) {
+        // x moves on with i, and y with the sample: a block's box is that of its lowest and
+        // highest samples.
+        m_boxes.resize(n / BLOCK);
+#if ZVO_OUTLINE_WIDE
+        if (wide)
+            SampleBoxesWide(samples, m_boxes.size(), m_boxes.data());
+        else
+#endif
+            SampleBoxesBaseline(samples, m_boxes.size(), m_boxes.data());
+        static_cast<void>(wide);
+        m_increasing = true;
+        m_count = n;
+    } else {
+        room.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            room[i] = samples(i);
+        Read(room);
+    }
+    m_sampled = true;
+    m_samples = samples;
+    m_written = false;
+}
+
+void CLineOutline::WritePoints(std::vector<wxPoint2DDouble>& points) const
+{
+    if (!m_sampled || m_written)
+        return;
+    const size_t n = std::min(points.size(), m_count);
+    for (size_t i = 0; i < n; ++i)
+        points[i] = m_samples(i);
+    m_written = true;
 }
 
 bool CLineOutline::HasWideUnits()

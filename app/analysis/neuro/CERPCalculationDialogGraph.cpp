@@ -53,6 +53,8 @@ void CERPCalculationDialog::UpdateERPGraphData()
     view.window_start_ms = m_window_start_ms;
     view.window_end_ms = m_window_end_ms;
     view.rate = SegmentRate();
+    // The chart reads the segments' samples; their points are written only where it needs them.
+    m_graph.m_points_on_demand = true;
     if (!m_graph.Build(m_stimuli, view))
         return;
     m_current_stimulus = view.current_stimulus;

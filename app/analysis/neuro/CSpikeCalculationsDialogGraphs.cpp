@@ -140,6 +140,7 @@ void CSpikeCalculationsDialog::DrawSPIKEGraph()
 {
     m_graph_view = VIEW_SPIKES;
     std::vector<uint64_t> versions = StartWithEmptySeries();
+    versions.reserve(versions.size() + m_spike_curves.size() + 1);
     // The curve of the spike selected in "Cycles in Group" itself, whatever was excluded
     // before it.
     long selected = -1;

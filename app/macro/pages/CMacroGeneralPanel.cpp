@@ -1,5 +1,6 @@
 #include "CMacroGeneralPanel.h"
 
+#include "CFixedChoice.h"
 #include "CMacroObject.h"
 #include "CFileChooser.h"
 
@@ -45,9 +46,7 @@ void CMacroGeneralPanel::CreateControls()
                                                   _("Mark Record"),
                                                   _("Save Screenshot"),
                                                   _("set Pump Speed")};
-    m_operation_choice =
-        new wxChoice(this, ID_OPERATION, wxDefaultPosition, wxDefaultSize, OPERATION_COUNT, operations);
-    m_operation_choice->SetSelection(0);
+    m_operation_choice = CFixedChoice::Make(this, ID_OPERATION, wxArrayString(OPERATION_COUNT, operations));
     column->Add(m_operation_choice, 0, wxALL, 5);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -59,8 +58,7 @@ void CMacroGeneralPanel::CreateControls()
     const wxString suffixes[SUFFIX_COUNT] = {_("Append nothing"),    _("Increment"),         _("Append Date"),
                                              _("Append Parameter1"), _("Append Parameter2"), _("Append Parameter3"),
                                              _("Append Parameter4")};
-    m_suffix_choice = new wxChoice(this, ID_SUFFIX, wxDefaultPosition, wxDefaultSize, SUFFIX_COUNT, suffixes);
-    m_suffix_choice->SetSelection(0);
+    m_suffix_choice = CFixedChoice::Make(this, ID_SUFFIX, wxArrayString(SUFFIX_COUNT, suffixes));
     row->Add(m_suffix_choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_browse_button = new wxButton(this, ID_BROWSE, wxT("..."), wxDefaultPosition, wxSize(25, -1));
     row->Add(m_browse_button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);

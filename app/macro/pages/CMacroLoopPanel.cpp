@@ -1,5 +1,6 @@
 #include "CMacroLoopPanel.h"
 
+#include "CFixedChoice.h"
 #include "CMacroObject.h"
 
 #include <wx/choice.h>
@@ -16,9 +17,7 @@ CMacroLoopPanel::CMacroLoopPanel(wxWindow* parent, wxWindowID id, const wxPoint&
 
 void CMacroLoopPanel::CreateControls()
 {
-    const wxString choices[] = {_("Begin Loop"), _("End Loop")};
-    m_loop_choice = new wxChoice(this, ID_LOOP_CHOICE, wxDefaultPosition, wxDefaultSize, 2, choices);
-    m_loop_choice->SetSelection(0);
+    m_loop_choice = CFixedChoice::Make(this, ID_LOOP_CHOICE, {_("Begin Loop"), _("End Loop")});
     m_count = new wxSpinCtrl(this, ID_COUNT, wxT("0"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 10000, 0);
     // 100 pixels, or wider where the toolkit's arrows need it: never cut through a button.
     m_count->SetInitialSize(wxSize(std::max(100, m_count->GetBestSize().x), -1));

@@ -1,5 +1,6 @@
 #include "CMacroMessagePanel.h"
 
+#include "CFixedChoice.h"
 #include "CMacroObject.h"
 #include "MacroControlRow.h"
 
@@ -22,9 +23,7 @@ void CMacroMessagePanel::CreateControls()
     SetSizer(column);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     column->Add(row, 0, wxEXPAND, 0);
-    const wxString kinds[] = {_("Text"), _("HTML")};
-    m_kind_choice = new wxChoice(this, ID_KIND, wxDefaultPosition, wxDefaultSize, 2, kinds);
-    m_kind_choice->SetSelection(0);
+    m_kind_choice = CFixedChoice::Make(this, ID_KIND, {_("Text"), _("HTML")});
     m_wait_check = new wxCheckBox(this, ID_WAIT, _("Wait until message is closed"));
     macro_layout::AddInRow(row, {m_kind_choice, m_wait_check});
     // Room for a few lines: the editor gives the page only the height it asks for.

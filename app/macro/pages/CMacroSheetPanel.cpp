@@ -1,5 +1,6 @@
 #include "CMacroSheetPanel.h"
 
+#include "CFixedChoice.h"
 #include "CMacroFileNames.h"
 #include "CMacroObject.h"
 #include "MacroControlRow.h"
@@ -22,14 +23,11 @@ void CMacroSheetPanel::CreateControls()
     SetSizer(column);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     column->Add(row, 0, wxEXPAND, 0);
-    const wxString operations[] = {_("Choose Sheet"),
-                                   _("Row Number"),
-                                   _("Next Row"),
-                                   _("Next Random Row can Repeat"),
-                                   _("Next Random Row no Repeat"),
-                                   _("Place Mark from Column")};
-    m_operation_choice = new wxChoice(this, ID_OPERATION, wxDefaultPosition, wxDefaultSize, 6, operations);
-    m_operation_choice->SetSelection(CHOOSE_SHEET);
+    m_operation_choice =
+        CFixedChoice::Make(this, ID_OPERATION,
+                           {_("Choose Sheet"), _("Row Number"), _("Next Row"), _("Next Random Row can Repeat"),
+                            _("Next Random Row no Repeat"), _("Place Mark from Column")},
+                           CHOOSE_SHEET);
     m_sheet_choice = new wxChoice(this, ID_SHEET);
     FillSheets();
     m_sheet_choice->SetSelection(0);

@@ -1,6 +1,7 @@
 #include "CMacroTextPanel.h"
 
 #include "AppResources.h"
+#include "CFixedChoice.h"
 #include "CMacroObject.h"
 #include "MacroControlRow.h"
 
@@ -24,9 +25,7 @@ void CMacroTextPanel::CreateControls()
     SetSizer(column);
     auto* source_row = new wxBoxSizer(wxHORIZONTAL);
     column->Add(source_row, 0, wxEXPAND, 0);
-    const wxString sources[] = {_("Custom"), _("From Sheet")};
-    m_source_choice = new wxChoice(this, ID_SOURCE, wxDefaultPosition, wxDefaultSize, 2, sources);
-    m_source_choice->SetSelection(0);
+    m_source_choice = CFixedChoice::Make(this, ID_SOURCE, {_("Custom"), _("From Sheet")});
     macro_layout::AddInRow(source_row, {m_source_choice});
 
     m_text = new wxTextCtrl(this, ID_TEXT, wxEmptyString, wxDefaultPosition, wxSize(-1, 60), wxTE_MULTILINE);
@@ -34,9 +33,7 @@ void CMacroTextPanel::CreateControls()
 
     m_format_row = new wxBoxSizer(wxHORIZONTAL);
     column->Add(m_format_row, 0, 0, 0);
-    const wxString styles[] = {_("Normal"), _("Bold"), _("Italic"), _("Bold Italic")};
-    m_style_choice = new wxChoice(this, ID_STYLE, wxDefaultPosition, wxDefaultSize, 4, styles);
-    m_style_choice->SetSelection(0);
+    m_style_choice = CFixedChoice::Make(this, ID_STYLE, {_("Normal"), _("Bold"), _("Italic"), _("Bold Italic")});
     m_size = new wxSpinCtrl(this, ID_SIZE, wxT("12"), wxDefaultPosition, wxSize(50, -1), wxSP_ARROW_KEYS, 1, 100, 12);
     m_text_colour_button = new wxButton(this, ID_TEXT_COLOUR, wxEmptyString, wxDefaultPosition, wxSize(25, -1));
     m_text_colour.button = m_text_colour_button;

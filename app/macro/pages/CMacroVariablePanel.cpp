@@ -1,5 +1,6 @@
 #include "CMacroVariablePanel.h"
 
+#include "CFixedChoice.h"
 #include "CMacroObject.h"
 
 #include <wx/choice.h>
@@ -15,10 +16,8 @@ CMacroVariablePanel::CMacroVariablePanel(wxWindow* parent, wxWindowID id, const 
 
 void CMacroVariablePanel::CreateControls()
 {
-    m_parameter_choice = new wxChoice(this, ID_PARAMETER, wxDefaultPosition, wxDefaultSize, ParameterNames());
-    m_parameter_choice->SetSelection(0);
-    m_update_choice = new wxChoice(this, ID_UPDATE, wxDefaultPosition, wxDefaultSize, CMacroObject::m_OP_choiceStrings);
-    m_update_choice->SetSelection(0);
+    m_parameter_choice = CFixedChoice::Make(this, ID_PARAMETER, ParameterNames());
+    m_update_choice = CFixedChoice::Make(this, ID_UPDATE, CMacroObject::m_OP_choiceStrings);
     m_value =
         new wxSpinCtrl(this, ID_VALUE, wxT("0"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, -100000, 100000, 0);
     LayOutInRow({m_parameter_choice, m_update_choice, m_value});

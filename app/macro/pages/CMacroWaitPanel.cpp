@@ -1,5 +1,6 @@
 #include "CMacroWaitPanel.h"
 
+#include "CFixedChoice.h"
 #include "CMacroObject.h"
 
 #include <wx/choice.h>
@@ -39,8 +40,7 @@ void CMacroWaitPanel::CreateControls()
                                         _("Wait until Parameter3 equals"),
                                         _("Wait until Parameter4 equals"),
                                         _("Wait until Recording")};
-    m_type_choice = new wxChoice(this, ID_WAIT_TYPE, wxDefaultPosition, wxDefaultSize, TYPE_COUNT, types);
-    m_type_choice->SetSelection(0);
+    m_type_choice = CFixedChoice::Make(this, ID_WAIT_TYPE, wxArrayString(TYPE_COUNT, types));
     m_number = new wxSpinCtrl(this, ID_NUMBER, wxT("1"), wxDefaultPosition, wxSize(50, -1),
                               wxSP_ARROW_KEYS | wxALIGN_LEFT, 1, 10000, 1);
     m_first_time = new wxTextCtrl(this, ID_FIRST_TIME, _("100 ms"));

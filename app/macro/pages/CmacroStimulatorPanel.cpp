@@ -1,5 +1,6 @@
 #include "CmacroStimulatorPanel.h"
 
+#include "CFixedChoice.h"
 #include "CMacroFileNames.h"
 #include "CMacroObject.h"
 #include "CStimulatorNames.h"
@@ -41,11 +42,8 @@ void CmacroStimulatorPanel::CreateControls()
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     column->Add(row, 0, 0, 0);
-    m_stim_parameter_choice = new wxChoice(this, ID_STIM_PARAMETER, wxDefaultPosition, wxDefaultSize,
-                                           CMacroObject::m_stim_param_choiceStrings);
-    m_stim_parameter_choice->SetSelection(0);
-    m_update_choice = new wxChoice(this, ID_UPDATE, wxDefaultPosition, wxDefaultSize, CMacroObject::m_OP_choiceStrings);
-    m_update_choice->SetSelection(0);
+    m_stim_parameter_choice = CFixedChoice::Make(this, ID_STIM_PARAMETER, CMacroObject::m_stim_param_choiceStrings);
+    m_update_choice = CFixedChoice::Make(this, ID_UPDATE, CMacroObject::m_OP_choiceStrings);
     m_value = new wxSpinCtrlDouble(this, ID_VALUE, wxT("0"), wxDefaultPosition, wxSize(75, -1), wxSP_ARROW_KEYS,
                                    -VALUE_LIMIT, VALUE_LIMIT, 0, 1);
     // The arrows step by whole units; typed values keep their fraction.

@@ -1,5 +1,6 @@
 #include "cmacroconditionalpanel.h"
 
+#include "CFixedChoice.h"
 #include "CMacroObject.h"
 
 #include <wx/choice.h>
@@ -15,14 +16,9 @@ cmacroconditionalpanel::cmacroconditionalpanel(wxWindow* parent, wxWindowID id, 
 
 void cmacroconditionalpanel::CreateControls()
 {
-    const wxString choices[] = {_("If"), _("End If")};
-    m_if_choice = new wxChoice(this, ID_IF_CHOICE, wxDefaultPosition, wxDefaultSize, 2, choices);
-    m_if_choice->SetSelection(0);
-    m_parameter_choice = new wxChoice(this, ID_PARAMETER, wxDefaultPosition, wxDefaultSize, ParameterNames());
-    m_parameter_choice->SetSelection(0);
-    m_comparison_choice =
-        new wxChoice(this, ID_COMPARISON, wxDefaultPosition, wxDefaultSize, CMacroObject::m_conditional_choiceStrings);
-    m_comparison_choice->SetSelection(0);
+    m_if_choice = CFixedChoice::Make(this, ID_IF_CHOICE, {_("If"), _("End If")});
+    m_parameter_choice = CFixedChoice::Make(this, ID_PARAMETER, ParameterNames());
+    m_comparison_choice = CFixedChoice::Make(this, ID_COMPARISON, CMacroObject::m_conditional_choiceStrings);
     m_value =
         new wxSpinCtrl(this, ID_VALUE, wxT("0"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, -100000, 100000, 0);
     LayOutInRow({m_if_choice, m_parameter_choice, m_comparison_choice, m_value});

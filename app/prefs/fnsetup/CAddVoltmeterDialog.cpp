@@ -1,5 +1,6 @@
 #include "CAddVoltmeterDialog.h"
 
+#include "CFixedChoice.h"
 #include "CFormGrid.h"
 #include "CFormRow.h"
 #include "CPlurimondConstants.h"
@@ -88,16 +89,13 @@ void CAddVoltmeterDialog::CreateControls()
     wxArrayString calculations;
     for (const wxString& text : CPlurimondConstants::MainWindow_CV_Strings)
         calculations.Add(text);
-    m_calculation_choice = new wxChoice(this, ID_VOLTMETER_CALCULATION, wxDefaultPosition, wxDefaultSize, calculations);
+    m_calculation_choice = CFixedChoice::Make(this, ID_VOLTMETER_CALCULATION, calculations, wxNOT_FOUND);
     form.AddField(m_calculation_choice, choice_flags);
 
     form.AddLabel(_("Display"), wxID_STATIC, label_flags);
-    wxArrayString kinds;
-    kinds.Add(_("Number"));
-    kinds.Add(_("BGYR Color Bar"));
-    kinds.Add(_("Ch Color Bar"));
-    kinds.Add(_("Number with Limits"));
-    m_display_choice = new wxChoice(this, ID_VOLTMETER_DISPLAY, wxDefaultPosition, wxDefaultSize, kinds);
+    m_display_choice =
+        CFixedChoice::Make(this, ID_VOLTMETER_DISPLAY,
+                           {_("Number"), _("BGYR Color Bar"), _("Ch Color Bar"), _("Number with Limits")}, wxNOT_FOUND);
     form.AddField(m_display_choice, choice_flags);
 
     CFormRow seconds(this, column, wxALIGN_CENTER_HORIZONTAL | wxALL, BORDER, BORDER);

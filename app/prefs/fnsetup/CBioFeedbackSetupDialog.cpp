@@ -2,6 +2,7 @@
 
 #include "AppResources.h"
 #include "CCompChannelSettings.h"
+#include "CFixedChoice.h"
 #include "CFormGrid.h"
 #include "ZvoSaturatingCast.h"
 
@@ -53,9 +54,7 @@ void CBioFeedbackSetupDialog::CreateControls()
     CFormGrid form(this, top, wxALIGN_CENTER_HORIZONTAL | wxALL);
     m_tolerance_spin = form.AddRow(_("Tolerance"), BioFeedbackSpin(this, ID_BIOFEEDBACK_TOLERANCE, 1000));
     m_range_spin = form.AddRow(_("Range"), BioFeedbackSpin(this, ID_BIOFEEDBACK_RANGE, 1000));
-    const wxString zones[] = {_("High"), _("Baseline"), _("Low")};
-    m_score_if_choice = new wxChoice(this, ID_BIOFEEDBACK_SCORE_IF, wxDefaultPosition, wxDefaultSize, 3, zones);
-    m_score_if_choice->SetSelection(0);
+    m_score_if_choice = CFixedChoice::Make(this, ID_BIOFEEDBACK_SCORE_IF, {_("High"), _("Baseline"), _("Low")});
     form.AddRow(_("Score if"), m_score_if_choice);
     m_period_spin = form.AddRow(_("Score Period (s)"), BioFeedbackSpin(this, ID_BIOFEEDBACK_PERIOD, 10000));
     m_high_colour_button = form.AddRow(_("High Color"), ColourButton(this, ID_HIGH_COLOR_BUTTON, wxColour(0, 255, 0)));

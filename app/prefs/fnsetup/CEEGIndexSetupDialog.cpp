@@ -1,6 +1,7 @@
 #include "CEEGIndexSetupDialog.h"
 
 #include "CCompChannelSettings.h"
+#include "CFixedChoice.h"
 #include "CPlurimondConstants.h"
 
 #include <wx/choice.h>
@@ -87,8 +88,7 @@ void CEEGIndexSetupDialog::CreateControls()
 
     grid->Add(new wxStaticText(this, wxID_STATIC, _("Type")), 0, cell, 5);
     const wxString types[NUM_TYPES] = {_("Custom"), _("Relaxation"), _("Attention"), _("Task Engagement")};
-    m_type_choice = new wxChoice(this, ID_EEG_INDEX_TYPE_CHOICE, wxDefaultPosition, wxDefaultSize, NUM_TYPES, types);
-    m_type_choice->SetSelection(1);
+    m_type_choice = CFixedChoice::Make(this, ID_EEG_INDEX_TYPE_CHOICE, wxArrayString(NUM_TYPES, types), 1);
     grid->Add(m_type_choice, 0, wxEXPAND | cell, 5);
 
     const wxString bands[] = {_("Alpha"), _("Beta"), _("Theta"), _("Delta"), _("Gamma")};

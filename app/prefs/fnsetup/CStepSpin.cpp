@@ -1,5 +1,7 @@
 #include "CStepSpin.h"
 
+#include "CSpinControlWidth.h"
+
 #include <wx/spinctrl.h>
 
 #include <algorithm>
@@ -48,5 +50,5 @@ void CStepSpin::FitWidth(wxSpinCtrlDouble* spin, int minimum)
 {
     spin->InvalidateBestSize();
     spin->SetMinSize(wxDefaultSize);
-    spin->SetMinSize(wxSize(std::max(minimum, spin->GetBestSize().x), -1));
+    CSpinControlWidth::AtLeast(spin, minimum);
 }

@@ -1,5 +1,6 @@
 #include "CDsplPrefPanel.h"
 #include "CDisplayScaling.h"
+#include "CFixedChoice.h"
 #include "CSpinControlWidth.h"
 
 #include "AppResources.h"
@@ -93,8 +94,7 @@ void CDsplPrefPanel::CreateControls()
         wxArrayString names;
         for (const char* entry : entries)
             names.Add(wxGetTranslation(entry));
-        auto* control = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, names);
-        control->SetSelection(0);
+        wxChoice* control = CFixedChoice::Make(this, wxID_ANY, names);
         grid->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
         return control;
     };

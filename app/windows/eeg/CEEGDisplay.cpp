@@ -5,6 +5,7 @@
 #include "CEEGHeadDisplayDialog.h"
 #include "CEEGHeadValues.h"
 #include "CEEGyAxisPanel.h"
+#include "CFixedChoice.h"
 #include "CMark.h"
 #include "CMontageSetupDialog.h"
 #include "CPlxDocument.h"
@@ -120,12 +121,9 @@ void CEEGDisplay::CreateMontagePane(wxWindow* pane)
     top->Add(new wxStaticText(pane, wxID_STATIC, _("Yaxis range: ")), 0, centre, 2);
     m_yaxis_spinctrl = NumberBox(pane, ID_YAXIS_SPIN, 0);
     top->Add(m_yaxis_spinctrl, 0, centre, 2);
-    wxArrayString types;
-    for (const wxString& type : {_("EEG Data"), _("EEG Power"), _("Alpha Power"), _("Beta Power"), _("Theta Power"),
-                                 _("Delta Power")})
-        types.Add(type);
-    m_graph_choice = new wxChoice(pane, ID_GRAPH_CHOICE, wxDefaultPosition, wxDefaultSize, types);
-    m_graph_choice->SetSelection(0);
+    m_graph_choice = CFixedChoice::Make(
+        pane, ID_GRAPH_CHOICE,
+        {_("EEG Data"), _("EEG Power"), _("Alpha Power"), _("Beta Power"), _("Theta Power"), _("Delta Power")});
     top->Add(m_graph_choice, 0, centre, 2);
     top->Add(new wxBitmapButton(pane, ID_REFRESH, zvoeegpictures::Update()), 0, centre, 2);
 

@@ -9,13 +9,12 @@
 #include "CPlxDocument.h"
 #include "CProgressSink.h"
 #include "CTraceLog.h"
+#include "CWindowPicture.h"
 #include "CZvoEEGChart.h"
 #include "CZvoEEGHeadViewGC.h"
 #include "wxCLocaleTextOutputStream.h"
 
 #include <wx/clipbrd.h>
-#include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
@@ -136,13 +135,7 @@ wxBitmap CEEGDisplay::CopyMontageViewToBitmap()
     DrawGraph();
     Refresh(true);
     Update();
-    const wxSize size = m_montage_panel->GetClientSize();
-    wxBitmap bitmap(std::max(size.x, 1), std::max(size.y, 1), 24);
-    wxMemoryDC memory(bitmap);
-    wxClientDC pane(m_montage_panel);
-    memory.Blit(0, 0, size.x, size.y, &pane, 0, 0, wxCOPY);
-    memory.SelectObject(wxNullBitmap);
-    return bitmap;
+    return CWindowPicture::FromScreen(m_montage_panel);
 }
 
 wxBitmap CEEGDisplay::CopyEEGViewToBitmap()

@@ -1,5 +1,6 @@
 #include "CEEGHeadDisplayDialog.h"
 
+#include "CFixedChoice.h"
 #include "CFormRow.h"
 #include "CPlxDocument.h"
 #include "CStepSpin.h"
@@ -56,13 +57,9 @@ void CEEGHeadDisplayDialog::CreateControls()
     SetSizer(column);
     CFormRow row(this, column, wxALL);
     row.AddLabel(_("Display"));
-    wxArrayString types;
-    types.Add(_("Power"));
-    types.Add(_("Mean Amplitude"));
-    types.Add(_("Max-Min Amplitude"));
-    types.Add(_("Custom Power"));
-    m_display_choice = new wxChoice(this, ID_DISPLAY_CHOICE, wxDefaultPosition, wxDefaultSize, types);
-    m_display_choice->SetSelection(CERPTopographicMapping::POWER);
+    m_display_choice = CFixedChoice::Make(this, ID_DISPLAY_CHOICE,
+                                          {_("Power"), _("Mean Amplitude"), _("Max-Min Amplitude"), _("Custom Power")},
+                                          CERPTopographicMapping::POWER);
     row.Add(m_display_choice);
 
     m_grid_sizer = new wxFlexGridSizer(3, 0, 0);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <vector>
 
@@ -92,6 +93,7 @@ bool CERPGraphData::Build(const std::vector<CERPStimulusData>& stimuli, View& vi
     m_segment_curves.resize(m_used_curves);
     m_segment_versions.resize(m_used_curves);
     m_segment_outlines.resize(m_used_curves);
+    m_segment_samples.resize(m_used_curves);
     m_segment_y_max = m_y_max;
     m_segment_y_min = m_y_min;
     m_first_sample = first;
@@ -126,6 +128,8 @@ void CERPGraphData::BuildAverages(const std::vector<CERPStimulusData>& stimuli, 
         uint64_t& version = checked ? m_segment_versions[k] : m_selected_version;
         m_selected_written = m_selected_written || !checked;
         const auto& average = stimuli[s].m_average;
+        if (checked)
+            m_segment_outlines[k].WritePoints(curve);
         WriteCurve(curve, version, average.size(), [&](size_t i) {
             return wxPoint2DDouble((static_cast<double>(i) - first) / x_span, (average[i] - m_y_min) / y_span);
         });
@@ -175,8 +179,10 @@ int CERPGraphData::BuildStimulus(const CERPStimulusData& entry, const View& view
     const double x_first = static_cast<double>(from) - static_cast<double>(first);
     const auto rewrite = [&](size_t begin, size_t stop) {
         // Each segment's samples copied out of their deque into one run (a few kB, in the
-        // processor's cache), kept for the thread's next segment.
+        // processor's cache), kept for the thread's next segment, and the points of a curve
+        // handed as its samples, worked out to read its outline.
         std::vector<float> run;
+        Curve room;
         const auto curve_of = [&](size_t k) -> Curve& {
             return drawn[k].curve == NO_CURVE ? m_selected_curve : m_segment_curves[drawn[k].curve];
         };
@@ -199,6 +205,12 @@ int CERPGraphData::BuildStimulus(const CERPStimulusData& entry, const View& view
                 segment.m_samples.begin() + std::min<ptrdiff_t>(from, static_cast<ptrdiff_t>(segment.m_samples.size()));
             run.resize(n);
             std::copy(sample, sample + static_cast<ptrdiff_t>(n), run.begin());
+            if (drawn[k].curve != NO_CURVE && m_points_on_demand) {
+                changed[k] = HandSamples(drawn[k].curve, run, {nullptr, x_first, x_scale, y_offset, y_scale}, room);
+                continue;
+            }
+            if (drawn[k].curve != NO_CURVE)
+                m_segment_outlines[drawn[k].curve].WritePoints(curve);
             changed[k] =
                 curverewrite::RewriteSamples(curve, run.data(), n, x_first, x_scale, y_offset, y_scale) ? 1 : 0;
             // Read while the points are in the cache.
@@ -214,8 +226,10 @@ int CERPGraphData::BuildStimulus(const CERPStimulusData& entry, const View& view
         uint64_t& version = own ? m_selected_version : m_segment_versions[drawn[k].curve];
         version = m_versions.After(version, changed[k] != 0);
         m_selected_written = m_selected_written || own;
-        if (drawn[k].selected && !own)
+        if (drawn[k].selected && !own) {
+            m_segment_outlines[drawn[k].curve].WritePoints(m_segment_curves[drawn[k].curve]);
             CopySelected(m_segment_curves[drawn[k].curve]);
+        }
     }
     const double x_span = ErpSpan(end, first);
     const auto& average = entry.m_average;
@@ -232,7 +246,30 @@ size_t CERPGraphData::NextCurve()
         m_segment_curves.emplace_back();
     m_segment_versions.resize(m_segment_curves.size(), 0);
     m_segment_outlines.resize(m_segment_curves.size());
+    m_segment_samples.resize(m_segment_curves.size());
     return m_used_curves++;
+}
+
+bool CERPGraphData::HandSamples(size_t k, const std::vector<float>& run, CLineOutline::Samples samples, Curve& room)
+{
+    // The curve is as it was where its samples and their map are: its outline serves on.
+    std::vector<float>& kept = m_segment_samples[k];
+    CLineOutline& outline = m_segment_outlines[k];
+    Curve& curve = m_segment_curves[k];
+    const size_t n = run.size();
+    const CLineOutline::Samples* held = outline.Sampled();
+    // Compared bit for bit (a sample that is not a number is kept as it is).
+    const bool same_samples =
+        kept.size() == n && (n == 0 || std::memcmp(kept.data(), run.data(), n * sizeof(float)) == 0);
+    if (same_samples && held && held->SameMap(samples) && held->samples == kept.data() && curve.size() == n &&
+        outline.Describes(n))
+        return false;
+    if (!same_samples)
+        kept.assign(run.begin(), run.end());
+    curve.resize(n);
+    samples.samples = kept.data();
+    outline.ReadSamples(samples, n, room);
+    return true;
 }
 
 bool CERPGraphData::PlaceDefaultCursors(int first, int last, std::array<int, MAX_CURSORS>& cursors)
@@ -259,7 +296,10 @@ int CERPGraphData::NearestCurve(double px, double py) const
         const Curve& curve = m_segment_curves[i];
         if (curve.size() <= point)
             continue;
-        const double distance = std::abs(curve[point].m_y - py);
+        // A curve handed as its samples may not hold its points.
+        const CLineOutline::Samples* samples = i < m_segment_outlines.size() ? m_segment_outlines[i].Sampled() : nullptr;
+        const double y = samples ? (*samples)(point).m_y : curve[point].m_y;
+        const double distance = std::abs(y - py);
         if (distance < best) {
             best = distance;
             found = static_cast<int>(i);

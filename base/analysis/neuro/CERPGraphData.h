@@ -76,6 +76,13 @@ public:
     std::vector<CLineOutline> m_segment_outlines;
     uint64_t m_selected_version = 0;
     uint64_t m_average_version = 0;
+    // In the stimulus view, the checked segments' curves handed as their samples: each
+    // outline of m_segment_outlines is then read from the segment's samples (copied into
+    // m_segment_samples) and its curve's points are left unwritten, kept only as many as
+    // they are, until the outline's WritePoints (the chart's cover map reads the samples).
+    // Off, every curve is written at each rebuild.
+    bool m_points_on_demand = false;
+    std::vector<std::vector<float>> m_segment_samples;
 
 private:
     // The place in m_segment_curves of the next curve to fill (its storage and version kept
@@ -87,6 +94,9 @@ private:
     void EmptyCurve(Curve& curve, uint64_t& version);
     // The selected curve written as the checked one it is.
     void CopySelected(const Curve& curve);
+    // Hands curve k as the run of samples with the map onto the plot samples (its samples
+    // aside); true where the curve changed. room: the thread's room for the points.
+    bool HandSamples(size_t k, const std::vector<float>& run, CLineOutline::Samples samples, Curve& room);
     void BuildAverages(const std::vector<CERPStimulusData>& stimuli, const View& view, int first, int last);
     int BuildStimulus(const CERPStimulusData& entry, const View& view, int first, int last);
 

@@ -21,6 +21,7 @@
 #include "CSetScaleDlg.h"
 #include "CSimpleUnitsDlg.h"
 #include "CTransducerCalDialog.h"
+#include "ZvoTestFrame.h"
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
@@ -222,17 +223,11 @@ struct RowsWindow
     Made name, range, delay;
 };
 
-struct FrameCloser
-{
-    void operator()(wxFrame* frame) const { frame->Destroy(); }
-};
-
 } // namespace
 
 TEST(FormRow, ARowStartsWithItsLabelAndCentresItsCells)
 {
-    std::unique_ptr<wxFrame, FrameCloser> parent(
-        new wxFrame(nullptr, wxID_ANY, wxT("parent"), wxPoint(0, 0), wxSize(1000, 800)));
+    const zvotest::OwnedFrame parent = zvotest::MakeTestFrame(wxT("parent"), wxSize(1000, 800));
     RowsWindow made(parent.get());
     const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
     struct Row

@@ -11,6 +11,7 @@
 #include "CZvoDialog.h"
 #include "CZvoPanel.h"
 #include "ZvoErrorCodes.h"
+#include "ZvoTestFrame.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -124,17 +125,11 @@ private:
     wxSize m_control;
 };
 
-struct FrameDeleter
-{
-    void operator()(wxFrame* frame) const { frame->Destroy(); }
-};
-
 } // namespace
 
 TEST(ZvoDialog, CreationBuildsTheControlsOnceAndFitsTheWindowRoundThem)
 {
-    std::unique_ptr<wxFrame, FrameDeleter> parent(
-        new wxFrame(nullptr, wxID_ANY, wxT("parent"), wxPoint(0, 0), wxSize(1000, 800)));
+    const zvotest::OwnedFrame parent = zvotest::MakeTestFrame(wxT("parent"), wxSize(1000, 800));
     SizedDialog dialog(parent.get());
     EXPECT_EQ(dialog.controls_made, 1);
     EXPECT_EQ(dialog.GetTitle(), "Sized");
@@ -202,7 +197,7 @@ TEST(ZvoDialog, ErrorShowsTheProgramsTextForTheCode)
 
 TEST(ZvoPanel, CreationBuildsTheControlsAndKeepsThemWhole)
 {
-    std::unique_ptr<wxFrame, FrameDeleter> parent(new wxFrame(nullptr, wxID_ANY, wxT("parent")));
+    const zvotest::OwnedFrame parent = zvotest::MakeTestFrame(wxT("parent"), wxDefaultSize, wxDefaultPosition);
     auto* page = new SizedPage(parent.get());
     EXPECT_EQ(page->GetParent(), parent.get());
     EXPECT_GE(page->GetMinSize().GetWidth(), 270);
@@ -212,8 +207,7 @@ TEST(ZvoPanel, CreationBuildsTheControlsAndKeepsThemWhole)
 
 TEST(TextEntryQuestion, OkTakesWhatWasTypedAndCancelKeepsTheText)
 {
-    std::unique_ptr<wxFrame, FrameDeleter> parent(
-        new wxFrame(nullptr, wxID_ANY, wxT("parent"), wxPoint(0, 0), wxSize(400, 300)));
+    const zvotest::OwnedFrame parent = zvotest::MakeTestFrame(wxT("parent"), wxSize(400, 300));
     parent->Show();
     const struct
     {
@@ -254,8 +248,7 @@ TEST(TextEntryQuestion, OkTakesWhatWasTypedAndCancelKeepsTheText)
 
 TEST(ListEntryNumber, TheSelectedEntrysOwnNumberInASortedListOrTheFallback)
 {
-    std::unique_ptr<wxFrame, FrameDeleter> parent(
-        new wxFrame(nullptr, wxID_ANY, wxT("parent"), wxPoint(0, 0), wxSize(400, 300)));
+    const zvotest::OwnedFrame parent = zvotest::MakeTestFrame(wxT("parent"), wxSize(400, 300));
     auto* list = new wxComboBox(parent.get(), wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                 wxCB_READONLY | wxCB_SORT);
     // Appended out of order: the sorted positions are not the numbers.
@@ -350,8 +343,7 @@ TEST(NumberField, WholeNumberAtTheStart)
 
 TEST(ZvoDialogCentred, TheCallersSizeStandsAndTheWindowIsInTheMiddleOfItsParent)
 {
-    std::unique_ptr<wxFrame, FrameDeleter> parent(
-        new wxFrame(nullptr, wxID_ANY, wxT("parent"), wxPoint(40, 30), wxSize(900, 700)));
+    const zvotest::OwnedFrame parent = zvotest::MakeTestFrame(wxT("parent"), wxSize(900, 700), wxPoint(40, 30));
     const struct
     {
         wxSize size;

@@ -30,6 +30,7 @@
 #include "zvoVoltText.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/combobox.h>
 #include <wx/menu.h>
 #include <wx/textdlg.h>
 #include <wx/utils.h>
@@ -580,6 +581,44 @@ TEST_F(MainFrameViewState, ViewChangeBindsTheXYPairOfTheView)
     EXPECT_EQ(xy->m_x_channel, doc->FindDsplChannelByMappedIndex(-1));
     EXPECT_NE(xy->m_x_channel, nullptr);
     EXPECT_EQ(xy->m_y_channel, nullptr);
+}
+
+TEST_F(MainFrameViewState, ChoosingAnXYChannelKeepsItInTheViewForThatAxisOnly)
+{
+    zvotest::FillMemoryBlocks(*doc, {{1000, 100}}, 1000);
+    frame->ViewChanged();
+    auto* xy = PaneWindow<COnlineXYpanel>("XY");
+    xy->RedrawWindow();
+    // The record's one channel, and a second entry carrying another mapped index.
+    ASSERT_EQ(xy->m_x_combo->GetCount(), 1u);
+    ASSERT_EQ(xy->m_y_combo->GetCount(), 1u);
+    for (wxComboBox* list : {xy->m_x_combo, xy->m_y_combo})
+        list->Append(wxT("Other"), reinterpret_cast<void*>(intptr_t(7)));
+    CMainWinChView& view = doc->GetCurrentView();
+    const auto mapped = [](wxComboBox* list, unsigned item) {
+        return int(reinterpret_cast<intptr_t>(list->GetClientData(item)));
+    };
+    const auto choose = [](wxComboBox* list, int item) {
+        list->SetSelection(item);
+        wxCommandEvent chosen(wxEVT_COMBOBOX, list->GetId());
+        chosen.SetEventObject(list);
+        chosen.SetInt(item);
+        list->ProcessWindowEvent(chosen);
+    };
+    const int first_y = mapped(xy->m_y_combo, 0);
+    view.m_xy_channel_y = first_y;
+
+    choose(xy->m_x_combo, 1);
+    EXPECT_EQ(view.m_xy_channel_x, mapped(xy->m_x_combo, 1));
+    EXPECT_EQ(xy->m_x_ch_index, view.m_xy_channel_x);
+    EXPECT_EQ(xy->m_x_channel, doc->FindDsplChannelByMappedIndex(view.m_xy_channel_x));
+    EXPECT_EQ(view.m_xy_channel_y, first_y);
+
+    choose(xy->m_y_combo, 1);
+    EXPECT_EQ(view.m_xy_channel_y, mapped(xy->m_y_combo, 1));
+    EXPECT_EQ(xy->m_y_ch_index, view.m_xy_channel_y);
+    EXPECT_EQ(xy->m_y_channel, doc->FindDsplChannelByMappedIndex(view.m_xy_channel_y));
+    EXPECT_EQ(view.m_xy_channel_x, mapped(xy->m_x_combo, 1));
 }
 
 // ---- The redraw entry.

@@ -5,12 +5,14 @@
 
 #include "CSeriesCoverMap.h"
 #include "CoverMapTestSupport.h"
+#include "CurveRewrite.h"
 #include "SeriesCoverGeometry.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/graphics.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -871,6 +873,165 @@ TEST(SeriesCoverMap, LinesHandedTheirOutlinesAreReadAsTheMapReadsThem)
         for (const Points& line : lines)
             many.push_back(line);
     ExpectLaidAsOneByOne(many, WIDE, TALL);
+}
+
+namespace {
+
+// The samples of a stimulus view's segments (a bump and a wave, each segment its own), count
+// of them: a few segments have samples that are not numbers (one, a run across blocks, the
+// first, the last, a whole block).
+std::vector<float> SegmentSamples(size_t segment, size_t count)
+{
+    std::vector<float> samples(count);
+    for (size_t i = 0; i < count; ++i) {
+        const double bump = (4 + segment % 5) * std::exp(-std::pow((double(i) - 300 - 7.0 * segment) / 30.0, 2));
+        samples[i] = float(bump + 0.5 * std::sin(0.037 * double(i) + double(segment)));
+    }
+    const float gap = std::numeric_limits<float>::quiet_NaN();
+    const auto gap_at = [&](size_t from, size_t to) {
+        for (size_t i = from; i < std::min(to, count); ++i)
+            samples[i] = gap;
+    };
+    switch (segment % 6) {
+    case 1:
+        gap_at(5, 6);
+        break;
+    case 2:
+        gap_at(50, 110);
+        break;
+    case 3:
+        gap_at(0, 1);
+        break;
+    case 4:
+        gap_at(count - 1, count);
+        break;
+    case 5:
+        gap_at(64, 96);
+        break;
+    default:
+        break;
+    }
+    return samples;
+}
+
+} // namespace
+
+// Lines handed as the samples they are made of lie in the map pixel for pixel as the points
+// those samples make, handed with the outline read from the points, over successive zooms of
+// both axes (down as well as up, far beyond the plot, and x going back, where the map reads
+// the points the outline writes), segments growing and shrinking (counts short of a block,
+// whole blocks, odd counts), samples that are not numbers, with either of the processor's
+// units, on 1 and 3 threads, for both places of the pixel centres. The outline read from the
+// samples is the same with either units, and the points it writes are the ones the rewrite
+// makes; a line the map reads from its samples has none of its points written.
+TEST(SeriesCoverMap, LinesHandedAsTheirSamplesLieAsTheirPointsDo)
+{
+    constexpr int WIDE = 421;
+    constexpr int TALL = 297;
+    const std::vector<size_t> counts = {1100, 1101, 31, 32, 33, 1, 2, 64, 95, 1057, 700, 1100};
+    constexpr size_t LINES = 48;
+    struct Zoom
+    {
+        const char* name;
+        double y_low;
+        double y_high;
+        double x_first;
+        // The x span of a line of count samples: the plot's width in samples.
+        double x_span;
+        // The samples added to each line's count (fewer where negative).
+        int grown;
+    };
+    const std::vector<Zoom> zooms = {
+        {"the whole window", -1.0, 10.0, 0.0, 1099.0, 0},
+        {"the y axis zoomed out", -1.0, 12.0, 0.0, 1099.0, 0},
+        {"the y axis zoomed in far", 1.5, 3.0, 0.0, 1099.0, 0},
+        {"segments grown, the window moved on", -2.0, 9.0, 37.0, 1200.0, 13},
+        {"segments shrunk, the x axis zoomed in", -1.0, 10.0, 0.0, 400.0, -9},
+        {"the y axis upside down", 10.0, -1.0, 0.0, 1099.0, 0},
+        {"x going back", -1.0, 10.0, -1099.0, -1099.0, 0},
+        {"the y axis zoomed again", -1.0, 11.0, 0.0, 1099.0, 0},
+    };
+    std::vector<std::vector<float>> samples(LINES);
+    std::vector<Points> points(LINES);
+    std::vector<Points> lazy(LINES);
+    std::vector<CLineOutline> outlines(LINES);
+    std::vector<CLineOutline> sampled(LINES);
+    std::vector<CLineOutline> sampled_baseline(LINES);
+    Points room;
+    CSeriesCoverMap expected;
+    CSeriesCoverMap map;
+    const float gap = std::numeric_limits<float>::quiet_NaN();
+    for (const Zoom& zoom : zooms) {
+        SCOPED_TRACE(zoom.name);
+        const double y_scale = 1.0 / (zoom.y_high - zoom.y_low);
+        std::vector<CSeriesCoverMap::Series> old_path;
+        std::vector<CSeriesCoverMap::Series> new_path;
+        for (size_t k = 0; k < LINES; ++k) {
+            const size_t count = size_t(std::max<int>(int(counts[k % counts.size()]) + zoom.grown, 1));
+            samples[k] = SegmentSamples(k, count);
+            const CLineOutline::Samples form{samples[k].data(), zoom.x_first, 1.0 / zoom.x_span,
+                                             zoom.y_low + 0.01 * double(k % 3), y_scale};
+            // The old path: the points rewritten, their outline read from them.
+            curverewrite::RewriteSamples(points[k], samples[k].data(), count, form.x_first, form.x_scale,
+                                         form.y_offset, form.y_scale);
+            outlines[k].Read(points[k]);
+            // The new one: points kept as many, holding what is no point of the line.
+            lazy[k].assign(count, wxPoint2DDouble(gap, gap));
+            sampled[k].ReadSamples(form, count, room);
+            sampled_baseline[k].ReadSamples(form, count, room, false);
+            ASSERT_EQ(sampled[k].Increasing(), outlines[k].Increasing()) << "line " << k;
+            ASSERT_EQ(sampled[k].BoxCount(), outlines[k].BoxCount());
+            for (size_t b = 0; b < sampled[k].BoxCount(); ++b) {
+                const CLineOutline::Box& a = sampled[k].Boxes()[b];
+                const CLineOutline::Box& e = outlines[k].Boxes()[b];
+                EXPECT_EQ(std::memcmp(&a, &sampled_baseline[k].Boxes()[b], sizeof(a)), 0) << "line " << k;
+                EXPECT_TRUE(SameValue(a.left, e.left) && SameValue(a.right, e.right) && SameValue(a.low, e.low) &&
+                            (a.low != a.low || a.high == e.high))
+                    << "line " << k << " block " << b;
+            }
+            // As the chart hands them: a line the map does not read from its samples is read
+            // as its points, written first.
+            if (!sampled[k].ReadsFromSamples(count))
+                sampled[k].WritePoints(lazy[k]);
+            old_path.push_back({&points[k], uint32_t(k + 1), false, &outlines[k]});
+            new_path.push_back({&lazy[k], uint32_t(k + 1), false, &sampled[k]});
+        }
+        const bool backwards = zoom.x_span < 0;
+        EXPECT_EQ(sampled[0].ReadsFromSamples(lazy[0].size()), !backwards);
+        for (const double centre : {CSeriesCoverMap::CENTRE, CSeriesCoverMap::OFFSET_CENTRE}) {
+            expected.Reset(WIDE, TALL);
+            expected.Lay(old_path, WIDE, TALL, centre, 1);
+            for (const CSeriesCoverMap::Units units : CSeriesCoverMap::UnitsOfThisProcessor()) {
+                for (const int workers : {1, 3}) {
+                    SCOPED_TRACE(testing::Message() << workers << " threads, centres at " << centre << ", units "
+                                                    << static_cast<int>(units));
+                    map.UseUnits(units);
+                    map.Reset(WIDE, TALL);
+                    map.Lay(new_path, WIDE, TALL, centre, workers);
+                    EXPECT_EQ(PixelsApart(map, expected), 0);
+                }
+            }
+        }
+        for (size_t k = 0; k < LINES; ++k) {
+            SCOPED_TRACE(testing::Message() << "line " << k);
+            ASSERT_EQ(lazy[k].size(), points[k].size());
+            if (!sampled[k].ReadsFromSamples(lazy[k].size())) {
+                // Written as the rewrite writes them, bit for bit.
+                EXPECT_EQ(std::memcmp(lazy[k].data(), points[k].data(), points[k].size() * sizeof(wxPoint2DDouble)), 0);
+                continue;
+            }
+            EXPECT_TRUE(std::all_of(lazy[k].begin(), lazy[k].end(), [](const wxPoint2DDouble& p) {
+                return p.m_x != p.m_x && p.m_y != p.m_y;
+            }));
+            sampled[k].WritePoints(lazy[k]);
+            EXPECT_EQ(std::memcmp(lazy[k].data(), points[k].data(), points[k].size() * sizeof(wxPoint2DDouble)), 0);
+        }
+        int covered = 0;
+        for (int x = 0; x < WIDE; ++x)
+            for (int y = 0; y < TALL; ++y)
+                covered += expected.At(x, y) != 0 ? 1 : 0;
+        EXPECT_GT(covered, WIDE);
+    }
 }
 
 // The colours written from a map are those of its covered pixels' series and nothing else:

@@ -3,6 +3,7 @@
 #include "BaseChartPixels.h"
 
 #include "CXYDataChart.h"
+#include "CurveRewrite.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <random>
@@ -724,6 +726,97 @@ TEST_F(XYDataChartTest, ManyThinSeriesAreDrawnWhereEachIsStroked)
     other.Destroy();
 }
 
+// Curves handed as the samples they are made of (CLineOutline::ReadSamples) draw the picture
+// the same curves handed as their points draw, pixel for pixel, whether the chart reduces them
+// or strokes them, as lines or dots, with a long line among them, one going back in x, or
+// without versions; their points are written only where the chart reads them (a short line
+// whose x never goes back, laid into the reduced picture, has none of its points written).
+TEST_F(XYDataChartTest, CurvesHandedAsTheirSamplesDrawAsTheirPoints)
+{
+    const int w = 280;
+    const int h = 170;
+    struct Case
+    {
+        const char* name;
+        int style;
+        // Whether the first curve's colour is seen through (nothing is then reduced).
+        bool seen_through;
+        size_t long_curve_points;
+        bool one_goes_back;
+        bool versions;
+        bool reduces;
+    };
+    const std::vector<Case> cases = {
+        {"thin lines, reduced", 2, false, 0, false, true, true},
+        {"thin lines, stroked", 3, true, 0, false, true, false},
+        {"dots", 0, false, 0, false, true, true},
+        {"a long line among them", 2, false, 5000, false, true, true},
+        {"one going back in x", 3, false, 0, true, true, true},
+        {"without versions", 2, false, 0, false, false, true},
+    };
+    const float gap = std::numeric_limits<float>::quiet_NaN();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        constexpr size_t CURVES = 60;
+        std::vector<std::vector<float>> samples(CURVES);
+        std::vector<XYSeries> points(CURVES);
+        std::vector<XYSeries> lazy(CURVES);
+        std::vector<CLineOutline> outlines(CURVES);
+        std::vector<CLineOutline> sampled(CURVES);
+        XYSeries room;
+        for (size_t k = 0; k < CURVES; ++k) {
+            const size_t n = k == 0 && c.long_curve_points ? c.long_curve_points : 333 + k % 7;
+            for (size_t i = 0; i < n; ++i)
+                samples[k].push_back(float(3 * std::exp(-std::pow((double(i) - 100 - 2.0 * k) / 25.0, 2)) +
+                                           0.3 * std::sin(0.05 * double(i) + double(k))));
+            if (k % 9 == 4)
+                samples[k][n / 2] = gap;
+            const bool back = c.one_goes_back && k == 7;
+            const CLineOutline::Samples form{samples[k].data(), back ? -double(n - 1) : 0.0,
+                                             back ? -1.0 / double(n - 1) : 1.0 / double(n - 1), -1.0, 0.2};
+            curverewrite::RewriteSamples(points[k], samples[k].data(), n, form.x_first, form.x_scale, form.y_offset,
+                                         form.y_scale);
+            outlines[k].Read(points[k]);
+            lazy[k].assign(n, wxPoint2DDouble(std::nan(""), std::nan("")));
+            sampled[k].ReadSamples(form, n, room);
+        }
+        const auto show = [&](std::vector<XYSeries>& curves, const std::vector<CLineOutline>& curve_outlines) {
+            CXYDataChart& chart = NewXY(w, h);
+            std::vector<XYSeries*> series;
+            std::vector<wxColour> colours;
+            std::vector<const CLineOutline*> handed;
+            for (size_t k = 0; k < CURVES; ++k) {
+                series.push_back(&curves[k]);
+                colours.push_back(k == 0 && c.seen_through ? wxColour(10, 10, 10, 100) : wxColour(160, 160, 160));
+                handed.push_back(&curve_outlines[k]);
+            }
+            chart.UpdateData(series, colours, std::vector<int>(CURVES, c.style),
+                             c.versions ? std::vector<uint64_t>(CURVES, 5) : std::vector<uint64_t>{}, {}, handed);
+            EXPECT_EQ(chart.ReducesSeries(), c.reduces);
+            const wxImage picture = Picture(chart);
+            chart.Destroy();
+            return picture;
+        };
+        const wxImage expected = show(points, outlines);
+        const wxImage drawn = show(lazy, sampled);
+        EXPECT_EQ(PixelsApart(drawn, expected), 0);
+        EXPECT_GT(CountOfColour(expected, wxColour(160, 160, 160)), w);
+        for (size_t k = 0; k < CURVES; ++k) {
+            SCOPED_TRACE(testing::Message() << "curve " << k);
+            const bool read_as_samples = c.reduces && c.versions && c.style != 0 &&
+                                         sampled[k].ReadsFromSamples(lazy[k].size()) &&
+                                         lazy[k].size() < 4 * CLineRunCover::MIN_RUN_POINTS;
+            const bool written =
+                std::memcmp(lazy[k].data(), points[k].data(), points[k].size() * sizeof(wxPoint2DDouble)) == 0;
+            EXPECT_EQ(written, !read_as_samples);
+            if (read_as_samples)
+                EXPECT_TRUE(std::all_of(lazy[k].begin(), lazy[k].end(), [](const wxPoint2DDouble& p) {
+                    return p.m_x != p.m_x && p.m_y != p.m_y;
+                }));
+        }
+    }
+}
+
 // After each kind of step the reduced picture is the one a new chart paints of the same
 // series, pixel for pixel; new colours, moved cursors and the same points handed over again
 // lay no series in anew, new points and another size do.
@@ -944,6 +1037,9 @@ TEST_F(XYDataChartTest, AReducedPictureAfterEachStepEqualsAFullRepaint)
         // The prints of the series laid in are made as the lay-in reads them: handed over
         // unchanged, nothing is laid in again.
         {"the zoomed curves handed over again", [] {}, false},
+        // The zoom laid every curve in from an empty map, past the empty series ahead of
+        // them: the curves before the average are laid in again under it.
+        {"the average moved after the zoom", [&] { average[34].m_y += 0.05; }, true},
         {"a resize", [&] { state.width = w + 37; }, true},
         {"the curves handed over again after the resize", [] {}, false},
         // With versions the chart reads no series' points: they are told by their versions

@@ -8,6 +8,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -118,6 +120,26 @@ TEST(ERPGraphData, FlatDataAndNoEntriesGiveNoNaN)
 
 namespace {
 
+bool SameNumber(double a, double b)
+{
+    return a == b || (a != a && b != b);
+}
+
+// The outline handed tells what the one expected does: whether x never goes back, and each
+// block's box (its highest y aside where its lowest is not a number: the map reads neither).
+void ExpectOutlineAs(const CLineOutline& handed, const CLineOutline& expected)
+{
+    EXPECT_EQ(handed.Increasing(), expected.Increasing());
+    ASSERT_EQ(handed.BoxCount(), expected.BoxCount());
+    for (size_t b = 0; b < expected.BoxCount(); ++b) {
+        const CLineOutline::Box& a = handed.Boxes()[b];
+        const CLineOutline::Box& e = expected.Boxes()[b];
+        EXPECT_TRUE(a.left == e.left && a.right == e.right && SameNumber(a.low, e.low) &&
+                    (a.low != a.low || a.high == e.high))
+            << "block " << b;
+    }
+}
+
 // The outline handed with a curve is the one read from its points as they are now.
 void ExpectOutlinesOfTheCurves(const CERPGraphData& graph)
 {
@@ -128,14 +150,20 @@ void ExpectOutlinesOfTheCurves(const CERPGraphData& graph)
         fresh.Read(graph.m_segment_curves[k]);
         const CLineOutline& handed = graph.m_segment_outlines[k];
         EXPECT_TRUE(handed.Describes(graph.m_segment_curves[k].size()));
-        EXPECT_EQ(handed.Increasing(), fresh.Increasing());
-        ASSERT_EQ(handed.BoxCount(), fresh.BoxCount());
-        for (size_t b = 0; b < fresh.BoxCount(); ++b) {
-            const CLineOutline::Box& a = handed.Boxes()[b];
-            const CLineOutline::Box& e = fresh.Boxes()[b];
-            EXPECT_TRUE(a.left == e.left && a.right == e.right && a.low == e.low && a.high == e.high) << "block " << b;
-        }
+        ExpectOutlineAs(handed, fresh);
     }
+}
+
+// count segments of waves, segment c of length + 10 × c samples.
+std::vector<std::vector<float>> Waves(int count, int length)
+{
+    std::vector<std::vector<float>> segments;
+    for (int c = 0; c < count; ++c) {
+        segments.emplace_back();
+        for (int i = 0; i < length + 10 * c; ++i)
+            segments.back().push_back(static_cast<float>(std::sin(i * 0.1 + c) * (c + 1)));
+    }
+    return segments;
 }
 
 } // namespace
@@ -145,12 +173,7 @@ void ExpectOutlinesOfTheCurves(const CERPGraphData& graph)
 // points: curves rewritten are read again, curves left as they were keep theirs.
 TEST(ERPGraphData, EachCurvesOutlineIsReadFromItsPointsAfterEachRebuild)
 {
-    std::vector<std::vector<float>> segments;
-    for (int c = 0; c < 6; ++c) {
-        segments.emplace_back();
-        for (int i = 0; i < 150 + 10 * c; ++i)
-            segments.back().push_back(static_cast<float>(std::sin(i * 0.1 + c) * (c + 1)));
-    }
+    const std::vector<std::vector<float>> segments = Waves(6, 150);
     const std::vector<CERPStimulusData> stimuli = {Entry(segments), Entry({segments[1], segments[4]})};
     CERPGraphData graph;
     CERPGraphData::View view = StimulusView(std::vector<bool>(6, true), 2);
@@ -184,6 +207,117 @@ TEST(ERPGraphData, EachCurvesOutlineIsReadFromItsPointsAfterEachRebuild)
     graph.m_x_min = -2;
     graph.m_x_max = 150;
     build("zoomed out");
+}
+
+namespace {
+
+// Whether two curves hold the same points bit for bit.
+bool SameCurve(const CERPGraphData::Curve& a, const CERPGraphData::Curve& b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+}
+
+} // namespace
+
+// The stimulus view's curves handed as their samples are, after every kind of rebuild, the
+// curves the rewrite writes, bit for bit: read from their samples, and as their points once
+// written (every other step, so that some stay unwritten across rebuilds); the selected
+// curve, the average and the double-click search are the same, and their outlines tell the
+// same. A curve whose points changed takes a new version; a rebuild that changes nothing
+// moves none.
+TEST(ERPGraphData, CurvesHandedAsTheirSamplesAreTheRewrittenCurves)
+{
+    std::vector<std::vector<float>> segments = Waves(7, 161);
+    segments[3][40] = std::numeric_limits<float>::quiet_NaN();
+    std::vector<CERPStimulusData> stimuli = {Entry(segments), Entry({segments[1], segments[4]})};
+    CERPGraphData rewritten;
+    CERPGraphData handed;
+    handed.m_points_on_demand = true;
+    CERPGraphData::View view = StimulusView(std::vector<bool>(7, true), 2);
+    view.window_end_ms = 200;
+    std::vector<CERPGraphData::Curve> before;
+    std::vector<uint64_t> versions;
+    int step_number = 0;
+    const auto build = [&](const char* step, bool nothing_changed = false) {
+        SCOPED_TRACE(step);
+        CERPGraphData::View other = view;
+        ASSERT_TRUE(rewritten.Build(stimuli, view));
+        ASSERT_TRUE(handed.Build(stimuli, other));
+        ASSERT_EQ(handed.m_segment_curves.size(), rewritten.m_segment_curves.size());
+        ASSERT_EQ(handed.m_segment_versions.size(), rewritten.m_segment_curves.size());
+        const bool write = ++step_number % 2 == 0;
+        for (size_t k = 0; k < rewritten.m_segment_curves.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "curve " << k);
+            const CERPGraphData::Curve& expected = rewritten.m_segment_curves[k];
+            CERPGraphData::Curve& curve = handed.m_segment_curves[k];
+            const CLineOutline& outline = handed.m_segment_outlines[k];
+            ASSERT_EQ(curve.size(), expected.size());
+            // The averages' curves are written.
+            const CLineOutline::Samples* samples = outline.Sampled();
+            ASSERT_EQ(samples == nullptr, view.average_view);
+            for (size_t i = 0; samples && i < expected.size(); ++i) {
+                const wxPoint2DDouble p = (*samples)(i);
+                ASSERT_EQ(std::memcmp(&p, &expected[i], sizeof(p)), 0) << "point " << i;
+            }
+            if (write || !samples) {
+                outline.WritePoints(curve);
+                EXPECT_TRUE(SameCurve(curve, expected));
+            }
+            EXPECT_TRUE(outline.Describes(curve.size()));
+            ExpectOutlineAs(outline, rewritten.m_segment_outlines[k]);
+            const uint64_t version = handed.m_segment_versions[k];
+            if (k >= before.size() || !SameCurve(before[k], expected))
+                EXPECT_TRUE(k >= versions.size() || version != versions[k]);
+            if (nothing_changed)
+                EXPECT_EQ(version, versions[k]);
+        }
+        EXPECT_TRUE(SameCurve(handed.m_selected_curve, rewritten.m_selected_curve));
+        EXPECT_TRUE(SameCurve(handed.m_average_curve, rewritten.m_average_curve));
+        for (const double px : {0.1, 0.45, 0.8})
+            for (const double py : {0.0, 0.3, 0.7, 1.0})
+                EXPECT_EQ(handed.NearestCurve(px, py), rewritten.NearestCurve(px, py)) << px << ", " << py;
+        before = rewritten.m_segment_curves;
+        versions = handed.m_segment_versions;
+    };
+    build("first build");
+    build("built again", true);
+    build("and again", true);
+    rewritten.m_x_auto = handed.m_x_auto = false;
+    rewritten.m_x_min = handed.m_x_min = 10;
+    rewritten.m_x_max = handed.m_x_max = 90;
+    build("zoomed in x");
+    rewritten.m_y_auto = handed.m_y_auto = false;
+    rewritten.m_segment_y_min = handed.m_segment_y_min = -1;
+    rewritten.m_segment_y_max = handed.m_segment_y_max = 2;
+    build("zoomed in y");
+    rewritten.m_segment_y_min = handed.m_segment_y_min = 3;
+    rewritten.m_segment_y_max = handed.m_segment_y_max = -4;
+    build("the y axis upside down");
+    view.selected = 4;
+    build("a new selection");
+    view.checked = {true, false, true, false, false, true, true};
+    view.selected = 1;
+    build("segments unchecked, an unchecked one selected");
+    view.checked.assign(7, true);
+    build("checked again");
+    for (float& v : stimuli[0].m_segments[5].m_samples)
+        v = -v;
+    build("a segment's samples changed where they lie");
+    stimuli[0].m_segments[2].m_samples[7] = std::numeric_limits<float>::quiet_NaN();
+    build("a sample that is not a number");
+    for (CERPSegmentData& segment : stimuli[0].m_segments)
+        segment.m_samples.push_back(1.5f);
+    rewritten.m_x_max = handed.m_x_max = 400;
+    build("the segments grown, the x axis zoomed out");
+    stimuli[0].m_segments[4].m_samples.resize(97);
+    build("a segment shrunk");
+    view.average_view = true;
+    view.checked = {true, true};
+    build("the averages view");
+    view.average_view = false;
+    view.checked.assign(7, true);
+    build("the stimulus view again");
+    build("built again once more", true);
 }
 
 TEST(ERPGraphData, DefaultCursorsStandAtEighthsWhileUnplaced)
