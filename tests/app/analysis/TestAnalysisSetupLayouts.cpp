@@ -2,6 +2,7 @@
 // from change: every label, id, flag, border, value and range of their sizers, each
 // notebook page's own, the tab order of each, and the digits, style and name of every spin.
 #include "../common/DialogLayoutText.h"
+#include "ZvoTestFrame.h"
 
 #include "CAPcalculationsdialog.h"
 #include "CArtifactMarkingDialog.h"
@@ -25,15 +26,9 @@
 #include <wx/spinctrl.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace {
-
-struct SetupFrameCloser
-{
-    void operator()(wxFrame* frame) const { frame->Destroy(); }
-};
 
 // The window's layout, then each notebook page's below it in page order (after the page's
 // style and the size it asked for), then each spin's
@@ -468,7 +463,7 @@ TEST(AnalysisSetupLayouts, EachSetupSideKeepsItsPagesAndControls)
 {
     for (const SetupLayoutCase& c : SETUP_LAYOUTS) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<wxFrame, SetupFrameCloser> frame(new wxFrame(nullptr, wxID_ANY, wxT("frame")));
+        const zvotest::OwnedFrame frame = zvotest::MakeTestFrame(wxT("frame"), wxSize(800, 600));
         const wxWindow* root = c.create(frame.get());
         EXPECT_EQ(SetupLayoutText(*root), c.layout);
     }
