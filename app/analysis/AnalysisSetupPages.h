@@ -8,6 +8,7 @@
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,23 +35,57 @@ inline wxComboBox* ReadOnlyList(wxWindow* parent, int id, const wxArrayString& i
     return list;
 }
 
-// A whole-number spin control that reacts to the arrow keys, showing `initial`.
-inline wxSpinCtrl* WholeSpin(wxWindow* parent, int id, int min, int max, int initial,
-                             const wxSize& size = wxDefaultSize)
+// A label of a page, without an id of its own.
+inline wxStaticText* Label(wxWindow* parent, const wxString& text)
 {
-    return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, size, wxSP_ARROW_KEYS,
-                          min, max, initial);
+    return new wxStaticText(parent, wxID_STATIC, text);
 }
 
-// A scrolled page of the set-up notebook with a vertical sizer, which `sizer` receives.
-inline wxScrolledWindow* ScrolledPage(wxWindow* notebook, int id, wxBoxSizer*& sizer)
+// A whole-number spin control showing `initial`, which reacts to the arrow keys unless the
+// style says otherwise.
+inline wxSpinCtrl* WholeSpin(wxWindow* parent, int id, int min, int max, int initial,
+                             const wxSize& size = wxDefaultSize, long style = wxSP_ARROW_KEYS,
+                             const wxString& name = wxS("wxSpinCtrl"))
 {
-    auto* page = new wxScrolledWindow(notebook, id, wxDefaultPosition, wxSize(100, 100),
-                                      wxHSCROLL | wxVSCROLL | wxBORDER_SUNKEN);
+    return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, size, style, min, max,
+                          initial, name);
+}
+
+// A decimal spin control that steps by 1 and shows whole numbers, reacting to the arrow keys.
+inline wxSpinCtrlDouble* WholeStepSpin(wxWindow* parent, int id, double min, double max, double initial,
+                                       const wxSize& size = wxDefaultSize)
+{
+    auto* spin =
+        new wxSpinCtrlDouble(parent, id, wxString(), wxDefaultPosition, size, wxSP_ARROW_KEYS, min, max, initial, 1);
+    spin->SetDigits(0);
+    return spin;
+}
+
+// A scrolled page of the set-up notebook with a vertical sizer, which `sizer` receives;
+// unless the style and size say otherwise, sunken and 100 pixels square until laid out.
+inline wxScrolledWindow* ScrolledPage(wxWindow* notebook, int id, wxBoxSizer*& sizer,
+                                      long style = wxHSCROLL | wxVSCROLL | wxBORDER_SUNKEN,
+                                      const wxSize& size = wxSize(100, 100))
+{
+    auto* page = new wxScrolledWindow(notebook, id, wxDefaultPosition, size, style);
     page->SetScrollRate(1, 1);
     sizer = new wxBoxSizer(wxVERTICAL);
     page->SetSizer(sizer);
     return page;
+}
+
+// A row of a five-column grid that bounds a quantity: "lower < quantity <= upper", each
+// cell centred vertically with `border` pixels around it. The comparison signs read the
+// same in every language.
+inline void AddLimitRow(wxSizer* grid, wxWindow* page, wxWindow* lower, const wxString& quantity, wxWindow* upper,
+                        int border)
+{
+    const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
+    grid->Add(lower, 0, centred, border);
+    grid->Add(Label(page, wxT("<")), 0, centred, border);
+    grid->Add(Label(page, quantity), 0, centred, border);
+    grid->Add(Label(page, wxT("<= ")), 0, centred, border);
+    grid->Add(upper, 0, centred, border);
 }
 
 // ---- Stored settings into the controls: a record read from a file may hold any number.

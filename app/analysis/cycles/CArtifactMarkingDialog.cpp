@@ -1,5 +1,6 @@
 #include "CArtifactMarkingDialog.h"
 
+#include "CFormRow.h"
 #include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -33,19 +34,15 @@ void CArtifactMarkingDialog::CreateControls()
     box->Add(new wxStaticText(this, wxID_STATIC,
                               _("Mark the region in the channel as an Artifact if the signal is outside the bounds")),
              0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
-    box->Add(row, 0, wxALL, 0);
+    CFormRow row(this, box, wxALL, 0);
     const long spin_style = wxSP_ARROW_KEYS;
     // The lower limit starts with a maximum of 10000, the upper with 100000, until the
     // opener's limits give both one range.
-    m_lower_limit = new wxSpinCtrlDouble(this, ID_LOWER_LIMIT, "0", wxDefaultPosition, wxSize(75, -1), spin_style,
-                                         -100000, 10000, 0, 1);
-    row->Add(m_lower_limit, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    row->Add(new wxStaticText(this, ID_VALID_AMPLITUDE_TEXT, _("< Valid  Amplitude <")), 0,
-             wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_upper_limit = new wxSpinCtrlDouble(this, ID_UPPER_LIMIT, "0", wxDefaultPosition, wxSize(75, -1), spin_style,
-                                         -100000, 100000, 0, 1);
-    row->Add(m_upper_limit, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_lower_limit = row.Add(new wxSpinCtrlDouble(this, ID_LOWER_LIMIT, "0", wxDefaultPosition, wxSize(75, -1),
+                                                 spin_style, -100000, 10000, 0, 1));
+    row.AddLabel(_("< Valid  Amplitude <"), ID_VALID_AMPLITUDE_TEXT);
+    m_upper_limit = row.Add(new wxSpinCtrlDouble(this, ID_UPPER_LIMIT, "0", wxDefaultPosition, wxSize(75, -1),
+                                                 spin_style, -100000, 100000, 0, 1));
     // An increment of 1 alone would show, and read back, whole numbers only: the limits
     // of a channel shown between -1.25 and 2.5 would become -1 and 3.
     m_lower_limit->SetDigits(ARTIFACT_LIMIT_DIGITS);

@@ -1,6 +1,8 @@
 #include "CMaxRespAutoMarkDlg.h"
 
+#include "AnalysisSetupPages.h"
 #include "CFormGrid.h"
+#include "CFormRow.h"
 #include "CPlxDocument.h"
 #include "MarkValueTime.h"
 
@@ -67,27 +69,9 @@ wxEND_EVENT_TABLE()
         return static_cast<int64_t>(reinterpret_cast<intptr_t>(list->GetClientData(static_cast<unsigned>(item))));
     }
 
-    wxStaticText* AutoMarkLabel(wxWindow * parent, const wxString& text)
-    {
-        return new wxStaticText(parent, wxID_STATIC, text);
-    }
-
     wxComboBox* AutoMarkList(wxWindow * parent, int id, const wxArrayString& choices, long style = wxCB_READONLY)
     {
         return new wxComboBox(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, choices, style);
-    }
-
-    wxSpinCtrl* AutoMarkSpin(wxWindow * parent, int id, int max, int initial, const wxSize& size = wxDefaultSize)
-    {
-        return new wxSpinCtrl(parent, id, wxEmptyString, wxDefaultPosition, size, wxSP_ARROW_KEYS, 0, max, initial);
-    }
-
-    wxSpinCtrlDouble* AutoMarkOffsetSpin(wxWindow * parent, int id)
-    {
-        auto* spin = new wxSpinCtrlDouble(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
-                                          -100, 100, 0, 1);
-        spin->SetDigits(0);
-        return spin;
     }
 
     // The text's number when the whole text is one; 0 otherwise.
@@ -161,8 +145,8 @@ void CMaxRespAutoMarkDlg::CreateSelectionGroup(wxSizer* top)
     m_selection_stop_combo->SetSelection(0);
     m_start_text = new wxTextCtrl(box, ID_START_TEXT, wxEmptyString);
     m_stop_text = new wxTextCtrl(box, ID_STOP_TEXT, wxEmptyString);
-    m_start_offset_spin = AutoMarkOffsetSpin(box, ID_START_OFFSET);
-    m_stop_offset_spin = AutoMarkOffsetSpin(box, ID_STOP_OFFSET);
+    m_start_offset_spin = AnalysisSetupPages::WholeStepSpin(box, ID_START_OFFSET, -100, 100, 0);
+    m_stop_offset_spin = AnalysisSetupPages::WholeStepSpin(box, ID_STOP_OFFSET, -100, 100, 0);
     const auto add_row = [&grid](const wxString& label, wxComboBox* choice, wxTextCtrl* text,
                                  wxSpinCtrlDouble* offset) {
         grid.AddLabel(label, wxID_STATIC, CFormGrid::FIELD_FLAGS);
@@ -182,22 +166,20 @@ void CMaxRespAutoMarkDlg::CreatePeakGroup(wxSizer* top)
     top->Add(group, 0, wxEXPAND | wxALL, 5);
     wxWindow* box = group->GetStaticBox();
 
-    auto* type_row = new wxBoxSizer(wxHORIZONTAL);
-    group->Add(type_row);
+    CFormRow type_row(box, group, 0, 0);
     wxArrayString types;
     types.Add(_("Positive"));
     types.Add(_("Negative"));
     m_peak_type_combo = AutoMarkList(box, ID_PEAK_TYPE, types, wxCB_DROPDOWN);
     m_peak_type_combo->SetSelection(0);
-    type_row->Add(AutoMarkLabel(box, _("Peak Type")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    type_row->Add(m_peak_type_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    type_row.AddLabel(_("Peak Type"));
+    type_row.Add(m_peak_type_combo);
 
-    auto* zero_row = new wxBoxSizer(wxHORIZONTAL);
-    group->Add(zero_row);
-    m_use_first_spin = AutoMarkSpin(box, ID_USE_FIRST, 100, 0);
-    zero_row->Add(AutoMarkLabel(box, _("Use first")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    zero_row->Add(m_use_first_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    zero_row->Add(AutoMarkLabel(box, _("seconds as zero")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    CFormRow zero_row(box, group, 0, 0);
+    m_use_first_spin = AnalysisSetupPages::WholeSpin(box, ID_USE_FIRST, 0, 100, 0);
+    zero_row.AddLabel(_("Use first"));
+    zero_row.Add(m_use_first_spin);
+    zero_row.AddLabel(_("seconds as zero"));
 
     CFormGrid levels(box, group, 0, 3, 0);
     const wxSize narrow(50, -1);

@@ -2,6 +2,7 @@
 #include "CDRcalculationsdialog.h"
 #include "AnalysisSetupPages.h"
 
+#include "CFormRow.h"
 #include "CZvoBaseChart.h"
 
 #include <wx/button.h>
@@ -26,20 +27,6 @@
 namespace {
 
 constexpr int DR_SETUP_BORDER = 5;
-
-wxStaticText* DrSetupLabel(wxWindow* parent, const wxString& text)
-{
-    return new wxStaticText(parent, wxID_STATIC, text);
-}
-
-// Steps by 1 and shows whole numbers, from 0.
-wxSpinCtrlDouble* DrSetupSpin(wxWindow* parent, int id, double min, double max, int width)
-{
-    auto* spin = new wxSpinCtrlDouble(parent, id, wxT("0"), wxDefaultPosition, wxSize(width, -1), wxSP_ARROW_KEYS, min,
-                                      max, 0, 1);
-    spin->SetDigits(0);
-    return spin;
-}
 
 wxGrid* DrSetupGrid(wxWindow* parent, int id)
 {
@@ -73,12 +60,9 @@ void CDRcalculationsdialog::CreateSetupPanelControls()
     CreateCurveFitPage(notebook);
     AddResultsPage(notebook, ID_RESULTS_PAGE);
 
-    auto* button_row = new wxBoxSizer(wxHORIZONTAL);
-    main_column->Add(button_row, 0, wxEXPAND, 0);
-    button_row->Add(new wxButton(m_setup_panel, ID_CALCULATE, _("Calculate")), 0, wxALIGN_CENTER_VERTICAL | wxALL,
-                    DR_SETUP_BORDER);
-    m_status_text = new wxStaticText(m_setup_panel, ID_STATUS, _("Status:"));
-    button_row->Add(m_status_text, 1, wxALIGN_CENTER_VERTICAL | wxALL, DR_SETUP_BORDER);
+    CFormRow button_row(m_setup_panel, main_column, wxEXPAND, 0, DR_SETUP_BORDER);
+    button_row.Add(new wxButton(m_setup_panel, ID_CALCULATE, _("Calculate")));
+    m_status_text = button_row.Add(new wxStaticText(m_setup_panel, ID_STATUS, _("Status:")), 1);
 
     const int centred = wxALIGN_CENTER_HORIZONTAL;
     const CheckListColumnLayout conc{0, centred | wxALL, DR_SETUP_BORDER, centred, 0};
@@ -95,7 +79,7 @@ void CDRcalculationsdialog::CreateChannelsPage(wxNotebook* notebook)
         new wxPanel(notebook, ID_CHANNELS_PAGE, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     page->SetSizer(sizer);
-    sizer->Add(DrSetupLabel(page, _("Channels Used")), 0, wxALL, DR_SETUP_BORDER);
+    sizer->Add(AnalysisSetupPages::Label(page, _("Channels Used")), 0, wxALL, DR_SETUP_BORDER);
     m_channel_list = new wxListBox(page, ID_CHANNEL_LIST, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_EXTENDED);
     sizer->Add(m_channel_list, 0, wxALL, DR_SETUP_BORDER);
     notebook->AddPage(page, _("Channels"), false);
@@ -105,16 +89,14 @@ void CDRcalculationsdialog::CreateCompoundPage(wxNotebook* notebook)
 {
     wxBoxSizer* sizer = nullptr;
     wxScrolledWindow* page = AnalysisSetupPages::ScrolledPage(notebook, ID_COMPOUND_PAGE, sizer);
-    auto* name_row = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(name_row, 0, wxEXPAND | wxALL, DR_SETUP_BORDER);
-    name_row->Add(DrSetupLabel(page, _("Name:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, DR_SETUP_BORDER);
-    m_compound_name_text = new wxTextCtrl(page, ID_COMPOUND_NAME, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                                          DrSetupTextValidator());
-    name_row->Add(m_compound_name_text, 1, wxALIGN_CENTER_VERTICAL | wxALL, DR_SETUP_BORDER);
-    name_row->Add(DrSetupLabel(page, _("units:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, DR_SETUP_BORDER);
-    m_compound_units_text =
-        new wxTextCtrl(page, ID_COMPOUND_UNITS, _("uM"), wxDefaultPosition, wxSize(50, -1), 0, DrSetupTextValidator());
-    name_row->Add(m_compound_units_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, DR_SETUP_BORDER);
+    CFormRow name_row(page, sizer, wxEXPAND | wxALL, DR_SETUP_BORDER, DR_SETUP_BORDER);
+    name_row.AddLabel(_("Name:"));
+    m_compound_name_text = name_row.Add(new wxTextCtrl(page, ID_COMPOUND_NAME, wxEmptyString, wxDefaultPosition,
+                                                       wxDefaultSize, 0, DrSetupTextValidator()),
+                                        1);
+    name_row.AddLabel(_("units:"));
+    m_compound_units_text = name_row.Add(
+        new wxTextCtrl(page, ID_COMPOUND_UNITS, _("uM"), wxDefaultPosition, wxSize(50, -1), 0, DrSetupTextValidator()));
 
     m_study_type_radio = new wxRadioBox(
         page, ID_STUDY_TYPE, _("Study Type"), wxDefaultPosition, wxDefaultSize,
@@ -123,7 +105,7 @@ void CDRcalculationsdialog::CreateCompoundPage(wxNotebook* notebook)
         2, wxRA_SPECIFY_ROWS);
     m_study_type_radio->SetSelection(0);
     sizer->Add(m_study_type_radio, 0, wxEXPAND | wxALL, DR_SETUP_BORDER);
-    sizer->Add(DrSetupLabel(page, _("Concentrations being studied")), 0, wxALL, DR_SETUP_BORDER);
+    sizer->Add(AnalysisSetupPages::Label(page, _("Concentrations being studied")), 0, wxALL, DR_SETUP_BORDER);
     m_conc_sheet = DrSetupGrid(page, ID_CONC_SHEET);
     sizer->Add(m_conc_sheet, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, DR_SETUP_BORDER);
     page->FitInside();
@@ -138,26 +120,25 @@ void CDRcalculationsdialog::CreateSettingsPage(wxNotebook* notebook)
 
     auto* selection_box = new wxStaticBoxSizer(new wxStaticBox(page, wxID_ANY, _("Selection")), wxVERTICAL);
     sizer->Add(selection_box, 0, wxEXPAND | wxALL, DR_SETUP_BORDER);
-    auto* find_row = new wxBoxSizer(wxHORIZONTAL);
-    selection_box->Add(find_row, 0, wxEXPAND, 0);
-    find_row->Add(DrSetupLabel(page, _("Find")), 0, centred, DR_SETUP_BORDER);
+    CFormRow find_row(page, selection_box, wxEXPAND, 0, DR_SETUP_BORDER);
+    find_row.AddLabel(_("Find"));
     m_selection_start_combo =
         new wxComboBox(page, ID_SELECTION_START, _("Mark begining with"), wxDefaultPosition, wxDefaultSize,
                        AnalysisSetupPages::TranslatedItems({"Mark begining with", "Block Start"}), wxCB_READONLY);
     m_selection_start_combo->SetSelection(0);
-    find_row->Add(m_selection_start_combo, 0, centred, DR_SETUP_BORDER);
-    m_mark_text_ctrl = new wxTextCtrl(page, ID_MARK_TEXT, wxEmptyString, wxDefaultPosition, wxSize(125, -1));
-    find_row->Add(m_mark_text_ctrl, 1, centred, DR_SETUP_BORDER);
-    find_row->Add(DrSetupLabel(page, _("+")), 0, centred, DR_SETUP_BORDER);
-    m_start_offset_spin = DrSetupSpin(page, ID_START_OFFSET, -10000, 10000, 50);
-    find_row->Add(m_start_offset_spin, 0, centred, DR_SETUP_BORDER);
-    find_row->Add(DrSetupLabel(page, _("sec")), 0, centred, DR_SETUP_BORDER);
+    find_row.Add(m_selection_start_combo);
+    m_mark_text_ctrl =
+        find_row.Add(new wxTextCtrl(page, ID_MARK_TEXT, wxEmptyString, wxDefaultPosition, wxSize(125, -1)), 1);
+    find_row.AddLabel(_("+"));
+    m_start_offset_spin =
+        find_row.Add(AnalysisSetupPages::WholeStepSpin(page, ID_START_OFFSET, -10000, 10000, 0, wxSize(50, -1)));
+    find_row.AddLabel(_("sec"));
 
     auto* time_grid = new wxFlexGridSizer(3, 0, 0);
     selection_box->Add(time_grid, 0, 0, 0);
-    wxStaticText* zero_label = DrSetupLabel(page, _("Set t=0 at:"));
-    m_time_zero_spin = DrSetupSpin(page, ID_TIME_ZERO, 0, 100000, 75);
-    wxStaticText* zero_unit = DrSetupLabel(page, _("sec, after the selection start"));
+    wxStaticText* zero_label = AnalysisSetupPages::Label(page, _("Set t=0 at:"));
+    m_time_zero_spin = AnalysisSetupPages::WholeStepSpin(page, ID_TIME_ZERO, 0, 100000, 0, wxSize(75, -1));
+    wxStaticText* zero_unit = AnalysisSetupPages::Label(page, _("sec, after the selection start"));
     time_grid->Add(zero_label, 0, wxALIGN_RIGHT | centred, DR_SETUP_BORDER);
     time_grid->Add(m_time_zero_spin, 0, wxALIGN_CENTER_HORIZONTAL | centred, DR_SETUP_BORDER);
     time_grid->Add(zero_unit, 0, wxALIGN_CENTER_HORIZONTAL | centred, DR_SETUP_BORDER);
@@ -165,46 +146,42 @@ void CDRcalculationsdialog::CreateSettingsPage(wxNotebook* notebook)
     zero_label->Hide();
     m_time_zero_spin->Hide();
     zero_unit->Hide();
-    time_grid->Add(DrSetupLabel(page, _("Selection Duration:")), 0, wxALIGN_RIGHT | centred, DR_SETUP_BORDER);
-    m_duration_spin = DrSetupSpin(page, ID_DURATION, 0, 100000, 75);
+    time_grid->Add(AnalysisSetupPages::Label(page, _("Selection Duration:")), 0, wxALIGN_RIGHT | centred,
+                   DR_SETUP_BORDER);
+    m_duration_spin = AnalysisSetupPages::WholeStepSpin(page, ID_DURATION, 0, 100000, 0, wxSize(75, -1));
     time_grid->Add(m_duration_spin, 0, wxALIGN_CENTER_HORIZONTAL | centred, DR_SETUP_BORDER);
-    time_grid->Add(DrSetupLabel(page, _("sec")), 0, centred, DR_SETUP_BORDER);
+    time_grid->Add(AnalysisSetupPages::Label(page, _("sec")), 0, centred, DR_SETUP_BORDER);
 
     auto* measure_box = new wxStaticBoxSizer(new wxStaticBox(page, wxID_ANY, _("Measurement")), wxVERTICAL);
     sizer->Add(measure_box, 0, wxEXPAND | wxALL, DR_SETUP_BORDER);
-    auto* baseline_row = new wxBoxSizer(wxHORIZONTAL);
-    measure_box->Add(baseline_row, 0, wxEXPAND, 0);
-    baseline_row->Add(DrSetupLabel(page, _("Baseline: ")), 0, centred, DR_SETUP_BORDER);
+    CFormRow baseline_row(page, measure_box, wxEXPAND, 0, DR_SETUP_BORDER);
+    baseline_row.AddLabel(_("Baseline: "));
     m_baseline_choice = new wxChoice(page, ID_BASELINE, wxDefaultPosition, wxDefaultSize,
                                      AnalysisSetupPages::TranslatedItems({"Zero", "Max", "Min", "Max-Min", "Mean"}));
     m_baseline_choice->SetSelection(0);
-    baseline_row->Add(m_baseline_choice, 0, centred, DR_SETUP_BORDER);
-    m_baseline_from_label = DrSetupLabel(page, _("data from"));
-    baseline_row->Add(m_baseline_from_label, 0, centred, DR_SETUP_BORDER);
-    m_baseline_from_spin = DrSetupSpin(page, ID_BASELINE_FROM, -100000, 100000, 75);
-    baseline_row->Add(m_baseline_from_spin, 0, centred, DR_SETUP_BORDER);
-    m_baseline_to_label = DrSetupLabel(page, _("sec to"));
-    baseline_row->Add(m_baseline_to_label, 0, centred, DR_SETUP_BORDER);
-    m_baseline_to_spin = DrSetupSpin(page, ID_BASELINE_TO, -100000, 100000, 75);
-    baseline_row->Add(m_baseline_to_spin, 0, centred, DR_SETUP_BORDER);
-    m_baseline_sec_label = DrSetupLabel(page, _("sec"));
-    baseline_row->Add(m_baseline_sec_label, 0, centred, DR_SETUP_BORDER);
+    baseline_row.Add(m_baseline_choice);
+    m_baseline_from_label = baseline_row.AddLabel(_("data from"));
+    m_baseline_from_spin =
+        baseline_row.Add(AnalysisSetupPages::WholeStepSpin(page, ID_BASELINE_FROM, -100000, 100000, 0, wxSize(75, -1)));
+    m_baseline_to_label = baseline_row.AddLabel(_("sec to"));
+    m_baseline_to_spin =
+        baseline_row.Add(AnalysisSetupPages::WholeStepSpin(page, ID_BASELINE_TO, -100000, 100000, 0, wxSize(75, -1)));
+    m_baseline_sec_label = baseline_row.AddLabel(_("sec"));
 
-    auto* response_row = new wxBoxSizer(wxHORIZONTAL);
-    measure_box->Add(response_row, 0, wxEXPAND, 0);
-    response_row->Add(DrSetupLabel(page, _("Response: ")), 0, centred, DR_SETUP_BORDER);
+    CFormRow response_row(page, measure_box, wxEXPAND, 0, DR_SETUP_BORDER);
+    response_row.AddLabel(_("Response: "));
     m_response_choice =
         new wxChoice(page, ID_RESPONSE, wxDefaultPosition, wxDefaultSize,
                      AnalysisSetupPages::TranslatedItems({"Max", "Min", "Max-Min", "Mean", "N(Max-Min)"}));
     m_response_choice->SetSelection(0);
-    response_row->Add(m_response_choice, 0, centred, DR_SETUP_BORDER);
-    response_row->Add(DrSetupLabel(page, _("data from")), 0, centred, DR_SETUP_BORDER);
-    m_response_from_spin = DrSetupSpin(page, ID_RESPONSE_FROM, -100000, 100000, 75);
-    response_row->Add(m_response_from_spin, 0, centred, DR_SETUP_BORDER);
-    response_row->Add(DrSetupLabel(page, _("sec to")), 0, centred, DR_SETUP_BORDER);
-    m_response_to_spin = DrSetupSpin(page, ID_RESPONSE_TO, -100000, 100000, 75);
-    response_row->Add(m_response_to_spin, 0, centred, DR_SETUP_BORDER);
-    response_row->Add(DrSetupLabel(page, _("sec")), 0, centred, DR_SETUP_BORDER);
+    response_row.Add(m_response_choice);
+    response_row.AddLabel(_("data from"));
+    m_response_from_spin =
+        response_row.Add(AnalysisSetupPages::WholeStepSpin(page, ID_RESPONSE_FROM, -100000, 100000, 0, wxSize(75, -1)));
+    response_row.AddLabel(_("sec to"));
+    m_response_to_spin =
+        response_row.Add(AnalysisSetupPages::WholeStepSpin(page, ID_RESPONSE_TO, -100000, 100000, 0, wxSize(75, -1)));
+    response_row.AddLabel(_("sec"));
     page->FitInside();
     notebook->AddPage(page, _("Settings"), false);
 }

@@ -1,6 +1,7 @@
 // The set-up panel of the ECG analysis dialog and the values its controls show.
 #include "CECGcalculationsdialog.h"
 #include "AnalysisSetupPages.h"
+#include "CFormRow.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -19,27 +20,8 @@
 namespace {
 
 constexpr int ECG_SETUP_BORDER = 5;
-
-wxStaticText* EcgSetupLabel(wxWindow* parent, const wxString& text)
-{
-    return new wxStaticText(parent, wxID_STATIC, text);
-}
-
-wxSpinCtrl* EcgSetupIntSpin(wxWindow* parent, int id, const wxString& initial, int min, int max)
-{
-    return new wxSpinCtrl(parent, id, initial, wxDefaultPosition, wxSize(60, -1), wxSP_ARROW_KEYS | wxTAB_TRAVERSAL,
-                          min, max, wxAtoi(initial));
-}
-
-wxSpinCtrlDouble* EcgSetupRealSpin(wxWindow* parent, int id, const wxString& initial, double min, double max, int width)
-{
-    double value = 0;
-    initial.ToCDouble(&value);
-    auto* spin = new wxSpinCtrlDouble(parent, id, initial, wxDefaultPosition, wxSize(width, -1), wxSP_ARROW_KEYS, min,
-                                      max, value, 1);
-    spin->SetDigits(0);
-    return spin;
-}
+const wxSize ECG_SETUP_SPIN(60, -1);
+constexpr long ECG_SETUP_SPIN_STYLE = wxSP_ARROW_KEYS | wxTAB_TRAVERSAL;
 
 wxComboBox* EcgSetupList(wxWindow* parent, int id, const wxArrayString& items, long style, const wxString& text)
 {
@@ -102,10 +84,10 @@ void CECGcalculationsdialog::CreateChannelsPage(wxWindow* notebook)
     auto* grid = new wxFlexGridSizer(2, 0, 0);
     page->SetSizer(grid);
     const long style = wxCB_READONLY | wxTAB_TRAVERSAL;
-    grid->Add(EcgSetupLabel(page, _("ECG Channel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, ECG_SETUP_BORDER);
+    grid->Add(AnalysisSetupPages::Label(page, _("ECG Channel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, ECG_SETUP_BORDER);
     m_channel_combo = EcgSetupList(page, ID_ECG_CHANNEL, {}, style, wxEmptyString);
     grid->Add(m_channel_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, ECG_SETUP_BORDER);
-    grid->Add(EcgSetupLabel(page, _("Data Range")), 0, wxALIGN_CENTER_VERTICAL | wxALL, ECG_SETUP_BORDER);
+    grid->Add(AnalysisSetupPages::Label(page, _("Data Range")), 0, wxALIGN_CENTER_VERTICAL | wxALL, ECG_SETUP_BORDER);
     const wxArrayString ranges = AnalysisSetupPages::TranslatedItems({"Selection", "Current Block", "Complete File"});
     m_data_range_combo = EcgSetupList(page, ID_DATA_RANGE, ranges, style, ranges[0]);
     grid->Add(m_data_range_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, ECG_SETUP_BORDER);
@@ -121,8 +103,8 @@ void CECGcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
 
     auto* grid = new wxFlexGridSizer(3, 0, 0);
     sizer->Add(grid, 0, wxEXPAND | wxALL, ECG_SETUP_BORDER);
-    grid->Add(EcgSetupLabel(page, _("Average")), 0, wxALIGN_RIGHT | centred, ECG_SETUP_BORDER);
-    m_average_spin = EcgSetupIntSpin(page, ID_AVERAGE, wxT("5"), 1, 10000);
+    grid->Add(AnalysisSetupPages::Label(page, _("Average")), 0, wxALIGN_RIGHT | centred, ECG_SETUP_BORDER);
+    m_average_spin = AnalysisSetupPages::WholeSpin(page, ID_AVERAGE, 1, 10000, 5, ECG_SETUP_SPIN, ECG_SETUP_SPIN_STYLE);
     grid->Add(m_average_spin, 0, wxALIGN_CENTER_HORIZONTAL | centred, ECG_SETUP_BORDER);
     const wxArrayString units = AnalysisSetupPages::TranslatedItems({"cycles", "seconds"});
     m_average_unit_combo = EcgSetupList(page, ID_AVERAGE_UNIT, units, wxCB_DROPDOWN | wxTAB_TRAVERSAL, units[0]);
@@ -134,48 +116,43 @@ void CECGcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
         int id;
         int min;
         int max;
-        const wchar_t* initial;
+        int initial;
     };
     static const IntervalRow intervals[] = {
-        {"Typical QRS width", &CECGcalculationsdialog::m_qrs_width_spin, ID_QRS_WIDTH, 1, 1000, L"35"},
-        {"Pre-P Baseline", &CECGcalculationsdialog::m_pre_p_baseline_spin, ID_PRE_P_BASELINE, 1, 1000, L"20"},
-        {"Maximum P-R", &CECGcalculationsdialog::m_max_pr_spin, ID_MAX_PR, 1, 1000, L"100"},
-        {"Minumum R-T", &CECGcalculationsdialog::m_min_rt_spin, ID_MIN_RT, 0, 1000, L"0"},
-        {"Maximum R-T", &CECGcalculationsdialog::m_max_rt_spin, ID_MAX_RT, 1, 1000, L"200"},
-        {"Cycle Duration", &CECGcalculationsdialog::m_cycle_duration_spin, ID_MAX_RT, 1, 10000, L"1000"},
+        {"Typical QRS width", &CECGcalculationsdialog::m_qrs_width_spin, ID_QRS_WIDTH, 1, 1000, 35},
+        {"Pre-P Baseline", &CECGcalculationsdialog::m_pre_p_baseline_spin, ID_PRE_P_BASELINE, 1, 1000, 20},
+        {"Maximum P-R", &CECGcalculationsdialog::m_max_pr_spin, ID_MAX_PR, 1, 1000, 100},
+        {"Minumum R-T", &CECGcalculationsdialog::m_min_rt_spin, ID_MIN_RT, 0, 1000, 0},
+        {"Maximum R-T", &CECGcalculationsdialog::m_max_rt_spin, ID_MAX_RT, 1, 1000, 200},
+        {"Cycle Duration", &CECGcalculationsdialog::m_cycle_duration_spin, ID_MAX_RT, 1, 10000, 1000},
     };
     for (const IntervalRow& row : intervals) {
-        grid->Add(EcgSetupLabel(page, wxGetTranslation(row.label)), 0, wxALIGN_RIGHT | centred, ECG_SETUP_BORDER);
-        this->*row.member = EcgSetupIntSpin(page, row.id, row.initial, row.min, row.max);
+        grid->Add(AnalysisSetupPages::Label(page, wxGetTranslation(row.label)), 0, wxALIGN_RIGHT | centred,
+                  ECG_SETUP_BORDER);
+        this->*row.member = AnalysisSetupPages::WholeSpin(page, row.id, row.min, row.max, row.initial, ECG_SETUP_SPIN,
+                                                          ECG_SETUP_SPIN_STYLE);
         grid->Add(this->*row.member, 0, centred, ECG_SETUP_BORDER);
-        grid->Add(EcgSetupLabel(page, _("ms")), 0, centred, ECG_SETUP_BORDER);
+        grid->Add(AnalysisSetupPages::Label(page, _("ms")), 0, centred, ECG_SETUP_BORDER);
     }
 
-    auto row = [&](int flags) {
-        auto* line = new wxBoxSizer(wxHORIZONTAL);
-        sizer->Add(line, 0, flags, 0);
-        return line;
-    };
-    wxBoxSizer* line = row(0);
-    line->Add(EcgSetupLabel(page, _("QTc type")), 0, centred, ECG_SETUP_BORDER);
-    m_qtc_type_combo = EcgSetupList(
+    CFormRow qtc(page, sizer, 0, 0, ECG_SETUP_BORDER);
+    qtc.AddLabel(_("QTc type"));
+    m_qtc_type_combo = qtc.Add(EcgSetupList(
         page, ID_QTC_TYPE, AnalysisSetupPages::TranslatedItems({"Bazett", "Fridericia", "Framingham", "Hodge"}),
-        wxCB_READONLY | wxTAB_TRAVERSAL, _("Bazett"));
-    line->Add(m_qtc_type_combo, 0, centred, ECG_SETUP_BORDER);
+        wxCB_READONLY | wxTAB_TRAVERSAL, _("Bazett")));
 
-    line = row(wxEXPAND);
-    line->Add(EcgSetupLabel(page, _("Measure ST Elevation at ")), 0, centred, ECG_SETUP_BORDER);
-    m_st_point_spin = EcgSetupIntSpin(page, ID_ST_POINT, wxT("50"), 0, 1000);
-    line->Add(m_st_point_spin, 0, centred, ECG_SETUP_BORDER);
-    line->Add(EcgSetupLabel(page, _("ms after QRS")), 0, centred, ECG_SETUP_BORDER);
+    CFormRow st_point(page, sizer, wxEXPAND, 0, ECG_SETUP_BORDER);
+    st_point.AddLabel(_("Measure ST Elevation at "));
+    m_st_point_spin = st_point.Add(
+        AnalysisSetupPages::WholeSpin(page, ID_ST_POINT, 0, 1000, 50, ECG_SETUP_SPIN, ECG_SETUP_SPIN_STYLE));
+    st_point.AddLabel(_("ms after QRS"));
 
-    line = row(wxEXPAND);
-    line->Add(EcgSetupLabel(page, _("Isoelectric Line is ")), 0, centred, ECG_SETUP_BORDER);
-    m_isoelectric_combo =
+    CFormRow isoelectric(page, sizer, wxEXPAND, 0, ECG_SETUP_BORDER);
+    isoelectric.AddLabel(_("Isoelectric Line is "));
+    m_isoelectric_combo = isoelectric.Add(
         EcgSetupList(page, ID_ISOELECTRIC,
                      AnalysisSetupPages::TranslatedItems({"Mean of All points ", "Mean of PreP points only", "Zero"}),
-                     wxCB_READONLY, wxEmptyString);
-    line->Add(m_isoelectric_combo, 0, centred, ECG_SETUP_BORDER);
+                     wxCB_READONLY, wxEmptyString));
 
     m_p_larger_than_r_check = new wxCheckBox(page, ID_WAVE_CHECKS, _("P wave may be larger than R wave"));
     m_p_larger_than_r_check->SetValue(false);
@@ -184,16 +161,16 @@ void CECGcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
     m_inverted_t_check->SetValue(false);
     sizer->Add(m_inverted_t_check, 0, wxALL, ECG_SETUP_BORDER);
 
-    line = row(wxEXPAND);
-    line->Add(EcgSetupLabel(page, _("Ignore first")), 0, centred, ECG_SETUP_BORDER);
-    m_ignore_first_spin = EcgSetupIntSpin(page, ID_IGNORE_FIRST, wxT("0"), 0, 1000);
-    line->Add(m_ignore_first_spin, 0, centred, ECG_SETUP_BORDER);
-    line->Add(EcgSetupLabel(page, _("sec in Block")), 0, centred, ECG_SETUP_BORDER);
+    CFormRow ignore(page, sizer, wxEXPAND, 0, ECG_SETUP_BORDER);
+    ignore.AddLabel(_("Ignore first"));
+    m_ignore_first_spin = ignore.Add(
+        AnalysisSetupPages::WholeSpin(page, ID_IGNORE_FIRST, 0, 1000, 0, ECG_SETUP_SPIN, ECG_SETUP_SPIN_STYLE));
+    ignore.AddLabel(_("sec in Block"));
 
-    line = row(0);
-    line->Add(EcgSetupLabel(page, _("Cycle Detection Threshold Sensitivity")), 0, centred, ECG_SETUP_BORDER);
-    m_threshold_sensitivity_spin = EcgSetupIntSpin(page, ID_SENSITIVITY, wxT("10"), 2, 100);
-    line->Add(m_threshold_sensitivity_spin, 0, centred, ECG_SETUP_BORDER);
+    CFormRow sensitivity(page, sizer, 0, 0, ECG_SETUP_BORDER);
+    sensitivity.AddLabel(_("Cycle Detection Threshold Sensitivity"));
+    m_threshold_sensitivity_spin = sensitivity.Add(
+        AnalysisSetupPages::WholeSpin(page, ID_SENSITIVITY, 2, 100, 10, ECG_SETUP_SPIN, ECG_SETUP_SPIN_STYLE));
 
     sizer->FitInside(page);
     static_cast<wxNotebook*>(notebook)->AddPage(page, _("Settings"), false);
@@ -211,30 +188,28 @@ void CECGcalculationsdialog::CreateArtifactPage(wxWindow* notebook)
         const char* label;
         int min_id;
         double min_low, min_high;
-        const wchar_t* min_initial;
+        double min_initial;
         int max_id;
         double max_low, max_high;
-        const wchar_t* max_initial;
+        double max_initial;
     };
     static const LimitRow limits[CECGSetupValues::NUM_LIMITS] = {
-        {"Rate (bpm)", ID_RATE_MIN, 0, 1000, L"10", ID_RATE_MAX, 0, 10000, L"1000"},
-        {"R Amplitude", ID_R_AMP_MIN, -10000, 10000, L"0", ID_R_AMP_MAX, 0, 1000000, L"10000"},
-        {"Activity", ID_ACTIVITY_MIN, 0, 1000000, L"0", ID_ACTIVITY_MAX, 0, 1000000, L"1000000"},
-        {"Noise", ID_NOISE_MIN, 0, 1000000, L"0", ID_NOISE_MAX, 0, 1000000, L"1000000"},
-        {"Minimum", ID_MINIMUM_MIN, 0, 1000000, L"0", ID_MINIMUM_MAX, 0, 1000000, L"1000000"},
-        {"p Amplitude", ID_P_AMP_MIN, -1000000, 1000000, L"-1000000", ID_P_AMP_MAX, -1000000, 1000000, L"1000000"},
-        {"T Amplitude", ID_T_AMP_MIN, -1000000, 1000000, L"-1000000", ID_T_AMP_MAX, -1000000, 1000000, L"1000000"},
+        {"Rate (bpm)", ID_RATE_MIN, 0, 1000, 10, ID_RATE_MAX, 0, 10000, 1000},
+        {"R Amplitude", ID_R_AMP_MIN, -10000, 10000, 0, ID_R_AMP_MAX, 0, 1000000, 10000},
+        {"Activity", ID_ACTIVITY_MIN, 0, 1000000, 0, ID_ACTIVITY_MAX, 0, 1000000, 1000000},
+        {"Noise", ID_NOISE_MIN, 0, 1000000, 0, ID_NOISE_MAX, 0, 1000000, 1000000},
+        {"Minimum", ID_MINIMUM_MIN, 0, 1000000, 0, ID_MINIMUM_MAX, 0, 1000000, 1000000},
+        {"p Amplitude", ID_P_AMP_MIN, -1000000, 1000000, -1000000, ID_P_AMP_MAX, -1000000, 1000000, 1000000},
+        {"T Amplitude", ID_T_AMP_MIN, -1000000, 1000000, -1000000, ID_T_AMP_MAX, -1000000, 1000000, 1000000},
     };
     for (size_t i = 0; i < size_t(CECGSetupValues::NUM_LIMITS); ++i) {
         const LimitRow& row = limits[i];
-        m_limit_spins[i][0] = EcgSetupRealSpin(page, row.min_id, row.min_initial, row.min_low, row.min_high, 120);
-        grid->Add(m_limit_spins[i][0], 0, centred, ECG_SETUP_BORDER);
-        // The comparison signs read the same in every language.
-        grid->Add(EcgSetupLabel(page, wxT("<")), 0, centred, ECG_SETUP_BORDER);
-        grid->Add(EcgSetupLabel(page, wxGetTranslation(row.label)), 0, centred, ECG_SETUP_BORDER);
-        grid->Add(EcgSetupLabel(page, wxT("<= ")), 0, centred, ECG_SETUP_BORDER);
-        m_limit_spins[i][1] = EcgSetupRealSpin(page, row.max_id, row.max_initial, row.max_low, row.max_high, 120);
-        grid->Add(m_limit_spins[i][1], 0, centred, ECG_SETUP_BORDER);
+        m_limit_spins[i][0] = AnalysisSetupPages::WholeStepSpin(page, row.min_id, row.min_low, row.min_high,
+                                                                row.min_initial, wxSize(120, -1));
+        m_limit_spins[i][1] = AnalysisSetupPages::WholeStepSpin(page, row.max_id, row.max_low, row.max_high,
+                                                                row.max_initial, wxSize(120, -1));
+        AnalysisSetupPages::AddLimitRow(grid, page, m_limit_spins[i][0], wxGetTranslation(row.label),
+                                        m_limit_spins[i][1], ECG_SETUP_BORDER);
     }
 
     auto* plot_row = new wxBoxSizer(wxHORIZONTAL);
@@ -246,7 +221,7 @@ void CECGcalculationsdialog::CreateArtifactPage(wxWindow* notebook)
         EcgSetupList(page, ID_ARTIFACT_Y, m_artifact_param_names, wxCB_READONLY, m_artifact_param_names[1]);
     m_artifact_y_combo->SetSelection(1);
     plot_row->Add(m_artifact_y_combo, 0, centred, ECG_SETUP_BORDER);
-    plot_row->Add(EcgSetupLabel(page, _("vs.")), 0, centred, ECG_SETUP_BORDER);
+    plot_row->Add(AnalysisSetupPages::Label(page, _("vs.")), 0, centred, ECG_SETUP_BORDER);
     m_artifact_x_combo =
         EcgSetupList(page, ID_ARTIFACT_X, m_artifact_param_names, wxCB_READONLY, m_artifact_param_names[0]);
     plot_row->Add(m_artifact_x_combo, 0, centred, ECG_SETUP_BORDER);
@@ -267,8 +242,9 @@ void CECGcalculationsdialog::CreateDetectionPage(wxWindow* notebook)
     wxBoxSizer* sizer = nullptr;
     wxScrolledWindow* page = AnalysisSetupPages::ScrolledPage(notebook, ID_DETECTION_PAGE, sizer);
     const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
-    sizer->Add(EcgSetupLabel(page, _("To Get Detection Parameters from Graph,\nclick on the the Get button next to "
-                                     "the parameter.")),
+    sizer->Add(AnalysisSetupPages::Label(
+                   page, _("To Get Detection Parameters from Graph,\nclick on the the Get button next to "
+                           "the parameter.")),
                0, wxALL, ECG_SETUP_BORDER);
     auto* grid = new wxFlexGridSizer(5, 0, 0);
     sizer->Add(grid, 0, wxEXPAND | wxALL, ECG_SETUP_BORDER);
@@ -296,21 +272,22 @@ void CECGcalculationsdialog::CreateDetectionPage(wxWindow* notebook)
         const WaveRow& row = rows[i];
         grid->Add(new wxButton(page, row.get_id, _("Get"), wxDefaultPosition, wxSize(50, -1)), 0,
                   wxALIGN_CENTER_VERTICAL | wxLEFT, 2);
-        grid->Add(EcgSetupLabel(page, wxGetTranslation(row.label)), 0, centred, ECG_SETUP_BORDER);
+        grid->Add(AnalysisSetupPages::Label(page, wxGetTranslation(row.label)), 0, centred, ECG_SETUP_BORDER);
         const wxArrayString& items = row.three_methods ? three : one;
         m_method_combos[i] = EcgSetupList(page, row.method_id, items, wxCB_READONLY, items[0]);
         grid->Add(m_method_combos[i], 0, centred, ECG_SETUP_BORDER);
-        m_percent_spins[i] = EcgSetupRealSpin(page, row.percent_id, wxT("0"), -1000, 1000, 60);
+        m_percent_spins[i] = AnalysisSetupPages::WholeStepSpin(page, row.percent_id, -1000, 1000, 0, wxSize(60, -1));
         grid->Add(m_percent_spins[i], 0, centred, ECG_SETUP_BORDER);
-        grid->Add(EcgSetupLabel(page, wxGetTranslation(row.unit)), 0, centred, ECG_SETUP_BORDER);
+        grid->Add(AnalysisSetupPages::Label(page, wxGetTranslation(row.unit)), 0, centred, ECG_SETUP_BORDER);
     }
     sizer->Add(new wxButton(page, ID_RESET_PARAMETERS, _("Reset Parameters")), 0, wxALL, ECG_SETUP_BORDER);
-    sizer->Add(EcgSetupLabel(page, _("Note:\npos IsoElec. Cross.: The point where the ECG signal crosses the "
-                                     "isoelectric line from below the isoelectric line to above the isoelectric "
-                                     "line\nneg IsoElec. Cross.: The point where the ECG signal crosses the "
-                                     "isoelectric line from above the isoelectric line to below the isoelectric "
-                                     "line\n")),
-               0, wxALL, ECG_SETUP_BORDER);
+    sizer->Add(
+        AnalysisSetupPages::Label(page, _("Note:\npos IsoElec. Cross.: The point where the ECG signal crosses the "
+                                          "isoelectric line from below the isoelectric line to above the isoelectric "
+                                          "line\nneg IsoElec. Cross.: The point where the ECG signal crosses the "
+                                          "isoelectric line from above the isoelectric line to below the isoelectric "
+                                          "line\n")),
+        0, wxALL, ECG_SETUP_BORDER);
     sizer->FitInside(page);
     static_cast<wxNotebook*>(notebook)->AddPage(page, _("Detection Algorithms"), false);
 }

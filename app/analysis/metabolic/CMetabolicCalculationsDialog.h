@@ -514,6 +514,19 @@ private:
     // The checked rows before the exercise end into m_Points1 (black) and, when red is
     // given, m_Points2, each at its place on the X axis between m_x_min and m_x_max.
     void PlotExerciseRows(int x_column, const RowPlace& black, const RowPlace& red);
+    // The marks of row i's heart-rate zone; null for a row in no zone.
+    std::vector<wxPoint2DDouble>* RowZoneMarks(size_t i);
+    // Row i of n in its zone's marks, at its share of the rows.
+    void MarkRowZone(size_t i, size_t n);
+    // The checked rows against time from 0 to m_x_max: each curve's series emptied and the
+    // zones' marks as well, then each checked row in each curve's series at the curve's place
+    // and in its zone's marks.
+    using TimeCurve = std::pair<std::vector<wxPoint2DDouble>*, RowPlace>;
+    void PlotTimeRows(const std::vector<TimeCurve>& curves);
+    // The series followed by a strip of each zone's marks (only the zones with marks when
+    // asked), to the chart.
+    void ShowSeriesWithZones(std::vector<std::vector<wxPoint2DDouble>*> series, std::vector<wxColour> colours,
+                             std::vector<int> styles, bool marked_zones_only);
     void DrawWorkRateGraph(int number, const RowPlace& black, const RowPlace& red, const std::vector<CYaxisData>& axes);
     void PlotCustomGraph(int index);
     // The result column 2 to N - 1 whose short label is the text exactly; -1 for none.

@@ -224,6 +224,50 @@ void CMetabolicCalculationsDialog::PlotExerciseRows(int x_column, const RowPlace
     }
 }
 
+std::vector<wxPoint2DDouble>* CMetabolicCalculationsDialog::RowZoneMarks(size_t i)
+{
+    const int zone = i < m_RowZone.size() ? m_RowZone[i] : -1;
+    return zone >= 0 && zone < NUM_ZONES ? &m_ZoneMarks[size_t(zone)] : nullptr;
+}
+
+void CMetabolicCalculationsDialog::MarkRowZone(size_t i, size_t n)
+{
+    if (std::vector<wxPoint2DDouble>* marks = RowZoneMarks(i))
+        marks->emplace_back(double(float(i) / float(n)), 0.001);
+}
+
+void CMetabolicCalculationsDialog::PlotTimeRows(const std::vector<TimeCurve>& curves)
+{
+    for (const TimeCurve& curve : curves)
+        curve.first->clear();
+    for (auto& marks : m_ZoneMarks)
+        marks.clear();
+    const int n = m_num_cycles;
+    for (int i = 0; i < n; ++i) {
+        if (!RowShown(i))
+            continue;
+        const std::vector<double>& row = m_cycle_values[size_t(i)];
+        const double x = Place(Cell(row, m_ColTime), 0, m_x_max);
+        for (const TimeCurve& curve : curves)
+            Append(*curve.first, x, curve.second(row));
+        MarkRowZone(size_t(i), size_t(n));
+    }
+}
+
+void CMetabolicCalculationsDialog::ShowSeriesWithZones(std::vector<std::vector<wxPoint2DDouble>*> series,
+                                                       std::vector<wxColour> colours, std::vector<int> styles,
+                                                       bool marked_zones_only)
+{
+    for (size_t z = 0; z < size_t(NUM_ZONES); ++z) {
+        if (marked_zones_only && m_ZoneMarks[z].empty())
+            continue;
+        series.push_back(&m_ZoneMarks[z]);
+        colours.push_back(m_ZoneColour[z]);
+        styles.push_back(ZONE_STRIP);
+    }
+    ShowSeries(series, colours, styles);
+}
+
 // ---- The graphs.
 
 void CMetabolicCalculationsDialog::DrawMETABOLICGraph()
@@ -243,32 +287,12 @@ void CMetabolicCalculationsDialog::DrawMETABOLICGraph()
     }
     if (m_y_max > 50)
         m_y_max = 100;
-    m_Points1.clear();
-    m_Points2.clear();
-    m_Points3.clear();
-    for (auto& marks : m_ZoneMarks)
-        marks.clear();
-    for (int i = 0; i < n; ++i) {
-        if (!RowShown(i))
-            continue;
-        const std::vector<double>& row = m_cycle_values[size_t(i)];
-        const double x = Place(Cell(row, m_ColTime), 0, m_x_max);
-        Append(m_Points1, x, Place(Cell(row, m_ColRelVO2), m_y_min, m_y_max));
-        Append(m_Points2, x, Place(Cell(row, m_ColRelVCO2), m_y_min, m_y_max));
-        Append(m_Points3, x, Place(Cell(row, m_ColRER), m_MinRER, m_MaxRER));
-        const int zone = size_t(i) < m_RowZone.size() ? m_RowZone[size_t(i)] : -1;
-        if (zone >= 0 && zone < NUM_ZONES)
-            m_ZoneMarks[size_t(zone)].emplace_back(double(float(i) / float(n)), 0.001);
-    }
-    std::vector<std::vector<wxPoint2DDouble>*> series = {&m_Points1, &m_Points2, &m_Points3};
-    std::vector<wxColour> colours = {*wxBLUE, *wxRED, *wxBLACK};
-    std::vector<int> styles = {THIN_LINE, THIN_LINE, THIN_LINE};
-    for (size_t z = 0; z < size_t(NUM_ZONES); ++z) {
-        series.push_back(&m_ZoneMarks[z]);
-        colours.push_back(m_ZoneColour[z]);
-        styles.push_back(ZONE_STRIP);
-    }
-    ShowSeries(series, colours, styles);
+    PlotTimeRows(
+        {{&m_Points1, [this](const RowValues& row) { return Place(Cell(row, m_ColRelVO2), m_y_min, m_y_max); }},
+         {&m_Points2, [this](const RowValues& row) { return Place(Cell(row, m_ColRelVCO2), m_y_min, m_y_max); }},
+         {&m_Points3, [this](const RowValues& row) { return Place(Cell(row, m_ColRER), m_MinRER, m_MaxRER); }}});
+    ShowSeriesWithZones({&m_Points1, &m_Points2, &m_Points3}, {*wxBLUE, *wxRED, *wxBLACK},
+                        {THIN_LINE, THIN_LINE, THIN_LINE}, false);
     m_xy_chart->m_multi_y_axis_panel = m_multi_y_axis_panel;
     SetMultiAxes(_("Time"), true,
                  {Axis(LongLabel(4), m_y_max, m_y_min, *wxBLUE), Axis(LongLabel(5), m_y_max, m_y_min, *wxRED),
@@ -308,27 +332,15 @@ void CMetabolicCalculationsDialog::DrawVCO2_VO2Graph()
             Append(m_Points2, x, Place(m_ATSlope1 * v + m_ATIntercept1, m_y_min, m_y_max));
         else if (v > m_ATVO2)
             Append(m_Points3, x, Place(m_ATSlope2 * v + m_ATIntercept2, m_y_min, m_y_max));
-        const int zone = size_t(i) < m_RowZone.size() ? m_RowZone[size_t(i)] : -1;
-        if (zone >= 0 && zone < NUM_ZONES)
-            Append(m_ZoneMarks[size_t(zone)], x, 0.01);
+        if (std::vector<wxPoint2DDouble>* marks = RowZoneMarks(size_t(i)))
+            Append(*marks, x, 0.01);
     }
     Append(m_Points2, at_x, at_y);
-    std::vector<std::vector<wxPoint2DDouble>*> series = {&m_Points1};
-    std::vector<wxColour> colours = {*wxBLACK};
-    std::vector<int> styles = {DOTS};
-    if (threshold) {
-        series.insert(series.end(), {&m_Points2, &m_Points3});
-        colours.insert(colours.end(), {*wxBLACK, *wxBLACK});
-        styles.insert(styles.end(), {THIN_LINE, THIN_LINE});
-        for (size_t z = 0; z < size_t(NUM_ZONES); ++z) {
-            if (m_ZoneMarks[z].empty())
-                continue;
-            series.push_back(&m_ZoneMarks[z]);
-            colours.push_back(m_ZoneColour[z]);
-            styles.push_back(ZONE_STRIP);
-        }
-    }
-    ShowSeries(series, colours, styles);
+    if (threshold)
+        ShowSeriesWithZones({&m_Points1, &m_Points2, &m_Points3}, {*wxBLACK, *wxBLACK, *wxBLACK},
+                            {DOTS, THIN_LINE, THIN_LINE}, true);
+    else
+        ShowSeries({&m_Points1}, {*wxBLACK}, {DOTS});
     SetValueAxes(LongLabel(4), false, LongLabel(5));
     if (!threshold || !std::isfinite(at_x)) {
         m_xy_chart->SetNumCursors(0, false, 1, false);
@@ -436,31 +448,10 @@ void CMetabolicCalculationsDialog::DrawPCT_FatGraph()
     SetTimeBounds();
     m_y_min = 0;
     m_y_max = std::max((m_MaxFatPct / 10) * 10 + 10, (m_MaxCarbPct / 10) * 10 + 10);
-    m_Points1.clear();
-    m_Points2.clear();
-    for (auto& marks : m_ZoneMarks)
-        marks.clear();
-    const int n = m_num_cycles;
-    for (int i = 0; i < n; ++i) {
-        if (!RowShown(i))
-            continue;
-        const std::vector<double>& row = m_cycle_values[size_t(i)];
-        const double x = Place(Cell(row, m_ColTime), 0, m_x_max);
-        Append(m_Points1, x, Place(Cell(row, m_ColFat), m_y_min, m_y_max));
-        Append(m_Points2, x, Place(Cell(row, m_ColCarbs), m_y_min, m_y_max));
-        const int zone = size_t(i) < m_RowZone.size() ? m_RowZone[size_t(i)] : -1;
-        if (zone >= 0 && zone < NUM_ZONES)
-            m_ZoneMarks[size_t(zone)].emplace_back(double(float(i) / float(n)), 0.001);
-    }
-    std::vector<std::vector<wxPoint2DDouble>*> series = {&m_Points1, &m_Points2};
-    std::vector<wxColour> colours = {*wxBLACK, *wxBLUE};
-    std::vector<int> styles = {THIN_LINE, THIN_LINE};
-    for (size_t z = 0; z < size_t(NUM_ZONES); ++z) {
-        series.push_back(&m_ZoneMarks[z]);
-        colours.push_back(m_ZoneColour[z]);
-        styles.push_back(ZONE_STRIP);
-    }
-    ShowSeries(series, colours, styles);
+    PlotTimeRows(
+        {{&m_Points1, [this](const RowValues& row) { return Place(Cell(row, m_ColFat), m_y_min, m_y_max); }},
+         {&m_Points2, [this](const RowValues& row) { return Place(Cell(row, m_ColCarbs), m_y_min, m_y_max); }}});
+    ShowSeriesWithZones({&m_Points1, &m_Points2}, {*wxBLACK, *wxBLUE}, {THIN_LINE, THIN_LINE}, false);
     const wxString title =
         CZvoOnlineCalcData::Online_MC_Long_Labels[9] + wxT(" & ") + CZvoOnlineCalcData::Online_MC_Long_Labels[10];
     SetValueAxes(_("Time"), true, title);

@@ -3,6 +3,8 @@
 // panels that hold the results page and the template text.
 #include "CMetabolicCalculationsDialog.h"
 
+#include "AnalysisSetupPages.h"
+#include "CFormRow.h"
 #include "MetabolicResultsStrings.h"
 
 #include <wx/bmpbuttn.h>
@@ -32,12 +34,6 @@ wxComboBox* ReadOnlyList(wxWindow* parent, int id, const wxArrayString& items = 
 {
     return new wxComboBox(parent, id, items.empty() ? wxString() : items[0], wxDefaultPosition, wxDefaultSize, items,
                           wxCB_DROPDOWN | wxCB_READONLY);
-}
-
-wxSpinCtrl* WholeSpin(wxWindow* parent, int id, int min, int max, int initial, const wxSize& size = SPIN_SIZE)
-{
-    return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, size, wxSP_ARROW_KEYS,
-                          min, max, initial);
 }
 
 wxSpinCtrlDouble* DecimalSpin(wxWindow* parent, int id, double min, double max, double initial)
@@ -135,11 +131,8 @@ wxWindow* CMetabolicCalculationsDialog::CreateChannelsPage(wxWindow* notebook)
 
 wxWindow* CMetabolicCalculationsDialog::CreateSettingsPage(wxWindow* notebook)
 {
-    auto* page = new wxScrolledWindow(notebook, ID_SETTINGS_PAGE, wxDefaultPosition, wxSize(100, 100),
-                                      wxHSCROLL | wxVSCROLL | wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
-    page->SetScrollRate(1, 1);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
+    wxBoxSizer* sizer = nullptr;
+    wxScrolledWindow* page = AnalysisSetupPages::ScrolledPage(notebook, ID_SETTINGS_PAGE, sizer);
     auto* grid = new wxFlexGridSizer(2, 0, 0);
     sizer->Add(grid, 0, wxEXPAND, 0);
     const int cell = wxALIGN_CENTER_VERTICAL | wxALL;
@@ -150,24 +143,24 @@ wxWindow* CMetabolicCalculationsDialog::CreateSettingsPage(wxWindow* notebook)
     AddRow(grid, page, _("Name"), m_NameText, true);
     m_ProtocolText = new wxTextCtrl(page, ID_PROTOCOL);
     AddRow(grid, page, _("Protocol"), m_ProtocolText, true);
-    m_AgeSpin = WholeSpin(page, ID_AGE, 1, 150, 30);
+    m_AgeSpin = AnalysisSetupPages::WholeSpin(page, ID_AGE, 1, 150, 30, SPIN_SIZE);
     AddRow(grid, page, _("Age"), m_AgeSpin);
     m_SexCombo = ReadOnlyList(page, ID_SEX, Items({_("Male"), _("Female")}));
     m_SexCombo->SetSelection(0);
     AddRow(grid, page, _("Sex"), m_SexCombo);
-    m_AverageSpin = WholeSpin(page, ID_AVERAGE, 1, 10000, 30);
+    m_AverageSpin = AnalysisSetupPages::WholeSpin(page, ID_AVERAGE, 1, 10000, 30, SPIN_SIZE);
     AddRow(grid, page, _("Average (sec)"), m_AverageSpin);
     m_HeightUnitCombo = ReadOnlyList(page, ID_HEIGHT_UNIT, Items({_("Height (cm)"), _("Height (in)")}));
     m_HeightUnitCombo->SetSelection(0);
     grid->Add(m_HeightUnitCombo, 0, wxALIGN_RIGHT | cell, CELL_BORDER);
-    m_HeightSpin = WholeSpin(page, ID_HEIGHT, 1, 10000, 160);
+    m_HeightSpin = AnalysisSetupPages::WholeSpin(page, ID_HEIGHT, 1, 10000, 160, SPIN_SIZE);
     grid->Add(m_HeightSpin, 0, cell, CELL_BORDER);
     m_WeightUnitCombo = ReadOnlyList(page, ID_WEIGHT_UNIT, Items({_("Weight (kg)"), _("Weight (lb)")}));
     m_WeightUnitCombo->SetSelection(0);
     grid->Add(m_WeightUnitCombo, 0, wxALIGN_RIGHT | cell, CELL_BORDER);
-    m_WeightSpin = WholeSpin(page, ID_WEIGHT, 1, 10000, 80);
+    m_WeightSpin = AnalysisSetupPages::WholeSpin(page, ID_WEIGHT, 1, 10000, 80, SPIN_SIZE);
     grid->Add(m_WeightSpin, 0, cell, CELL_BORDER);
-    m_MaxHRSpin = WholeSpin(page, ID_MAX_HR, 0, 300, 200, wxDefaultSize);
+    m_MaxHRSpin = AnalysisSetupPages::WholeSpin(page, ID_MAX_HR, 0, 300, 200);
     AddRow(grid, page, _("Maximum Heart Rate"), m_MaxHRSpin);
     m_InspO2Spin = DecimalSpin(page, ID_INSP_O2, 1, 100, 20.9);
     AddRow(grid, page, _("Insp. O2 (%)"), m_InspO2Spin);
@@ -181,29 +174,21 @@ wxWindow* CMetabolicCalculationsDialog::CreateSettingsPage(wxWindow* notebook)
         m_FlowRateSpin->Hide();
     }
 
-    auto* pressure = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(pressure, 0, wxALL, 0);
-    pressure->Add(
-        new wxStaticText(page, wxID_STATIC, _("Blood Pressure"), wxDefaultPosition, wxSize(120, -1), wxALIGN_RIGHT), 0,
-        cell, CELL_BORDER);
-    m_SystolicSpin = WholeSpin(page, ID_SYSTOLIC, 0, 500, 0);
-    pressure->Add(m_SystolicSpin, 0, cell, CELL_BORDER);
-    pressure->Add(new wxStaticText(page, wxID_STATIC, wxT("/")), 0, cell, CELL_BORDER);
-    m_DiastolicSpin = WholeSpin(page, ID_DIASTOLIC, 0, 500, 0);
-    pressure->Add(m_DiastolicSpin, 0, cell, CELL_BORDER);
+    CFormRow pressure(page, sizer, wxALL, 0, CELL_BORDER);
+    pressure.Add(
+        new wxStaticText(page, wxID_STATIC, _("Blood Pressure"), wxDefaultPosition, wxSize(120, -1), wxALIGN_RIGHT));
+    m_SystolicSpin = pressure.Add(AnalysisSetupPages::WholeSpin(page, ID_SYSTOLIC, 0, 500, 0, SPIN_SIZE));
+    pressure.AddLabel(wxT("/"));
+    m_DiastolicSpin = pressure.Add(AnalysisSetupPages::WholeSpin(page, ID_DIASTOLIC, 0, 500, 0, SPIN_SIZE));
 
-    auto* calculate = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(calculate, 0, wxEXPAND, 0);
-    calculate->Add(new wxButton(page, ID_CALCULATE, _("Calculate")), 0, cell, CELL_BORDER);
-    m_status_text = new wxStaticText(page, ID_STATUS, _("Status:"));
-    calculate->Add(m_status_text, 1, cell, CELL_BORDER);
+    CFormRow calculate(page, sizer, wxEXPAND, 0, CELL_BORDER);
+    calculate.Add(new wxButton(page, ID_CALCULATE, _("Calculate")));
+    m_status_text = calculate.Add(new wxStaticText(page, ID_STATUS, _("Status:")), 1);
 
-    m_ATSizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(m_ATSizer, 0, wxEXPAND, 0);
-    m_CalcATButton = new wxButton(page, ID_CALCULATE_AT, _("Calculate AT"));
-    m_ATSizer->Add(m_CalcATButton, 0, cell, CELL_BORDER);
-    m_ATHRText = new wxStaticText(page, ID_AT_HR_TEXT, wxString());
-    m_ATSizer->Add(m_ATHRText, 1, cell, CELL_BORDER);
+    CFormRow threshold(page, sizer, wxEXPAND, 0, CELL_BORDER);
+    m_ATSizer = threshold.Sizer();
+    m_CalcATButton = threshold.Add(new wxButton(page, ID_CALCULATE_AT, _("Calculate AT")));
+    m_ATHRText = threshold.Add(new wxStaticText(page, ID_AT_HR_TEXT, wxString()), 1);
     return page;
 }
 
@@ -232,10 +217,10 @@ wxWindow* CMetabolicCalculationsDialog::CreateZonesPage(wxWindow* notebook)
         const size_t k = size_t(z);
         grid->Add(new wxStaticText(page, wxID_STATIC, wxString::Format(_("Zone %d"), z + 1)), 0, cell, CELL_BORDER);
         auto* band = new wxBoxSizer(wxHORIZONTAL);
-        m_ZoneMinPctSpin[k] = WholeSpin(page, ID_FIRST_ZONE_MIN + z, 0, 300, 0);
+        m_ZoneMinPctSpin[k] = AnalysisSetupPages::WholeSpin(page, ID_FIRST_ZONE_MIN + z, 0, 300, 0, SPIN_SIZE);
         band->Add(m_ZoneMinPctSpin[k], 0, cell, 0);
         band->Add(new wxStaticText(page, wxID_STATIC, _("to")), 0, cell, CELL_BORDER);
-        m_ZoneMaxPctSpin[k] = WholeSpin(page, ID_FIRST_ZONE_MAX + z, 0, 300, 0);
+        m_ZoneMaxPctSpin[k] = AnalysisSetupPages::WholeSpin(page, ID_FIRST_ZONE_MAX + z, 0, 300, 0, SPIN_SIZE);
         band->Add(m_ZoneMaxPctSpin[k], 0, cell, 0);
         grid->Add(band, 0, cell, CELL_BORDER);
         m_ZoneRangeText[k] = new wxStaticText(page, wxID_STATIC, wxT("0"), wxDefaultPosition, wxSize(75, -1));
@@ -261,23 +246,19 @@ wxWindow* CMetabolicCalculationsDialog::CreateCustomGraphPage(wxWindow* notebook
     const int y_ids[2] = {ID_CUSTOM_Y1, ID_CUSTOM_Y2};
     const int plot_ids[2] = {ID_PLOT_GRAPH1, ID_PLOT_GRAPH2};
     const wxString plots[2] = {_("Plot Graph1"), _("Plot Graph2")};
-    const int cell = wxALIGN_CENTER_VERTICAL | wxALL;
     for (size_t g = 0; g < 2; ++g) {
         auto* group = new wxStaticBoxSizer(wxVERTICAL, page, titles[g]);
         sizer->Add(group, 1, wxEXPAND | wxALL, 5);
         wxWindow* box = group->GetStaticBox();
-        auto* name = new wxBoxSizer(wxHORIZONTAL);
-        group->Add(name, 0, wxEXPAND, 0);
-        name->Add(new wxStaticText(box, wxID_STATIC, _("Name")), 0, cell, CELL_BORDER);
-        m_CustomTitleText[g] = new wxTextCtrl(box, title_ids[g], names[g]);
-        name->Add(m_CustomTitleText[g], 1, cell, CELL_BORDER);
-        auto* x = new wxBoxSizer(wxHORIZONTAL);
-        group->Add(x, 0, wxEXPAND, 0);
-        x->Add(new wxStaticText(box, wxID_STATIC, _("X Axis:")), 0, cell, CELL_BORDER);
+        CFormRow name(box, group, wxEXPAND, 0, CELL_BORDER);
+        name.AddLabel(_("Name"));
+        m_CustomTitleText[g] = name.Add(new wxTextCtrl(box, title_ids[g], names[g]), 1);
+        CFormRow x(box, group, wxEXPAND, 0, CELL_BORDER);
+        x.AddLabel(_("X Axis:"));
         m_CustomXChoice[g] = new wxChoice(box, x_ids[g], wxDefaultPosition, wxDefaultSize, Items({_("Time")}));
         m_CustomXChoice[g]->SetSelection(0);
-        x->Add(m_CustomXChoice[g], 1, cell, CELL_BORDER);
-        x->Add(new wxButton(box, plot_ids[g], plots[g]), 0, cell, CELL_BORDER);
+        x.Add(m_CustomXChoice[g], 1);
+        x.Add(new wxButton(box, plot_ids[g], plots[g]));
         auto* y = new wxBoxSizer(wxHORIZONTAL);
         group->Add(y, 1, wxEXPAND, 0);
         y->Add(new wxStaticText(box, wxID_STATIC, _("Y Axis:")), 0, wxALL, CELL_BORDER);
@@ -366,7 +347,7 @@ wxWindow* CMetabolicCalculationsDialog::CreateReportPage(wxWindow* notebook)
     m_TitleText = new wxTextCtrl(page, ID_TITLE, _("Fitness Assessment Report"));
     grid->Add(m_TitleText, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, CELL_BORDER);
     grid->Add(new wxStaticText(page, wxID_STATIC, _("Graph width (px)")), 0, centred, CELL_BORDER);
-    m_GraphWidthSpin = WholeSpin(page, ID_GRAPH_WIDTH, 0, 10000, 400, wxDefaultSize);
+    m_GraphWidthSpin = AnalysisSetupPages::WholeSpin(page, ID_GRAPH_WIDTH, 0, 10000, 400);
     grid->Add(m_GraphWidthSpin, 0, centred, CELL_BORDER);
 
     auto* sections = new wxStaticBoxSizer(wxHORIZONTAL, page, _("Report Sections"));

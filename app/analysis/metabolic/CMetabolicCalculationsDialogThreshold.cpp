@@ -38,7 +38,7 @@ void CMetabolicCalculationsDialog::CalculateZoneParameters()
         if (z < 0)
             continue;
         m_RowZone[i] = z;
-        m_ZoneMarks[size_t(z)].emplace_back(double(float(i) / float(count)), 0.001);
+        MarkRowZone(i, count);
         const int grid_row = m_units_row + int(i);
         if (grid && grid_row < grid->GetNumberRows())
             for (int c = 0; c < grid->GetNumberCols(); ++c)

@@ -2,6 +2,8 @@
 // event wiring.
 #include "CERGcalculationsdialog.h"
 
+#include "AnalysisSetupPages.h"
+#include "CFormRow.h"
 #include "CPlxDocument.h"
 #include "CZvoOnlineCalcData.h"
 #include "SweepSetupColumns.h"
@@ -48,24 +50,12 @@ wxEND_EVENT_TABLE()
 {
 
     constexpr int ERG_BORDER = 3;
-    constexpr int ERG_WINDOW_SPIN_WIDTH = 60;
-    constexpr int ERG_BAND_SPIN_WIDTH = 75;
+    const wxSize ERG_WINDOW_SPIN(60, -1);
+    const wxSize ERG_BAND_SPIN(75, -1);
     constexpr int ERG_NOTES_GRID_WIDTH = 400;
     constexpr int ERG_RESULTS_TABLE_HEIGHT = 100;
 
     using ErgAnalysis = CERGGroupAnalysis;
-
-    wxSpinCtrl* ErgSpin(wxWindow * parent, int id, int min, int max, int initial, int width = ERG_WINDOW_SPIN_WIDTH,
-                        const wxString& name = wxT("wxSpinCtrl"))
-    {
-        return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, wxSize(width, -1),
-                              wxSP_ARROW_KEYS, min, max, initial, name);
-    }
-
-    wxStaticText* ErgLabel(wxWindow * parent, const wxString& text)
-    {
-        return new wxStaticText(parent, wxID_STATIC, text);
-    }
 
 } // namespace
 
@@ -142,40 +132,36 @@ void CERGcalculationsdialog::CreateSetupPanelControls()
 
 void CERGcalculationsdialog::CreateErgPage(wxWindow* pages)
 {
-    auto* page = new wxScrolledWindow(pages, ID_ERG_PAGE, wxDefaultPosition, wxDefaultSize,
-                                      wxHSCROLL | wxVSCROLL | wxBORDER_SUNKEN);
-    page->SetScrollRate(1, 1);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(column);
-    auto* channel_row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(channel_row, 0, wxALL, ERG_BORDER);
-    m_channel_label = ErgLabel(page, _("ERG Channel"));
-    channel_row->Add(m_channel_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, ERG_BORDER);
-    m_channel_combo = new wxComboBox(page, ID_CHANNEL, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(),
-                                     wxCB_DROPDOWN | wxCB_READONLY);
-    channel_row->Add(m_channel_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, ERG_BORDER);
+    wxBoxSizer* column = nullptr;
+    wxScrolledWindow* page = AnalysisSetupPages::ScrolledPage(pages, ID_ERG_PAGE, column,
+                                                              wxHSCROLL | wxVSCROLL | wxBORDER_SUNKEN, wxDefaultSize);
+    CFormRow channel_row(page, column, wxALL, ERG_BORDER, ERG_BORDER);
+    m_channel_label = channel_row.AddLabel(_("ERG Channel"));
+    m_channel_combo = channel_row.Add(new wxComboBox(page, ID_CHANNEL, wxString(), wxDefaultPosition, wxDefaultSize,
+                                                     wxArrayString(), wxCB_DROPDOWN | wxCB_READONLY));
 
     auto* grid = new wxFlexGridSizer(5, 0, 0);
     column->Add(grid, 0, wxALL, ERG_BORDER);
     const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
     auto window_row = [&](const wxString& label, wxSpinCtrl*& start, int start_id, wxSpinCtrl*& end, int end_id,
                           int min, int start_value, int end_value) {
-        start = ErgSpin(page, start_id, min, 10000, start_value);
-        end = ErgSpin(page, end_id, min, 10000, end_value);
-        grid->Add(ErgLabel(page, label), 0, centred, ERG_BORDER);
+        start = AnalysisSetupPages::WholeSpin(page, start_id, min, 10000, start_value, ERG_WINDOW_SPIN);
+        end = AnalysisSetupPages::WholeSpin(page, end_id, min, 10000, end_value, ERG_WINDOW_SPIN);
+        grid->Add(AnalysisSetupPages::Label(page, label), 0, centred, ERG_BORDER);
         grid->Add(start, 0, centred, ERG_BORDER);
-        grid->Add(ErgLabel(page, _("msec and")), 0, centred, ERG_BORDER);
+        grid->Add(AnalysisSetupPages::Label(page, _("msec and")), 0, centred, ERG_BORDER);
         grid->Add(end, 0, centred, ERG_BORDER);
-        grid->Add(ErgLabel(page, _("msec")), 0, centred, ERG_BORDER);
+        grid->Add(AnalysisSetupPages::Label(page, _("msec")), 0, centred, ERG_BORDER);
     };
     window_row(_("Peak A between"), m_peak_a_start_spin, ID_PEAK_A_START, m_peak_a_end_spin, ID_PEAK_A_END, 1, 10, 40);
     window_row(_("Peak B between"), m_peak_b_start_spin, ID_PEAK_B_START, m_peak_b_end_spin, ID_PEAK_B_END, 1, 60, 100);
     window_row(_("Baseline between"), m_baseline_start_spin, ID_BASELINE_START, m_baseline_end_spin, ID_BASELINE_END, 0,
                0, 10);
-    m_erg_offset_spin = ErgSpin(page, ID_WATERFALL_OFFSET, 0, 10000, DEFAULT_WATERFALL_OFFSET);
-    grid->Add(ErgLabel(page, _("Offset WaterFall Graphs by")), 0, centred, ERG_BORDER);
+    m_erg_offset_spin =
+        AnalysisSetupPages::WholeSpin(page, ID_WATERFALL_OFFSET, 0, 10000, DEFAULT_WATERFALL_OFFSET, ERG_WINDOW_SPIN);
+    grid->Add(AnalysisSetupPages::Label(page, _("Offset WaterFall Graphs by")), 0, centred, ERG_BORDER);
     grid->Add(m_erg_offset_spin, 0, centred, ERG_BORDER);
-    grid->Add(ErgLabel(page, _("uV")), 0, centred, ERG_BORDER);
+    grid->Add(AnalysisSetupPages::Label(page, _("uV")), 0, centred, ERG_BORDER);
 
     m_notes_grid = new wxGrid(page, ID_NOTES_GRID, wxDefaultPosition, wxSize(ERG_NOTES_GRID_WIDTH, -1));
     m_notes_grid->CreateGrid(0, 1);
@@ -192,32 +178,31 @@ void CERGcalculationsdialog::CreateOpPage(wxWindow* pages)
     auto* column = new wxBoxSizer(wxVERTICAL);
     m_op_page->SetSizer(column);
     const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
-    column->Add(ErgLabel(m_op_page, _("Bandpass Filter between")), 0, wxALL, ERG_BORDER);
+    column->Add(AnalysisSetupPages::Label(m_op_page, _("Bandpass Filter between")), 0, wxALL, ERG_BORDER);
     auto* band = new wxFlexGridSizer(3, 0, 0);
     column->Add(band, 0, wxALL, ERG_BORDER);
-    band->Add(ErgLabel(m_op_page, _("Low (Hz)")), 0, centred, ERG_BORDER);
-    band->Add(ErgLabel(m_op_page, _("-")), 0, centred, ERG_BORDER);
-    band->Add(ErgLabel(m_op_page, _("High (Hz)")), 0, centred, ERG_BORDER);
-    m_op_low_spin = ErgSpin(m_op_page, ID_OP_LOW, 0, 1000, 75, ERG_BAND_SPIN_WIDTH);
-    m_op_high_spin = ErgSpin(m_op_page, ID_OP_HIGH, 0, 10000, 300, ERG_BAND_SPIN_WIDTH);
+    band->Add(AnalysisSetupPages::Label(m_op_page, _("Low (Hz)")), 0, centred, ERG_BORDER);
+    band->Add(AnalysisSetupPages::Label(m_op_page, _("-")), 0, centred, ERG_BORDER);
+    band->Add(AnalysisSetupPages::Label(m_op_page, _("High (Hz)")), 0, centred, ERG_BORDER);
+    m_op_low_spin = AnalysisSetupPages::WholeSpin(m_op_page, ID_OP_LOW, 0, 1000, 75, ERG_BAND_SPIN);
+    m_op_high_spin = AnalysisSetupPages::WholeSpin(m_op_page, ID_OP_HIGH, 0, 10000, 300, ERG_BAND_SPIN);
     band->Add(m_op_low_spin, 0, centred, ERG_BORDER);
-    band->Add(ErgLabel(m_op_page, _("-")), 0, centred, ERG_BORDER);
+    band->Add(AnalysisSetupPages::Label(m_op_page, _("-")), 0, centred, ERG_BORDER);
     band->Add(m_op_high_spin, 0, centred, ERG_BORDER);
 
-    auto* peak_row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(peak_row, 0, wxALL, ERG_BORDER);
-    m_op_min_peak_spin = ErgSpin(m_op_page, ID_OP_MIN_PEAK, 1, 100, DEFAULT_MIN_PEAK_PERCENT, ERG_WINDOW_SPIN_WIDTH,
-                                 wxT("m_op_min_peak_spinctrl"));
-    peak_row->Add(ErgLabel(m_op_page, _("Minimum Peak Amplitude =")), 0, centred, ERG_BORDER);
-    peak_row->Add(m_op_min_peak_spin, 0, centred, ERG_BORDER);
-    peak_row->Add(ErgLabel(m_op_page, _("% of Highest Peak")), 0, centred, ERG_BORDER);
+    CFormRow peak_row(m_op_page, column, wxALL, ERG_BORDER, ERG_BORDER);
+    m_op_min_peak_spin = AnalysisSetupPages::WholeSpin(m_op_page, ID_OP_MIN_PEAK, 1, 100, DEFAULT_MIN_PEAK_PERCENT,
+                                                       ERG_WINDOW_SPIN, wxSP_ARROW_KEYS, wxT("m_op_min_peak_spinctrl"));
+    peak_row.AddLabel(_("Minimum Peak Amplitude ="));
+    peak_row.Add(m_op_min_peak_spin);
+    peak_row.AddLabel(_("% of Highest Peak"));
 
-    auto* offset_row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(offset_row, 0, wxALL, ERG_BORDER);
-    m_op_offset_spin = ErgSpin(m_op_page, ID_WATERFALL_OFFSET, 0, 10000, DEFAULT_WATERFALL_OFFSET);
-    offset_row->Add(ErgLabel(m_op_page, _("Offset WaterFall Graphs by")), 0, centred, ERG_BORDER);
-    offset_row->Add(m_op_offset_spin, 0, centred, ERG_BORDER);
-    offset_row->Add(ErgLabel(m_op_page, _("uV")), 0, centred, ERG_BORDER);
+    CFormRow offset_row(m_op_page, column, wxALL, ERG_BORDER, ERG_BORDER);
+    m_op_offset_spin = AnalysisSetupPages::WholeSpin(m_op_page, ID_WATERFALL_OFFSET, 0, 10000, DEFAULT_WATERFALL_OFFSET,
+                                                     ERG_WINDOW_SPIN);
+    offset_row.AddLabel(_("Offset WaterFall Graphs by"));
+    offset_row.Add(m_op_offset_spin);
+    offset_row.AddLabel(_("uV"));
     m_notebook->AddPage(m_op_page, _("OP"));
 }
 

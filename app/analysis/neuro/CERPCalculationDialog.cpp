@@ -2,6 +2,7 @@
 // calculation and the event wiring.
 #include "CERPCalculationDialog.h"
 
+#include "AnalysisSetupPages.h"
 #include "CDisplayChannel.h"
 #include "CPlxDocument.h"
 #include "CResultsStatistics.h"
@@ -50,28 +51,11 @@ wxEND_EVENT_TABLE()
 {
 
     constexpr int ERP_BORDER = 3;
-    constexpr int ERP_SPIN_WIDTH = 75;
+    const wxSize ERP_SPIN(75, -1);
     constexpr int ERP_IGNORE_WIDTH = 125;
     constexpr int ERP_PERIOD_MAX = 100000;
     // The value the averaging leaves for "Max" when the response window holds no sample.
     constexpr double ERP_EMPTY_MAXIMUM = -10000000;
-
-    wxStaticText* ErpLabel(wxWindow * parent, const wxString& text)
-    {
-        return new wxStaticText(parent, wxID_STATIC, text);
-    }
-
-    wxSpinCtrl* ErpSpin(wxWindow * parent, int id, int max, int initial)
-    {
-        return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition,
-                              wxSize(ERP_SPIN_WIDTH, -1), wxSP_ARROW_KEYS, 0, max, initial);
-    }
-
-    wxSpinCtrlDouble* ErpWindowSpin(wxWindow * parent, int id)
-    {
-        return new wxSpinCtrlDouble(parent, id, wxT("0"), wxDefaultPosition, wxSize(ERP_SPIN_WIDTH, -1),
-                                    wxSP_ARROW_KEYS, -ERP_PERIOD_MAX, ERP_PERIOD_MAX, 0, 1);
-    }
 
     wxChoice* ErpChoice(wxWindow * parent, int id, std::initializer_list<wxString> items)
     {
@@ -155,14 +139,14 @@ wxWindow* CERPCalculationDialog::CreateChannelsPage(wxWindow* pages)
     auto* page = new wxPanel(pages, ID_CHANNELS_PAGE);
     auto* grid = new wxFlexGridSizer(2, 2, 0, 0);
     page->SetSizer(grid);
-    m_channel_combo = new wxComboBox(page, ID_ERP_CHANNEL, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(),
-                                    wxCB_READONLY);
+    m_channel_combo = new wxComboBox(page, ID_ERP_CHANNEL, wxString(), wxDefaultPosition, wxDefaultSize,
+                                     wxArrayString(), wxCB_READONLY);
     grid->Add(m_channel_combo, 0, wxALL, ERP_BORDER);
-    grid->Add(ErpLabel(page, _(" ERP Channel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, ERP_BORDER);
+    grid->Add(AnalysisSetupPages::Label(page, _(" ERP Channel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, ERP_BORDER);
     m_ref_ch_combo = new wxComboBox(page, ID_REF_CHANNEL, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(),
                                     wxCB_READONLY);
     grid->Add(m_ref_ch_combo, 0, wxALL, ERP_BORDER);
-    grid->Add(ErpLabel(page, _(" Reference Channel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, ERP_BORDER);
+    grid->Add(AnalysisSetupPages::Label(page, _(" Reference Channel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, ERP_BORDER);
     return page;
 }
 
@@ -184,8 +168,9 @@ wxWindow* CERPCalculationDialog::CreateStimulusPage(wxWindow* pages)
         row->Add(mark, 1, wxALL, ERP_BORDER);
         auto* ignore_row = new wxBoxSizer(wxHORIZONTAL);
         box->Add(ignore_row, 0, wxEXPAND | wxALL, ERP_BORDER);
-        ignore_row->Add(ErpLabel(box->GetStaticBox(), _("Ignore segment if it contains a mark begining with:")), 0,
-                        wxALIGN_CENTER_VERTICAL | wxALL, ERP_BORDER);
+        ignore_row->Add(
+            AnalysisSetupPages::Label(box->GetStaticBox(), _("Ignore segment if it contains a mark begining with:")), 0,
+            wxALIGN_CENTER_VERTICAL | wxALL, ERP_BORDER);
         ignore = new wxTextCtrl(box->GetStaticBox(), first_id + 2, wxString(), wxDefaultPosition,
                                 wxSize(ERP_IGNORE_WIDTH, -1));
         ignore_row->Add(ignore, 0, wxALL, ERP_BORDER);
@@ -201,20 +186,22 @@ wxWindow* CERPCalculationDialog::CreateSettingsPage(wxWindow* pages)
     auto* column = new wxBoxSizer(wxVERTICAL);
     page->SetSizer(column);
     column->Add(
-        ErpLabel(page, _("All times are with respect to the onset of the stimulus\n ie. Stimulus occurs at time t=0.")),
+        AnalysisSetupPages::Label(
+            page, _("All times are with respect to the onset of the stimulus\n ie. Stimulus occurs at time t=0.")),
         0, wxALL, ERP_BORDER);
     auto* grid = new wxFlexGridSizer(3, 3, 0, 0);
     column->Add(grid, 0, wxALL, ERP_BORDER);
     const auto spin_row = [&](const wxString& label, wxSpinCtrl* spin, const wxString& unit) {
-        grid->Add(ErpLabel(page, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, ERP_BORDER);
+        grid->Add(AnalysisSetupPages::Label(page, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, ERP_BORDER);
         grid->Add(spin, 0, wxALL, ERP_BORDER);
-        grid->Add(ErpLabel(page, unit), 0, wxALIGN_CENTER_VERTICAL | wxALL, ERP_BORDER);
+        grid->Add(AnalysisSetupPages::Label(page, unit), 0, wxALIGN_CENTER_VERTICAL | wxALL, ERP_BORDER);
     };
-    m_pre_period_spin = ErpSpin(page, ID_PRE_PERIOD, ERP_PERIOD_MAX, 100);
+    m_pre_period_spin = AnalysisSetupPages::WholeSpin(page, ID_PRE_PERIOD, 0, ERP_PERIOD_MAX, 100, ERP_SPIN);
     spin_row(_("Pre Stimulus Period"), m_pre_period_spin, _("msec"));
-    m_post_period_spin = ErpSpin(page, ID_POST_PERIOD, ERP_PERIOD_MAX, 1000);
+    m_post_period_spin = AnalysisSetupPages::WholeSpin(page, ID_POST_PERIOD, 0, ERP_PERIOD_MAX, 1000, ERP_SPIN);
     spin_row(_("Post Stimulus Period"), m_post_period_spin, _("msec"));
-    m_num_cursors_spin = ErpSpin(page, ID_NUM_CURSORS, CERPGraphData::MAX_CURSORS, CERPGraphData::MAX_CURSORS);
+    m_num_cursors_spin = AnalysisSetupPages::WholeSpin(page, ID_NUM_CURSORS, 0, CERPGraphData::MAX_CURSORS,
+                                                       CERPGraphData::MAX_CURSORS, ERP_SPIN);
     spin_row(_("Number of Cursors"), m_num_cursors_spin, wxString());
 
     auto* box = new wxStaticBoxSizer(wxVERTICAL, page, _("Measurement"));
@@ -224,14 +211,15 @@ wxWindow* CERPCalculationDialog::CreateSettingsPage(wxWindow* pages)
                                 int from_id, std::vector<wxWindow*>* span) {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         box->Add(row, 0, wxALL, ERP_BORDER);
-        row->Add(ErpLabel(parent, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, ERP_BORDER);
+        row->Add(AnalysisSetupPages::Label(parent, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, ERP_BORDER);
         choice->SetSelection(0);
         row->Add(choice, 0, wxALL, ERP_BORDER);
-        from = ErpWindowSpin(parent, from_id);
-        to = ErpWindowSpin(parent, from_id + 1);
-        for (wxWindow* w : {static_cast<wxWindow*>(ErpLabel(parent, _("of data from"))), static_cast<wxWindow*>(from),
-                            static_cast<wxWindow*>(ErpLabel(parent, _("msec to"))), static_cast<wxWindow*>(to),
-                            static_cast<wxWindow*>(ErpLabel(parent, _("msec")))}) {
+        from = AnalysisSetupPages::WholeStepSpin(parent, from_id, -ERP_PERIOD_MAX, ERP_PERIOD_MAX, 0, ERP_SPIN);
+        to = AnalysisSetupPages::WholeStepSpin(parent, from_id + 1, -ERP_PERIOD_MAX, ERP_PERIOD_MAX, 0, ERP_SPIN);
+        for (wxWindow* w :
+             {static_cast<wxWindow*>(AnalysisSetupPages::Label(parent, _("of data from"))),
+              static_cast<wxWindow*>(from), static_cast<wxWindow*>(AnalysisSetupPages::Label(parent, _("msec to"))),
+              static_cast<wxWindow*>(to), static_cast<wxWindow*>(AnalysisSetupPages::Label(parent, _("msec")))}) {
             row->Add(w, 0, wxALIGN_CENTER_VERTICAL | wxALL, ERP_BORDER);
             if (span)
                 span->push_back(w);

@@ -2,7 +2,9 @@
 // channel of the spike analysis dialog.
 #include "CSpikeCalculationsDialog.h"
 
+#include "AnalysisSetupPages.h"
 #include "CDisplayChannel.h"
+#include "CFormRow.h"
 #include "CPlxDocument.h"
 #include "CTraceLog.h"
 #include "CCycleChannelSeries.h"
@@ -105,31 +107,6 @@ wxComboBox* SpikeCombo(wxWindow* parent, int id, const wxArrayString& items = wx
                           wxCB_DROPDOWN | wxCB_READONLY);
 }
 
-// Whole steps show whole numbers.
-wxSpinCtrlDouble* SpikeSpin(wxWindow* parent, int id, double max, double initial, int width = -1)
-{
-    auto* spin = new wxSpinCtrlDouble(parent, id, wxString(), wxDefaultPosition, wxSize(width, -1), wxSP_ARROW_KEYS,
-                                      0.0, max, initial, 1.0);
-    spin->SetDigits(0);
-    return spin;
-}
-
-wxStaticText* Label(wxWindow* parent, const wxString& text)
-{
-    return new wxStaticText(parent, wxID_STATIC, text);
-}
-
-// A notebook page that scrolls, so that a narrow set-up pane still reaches every control,
-// with its vertical sizer.
-wxScrolledWindow* ScrolledPage(wxWindow* notebook, int id, wxBoxSizer*& sizer)
-{
-    auto* page = new wxScrolledWindow(notebook, id);
-    page->SetScrollRate(1, 1);
-    sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
-    return page;
-}
-
 } // namespace
 
 void CSpikeCalculationsDialog::CreateSetupPanelControls()
@@ -150,7 +127,7 @@ void CSpikeCalculationsDialog::CreateSetupPanelControls()
 
     auto* right = new wxBoxSizer(wxVERTICAL);
     row->Add(right, 0, wxEXPAND | wxALL, SPIKE_BORDER);
-    right->Add(Label(m_setup_panel, _("Cycles in Group")), 0, wxALL, SPIKE_BORDER);
+    right->Add(AnalysisSetupPages::Label(m_setup_panel, _("Cycles in Group")), 0, wxALL, SPIKE_BORDER);
     m_cycles_list = new CVirtualCheckList(m_setup_panel, ID_CYCLES_IN_GROUP, wxDefaultPosition, wxSize(100, -1));
     right->Add(m_cycles_list, 1, wxEXPAND | wxALL, SPIKE_BORDER);
 }
@@ -158,13 +135,14 @@ void CSpikeCalculationsDialog::CreateSetupPanelControls()
 wxWindow* CSpikeCalculationsDialog::CreateFindPage(wxWindow* notebook)
 {
     wxBoxSizer* sizer = nullptr;
-    wxScrolledWindow* page = ScrolledPage(notebook, ID_FIND_PAGE, sizer);
+    wxScrolledWindow* page =
+        AnalysisSetupPages::ScrolledPage(notebook, ID_FIND_PAGE, sizer, wxScrolledWindowStyle, wxDefaultSize);
     auto* grid = new wxFlexGridSizer(2, 0, 0);
     sizer->Add(grid, 0, wxALL, SPIKE_BORDER);
-    grid->Add(Label(page, _("SPIKE Channel")), 0, wxALIGN_RIGHT | CENTRED, SPIKE_BORDER);
+    grid->Add(AnalysisSetupPages::Label(page, _("SPIKE Channel")), 0, wxALIGN_RIGHT | CENTRED, SPIKE_BORDER);
     m_channel_combo = SpikeCombo(page, ID_SPIKE_CHANNEL);
     grid->Add(m_channel_combo, 0, CENTRED, SPIKE_BORDER);
-    grid->Add(Label(page, _("Data Range")), 0, wxALIGN_RIGHT | CENTRED, SPIKE_BORDER);
+    grid->Add(AnalysisSetupPages::Label(page, _("Data Range")), 0, wxALIGN_RIGHT | CENTRED, SPIKE_BORDER);
     wxArrayString ranges;
     ranges.Add(_("Selection"));
     ranges.Add(_("Current Block"));
@@ -173,19 +151,15 @@ wxWindow* CSpikeCalculationsDialog::CreateFindPage(wxWindow* notebook)
     m_data_range_combo->SetSelection(spikesettings::RANGE_CURRENT_BLOCK);
     grid->Add(m_data_range_combo, 0, CENTRED, SPIKE_BORDER);
 
-    auto* duration = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(duration, 0, wxALL, SPIKE_BORDER);
-    duration->Add(Label(page, _("Max Spike Duration")), 0, CENTRED, SPIKE_BORDER);
-    m_max_duration_spin = SpikeSpin(page, ID_MAX_DURATION, 10000, 100);
-    duration->Add(m_max_duration_spin, 0, CENTRED, SPIKE_BORDER);
-    duration->Add(Label(page, _("ms.")), 0, CENTRED, SPIKE_BORDER);
+    CFormRow duration(page, sizer, wxALL, SPIKE_BORDER, SPIKE_BORDER);
+    duration.AddLabel(_("Max Spike Duration"));
+    m_max_duration_spin = duration.Add(AnalysisSetupPages::WholeStepSpin(page, ID_MAX_DURATION, 0, 10000, 100));
+    duration.AddLabel(_("ms."));
 
-    auto* sensitivity = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(sensitivity, 0, wxALL, SPIKE_BORDER);
-    sensitivity->Add(Label(page, _("Cycle Detection Threshold Sensitivity")), 0, CENTRED, SPIKE_BORDER);
+    CFormRow sensitivity(page, sizer, wxALL, SPIKE_BORDER, SPIKE_BORDER);
+    sensitivity.AddLabel(_("Cycle Detection Threshold Sensitivity"));
     m_sensitivity_spin =
-        new wxSpinCtrl(page, ID_SENSITIVITY, wxT("15"), wxDefaultPosition, wxSize(60, -1), wxSP_ARROW_KEYS, 2, 100, 15);
-    sensitivity->Add(m_sensitivity_spin, 0, CENTRED, SPIKE_BORDER);
+        sensitivity.Add(AnalysisSetupPages::WholeSpin(page, ID_SENSITIVITY, 2, 100, 15, wxSize(60, -1)));
     sizer->Add(new wxButton(page, ID_FIND_SPIKES, _("Find Spikes")), 0, wxALL, SPIKE_BORDER);
     page->FitInside();
     return page;
@@ -194,49 +168,40 @@ wxWindow* CSpikeCalculationsDialog::CreateFindPage(wxWindow* notebook)
 wxWindow* CSpikeCalculationsDialog::CreateDiscriminatorPage(wxWindow* notebook)
 {
     wxBoxSizer* sizer = nullptr;
-    wxScrolledWindow* page = ScrolledPage(notebook, ID_DISCRIMINATOR_PAGE, sizer);
-    auto* types = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(types, 0, wxALL, SPIKE_BORDER);
-    types->Add(Label(page, _("Current Spike Type")), 0, CENTRED, SPIKE_BORDER);
+    wxScrolledWindow* page =
+        AnalysisSetupPages::ScrolledPage(notebook, ID_DISCRIMINATOR_PAGE, sizer, wxScrolledWindowStyle, wxDefaultSize);
+    CFormRow types(page, sizer, wxALL, SPIKE_BORDER, SPIKE_BORDER);
+    types.AddLabel(_("Current Spike Type"));
     wxArrayString initial;
     for (const char* name : {"Type A", "Type B", "Type C", "Type D"})
         initial.Add(wxGetTranslation(name));
     m_type_combo = SpikeCombo(page, ID_SPIKE_TYPE, initial);
     m_type_combo->SetSelection(0);
-    types->Add(m_type_combo, 0, CENTRED, SPIKE_BORDER);
-    types->Add(new wxButton(page, ID_NEW_TYPE, _("New")), 0, CENTRED, SPIKE_BORDER);
-    types->Add(new wxButton(page, ID_DELETE_TYPE, _("Delete")), 0, CENTRED, SPIKE_BORDER);
-    types->Add(new wxButton(page, ID_SAVE_TYPE, _("Save")), 0, CENTRED, SPIKE_BORDER);
+    types.Add(m_type_combo);
+    types.Add(new wxButton(page, ID_NEW_TYPE, _("New")));
+    types.Add(new wxButton(page, ID_DELETE_TYPE, _("Delete")));
+    types.Add(new wxButton(page, ID_SAVE_TYPE, _("Save")));
 
     auto* grid = new wxFlexGridSizer(5, 0, 0);
     sizer->Add(grid, 0, wxALL, SPIKE_BORDER);
-    m_width_min_spin = SpikeSpin(page, ID_WIDTH_MIN, 10000, 0, 110);
-    m_width_max_spin = SpikeSpin(page, ID_WIDTH_MAX, 10000, 0, 110);
+    m_width_min_spin = AnalysisSetupPages::WholeStepSpin(page, ID_WIDTH_MIN, 0, 10000, 0, wxSize(110, -1));
+    m_width_max_spin = AnalysisSetupPages::WholeStepSpin(page, ID_WIDTH_MAX, 0, 10000, 0, wxSize(110, -1));
     // Heights are channel units, often fractions of one: shown with three decimals, as a
     // whole-number spin would round every stored bound.
-    m_height_min_spin = SpikeSpin(page, ID_HEIGHT_MIN, 10000, 0, 110);
-    m_height_max_spin = SpikeSpin(page, ID_HEIGHT_MAX, 10000, 0, 110);
+    m_height_min_spin = AnalysisSetupPages::WholeStepSpin(page, ID_HEIGHT_MIN, 0, 10000, 0, wxSize(110, -1));
+    m_height_max_spin = AnalysisSetupPages::WholeStepSpin(page, ID_HEIGHT_MAX, 0, 10000, 0, wxSize(110, -1));
     m_height_min_spin->SetDigits(3);
     m_height_max_spin->SetDigits(3);
-    auto add_window = [&](wxSpinCtrlDouble* lower, const wxString& quantity, wxSpinCtrlDouble* upper) {
-        grid->Add(lower, 0, CENTRED, SPIKE_BORDER);
-        grid->Add(Label(page, wxT("<")), 0, CENTRED, SPIKE_BORDER);
-        grid->Add(Label(page, quantity), 0, CENTRED, SPIKE_BORDER);
-        grid->Add(Label(page, wxT("<= ")), 0, CENTRED, SPIKE_BORDER);
-        grid->Add(upper, 0, CENTRED, SPIKE_BORDER);
-    };
-    add_window(m_width_min_spin, _("Width ") + wxString::FromUTF8("(\xC2\xB5s)"), m_width_max_spin);
-    add_window(m_height_min_spin, _("Height"), m_height_max_spin);
+    AnalysisSetupPages::AddLimitRow(grid, page, m_width_min_spin, _("Width ") + wxString::FromUTF8("(\xC2\xB5s)"),
+                                    m_width_max_spin, SPIKE_BORDER);
+    AnalysisSetupPages::AddLimitRow(grid, page, m_height_min_spin, _("Height"), m_height_max_spin, SPIKE_BORDER);
 
-    auto* colour = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(colour, 0, wxALL, SPIKE_BORDER);
-    colour->Add(Label(page, _("Spike Type Color")), 0, CENTRED, SPIKE_BORDER);
-    m_type_colour_button = new wxButton(page, ID_TYPE_COLOUR, wxString());
-    colour->Add(m_type_colour_button, 0, CENTRED, SPIKE_BORDER);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(buttons, 0, wxALL, SPIKE_BORDER);
-    buttons->Add(new wxButton(page, ID_RESET_TYPE, _("Reset")), 0, CENTRED, SPIKE_BORDER);
-    buttons->Add(new wxButton(page, ID_PLOT, _("Plot")), 0, CENTRED, SPIKE_BORDER);
+    CFormRow colour(page, sizer, wxALL, SPIKE_BORDER, SPIKE_BORDER);
+    colour.AddLabel(_("Spike Type Color"));
+    m_type_colour_button = colour.Add(new wxButton(page, ID_TYPE_COLOUR, wxString()));
+    CFormRow buttons(page, sizer, wxALL, SPIKE_BORDER, SPIKE_BORDER);
+    buttons.Add(new wxButton(page, ID_RESET_TYPE, _("Reset")));
+    buttons.Add(new wxButton(page, ID_PLOT, _("Plot")));
     page->FitInside();
     return page;
 }
@@ -244,18 +209,17 @@ wxWindow* CSpikeCalculationsDialog::CreateDiscriminatorPage(wxWindow* notebook)
 wxWindow* CSpikeCalculationsDialog::CreateMeasurementsPage(wxWindow* notebook)
 {
     wxBoxSizer* sizer = nullptr;
-    wxScrolledWindow* page = ScrolledPage(notebook, ID_MEASUREMENTS_PAGE, sizer);
-    auto* bin = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(bin, 0, wxALL, SPIKE_BORDER);
-    bin->Add(Label(page, _("Bin Size")), 0, CENTRED, SPIKE_BORDER);
-    m_bin_size_spin = SpikeSpin(page, ID_BIN_SIZE, 1000, 1, 75);
-    bin->Add(m_bin_size_spin, 0, CENTRED, SPIKE_BORDER);
-    bin->Add(Label(page, _("sec.")), 0, CENTRED, SPIKE_BORDER);
+    wxScrolledWindow* page =
+        AnalysisSetupPages::ScrolledPage(notebook, ID_MEASUREMENTS_PAGE, sizer, wxScrolledWindowStyle, wxDefaultSize);
+    CFormRow bin(page, sizer, wxALL, SPIKE_BORDER, SPIKE_BORDER);
+    bin.AddLabel(_("Bin Size"));
+    m_bin_size_spin = bin.Add(AnalysisSetupPages::WholeStepSpin(page, ID_BIN_SIZE, 0, 1000, 1, wxSize(75, -1)));
+    bin.AddLabel(_("sec."));
 
     auto* grid = new wxFlexGridSizer(2, 0, 0);
     sizer->Add(grid, 0, wxALL, SPIKE_BORDER);
     auto add_choice = [&](const wxString& label, int id) {
-        grid->Add(Label(page, label), 0, wxALIGN_RIGHT | CENTRED, SPIKE_BORDER);
+        grid->Add(AnalysisSetupPages::Label(page, label), 0, wxALIGN_RIGHT | CENTRED, SPIKE_BORDER);
         auto* choice = new wxChoice(page, id, wxDefaultPosition, wxSize(300, -1));
         grid->Add(choice, 0, CENTRED, SPIKE_BORDER);
         return choice;
@@ -264,15 +228,13 @@ wxWindow* CSpikeCalculationsDialog::CreateMeasurementsPage(wxWindow* notebook)
     m_stimulus_choice = add_choice(_("(S) Stimulus Mark"), ID_STIMULUS_MARK);
     m_recovery_choice = add_choice(_("(R) Recovery Mark"), ID_RECOVERY_MARK);
 
-    auto* window = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(window, 0, wxALL, SPIKE_BORDER);
-    window->Add(Label(page, _("Measure from")), 0, CENTRED, SPIKE_BORDER);
-    m_measure_from_spin = SpikeSpin(page, ID_MEASURE_FROM, 1000, 0, 75);
-    window->Add(m_measure_from_spin, 0, CENTRED, SPIKE_BORDER);
-    window->Add(Label(page, _("s to ")), 0, CENTRED, SPIKE_BORDER);
-    m_measure_to_spin = SpikeSpin(page, ID_MEASURE_TO, 1000, 2, 75);
-    window->Add(m_measure_to_spin, 0, CENTRED, SPIKE_BORDER);
-    window->Add(Label(page, _("s after Mark")), 0, CENTRED, SPIKE_BORDER);
+    CFormRow window(page, sizer, wxALL, SPIKE_BORDER, SPIKE_BORDER);
+    window.AddLabel(_("Measure from"));
+    m_measure_from_spin =
+        window.Add(AnalysisSetupPages::WholeStepSpin(page, ID_MEASURE_FROM, 0, 1000, 0, wxSize(75, -1)));
+    window.AddLabel(_("s to "));
+    m_measure_to_spin = window.Add(AnalysisSetupPages::WholeStepSpin(page, ID_MEASURE_TO, 0, 1000, 2, wxSize(75, -1)));
+    window.AddLabel(_("s after Mark"));
     sizer->Add(new wxButton(page, ID_CALCULATE_PARAMETERS, _("Calculate Parameters")), 0, wxALL, SPIKE_BORDER);
     page->FitInside();
     return page;

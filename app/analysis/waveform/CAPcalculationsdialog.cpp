@@ -3,6 +3,7 @@
 #include "CAPcalculationsdialog.h"
 
 #include "AnalysisSetupPages.h"
+#include "CFormRow.h"
 
 #include "CAPSelectionPass.h"
 #include "CPlxDocument.h"
@@ -100,19 +101,16 @@ wxWindow* CAPcalculationsdialog::CreateChannelsPage(wxWindow* notebook)
 
 wxWindow* CAPcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
 {
-    auto* page = new wxScrolledWindow(notebook, ID_SETTINGS_PAGE);
-    page->SetScrollRate(1, 1);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
+    wxBoxSizer* sizer = nullptr;
+    wxScrolledWindow* page =
+        AnalysisSetupPages::ScrolledPage(notebook, ID_SETTINGS_PAGE, sizer, wxScrolledWindowStyle, wxDefaultSize);
     const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
 
-    auto* range = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(range, 0, wxALL, AP_SETUP_BORDER);
-    range->Add(new wxStaticText(page, wxID_STATIC, _("Data To Analyze")), 0, centred, AP_SETUP_BORDER);
-    m_data_range_combo = AnalysisSetupPages::ReadOnlyList(
+    CFormRow range(page, sizer, wxALL, AP_SETUP_BORDER, AP_SETUP_BORDER);
+    range.AddLabel(_("Data To Analyze"));
+    m_data_range_combo = range.Add(AnalysisSetupPages::ReadOnlyList(
         page, ID_DATA_RANGE,
-        AnalysisSetupPages::TranslatedItems({wxTRANSLATE("Selection"), wxTRANSLATE("Block"), wxTRANSLATE("File")}));
-    range->Add(m_data_range_combo, 0, centred, AP_SETUP_BORDER);
+        AnalysisSetupPages::TranslatedItems({wxTRANSLATE("Selection"), wxTRANSLATE("Block"), wxTRANSLATE("File")})));
 
     auto* grid = new wxFlexGridSizer(2, 0, 0);
     sizer->Add(grid, 0, wxALL, AP_SETUP_BORDER);
@@ -124,12 +122,9 @@ wxWindow* CAPcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
         grid->Add(m_recovery_spins[k], 0, centred, AP_SETUP_BORDER);
     }
 
-    auto* sensitivity = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(sensitivity, 0, wxALL, AP_SETUP_BORDER);
-    sensitivity->Add(new wxStaticText(page, wxID_STATIC, _("Cycle Detection Threshold Sensitivity")), 0, centred,
-                     AP_SETUP_BORDER);
-    m_sensitivity_spin = AnalysisSetupPages::WholeSpin(page, ID_SENSITIVITY, 2, 100, 2);
-    sensitivity->Add(m_sensitivity_spin, 0, centred, AP_SETUP_BORDER);
+    CFormRow sensitivity(page, sizer, wxALL, AP_SETUP_BORDER, AP_SETUP_BORDER);
+    sensitivity.AddLabel(_("Cycle Detection Threshold Sensitivity"));
+    m_sensitivity_spin = sensitivity.Add(AnalysisSetupPages::WholeSpin(page, ID_SENSITIVITY, 2, 100, 2));
     page->FitInside();
     return page;
 }

@@ -2,6 +2,7 @@
 #include "CBPcalculationsdialog.h"
 
 #include "AnalysisSetupPages.h"
+#include "CFormRow.h"
 
 #include "CPlxDocument.h"
 
@@ -128,10 +129,9 @@ wxWindow* CBPcalculationsdialog::CreateSelectionPage(wxWindow* notebook)
 
 wxWindow* CBPcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
 {
-    auto* page = new wxScrolledWindow(notebook, ID_SETTINGS_PAGE);
-    page->SetScrollRate(1, 1);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
+    wxBoxSizer* sizer = nullptr;
+    wxScrolledWindow* page =
+        AnalysisSetupPages::ScrolledPage(notebook, ID_SETTINGS_PAGE, sizer, wxScrolledWindowStyle, wxDefaultSize);
     const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
     m_use_ecg_check = new wxCheckBox(page, ID_USE_ECG, _("Use ECG for Detecting ED"));
     sizer->Add(m_use_ecg_check, 0, wxALL, BP_SETUP_BORDER);
@@ -142,28 +142,18 @@ wxWindow* CBPcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
     auto* rates = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(rates, 0, wxALL, BP_SETUP_BORDER);
     m_min_rate_spin = AnalysisSetupPages::WholeSpin(page, ID_MIN_RATE, 0, 1000, 10);
-    rates->Add(m_min_rate_spin, 0, centred, BP_SETUP_BORDER);
-    rates->Add(new wxStaticText(page, wxID_STATIC, wxT("<")), 0, centred, BP_SETUP_BORDER);
-    rates->Add(new wxStaticText(page, wxID_STATIC, _("Rate (bpm)")), 0, centred, BP_SETUP_BORDER);
-    rates->Add(new wxStaticText(page, wxID_STATIC, wxT("<= ")), 0, centred, BP_SETUP_BORDER);
     m_max_rate_spin = AnalysisSetupPages::WholeSpin(page, ID_MAX_RATE, 0, 10000, 1000);
-    rates->Add(m_max_rate_spin, 0, centred, BP_SETUP_BORDER);
+    AnalysisSetupPages::AddLimitRow(rates, page, m_min_rate_spin, _("Rate (bpm)"), m_max_rate_spin, BP_SETUP_BORDER);
 
-    auto* sensitivity = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(sensitivity, 0, wxALL, BP_SETUP_BORDER);
-    sensitivity->Add(new wxStaticText(page, wxID_STATIC, _("Cycle Detection Threshold Sensitivity")), 0, centred,
-                     BP_SETUP_BORDER);
-    m_sensitivity_spin = new wxSpinCtrlDouble(page, ID_SENSITIVITY, wxT("5"), wxDefaultPosition, wxDefaultSize,
-                                              wxSP_ARROW_KEYS, 1.1, 100.0, 5.0, 1.0);
+    CFormRow sensitivity(page, sizer, wxALL, BP_SETUP_BORDER, BP_SETUP_BORDER);
+    sensitivity.AddLabel(_("Cycle Detection Threshold Sensitivity"));
+    m_sensitivity_spin = sensitivity.Add(new wxSpinCtrlDouble(page, ID_SENSITIVITY, wxT("5"), wxDefaultPosition,
+                                                              wxDefaultSize, wxSP_ARROW_KEYS, 1.1, 100.0, 5.0, 1.0));
     m_sensitivity_spin->SetDigits(1);
-    sensitivity->Add(m_sensitivity_spin, 0, centred, BP_SETUP_BORDER);
 
-    auto* smoothing = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(smoothing, 0, wxALL, BP_SETUP_BORDER);
-    smoothing->Add(new wxStaticText(page, wxID_STATIC, _("Smooth Signal for Calculating Derivatives")), 0, centred,
-                   BP_SETUP_BORDER);
-    m_smoothing_spin = AnalysisSetupPages::WholeSpin(page, ID_SMOOTHING, 0, 100, 0);
-    smoothing->Add(m_smoothing_spin, 0, centred, BP_SETUP_BORDER);
+    CFormRow smoothing(page, sizer, wxALL, BP_SETUP_BORDER, BP_SETUP_BORDER);
+    smoothing.AddLabel(_("Smooth Signal for Calculating Derivatives"));
+    m_smoothing_spin = smoothing.Add(AnalysisSetupPages::WholeSpin(page, ID_SMOOTHING, 0, 100, 0));
 
     auto* grid = new wxFlexGridSizer(1 + NUM_PRESSURES, 0, 0);
     sizer->Add(grid, 0, wxALL, BP_SETUP_BORDER);

@@ -3,6 +3,7 @@
 #include "CRESPcalculationsdialog.h"
 
 #include "AnalysisSetupPages.h"
+#include "CFormRow.h"
 
 #include "CPlxDocument.h"
 #include "CRESPSelectionPass.h"
@@ -94,10 +95,9 @@ wxWindow* CRESPcalculationsdialog::CreateChannelsPage(wxWindow* notebook)
 
 wxWindow* CRESPcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
 {
-    auto* page = new wxScrolledWindow(notebook, ID_SETTINGS_PAGE);
-    page->SetScrollRate(1, 1);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
+    wxBoxSizer* sizer = nullptr;
+    wxScrolledWindow* page =
+        AnalysisSetupPages::ScrolledPage(notebook, ID_SETTINGS_PAGE, sizer, wxScrolledWindowStyle, wxDefaultSize);
     const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
     auto* grid = new wxFlexGridSizer(3, 0, 0);
     sizer->Add(grid, 0, wxALL, RESP_SETUP_BORDER);
@@ -110,12 +110,9 @@ wxWindow* CRESPcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
     add_level(_("End of Breath when value returns to"), m_end_of_breath_spin);
     m_resistance_level_spin = AnalysisSetupPages::WholeSpin(page, ID_RESISTANCE_LEVEL, 1, 100, 70);
     add_level(_("Measure Resistance at"), m_resistance_level_spin);
-    auto* sensitivity = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(sensitivity, 0, wxALL, RESP_SETUP_BORDER);
-    sensitivity->Add(new wxStaticText(page, wxID_STATIC, _("Cycle Detection Threshold Sensitivity")), 0, centred,
-                     RESP_SETUP_BORDER);
-    m_sensitivity_spin = AnalysisSetupPages::WholeSpin(page, ID_SENSITIVITY, 2, 100, 5);
-    sensitivity->Add(m_sensitivity_spin, 0, centred, RESP_SETUP_BORDER);
+    CFormRow sensitivity(page, sizer, wxALL, RESP_SETUP_BORDER, RESP_SETUP_BORDER);
+    sensitivity.AddLabel(_("Cycle Detection Threshold Sensitivity"));
+    m_sensitivity_spin = sensitivity.Add(AnalysisSetupPages::WholeSpin(page, ID_SENSITIVITY, 2, 100, 5));
     page->FitInside();
     return page;
 }

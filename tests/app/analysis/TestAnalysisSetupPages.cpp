@@ -1,6 +1,7 @@
 // Stored settings into the set-up controls: a record read from a file may hold any number, and
 // a control takes only what it can show.
 #include "AnalysisSetupPages.h"
+#include "ZvoTestFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +13,12 @@
 #include <climits>
 #include <cmath>
 #include <limits>
-#include <memory>
 
 namespace {
 
-struct FrameDeleter
+zvotest::OwnedFrame TestFrame()
 {
-    void operator()(wxFrame* frame) const { frame->Destroy(); }
-};
-
-std::unique_ptr<wxFrame, FrameDeleter> TestFrame()
-{
-    return std::unique_ptr<wxFrame, FrameDeleter>(new wxFrame(nullptr, wxID_ANY, wxT("set-up")));
+    return zvotest::MakeTestFrame(wxT("set-up"), wxSize(400, 300));
 }
 
 TEST(AnalysisSetupPages, AStoredIndexTheListDoesNotHoldKeepsTheSelection)

@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
+#include <cctype>
 #include <string>
 
 namespace zvotest {
@@ -65,6 +66,24 @@ inline std::string DialogLayoutText(const wxWindow& dialog)
     for (const wxWindow* child : dialog.GetChildren())
         if (child->CanAcceptFocus())
             text += " " + std::to_string(child->GetId());
+    return text;
+}
+
+// The layout text with the toolkit's own ids, which depend on how many windows came before,
+// written as "auto": the ids after '#' and those of the tab line.
+inline std::string WithoutAutomaticIds(std::string text)
+{
+    const size_t tab = text.rfind(" tab:");
+    for (size_t k = 0; k + 1 < text.size(); ++k) {
+        const bool id = text[k] == '#' || (text[k] == ' ' && tab != std::string::npos && k > tab);
+        if (!id || text[k + 1] != '-')
+            continue;
+        size_t end = k + 2;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+            ++end;
+        if (end > k + 2)
+            text.replace(k + 1, end - k - 1, "auto");
+    }
     return text;
 }
 

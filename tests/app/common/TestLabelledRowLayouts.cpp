@@ -31,7 +31,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <cctype>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -184,24 +183,6 @@ const RowLayoutCase ROW_LAYOUTS[] = {
      "3 10004 10005 10006 5101 5100"},
 };
 
-// The layout text with the toolkit's own ids, which depend on how many windows came before,
-// written as "auto": the ids after '#' and those of the tab line.
-std::string WithoutAutomaticIds(std::string text)
-{
-    const size_t tab = text.rfind(" tab:");
-    for (size_t k = 0; k + 1 < text.size(); ++k) {
-        const bool id = text[k] == '#' || (text[k] == ' ' && tab != std::string::npos && k > tab);
-        if (!id || text[k + 1] != '-')
-            continue;
-        size_t end = k + 2;
-        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
-            ++end;
-        if (end > k + 2)
-            text.replace(k + 1, end - k - 1, "auto");
-    }
-    return text;
-}
-
 // Three rows on a plain window: a text field behind "Name"; a growing row with a growing
 // field and a fixed one behind "Range"; and a row with borders of its own behind a label
 // with an id, "Delay".
@@ -304,7 +285,7 @@ TEST(LabelledRowLayouts, EachDialogKeepsItsRows)
     for (const RowLayoutCase& c : ROW_LAYOUTS) {
         SCOPED_TRACE(c.name);
         wxWindow* dialog = c.create();
-        const std::string text = WithoutAutomaticIds(zvotest::DialogLayoutText(*dialog));
+        const std::string text = zvotest::WithoutAutomaticIds(zvotest::DialogLayoutText(*dialog));
         EXPECT_EQ(c.leading_rows ? text.substr(0, std::char_traits<char>::length(c.layout)) : text, c.layout);
         wxGetTopLevelParent(dialog)->Destroy();
     }

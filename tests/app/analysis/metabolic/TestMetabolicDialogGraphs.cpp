@@ -281,6 +281,71 @@ TEST_F(MetabolicGraphsTest, TheGraphsDrawnAndThoseThatNeedAChannel)
     EXPECT_EQ(boxes.captions[0], "Message");
 }
 
+// The time graphs draw a strip of each zone after their curves, holding the checked rows of
+// the zone at their share of the rows; the V-slope graph draws only the strips of zones with
+// checked exercise rows, at the rows' VO2. An unchecked row is in no curve and no strip.
+TEST_F(MetabolicGraphsTest, TheZoneStripsHoldTheCheckedRowsOfTheirZone)
+{
+    Dialog* d = Calculated(1);
+    const size_t n = d->m_cycle_values.size();
+    ASSERT_GT(n, 10u);
+    size_t unchecked = n;
+    for (size_t i = 0; i < n && unchecked == n; ++i)
+        if (d->m_RowZone[i] >= 0 && int(i) < d->m_ExerciseRows)
+            unchecked = i;
+    ASSERT_LT(unchecked, n);
+    d->m_cycle_list->Check(unsigned(unchecked), false);
+    auto shown = [&](size_t i) { return i != unchecked && d->m_cycle_list->IsChecked(unsigned(i)); };
+    const struct
+    {
+        int graph;
+        size_t curves;
+    } time_graphs[] = {{0, 3}, {11, 2}};
+    for (const auto& g : time_graphs) {
+        SCOPED_TRACE(g.graph);
+        View(d, g.graph);
+        ASSERT_EQ(d->m_graph_series.size(), g.curves + 5);
+        size_t rows = 0;
+        for (size_t i = 0; i < n; ++i)
+            rows += shown(i) ? 1 : 0;
+        for (size_t c = 0; c < g.curves; ++c)
+            EXPECT_EQ(d->m_graph_series[c]->size(), rows) << c;
+        for (size_t z = 0; z < 5; ++z) {
+            EXPECT_EQ(d->m_graph_series[g.curves + z], &d->m_ZoneMarks[z]);
+            EXPECT_EQ(d->m_graph_colours[g.curves + z], d->m_ZoneColour[z]);
+            EXPECT_EQ(d->m_graph_markers[g.curves + z], 9);
+            std::vector<wxPoint2DDouble> expected;
+            for (size_t i = 0; i < n; ++i)
+                if (shown(i) && d->m_RowZone[i] == int(z))
+                    expected.emplace_back(double(float(i) / float(n)), 0.001);
+            EXPECT_EQ(d->m_ZoneMarks[z], expected) << z;
+        }
+    }
+
+    View(d, 1);
+    ASSERT_GT(d->m_ATVO2, 0);
+    ASSERT_GE(d->m_graph_series.size(), 3u);
+    EXPECT_EQ(std::vector<int>(d->m_graph_markers.begin(), d->m_graph_markers.begin() + 3),
+              (std::vector<int>{0, 2, 2}));
+    std::vector<size_t> strips;
+    for (size_t z = 0; z < 5; ++z) {
+        size_t rows = 0;
+        for (size_t i = 0; i < n && int(i) < d->m_ExerciseRows; ++i)
+            rows += shown(i) && d->m_RowZone[i] == int(z) ? 1 : 0;
+        EXPECT_EQ(d->m_ZoneMarks[z].size(), rows) << z;
+        for (const wxPoint2DDouble& p : d->m_ZoneMarks[z])
+            EXPECT_EQ(p.m_y, 0.01);
+        if (rows > 0)
+            strips.push_back(z);
+    }
+    ASSERT_FALSE(strips.empty());
+    ASSERT_EQ(d->m_graph_series.size(), 3 + strips.size());
+    for (size_t k = 0; k < strips.size(); ++k) {
+        EXPECT_EQ(d->m_graph_series[3 + k], &d->m_ZoneMarks[strips[k]]);
+        EXPECT_EQ(d->m_graph_markers[3 + k], 9);
+    }
+}
+
 TEST_F(MetabolicGraphsTest, TooFewRowsInASegmentLeaveNoThresholdAndNoMarkers)
 {
     Dialog* d = Calculated(1);
