@@ -43,6 +43,44 @@ void ErpFetchSegment(const std::deque<float>& samples, size_t from, size_t end, 
         __builtin_prefetch(reinterpret_cast<const char*>(curve) + line * LINE_BYTES, 1);
 }
 
+// The longest run of a deque's floats that may lie side by side in memory: libstdc++ keeps
+// them in blocks of 512 bytes; elsewhere the blocks' size is not known and the runs are of
+// one sample.
+#if defined(__GLIBCXX__)
+constexpr size_t ERP_DEQUE_RUN = 512 / sizeof(float);
+#else
+constexpr size_t ERP_DEQUE_RUN = 1;
+#endif
+
+// Calls piece(p, at, count) over samples from ... from + n − 1 run by run, a run of count
+// samples side by side in memory from p, at samples from from on; stops at the first piece
+// that gives false, and gives whether none did. A run no longer than a block spans at most
+// two, and lies side by side where its last sample is count − 1 places after its first: in
+// one block, or in two of which the second follows the first in memory.
+template <class Piece> bool ErpForRuns(const std::deque<float>& samples, size_t from, size_t n, Piece&& piece)
+{
+    for (size_t at = 0; at < n;) {
+        const float* first = &samples[from + at];
+        const auto side_by_side = [&](size_t count) { return &samples[from + at + count - 1] == first + (count - 1); };
+        size_t count = std::min(n - at, ERP_DEQUE_RUN);
+        if (!side_by_side(count)) {
+            // The run's end found between a length that holds (1 always does) and one that
+            // does not: every shorter run than one that holds holds too.
+            size_t holds = 1;
+            size_t fails = count;
+            while (fails - holds > 1) {
+                const size_t mid = holds + (fails - holds) / 2;
+                (side_by_side(mid) ? holds : fails) = mid;
+            }
+            count = holds;
+        }
+        if (!piece(first, at, count))
+            return false;
+        at += count;
+    }
+    return true;
+}
+
 } // namespace
 
 template <class Point> void CERPGraphData::WriteCurve(Curve& curve, uint64_t& version, size_t n, Point&& point)
@@ -203,12 +241,13 @@ int CERPGraphData::BuildStimulus(const CERPStimulusData& entry, const View& view
             const size_t n = static_cast<size_t>(std::max(drawn[k].end - from, 0));
             const auto sample =
                 segment.m_samples.begin() + std::min<ptrdiff_t>(from, static_cast<ptrdiff_t>(segment.m_samples.size()));
-            run.resize(n);
-            std::copy(sample, sample + static_cast<ptrdiff_t>(n), run.begin());
             if (drawn[k].curve != NO_CURVE && m_points_on_demand) {
-                changed[k] = HandSamples(drawn[k].curve, run, {nullptr, x_first, x_scale, y_offset, y_scale}, room);
+                changed[k] = HandSamples(drawn[k].curve, segment.m_samples, static_cast<size_t>(from), n,
+                                         {nullptr, x_first, x_scale, y_offset, y_scale}, room);
                 continue;
             }
+            run.resize(n);
+            std::copy(sample, sample + static_cast<ptrdiff_t>(n), run.begin());
             if (drawn[k].curve != NO_CURVE)
                 m_segment_outlines[drawn[k].curve].WritePoints(curve);
             changed[k] =
@@ -250,22 +289,30 @@ size_t CERPGraphData::NextCurve()
     return m_used_curves++;
 }
 
-bool CERPGraphData::HandSamples(size_t k, const std::vector<float>& run, CLineOutline::Samples samples, Curve& room)
+bool CERPGraphData::HandSamples(size_t k, const std::deque<float>& source, size_t from, size_t n,
+                                CLineOutline::Samples samples, Curve& room)
 {
     // The curve is as it was where its samples and their map are: its outline serves on.
     std::vector<float>& kept = m_segment_samples[k];
     CLineOutline& outline = m_segment_outlines[k];
     Curve& curve = m_segment_curves[k];
-    const size_t n = run.size();
-    const CLineOutline::Samples* held = outline.Sampled();
-    // Compared bit for bit (a sample that is not a number is kept as it is).
+    // Compared bit for bit (a sample that is not a number is kept as it is) in the deque,
+    // without copying them out first.
     const bool same_samples =
-        kept.size() == n && (n == 0 || std::memcmp(kept.data(), run.data(), n * sizeof(float)) == 0);
+        kept.size() == n && ErpForRuns(source, from, n, [&kept](const float* p, size_t at, size_t count) {
+            return std::memcmp(p, kept.data() + at, count * sizeof(float)) == 0;
+        });
+    const CLineOutline::Samples* held = outline.Sampled();
     if (same_samples && held && held->SameMap(samples) && held->samples == kept.data() && curve.size() == n &&
         outline.Describes(n))
         return false;
-    if (!same_samples)
-        kept.assign(run.begin(), run.end());
+    if (!same_samples) {
+        kept.resize(n);
+        ErpForRuns(source, from, n, [&kept](const float* p, size_t at, size_t count) {
+            std::memcpy(kept.data() + at, p, count * sizeof(float));
+            return true;
+        });
+    }
     curve.resize(n);
     samples.samples = kept.data();
     outline.ReadSamples(samples, n, room);
@@ -297,7 +344,8 @@ int CERPGraphData::NearestCurve(double px, double py) const
         if (curve.size() <= point)
             continue;
         // A curve handed as its samples may not hold its points.
-        const CLineOutline::Samples* samples = i < m_segment_outlines.size() ? m_segment_outlines[i].Sampled() : nullptr;
+        const CLineOutline::Samples* samples =
+            i < m_segment_outlines.size() ? m_segment_outlines[i].Sampled() : nullptr;
         const double y = samples ? (*samples)(point).m_y : curve[point].m_y;
         const double distance = std::abs(y - py);
         if (distance < best) {
