@@ -26,10 +26,12 @@ bool ErpChecked(const std::vector<bool>& checked, size_t k)
     return k < checked.size() && checked[k];
 }
 
-// Asks the processor to fetch the samples from ... end − 1 of a segment and the start of the
-// curve they become: the deque holds the samples in short blocks of their own, which the
-// processor does not fetch ahead by itself.
-void ErpFetchSegment(const std::deque<float>& samples, size_t from, size_t end, const wxPoint2DDouble* curve)
+// Asks the processor to fetch the samples from ... end − 1 of a segment, and the start of the
+// curve they become or, where given, the kept copy they are compared with (kept_count
+// samples): the deque holds the samples in short blocks of their own, which the processor
+// does not fetch ahead by itself.
+void ErpFetchSegment(const std::deque<float>& samples, size_t from, size_t end, const wxPoint2DDouble* curve,
+                     const float* kept = nullptr, size_t kept_count = 0)
 {
     constexpr size_t LINE_BYTES = 64;
     constexpr size_t LINE_SAMPLES = LINE_BYTES / sizeof(float);
@@ -39,6 +41,11 @@ void ErpFetchSegment(const std::deque<float>& samples, size_t from, size_t end, 
         __builtin_prefetch(&samples[i]);
     if (from < end)
         __builtin_prefetch(&samples[end - 1]);
+    if (kept) {
+        for (size_t i = 0; i < kept_count; i += LINE_SAMPLES)
+            __builtin_prefetch(kept + i);
+        return;
+    }
     for (size_t line = 0; curve && line < CURVE_LINES; ++line)
         __builtin_prefetch(reinterpret_cast<const char*>(curve) + line * LINE_BYTES, 1);
 }
@@ -225,9 +232,14 @@ int CERPGraphData::BuildStimulus(const CERPStimulusData& entry, const View& view
             return drawn[k].curve == NO_CURVE ? m_selected_curve : m_segment_curves[drawn[k].curve];
         };
         const auto fetch = [&](size_t k) {
-            if (k < stop)
-                ErpFetchSegment(entry.m_segments[drawn[k].segment].m_samples, static_cast<size_t>(from),
-                                static_cast<size_t>(std::max(drawn[k].end, from)), curve_of(k).data());
+            if (k >= stop)
+                return;
+            // A curve handed as its samples is not written: its samples' kept copy is read.
+            const std::vector<float>* kept =
+                drawn[k].curve != NO_CURVE && m_points_on_demand ? &m_segment_samples[drawn[k].curve] : nullptr;
+            ErpFetchSegment(entry.m_segments[drawn[k].segment].m_samples, static_cast<size_t>(from),
+                            static_cast<size_t>(std::max(drawn[k].end, from)), curve_of(k).data(),
+                            kept ? kept->data() : nullptr, kept ? kept->size() : 0);
         };
         fetch(begin);
         for (size_t k = begin; k < stop; ++k) {
