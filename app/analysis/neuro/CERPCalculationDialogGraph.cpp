@@ -47,8 +47,11 @@ void CERPCalculationDialog::UpdateERPGraphData()
     CERPGraphData::View view;
     view.average_view = m_average_view;
     view.current_stimulus = m_current_stimulus;
-    for (unsigned k = 0; k < m_segment_list->GetCount(); ++k)
-        view.checked.push_back(m_segment_list->IsChecked(k));
+    // The list's count asked once: each ask walks the toolkit's store.
+    const unsigned items = m_segment_list->GetCount();
+    view.checked.resize(items);
+    for (unsigned k = 0; k < items; ++k)
+        view.checked[k] = m_segment_list->IsChecked(k);
     view.selected = m_segment_list->GetSelection();
     view.window_start_ms = m_window_start_ms;
     view.window_end_ms = m_window_end_ms;

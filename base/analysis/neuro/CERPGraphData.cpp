@@ -26,10 +26,12 @@ bool ErpChecked(const std::vector<bool>& checked, size_t k)
     return k < checked.size() && checked[k];
 }
 
-// Asks the processor to fetch the samples from ... end − 1 of a segment and the start of the
-// curve they become: the deque holds the samples in short blocks of their own, which the
-// processor does not fetch ahead by itself.
-void ErpFetchSegment(const std::deque<float>& samples, size_t from, size_t end, const wxPoint2DDouble* curve)
+// Asks the processor to fetch the samples from ... end − 1 of a segment, and the start of the
+// curve they become or, where given, the kept copy they are compared with (kept_count
+// samples): the deque holds the samples in short blocks of their own, which the processor
+// does not fetch ahead by itself.
+void ErpFetchSegment(const std::deque<float>& samples, size_t from, size_t end, const wxPoint2DDouble* curve,
+                     const float* kept = nullptr, size_t kept_count = 0)
 {
     constexpr size_t LINE_BYTES = 64;
     constexpr size_t LINE_SAMPLES = LINE_BYTES / sizeof(float);
@@ -39,8 +41,51 @@ void ErpFetchSegment(const std::deque<float>& samples, size_t from, size_t end, 
         __builtin_prefetch(&samples[i]);
     if (from < end)
         __builtin_prefetch(&samples[end - 1]);
+    if (kept) {
+        for (size_t i = 0; i < kept_count; i += LINE_SAMPLES)
+            __builtin_prefetch(kept + i);
+        return;
+    }
     for (size_t line = 0; curve && line < CURVE_LINES; ++line)
         __builtin_prefetch(reinterpret_cast<const char*>(curve) + line * LINE_BYTES, 1);
+}
+
+// The longest run of a deque's floats that may lie side by side in memory: libstdc++ keeps
+// them in blocks of 512 bytes; elsewhere the blocks' size is not known and the runs are of
+// one sample.
+#if defined(__GLIBCXX__)
+constexpr size_t ERP_DEQUE_RUN = 512 / sizeof(float);
+#else
+constexpr size_t ERP_DEQUE_RUN = 1;
+#endif
+
+// Calls piece(p, at, count) over samples from ... from + n − 1 run by run, a run of count
+// samples side by side in memory from p, at samples from from on; stops at the first piece
+// that gives false, and gives whether none did. A run no longer than a block spans at most
+// two, and lies side by side where its last sample is count − 1 places after its first: in
+// one block, or in two of which the second follows the first in memory.
+template <class Piece> bool ErpForRuns(const std::deque<float>& samples, size_t from, size_t n, Piece&& piece)
+{
+    for (size_t at = 0; at < n;) {
+        const float* first = &samples[from + at];
+        const auto side_by_side = [&](size_t count) { return &samples[from + at + count - 1] == first + (count - 1); };
+        size_t count = std::min(n - at, ERP_DEQUE_RUN);
+        if (!side_by_side(count)) {
+            // The run's end found between a length that holds (1 always does) and one that
+            // does not: every shorter run than one that holds holds too.
+            size_t holds = 1;
+            size_t fails = count;
+            while (fails - holds > 1) {
+                const size_t mid = holds + (fails - holds) / 2;
+                (side_by_side(mid) ? holds : fails) = mid;
+            }
+            count = holds;
+        }
+        if (!piece(first, at, count))
+            return false;
+        at += count;
+    }
+    return true;
 }
 
 } // namespace
@@ -187,9 +232,14 @@ int CERPGraphData::BuildStimulus(const CERPStimulusData& entry, const View& view
             return drawn[k].curve == NO_CURVE ? m_selected_curve : m_segment_curves[drawn[k].curve];
         };
         const auto fetch = [&](size_t k) {
-            if (k < stop)
-                ErpFetchSegment(entry.m_segments[drawn[k].segment].m_samples, static_cast<size_t>(from),
-                                static_cast<size_t>(std::max(drawn[k].end, from)), curve_of(k).data());
+            if (k >= stop)
+                return;
+            // A curve handed as its samples is not written: its samples' kept copy is read.
+            const std::vector<float>* kept =
+                drawn[k].curve != NO_CURVE && m_points_on_demand ? &m_segment_samples[drawn[k].curve] : nullptr;
+            ErpFetchSegment(entry.m_segments[drawn[k].segment].m_samples, static_cast<size_t>(from),
+                            static_cast<size_t>(std::max(drawn[k].end, from)), curve_of(k).data(),
+                            kept ? kept->data() : nullptr, kept ? kept->size() : 0);
         };
         fetch(begin);
         for (size_t k = begin; k < stop; ++k) {
@@ -203,12 +253,13 @@ int CERPGraphData::BuildStimulus(const CERPStimulusData& entry, const View& view
             const size_t n = static_cast<size_t>(std::max(drawn[k].end - from, 0));
             const auto sample =
                 segment.m_samples.begin() + std::min<ptrdiff_t>(from, static_cast<ptrdiff_t>(segment.m_samples.size()));
-            run.resize(n);
-            std::copy(sample, sample + static_cast<ptrdiff_t>(n), run.begin());
             if (drawn[k].curve != NO_CURVE && m_points_on_demand) {
-                changed[k] = HandSamples(drawn[k].curve, run, {nullptr, x_first, x_scale, y_offset, y_scale}, room);
+                changed[k] = HandSamples(drawn[k].curve, segment.m_samples, static_cast<size_t>(from), n,
+                                         {nullptr, x_first, x_scale, y_offset, y_scale}, room);
                 continue;
             }
+            run.resize(n);
+            std::copy(sample, sample + static_cast<ptrdiff_t>(n), run.begin());
             if (drawn[k].curve != NO_CURVE)
                 m_segment_outlines[drawn[k].curve].WritePoints(curve);
             changed[k] =
@@ -250,22 +301,30 @@ size_t CERPGraphData::NextCurve()
     return m_used_curves++;
 }
 
-bool CERPGraphData::HandSamples(size_t k, const std::vector<float>& run, CLineOutline::Samples samples, Curve& room)
+bool CERPGraphData::HandSamples(size_t k, const std::deque<float>& source, size_t from, size_t n,
+                                CLineOutline::Samples samples, Curve& room)
 {
     // The curve is as it was where its samples and their map are: its outline serves on.
     std::vector<float>& kept = m_segment_samples[k];
     CLineOutline& outline = m_segment_outlines[k];
     Curve& curve = m_segment_curves[k];
-    const size_t n = run.size();
-    const CLineOutline::Samples* held = outline.Sampled();
-    // Compared bit for bit (a sample that is not a number is kept as it is).
+    // Compared bit for bit (a sample that is not a number is kept as it is) in the deque,
+    // without copying them out first.
     const bool same_samples =
-        kept.size() == n && (n == 0 || std::memcmp(kept.data(), run.data(), n * sizeof(float)) == 0);
+        kept.size() == n && ErpForRuns(source, from, n, [&kept](const float* p, size_t at, size_t count) {
+            return std::memcmp(p, kept.data() + at, count * sizeof(float)) == 0;
+        });
+    const CLineOutline::Samples* held = outline.Sampled();
     if (same_samples && held && held->SameMap(samples) && held->samples == kept.data() && curve.size() == n &&
         outline.Describes(n))
         return false;
-    if (!same_samples)
-        kept.assign(run.begin(), run.end());
+    if (!same_samples) {
+        kept.resize(n);
+        ErpForRuns(source, from, n, [&kept](const float* p, size_t at, size_t count) {
+            std::memcpy(kept.data() + at, p, count * sizeof(float));
+            return true;
+        });
+    }
     curve.resize(n);
     samples.samples = kept.data();
     outline.ReadSamples(samples, n, room);
@@ -297,7 +356,8 @@ int CERPGraphData::NearestCurve(double px, double py) const
         if (curve.size() <= point)
             continue;
         // A curve handed as its samples may not hold its points.
-        const CLineOutline::Samples* samples = i < m_segment_outlines.size() ? m_segment_outlines[i].Sampled() : nullptr;
+        const CLineOutline::Samples* samples =
+            i < m_segment_outlines.size() ? m_segment_outlines[i].Sampled() : nullptr;
         const double y = samples ? (*samples)(point).m_y : curve[point].m_y;
         const double distance = std::abs(y - py);
         if (distance < best) {

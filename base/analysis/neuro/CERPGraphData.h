@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 class CERPStimulusData;
@@ -94,9 +95,11 @@ private:
     void EmptyCurve(Curve& curve, uint64_t& version);
     // The selected curve written as the checked one it is.
     void CopySelected(const Curve& curve);
-    // Hands curve k as the run of samples with the map onto the plot samples (its samples
-    // aside); true where the curve changed. room: the thread's room for the points.
-    bool HandSamples(size_t k, const std::vector<float>& run, CLineOutline::Samples samples, Curve& room);
+    // Hands curve k as the n samples of source from from on with the map onto the plot
+    // samples (its samples aside); true where the curve changed. room: the thread's room for
+    // the points.
+    bool HandSamples(size_t k, const std::deque<float>& source, size_t from, size_t n, CLineOutline::Samples samples,
+                     Curve& room);
     void BuildAverages(const std::vector<CERPStimulusData>& stimuli, const View& view, int first, int last);
     int BuildStimulus(const CERPStimulusData& entry, const View& view, int first, int last);
 

@@ -472,6 +472,8 @@ TEST_F(ERPDialog, TheStimulusViewAfterEachStepEqualsAFullRepaint)
         std::function<void()> before = nullptr;
         // At most this many series' points read to find what changed (0: any number).
         uint64_t read_at_most = 0;
+        // The picture is another than before the step.
+        bool changes_picture = false;
     };
     const std::vector<Step> steps = {
         {"the stimulus view", [&] { d.m_raw_data_changed = true; }, true},
@@ -530,6 +532,14 @@ TEST_F(ERPDialog, TheStimulusViewAfterEachStepEqualsAFullRepaint)
              d.OnYAxisScaleChanged(event);
          },
          true},
+        // One sample in the place of the one it replaces, after the zoom: the segment is
+        // drawn anew.
+        {"one sample changed after the zoom",
+         [&] {
+             d.m_stimuli[0].m_segments[33].m_samples[600] += 5;
+             d.m_raw_data_changed = true;
+         },
+         true, 0, nullptr, 0, true},
         {"the window resized",
          [&] {
              d.SetSize(1080, 760);
@@ -547,6 +557,7 @@ TEST_F(ERPDialog, TheStimulusViewAfterEachStepEqualsAFullRepaint)
         const uint64_t builds = chart.CoverBuilds();
         const uint64_t laid = chart.SeriesLaidIn();
         const uint64_t read = chart.SeriesRead();
+        const wxImage before = chart.GetBitmap().ConvertToImage();
         step.act();
         Idle();
         ASSERT_TRUE(chart.ReducesSeries());
@@ -557,6 +568,8 @@ TEST_F(ERPDialog, TheStimulusViewAfterEachStepEqualsAFullRepaint)
         if (step.read_at_most > 0)
             EXPECT_LE(chart.SeriesRead() - read, step.read_at_most);
         EXPECT_EQ(charttest::PixelsApart(after, charttest::FullRepaint(chart)), 0);
+        if (step.changes_picture)
+            EXPECT_GT(charttest::PixelsApart(after, before), 0);
     }
     // Grey segments, the black selected one, the red average and the blue cursors.
     const wxImage last = chart.GetBitmap().ConvertToImage();

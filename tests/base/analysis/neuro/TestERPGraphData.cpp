@@ -320,6 +320,94 @@ TEST(ERPGraphData, CurvesHandedAsTheirSamplesAreTheRewrittenCurves)
     build("built again once more", true);
 }
 
+// A single sample changed anywhere in a segment that spans many of its deque's blocks, the
+// blocks begun at their start or part way in (a deque grown at its front), is seen after a
+// zoom: the curve handed takes a new version and reads as the rewrite's, sample by sample;
+// a rebuild after it moves no version.
+TEST(ERPGraphData, OneSampleChangedAnywhereInALongSegmentIsRedrawn)
+{
+    constexpr int LENGTH = 1000;
+    std::vector<CERPStimulusData> stimuli(1);
+    for (int c = 0; c < 3; ++c) {
+        CERPSegmentData segment;
+        // Grown at the back, at the front, and from both ends.
+        for (int i = 0; i < LENGTH; ++i) {
+            const float v = static_cast<float>(std::sin(i * 0.05 + c) * 3);
+            if (c == 0 || (c == 2 && i % 2 == 0))
+                segment.m_samples.push_back(v);
+            else
+                segment.m_samples.push_front(v);
+        }
+        stimuli[0].m_segments.push_back(std::move(segment));
+        stimuli[0].m_included.push_back(c);
+    }
+    CERPGraphData rewritten;
+    CERPGraphData handed;
+    handed.m_points_on_demand = true;
+    CERPGraphData::View view = StimulusView({true, true, true});
+    view.window_end_ms = LENGTH;
+    for (CERPGraphData* graph : {&rewritten, &handed}) {
+        graph->m_y_auto = false;
+        graph->m_segment_y_min = -4;
+        graph->m_segment_y_max = 4;
+    }
+    const auto expect_as_rewritten = [&](size_t k) {
+        const CLineOutline::Samples* samples = handed.m_segment_outlines[k].Sampled();
+        ASSERT_NE(samples, nullptr);
+        const CERPGraphData::Curve& expected = rewritten.m_segment_curves[k];
+        ASSERT_EQ(handed.m_segment_curves[k].size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const wxPoint2DDouble p = (*samples)(i);
+            ASSERT_EQ(std::memcmp(&p, &expected[i], sizeof(p)), 0) << "point " << i;
+        }
+    };
+    struct Case
+    {
+        // The x axis's first sample (the window starts 2 samples before the stimulus).
+        int first;
+        size_t segment;
+        // The sample changed, counted in the segment.
+        size_t sample;
+    };
+    const Case cases[] = {{0, 0, 2},     {0, 0, 127},   {0, 0, 128},   {0, 0, 129},  {0, 1, 255}, {0, 1, 256},
+                          {0, 2, 511},   {0, 2, 998},   {0, 2, 999},   {3, 1, 3},    {3, 1, 130}, {3, 0, 640},
+                          {131, 2, 131}, {131, 2, 258}, {131, 1, 259}, {131, 0, 999}};
+    float bump = 0.25f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.first << ", segment " << c.segment << ", sample " << c.sample);
+        for (CERPGraphData* graph : {&rewritten, &handed}) {
+            graph->m_x_auto = false;
+            graph->m_x_min = c.first - 2;
+            graph->m_x_max = LENGTH;
+            CERPGraphData::View other = view;
+            ASSERT_TRUE(graph->Build(stimuli, other));
+        }
+        // Zoomed in y, then the sample changed.
+        for (CERPGraphData* graph : {&rewritten, &handed})
+            graph->m_segment_y_max = graph->m_segment_y_max == 4 ? 5 : 4;
+        for (CERPGraphData* graph : {&rewritten, &handed}) {
+            CERPGraphData::View other = view;
+            ASSERT_TRUE(graph->Build(stimuli, other));
+        }
+        const std::vector<uint64_t> zoomed = handed.m_segment_versions;
+        stimuli[0].m_segments[c.segment].m_samples[c.sample] += bump;
+        bump = -bump * 1.5f;
+        for (CERPGraphData* graph : {&rewritten, &handed}) {
+            CERPGraphData::View other = view;
+            ASSERT_TRUE(graph->Build(stimuli, other));
+        }
+        for (size_t k = 0; k < 3; ++k) {
+            SCOPED_TRACE(testing::Message() << "curve " << k);
+            EXPECT_EQ(handed.m_segment_versions[k] != zoomed[k], k == c.segment);
+            expect_as_rewritten(k);
+        }
+        const std::vector<uint64_t> changed = handed.m_segment_versions;
+        CERPGraphData::View other = view;
+        ASSERT_TRUE(handed.Build(stimuli, other));
+        EXPECT_EQ(handed.m_segment_versions, changed);
+    }
+}
+
 TEST(ERPGraphData, DefaultCursorsStandAtEighthsWhileUnplaced)
 {
     std::array<int, 6> cursors;
