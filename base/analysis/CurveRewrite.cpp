@@ -10,14 +10,26 @@
 
 namespace {
 
+// The two ways a graph maps its samples onto the plot: times a scale, or over a span (the
+// quotient itself, not a product with its reciprocal, whose last bit may differ).
+struct Scaled
+{
+    static double Map(double value, double by) { return value * by; }
+};
+struct Divided
+{
+    static double Map(double value, double by) { return value / by; }
+};
+
 // The points from i on, one at a time; true where one of them was stored.
+template <class Mapping>
 bool RewriteSamplesFrom(wxPoint2DDouble* held, const float* samples, size_t i, size_t n, double x_first, double x_scale,
                         double y_offset, double y_scale)
 {
     bool stored = false;
     for (; i < n; ++i) {
-        const double x = (x_first + static_cast<double>(i)) * x_scale;
-        const double y = (static_cast<double>(samples[i]) - y_offset) * y_scale;
+        const double x = Mapping::Map(x_first + static_cast<double>(i), x_scale);
+        const double y = Mapping::Map(static_cast<double>(samples[i]) - y_offset, y_scale);
         if (!(held[i].m_x == x && held[i].m_y == y)) {
             held[i].m_x = x;
             held[i].m_y = y;
@@ -30,8 +42,19 @@ bool RewriteSamplesFrom(wxPoint2DDouble* held, const float* samples, size_t i, s
 #if ZVO_REWRITE_WIDE
 // Two points (x, y, x, y) a register: the places x_first + i in the x lanes (whole numbers,
 // moved on exactly), the samples in the y lanes, less (0, y_offset) and times (x_scale,
-// y_scale) lane by lane, the sums and products the baseline works out. A point is stored
+// y_scale) lane by lane (or over them, Divided), the sums, products and quotients the
+// baseline works out. A point is stored
 // where either of its lanes differs from the one held, the other point of the register kept.
+inline __attribute__((target("avx2"))) __m256d WideMap(Scaled, __m256d value, __m256d by)
+{
+    return _mm256_mul_pd(value, by);
+}
+inline __attribute__((target("avx2"))) __m256d WideMap(Divided, __m256d value, __m256d by)
+{
+    return _mm256_div_pd(value, by);
+}
+
+template <class Mapping>
 __attribute__((target("avx2"))) bool RewriteSamplesWide(wxPoint2DDouble* held, const float* samples, size_t n,
                                                         double x_first, double x_scale, double y_offset, double y_scale)
 {
@@ -48,7 +71,7 @@ __attribute__((target("avx2"))) bool RewriteSamplesWide(wxPoint2DDouble* held, c
         const __m128d two =
             _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(samples + i))));
         const __m256d ys = _mm256_permute4x64_pd(_mm256_castpd128_pd256(two), 0x50);
-        const __m256d point = _mm256_mul_pd(_mm256_sub_pd(_mm256_blend_pd(places, ys, 0xa), offset), scale);
+        const __m256d point = WideMap(Mapping(), _mm256_sub_pd(_mm256_blend_pd(places, ys, 0xa), offset), scale);
         const __m256d old = _mm256_loadu_pd(at + 2 * i);
         // A point is the same where both of its lanes are (not a number never is).
         const __m256d same = _mm256_cmp_pd(point, old, _CMP_EQ_OQ);
@@ -58,7 +81,7 @@ __attribute__((target("avx2"))) bool RewriteSamplesWide(wxPoint2DDouble* held, c
         _mm256_storeu_pd(at + 2 * i, _mm256_blendv_pd(point, old, kept));
         stored = true;
     }
-    return RewriteSamplesFrom(held, samples, i, n, x_first, x_scale, y_offset, y_scale) || stored;
+    return RewriteSamplesFrom<Mapping>(held, samples, i, n, x_first, x_scale, y_offset, y_scale) || stored;
 }
 #endif
 
@@ -76,17 +99,24 @@ bool HasWideUnits()
 #endif
 }
 
-bool RewriteSamples(std::vector<wxPoint2DDouble>& curve, const float* samples, size_t n, double x_first, double x_scale,
-                    double y_offset, double y_scale, bool wide)
+template <class Mapping>
+bool RewriteMapped(std::vector<wxPoint2DDouble>& curve, const float* samples, size_t n, double x_first, double x_scale,
+                   double y_offset, double y_scale, bool wide)
 {
     const bool resized = curve.size() != n;
     curve.resize(n);
 #if ZVO_REWRITE_WIDE
     if (wide)
-        return RewriteSamplesWide(curve.data(), samples, n, x_first, x_scale, y_offset, y_scale) || resized;
+        return RewriteSamplesWide<Mapping>(curve.data(), samples, n, x_first, x_scale, y_offset, y_scale) || resized;
 #endif
     static_cast<void>(wide);
-    return RewriteSamplesFrom(curve.data(), samples, 0, n, x_first, x_scale, y_offset, y_scale) || resized;
+    return RewriteSamplesFrom<Mapping>(curve.data(), samples, 0, n, x_first, x_scale, y_offset, y_scale) || resized;
+}
+
+bool RewriteSamples(std::vector<wxPoint2DDouble>& curve, const float* samples, size_t n, double x_first, double x_scale,
+                    double y_offset, double y_scale, bool wide)
+{
+    return RewriteMapped<Scaled>(curve, samples, n, x_first, x_scale, y_offset, y_scale, wide);
 }
 
 bool RewriteSamples(std::vector<wxPoint2DDouble>& curve, const float* samples, size_t n, double x_first, double x_scale,
@@ -94,6 +124,19 @@ bool RewriteSamples(std::vector<wxPoint2DDouble>& curve, const float* samples, s
 {
     static const bool wide = HasWideUnits();
     return RewriteSamples(curve, samples, n, x_first, x_scale, y_offset, y_scale, wide);
+}
+
+bool RewriteSampleFractions(std::vector<wxPoint2DDouble>& curve, const float* samples, size_t n, double x_span,
+                            double y_offset, double y_span, bool wide)
+{
+    return RewriteMapped<Divided>(curve, samples, n, 0.0, x_span, y_offset, y_span, wide);
+}
+
+bool RewriteSampleFractions(std::vector<wxPoint2DDouble>& curve, const float* samples, size_t n, double x_span,
+                            double y_offset, double y_span)
+{
+    static const bool wide = HasWideUnits();
+    return RewriteSampleFractions(curve, samples, n, x_span, y_offset, y_span, wide);
 }
 
 } // namespace curverewrite

@@ -54,6 +54,12 @@ bool RewriteSamples(std::vector<wxPoint2DDouble>& curve, const float* samples, s
                     double y_offset, double y_scale, bool wide);
 bool RewriteSamples(std::vector<wxPoint2DDouble>& curve, const float* samples, size_t n, double x_first, double x_scale,
                     double y_offset, double y_scale);
+// The same rewrite with the points as fractions of the plot's spans: (i / x_span,
+// (samples[i] − y_offset) / y_span), i from 0, each quotient worked out as written here.
+bool RewriteSampleFractions(std::vector<wxPoint2DDouble>& curve, const float* samples, size_t n, double x_span,
+                            double y_offset, double y_span, bool wide);
+bool RewriteSampleFractions(std::vector<wxPoint2DDouble>& curve, const float* samples, size_t n, double x_span,
+                            double y_offset, double y_span);
 // Whether this processor has AVX2.
 bool HasWideUnits();
 

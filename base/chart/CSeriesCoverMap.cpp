@@ -695,6 +695,10 @@ __attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const wxPoi
         const __m256i held_next = _mm256_unpackhi_epi64(lanes02, lanes13);
         open = _mm256_or_si256(open, _mm256_or_si256(_mm256_andnot_si256(held, _mm256_sllv_epi64(rows, bit)),
                                                      _mm256_andnot_si256(held_next, _mm256_srlv_epi64(rows, _mm256_sub_epi64(word_bits, bit)))));
+        // Every leaning lane shows already: none is found hidden (a segment laid in that is
+        // hidden after all writes nothing: its rows are claimed).
+        if ((_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(open, _mm256_setzero_si256()))) & leaning) == 0)
+            break;
     }
     const int shut = _mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(open, _mm256_setzero_si256())));
     const int wide_lanes = _mm256_movemask_pd(_mm256_castsi256_pd(wide));

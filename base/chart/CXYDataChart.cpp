@@ -4,6 +4,7 @@
 #include "ZvoChartDrawing.h"
 #include "ZvoChartMouse.h"
 #include "CToolkitThread.h"
+#include "PointFingerprint.h"
 #include "ZvoAvailableCores.h"
 
 #include <wx/bitmap.h>
@@ -307,32 +308,17 @@ public:
     }
     void AddPoints(const std::vector<wxPoint2DDouble>& points)
     {
-        static_assert(sizeof(wxPoint2DDouble) == 2 * sizeof(double), "points are two doubles");
-        // A point's two words folded into one (an odd multiplier keeps every bit of x), four
-        // points at a time in the four lanes: the read of the points is the cost.
+        // The points folded two at a time into four words (the read of the points is the
+        // cost), those and an odd point's two words added.
+        uint64_t folded[4];
         const size_t n = points.size();
-        const auto* bytes = reinterpret_cast<const unsigned char*>(points.data());
-        const auto folded = [bytes](size_t i) {
-            uint64_t w[2];
-            std::memcpy(w, bytes + i * 16, sizeof w);
-            return static_cast<uint64_t>(w[0] * 0xff51afd7ed558ccdull + w[1]);
-        };
-        // The lanes in registers meanwhile: written through the lanes, they would be read
-        // back from memory at every point, as the points' bytes may lie where they do.
-        uint64_t lane0 = m_lanes[0], lane1 = m_lanes[1], lane2 = m_lanes[2], lane3 = m_lanes[3];
-        size_t i = 0;
-        for (; i + 4 <= n; i += 4) {
-            lane0 = Mixed(lane0, folded(i));
-            lane1 = Mixed(lane1, folded(i + 1));
-            lane2 = Mixed(lane2, folded(i + 2));
-            lane3 = Mixed(lane3, folded(i + 3));
+        pointprint::FoldStripes(points.data(), n, folded);
+        for (const uint64_t word : folded)
+            Add(word);
+        if (n % 2 != 0) {
+            AddNumber(points[n - 1].m_x);
+            AddNumber(points[n - 1].m_y);
         }
-        m_lanes[0] = lane0;
-        m_lanes[1] = lane1;
-        m_lanes[2] = lane2;
-        m_lanes[3] = lane3;
-        for (; i < n; ++i)
-            Add(static_cast<uint64_t>(folded(i)));
     }
     void AddNumber(double value)
     {

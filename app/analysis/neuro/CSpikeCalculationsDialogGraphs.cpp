@@ -100,13 +100,14 @@ bool CSpikeCalculationsDialog::BuildSpikeCurves()
     if (!(d > 0) || m_y_max == m_y_min)
         return false;
     const auto first = static_cast<size_t>(m_spike_first_point);
-    const auto rewrite = [&](std::vector<wxPoint2DDouble>& points, const std::deque<float>& samples) {
+    // A curve's points are (i / d, (sample − y_min) / (y_max − y_min)), the window's samples
+    // copied first into run (a waveform's queue is not one block of memory).
+    const auto rewrite = [&](std::vector<wxPoint2DDouble>& points, const std::deque<float>& samples,
+                             std::vector<float>& run) {
         const size_t end = std::min({samples.size(), length, static_cast<size_t>(std::max(m_spike_end_point, 0))});
-        auto sample = samples.begin() + static_cast<std::ptrdiff_t>(std::min(first, end));
-        return curverewrite::Rewrite(points, end > first ? end - first : 0, [&](size_t i) {
-            return wxPoint2DDouble(static_cast<double>(i) / d,
-                                   (static_cast<double>(*sample++) - m_y_min) / (m_y_max - m_y_min));
-        });
+        const auto from = samples.begin() + static_cast<std::ptrdiff_t>(std::min(first, end));
+        run.assign(from, samples.begin() + static_cast<std::ptrdiff_t>(end));
+        return curverewrite::RewriteSampleFractions(points, run.data(), run.size(), d, m_y_min, m_y_max - m_y_min);
     };
     // The curves keep their storage from rebuild to rebuild; thousands of them are rewritten
     // on a few threads.
@@ -120,13 +121,15 @@ bool CSpikeCalculationsDialog::BuildSpikeCurves()
     std::vector<char> changed(used, 0);
     constexpr size_t POINTS_PER_THREAD = 500000;
     CToolkitThread::RunOnThreads(used, used * length > POINTS_PER_THREAD ? 4 : 1, [&](size_t begin, size_t end) {
+        std::vector<float> run;
         for (size_t k = begin; k < end; ++k)
-            changed[k] = rewrite(m_spike_curves[k], m_spike_waveforms[m_spike_curve_spikes[k]]) ? 1 : 0;
+            changed[k] = rewrite(m_spike_curves[k], m_spike_waveforms[m_spike_curve_spikes[k]], run) ? 1 : 0;
     });
     for (size_t k = 0; k < used; ++k)
         m_spike_curve_versions[k] = m_curve_versions.After(m_spike_curve_versions[k], changed[k] != 0);
     if (static_cast<size_t>(m_current_type) < m_type_averages.size()) {
-        const bool moved = rewrite(m_average_curve, m_type_averages[static_cast<size_t>(m_current_type)]);
+        std::vector<float> run;
+        const bool moved = rewrite(m_average_curve, m_type_averages[static_cast<size_t>(m_current_type)], run);
         m_average_version = m_curve_versions.After(m_average_version, moved);
     } else if (!m_average_curve.empty()) {
         m_average_curve.clear();

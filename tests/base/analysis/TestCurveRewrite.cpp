@@ -70,6 +70,31 @@ bool SameBits(const std::vector<wxPoint2DDouble>& a, const std::vector<wxPoint2D
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
 }
 
+// Each case rewritten with each of the processor's units over what the one before left, as
+// a graph's curve is rewritten at every rebuild, then once more unchanged: rewrite(curve,
+// case, wide) gives the same bits and the same answer as the general rewrite of
+// point(case, i).
+template <class Case, size_t N, class Point, class Rewrite>
+void ExpectTheGeneralRewrite(const Case (&cases)[N], Point point, Rewrite rewrite)
+{
+    std::vector<bool> units = {false};
+    if (curverewrite::HasWideUnits())
+        units.push_back(true);
+    for (const bool wide : units) {
+        std::vector<wxPoint2DDouble> curve;
+        std::vector<wxPoint2DDouble> expected;
+        for (const Case& c : cases) {
+            for (int pass = 0; pass < 2; ++pass) {
+                SCOPED_TRACE(testing::Message() << c.name << (wide ? ", wide" : ", baseline") << ", pass " << pass);
+                const bool expected_changed =
+                    curverewrite::Rewrite(expected, c.n, [&c, &point](size_t i) { return point(c, i); });
+                EXPECT_EQ(rewrite(curve, c, wide), expected_changed);
+                EXPECT_TRUE(SameBits(curve, expected));
+            }
+        }
+    }
+}
+
 } // namespace
 
 // A curve of samples rewritten over the curve it held, with each of the processor's units:
@@ -78,7 +103,6 @@ bool SameBits(const std::vector<wxPoint2DDouble>& a, const std::vector<wxPoint2D
 // every point that is not a number, over odd and even counts and curves that grow or shrink.
 TEST(CurveRewrite, ACurveOfSamplesIsRewrittenAsItsPointsAreWithEachUnits)
 {
-    using Curve = std::vector<wxPoint2DDouble>;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     std::vector<float> wave;
     for (int i = 0; i < 301; ++i)
@@ -112,25 +136,54 @@ TEST(CurveRewrite, ACurveOfSamplesIsRewrittenAsItsPointsAreWithEachUnits)
         {"zeros of both signs", &zeros, 41, 0, -1.0 / 40, 0, 1},
         {"zeros turned over", &zeros, 41, 0, 1.0 / 40, 0, -1},
     };
-    std::vector<bool> units = {false};
-    if (curverewrite::HasWideUnits())
-        units.push_back(true);
-    for (const bool wide : units) {
-        // Each case over what the one before left, as a graph's curve is rewritten at
-        // every rebuild, then once more unchanged.
-        Curve curve;
-        Curve expected;
-        for (const Case& c : cases) {
-            for (int pass = 0; pass < 2; ++pass) {
-                SCOPED_TRACE(testing::Message() << c.name << (wide ? ", wide" : ", baseline") << ", pass " << pass);
-                const bool expected_changed = curverewrite::Rewrite(expected, c.n, [&c](size_t i) {
-                    return SamplePoint(*c.samples, i, c.x_first, c.x_scale, c.y_offset, c.y_scale);
-                });
-                const bool changed = curverewrite::RewriteSamples(curve, c.samples->data(), c.n, c.x_first, c.x_scale,
-                                                                  c.y_offset, c.y_scale, wide);
-                EXPECT_EQ(changed, expected_changed);
-                EXPECT_TRUE(SameBits(curve, expected));
-            }
-        }
-    }
+    ExpectTheGeneralRewrite(
+        cases,
+        [](const Case& c, size_t i) { return SamplePoint(*c.samples, i, c.x_first, c.x_scale, c.y_offset, c.y_scale); },
+        [](std::vector<wxPoint2DDouble>& curve, const Case& c, bool wide) {
+            return curverewrite::RewriteSamples(curve, c.samples->data(), c.n, c.x_first, c.x_scale, c.y_offset,
+                                                c.y_scale, wide);
+        });
+}
+
+// A curve of samples as fractions of the plot's spans, with each of the processor's units:
+// the same bits and the same answer as the general rewrite of the quotients worked out one
+// point at a time (spans whose reciprocals round, so that a product would differ), over
+// curves that grow, shrink, hold gaps or stay unchanged.
+TEST(CurveRewrite, ACurveOfSampleFractionsIsRewrittenAsItsQuotientsAreWithEachUnits)
+{
+    std::vector<float> wave;
+    for (int i = 0; i < 201; ++i)
+        wave.push_back(static_cast<float>(0.5 + 0.4 * std::exp(-0.01 * (i - 100) * (i - 100)) * std::sin(i * 0.61)));
+    std::vector<float> gaps = wave;
+    gaps[1] = std::numeric_limits<float>::quiet_NaN();
+    gaps[200] = std::numeric_limits<float>::infinity();
+    struct Case
+    {
+        const char* name;
+        const std::vector<float>* samples;
+        size_t n;
+        double x_span;
+        double y_offset;
+        double y_span;
+    };
+    const Case cases[] = {
+        {"a spike", &wave, 200, 199, 0, 1},
+        {"the spike zoomed", &wave, 200, 199, 0, 1.05},
+        {"spans of thirds", &wave, 201, 3, -1.0 / 3, 7.0 / 3},
+        {"an odd count", &wave, 199, 49, 0.1, 0.3},
+        {"one point", &wave, 1, 0.7, 0, 0.9},
+        {"no points", &wave, 0, 1, 0, 1},
+        {"gaps", &gaps, 201, 200, 0.25, 1.1},
+        {"a turned axis", &wave, 200, 199, 1, -0.95},
+    };
+    ExpectTheGeneralRewrite(
+        cases,
+        [](const Case& c, size_t i) {
+            return wxPoint2DDouble(static_cast<double>(i) / c.x_span,
+                                   (static_cast<double>((*c.samples)[i]) - c.y_offset) / c.y_span);
+        },
+        [](std::vector<wxPoint2DDouble>& curve, const Case& c, bool wide) {
+            return curverewrite::RewriteSampleFractions(curve, c.samples->data(), c.n, c.x_span, c.y_offset, c.y_span,
+                                                        wide);
+        });
 }
