@@ -10,6 +10,7 @@
 #include "CManageMediaFiles.h"
 #include "CMultipleDeviceDialog.h"
 #include "CPrefDialog.h"
+#include "CWelcomeDialog.h"
 #include "PlurimondApp.h"
 #include "SerialParserSetupDialog.h"
 
@@ -109,6 +110,10 @@ const ButtonRowLayoutCase BUTTON_ROW_LAYOUTS[] = {
      "[1/8432/5 wxNotebook#16037; 0/752/5 [0/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5101; 0/2352/3 wxButton#5100; 0/0/0 "
      "_; ]; ] tab: 16037 5101 5100",
      "[&Cancel][&OK]"},
+    {"Welcome", [] { return new CWelcomeDialog(nullptr); },
+     "[1/8432/5 wxHtmlWindow#10052; 0/240/5 wxCheckBox#10053; 0/496/5 [0/0/0 _; 1/0/0 _; 0/2352/3 wxButton#5100; "
+     "0/0/0 _; ]; ] tab: 10052 10053 5100",
+     "[&OK]"},
 };
 
 std::string ButtonLabelsOf(const wxWindow& dialog)

@@ -22,6 +22,7 @@
 #include "CMarksDialog.h"
 #include "COnlinePVLoopSetupDlg.h"
 #include "CRRIntervalExportDialog.h"
+#include "CSubjectDialog.h"
 #include "CTextImportDlg.h"
 #include "CTransducerCalDialog.h"
 #include "CmacroStimulatorPanel.h"
@@ -148,6 +149,10 @@ const FixedChoiceCase FIXED_CHOICES[] = {
      "@1#10001[]=-1 @3#10002[Heart Rate|ECG, Pulse, BP]=0 "},
     {"TransducerCalibration", [](wxWindow*) { return new CTransducerCalDialog(nullptr); },
      "@2#10550[Celsius|Fahrenheit]=0 "},
+    {"Subject", [](wxWindow*) { return new CSubjectDialog(nullptr); },
+     "@7#10006[Male|Female]=0 @9#10007[Height(cm)|Height(in)]=0 @11#10009[Weight(kg)|Weight(Lbs)]=0 @0#10015[]=-1 "
+     "@3#10016[]=-1 @6#10017[]=-1 @9#10018[]=-1 @12#10019[]=-1 @15#10020[]=-1 @19#10033[None|Trackmaster Treadmil"
+     "l|Lode Ergometer|Ant+ FEC Trainer|Monark Ergometer]=0 "},
 };
 
 // Every choice below the window, depth first in creation order: "@<place among its
