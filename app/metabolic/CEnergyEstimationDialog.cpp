@@ -5,6 +5,7 @@
 #include "CCompChannelSettings.h"
 #include "CSheetGrid.h"
 #include "CSourceChannelList.h"
+#include "CSpinControlWidth.h"
 #include "CStepSpin.h"
 
 #include <wx/choice.h>
@@ -120,7 +121,7 @@ void CEnergyEstimationDialog::CreateControls()
     stages_row->Add(m_stages_label, 0, centred, 5);
     m_stages_spin = new wxSpinCtrl(this, ID_NUM_STAGES_SPIN, wxT("20"), wxDefaultPosition, wxSize(50, -1),
                                    wxSP_ARROW_KEYS, 1, 100, MIN_STAGES);
-    m_stages_spin->SetMinSize(wxSize(std::max(50, m_stages_spin->GetBestSize().x), -1));
+    CSpinControlWidth::AtLeast(m_stages_spin, 50);
     stages_row->Add(m_stages_spin, 0, centred, 5);
 
     m_grid = new CSheetGrid(this, ID_STAGE_GRID, wxDefaultPosition, wxSize(300, 250), wxSUNKEN_BORDER);

@@ -1,6 +1,7 @@
 #include "CSubjectDialog.h"
 
 #include "CCompChannelSettings.h"
+#include "CFixedChoice.h"
 #include "CGasUnitsCalDialog.h"
 #include "CMetabolicChannelRoles.h"
 #include "CMetabolicSetupUnits.h"
@@ -101,17 +102,6 @@ wxPanel* SubjectPage(wxWindow* notebook, wxSizer* sizer)
     auto* page = new wxPanel(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     page->SetSizer(sizer);
     return page;
-}
-
-// A list of `entries`, the first one chosen.
-wxChoice* SubjectChoice(wxWindow* page, int id, std::initializer_list<wxString> entries)
-{
-    wxArrayString items;
-    for (const wxString& entry : entries)
-        items.Add(entry);
-    auto* choice = new wxChoice(page, id, wxDefaultPosition, wxDefaultSize, items);
-    choice->SetSelection(0);
-    return choice;
 }
 
 // A concentration in percent with two decimals and arrow keys, showing `value`.
@@ -218,14 +208,14 @@ wxWindow* CSubjectDialog::CreateSubjectPage()
     AddLabelled(page, grid, _("Protocol"), m_protocol_text);
     m_age_spin = IntegerField(page, ID_AGE, 0, 1000, 0);
     AddLabelled(page, grid, _("Age"), m_age_spin);
-    m_sex_choice = SubjectChoice(page, ID_SEX, {_("Male"), _("Female")});
+    m_sex_choice = CFixedChoice::Make(page, ID_SEX, {_("Male"), _("Female")});
     AddLabelled(page, grid, _("Sex"), m_sex_choice);
 
-    m_height_unit_choice = SubjectChoice(page, ID_HEIGHT_UNIT, {_("Height(cm)"), _("Height(in)")});
+    m_height_unit_choice = CFixedChoice::Make(page, ID_HEIGHT_UNIT, {_("Height(cm)"), _("Height(in)")});
     grid->Add(m_height_unit_choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_height_spin = IntegerField(page, ID_HEIGHT, 1, 1000, 1);
     grid->Add(m_height_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_weight_unit_choice = SubjectChoice(page, ID_WEIGHT_UNIT, {_("Weight(kg)"), _("Weight(Lbs)")});
+    m_weight_unit_choice = CFixedChoice::Make(page, ID_WEIGHT_UNIT, {_("Weight(kg)"), _("Weight(Lbs)")});
     grid->Add(m_weight_unit_choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_weight_spin = IntegerField(page, ID_WEIGHT, 1, 1000, 1);
     grid->Add(m_weight_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -265,7 +255,7 @@ wxWindow* CSubjectDialog::CreateSettingsPage()
     }
     m_missing_text = new wxStaticText(page, wxID_STATIC, wxString());
     column->Add(m_missing_text, 0, wxALL, 5);
-    m_control_equipment_choice = SubjectChoice(
+    m_control_equipment_choice = CFixedChoice::Make(
         page, ID_CONTROL_EQUIPMENT,
         {_("None"), _("Trackmaster Treadmill"), _("Lode Ergometer"), _("Ant+ FEC Trainer"), _("Monark Ergometer")});
     AddWithUnit(page, grid, _("Control Equipment"), m_control_equipment_choice, wxString());

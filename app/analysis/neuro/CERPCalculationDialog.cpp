@@ -4,6 +4,7 @@
 
 #include "AnalysisSetupPages.h"
 #include "CDisplayChannel.h"
+#include "CFixedChoice.h"
 #include "CPlxDocument.h"
 #include "CResultsStatistics.h"
 #include "CStatusLabelProgress.h"
@@ -56,11 +57,6 @@ wxEND_EVENT_TABLE()
     constexpr int ERP_PERIOD_MAX = 100000;
     // The value the averaging leaves for "Max" when the response window holds no sample.
     constexpr double ERP_EMPTY_MAXIMUM = -10000000;
-
-    wxChoice* ErpChoice(wxWindow * parent, int id, std::initializer_list<wxString> items)
-    {
-        return new wxChoice(parent, id, wxDefaultPosition, wxDefaultSize, wxArrayString(items.size(), items.begin()));
-    }
 
     // A stored number into a choice or spin, truncated and held in its range.
     void ErpSetChoice(wxChoice * choice, const std::vector<double>& p, size_t k)
@@ -161,7 +157,8 @@ wxWindow* CERPCalculationDialog::CreateStimulusPage(wxWindow* pages)
         column->Add(box, 0, wxEXPAND | wxALL, ERP_BORDER);
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         box->Add(row, 0, wxEXPAND | wxALL, ERP_BORDER);
-        mode = ErpChoice(box->GetStaticBox(), first_id, {_("Mark Begining with"), _("Mark Equals"), _("Block Start")});
+        mode = CFixedChoice::Make(box->GetStaticBox(), first_id,
+                                  {_("Mark Begining with"), _("Mark Equals"), _("Block Start")}, wxNOT_FOUND);
         mode->SetSelection(0);
         row->Add(mode, 0, wxALL, ERP_BORDER);
         mark = new wxTextCtrl(box->GetStaticBox(), first_id + 1);
@@ -225,10 +222,12 @@ wxWindow* CERPCalculationDialog::CreateSettingsPage(wxWindow* pages)
                 span->push_back(w);
         }
     };
-    m_baseline_choice = ErpChoice(parent, ID_BASELINE, {_("Zero"), _("Prestimulus Mean"), _("Mean")});
+    m_baseline_choice =
+        CFixedChoice::Make(parent, ID_BASELINE, {_("Zero"), _("Prestimulus Mean"), _("Mean")}, wxNOT_FOUND);
     window_row(_("Baseline: "), m_baseline_choice, m_baseline_from_spin, m_baseline_to_spin, ID_BASELINE_FROM,
                &m_baseline_span_controls);
-    m_response_choice = ErpChoice(parent, ID_RESPONSE, {_("Max"), _("Min"), _("Max-Min"), _("Mean")});
+    m_response_choice =
+        CFixedChoice::Make(parent, ID_RESPONSE, {_("Max"), _("Min"), _("Max-Min"), _("Mean")}, wxNOT_FOUND);
     window_row(_("Response: "), m_response_choice, m_response_from_spin, m_response_to_spin, ID_RESPONSE_FROM, nullptr);
     UpdateBaselineControls();
     return page;

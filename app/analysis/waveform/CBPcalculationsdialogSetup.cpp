@@ -2,6 +2,7 @@
 #include "CBPcalculationsdialog.h"
 
 #include "AnalysisSetupPages.h"
+#include "CFixedChoice.h"
 #include "CFormRow.h"
 
 #include "CPlxDocument.h"
@@ -50,14 +51,6 @@ const BPPressureSpinRow BP_PRESSURE_SPIN_ROWS[] = {
      &CBPcalculationsdialog::m_dpdt_b_spins},
 };
 
-wxChoice* BPChoice(wxWindow* parent, int id, const wxArrayString& items)
-{
-    auto* choice = new wxChoice(parent, id, wxDefaultPosition, wxDefaultSize, items);
-    if (!items.empty())
-        choice->SetSelection(0);
-    return choice;
-}
-
 } // namespace
 
 // ---- The panel.
@@ -84,13 +77,13 @@ wxWindow* CBPcalculationsdialog::CreateChannelsPage(wxWindow* notebook)
     for (int n = 0; n < NUM_PRESSURES; ++n) {
         grid->Add(new wxStaticText(page, wxID_STATIC, wxString::Format(_("Presssure %d"), n + 1)), 0, centred,
                   BP_SETUP_BORDER);
-        m_pressure_choices[size_t(n)] = BPChoice(page, ID_PRESSURE_1 + n, wxArrayString());
+        m_pressure_choices[size_t(n)] = CFixedChoice::Make(page, ID_PRESSURE_1 + n, wxArrayString(), wxNOT_FOUND);
         grid->Add(m_pressure_choices[size_t(n)], 0, centred, BP_SETUP_BORDER);
-        m_type_choices[size_t(n)] = BPChoice(page, ID_TYPE_1 + n, types);
+        m_type_choices[size_t(n)] = CFixedChoice::Make(page, ID_TYPE_1 + n, types);
         grid->Add(m_type_choices[size_t(n)], 0, centred, BP_SETUP_BORDER);
     }
     grid->Add(new wxStaticText(page, wxID_STATIC, _("ECG ")), 0, centred, BP_SETUP_BORDER);
-    m_ecg_choice = BPChoice(page, ID_ECG, wxArrayString());
+    m_ecg_choice = CFixedChoice::Make(page, ID_ECG, wxArrayString(), wxNOT_FOUND);
     grid->Add(m_ecg_choice, 0, centred, BP_SETUP_BORDER);
     grid->AddSpacer(0);
     return page;
@@ -101,8 +94,8 @@ wxWindow* CBPcalculationsdialog::CreateSelectionPage(wxWindow* notebook)
     auto* page = new wxPanel(notebook, ID_SELECTION_PAGE);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     page->SetSizer(sizer);
-    m_range_choice = BPChoice(page, ID_DATA_RANGE,
-                              AnalysisSetupPages::TranslatedItems({wxTRANSLATE("Selection"), wxTRANSLATE("File")}));
+    m_range_choice = CFixedChoice::Make(
+        page, ID_DATA_RANGE, AnalysisSetupPages::TranslatedItems({wxTRANSLATE("Selection"), wxTRANSLATE("File")}));
     sizer->Add(m_range_choice, 0, wxALL, BP_SETUP_BORDER);
     m_range_grid = new wxFlexGridSizer(3, 0, 0);
     sizer->Add(m_range_grid, 0, wxALL, BP_SETUP_BORDER);
@@ -115,7 +108,7 @@ wxWindow* CBPcalculationsdialog::CreateSelectionPage(wxWindow* notebook)
     m_duration_spin = AnalysisSetupPages::WholeSpin(page, ID_DURATION, 0, 100000, 0);
     m_range_grid->Add(m_duration_spin, 0, centred, BP_SETUP_BORDER);
     m_range_grid->Add(new wxStaticText(page, wxID_STATIC, _("sec")), 0, centred, BP_SETUP_BORDER);
-    m_repeat_choice = BPChoice(
+    m_repeat_choice = CFixedChoice::Make(
         page, ID_REPEAT,
         AnalysisSetupPages::TranslatedItems({wxTRANSLATE("Repeat Every Block"), wxTRANSLATE(" Repeat Every")}));
     m_range_grid->Add(m_repeat_choice, 0, centred, BP_SETUP_BORDER);

@@ -1,6 +1,5 @@
 #include "CWelcomeDialog.h"
 
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -62,10 +61,7 @@ void CWelcomeDialog::CreateControls()
     m_check_box->SetValue(false);
     column->Add(m_check_box, 0, wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->Realize();
-    column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    AddButtonRow(this, column, wxALIGN_CENTER_HORIZONTAL | wxALL, {wxID_OK});
 }
 
 void CWelcomeDialog::LoadQuickStartPage()
