@@ -22,6 +22,8 @@
 #include "CMarksDialog.h"
 #include "COnlinePVLoopSetupDlg.h"
 #include "CRRIntervalExportDialog.h"
+#include "CStimPrefPanel.h"
+#include "CStimulusResponseDialog.h"
 #include "CSubjectDialog.h"
 #include "CTextImportDlg.h"
 #include "CTransducerCalDialog.h"
@@ -149,6 +151,12 @@ const FixedChoiceCase FIXED_CHOICES[] = {
      "@1#10001[]=-1 @3#10002[Heart Rate|ECG, Pulse, BP]=0 "},
     {"TransducerCalibration", [](wxWindow*) { return new CTransducerCalDialog(nullptr); },
      "@2#10550[Celsius|Fahrenheit]=0 "},
+    {"StimulusResponse", [](wxWindow*) { return new CStimulusResponseDialog(nullptr); },
+     "@8#10008[]=-1 @11#10009[]=-1 @6#10019[Mean|Maximum|Minimum|Time to Max|Time to Min|Response Time|Correct Resp"
+     "onse]=0 @8#10018[]=-1 "},
+    {"StimulatorPage", [](wxWindow* frame) { return new CStimPrefPanel(frame, wxID_ANY); },
+     "@0#16362[]=-1 @3#16366[Off|Pulse|Train|Constant|Step]=0 @7#16365[]=-1 @34#16393[msec|sec]=0 @37#16396[Freque"
+     "ncy|Time Off]=0 @39#16395[msec|sec]=0 @46#16406[msec|sec]=0 @65#16412[]=-1 "},
     {"Subject", [](wxWindow*) { return new CSubjectDialog(nullptr); },
      "@7#10006[Male|Female]=0 @9#10007[Height(cm)|Height(in)]=0 @11#10009[Weight(kg)|Weight(Lbs)]=0 @0#10015[]=-1 "
      "@3#10016[]=-1 @6#10017[]=-1 @9#10018[]=-1 @12#10019[]=-1 @15#10020[]=-1 @19#10033[None|Trackmaster Treadmil"
