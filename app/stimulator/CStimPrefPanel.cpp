@@ -4,6 +4,7 @@
 
 #include "CAcquisitionSettings.h"
 #include "CAxisPanel.h"
+#include "CFixedChoice.h"
 #include "CXYDataChart.h"
 #include "StimChoiceData.h"
 #include "StimConstants.h"
@@ -195,13 +196,7 @@ void CStimPrefPanel::CreateParameterRows(wxFlexGridSizer* grid)
         return new wxSpinCtrl(this, id, wxT("0"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, max, 0);
     };
     auto text = [this](int id, const wxString& shown) { return new wxStaticText(this, id, shown); };
-    auto units = [this](int id) {
-        auto* choice = new wxChoice(this, id);
-        choice->Append(_("msec"));
-        choice->Append(_("sec"));
-        choice->SetSelection(0);
-        return choice;
-    };
+    auto units = [this](int id) { return CFixedChoice::Make(this, id, {_("msec"), _("sec")}); };
     // Spin fields take the toolkit's width for their range: narrower, they lose their arrows.
     add(m_delay_row, ID_DELAY_LABEL, _("Delay"), m_delay = decimal(ID_DELAY, 0, 650, 1), text(ID_DELAY_UNIT, _("sec")));
     add(m_delay_amplitude_row, ID_DELAY_AMPLITUDE_LABEL, _("Delay Amplitude"),
@@ -216,10 +211,7 @@ void CStimPrefPanel::CreateParameterRows(wxFlexGridSizer* grid)
         text(ID_PULSES_UNIT, wxT("#")));
     add(m_width_row, ID_WIDTH_LABEL, _("Pulse Width"), m_width = decimal(ID_WIDTH, 0, 1000, 0.001),
         m_width_unit = units(ID_WIDTH_UNIT));
-    m_off_mode = new wxChoice(this, ID_OFF_MODE);
-    m_off_mode->Append(_("Frequency"));
-    m_off_mode->Append(_("Time Off"));
-    m_off_mode->SetSelection(0);
+    m_off_mode = CFixedChoice::Make(this, ID_OFF_MODE, {_("Frequency"), _("Time Off")});
     m_off_row.label = nullptr;
     m_off_row.field = m_off_time = decimal(ID_OFF_TIME, 0, 10000, 1);
     m_off_row.unit = m_off_time_unit = units(ID_OFF_TIME_UNIT);

@@ -3,6 +3,7 @@
 #include "CFormGrid.h"
 
 #include "CFileChooser.h"
+#include "CFixedChoice.h"
 #include "StimChoiceData.h"
 
 #include <wx/button.h>
@@ -214,11 +215,9 @@ wxWindow* CStimulusResponseDialog::CreateResponsePage(wxNotebook* book)
     CFormGrid grid = ListAndButtons(page, m_resp_list, ID_RESP_ADD, ID_RESP_REMOVE, ID_RESP_SAVE, right);
     m_resp_name = new wxTextCtrl(page, ID_RESP_NAME);
     AddLabelled(grid, _("Name"), m_resp_name);
-    m_resp_measurement = new wxChoice(page, ID_RESP_MEASUREMENT);
-    for (const wxString& entry : {_("Mean"), _("Maximum"), _("Minimum"), _("Time to Max"), _("Time to Min"),
-                                  _("Response Time"), _("Correct Response")})
-        m_resp_measurement->Append(entry);
-    m_resp_measurement->SetSelection(0);
+    m_resp_measurement = CFixedChoice::Make(page, ID_RESP_MEASUREMENT,
+                                            {_("Mean"), _("Maximum"), _("Minimum"), _("Time to Max"), _("Time to Min"),
+                                             _("Response Time"), _("Correct Response")});
     AddLabelled(grid, _("Measurement"), m_resp_measurement);
     m_resp_channel = new wxChoice(page, ID_RESP_CHANNEL);
     AddLabelled(grid, _("Channel"), m_resp_channel);
