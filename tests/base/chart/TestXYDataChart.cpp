@@ -37,6 +37,14 @@ protected:
         chart->m_num_cursors = 0;
         return *chart;
     }
+    // The curves as series to hand over, each light grey.
+    static void GreyCurves(std::vector<XYSeries>& curves, std::vector<XYSeries*>& series, std::vector<wxColour>& colours)
+    {
+        for (XYSeries& curve : curves) {
+            series.push_back(&curve);
+            colours.emplace_back(192, 192, 192);
+        }
+    }
 };
 
 } // namespace
@@ -613,10 +621,7 @@ TEST_F(XYDataChartTest, ABitmapTakesTheReducedDrawingAsThePictureHoldsIt)
     std::vector<XYSeries> curves = Bumps(300, 80);
     std::vector<XYSeries*> series;
     std::vector<wxColour> colours;
-    for (XYSeries& curve : curves) {
-        series.push_back(&curve);
-        colours.emplace_back(192, 192, 192);
-    }
+    GreyCurves(curves, series, colours);
     CXYDataChart& chart = NewXY(w, h);
     chart.UpdateData(series, colours, std::vector<int>(series.size(), 2));
     ASSERT_TRUE(chart.ReducesSeries());
@@ -652,10 +657,7 @@ TEST_F(XYDataChartTest, ABitmapHandedOutKeepsItsPictureAndOneLetGoIsDrawnAnew)
     std::vector<XYSeries> curves = Bumps(300, 80);
     std::vector<XYSeries*> series;
     std::vector<wxColour> colours;
-    for (XYSeries& curve : curves) {
-        series.push_back(&curve);
-        colours.emplace_back(192, 192, 192);
-    }
+    GreyCurves(curves, series, colours);
     const auto hand_over = [&](CXYDataChart& chart, size_t highlighted) {
         std::vector<wxColour> shown = colours;
         shown[highlighted] = *wxBLACK;
