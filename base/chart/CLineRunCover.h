@@ -12,9 +12,9 @@
 // cut into runs of consecutive points, each run laid in on its own (CSeriesCoverMap, every
 // segment of the run with its round ends, in pieces whose x never goes back) and kept as the
 // pixels it covers; the line covers the union of its runs. When the points change in one
-// place only the runs whose points changed are laid in again. A run is told by a fingerprint of its points, so a list written
-// anew at the same address, or the same points at another, is seen for what it is. GUI
-// thread, or one owner.
+// place only the runs whose points changed are laid in again. A run is told by a fingerprint
+// of its points, so a list written anew at the same address, or the same points at another,
+// is seen for what it is. GUI thread, or one owner.
 class CLineRunCover
 {
 public:

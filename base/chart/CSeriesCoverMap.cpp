@@ -1612,6 +1612,7 @@ uint32_t CSeriesCoverMap::ClaimFloor(const std::vector<Series>& series, int firs
         floor = std::min(floor, one.number);
     if (floor == 0 || series.size() < CLAIMED_SERIES)
         return 0;
+    // The pixels are read only where some number laid since the map was reset reaches it.
     if (m_held < floor)
         return floor;
     const uint32_t* begin = m_top.data() + static_cast<size_t>(first) * m_rows;

@@ -139,6 +139,6 @@ private:
     // Column by column (a column's rows one after the other), as the series are laid in
     // column runs.
     std::vector<uint32_t> m_top;
-    // No pixel holds a number above it (0: the map is empty).
+    // No pixel holds a number above it (0 after Reset).
     uint32_t m_held = 0;
 };
