@@ -1,9 +1,10 @@
 // The pressure-volume loop dialog's loop view over one hour of loops at 1000 points per second
 // (a beat every 0.9 s, about 4,000 loops, every one checked: 3.6 M points in the loop list):
 // handing the view to the chart and the chart's picture of it, which must fit in one 60 Hz
-// frame (16.7 ms), with nothing changed and after a real change of the loops, beside a stroked
-// polyline of the same point count and a plain blit; and saving those loops as an occlusion file against a plain
-// snprintf loop writing the same lines. Milliseconds per run. Needs a display: run under xvfb-run -a.
+// frame (16.7 ms): the first picture, a resize, with nothing changed and after a real change
+// of the loops, beside a stroked polyline of the same point count and a plain blit; and saving
+// those loops as an occlusion file against a plain snprintf loop writing the same lines.
+// Milliseconds per run. Needs a display: run under xvfb-run -a.
 #include "CXYDataChart.h"
 #include "PVLoopBenchWindow.h"
 #include "PVLoopOcclusionFile.h"
@@ -42,10 +43,57 @@ void Close(CPVLoopCalculationsDialog* d)
     wxTheApp->ProcessIdle();
 }
 
-// The view handed to the chart again (as after an analysis pass) and painted.
+// The chart's first picture of the dialog just opened, analysed and sized: every segment of
+// the loops laid in (as at each resize).
+void FirstPicture(CPVLoopCalculationsDialog* d)
+{
+    d->DrawPVLoopGraph();
+    benchmark::DoNotOptimize(d->m_xy_chart->GetBitmap());
+}
+
+// The dialog's first picture once it is opened and analysed (the opening not timed).
+void PVLoopViewFirstPicture(benchmark::State& state)
+{
+    size_t points = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CPVLoopCalculationsDialog* d = OpenAnalysed();
+        points = d->m_analysis.m_loop_pts.size();
+        state.ResumeTiming();
+        FirstPicture(d);
+        state.PauseTiming();
+        Close(d);
+        state.ResumeTiming();
+    }
+    state.counters["points"] = double(points);
+    if (points < 3000000)
+        state.SkipWithError("too few points in the loop list");
+}
+BENCHMARK(PVLoopViewFirstPicture)->Unit(benchmark::kMillisecond);
+
+// The chart made one pixel wider or narrower in turn, and painted: every segment laid in
+// again for the new size.
+void PVLoopViewResize(benchmark::State& state)
+{
+    CPVLoopCalculationsDialog* d = OpenAnalysed();
+    FirstPicture(d);
+    int width = 900;
+    for (auto _ : state) {
+        width = width == 900 ? 901 : 900;
+        d->m_xy_chart->SetSize(width, 700);
+        benchmark::DoNotOptimize(d->m_xy_chart->GetBitmap());
+    }
+    state.counters["points"] = double(d->m_analysis.m_loop_pts.size());
+    Close(d);
+}
+BENCHMARK(PVLoopViewResize)->Unit(benchmark::kMillisecond);
+
+// The view handed to the chart again (as after an analysis pass) and painted, the first
+// picture made before.
 void PVLoopViewDraw(benchmark::State& state)
 {
     CPVLoopCalculationsDialog* d = OpenAnalysed();
+    FirstPicture(d);
     for (auto _ : state) {
         d->DrawPVLoopGraph();
         benchmark::DoNotOptimize(d->m_xy_chart->GetBitmap());
@@ -57,11 +105,12 @@ void PVLoopViewDraw(benchmark::State& state)
 }
 BENCHMARK(PVLoopViewDraw)->Unit(benchmark::kMillisecond);
 
-// The chart's picture of the view it holds: every paint, resize or expose.
+// The chart's picture of the view it holds, nothing changed: every paint or expose (the
+// first picture made before).
 void PVLoopViewRedraw(benchmark::State& state)
 {
     CPVLoopCalculationsDialog* d = OpenAnalysed();
-    d->DrawPVLoopGraph();
+    FirstPicture(d);
     for (auto _ : state)
         benchmark::DoNotOptimize(d->m_xy_chart->GetBitmap());
     state.counters["points"] = double(d->m_analysis.m_loop_pts.size());
@@ -75,8 +124,7 @@ BENCHMARK(PVLoopViewRedraw)->Unit(benchmark::kMillisecond);
 void PVLoopViewNewLoops(benchmark::State& state)
 {
     CPVLoopCalculationsDialog* d = OpenAnalysed();
-    d->DrawPVLoopGraph();
-    benchmark::DoNotOptimize(d->m_xy_chart->GetBitmap());
+    FirstPicture(d);
     std::vector<CycleGraphPoint>& loops = d->m_analysis.m_loop_pts;
     for (auto _ : state) {
         loops[loops.size() / 2].y += 1e-3;

@@ -2,9 +2,13 @@
 #include "CLineRunCover.h"
 
 #include "CToolkitThread.h"
+#include "SeriesCoverGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <iterator>
+#include <limits>
 
 void CLineRunCover::Rebuild(int columns, int rows, double w, double h, double line_centre)
 {
@@ -40,6 +44,59 @@ void CLineRunCover::Count(const std::vector<uint32_t>& covered, int step)
         m_counts[i] = static_cast<uint16_t>(m_counts[i] + step);
 }
 
+void CLineRunCover::CutAtTurns(const wxPoint2DDouble* p, size_t n, double w, double h, RunPieces& pieces)
+{
+    // A point whose place on the plot is not a number breaks the line (the segments either
+    // side of it are left out); elsewhere a piece ends where x turns, at the point it turns
+    // on, which the next piece starts from.
+    const auto placed = [p, w, h](size_t i) {
+        return seriescover::IsNumber(p[i].m_x * w) && seriescover::IsNumber((1.0 - p[i].m_y) * h);
+    };
+    pieces.count = 0;
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -std::numeric_limits<double>::infinity();
+    size_t i = 0;
+    while (i < n) {
+        while (i < n && !placed(i))
+            ++i;
+        if (i == n)
+            break;
+        const size_t start = i;
+        size_t end = start + 1;
+        // Which way x goes: the first step that moves it tells.
+        while (end < n && placed(end) && p[end].m_x == p[end - 1].m_x)
+            ++end;
+        const bool falls = end < n && placed(end) && p[end].m_x < p[end - 1].m_x;
+        if (falls)
+            while (end < n && placed(end) && p[end].m_x <= p[end - 1].m_x)
+                ++end;
+        else
+            while (end < n && placed(end) && p[end].m_x >= p[end - 1].m_x)
+                ++end;
+        if (end - start >= 2) {
+            if (pieces.count == pieces.lines.size())
+                pieces.lines.emplace_back();
+            std::vector<wxPoint2DDouble>& piece = pieces.lines[pieces.count++];
+            if (falls) {
+                piece.assign(std::make_reverse_iterator(p + end), std::make_reverse_iterator(p + start));
+                lowest = std::min(lowest, p[end - 1].m_x);
+                highest = std::max(highest, p[start].m_x);
+            } else {
+                piece.assign(p + start, p + end);
+                lowest = std::min(lowest, p[start].m_x);
+                highest = std::max(highest, p[end - 1].m_x);
+            }
+        }
+        // Turned: the turning point starts the next piece.
+        i = end < n && placed(end) ? end - 1 : end;
+    }
+    // The turn to pixels keeps the order of x (or turns it round).
+    const double a = seriescover::Held(lowest * w);
+    const double b = seriescover::Held(highest * w);
+    pieces.left = std::min(a, b);
+    pieces.right = std::max(a, b);
+}
+
 void CLineRunCover::LayRuns(const std::vector<wxPoint2DDouble>& points, const std::vector<size_t>& changed,
                             int workers)
 {
@@ -48,20 +105,47 @@ void CLineRunCover::LayRuns(const std::vector<wxPoint2DDouble>& points, const st
     // A few changed runs (a loop changed) share the threads: each lays in its bands on several.
     const int threads = std::max(workers, 1);
     const int per_run = std::max(threads / static_cast<int>(std::max<size_t>(changed.size(), 1)), 1);
-    CToolkitThread::RunOnThreads(changed.size(), static_cast<unsigned>(threads),
-                                 [&](size_t first, size_t end) {
-                                     CSeriesCoverMap map;
-                                     std::vector<wxPoint2DDouble> run;
-                                     for (size_t c = first; c < end; ++c) {
-                                         const size_t from = changed[c] * m_run_points;
-                                         const size_t to = std::min(from + m_run_points, n - 1);
-                                         run.assign(points.begin() + static_cast<std::ptrdiff_t>(from),
-                                                    points.begin() + static_cast<std::ptrdiff_t>(to) + 1);
-                                         map.Reset(m_columns, m_rows);
-                                         map.Lay({{&run, 1, false}}, m_w, m_h, m_centre, per_run);
-                                         map.CoveredPixels(laid[c]);
-                                     }
-                                 });
+    CToolkitThread::RunOnThreads(
+        changed.size(), static_cast<unsigned>(threads), [&](size_t first, size_t end) {
+            // One map for the thread's runs, emptied after each where the run covered.
+            CSeriesCoverMap map;
+            map.Reset(m_columns, m_rows);
+            RunPieces pieces;
+            std::vector<wxPoint2DDouble> whole;
+            std::vector<CSeriesCoverMap::Series> series;
+            for (size_t c = first; c < end; ++c) {
+                const size_t from = changed[c] * m_run_points;
+                const size_t to = std::min(from + m_run_points, n - 1);
+                const size_t length = to - from + 1;
+                // The pixels a line covers are the union of its segments' (each with its
+                // round ends), so its pieces under one number cover what it does; laid as
+                // lines whose x never goes back, each band of columns reads only the
+                // stretch of each piece that reaches it, and a piece whose pixels earlier
+                // ones hold (a loop much like the ones before it) is passed over. A run
+                // that turns at nearly every point is laid whole.
+                CutAtTurns(points.data() + from, length, m_w, m_h, pieces);
+                // Each run under a number above those of the runs before it, which the map
+                // then needs not look for in its pixels.
+                const uint32_t number = static_cast<uint32_t>(c - first + 1);
+                series.clear();
+                if (pieces.count * MOST_POINTS_PER_TURN >= length) {
+                    whole.assign(points.begin() + static_cast<std::ptrdiff_t>(from),
+                                 points.begin() + static_cast<std::ptrdiff_t>(to) + 1);
+                    series.push_back({&whole, number, false});
+                } else {
+                    for (size_t k = 0; k < pieces.count; ++k)
+                        series.push_back({&pieces.lines[k], number, false});
+                }
+                if (pieces.count > 0)
+                    map.Lay(series, m_w, m_h, m_centre, per_run);
+                // The columns the run's points reach, a column more either side.
+                constexpr double r = CSeriesCoverMap::LINE_REACH;
+                const double most = static_cast<double>(m_columns);
+                const double left = std::clamp(std::floor(pieces.left - r - m_centre) - 1.0, -1.0, most);
+                const double right = std::clamp(std::ceil(pieces.right + r - m_centre) + 1.0, -1.0, most);
+                map.TakeCovered(static_cast<int>(left), static_cast<int>(right), laid[c]);
+            }
+        });
     for (size_t c = 0; c < changed.size(); ++c) {
         Run& r = m_runs[changed[c]];
         Count(r.covered, -1);

@@ -1507,6 +1507,7 @@ void CSeriesCoverMap::Reset(int width, int height)
     if (pixels > m_top.capacity())
         m_top.reserve(pixels + pixels / 8);
     m_top.assign(pixels, 0u);
+    m_held = 0;
 }
 
 void CSeriesCoverMap::LayBand(const std::vector<Series>& series, const LineOutlines& lines, double w, double h,
@@ -1616,6 +1617,9 @@ uint32_t CSeriesCoverMap::ClaimFloor(const std::vector<Series>& series, int firs
         floor = std::min(floor, one.number);
     if (floor == 0 || series.size() < CLAIMED_SERIES)
         return 0;
+    // The pixels are read only where some number laid since the map was reset reaches it.
+    if (m_held < floor)
+        return floor;
     const uint32_t* begin = m_top.data() + static_cast<size_t>(first) * m_rows;
     const uint32_t* end = m_top.data() + static_cast<size_t>(last + 1) * m_rows;
     uint32_t held = 0;
@@ -1670,6 +1674,8 @@ void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h,
             LayBand(series, lines, w, h, line_centre, static_cast<int>(b) * band,
                     std::min((static_cast<int>(b) + 1) * band, m_width) - 1, b);
     });
+    for (const Series& one : series)
+        m_held = std::max(m_held, one.number);
 }
 
 void CSeriesCoverMap::AddLine(const std::vector<wxPoint2DDouble>& points, uint32_t number, double w, double h,
@@ -1691,9 +1697,39 @@ void CSeriesCoverMap::CoveredPixels(std::vector<uint32_t>& covered) const
             covered.push_back(static_cast<uint32_t>(i));
 }
 
+void CSeriesCoverMap::TakeCovered(int first, int last, std::vector<uint32_t>& covered)
+{
+    covered.clear();
+    first = std::max(first, 0);
+    last = std::min(last, m_width - 1);
+    if (first > last)
+        return;
+    // Most pixels of a thin line's columns hold none: passed over a group at a time.
+    constexpr int GROUP = 16;
+    const size_t begin = static_cast<size_t>(first) * m_rows;
+    const size_t end = static_cast<size_t>(last + 1) * m_rows;
+    uint32_t* top = m_top.data();
+    size_t i = begin;
+    for (; i + GROUP <= end; i += GROUP) {
+        if (NoneCovered<GROUP>(top + i, GROUP))
+            continue;
+        for (size_t k = i; k < i + GROUP; ++k)
+            if (top[k] != 0) {
+                covered.push_back(static_cast<uint32_t>(k));
+                top[k] = 0;
+            }
+    }
+    for (; i < end; ++i)
+        if (top[i] != 0) {
+            covered.push_back(static_cast<uint32_t>(i));
+            top[i] = 0;
+        }
+}
+
 void CSeriesCoverMap::LayCovered(const std::vector<uint16_t>& covered, uint32_t number)
 {
     const size_t n = std::min(covered.size(), m_top.size());
+    m_held = std::max(m_held, number);
     for (size_t i = 0; i < n; ++i)
         if (covered[i] != 0)
             m_top[i] = number;

@@ -89,6 +89,9 @@ public:
     // The pixels that hold a series number, as places in the map (column by column, a
     // column's rows one after the other), in order.
     void CoveredPixels(std::vector<uint32_t>& covered) const;
+    // The same for the columns first ... last only (within the map), those pixels then
+    // cleared: where no other column holds a series, the map is empty after it.
+    void TakeCovered(int first, int last, std::vector<uint32_t>& covered);
     // Sets the pixels whose places in covered (one entry per pixel, in the map's order) are
     // not 0 to the series number.
     void LayCovered(const std::vector<uint16_t>& covered, uint32_t number);
@@ -136,4 +139,6 @@ private:
     // Column by column (a column's rows one after the other), as the series are laid in
     // column runs.
     std::vector<uint32_t> m_top;
+    // No pixel holds a number above it (0 after Reset).
+    uint32_t m_held = 0;
 };

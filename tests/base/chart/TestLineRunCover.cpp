@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -211,4 +212,86 @@ TEST(LineRunCover, ALineLaidOverOthersKeepsTheirPixelsOnlyWhereItDoesNotReach)
     runs.Update(loops, 200, 150, 200, 150, CSeriesCoverMap::CENTRE, 2);
     runs.LayInto(map, 2);
     EXPECT_EQ(PixelsApart(map, expected), 0);
+}
+
+namespace {
+
+constexpr double MISSING_VALUE = std::numeric_limits<double>::quiet_NaN();
+
+// Lines that turn in x in every way a run may be cut at: pressure-volume loops, zigzags wide
+// and narrow, x going back and forth by a point or standing still, points missing (x, y, both,
+// several in a row, at turns), far beyond the plot.
+std::vector<std::pair<const char*, Points>> TurningLines()
+{
+    std::vector<std::pair<const char*, Points>> lines;
+    lines.emplace_back("loops", Loops(40, 11));
+    std::mt19937 random(12);
+    std::uniform_real_distribution<double> anywhere(-0.1, 1.1);
+    Points zigzag;
+    for (int i = 0; i < 5000; ++i)
+        zigzag.emplace_back(0.5 + 0.45 * std::sin(i * 0.07) + 0.01 * anywhere(random), anywhere(random));
+    lines.emplace_back("wide zigzags", zigzag);
+    Points every;
+    for (int i = 0; i < 4000; ++i)
+        every.emplace_back(0.3 + (i % 2 ? 0.02 : 0.0) + i * 1e-4, 0.5 + 0.3 * std::sin(i * 0.01));
+    lines.emplace_back("x going back at every point", every);
+    Points back_and_forth;
+    for (int i = 0; i < 6000; ++i) {
+        const int phase = i % 9;
+        const double x = 0.1 + 0.0001 * i + (phase < 4 ? 0.01 * phase : (phase == 4 ? 0.03 : 0.04 - 0.01 * (phase - 5)));
+        back_and_forth.emplace_back(x, 0.2 + 0.6 * ((i / 9) % 7) / 7.0 + 0.003 * phase);
+    }
+    lines.emplace_back("x back and forth by a few points", back_and_forth);
+    Points still;
+    for (int i = 0; i < 4000; ++i) {
+        const double x = 0.5 + 0.4 * std::sin((i / 3) * 0.05);
+        still.emplace_back(x, 0.5 + 0.4 * std::cos(i * 0.013) + 0.01 * (i % 3));
+    }
+    lines.emplace_back("x standing still, turning there", still);
+    Points missing = Loops(30, 13);
+    for (size_t i = 7; i < missing.size(); i += 311)
+        missing[i].m_y = MISSING_VALUE;
+    for (size_t i = 50; i < missing.size(); i += 457)
+        missing[i].m_x = MISSING_VALUE;
+    for (size_t i = 100; i + 3 < missing.size(); i += 997)
+        missing[i] = missing[i + 1] = missing[i + 2] = {MISSING_VALUE, MISSING_VALUE};
+    // At the turns of the first loops (x highest at its first point, lowest half way round),
+    // and lone points between gaps.
+    for (size_t l = 0; l < 6; ++l) {
+        missing[l * 150 + 75] = {MISSING_VALUE, 0.5};
+        missing[l * 150 + 300 + 40] = {0.5, MISSING_VALUE};
+        missing[l * 150 + 300 + 42] = {0.5, MISSING_VALUE};
+    }
+    lines.emplace_back("points missing", missing);
+    Points far = Loops(20, 14);
+    for (size_t i = 30; i < far.size(); i += 170)
+        far[i] = {i % 3 ? 40.0 : -35.0, i % 2 ? 60.0 : -50.0};
+    far[400].m_x = std::numeric_limits<double>::infinity();
+    far[900].m_y = -std::numeric_limits<double>::infinity();
+    lines.emplace_back("points far beyond the plot", far);
+    return lines;
+}
+
+} // namespace
+
+// However the line turns, the runs cover bit for bit what the whole line laid in at once
+// (segment by segment) covers, for either place of the pixel centres, on one thread and on
+// several.
+TEST(LineRunCover, LinesThatTurnCoverWhatTheWholeLineCovers)
+{
+    constexpr int columns = 317;
+    constexpr int rows = 211;
+    for (const auto& line : TurningLines()) {
+        for (const double centre : {CSeriesCoverMap::CENTRE, CSeriesCoverMap::OFFSET_CENTRE}) {
+            const CSeriesCoverMap whole = Whole(line.second, columns, rows, columns - 0.5, rows + 0.25, centre);
+            ASSERT_GT(PixelsApart(whole, Whole({}, columns, rows, columns, rows, centre)), 1000) << line.first;
+            for (const int workers : {1, 3}) {
+                SCOPED_TRACE(testing::Message() << line.first << ", centre " << centre << ", " << workers
+                                                << " threads");
+                CLineRunCover runs;
+                runs.Update(line.second, columns, rows, columns - 0.5, rows + 0.25, centre, workers);
+                EXPECT_EQ(PixelsApart(FromRuns(runs, columns, rows), whole), 0);
+            }
+        }
+    }
 }
