@@ -244,10 +244,40 @@ void CAxisPanel::UpdateChangedLabels()
 {
     // A dialog hands its axes the same scaling at every redraw of its graph (a new
     // selection, a resize): the texts are drawn again only where something changed.
-    if (m_axis_type != AXIS_HORIZONTAL_EXPLICIT && m_bitmap.IsOk() && m_bitmap.GetSize() == GetClientSize() &&
-        Inputs() == m_drawn_from)
-        return;
+    if (m_axis_type != AXIS_HORIZONTAL_EXPLICIT && m_bitmap.IsOk() && m_bitmap.GetSize() == GetClientSize()) {
+        const DrawnFrom inputs = Inputs();
+        if (inputs == m_drawn_from)
+            return;
+        // The drawing measures its texts and keeps their height for the ticks to come: where
+        // only that height moved and the ticks come out the same with it, the drawing would
+        // be the same (it measures its texts anew whatever height it starts from).
+        DrawnFrom measured = m_drawn_from;
+        measured.text_height = inputs.text_height;
+        if (measured == inputs && m_width == inputs.size.x && m_height == inputs.size.y) {
+            const CAxisTicks ticks = ComputeTicks(TickRequest());
+            if (ticks.m_minor_ticks == m_minor_ticks && ticks.m_label_positions == m_label_positions &&
+                ticks.m_label_values == m_label_values && ticks.m_labels == m_labels) {
+                m_drawn_from = inputs;
+                return;
+            }
+        }
+    }
     UpdateLabels();
+}
+
+CAxisTickRequest CAxisPanel::TickRequest() const
+{
+    CAxisTickRequest request;
+    request.axis_type = m_axis_type;
+    request.width = m_width;
+    request.height = m_height;
+    request.max = m_max;
+    request.min = m_min;
+    request.step = m_step;
+    request.text_height = m_text_height;
+    request.num_minor_divisions = m_num_minor_divisions;
+    request.is_time = m_is_time;
+    return request;
 }
 
 void CAxisPanel::SetGridLabelsAndLocation(std::vector<wxString>& labels, std::vector<double>& positions)
@@ -363,17 +393,7 @@ void CAxisPanel::UpdateLabels()
         m_bitmap = wxBitmap(m_width, m_height);
     m_drawn_from = Inputs();
     if (m_axis_type != AXIS_HORIZONTAL_EXPLICIT) {
-        CAxisTickRequest request;
-        request.axis_type = m_axis_type;
-        request.width = m_width;
-        request.height = m_height;
-        request.max = m_max;
-        request.min = m_min;
-        request.step = m_step;
-        request.text_height = m_text_height;
-        request.num_minor_divisions = m_num_minor_divisions;
-        request.is_time = m_is_time;
-        CAxisTicks ticks = ComputeTicks(request);
+        CAxisTicks ticks = ComputeTicks(TickRequest());
         m_minor_ticks = std::move(ticks.m_minor_ticks);
         m_label_positions = std::move(ticks.m_label_positions);
         m_label_values = std::move(ticks.m_label_values);

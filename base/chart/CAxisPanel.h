@@ -181,6 +181,8 @@ private:
         bool operator==(const DrawnFrom& other) const;
     };
     DrawnFrom Inputs() const;
+    // What the ticks are worked out from: the panel's range, size and text height.
+    CAxisTickRequest TickRequest() const;
     // The labels anew where the bitmap was not drawn from what the panel holds now.
     void UpdateChangedLabels();
     DrawnFrom m_drawn_from;

@@ -1501,7 +1501,12 @@ void CSeriesCoverMap::Reset(int width, int height)
     m_width = std::max(width, 0);
     m_height = std::max(height, 0);
     m_rows = static_cast<size_t>(m_height);
-    m_top.assign(static_cast<size_t>(m_width) * m_rows, 0u);
+    // A map that grows takes room for an eighth more, so that the small steps of a window
+    // dragged larger do not each move it into new memory (the pages then faulted in anew).
+    const size_t pixels = static_cast<size_t>(m_width) * m_rows;
+    if (pixels > m_top.capacity())
+        m_top.reserve(pixels + pixels / 8);
+    m_top.assign(pixels, 0u);
     m_held = 0;
 }
 

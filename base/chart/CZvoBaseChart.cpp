@@ -172,7 +172,15 @@ void CZvoBaseChart::SetChBarVisibility(bool show)
 
 wxBitmap CZvoBaseChart::GetBitmap()
 {
-    wxBitmap bitmap(static_cast<int>(m_width), static_cast<int>(m_height), 24);
+    // The bitmap of the call before serves again where the size stayed and no one holds it
+    // any more (a memory DC copies a bitmap it shares with others before drawing into it): a
+    // new one's memory is faulted in page by page as it is first drawn into.
+    const int width = static_cast<int>(m_width);
+    const int height = static_cast<int>(m_height);
+    if (!m_kept_bitmap || !m_kept_bitmap->IsOk() || m_kept_bitmap->GetRefData()->GetRefCount() != 1 ||
+        m_kept_bitmap->GetWidth() != width || m_kept_bitmap->GetHeight() != height)
+        m_kept_bitmap = std::make_unique<wxBitmap>(width, height, 24);
+    wxBitmap& bitmap = *m_kept_bitmap;
     wxMemoryDC dc(bitmap);
     dc.SetBackground(wxBrush(GetBackgroundColour()));
     dc.Clear();

@@ -122,7 +122,8 @@ public:
     // writes the channel title itself.
     void SetChBarVisibility(bool show);
 
-    // What Draw paints, in a new 24-bit bitmap of the chart's size.
+    // What Draw paints, in a new 24-bit bitmap of the chart's size (that of the call before
+    // where it is the same size and no longer held elsewhere).
     wxBitmap GetBitmap();
 
     // ---- Cursors set by the owner.
@@ -211,6 +212,8 @@ private:
     void SetRedrawFlags(bool background);
 
     mutable std::unique_ptr<CDisplayWindow> m_own_window;
+    // The bitmap GetBitmap drew into last.
+    std::unique_ptr<wxBitmap> m_kept_bitmap;
     mutable wxVisualAttributes m_default_attributes;
     mutable bool m_default_attributes_known = false;
 

@@ -290,6 +290,55 @@ TEST_F(AxisPanelTest, TheSameScalingAgainKeepsTheBitmapAndAChangeRedrawsIt)
     }
 }
 
+// The first drawing measures the labels' height, which the ticks of the next scaling are
+// worked out with: the same scaling again draws anew only where that moves the ticks, and
+// shows what a drawing from scratch at that height shows, at every panel height.
+TEST_F(AxisPanelTest, TheSecondScalingRedrawsOnlyWhereTheMeasuredHeightMovesTheTicks)
+{
+    const wxColour mark(255, 0, 255);
+    int kept = 0;
+    int redrawn = 0;
+    for (int type : {AXIS_VERTICAL, AXIS_VERTICAL_ROTATED, AXIS_HORIZONTAL}) {
+        for (int height = 40; height <= 400; height += 9) {
+            SCOPED_TRACE(testing::Message() << "type " << type << ", height " << height);
+            const wxSize size = type == AXIS_HORIZONTAL ? wxSize(height * 2, 40) : wxSize(60, height);
+            CAxisPanel* panel = Panel(size.x, size.y);
+            panel->SetTitleAndScaling("mV", 5, -5, type, 2, false, "%g", *wxBLACK);
+            const std::vector<wxString> first_labels = panel->m_labels;
+            {
+                wxMemoryDC dc(panel->m_bitmap);
+                dc.SetPen(wxPen(mark));
+                dc.DrawPoint(1, 1);
+            }
+            panel->SetTitleAndScaling("mV", 5, -5, type, 2, false, "%g", *wxBLACK);
+            const wxImage image = panel->m_bitmap.ConvertToImage();
+            const bool was_kept = PixelAt(image, 1, 1) == mark;
+            (was_kept ? kept : redrawn) += 1;
+            const std::vector<wxString> labels = panel->m_labels;
+            const std::vector<double> positions = panel->m_label_positions;
+            const std::vector<double> minors = panel->m_minor_ticks;
+            // Kept, the labels are the ones drawn at first.
+            if (was_kept)
+                EXPECT_EQ(labels, first_labels);
+            panel->UpdateLabels();
+            EXPECT_EQ(panel->m_labels, labels);
+            EXPECT_EQ(panel->m_label_positions, positions);
+            EXPECT_EQ(panel->m_minor_ticks, minors);
+            const wxImage full = panel->m_bitmap.ConvertToImage();
+            ASSERT_EQ(full.GetSize(), image.GetSize());
+            // The mark aside, the picture kept is the one drawn anew.
+            wxImage unmarked = image.Copy();
+            if (was_kept)
+                unmarked.SetRGB(1, 1, full.GetRed(1, 1), full.GetGreen(1, 1), full.GetBlue(1, 1));
+            EXPECT_EQ(0, std::memcmp(unmarked.GetData(), full.GetData(), 3 * size_t(full.GetWidth()) * full.GetHeight()));
+            panel->Destroy();
+        }
+    }
+    // Both kinds of heights met.
+    EXPECT_GT(kept, 0);
+    EXPECT_GT(redrawn, 0);
+}
+
 // A new range redraws; the range the axis shows already does not.
 TEST_F(AxisPanelTest, ANewRangeRedrawsAndTheSameRangeKeepsTheBitmap)
 {

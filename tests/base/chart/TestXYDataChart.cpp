@@ -37,6 +37,14 @@ protected:
         chart->m_num_cursors = 0;
         return *chart;
     }
+    // The curves as series to hand over, each light grey.
+    static void GreyCurves(std::vector<XYSeries>& curves, std::vector<XYSeries*>& series, std::vector<wxColour>& colours)
+    {
+        for (XYSeries& curve : curves) {
+            series.push_back(&curve);
+            colours.emplace_back(192, 192, 192);
+        }
+    }
 };
 
 } // namespace
@@ -613,10 +621,7 @@ TEST_F(XYDataChartTest, ABitmapTakesTheReducedDrawingAsThePictureHoldsIt)
     std::vector<XYSeries> curves = Bumps(300, 80);
     std::vector<XYSeries*> series;
     std::vector<wxColour> colours;
-    for (XYSeries& curve : curves) {
-        series.push_back(&curve);
-        colours.emplace_back(192, 192, 192);
-    }
+    GreyCurves(curves, series, colours);
     CXYDataChart& chart = NewXY(w, h);
     chart.UpdateData(series, colours, std::vector<int>(series.size(), 2));
     ASSERT_TRUE(chart.ReducesSeries());
@@ -641,6 +646,51 @@ TEST_F(XYDataChartTest, ABitmapTakesTheReducedDrawingAsThePictureHoldsIt)
     EXPECT_EQ(PixelsApart(direct, through), 0);
     EXPECT_GT(CountOfColour(direct, *wxBLUE), w / 2);
     EXPECT_GT(CountOfColour(direct, wxColour(192, 192, 192)), w);
+}
+
+// A bitmap handed out keeps its picture while its holder keeps it, whatever the chart draws
+// after; one let go is drawn into again, with the picture a new chart draws, at each size.
+TEST_F(XYDataChartTest, ABitmapHandedOutKeepsItsPictureAndOneLetGoIsDrawnAnew)
+{
+    const int w = 240;
+    const int h = 160;
+    std::vector<XYSeries> curves = Bumps(300, 80);
+    std::vector<XYSeries*> series;
+    std::vector<wxColour> colours;
+    GreyCurves(curves, series, colours);
+    const auto hand_over = [&](CXYDataChart& chart, size_t highlighted) {
+        std::vector<wxColour> shown = colours;
+        shown[highlighted] = *wxBLACK;
+        chart.UpdateData(series, shown, std::vector<int>(series.size(), 2));
+    };
+    const auto fresh_picture = [&](int width, size_t highlighted) {
+        CXYDataChart& fresh = NewXY(width, h);
+        hand_over(fresh, highlighted);
+        const wxImage picture = Picture(fresh);
+        fresh.Destroy();
+        return picture;
+    };
+    CXYDataChart& chart = NewXY(w, h);
+    hand_over(chart, 10);
+    ASSERT_TRUE(chart.ReducesSeries());
+    const wxBitmap held = chart.GetBitmap();
+    const wxImage first = held.ConvertToImage();
+    EXPECT_EQ(PixelsApart(first, fresh_picture(w, 10)), 0);
+    hand_over(chart, 200);
+    const wxBitmap second = chart.GetBitmap();
+    EXPECT_EQ(PixelsApart(held.ConvertToImage(), first), 0);
+    EXPECT_EQ(PixelsApart(second.ConvertToImage(), fresh_picture(w, 200)), 0);
+    EXPECT_GT(PixelsApart(first, second.ConvertToImage()), 0);
+    // Let go, the bitmaps are drawn into again: the pictures of the chart as it is then.
+    for (const auto& [width, highlighted] : std::vector<std::pair<int, size_t>>{{w, 30}, {w, 10}, {w + 9, 30}, {w, 50}}) {
+        SCOPED_TRACE(testing::Message() << width << " wide, curve " << highlighted);
+        if (chart.m_width != width)
+            SizeChart(chart, width, h);
+        hand_over(chart, highlighted);
+        EXPECT_EQ(PixelsApart(Picture(chart), fresh_picture(width, highlighted)), 0);
+    }
+    EXPECT_EQ(PixelsApart(held.ConvertToImage(), first), 0);
+    chart.Destroy();
 }
 
 TEST_F(XYDataChartTest, ManyThinSeriesAreDrawnWhereEachIsStroked)

@@ -330,7 +330,7 @@ TEST_F(SpikeResultsTest, TheGraphsByTheirPixels)
 // full repaint draws, pixel for pixel: another spike selected in "Cycles in Group" (its curve
 // black, the one before grey again: no curve laid in anew, no curve's points read again), the
 // average alone and back, a spike unchecked (the curves after it move up a place) and checked
-// again, the y axis zoomed, the window resized.
+// again, the y axis zoomed, the window resized, a few pixels larger and back.
 TEST_F(SpikeResultsTest, TheSpikeGraphAfterEachStepEqualsAFullRepaint)
 {
     RecordSpikes();
@@ -390,6 +390,20 @@ TEST_F(SpikeResultsTest, TheSpikeGraphAfterEachStepEqualsAFullRepaint)
          },
          true, true},
         {"the window resized",
+         [&] {
+             d->SetSize(1100, 760);
+             zvotest::Settle();
+         },
+         true, true},
+        // A few pixels more and back, as a drag of the window's edge makes them: the graph's
+        // picture laid in within the room it has.
+        {"the window a few pixels larger",
+         [&] {
+             d->SetSize(1103, 762);
+             zvotest::Settle();
+         },
+         true, true},
+        {"the window back a few pixels",
          [&] {
              d->SetSize(1100, 760);
              zvotest::Settle();
