@@ -165,7 +165,7 @@ public:
                 m_runs[k] = -NO_RUN;
             m_run_rows.assign(m_columns, -1);
             // No run yet, here too, nor in the columns read past the last.
-            if (m_height <= SHORT_ROWS)
+            if (m_height <= SHORT_ROWS && m_columns > 0)
                 m_run_rows16.assign(m_columns + BOX_COLUMNS, RunRows16(SHORT_ROWS, -1));
         }
     }
