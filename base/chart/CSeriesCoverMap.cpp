@@ -170,6 +170,16 @@ public:
         }
     }
     bool Claiming() const { return m_floor != 0; }
+    // Whether the test along the line of segment a-b (pixels) tests its box first (as the
+    // four-wide test does for short leaning segments): whatever its box test finds hidden,
+    // that test finds hidden too.
+    bool BoxedAlong(double ax, double ay, double bx, double by) const
+    {
+        const double dx = std::abs(bx - ax);
+        const double dy = std::abs(by - ay);
+        return m_wide && !m_run_rows16.empty() && dx > 0 && dy > 0 && dy <= MOST_SLOPE * dx &&
+               dx <= BOX_COLUMNS - 2.0;
+    }
     // Sets the rows whose centres (row r's at r + centre) lie between low and high in column
     // x to number.
     void Fill(int x, double low, double high, double centre, uint32_t number)
@@ -1027,7 +1037,8 @@ public:
             return true;
         const double across = std::abs(bx - ax);
         const bool steep = across >= 1.0 && std::abs(by - ay) > STEEP * across;
-        if (m_boxes && !steep && m_pixels.HiddenSegment(ax, ay, bx, by, m_centre))
+        if (m_boxes && !steep && !m_pixels.BoxedAlong(ax, ay, bx, by) &&
+            m_pixels.HiddenSegment(ax, ay, bx, by, m_centre))
             return true;
         return Along(i);
     }
