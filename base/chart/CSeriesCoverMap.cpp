@@ -164,9 +164,22 @@ public:
             for (size_t k = 1; k < m_runs.size(); k += 2)
                 m_runs[k] = -NO_RUN;
             m_run_rows.assign(m_columns, -1);
+            // No run yet, here too, nor in the columns read past the last.
+            if (m_height <= SHORT_ROWS && m_columns > 0)
+                m_run_rows16.assign(m_columns + BOX_COLUMNS, RunRows16(SHORT_ROWS, -1));
         }
     }
     bool Claiming() const { return m_floor != 0; }
+    // Whether the test along the line of segment a-b (pixels) tests its box first (as the
+    // four-wide test does for short leaning segments): whatever its box test finds hidden,
+    // that test finds hidden too.
+    bool BoxedAlong(double ax, double ay, double bx, double by) const
+    {
+        const double dx = std::abs(bx - ax);
+        const double dy = std::abs(by - ay);
+        return m_wide && !m_run_rows16.empty() && dx > 0 && dy > 0 && dy <= MOST_SLOPE * dx &&
+               dx <= BOX_COLUMNS - 2.0;
+    }
     // Sets the rows whose centres (row r's at r + centre) lie between low and high in column
     // x to number.
     void Fill(int x, double low, double high, double centre, uint32_t number)
@@ -340,6 +353,20 @@ private:
     // writes them.
     __attribute__((target("avx2"))) bool HiddenInRuns(const wxPoint2DDouble* p, double w, double h, double* x,
                                                       double* y, double centre, unsigned& hidden) const;
+    // Of the lanes, those whose segments' boxes (the columns from ... to, rows top ... bottom,
+    // as whole numbers) lie in their columns' runs of claimed rows, or hold no pixel of the
+    // band: hidden, found from the runs alone. A box across more than BOX_COLUMNS columns is
+    // not found so.
+    __attribute__((target("avx2"))) int BoxesInRuns(__m128i from, __m128i to, __m128i top, __m128i bottom,
+                                                    int lanes) const;
+    // Whether none of the runs of BOX_COLUMNS columns from runs on passes the bounds limit (the
+    // low 32 bits) where bits (4 for each column) are set.
+    __attribute__((target("avx2"))) static bool RunsShut(const int32_t* runs, __m128i limit, int bits)
+    {
+        const __m256i held = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(runs));
+        const __m256i passed = _mm256_cmpgt_epi16(held, _mm256_broadcastd_epi32(limit));
+        return (static_cast<unsigned>(_mm256_movemask_epi8(passed)) & static_cast<unsigned>(bits)) == 0;
+    }
     // The lanes of segments dx, dy (across: |dx|) that lean: neither upright nor level, and no
     // steeper than the most slope (none where a coordinate is not a number).
     __attribute__((target("avx2"))) static __m256d Leans(__m256d dx, __m256d dy, __m256d across)
@@ -364,6 +391,16 @@ private:
     __attribute__((target("avx2"))) WideReach WideReachOf(__m256d ax, __m256d ay, __m256d bx, __m256d by, __m256d slope,
                                                           double centre) const
     {
+        WideReach bounds = WideBoxOf(ax, ay, bx, by, centre);
+        const __m256d at_centre = _mm256_set1_pd(centre);
+        const __m256d first = _mm256_add_pd(_mm256_cvtepi32_pd(bounds.from), at_centre);
+        bounds.start = _mm256_sub_pd(_mm256_add_pd(ay, _mm256_mul_pd(_mm256_sub_pd(first, ax), slope)), at_centre);
+        return bounds;
+    }
+    // The same but the line's centre, which needs the slope: the bounds of the segments' boxes.
+    __attribute__((target("avx2"))) WideReach WideBoxOf(__m256d ax, __m256d ay, __m256d bx, __m256d by,
+                                                        double centre) const
+    {
         constexpr double r = CSeriesCoverMap::LINE_REACH;
         const __m256d margin = _mm256_set1_pd(HIDDEN_MARGIN);
         const __m256d at_centre = _mm256_set1_pd(centre);
@@ -376,8 +413,7 @@ private:
         bounds.to = _mm_min_epi32(WideRoughFloor(right), _mm_set1_epi32(m_last));
         bounds.lowest = _mm256_sub_pd(_mm256_sub_pd(_mm256_min_pd(ay, by), reach), margin);
         bounds.highest = _mm256_add_pd(_mm256_add_pd(_mm256_max_pd(ay, by), reach), margin);
-        const __m256d first = _mm256_add_pd(_mm256_cvtepi32_pd(bounds.from), at_centre);
-        bounds.start = _mm256_sub_pd(_mm256_add_pd(ay, _mm256_mul_pd(_mm256_sub_pd(first, ax), slope)), at_centre);
+        bounds.start = _mm256_setzero_pd();
         return bounds;
     }
 #endif
@@ -514,6 +550,8 @@ private:
         // As bounds the rows' centres (less the centre) must lie beyond; none at the plot's edges.
         run[0] = from == 0 ? -NO_RUN : from - 1.0;
         run[1] = to == m_height - 1 ? NO_RUN : to + 1.0;
+        if (!m_run_rows16.empty())
+            m_run_rows16[static_cast<size_t>(x - m_first)] = RunRows16(from, to);
     }
     uint32_t* m_map;
     size_t m_rows;
@@ -545,6 +583,18 @@ private:
     static constexpr double NO_RUN = 1.0e300;
     std::vector<double> m_runs;
     std::vector<int> m_run_rows;
+    // The same runs where the plot has at most SHORT_ROWS rows, each as its first row and its
+    // last row less than 0 in the low and high 16 bits of a word (none: from SHORT_ROWS to
+    // -1), so that the box of a segment across up to BOX_COLUMNS columns is tested against
+    // their runs with a load and a compare (BoxesInRuns); BOX_COLUMNS more columns past the
+    // last, with none.
+    static constexpr int SHORT_ROWS = 32767;
+    static constexpr int BOX_COLUMNS = 8;
+    static int32_t RunRows16(int first, int last)
+    {
+        return static_cast<int32_t>((static_cast<uint32_t>(first) & 0xffff) | (static_cast<uint32_t>(-last) << 16));
+    }
+    std::vector<int32_t> m_run_rows16;
 };
 
 #if ZVO_COVER_WIDE
@@ -607,21 +657,30 @@ __attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const wxPoi
     const int leaning = _mm256_movemask_pd(leans);
     if (leaning == 0)
         return 0;
+    // Where the claimed rows lie in long runs (the core of a bundle), most boxes lie in the
+    // runs: those segments are hidden without the test along their lines.
+    const __m256d at_centre = _mm256_set1_pd(centre);
+    const WideReach box = WideBoxOf(ax, ay, bx, by, centre);
+    const __m128i top_most =
+        _mm_max_epi32(_mm_sub_epi32(_mm_setzero_si128(), WideRoughFloor(_mm256_sub_pd(at_centre, box.lowest))),
+                      _mm_setzero_si128());
+    const __m128i bottom_most =
+        _mm_min_epi32(WideRoughFloor(_mm256_sub_pd(box.highest, at_centre)), _mm_set1_epi32(m_height - 1));
+    const int boxed = m_run_rows16.empty() ? 0 : BoxesInRuns(box.from, box.to, top_most, bottom_most, leaning);
+    if (boxed == leaning)
+        return static_cast<unsigned>(leaning);
+    const int along = leaning & ~boxed;
+    const __m256i along_lanes = _mm256_cmpgt_epi64(
+        _mm256_and_si256(_mm256_set1_epi64x(along), _mm256_setr_epi64x(1, 2, 4, 8)), _mm256_setzero_si256());
     const __m256d slope = _mm256_div_pd(dy, dx);
     const __m256d half = _mm256_div_pd(
         _mm256_mul_pd(_mm256_set1_pd(r), _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy)))),
         across);
     const __m256d margin = _mm256_set1_pd(HIDDEN_MARGIN);
-    const __m256d at_centre = _mm256_set1_pd(centre);
-    const WideReach bounds = WideReachOf(ax, ay, bx, by, slope, centre);
-    const __m128i from = bounds.from;
-    const __m128i to = bounds.to;
-    const __m256d start = bounds.start;
-    const __m128i top_most =
-        _mm_max_epi32(_mm_sub_epi32(_mm_setzero_si128(), WideRoughFloor(_mm256_sub_pd(at_centre, bounds.lowest))),
-                      _mm_setzero_si128());
-    const __m128i bottom_most =
-        _mm_min_epi32(WideRoughFloor(_mm256_sub_pd(bounds.highest, at_centre)), _mm_set1_epi32(m_height - 1));
+    const __m128i from = box.from;
+    const __m128i to = box.to;
+    const __m256d first = _mm256_add_pd(_mm256_cvtepi32_pd(from), at_centre);
+    const __m256d start = _mm256_sub_pd(_mm256_add_pd(ay, _mm256_mul_pd(_mm256_sub_pd(first, ax), slope)), at_centre);
     __m256d upper = _mm256_add_pd(WideCeilUnits(_mm256_add_pd(_mm256_add_pd(start, half), margin), UNIT), _mm256_set1_pd(2.0));
     __m256d lower = _mm256_add_pd(WideFloorUnits(_mm256_sub_pd(_mm256_sub_pd(start, half), margin), UNIT),
                                   _mm256_set1_pd(static_cast<double>(UNIT - 1 - 2)));
@@ -639,13 +698,13 @@ __attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const wxPoi
     const __m256i top_row = _mm256_add_epi64(_mm256_cvtepi32_epi64(top_most), bias);
     const __m256i bottom_row = _mm256_add_epi64(_mm256_cvtepi32_epi64(bottom_most), bias);
     const __m256i last_row = _mm256_add_epi64(_mm256_set1_epi64x(m_height - 1), bias);
-    // Column by column, from each lane's first on, until every leaning lane has passed its last.
-    const __m256i leaning_lanes = _mm256_castpd_si256(leans);
+    // Column by column, from each lane's first on, until every lane left has passed its last.
+    const __m256i leaning_lanes = along_lanes;
     const __m128i span32 = _mm_sub_epi32(to, from);
     const __m256i span = _mm256_cvtepi32_epi64(span32);
     // The most columns of a leaning lane (none for the others), the lanes' halves met twice.
     const __m128i leaning32 = _mm256_castsi256_si128(
-        _mm256_permutevar8x32_epi32(_mm256_castpd_si256(leans), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
+        _mm256_permutevar8x32_epi32(along_lanes, _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
     __m128i most =
         _mm_max_epi32(_mm_and_si128(_mm_add_epi32(span32, _mm_set1_epi32(1)), leaning32), _mm_setzero_si128());
     most = _mm_max_epi32(most, _mm_shuffle_epi32(most, 0x4e));
@@ -697,17 +756,46 @@ __attribute__((target("avx2"))) unsigned BandPixels::HiddenAlongWide(const wxPoi
                                                      _mm256_andnot_si256(held_next, _mm256_srlv_epi64(rows, _mm256_sub_epi64(word_bits, bit)))));
         // Every leaning lane shows already: none is found hidden (a segment laid in that is
         // hidden after all writes nothing: its rows are claimed).
-        if ((_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(open, _mm256_setzero_si256()))) & leaning) == 0)
+        if ((_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(open, _mm256_setzero_si256()))) & along) == 0)
             break;
     }
     const int shut = _mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(open, _mm256_setzero_si256())));
     const int wide_lanes = _mm256_movemask_pd(_mm256_castsi256_pd(wide));
-    unsigned hidden = static_cast<unsigned>(leaning & shut & ~wide_lanes);
-    for (int redo = leaning & wide_lanes; redo != 0; redo &= redo - 1) {
+    unsigned hidden = static_cast<unsigned>(boxed | (along & shut & ~wide_lanes));
+    for (int redo = along & wide_lanes; redo != 0; redo &= redo - 1) {
         const int k = __builtin_ctz(static_cast<unsigned>(redo));
         hidden |= HiddenAlong(x[k], y[k], x[k + 1], y[k + 1], centre) ? 1u << k : 0u;
     }
     return hidden;
+}
+
+__attribute__((target("avx2"))) int BandPixels::BoxesInRuns(__m128i from, __m128i to, __m128i top, __m128i bottom,
+                                                            int lanes) const
+{
+    // A box holds no pixel of the band where it has no column or no row in it.
+    const __m128i columns = _mm_add_epi32(_mm_sub_epi32(to, from), _mm_set1_epi32(1));
+    const int empty = _mm_movemask_ps(_mm_castsi128_ps(
+        _mm_or_si128(_mm_cmpgt_epi32(_mm_set1_epi32(1), columns), _mm_cmpgt_epi32(top, bottom))));
+    const int narrow = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(_mm_set1_epi32(BOX_COLUMNS + 1), columns)));
+    // Each lane's runs from its first column on (a column of the band where it has none) and
+    // the bounds they must not pass: a run's first row must not lie below the box's top, and
+    // its last row less than 0 not below the box's bottom less than 0; 4 bits for each column
+    // of the box.
+    const __m128i at = _mm_min_epi32(_mm_max_epi32(_mm_sub_epi32(from, _mm_set1_epi32(m_first)), _mm_setzero_si128()),
+                                     _mm_set1_epi32(static_cast<int>(m_columns) - 1));
+    const __m128i limits = _mm_or_si128(_mm_and_si128(top, _mm_set1_epi32(0xffff)),
+                                        _mm_slli_epi32(_mm_sub_epi32(_mm_setzero_si128(), bottom), 16));
+    const __m128i taken = _mm_sub_epi32(
+        _mm_sllv_epi32(_mm_set1_epi32(1), _mm_slli_epi32(_mm_min_epi32(columns, _mm_set1_epi32(BOX_COLUMNS)), 2)),
+        _mm_set1_epi32(1));
+    // (Shifted by 32 places or more, the one is gone: every bit of the box's columns is taken.)
+    const int32_t* runs = m_run_rows16.data();
+    int boxed = 0;
+    boxed |= RunsShut(runs + _mm_extract_epi32(at, 0), limits, _mm_extract_epi32(taken, 0)) ? 1 : 0;
+    boxed |= RunsShut(runs + _mm_extract_epi32(at, 1), _mm_shuffle_epi32(limits, 0x55), _mm_extract_epi32(taken, 1)) ? 2 : 0;
+    boxed |= RunsShut(runs + _mm_extract_epi32(at, 2), _mm_shuffle_epi32(limits, 0xaa), _mm_extract_epi32(taken, 2)) ? 4 : 0;
+    boxed |= RunsShut(runs + _mm_extract_epi32(at, 3), _mm_shuffle_epi32(limits, 0xff), _mm_extract_epi32(taken, 3)) ? 8 : 0;
+    return ((boxed & narrow) | empty) & lanes;
 }
 
 __attribute__((target("avx2"))) bool BandPixels::HiddenInRuns(const wxPoint2DDouble* p, double w, double h, double* x,
@@ -949,7 +1037,8 @@ public:
             return true;
         const double across = std::abs(bx - ax);
         const bool steep = across >= 1.0 && std::abs(by - ay) > STEEP * across;
-        if (m_boxes && !steep && m_pixels.HiddenSegment(ax, ay, bx, by, m_centre))
+        if (m_boxes && !steep && !m_pixels.BoxedAlong(ax, ay, bx, by) &&
+            m_pixels.HiddenSegment(ax, ay, bx, by, m_centre))
             return true;
         return Along(i);
     }

@@ -1180,49 +1180,97 @@ std::vector<Points> SteepSparseBundle(const std::string& kind)
 
 } // namespace
 
-// Steep lines of fewer points than columns laid in together show at every pixel what the
+namespace {
+
+// The lines (in pixels of a wide × tall plot) laid in together show at every pixel what the
 // geometry sets, with each of the processor's units, on 1 and 3 threads and for both places of
-// the pixel centres: most of their segments lie under later ones, in columns whose claimed
-// rows may lie in one run or in two.
-TEST(SeriesCoverMap, SteepSparseLinesLaidTogetherShowWhatTheGeometrySets)
+// the pixel centres, and some of the earlier half of them show somewhere.
+void ExpectTheGeometrysPixels(const std::vector<Points>& pixels, int wide, int tall, const std::string& kind)
 {
-    constexpr int WIDE = 160;
-    constexpr int TALL = 120;
-    for (const std::string kind : {"bumps", "zigzags", "bands", "bands at the edges"}) {
-        const std::vector<Points> pixels = SteepSparseBundle(kind);
-        const std::vector<Points> lines = LinesOfPlot(pixels, WIDE, TALL);
-        std::vector<CSeriesCoverMap::Series> series;
-        for (size_t k = 0; k < lines.size(); ++k)
-            series.push_back({&lines[k], static_cast<uint32_t>(k + 1), false});
-        for (const double centre : {CSeriesCoverMap::CENTRE, CSeriesCoverMap::OFFSET_CENTRE}) {
-            const GeometryPicture expected = PictureOfGeometry(pixels, WIDE, TALL, centre);
-            for (const CSeriesCoverMap::Units units : CSeriesCoverMap::UnitsOfThisProcessor()) {
-                for (const int workers : {1, 3}) {
-                    SCOPED_TRACE(testing::Message() << kind << ", " << workers << " threads, centres at " << centre
-                                                    << ", units " << static_cast<int>(units));
-                    CSeriesCoverMap map;
-                    map.UseUnits(units);
-                    map.Reset(WIDE, TALL);
-                    map.Lay(series, WIDE, TALL, centre, workers);
-                    int wrong = 0;
-                    std::vector<char> earlier(series.size() + 1, 0);
-                    for (int x = 0; x < WIDE; ++x) {
-                        for (int y = 0; y < TALL; ++y) {
-                            const size_t at = static_cast<size_t>(x) * TALL + static_cast<size_t>(y);
-                            if (expected.unclear[at])
-                                continue;
-                            wrong += map.At(x, y) != expected.top[at] ? 1 : 0;
-                            earlier[expected.top[at]] = 1;
-                        }
+    const std::vector<Points> lines = LinesOfPlot(pixels, wide, tall);
+    std::vector<CSeriesCoverMap::Series> series;
+    for (size_t k = 0; k < lines.size(); ++k)
+        series.push_back({&lines[k], static_cast<uint32_t>(k + 1), false});
+    for (const double centre : {CSeriesCoverMap::CENTRE, CSeriesCoverMap::OFFSET_CENTRE}) {
+        const GeometryPicture expected = PictureOfGeometry(pixels, wide, tall, centre);
+        for (const CSeriesCoverMap::Units units : CSeriesCoverMap::UnitsOfThisProcessor()) {
+            for (const int workers : {1, 3}) {
+                SCOPED_TRACE(testing::Message() << kind << ", " << workers << " threads, centres at " << centre
+                                                << ", units " << static_cast<int>(units));
+                CSeriesCoverMap map;
+                map.UseUnits(units);
+                map.Reset(wide, tall);
+                map.Lay(series, wide, tall, centre, workers);
+                int wrong = 0;
+                std::vector<char> shows(series.size() + 1, 0);
+                for (int x = 0; x < wide; ++x) {
+                    for (int y = 0; y < tall; ++y) {
+                        const size_t at = static_cast<size_t>(x) * static_cast<size_t>(tall) + static_cast<size_t>(y);
+                        if (expected.unclear[at])
+                            continue;
+                        wrong += map.At(x, y) != expected.top[at] ? 1 : 0;
+                        shows[expected.top[at]] = 1;
                     }
-                    EXPECT_EQ(wrong, 0);
-                    // Some of the earlier lines show between the later ones.
-                    int shown = 0;
-                    for (size_t k = 1; k <= series.size() / 2; ++k)
-                        shown += earlier[k];
-                    EXPECT_GT(shown, 0);
                 }
+                EXPECT_EQ(wrong, 0);
+                int earlier = 0;
+                for (size_t k = 1; k <= series.size() / 2; ++k)
+                    earlier += shows[k];
+                EXPECT_GT(earlier, 0);
             }
         }
     }
+}
+
+} // namespace
+
+// Steep lines of fewer points than columns laid in together show at every pixel what the
+// geometry sets, with each of the processor's units, on 1 and 3 threads and for both places of
+// the pixel centres: most of their segments lie under later ones, in columns whose claimed
+// rows may lie in one run or in two; some of the earlier lines show between the later ones.
+TEST(SeriesCoverMap, SteepSparseLinesLaidTogetherShowWhatTheGeometrySets)
+{
+    for (const std::string kind : {"bumps", "zigzags", "bands", "bands at the edges"})
+        ExpectTheGeometrysPixels(SteepSparseBundle(kind), 160, 120, kind);
+}
+
+namespace {
+
+// Bundles of lines of short segments (about 4 pixels across) with noise of a few rows either
+// side, as the spike graph draws recorded spikes: the bundles' cores are claimed in long runs
+// of rows after a few of their lines, their edges only here and there. Bumps of a few heights
+// (the heights' bundles apart at the top of the bumps, running together on their flanks), and
+// bundles along the plot's first and last rows, reaching beyond them and beyond its first and
+// last columns; in pixels of a 160 × 120 plot.
+std::vector<Points> ShortNoisyBundle(const std::string& kind)
+{
+    std::mt19937 random(4173);
+    std::uniform_real_distribution<double> noise(-3.5, 3.5);
+    std::vector<Points> lines;
+    for (int k = 0; k < 420; ++k) {
+        Points line;
+        for (int j = 0; j < 42; ++j) {
+            const double x = -3.0 + j * 166.0 / 41;
+            const double y = kind == "bumps" ? 100.0 - 80.0 * std::exp(-std::pow((x - 80.0) / 22.0, 2)) * (1 + k % 4) / 4
+                                             : (k % 2 ? 1.0 : 118.5) + 8.0 * std::sin(x / 23.0);
+            line.emplace_back(x, y + noise(random));
+        }
+        if (k % 97 == 5)
+            line[line.size() / 3].m_y = std::nan("");
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+// Lines of short noisy segments laid in together show at every pixel what the geometry sets,
+// with each of the processor's units, on 1 and 3 threads and for both places of the pixel
+// centres: nearly all of their segments lie under later ones, most of them in the runs of
+// claimed rows of a bundle's core, the rest at its edges, where only some of the pixels round
+// them are claimed; some of the earlier lines still show a pixel or two at the bundles' edges.
+TEST(SeriesCoverMap, ShortNoisySegmentsLaidTogetherShowWhatTheGeometrySets)
+{
+    for (const std::string kind : {"bumps", "at the edges"})
+        ExpectTheGeometrysPixels(ShortNoisyBundle(kind), 160, 120, kind);
 }
