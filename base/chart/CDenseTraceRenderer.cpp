@@ -266,11 +266,15 @@ RENDER_INLINE bool CDenseTraceRenderer::ColumnWithin(const Beside& beside, int x
     below = std::clamp(below, -m_margin, static_cast<double>(height) + m_margin);
     // The rows ColumnRows takes from above … below, or the one row it takes where none lies
     // strictly inside, lie from the row nearest above to the row nearest below, within the
-    // picture: from max(⌊above + ½⌋, 0) to min(⌊below + ½⌋, height − 1). Those lie within
-    // top … bottom (rows of the picture) where top ≤ ⌊above + ½⌋ or top is the first row,
-    // and ⌊below + ½⌋ ≤ bottom or bottom is the last: for a whole number n, n ≤ ⌊v⌋ where
-    // n ≤ v, and ⌊v⌋ ≤ n where v < n + 1.
-    return (top <= 0 || static_cast<double>(top) <= above + 0.5) &&
+    // picture: from max(⌊above + ½⌋, 0) to min(⌊below + ½⌋, height − 1). None lies within the
+    // picture where ⌊below + ½⌋ < 0 or ⌊above + ½⌋ ≥ height, as for a trace that runs above
+    // or below the range shown.
+    if (below + 0.5 < 0.0 || above + 0.5 >= static_cast<double>(height))
+        return true;
+    // Those lie within top … bottom (rows of the picture) where top ≤ ⌊above + ½⌋ or top is
+    // the first row, and ⌊below + ½⌋ ≤ bottom or bottom is the last: for a whole number n,
+    // n ≤ ⌊v⌋ where n ≤ v, and ⌊v⌋ ≤ n where v < n + 1.
+    return top <= bottom && (top <= 0 || static_cast<double>(top) <= above + 0.5) &&
            (bottom >= height - 1 || below + 0.5 < static_cast<double>(bottom) + 1.0);
 }
 
@@ -309,8 +313,9 @@ template <class Beside> void CDenseTraceRenderer::AddColumns(const Beside& besid
     for (int x = m_from; x < m_to; ++x) {
         int& held_top = m_top[static_cast<size_t>(x - m_from)];
         int& held_bottom = m_bottom[static_cast<size_t>(x - m_from)];
-        // A column whose rows can only lie within the run its colour holds there adds none.
-        if (held_top <= held_bottom && ColumnWithin(beside, x, m_pixels.height, held_top, held_bottom))
+        // A column whose rows can only lie outside the picture, or within the run its colour
+        // holds there, adds none.
+        if (ColumnWithin(beside, x, m_pixels.height, held_top, held_bottom))
             continue;
         int top = 0;
         int bottom = 0;

@@ -144,7 +144,9 @@ private:
     // false where the column sets none.
     template <class Beside> bool ColumnRows(const Beside& beside, int x, int height, int& top, int& bottom);
     // Whether every row ColumnRows sets in pixel column x lies within the picture's rows
-    // top … bottom (true where it sets none for certain), found without placing the joins.
+    // top … bottom (none where top > bottom), true where it sets none for certain (no
+    // sample reaches it, or all lie above or below the picture); found without placing the
+    // joins.
     template <class Beside> bool ColumnWithin(const Beside& beside, int x, int height, int top, int bottom) const;
     // A run of rows top … bottom of pixel column x in the colour, written at Finish.
     struct Run
