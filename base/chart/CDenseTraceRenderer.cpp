@@ -39,6 +39,18 @@ RENDER_INLINE int CeilRow(double v)
     return truncated + (static_cast<double>(truncated) < v ? 1 : 0);
 }
 
+// Rows widened from none: above +inf, below −inf (none where above > below).
+constexpr double NO_ROWS_ABOVE = std::numeric_limits<double>::infinity();
+constexpr double NO_ROWS_BELOW = -std::numeric_limits<double>::infinity();
+
+// Widens above … below by lo … hi without a branch, for a range of rows lo ≤ hi, none
+// (NO_ROWS_ABOVE … NO_ROWS_BELOW), or not numbers at both ends, which min and max pass over.
+RENDER_INLINE void WidenBy(double lo, double hi, double& above, double& below)
+{
+    above = std::min(above, lo);
+    below = std::max(below, hi);
+}
+
 RENDER_INLINE void Widen(double lo, double hi, double& above, double& below, bool& any)
 {
     if (!(lo <= hi))
@@ -80,6 +92,13 @@ RENDER_INLINE void CDenseTraceRenderer::SetJoin(Join& join, double ax, double ay
     join.highest = std::max(ay, by) + 0.5 / TOOLKIT_GRID;
 }
 
+RENDER_INLINE void CDenseTraceRenderer::UnsetJoin(Join& join)
+{
+    join.set = false;
+    join.lowest = NO_ROWS_ABOVE;
+    join.highest = NO_ROWS_BELOW;
+}
+
 void CDenseTraceRenderer::PlaceJoin(Join& join, JoinBand& band, double reach)
 {
     join.placed = true;
@@ -88,9 +107,10 @@ void CDenseTraceRenderer::PlaceJoin(Join& join, JoinBand& band, double reach)
     const double dx = OnToolkitGrid(join.bx) - join.ax;
     const double dy = OnToolkitGrid(join.by) - join.ay;
     band.length = std::sqrt(dx * dx + dy * dy);
-    join.set = band.length > 0.0 && std::isfinite(band.length);
-    if (!join.set)
+    if (!(band.length > 0.0 && std::isfinite(band.length))) {
+        UnsetJoin(join);
         return;
+    }
     band.dx = dx;
     // Across the segment, |across × (−uy) + (y − ay) × ux| < reach with (ux, uy) its
     // direction: the rows around ay + across × slope within half.
@@ -187,8 +207,8 @@ void CDenseTraceRenderer::PrepareTrace(const std::vector<TraceColumn>& columns, 
         Own& range = m_own[static_cast<size_t>(c - m_first)];
         Join& join = m_joins[static_cast<size_t>(c - m_first)];
         if (!own) {
-            range.set = false;
-            join.set = false;
+            range = Own{false, NO_ROWS_ABOVE, NO_ROWS_BELOW};
+            UnsetJoin(join);
             continue;
         }
         const double a = RowOf(placed, own->lowest);
@@ -199,7 +219,7 @@ void CDenseTraceRenderer::PrepareTrace(const std::vector<TraceColumn>& columns, 
             SetJoin(join, c + own->last_at, RowOf(placed, own->last), c + 1 + next->first_at,
                     RowOf(placed, next->first));
         else
-            join.set = false;
+            UnsetJoin(join);
     }
 }
 
@@ -249,28 +269,36 @@ template <class Beside>
 RENDER_INLINE bool CDenseTraceRenderer::ColumnWithin(const Beside& beside, int x, int height, int top,
                                                      int bottom) const
 {
-    double above = 0.0;
-    double below = 0.0;
-    bool any = false;
-    WidenByOwn(beside, x, above, below, any);
+    // A column without a number, and a join not there, hold no rows; a column's rows and a
+    // join's are numbers at both ends or at neither.
+    double above = NO_ROWS_ABOVE;
+    double below = NO_ROWS_BELOW;
+    for (int d = -beside.Before(); d <= beside.After(); ++d) {
+        const Own& own = m_own[static_cast<size_t>(x + d - m_first)];
+        const double widen = m_widen[static_cast<size_t>(d + beside.Before())];
+        WidenBy(own.lowest - widen, own.highest + widen, above, below);
+    }
     // A join's band lies within the pen's reach of its ends' rows (on the toolkit's grid:
     // lowest and highest), give or take the rounding of the band's ends.
     for (int c = x - beside.Before() - 1; c <= x + beside.After(); ++c) {
         const Join& join = m_joins[static_cast<size_t>(c - m_first)];
-        if (join.set)
-            Widen(join.lowest - m_reach - BOUND_SLACK, join.highest + m_reach + BOUND_SLACK, above, below, any);
+        WidenBy(join.lowest - m_reach - BOUND_SLACK, join.highest + m_reach + BOUND_SLACK, above, below);
     }
-    if (!any)
+    if (!(above <= below))
         return true;
     above = std::clamp(above, -m_margin, static_cast<double>(height) + m_margin);
     below = std::clamp(below, -m_margin, static_cast<double>(height) + m_margin);
     // The rows ColumnRows takes from above … below, or the one row it takes where none lies
     // strictly inside, lie from the row nearest above to the row nearest below, within the
-    // picture: from max(⌊above + ½⌋, 0) to min(⌊below + ½⌋, height − 1). Those lie within
-    // top … bottom (rows of the picture) where top ≤ ⌊above + ½⌋ or top is the first row,
-    // and ⌊below + ½⌋ ≤ bottom or bottom is the last: for a whole number n, n ≤ ⌊v⌋ where
-    // n ≤ v, and ⌊v⌋ ≤ n where v < n + 1.
-    return (top <= 0 || static_cast<double>(top) <= above + 0.5) &&
+    // picture: from max(⌊above + ½⌋, 0) to min(⌊below + ½⌋, height − 1). None lies within the
+    // picture where ⌊below + ½⌋ < 0 or ⌊above + ½⌋ ≥ height, as for a trace that runs above
+    // or below the range shown.
+    if (below + 0.5 < 0.0 || above + 0.5 >= static_cast<double>(height))
+        return true;
+    // Those lie within top … bottom (rows of the picture) where top ≤ ⌊above + ½⌋ or top is
+    // the first row, and ⌊below + ½⌋ ≤ bottom or bottom is the last: for a whole number n,
+    // n ≤ ⌊v⌋ where n ≤ v, and ⌊v⌋ ≤ n where v < n + 1.
+    return top <= bottom && (top <= 0 || static_cast<double>(top) <= above + 0.5) &&
            (bottom >= height - 1 || below + 0.5 < static_cast<double>(bottom) + 1.0);
 }
 
@@ -309,8 +337,9 @@ template <class Beside> void CDenseTraceRenderer::AddColumns(const Beside& besid
     for (int x = m_from; x < m_to; ++x) {
         int& held_top = m_top[static_cast<size_t>(x - m_from)];
         int& held_bottom = m_bottom[static_cast<size_t>(x - m_from)];
-        // A column whose rows can only lie within the run its colour holds there adds none.
-        if (held_top <= held_bottom && ColumnWithin(beside, x, m_pixels.height, held_top, held_bottom))
+        // A column whose rows can only lie outside the picture, or within the run its colour
+        // holds there, adds none.
+        if (ColumnWithin(beside, x, m_pixels.height, held_top, held_bottom))
             continue;
         int top = 0;
         int bottom = 0;

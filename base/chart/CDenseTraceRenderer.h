@@ -107,7 +107,8 @@ private:
         double run = 0.0;
         double span = 0.0;
     };
-    // A column's rows from its lowest to its highest sample.
+    // A column's rows from its lowest to its highest sample; none (lowest +inf, highest
+    // −inf) where it has no number, as for a join not set.
     struct Own
     {
         bool set = false;
@@ -115,6 +116,8 @@ private:
         double highest = 0.0;
     };
     static void SetJoin(Join& join, double ax, double ay, double bx, double by);
+    // A join that is not there, and holds no rows.
+    static void UnsetJoin(Join& join);
     static void PlaceJoin(Join& join, JoinBand& band, double reach);
     static void WidenByJoin(Join& join, JoinBand& band, double centre, double reach, double& above, double& below,
                             bool& any);
@@ -144,7 +147,9 @@ private:
     // false where the column sets none.
     template <class Beside> bool ColumnRows(const Beside& beside, int x, int height, int& top, int& bottom);
     // Whether every row ColumnRows sets in pixel column x lies within the picture's rows
-    // top … bottom (true where it sets none for certain), found without placing the joins.
+    // top … bottom (none where top > bottom), true where it sets none for certain (no
+    // sample reaches it, or all lie above or below the picture); found without placing the
+    // joins.
     template <class Beside> bool ColumnWithin(const Beside& beside, int x, int height, int top, int bottom) const;
     // A run of rows top … bottom of pixel column x in the colour, written at Finish.
     struct Run

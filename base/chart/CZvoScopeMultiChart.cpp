@@ -6,6 +6,7 @@
 #include "CMultiYAxisPanel.h"
 #include "CToolkitThread.h"
 #include "CTraceVertexPicker.h"
+#include "ZvoAvailableCores.h"
 #include "ZvoChartDrawing.h"
 #include "ZvoOverlayCharts.h"
 #include "ZvoColourConversion.h"
@@ -446,8 +447,10 @@ bool CZvoScopeMultiChart::PlanSweepsAhead(Ahead& ahead)
     ahead.traces = TracesFrom(traced, 0);
     ahead.colours.assign(traced.size(), zvochart::ChartRgb(OVERLAID_SWEEP_GREY));
     ahead.colours.front() = zvochart::ChartRgb(m_line_colour);
-    ahead.bands = CDenseTraceRenderer::BandsFor(traced.size(), ahead.sweep_pixels.traces.width,
-                                                static_cast<unsigned>(AHEAD_THREADS));
+    // Bands for the threads that can run at once: more only add each band's start.
+    ahead.bands = CDenseTraceRenderer::BandsFor(
+        traced.size(), ahead.sweep_pixels.traces.width,
+        std::min(static_cast<unsigned>(AHEAD_THREADS), std::max(ZvoAvailableCores(), 1u)));
     m_bands.resize(ahead.bands);
     return true;
 }

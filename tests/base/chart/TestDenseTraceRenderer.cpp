@@ -652,6 +652,49 @@ TEST(DenseTraceRenderer, TracesWrittenTogetherSetThePixelsOfEachTraceWrittenInTu
     }
 }
 
+// A trace at the picture's top or bottom edge, or just past it, sets the rows of the same
+// trace in a taller picture that holds those rows and more above and below: what lies past
+// an edge is cut off there, and no row inside is lost. Flat lines at values of a few bits,
+// so that moving them by whole rows moves every position exactly; pens of odd and even width,
+// one trace alone and one after a trace of its colour on the second row.
+TEST(DenseTraceRenderer, ATraceAtAnEdgeSetsTheRowsOfATallerPicture)
+{
+    constexpr int W = 24;
+    constexpr int H = 20;
+    // Rows the taller picture holds above the shorter one's first row, and as many below.
+    constexpr int MORE = 16;
+    const auto flat = [](float value) {
+        return std::vector<TraceColumn>(W + 1, TraceColumn{value, value, value, value, 0.0f, 0.0f});
+    };
+    const std::vector<float> values = {-9.0f, -2.5f, -1.625f, -1.375f, -0.625f, -0.375f, 0.0f, 0.375f,
+                                       H - 1.375f, H - 1.0f, H - 0.625f, H - 0.375f, H + 0.375f, H + 0.625f,
+                                       H + 1.375f, H + 9.0f};
+    for (const int pen : {1, 2, 3, 4})
+        for (const float value : values)
+            for (const bool on_a_run : {false, true}) {
+                SCOPED_TRACE("pen " + std::to_string(pen) + ", at " + std::to_string(value) +
+                             (on_a_run ? ", on a run" : ""));
+                const auto write = [&](Pixels& pixels, double offset) {
+                    const TraceRowMapping rows{1.0, offset};
+                    CDenseTraceRenderer renderer;
+                    renderer.Begin(pixels.View(), 0, W);
+                    if (on_a_run)
+                        renderer.Add(flat(1.0f), rows, 0x336699u, 1);
+                    renderer.Add(flat(value), rows, 0x336699u, pen);
+                    renderer.Finish();
+                };
+                Pixels shorter(W, H);
+                write(shorter, 0.0);
+                Pixels taller(W, H + 2 * MORE);
+                write(taller, MORE);
+                for (int y = 0; y < H; ++y)
+                    for (int x = 0; x < W; ++x)
+                        ASSERT_EQ(shorter.data[static_cast<size_t>(y) * W + x],
+                                  taller.data[static_cast<size_t>(y + MORE) * W + x])
+                            << "pixel " << x << ", " << y;
+            }
+}
+
 // Traces written in bands of columns on several threads set the pixels one renderer over
 // the whole picture sets: wide pens and steep joins that reach across a band's edge, a
 // colour that comes back, gaps, values beyond the picture; pixels no trace sets keep the
