@@ -1236,6 +1236,14 @@ TEST(SeriesCoverMap, SteepSparseLinesLaidTogetherShowWhatTheGeometrySets)
 
 namespace {
 
+// The middle of line k's bundle at x: bumps of heights heights (k's the k % heights th), or
+// waves along the plot's first row (k odd) or last row (k even).
+double BundleMiddle(const std::string& kind, double x, int k, int heights)
+{
+    return kind == "bumps" ? 100.0 - 80.0 * std::exp(-std::pow((x - 80.0) / 22.0, 2)) * (1 + k % heights) / heights
+                           : (k % 2 ? 1.0 : 118.5) + 8.0 * std::sin(x / 23.0);
+}
+
 // Bundles of lines of short segments (about 4 pixels across) with noise of a few rows either
 // side, as the spike graph draws recorded spikes: the bundles' cores are claimed in long runs
 // of rows after a few of their lines, their edges only here and there. Bumps of a few heights
@@ -1251,9 +1259,7 @@ std::vector<Points> ShortNoisyBundle(const std::string& kind)
         Points line;
         for (int j = 0; j < 42; ++j) {
             const double x = -3.0 + j * 166.0 / 41;
-            const double y = kind == "bumps" ? 100.0 - 80.0 * std::exp(-std::pow((x - 80.0) / 22.0, 2)) * (1 + k % 4) / 4
-                                             : (k % 2 ? 1.0 : 118.5) + 8.0 * std::sin(x / 23.0);
-            line.emplace_back(x, y + noise(random));
+            line.emplace_back(x, BundleMiddle(kind, x, k, 4) + noise(random));
         }
         if (k % 97 == 5)
             line[line.size() / 3].m_y = std::nan("");
@@ -1273,4 +1279,53 @@ TEST(SeriesCoverMap, ShortNoisySegmentsLaidTogetherShowWhatTheGeometrySets)
 {
     for (const std::string kind : {"bumps", "at the edges"})
         ExpectTheGeometrysPixels(ShortNoisyBundle(kind), 160, 120, kind);
+}
+
+namespace {
+
+// Bundles of noisy lines of short segments as ShortNoisyBundle's, sampled at a few sets of x
+// taken in turn: most lines at the same x, others at those x moved by a pixel or two (a few
+// rows apart from the others) or by the least step of a double, with one point moved, with
+// their first or last points left off, or at twice as many x; in pixels of a 160 × 120 plot,
+// bundles across the plot or along its first and last rows.
+std::vector<Points> SharedSamplesBundle(const std::string& kind)
+{
+    std::mt19937 random(90211);
+    std::uniform_real_distribution<double> noise(-3.0, 3.0);
+    std::vector<Points> lines;
+    for (int k = 0; k < 360; ++k) {
+        const int sampling = k % 7;
+        const int count = sampling == 5 ? 83 : 42;
+        const double step = 166.0 / (count - 1);
+        Points line;
+        for (int j = 0; j < count; ++j) {
+            double x = -3.0 + j * step;
+            if (sampling == 1)
+                x += 1.7;
+            else if (sampling == 2)
+                x = std::nextafter(x, 1e9);
+            else if (sampling == 3 && j == 17)
+                x += 1.3;
+            // The lines at x moved by a pixel or two lie apart from the others, their own
+            // bundle's edges showing.
+            line.emplace_back(x, BundleMiddle(kind, x, k, 3) + noise(random) + (sampling == 1 ? 9.0 : 0.0));
+        }
+        if (sampling == 4)
+            line.erase(line.begin(), line.begin() + 1 + k % 5);
+        else if (sampling == 6)
+            line.resize(line.size() - 1 - k % 9);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+// Lines that share their x with the lines laid before them (and lines whose x are those moved
+// by a little, or in part) laid in together show at every pixel what the geometry sets, with
+// each of the processor's units, on 1 and 3 threads and for both places of the pixel centres.
+TEST(SeriesCoverMap, LinesSharingTheirSamplesLaidTogetherShowWhatTheGeometrySets)
+{
+    for (const std::string kind : {"bumps", "at the edges"})
+        ExpectTheGeometrysPixels(SharedSamplesBundle(kind), 160, 120, kind);
 }
