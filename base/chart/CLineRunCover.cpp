@@ -97,6 +97,34 @@ void CLineRunCover::CutAtTurns(const wxPoint2DDouble* p, size_t n, double w, dou
     pieces.right = std::max(a, b);
 }
 
+void CLineRunCover::LayRun(const wxPoint2DDouble* p, size_t length, uint32_t number, int workers,
+                           CSeriesCoverMap& map, RunPieces& pieces, std::vector<uint32_t>& covered) const
+{
+    // The pixels a line covers are the union of its segments' (each with its round ends), so
+    // its pieces under one number cover what it does; laid as lines whose x never goes back,
+    // each band of columns reads only the stretch of each piece that reaches it, and a piece
+    // whose pixels earlier ones hold (a loop much like the ones before it) is passed over. A
+    // run that turns at nearly every point is laid whole.
+    CutAtTurns(p, length, m_w, m_h, pieces);
+    std::vector<CSeriesCoverMap::Series> series;
+    std::vector<wxPoint2DDouble> whole;
+    if (pieces.count * MOST_POINTS_PER_TURN >= length) {
+        whole.assign(p, p + length);
+        series.push_back({&whole, number, false});
+    } else {
+        for (size_t k = 0; k < pieces.count; ++k)
+            series.push_back({&pieces.lines[k], number, false});
+    }
+    if (pieces.count > 0)
+        map.Lay(series, m_w, m_h, m_centre, workers);
+    // The columns the run's points reach, a column more either side.
+    constexpr double r = CSeriesCoverMap::LINE_REACH;
+    const double most = static_cast<double>(m_columns);
+    const double left = std::clamp(std::floor(pieces.left - r - m_centre) - 1.0, -1.0, most);
+    const double right = std::clamp(std::ceil(pieces.right + r - m_centre) + 1.0, -1.0, most);
+    map.TakeCovered(static_cast<int>(left), static_cast<int>(right), covered);
+}
+
 void CLineRunCover::LayRuns(const std::vector<wxPoint2DDouble>& points, const std::vector<size_t>& changed,
                             int workers)
 {
@@ -105,47 +133,20 @@ void CLineRunCover::LayRuns(const std::vector<wxPoint2DDouble>& points, const st
     // A few changed runs (a loop changed) share the threads: each lays in its bands on several.
     const int threads = std::max(workers, 1);
     const int per_run = std::max(threads / static_cast<int>(std::max<size_t>(changed.size(), 1)), 1);
-    CToolkitThread::RunOnThreads(
-        changed.size(), static_cast<unsigned>(threads), [&](size_t first, size_t end) {
-            // One map for the thread's runs, emptied after each where the run covered.
-            CSeriesCoverMap map;
-            map.Reset(m_columns, m_rows);
-            RunPieces pieces;
-            std::vector<wxPoint2DDouble> whole;
-            std::vector<CSeriesCoverMap::Series> series;
-            for (size_t c = first; c < end; ++c) {
-                const size_t from = changed[c] * m_run_points;
-                const size_t to = std::min(from + m_run_points, n - 1);
-                const size_t length = to - from + 1;
-                // The pixels a line covers are the union of its segments' (each with its
-                // round ends), so its pieces under one number cover what it does; laid as
-                // lines whose x never goes back, each band of columns reads only the
-                // stretch of each piece that reaches it, and a piece whose pixels earlier
-                // ones hold (a loop much like the ones before it) is passed over. A run
-                // that turns at nearly every point is laid whole.
-                CutAtTurns(points.data() + from, length, m_w, m_h, pieces);
-                // Each run under a number above those of the runs before it, which the map
-                // then needs not look for in its pixels.
-                const uint32_t number = static_cast<uint32_t>(c - first + 1);
-                series.clear();
-                if (pieces.count * MOST_POINTS_PER_TURN >= length) {
-                    whole.assign(points.begin() + static_cast<std::ptrdiff_t>(from),
-                                 points.begin() + static_cast<std::ptrdiff_t>(to) + 1);
-                    series.push_back({&whole, number, false});
-                } else {
-                    for (size_t k = 0; k < pieces.count; ++k)
-                        series.push_back({&pieces.lines[k], number, false});
-                }
-                if (pieces.count > 0)
-                    map.Lay(series, m_w, m_h, m_centre, per_run);
-                // The columns the run's points reach, a column more either side.
-                constexpr double r = CSeriesCoverMap::LINE_REACH;
-                const double most = static_cast<double>(m_columns);
-                const double left = std::clamp(std::floor(pieces.left - r - m_centre) - 1.0, -1.0, most);
-                const double right = std::clamp(std::ceil(pieces.right + r - m_centre) + 1.0, -1.0, most);
-                map.TakeCovered(static_cast<int>(left), static_cast<int>(right), laid[c]);
-            }
-        });
+    CToolkitThread::RunOnThreads(changed.size(), static_cast<unsigned>(threads), [&](size_t first, size_t end) {
+        // One map for the thread's runs, emptied after each where the run covered.
+        CSeriesCoverMap map;
+        map.Reset(m_columns, m_rows);
+        RunPieces pieces;
+        for (size_t c = first; c < end; ++c) {
+            const size_t from = changed[c] * m_run_points;
+            const size_t to = std::min(from + m_run_points, n - 1);
+            // Each run under a number above those of the runs before it, which the map then
+            // needs not look for in its pixels.
+            LayRun(points.data() + from, to - from + 1, static_cast<uint32_t>(c - first + 1), per_run, map, pieces,
+                   laid[c]);
+        }
+    });
     for (size_t c = 0; c < changed.size(); ++c) {
         Run& r = m_runs[changed[c]];
         Count(r.covered, -1);

@@ -66,6 +66,10 @@ private:
     static uint64_t RunPrint(const wxPoint2DDouble* first, size_t count);
     // The runs of the line's n points Update reads: all of them, or the ones changed may touch.
     std::vector<size_t> RunsToRead(size_t n, const Changed* changed) const;
+    // Lays the run of length points from p under number into map (empty where the run can
+    // reach) on up to workers threads, and takes the pixels it covers back into covered.
+    void LayRun(const wxPoint2DDouble* p, size_t length, uint32_t number, int workers, CSeriesCoverMap& map,
+                RunPieces& pieces, std::vector<uint32_t>& covered) const;
     void LayRuns(const std::vector<wxPoint2DDouble>& points, const std::vector<size_t>& changed, int workers);
     void Count(const std::vector<uint32_t>& covered, int step);
 
