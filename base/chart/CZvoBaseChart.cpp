@@ -177,10 +177,10 @@ wxBitmap CZvoBaseChart::GetBitmap()
     // new one's memory is faulted in page by page as it is first drawn into.
     const int width = static_cast<int>(m_width);
     const int height = static_cast<int>(m_height);
-    if (!m_kept_bitmap || !m_kept_bitmap->IsOk() || m_kept_bitmap->GetRefData()->GetRefCount() != 1 ||
-        m_kept_bitmap->GetWidth() != width || m_kept_bitmap->GetHeight() != height)
-        m_kept_bitmap = std::make_unique<wxBitmap>(width, height, 24);
-    wxBitmap& bitmap = *m_kept_bitmap;
+    if (!m_kept_bitmap.IsOk() || m_kept_bitmap.GetRefData()->GetRefCount() != 1 || m_kept_bitmap.GetWidth() != width ||
+        m_kept_bitmap.GetHeight() != height)
+        m_kept_bitmap = wxBitmap(width, height, 24);
+    wxBitmap& bitmap = m_kept_bitmap;
     wxMemoryDC dc(bitmap);
     dc.SetBackground(wxBrush(GetBackgroundColour()));
     dc.Clear();

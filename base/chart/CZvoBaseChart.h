@@ -4,6 +4,7 @@
 #include "CDisplaySettings.h"
 #include "CTraceExtremesSummary.h"
 
+#include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/control.h>
 #include <wx/geometry.h>
@@ -213,7 +214,7 @@ private:
 
     mutable std::unique_ptr<CDisplayWindow> m_own_window;
     // The bitmap GetBitmap drew into last.
-    std::unique_ptr<wxBitmap> m_kept_bitmap;
+    wxBitmap m_kept_bitmap;
     mutable wxVisualAttributes m_default_attributes;
     mutable bool m_default_attributes_known = false;
 
