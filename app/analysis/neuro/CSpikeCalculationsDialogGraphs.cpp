@@ -26,12 +26,6 @@ namespace {
 const wxColour LIGHT_GREY(192, 192, 192);
 const wxString AXIS_FORMAT = wxT("%4.2f");
 
-// A point normalised over an axis range, in single precision as the chart takes it.
-double Fraction(double value, double min, double max)
-{
-    return static_cast<double>(static_cast<float>((value - min) / (max - min)));
-}
-
 // The sorting axis around the extremes: a margin of 1.02 times their span on both sides.
 void SortingAxis(double high, double low, double& axis_max, double& axis_min)
 {
