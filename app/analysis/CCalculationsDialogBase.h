@@ -142,6 +142,11 @@ public:
     virtual void OnXAxisScaleChanged(wxCommandEvent& event);
     // Highlights the cycle of the clicked row and asks for a redraw.
     virtual void OnTableCellSelected(wxGridEvent& event);
+    // A double click on the results graph, and a cursor or marker dragged on it: a module
+    // that picks from its graph or reads its markers takes them; by default the event goes
+    // on.
+    virtual void OnGraphDoubleClick(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnXYCursorChanged(wxCommandEvent& event) { event.Skip(); }
     virtual void ExportAvgData(wxString& path);
     // The stored record the dialog writes back when it closes: the type of its window id. A
     // window that shares its id with another kind answers the record it was bound to.

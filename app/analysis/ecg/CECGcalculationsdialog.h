@@ -178,11 +178,11 @@ public:
     // The ECG view's X axis panel stays within the averaging window.
     void AfterGraphAxisChange(bool vertical, AxisChange how, bool taken) override;
     // A double click: a cycle of the ECG view, or the cycle of the artifact view's point.
-    void OnGraphDoubleClick(wxCommandEvent& event);
+    void OnGraphDoubleClick(wxCommandEvent& event) override;
     // fx, fy: the click's fractions of the plotting area from the left and the bottom.
     void OnECGGraphDoubleClicked(double fx, double fy);
     // A marker or rectangle corner dragged on the graph.
-    void OnXYCursorChanged(wxCommandEvent& event);
+    void OnXYCursorChanged(wxCommandEvent& event) override;
 
     // ---- Commands.
     // A detection setting changed: detection is stale.

@@ -206,7 +206,7 @@ public:
     // A double click in a table's "Color" column: that row's colour, shared by both graphs.
     void OnCustomYAxisDoubleClick(wxGridEvent& event);
     // A double click on any graph selects the first checked row within 1 % of the X span.
-    void OnGraphDoubleClick(wxCommandEvent& event);
+    void OnGraphDoubleClick(wxCommandEvent& event) override;
 
     // ---- Subject files.
     // "Load Subject": the subject fields and the earlier tests from a chosen file; Cancel
@@ -241,7 +241,7 @@ public:
     // "Calculate AT": on the VCO2 vs VO2 graph the segments may come from the dragged markers.
     void OnCalculateAT(wxCommandEvent& event);
     // A marker of the chart moved: on the VCO2 vs VO2 graph the first one is the threshold.
-    void OnXYCursorChanged(wxCommandEvent& event);
+    void OnXYCursorChanged(wxCommandEvent& event) override;
 
     // ---- The results summary.
     // The heading (into the base's information text), the patient panel and the test

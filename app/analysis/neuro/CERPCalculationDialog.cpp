@@ -34,8 +34,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CERPCalculationDialog, CCalculationsDialogBase);
 // clang-format off
 wxBEGIN_EVENT_TABLE(CERPCalculationDialog, CCalculationsDialogBase)
     EVT_COMMAND(CCalculationsDialogBase::ID_XY_CHART, wxEVT_ZVO_CHART_CURSORS_MOVE, CERPCalculationDialog::OnCursorChanged)
-    EVT_LISTBOX(CCalculationsDialogBase::ID_CYCLE_LIST, CCalculationsDialogBase::OnGroupSelected)
-    EVT_CHECKLISTBOX(CCalculationsDialogBase::ID_CYCLE_LIST, CCalculationsDialogBase::OnGroupSelected)
     EVT_CHECKLISTBOX(CERPCalculationDialog::ID_SEGMENT_LIST, CERPCalculationDialog::OnERPSegmentsChanged)
     EVT_LISTBOX(CERPCalculationDialog::ID_SEGMENT_LIST, CERPCalculationDialog::OnERPSegmentsChanged)
     EVT_CHOICE(CERPCalculationDialog::ID_BASELINE, CERPCalculationDialog::OnBaselineValueChoiceSelected)
@@ -43,7 +41,6 @@ wxBEGIN_EVENT_TABLE(CERPCalculationDialog, CCalculationsDialogBase)
     EVT_COMBOBOX(CERPCalculationDialog::ID_ERP_CHANNEL, CERPCalculationDialog::OnErpChComboboxSelected)
     EVT_COMBOBOX(CERPCalculationDialog::ID_REF_CHANNEL, CERPCalculationDialog::OnErpChComboboxSelected)
     EVT_BUTTON(CERPCalculationDialog::ID_CALCULATE, CERPCalculationDialog::OnCalculateButtonClick)
-    EVT_COMMAND(CCalculationsDialogBase::ID_XY_CHART, wxEVT_ZVO_CHART_MOUSE_DBL_CLICK, CERPCalculationDialog::OnGraphDoubleClick)
     EVT_MENU(CERPCalculationDialog::ID_VIEW_ERP_GRAPH, CERPCalculationDialog::OnViewERPGraph)
 wxEND_EVENT_TABLE()
     // clang-format on

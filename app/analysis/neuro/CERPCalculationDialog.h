@@ -128,7 +128,7 @@ public:
     void OnMeasurementTypeComboboxSelected(wxCommandEvent& event);
     void OnErpChComboboxSelected(wxCommandEvent& event);
     void OnCalculateButtonClick(wxCommandEvent& event);
-    void OnGraphDoubleClick(wxCommandEvent& event);
+    void OnGraphDoubleClick(wxCommandEvent& event) override;
     void OnViewERPGraph(wxCommandEvent& event);
 
     // ---- Controls.

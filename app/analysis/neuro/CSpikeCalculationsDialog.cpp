@@ -50,8 +50,6 @@ wxBEGIN_EVENT_TABLE(CSpikeCalculationsDialog, CCycleAnalysisDialog)
     EVT_SPINCTRLDOUBLE(CSpikeCalculationsDialog::ID_MAX_DURATION, CSpikeCalculationsDialog::OnClassifierDataChanged)
     EVT_COMMAND(CCalculationsDialogBase::ID_DATA_CHART, wxEVT_ZVO_CHART_CURSORS_MOVE,
                 CSpikeCalculationsDialog::OnClassifierChanged)
-    EVT_COMMAND(CCalculationsDialogBase::ID_XY_CHART, wxEVT_ZVO_CHART_CURSORS_MOVE,
-                CSpikeCalculationsDialog::OnXYCursorChanged)
     EVT_LISTBOX(CSpikeCalculationsDialog::ID_CYCLES_IN_GROUP, CCalculationsDialogBase::OnUpdateGraph)
     EVT_CHECKLISTBOX(CSpikeCalculationsDialog::ID_CYCLES_IN_GROUP, CSpikeCalculationsDialog::OnSPIKECyclesChanged)
     EVT_MENU(CSpikeCalculationsDialog::ID_VIEW_SPIKE_GRAPH, CSpikeCalculationsDialog::OnViewSPIKEGraph)
@@ -61,8 +59,6 @@ wxBEGIN_EVENT_TABLE(CSpikeCalculationsDialog, CCycleAnalysisDialog)
     EVT_MENU(CSpikeCalculationsDialog::ID_VIEW_PERIOD_GRAPH, CSpikeCalculationsDialog::OnViewIBPGraph)
     EVT_MENU(CSpikeCalculationsDialog::ID_EXPORT_HISTOGRAM, CSpikeCalculationsDialog::OnExportHistogramData)
     EVT_MENU(CSpikeCalculationsDialog::ID_EXPORT_PERIODS, CSpikeCalculationsDialog::OnExportIBPData)
-    EVT_COMMAND(CCalculationsDialogBase::ID_XY_CHART, wxEVT_ZVO_CHART_MOUSE_DBL_CLICK,
-                CSpikeCalculationsDialog::OnGraphDoubleClick)
 wxEND_EVENT_TABLE()
     // clang-format on
 

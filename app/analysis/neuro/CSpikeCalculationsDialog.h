@@ -149,10 +149,9 @@ public:
     void OnClassifierDataChanged(wxSpinEvent& event);
     void OnClassifierDataChanged(wxSpinDoubleEvent& event);
     void OnSortingPlotButtonClick(wxCommandEvent& event);
-    void OnXYCursorChanged(wxCommandEvent& event);
+    void OnXYCursorChanged(wxCommandEvent& event) override;
     void OnSPIKECyclesChanged(wxCommandEvent& event);
     void OnCalcParamClicked(wxCommandEvent& event);
-    void OnGraphDoubleClick(wxCommandEvent& event);
 
     // ---- Measurements, histogram and exports.
     // The baseline, stimulus and recovery marks' offsets from the first spike and the graph's

@@ -379,8 +379,6 @@ void CSpikeCalculationsDialog::OnXYCursorChanged(wxCommandEvent&)
         OnSortingCursorChanged();
 }
 
-void CSpikeCalculationsDialog::OnGraphDoubleClick(wxCommandEvent&) {}
-
 // ---- The spikes of the current type.
 
 void CSpikeCalculationsDialog::ShowCyclesInCurrentGroup()

@@ -38,8 +38,6 @@ wxBEGIN_EVENT_TABLE(CPVLoopCalculationsDialog, CCycleAnalysisDialog)
     EVT_COMBOBOX(CPVLoopCalculationsDialog::ID_P0V0_SOURCE, CPVLoopCalculationsDialog::OnOccIndexChanged)
     EVT_BUTTON(CPVLoopCalculationsDialog::ID_LOAD_OCCLUSION, CPVLoopCalculationsDialog::OnLoadOcclusionFile)
     EVT_BUTTON(CPVLoopCalculationsDialog::ID_SAVE_OCCLUSION, CPVLoopCalculationsDialog::OnSaveOcclusionFile)
-    EVT_COMMAND(CCalculationsDialogBase::ID_XY_CHART, wxEVT_ZVO_CHART_MOUSE_DBL_CLICK,
-                CPVLoopCalculationsDialog::OnGraphDoubleClick)
 wxEND_EVENT_TABLE()
 
 CPVLoopCalculationsDialog::CPVLoopCalculationsDialog()

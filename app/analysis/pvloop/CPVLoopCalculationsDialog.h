@@ -160,7 +160,7 @@ public:
     // Every view redraws.
     void AfterGraphAxisChange(bool vertical, AxisChange how, bool taken) override;
     // Highlights the first checked loop through the double-clicked point, in PV coordinates.
-    void OnGraphDoubleClick(wxCommandEvent& event);
+    void OnGraphDoubleClick(wxCommandEvent& event) override;
     // The view of m_graph_view.
     void DrawGraph();
     void DrawPVLoopGraph();

@@ -488,7 +488,8 @@ TEST_F(ECGCommandsTest, ClassRegistration)
     int entries = 0;
     for (const wxEventTableEntry* e = EcgCommandsTables::Entries(); e->m_fn; ++e)
         ++entries;
-    EXPECT_EQ(entries, 50);
+    // The results graph's double click and drag reach the dialog through the base's table.
+    EXPECT_EQ(entries, 48);
 }
 
 // The export as the world reads it: python3's csv module and LibreOffice's import find the
