@@ -147,6 +147,9 @@ public:
     // on.
     virtual void OnGraphDoubleClick(wxCommandEvent& event) { event.Skip(); }
     virtual void OnXYCursorChanged(wxCommandEvent& event) { event.Skip(); }
+    // The module's "Calculate" command (its pass over the data); by default the event goes
+    // on.
+    virtual void OnCalculateButtonClick(wxCommandEvent& event) { event.Skip(); }
     virtual void ExportAvgData(wxString& path);
     // The stored record the dialog writes back when it closes: the type of its window id. A
     // window that shares its id with another kind answers the record it was bound to.

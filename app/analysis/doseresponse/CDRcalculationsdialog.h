@@ -108,7 +108,7 @@ public:
     void ExportAvgData(wxString& path) override;
 
     // ---- Handlers.
-    void OnCalculateButtonClick(wxCommandEvent& event);
+    void OnCalculateButtonClick(wxCommandEvent& event) override;
     void OnCurvefitButtonClick(wxCommandEvent& event);
     void OnConcTableEdited(wxGridEvent& event);
     void OnConcTableDoubleClick(wxGridEvent& event);

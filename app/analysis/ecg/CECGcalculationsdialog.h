@@ -194,7 +194,7 @@ public:
     // An artifact limit changed: saved, the groups stale, the graph redrawn.
     void OnArtifactDataChanged(wxSpinDoubleEvent& event);
     void OnECGChComboboxSelected(wxCommandEvent& event);
-    void OnCalculateButtonClick(wxCommandEvent& event);
+    void OnCalculateButtonClick(wxCommandEvent& event) override;
     // Both artifact axes autoscaled, then the artifact view.
     void OnArtifactPlotButtonClick(wxCommandEvent& event);
     // Clears the flag only: detection runs again through Calculate or the graph's question.

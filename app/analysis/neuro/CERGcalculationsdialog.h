@@ -151,7 +151,7 @@ public:
     // ---- Handlers.
     void OnOpSpinctrlUpdated(wxSpinEvent& event);
     void OnPageChanged(wxBookCtrlEvent& event);
-    void OnCalculateButtonClick(wxCommandEvent& event);
+    void OnCalculateButtonClick(wxCommandEvent& event) override;
     void OnERGChComboboxSelected(wxCommandEvent& event);
     void OnERGCyclesChanged(wxCommandEvent& event);
     void OnWaterfallOffsetChanged(wxSpinEvent& event);

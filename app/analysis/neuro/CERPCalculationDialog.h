@@ -127,7 +127,7 @@ public:
     void OnBaselineValueChoiceSelected(wxCommandEvent& event);
     void OnMeasurementTypeComboboxSelected(wxCommandEvent& event);
     void OnErpChComboboxSelected(wxCommandEvent& event);
-    void OnCalculateButtonClick(wxCommandEvent& event);
+    void OnCalculateButtonClick(wxCommandEvent& event) override;
     void OnGraphDoubleClick(wxCommandEvent& event) override;
     void OnViewERPGraph(wxCommandEvent& event);
 

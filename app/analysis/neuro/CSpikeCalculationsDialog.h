@@ -115,7 +115,7 @@ public:
     void OnRawDataChanged() override;
 
     // ---- Detection, types and sorting.
-    void OnCalculateButtonClick(wxCommandEvent& event);
+    void OnCalculateButtonClick(wxCommandEvent& event) override;
     // Finds the spikes over the chosen range with the thresholds of the display range over
     // the sensitivity, marks the display's peaks on the raw-data chart and sorts.
     void UpdateClassifierData();

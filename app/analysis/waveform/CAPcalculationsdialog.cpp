@@ -30,10 +30,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(CAPcalculationsdialog, CCalculationsDialogBase);
 // base's.
 // clang-format off
 wxBEGIN_EVENT_TABLE(CAPcalculationsdialog, CCycleAnalysisDialog)
-    EVT_BUTTON(CAPcalculationsdialog::ID_CALCULATE, CAPcalculationsdialog::OnCalculateButtonClick)
     EVT_COMBOBOX(CAPcalculationsdialog::ID_CHANNEL, CAPcalculationsdialog::OnAPChComboboxSelected)
     EVT_COMBOBOX(CAPcalculationsdialog::ID_DATA_RANGE, CAPcalculationsdialog::OnAPSelectionComboboxSelected)
-    EVT_CHECKLISTBOX(CAPcalculationsdialog::ID_DISPLAY_LIST, CAPcalculationsdialog::OnDisplayChecklistboxToggled)
 wxEND_EVENT_TABLE()
 
 CAPcalculationsdialog::CAPcalculationsdialog()

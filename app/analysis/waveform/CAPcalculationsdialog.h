@@ -91,7 +91,7 @@ public:
     void OnChChanged() override;
     // Only takes the request: the cursors count at the next Calculate.
     void OnRawDataChanged() override;
-    void OnCalculateButtonClick(wxCommandEvent& event);
+    void OnCalculateButtonClick(wxCommandEvent& event) override;
     void CalculateAPParametersForSelection();
     // Every block of the document, through the data module.
     void CalculateAPParameters();

@@ -11,7 +11,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CBPcalculationsdialog, CCalculationsDialogBase);
 // base's.
 // clang-format off
 wxBEGIN_EVENT_TABLE(CBPcalculationsdialog, CCycleAnalysisDialog)
-    EVT_BUTTON(CBPcalculationsdialog::ID_CALCULATE, CBPcalculationsdialog::OnCalculateButtonClick)
     EVT_CHOICE(CBPcalculationsdialog::ID_TYPE_1, CBPcalculationsdialog::OnBPPChTypeComboboxSelected)
     EVT_CHOICE(CBPcalculationsdialog::ID_TYPE_1 + 1, CBPcalculationsdialog::OnBPPChTypeComboboxSelected)
     EVT_CHOICE(CBPcalculationsdialog::ID_TYPE_1 + 2, CBPcalculationsdialog::OnBPPChTypeComboboxSelected)
@@ -23,7 +22,6 @@ wxBEGIN_EVENT_TABLE(CBPcalculationsdialog, CCycleAnalysisDialog)
     EVT_CHOICE(CBPcalculationsdialog::ID_ECG, CBPcalculationsdialog::OnBPPChComboboxSelected)
     EVT_CHOICE(CBPcalculationsdialog::ID_DATA_RANGE, CBPcalculationsdialog::OnBpSelectionComboboxSelected)
     EVT_CHOICE(CBPcalculationsdialog::ID_REPEAT, CBPcalculationsdialog::OnBpRepeatComboboxSelected)
-    EVT_CHECKLISTBOX(CBPcalculationsdialog::ID_DISPLAY_LIST, CBPcalculationsdialog::OnDisplayChecklistboxToggled)
 wxEND_EVENT_TABLE()
 
 CBPcalculationsdialog::CBPcalculationsdialog()

@@ -132,7 +132,7 @@ public:
     // A cursor move: the series again when the smoothing changed, then with "Selection"
     // the selection pass.
     void OnRawDataChanged() override;
-    void OnCalculateButtonClick(wxCommandEvent& event);
+    void OnCalculateButtonClick(wxCommandEvent& event) override;
     void CalculateBPParametersForSelection();
     // Every block of the document, through the data module.
     void CalculateBPParameters();

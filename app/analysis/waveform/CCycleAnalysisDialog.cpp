@@ -171,6 +171,7 @@ wxNotebook* CCycleAnalysisDialog::CreateNotebookSetupPanel(int notebook_id, int 
     wxBoxSizer* left = nullptr;
     wxNotebook* notebook = AddNotebookColumn(m_setup_panel, row, notebook_id, left, border, border);
     AddActionRow(m_setup_panel, left, calculate_id, _("Calculate"), status_id, status, border);
+    Bind(wxEVT_BUTTON, &CCycleAnalysisDialog::OnCalculateButtonClick, this, calculate_id);
 
     row->Add(new wxStaticLine(m_setup_panel, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL), 0,
              wxEXPAND | wxALL, border);
@@ -194,6 +195,7 @@ wxCheckListBox* CCycleAnalysisDialog::CreateShowOnGraphPage(wxWindow* notebook, 
     sizer->Add(box, 1, wxEXPAND | wxALL, border);
     auto* list = new wxCheckListBox(box->GetStaticBox(), list_id, wxDefaultPosition, wxDefaultSize, items, wxLB_SINGLE);
     box->Add(list, 1, wxEXPAND | wxALL, border);
+    Bind(wxEVT_CHECKLISTBOX, &CCycleAnalysisDialog::OnDisplayChecklistboxToggled, this, list_id);
     return list;
 }
 

@@ -88,16 +88,17 @@ protected:
     virtual void AppendGraphMenuItems(wxMenu& menu);
 
     // ---- The set-up panel of the modules with a notebook: a column with the notebook above
-    // the "Calculate" button and the "Status:" label, a vertical line, and the cycle list
-    // under "Cycles \nSelected". The module adds the notebook's pages. The notebook.
+    // the "Calculate" button (which runs OnCalculateButtonClick) and the "Status:" label, a
+    // vertical line, and the cycle list under "Cycles \nSelected". The module adds the
+    // notebook's pages. The notebook.
     wxNotebook* CreateNotebookSetupPanel(int notebook_id, int calculate_id, int status_id, long cycle_list_style,
                                          wxStaticText*& status);
     // The cycle list under "Cycles \nSelected", a column at the end of the set-up panel's row.
     void AddCycleListColumn(wxBoxSizer* row, long cycle_list_style);
-    // A page holding a check list of the items in a "Show on Graph" box; `page` receives the
-    // page. The list.
-    static wxCheckListBox* CreateShowOnGraphPage(wxWindow* notebook, int page_id, int list_id,
-                                                 const wxArrayString& items, wxPanel*& page);
+    // A page holding a check list of the items in a "Show on Graph" box, whose toggles run
+    // OnDisplayChecklistboxToggled; `page` receives the page. The list.
+    wxCheckListBox* CreateShowOnGraphPage(wxWindow* notebook, int page_id, int list_id, const wxArrayString& items,
+                                          wxPanel*& page);
 
     // ---- The settings record of the modules that read one channel (the base's
     // LoadFirstChannel fills the choice).

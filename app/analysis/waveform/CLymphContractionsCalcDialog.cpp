@@ -28,10 +28,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CLymphContractionsCalcDialog, CCalculationsDialogBase)
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(CLymphContractionsCalcDialog, CCycleAnalysisDialog)
-    EVT_BUTTON(CLymphContractionsCalcDialog::ID_CALCULATE, CLymphContractionsCalcDialog::OnCalculateButtonClick)
     EVT_COMBOBOX(CLymphContractionsCalcDialog::ID_CHANNEL, CLymphContractionsCalcDialog::OnLCChComboboxSelected)
-    EVT_CHECKLISTBOX(CLymphContractionsCalcDialog::ID_DISPLAY_LIST,
-                     CLymphContractionsCalcDialog::OnDisplayChecklistboxToggled)
 wxEND_EVENT_TABLE()
     // clang-format on
 

@@ -79,7 +79,7 @@ public:
     void OnChChanged() override;
     // Only takes the request: the cursors count at the next Calculate.
     void OnRawDataChanged() override;
-    void OnCalculateButtonClick(wxCommandEvent& event);
+    void OnCalculateButtonClick(wxCommandEvent& event) override;
     void CalculateLCParametersForSelection();
     // The highlighted contraction, from two contractions on.
     void UpdateGraph() override;

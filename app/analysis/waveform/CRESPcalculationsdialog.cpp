@@ -27,7 +27,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CRESPcalculationsdialog, CCalculationsDialogBase);
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(CRESPcalculationsdialog, CCycleAnalysisDialog)
-    EVT_BUTTON(CRESPcalculationsdialog::ID_CALCULATE, CRESPcalculationsdialog::OnCalculateButtonClick)
     EVT_COMBOBOX(CRESPcalculationsdialog::ID_VOLUME_CHANNEL, CRESPcalculationsdialog::OnRESPChComboboxSelected)
     EVT_COMBOBOX(CRESPcalculationsdialog::ID_PRESSURE_CHANNEL, CRESPcalculationsdialog::OnRESPChComboboxSelected)
 wxEND_EVENT_TABLE()

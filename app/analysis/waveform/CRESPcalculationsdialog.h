@@ -76,7 +76,7 @@ public:
     void OnChChanged() override;
     // The breaths between the cursors again, with the stored settings.
     void OnRawDataChanged() override;
-    void OnCalculateButtonClick(wxCommandEvent& event);
+    void OnCalculateButtonClick(wxCommandEvent& event) override;
     void CalculateRESPParametersForSelection();
     // The highlighted breath, from two breaths on.
     void UpdateGraph() override;
