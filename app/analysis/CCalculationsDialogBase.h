@@ -194,6 +194,9 @@ public:
     // Takes the document, the value format of its display settings and the stored record of
     // the type with the columns, as UpdateBaseDialogWithData does.
     void BindModuleDocument(CPlxDocument* doc, int type);
+    // The same, then the module's controls from the record (LoadParameterData); false, with
+    // nothing bound, without a document.
+    bool BindAndLoadDocument(CPlxDocument* doc, int type);
     // Both axis panels of the results graph keep the display settings' minor divisions.
     void FixResultAxisDivisions();
     // The results graph's series, their colours and markers emptied, for a view to fill.

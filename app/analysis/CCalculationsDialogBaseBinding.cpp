@@ -422,6 +422,15 @@ void CCalculationsDialogBase::BindModuleDocument(CPlxDocument* doc, int type)
     UpdateBaseDialogWithData(doc, type);
 }
 
+bool CCalculationsDialogBase::BindAndLoadDocument(CPlxDocument* doc, int type)
+{
+    if (!doc)
+        return false;
+    BindModuleDocument(doc, type);
+    LoadParameterData();
+    return true;
+}
+
 void CCalculationsDialogBase::UseCatalog(int num_parameters, const std::vector<wxString>& long_labels,
                                          const std::vector<wxString>& short_labels,
                                          const std::vector<int32_t>& decimals, const wxString& algorithms_page)

@@ -115,9 +115,7 @@ bool CECGcalculationsdialog::Create(wxWindow* parent, int id, const wxString& ca
 
 bool CECGcalculationsdialog::UpdateDialogWithData(CPlxDocument* doc)
 {
-    BindModuleDocument(doc, ANALYSIS_TYPE);
-    LoadParameterData();
-    return true;
+    return BindAndLoadDocument(doc, ANALYSIS_TYPE);
 }
 
 // ---- The settings record.

@@ -106,7 +106,8 @@ public:
 
     void Init();
     bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
-    // Binds the dialog to the document: format, stored record of type 2, the controls; true.
+    // Binds the dialog to the document: format, stored record of type 2, the controls; true,
+    // and false without a document.
     bool UpdateDialogWithData(CPlxDocument* doc);
 
     void CreateSetupPanelControls() override;

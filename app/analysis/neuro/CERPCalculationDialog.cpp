@@ -243,10 +243,8 @@ void CERPCalculationDialog::UpdateBaselineControls()
 
 bool CERPCalculationDialog::UpdateDialogWithData(CPlxDocument* doc)
 {
-    if (!doc)
+    if (!BindAndLoadDocument(doc, ANALYSIS_TYPE))
         return false;
-    BindModuleDocument(doc, ANALYSIS_TYPE);
-    LoadParameterData();
     UpdateBaselineControls();
     OnChChanged();
     return true;

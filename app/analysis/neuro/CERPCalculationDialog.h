@@ -92,7 +92,8 @@ public:
 
     // ---- The setup side and the settings record.
     void CreateSetupPanelControls() override;
-    // Binds the dialog to the document and restores the controls; true.
+    // Binds the dialog to the document and restores the controls; true, and false without a
+    // document.
     bool UpdateDialogWithData(CPlxDocument* doc);
     void LoadParameterData() override;
     void SaveParameterData() override;

@@ -41,10 +41,8 @@ bool CCycleAnalysisDialog::Create(wxWindow* parent, int id, const wxString& capt
 
 bool CCycleAnalysisDialog::UpdateDialogWithData(CPlxDocument* doc)
 {
-    if (!doc)
+    if (!BindAndLoadDocument(doc, m_cycle_type))
         return false;
-    BindModuleDocument(doc, m_cycle_type);
-    LoadParameterData();
     if (m_results_text)
         m_results_text->Clear();
     return true;
