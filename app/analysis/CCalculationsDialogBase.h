@@ -126,6 +126,8 @@ public:
     virtual void ShowCyclesInCurrentGroup();
     virtual void CreateSetupPanelControls();
     virtual void OnChChanged();
+    // The raw-data pass the next idle pass runs on request; by default it only clears the
+    // request, for a module that detects on its own command ("Calculate").
     virtual void OnRawDataChanged();
     virtual void UpdateGraph();
     virtual void LoadParameterData();
@@ -150,6 +152,7 @@ public:
     // The module's "Calculate" command (its pass over the data); by default the event goes
     // on.
     virtual void OnCalculateButtonClick(wxCommandEvent& event) { event.Skip(); }
+    // The average data into the file at path; by default nothing is written.
     virtual void ExportAvgData(wxString& path);
     // The stored record the dialog writes back when it closes: the type of its window id. A
     // window that shares its id with another kind answers the record it was bound to.

@@ -104,8 +104,6 @@ public:
     // change redraws.
     void AfterGraphAxisChange(bool vertical, AxisChange how, bool taken) override;
     void OnTableCellSelected(wxGridEvent& event) override;
-    // No average export exists for this module: nothing is written.
-    void ExportAvgData(wxString& path) override;
 
     // ---- Handlers.
     void OnCalculateButtonClick(wxCommandEvent& event) override;

@@ -254,5 +254,3 @@ void CDRcalculationsdialog::AfterGraphAxisChange(bool vertical, AxisChange how, 
     }
     m_update_graph = true;
 }
-
-void CDRcalculationsdialog::ExportAvgData(wxString&) {}

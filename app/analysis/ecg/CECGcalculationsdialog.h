@@ -198,8 +198,6 @@ public:
     void OnCalculateButtonClick(wxCommandEvent& event) override;
     // Both artifact axes autoscaled, then the artifact view.
     void OnArtifactPlotButtonClick(wxCommandEvent& event);
-    // Clears the flag only: detection runs again through Calculate or the graph's question.
-    void OnRawDataChanged() override;
     // The six wave-point percentages to 0.
     void OnResetParam(wxCommandEvent& event);
     // A "Get" button: the percentage at which the detection would find the moved marker.

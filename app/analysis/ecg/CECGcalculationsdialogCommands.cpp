@@ -112,12 +112,6 @@ void CECGcalculationsdialog::OnArtifactPlotButtonClick(wxCommandEvent&)
     DrawArtifactGraph();
 }
 
-void CECGcalculationsdialog::OnRawDataChanged()
-{
-    // Detection runs again only through Calculate or the recalculation question.
-    m_raw_data_changed = false;
-}
-
 // ---- Wave points.
 
 void CECGcalculationsdialog::OnResetParam(wxCommandEvent&)

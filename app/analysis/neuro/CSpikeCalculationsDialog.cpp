@@ -400,8 +400,3 @@ void CSpikeCalculationsDialog::OnChChanged()
     ShowRawTraces(1);
     m_detect_needed = true;
 }
-
-void CSpikeCalculationsDialog::OnRawDataChanged()
-{
-    m_raw_data_changed = false;
-}

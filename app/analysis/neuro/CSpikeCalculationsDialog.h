@@ -111,8 +111,6 @@ public:
     // The chosen channel's display values into the raw-data chart; detection needed.
     void OnChChanged() override;
     void OnSPIKEChComboboxSelected(wxCommandEvent& event);
-    // Only lowers the request: nothing is detected until "Find Spikes" or a graph rebuild.
-    void OnRawDataChanged() override;
 
     // ---- Detection, types and sorting.
     void OnCalculateButtonClick(wxCommandEvent& event) override;

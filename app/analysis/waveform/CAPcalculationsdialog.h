@@ -89,8 +89,6 @@ public:
     // ---- Series, passes and graph.
     // The channel read from the display, its derivative and the raw-data chart.
     void OnChChanged() override;
-    // Only takes the request: the cursors count at the next Calculate.
-    void OnRawDataChanged() override;
     void OnCalculateButtonClick(wxCommandEvent& event) override;
     void CalculateAPParametersForSelection();
     // Every block of the document, through the data module.

@@ -32,11 +32,6 @@ void CAPcalculationsdialog::OnChChanged()
     ShowTwoTraces(m_series.m_y_max, m_series.m_y_min, m_series.m_values);
 }
 
-void CAPcalculationsdialog::OnRawDataChanged()
-{
-    m_raw_data_changed = false;
-}
-
 // ---- The passes.
 
 void CAPcalculationsdialog::CalculateAPParametersForSelection()

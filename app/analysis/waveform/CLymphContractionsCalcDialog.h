@@ -77,8 +77,6 @@ public:
     // ---- Series, pass and graph.
     // The channel read from the display, its derivative, the average and the raw-data chart.
     void OnChChanged() override;
-    // Only takes the request: the cursors count at the next Calculate.
-    void OnRawDataChanged() override;
     void OnCalculateButtonClick(wxCommandEvent& event) override;
     void CalculateLCParametersForSelection();
     // The highlighted contraction, from two contractions on.

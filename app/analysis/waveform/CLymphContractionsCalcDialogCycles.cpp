@@ -38,11 +38,6 @@ void CLymphContractionsCalcDialog::OnChChanged()
     ShowTwoTraces(m_series.m_y_max, m_series.m_y_min, m_series.m_values);
 }
 
-void CLymphContractionsCalcDialog::OnRawDataChanged()
-{
-    m_raw_data_changed = false;
-}
-
 // ---- The pass.
 
 void CLymphContractionsCalcDialog::CalculateLCParametersForSelection()
