@@ -149,6 +149,8 @@ protected:
     // Cycles the table has rows for now.
     int TableCycleRows() const;
     std::vector<bool> CheckedCycles() const;
+    // Each row's value 0 becomes the check mark of its cycle in the list (1 or 0).
+    void MarkCheckedRows();
     // The average and selected curves of the rows' windows, each placed by its row value
     // `reference`; the rows' value 0 becomes their check mark.
     void BuildCycleCurves(const std::deque<float>& values, size_t reference);

@@ -110,6 +110,14 @@ std::vector<bool> CCycleAnalysisDialog::CheckedCycles() const
     return checked;
 }
 
+void CCycleAnalysisDialog::MarkCheckedRows()
+{
+    const std::vector<bool> checked = CheckedCycles();
+    for (size_t k = 0; k < m_cycle_values.size(); ++k)
+        if (!m_cycle_values[k].empty())
+            m_cycle_values[k][0] = k < checked.size() && checked[k] ? 1.0 : 0.0;
+}
+
 void CCycleAnalysisDialog::BuildCycleCurves(const std::deque<float>& values, size_t reference)
 {
     const std::vector<bool> checked = CheckedCycles();

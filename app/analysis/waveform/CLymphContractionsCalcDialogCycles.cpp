@@ -97,10 +97,7 @@ void CLymphContractionsCalcDialog::UpdateGraph()
         return;
     if (!CyclesReadyToDraw())
         return;
-    const std::vector<bool> checked = CheckedCycles();
-    for (size_t k = 0; k < m_cycle_values.size(); ++k)
-        if (!m_cycle_values[k].empty())
-            m_cycle_values[k][0] = k < checked.size() && checked[k] ? 1.0 : 0.0;
+    MarkCheckedRows();
     // Only the highlighted contraction is drawn; without one the graph is empty.
     m_average_points.clear();
     m_cycle_points.clear();

@@ -108,16 +108,13 @@ void CRESPcalculationsdialog::UpdateGraph()
     m_graph_x_min = 0.0;
     m_average_points.clear();
     m_cycle_points.clear();
-    const std::vector<bool> checked = CheckedCycles();
+    MarkCheckedRows();
     const int selected = m_cycle_list->GetSelection();
     const double length = double(m_window_length);
-    for (size_t k = 0; k < m_cycle_values.size(); ++k) {
-        if (!m_cycle_values[k].empty())
-            m_cycle_values[k][0] = k < checked.size() && checked[k] ? 1.0 : 0.0;
-        if (int(k) != selected || k >= m_cycle_starts.size() || m_window_length <= 0)
-            continue;
+    if (selected >= 0 && size_t(selected) < m_cycle_values.size() && size_t(selected) < m_cycle_starts.size() &&
+        m_window_length > 0) {
         // The highlighted breath from its own start.
-        const int64_t s = std::max(0, m_cycle_starts[k]);
+        const int64_t s = std::max(0, m_cycle_starts[size_t(selected)]);
         const int64_t e = std::min<int64_t>(s + m_window_length, int64_t(values.size()));
         m_cycle_window_start = s;
         for (int64_t p = s; p < e; ++p)
