@@ -71,6 +71,11 @@ public:
     // The dialog of analysis type t has the window id FIRST_DIALOG_ID + t.
     static constexpr int FIRST_DIALOG_ID = 11028;
     static constexpr int NUM_ANALYSIS_TYPES = 15;
+    // The style a module's window opens with: resizable, with the maximise box and the system
+    // menu under its caption; the sweep-averaging windows (ERG, ERP) have no system menu.
+    static constexpr long MODULE_WINDOW_STYLE =
+        wxCAPTION | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
+    static constexpr long SWEEP_WINDOW_STYLE = wxCAPTION | wxMAXIMIZE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
 
     enum
     {

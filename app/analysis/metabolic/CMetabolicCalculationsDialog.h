@@ -134,8 +134,7 @@ public:
     CMetabolicCalculationsDialog(wxWindow* parent, CPlxDocument* doc, int mode, int id = DIALOG_ID,
                                  const wxString& caption = _("Metabolic Calculations Dialog"),
                                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(800, 600),
-                                 long style = wxCAPTION | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER |
-                                              wxTAB_TRAVERSAL);
+                                 long style = MODULE_WINDOW_STYLE);
     ~CMetabolicCalculationsDialog() override;
 
     // The member defaults and the mode's tables.

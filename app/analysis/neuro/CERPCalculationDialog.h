@@ -84,7 +84,7 @@ public:
     CERPCalculationDialog(wxWindow* parent, CPlxDocument* doc, int id = DIALOG_ID,
                           const wxString& caption = _("ERP Calculations Dialog"),
                           const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(800, 600),
-                          long style = wxCAPTION | wxMAXIMIZE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+                          long style = SWEEP_WINDOW_STYLE);
     ~CERPCalculationDialog() override;
 
     void Init();

@@ -90,8 +90,7 @@ public:
     CPVLoopCalculationsDialog(wxWindow* parent, CPlxDocument* doc, int id = DIALOG_ID,
                               const wxString& caption = _("PVLoop Calculations Dialog"),
                               const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(800, 600),
-                              long style = wxCAPTION | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER |
-                                           wxTAB_TRAVERSAL);
+                              long style = MODULE_WINDOW_STYLE);
     ~CPVLoopCalculationsDialog() override;
 
     void Init();

@@ -44,7 +44,7 @@ public:
     CCAcalculationsdialog(wxWindow* parent, CPlxDocument* doc, int id = DIALOG_ID,
                           const wxString& caption = _("Calcium Transients Calculations Dialog"),
                           const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(800, 600),
-                          long style = wxCAPTION | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+                          long style = MODULE_WINDOW_STYLE);
     ~CCAcalculationsdialog() override;
 
     void Init();

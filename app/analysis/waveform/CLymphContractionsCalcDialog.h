@@ -58,8 +58,7 @@ public:
     CLymphContractionsCalcDialog(wxWindow* parent, CPlxDocument* doc, int id = DIALOG_ID,
                                  const wxString& caption = _("Lymphatic Contractions Calculations Dialog"),
                                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(800, 600),
-                                 long style = wxCAPTION | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER |
-                                              wxTAB_TRAVERSAL);
+                                 long style = MODULE_WINDOW_STYLE);
     ~CLymphContractionsCalcDialog() override;
 
     void Init();

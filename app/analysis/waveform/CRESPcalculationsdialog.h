@@ -57,8 +57,7 @@ public:
     CRESPcalculationsdialog(wxWindow* parent, CPlxDocument* doc, int id = DIALOG_ID,
                             const wxString& caption = _("Respiratory Calculations Dialog"),
                             const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(800, 600),
-                            long style = wxCAPTION | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER |
-                                         wxTAB_TRAVERSAL);
+                            long style = MODULE_WINDOW_STYLE);
     ~CRESPcalculationsdialog() override;
 
     void Init();

@@ -236,8 +236,7 @@ void CMainFrame::OnOfflineERGCalc(wxCommandEvent&)
     if (!m_document || !m_document->IsThereDataInFile(true))
         return;
     CERGcalculationsdialog dialog(this, m_document, CERGcalculationsdialog::DIALOG_ID, _("ERG Calculations Dialog"),
-                                  wxDefaultPosition, OFFLINE_WINDOW_SIZE,
-                                  wxCAPTION | wxMAXIMIZE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+                                  wxDefaultPosition, OFFLINE_WINDOW_SIZE, CERGcalculationsdialog::SWEEP_WINDOW_STYLE);
     {
         wxBusyCursor busy;
         dialog.UpdateDialogWithData(m_document);
