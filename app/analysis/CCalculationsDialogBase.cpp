@@ -70,8 +70,8 @@ wxEND_EVENT_TABLE()
 
 CCalculationsDialogBase::CCalculationsDialogBase(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                                  const wxSize& size, long style)
+    : CCalculationsDialogBase()
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
 }
 

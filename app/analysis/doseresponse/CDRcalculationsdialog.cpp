@@ -59,8 +59,8 @@ CDRcalculationsdialog::CDRcalculationsdialog()
 
 CDRcalculationsdialog::CDRcalculationsdialog(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                              const wxSize& size, long style)
+    : CDRcalculationsdialog()
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
 }
 

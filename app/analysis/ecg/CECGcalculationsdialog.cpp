@@ -85,8 +85,8 @@ CECGcalculationsdialog::CECGcalculationsdialog()
 
 CECGcalculationsdialog::CECGcalculationsdialog(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                                const wxSize& size, long style)
+    : CECGcalculationsdialog()
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
 }
 

@@ -66,8 +66,8 @@ CERGcalculationsdialog::CERGcalculationsdialog()
 
 CERGcalculationsdialog::CERGcalculationsdialog(wxWindow* parent, CPlxDocument* doc, int id, const wxString& caption,
                                                const wxPoint& pos, const wxSize& size, long style)
+    : CERGcalculationsdialog()
 {
-    Init();
     m_document = doc;
     Create(parent, id, caption, pos, size, style);
 }

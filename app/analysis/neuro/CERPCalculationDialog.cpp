@@ -73,8 +73,8 @@ CERPCalculationDialog::CERPCalculationDialog()
 
 CERPCalculationDialog::CERPCalculationDialog(wxWindow* parent, CPlxDocument* doc, int id, const wxString& caption,
                                              const wxPoint& pos, const wxSize& size, long style)
+    : CERPCalculationDialog()
 {
-    Init();
     m_document = doc;
     Create(parent, id, caption, pos, size, style);
 }

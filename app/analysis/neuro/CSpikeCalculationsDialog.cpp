@@ -70,9 +70,8 @@ wxEND_EVENT_TABLE()
 
 CSpikeCalculationsDialog::CSpikeCalculationsDialog(wxWindow* parent, CPlxDocument* doc, int id, const wxString& caption,
                                                    const wxPoint& pos, const wxSize& size, long style)
-    : CCycleAnalysisDialog(ANALYSIS_TYPE)
+    : CSpikeCalculationsDialog()
 {
-    Init();
     m_document = doc;
     Create(parent, id, caption, pos, size, style);
 }

@@ -50,9 +50,8 @@ CPVLoopCalculationsDialog::CPVLoopCalculationsDialog()
 CPVLoopCalculationsDialog::CPVLoopCalculationsDialog(wxWindow* parent, CPlxDocument* doc, int id,
                                                      const wxString& caption, const wxPoint& pos, const wxSize& size,
                                                      long style)
-    : CCycleAnalysisDialog(ANALYSIS_TYPE)
+    : CPVLoopCalculationsDialog()
 {
-    Init();
     m_document = doc;
     Create(parent, id, caption, pos, size, style);
 }

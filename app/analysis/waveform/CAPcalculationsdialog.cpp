@@ -43,9 +43,8 @@ CAPcalculationsdialog::CAPcalculationsdialog()
 
 CAPcalculationsdialog::CAPcalculationsdialog(wxWindow* parent, CPlxDocument* doc, int id, const wxString& caption,
                                              const wxPoint& pos, const wxSize& size, long style)
-    : CCycleAnalysisDialog(ANALYSIS_TYPE)
+    : CAPcalculationsdialog()
 {
-    Init();
     m_document = doc;
     Create(parent, id, caption, pos, size, style);
 }

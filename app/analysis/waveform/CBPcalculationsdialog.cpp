@@ -33,9 +33,8 @@ CBPcalculationsdialog::CBPcalculationsdialog()
 
 CBPcalculationsdialog::CBPcalculationsdialog(wxWindow* parent, CPlxDocument* doc, int id, const wxString& caption,
                                              const wxPoint& pos, const wxSize& size, long style)
-    : CCycleAnalysisDialog(ANALYSIS_TYPE)
+    : CBPcalculationsdialog()
 {
-    Init();
     m_document = doc;
     Create(parent, id, caption, pos, size, style);
 }

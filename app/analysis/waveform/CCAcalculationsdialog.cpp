@@ -45,9 +45,8 @@ CCAcalculationsdialog::CCAcalculationsdialog()
 
 CCAcalculationsdialog::CCAcalculationsdialog(wxWindow* parent, CPlxDocument* doc, int id, const wxString& caption,
                                              const wxPoint& pos, const wxSize& size, long style)
-    : CCycleAnalysisDialog(ANALYSIS_TYPE)
+    : CCAcalculationsdialog()
 {
-    Init();
     m_document = doc;
     Create(parent, id, caption, pos, size, style);
 }

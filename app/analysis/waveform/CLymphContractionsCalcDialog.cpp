@@ -41,9 +41,8 @@ wxEND_EVENT_TABLE()
 CLymphContractionsCalcDialog::CLymphContractionsCalcDialog(wxWindow* parent, CPlxDocument* doc, int id,
                                                            const wxString& caption, const wxPoint& pos,
                                                            const wxSize& size, long style)
-    : CCycleAnalysisDialog(ANALYSIS_TYPE)
+    : CLymphContractionsCalcDialog()
 {
-    Init();
     m_document = doc;
     Create(parent, id, caption, pos, size, style);
 }

@@ -40,9 +40,8 @@ wxEND_EVENT_TABLE()
 
 CRESPcalculationsdialog::CRESPcalculationsdialog(wxWindow* parent, CPlxDocument* doc, int id, const wxString& caption,
                                                  const wxPoint& pos, const wxSize& size, long style)
-    : CCycleAnalysisDialog(ANALYSIS_TYPE)
+    : CRESPcalculationsdialog()
 {
-    Init();
     m_document = doc;
     Create(parent, id, caption, pos, size, style);
 }

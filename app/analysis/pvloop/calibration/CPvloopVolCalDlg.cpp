@@ -39,8 +39,8 @@ wxEND_EVENT_TABLE()
 
 CPvloopVolCalDlg::CPvloopVolCalDlg(wxWindow* parent, int subtype, wxWindowID id, const wxString& caption,
                                    const wxPoint& pos, const wxSize& size, long style)
+    : CPvloopVolCalDlg()
 {
-    Init();
     m_sub_fn_type = subtype;
     Create(parent, id, caption, pos, size, style);
 }
