@@ -24,6 +24,7 @@ class CMultiYAxisPanel;
 class CPlxDocument;
 class CXYDataChart;
 class CZvoBaseChart;
+struct CycleGraphPoint;
 class wxBitmap;
 class wxBitmapButton;
 class wxBoxSizer;
@@ -209,6 +210,8 @@ public:
     void FixResultAxisDivisions();
     // The results graph's series, their colours and markers emptied, for a view to fill.
     void ClearGraphSeries();
+    // Graph points as the results chart takes them.
+    static std::vector<wxPoint2DDouble> ChartPoints(const std::vector<CycleGraphPoint>& points);
     // A handler a module binds to its own controls: asks for a graph redraw.
     void OnUpdateGraph(wxCommandEvent& event);
     // Handlers a module binds to its whole-number and decimal spin controls: ask for the

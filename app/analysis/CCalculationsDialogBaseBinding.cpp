@@ -3,6 +3,7 @@
 #include "CCalculationsDialogBase.h"
 
 #include "CAxisPanel.h"
+#include "CCycleCurves.h"
 #include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
 #include "AppResources.h"
@@ -415,6 +416,15 @@ void CCalculationsDialogBase::ClearGraphSeries()
     m_graph_series.clear();
     m_graph_colours.clear();
     m_graph_markers.clear();
+}
+
+std::vector<wxPoint2DDouble> CCalculationsDialogBase::ChartPoints(const std::vector<CycleGraphPoint>& points)
+{
+    std::vector<wxPoint2DDouble> out;
+    out.reserve(points.size());
+    for (const CycleGraphPoint& p : points)
+        out.emplace_back(p.x, p.y);
+    return out;
 }
 
 void CCalculationsDialogBase::BindModuleDocument(CPlxDocument* doc, int type)

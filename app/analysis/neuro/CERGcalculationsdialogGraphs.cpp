@@ -23,15 +23,6 @@ constexpr int ERG_THIN_LINE = 2;
 constexpr int ERG_LINE = 3;
 constexpr int ERG_LABEL_MODE = 6;
 
-std::vector<wxPoint2DDouble> ErgChartPoints(const ErgCurves::Series& series)
-{
-    std::vector<wxPoint2DDouble> out;
-    out.reserve(series.size());
-    for (const CycleGraphPoint& p : series)
-        out.emplace_back(p.x, p.y);
-    return out;
-}
-
 const wxColour ERG_GREY(192, 192, 192);
 const wxColour ERG_BLACK(0, 0, 0);
 const wxColour ERG_BLUE(0, 0, 255);
@@ -155,7 +146,7 @@ void CERGcalculationsdialog::UpdateERGGraph()
         for (size_t r = 0; r < checked.size(); ++r) {
             if (size_t(checked[r]) >= averages.size())
                 continue;
-            m_sweep_curves.push_back(ErgChartPoints(
+            m_sweep_curves.push_back(ChartPoints(
                 ErgCurves::Curve(averages[size_t(checked[r])], limit, 0, double(r) * offset, GraphFrame())));
             if (checked[r] == highlighted)
                 m_highlighted_curve = m_sweep_curves.back();
@@ -210,8 +201,7 @@ void CERGcalculationsdialog::UpdateERGGraphScaling()
         const bool checked = m_sweep_list->IsChecked(unsigned(k));
         if (!checked && int(k) != highlighted)
             continue;
-        std::vector<wxPoint2DDouble> curve =
-            ErgChartPoints(ErgCurves::Curve(*sweep, limit, BaselineOf(record), 0, frame));
+        std::vector<wxPoint2DDouble> curve = ChartPoints(ErgCurves::Curve(*sweep, limit, BaselineOf(record), 0, frame));
         if (int(k) == highlighted)
             m_highlighted_curve = curve;
         if (checked)
@@ -219,7 +209,7 @@ void CERGcalculationsdialog::UpdateERGGraphScaling()
     }
     const size_t g = size_t(std::max(m_current_group, 0));
     if (g < m_analysis.m_group_averages.size())
-        m_average_curve = ErgChartPoints(ErgCurves::Curve(m_analysis.m_group_averages[g], limit, 0, 0, frame));
+        m_average_curve = ChartPoints(ErgCurves::Curve(m_analysis.m_group_averages[g], limit, 0, 0, frame));
     UpdateDisplayLabelsinGraph();
     m_rescale_pending = false;
     m_update_graph = true;
@@ -243,7 +233,7 @@ void CERGcalculationsdialog::UpdateWaterfallGraphScaling()
             continue;
         const std::deque<float>& a = averages[size_t(item)];
         m_sweep_curves.push_back(
-            ErgChartPoints(ErgCurves::Curve(a, limit, double(a.front()), double(rank) * offset, GraphFrame())));
+            ChartPoints(ErgCurves::Curve(a, limit, double(a.front()), double(rank) * offset, GraphFrame())));
         if (item == highlighted)
             m_highlighted_curve = m_sweep_curves.back();
         ++rank;
@@ -355,7 +345,7 @@ void CERGcalculationsdialog::DrawOPGraph()
     m_op_curve.clear();
     const size_t g = size_t(std::max(m_current_group, 0));
     if (g < m_analysis.m_op_group_averages.size())
-        m_op_curve = ErgChartPoints(
+        m_op_curve = ChartPoints(
             ErgCurves::Curve(m_analysis.m_op_group_averages[g], m_analysis.m_max_sweep_length, 0, 0, GraphFrame()));
     const std::vector<ChartSeries> series = {{&m_op_curve, ERG_BLACK, ERG_LINE},
                                              {&m_average_curve, ERG_BLUE, ERG_THIN_LINE}};
@@ -392,7 +382,7 @@ void CERGcalculationsdialog::DrawOPWaterfallGraph()
     for (size_t i = 0; i < ops.size(); ++i) {
         if (!checked[i])
             continue;
-        m_op_waterfall_curves[i] = ErgChartPoints(ErgCurves::Curve(ops[i], limit, 0, double(rank++) * offset, frame));
+        m_op_waterfall_curves[i] = ChartPoints(ErgCurves::Curve(ops[i], limit, 0, double(rank++) * offset, frame));
         const bool lit = int(i) == highlighted;
         series.push_back({&m_op_waterfall_curves[i], lit ? ERG_BLUE : ERG_BLACK, lit ? ERG_LINE : ERG_THIN_LINE});
     }

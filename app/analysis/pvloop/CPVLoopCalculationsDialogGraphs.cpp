@@ -112,12 +112,8 @@ void CPVLoopCalculationsDialog::AddKeptSeries(const std::vector<CycleGraphPoint>
 void CPVLoopCalculationsDialog::AddSeries(const std::vector<CycleGraphPoint>* points, const wxColour& colour, int style)
 {
     std::vector<wxPoint2DDouble>* copy = nullptr;
-    if (points) {
-        copy = &m_chart_points.emplace_back();
-        copy->reserve(points->size());
-        for (const CycleGraphPoint& p : *points)
-            copy->emplace_back(p.x, p.y);
-    }
+    if (points)
+        copy = &m_chart_points.emplace_back(ChartPoints(*points));
     m_graph_series.push_back(copy);
     m_graph_versions.push_back(0);
     m_graph_changes.resize(m_graph_versions.size());

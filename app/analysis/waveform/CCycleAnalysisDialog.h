@@ -179,9 +179,6 @@ protected:
     // time.
     wxString SelectionSummary(const wxString& start_label, const wxString& before_stop = wxString()) const;
 
-    // Graph points as the results chart takes them.
-    static std::vector<wxPoint2DDouble> ChartPoints(const std::vector<CycleGraphPoint>& points);
-
     // The display channel of a mapped index; null above 255 or not displayed.
     CDisplayChannel* DisplayChannelOf(int mapped_index);
     // Settings entry i of a record as a whole number, saturated (not a number: 0); fallback

@@ -15,15 +15,6 @@
 
 #include <algorithm>
 
-std::vector<wxPoint2DDouble> CCycleAnalysisDialog::ChartPoints(const std::vector<CycleGraphPoint>& points)
-{
-    std::vector<wxPoint2DDouble> out;
-    out.reserve(points.size());
-    for (const CycleGraphPoint& p : points)
-        out.emplace_back(p.x, p.y);
-    return out;
-}
-
 void CCycleAnalysisDialog::TakeCycles(int n, std::vector<int> starts, std::vector<std::vector<double>> rows,
                                       std::vector<wxString> texts, int64_t window_length)
 {
