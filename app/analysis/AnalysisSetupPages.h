@@ -5,6 +5,7 @@
 #include <wx/combobox.h>
 #include <wx/ctrlsub.h>
 #include <wx/intl.h>
+#include <wx/panel.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
@@ -59,6 +60,15 @@ inline wxSpinCtrlDouble* WholeStepSpin(wxWindow* parent, int id, double min, dou
         new wxSpinCtrlDouble(parent, id, wxString(), wxDefaultPosition, size, wxSP_ARROW_KEYS, min, max, initial, 1);
     spin->SetDigits(0);
     return spin;
+}
+
+// A page of the set-up notebook with a vertical sizer, which `sizer` receives.
+inline wxPanel* ColumnPage(wxWindow* notebook, int id, wxBoxSizer*& sizer, long style = wxTAB_TRAVERSAL)
+{
+    auto* page = new wxPanel(notebook, id, wxDefaultPosition, wxDefaultSize, style);
+    sizer = new wxBoxSizer(wxVERTICAL);
+    page->SetSizer(sizer);
+    return page;
 }
 
 // A scrolled page of the set-up notebook with a vertical sizer, which `sizer` receives;

@@ -194,9 +194,8 @@ wxWindow* CMetabolicCalculationsDialog::CreateSettingsPage(wxWindow* notebook)
 
 wxWindow* CMetabolicCalculationsDialog::CreateZonesPage(wxWindow* notebook)
 {
-    auto* page = new wxPanel(notebook, ID_ZONES_PAGE, wxDefaultPosition, wxDefaultSize, PAGE_STYLE);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
+    wxBoxSizer* sizer = nullptr;
+    wxPanel* page = AnalysisSetupPages::ColumnPage(notebook, ID_ZONES_PAGE, sizer, PAGE_STYLE);
     m_ZoneBasisCombo = ReadOnlyList(
         page, ID_ZONE_BASIS,
         Items({_("Use maximum Heart Rate for determining Zones"), _("Use Heart Rate at AT for determining Zones")}));
@@ -236,9 +235,8 @@ wxWindow* CMetabolicCalculationsDialog::CreateZonesPage(wxWindow* notebook)
 
 wxWindow* CMetabolicCalculationsDialog::CreateCustomGraphPage(wxWindow* notebook)
 {
-    auto* page = new wxPanel(notebook, ID_CUSTOM_PAGE, wxDefaultPosition, wxDefaultSize, PAGE_STYLE);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
+    wxBoxSizer* sizer = nullptr;
+    wxPanel* page = AnalysisSetupPages::ColumnPage(notebook, ID_CUSTOM_PAGE, sizer, PAGE_STYLE);
     const wxString titles[2] = {_("Custom Graph1"), _("Custom Graph2")};
     const wxString names[2] = {wxT("Custom Graph1"), wxT("Custom Graph 2")};
     const int title_ids[2] = {ID_CUSTOM_TITLE1, ID_CUSTOM_TITLE2};
@@ -270,9 +268,8 @@ wxWindow* CMetabolicCalculationsDialog::CreateCustomGraphPage(wxWindow* notebook
 
 void CMetabolicCalculationsDialog::CreateResultsPanel(wxWindow* notebook)
 {
-    m_ResultsPanel = new wxPanel(notebook, ID_RESULTS_PANEL, wxDefaultPosition, wxDefaultSize, PAGE_STYLE);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    m_ResultsPanel->SetSizer(sizer);
+    wxBoxSizer* sizer = nullptr;
+    m_ResultsPanel = AnalysisSetupPages::ColumnPage(notebook, ID_RESULTS_PANEL, sizer, PAGE_STYLE);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(buttons, 0, wxALL, 0);
     buttons->Add(new wxButton(m_ResultsPanel, ID_CREATE_REPORT, _("Create Report")), 0, wxALL, CELL_BORDER);
@@ -290,9 +287,8 @@ void CMetabolicCalculationsDialog::CreateResultsPanel(wxWindow* notebook)
 
 void CMetabolicCalculationsDialog::CreateTemplatePanel(wxWindow* notebook)
 {
-    m_TemplatePanel = new wxPanel(notebook, ID_TEMPLATE_PANEL, wxDefaultPosition, wxDefaultSize, PAGE_STYLE);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    m_TemplatePanel->SetSizer(sizer);
+    wxBoxSizer* sizer = nullptr;
+    m_TemplatePanel = AnalysisSetupPages::ColumnPage(notebook, ID_TEMPLATE_PANEL, sizer, PAGE_STYLE);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(row, 0, wxALL, 0);
     wxArrayString tags;
@@ -322,10 +318,9 @@ void CMetabolicCalculationsDialog::CreateTemplatePanel(wxWindow* notebook)
 
 wxWindow* CMetabolicCalculationsDialog::CreateReportPage(wxWindow* notebook)
 {
-    m_ReportPanel = new wxPanel(notebook, ID_REPORT_PAGE, wxDefaultPosition, wxDefaultSize, PAGE_STYLE);
+    wxBoxSizer* sizer = nullptr;
+    m_ReportPanel = AnalysisSetupPages::ColumnPage(notebook, ID_REPORT_PAGE, sizer, PAGE_STYLE);
     wxPanel* page = m_ReportPanel;
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(buttons, 0, wxALL, 0);
     buttons->Add(new wxButton(page, ID_CREATE_AND_SAVE_REPORT, _("Create and Save Report")), 0, wxALL, CELL_BORDER);

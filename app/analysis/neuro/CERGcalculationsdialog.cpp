@@ -172,9 +172,8 @@ void CERGcalculationsdialog::CreateErgPage(wxWindow* pages)
 
 void CERGcalculationsdialog::CreateOpPage(wxWindow* pages)
 {
-    m_op_page = new wxPanel(pages, ID_OP_PAGE);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    m_op_page->SetSizer(column);
+    wxBoxSizer* column = nullptr;
+    m_op_page = AnalysisSetupPages::ColumnPage(pages, ID_OP_PAGE, column);
     const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
     column->Add(AnalysisSetupPages::Label(m_op_page, _("Bandpass Filter between")), 0, wxALL, ERG_BORDER);
     auto* band = new wxFlexGridSizer(3, 0, 0);

@@ -145,9 +145,8 @@ wxWindow* CERPCalculationDialog::CreateChannelsPage(wxWindow* pages)
 
 wxWindow* CERPCalculationDialog::CreateStimulusPage(wxWindow* pages)
 {
-    auto* page = new wxPanel(pages, ID_STIMULUS_PAGE);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(column);
+    wxBoxSizer* column = nullptr;
+    wxPanel* page = AnalysisSetupPages::ColumnPage(pages, ID_STIMULUS_PAGE, column);
     const auto stimulus_box = [&](const wxString& title, int first_id, wxChoice*& mode, wxTextCtrl*& mark,
                                   wxTextCtrl*& ignore) {
         auto* box = new wxStaticBoxSizer(wxVERTICAL, page, title);
@@ -176,9 +175,8 @@ wxWindow* CERPCalculationDialog::CreateStimulusPage(wxWindow* pages)
 
 wxWindow* CERPCalculationDialog::CreateSettingsPage(wxWindow* pages)
 {
-    auto* page = new wxPanel(pages, ID_SETTINGS_PAGE);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(column);
+    wxBoxSizer* column = nullptr;
+    wxPanel* page = AnalysisSetupPages::ColumnPage(pages, ID_SETTINGS_PAGE, column);
     column->Add(
         AnalysisSetupPages::Label(
             page, _("All times are with respect to the onset of the stimulus\n ie. Stimulus occurs at time t=0.")),

@@ -139,9 +139,8 @@ wxWindow* CPVLoopCalculationsDialog::CreateSettingsPage(wxWindow* notebook)
 
 wxWindow* CPVLoopCalculationsDialog::CreateDisplayPage(wxWindow* notebook)
 {
-    auto* page = new wxPanel(notebook, ID_DISPLAY_PAGE);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(column);
+    wxBoxSizer* column = nullptr;
+    wxPanel* page = AnalysisSetupPages::ColumnPage(notebook, ID_DISPLAY_PAGE, column);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, page, _("Show on PVLoop Graph"));
     column->Add(box, 0, wxEXPAND | wxALL, PV_CONTROL_BORDER);
     const wxArrayString items = AnalysisSetupPages::TranslatedItems(

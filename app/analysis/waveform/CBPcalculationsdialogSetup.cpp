@@ -91,9 +91,8 @@ wxWindow* CBPcalculationsdialog::CreateChannelsPage(wxWindow* notebook)
 
 wxWindow* CBPcalculationsdialog::CreateSelectionPage(wxWindow* notebook)
 {
-    auto* page = new wxPanel(notebook, ID_SELECTION_PAGE);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
+    wxBoxSizer* sizer = nullptr;
+    wxPanel* page = AnalysisSetupPages::ColumnPage(notebook, ID_SELECTION_PAGE, sizer);
     m_range_choice = CFixedChoice::Make(
         page, ID_DATA_RANGE, AnalysisSetupPages::TranslatedItems({wxTRANSLATE("Selection"), wxTRANSLATE("File")}));
     sizer->Add(m_range_choice, 0, wxALL, BP_SETUP_BORDER);

@@ -2,6 +2,7 @@
 // choices of the cycle analysis dialogs.
 #include "CCycleAnalysisDialog.h"
 
+#include "AnalysisSetupPages.h"
 #include "CAxisPanel.h"
 #include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
@@ -186,9 +187,8 @@ wxCheckListBox* CCycleAnalysisDialog::CreateShowOnGraphPage(wxWindow* notebook, 
                                                             const wxArrayString& items, wxPanel*& page)
 {
     constexpr int border = 3;
-    page = new wxPanel(notebook, page_id);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
+    wxBoxSizer* sizer = nullptr;
+    page = AnalysisSetupPages::ColumnPage(notebook, page_id, sizer);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, page, _("Show on Graph"));
     sizer->Add(box, 1, wxEXPAND | wxALL, border);
     auto* list = new wxCheckListBox(box->GetStaticBox(), list_id, wxDefaultPosition, wxDefaultSize, items, wxLB_SINGLE);
