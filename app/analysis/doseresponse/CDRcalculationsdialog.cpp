@@ -99,6 +99,8 @@ bool CDRcalculationsdialog::Create(wxWindow* parent, int id, const wxString& cap
 
 bool CDRcalculationsdialog::UpdateDialogWithData(CPlxDocument* doc)
 {
+    if (!doc)
+        return false;
     BindModuleDocument(doc, ANALYSIS_TYPE);
 
     m_mark_text_ctrl->Clear();

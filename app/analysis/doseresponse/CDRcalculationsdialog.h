@@ -84,7 +84,7 @@ public:
     void Init();
     bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
     // Binds the dialog to the document: format, stored record of type 5, label editors,
-    // curve-fit table, the controls; true.
+    // curve-fit table, the controls; true, and false without a document.
     bool UpdateDialogWithData(CPlxDocument* doc);
 
     // ---- The base's operations, in its order.
