@@ -12,6 +12,7 @@
 #include <wx/string.h>
 
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -417,6 +418,8 @@ protected:
 
     // The module's analysis type, of the dialog and of its settings record.
     void SetAnalysisType(int type);
+    // Parameters first to last may have no value in a row: their cells then show none.
+    void SetNoValueColumns(size_t first, size_t last);
     // The choice lists the document's channels with the record's first channel selected,
     // else as FillChannelChoice picks with `preferred`; a record without channels gets
     // channel 0.

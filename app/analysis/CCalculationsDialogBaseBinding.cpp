@@ -54,6 +54,12 @@ void CCalculationsDialogBase::SetAnalysisType(int type)
     m_calc_data.m_analysis_type = type;
 }
 
+void CCalculationsDialogBase::SetNoValueColumns(size_t first, size_t last)
+{
+    for (size_t column = first; column <= last; ++column)
+        m_no_value_mask.set(column);
+}
+
 // ---- Channel choices.
 
 void CCalculationsDialogBase::FillChannelChoice(wxItemContainer& choice, const std::map<int, wxString>& titles,

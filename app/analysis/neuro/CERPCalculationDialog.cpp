@@ -97,8 +97,7 @@ void CERPCalculationDialog::Init()
     m_marker_x.assign(CERPGraphData::MAX_CURSORS, 0.0f);
     m_cursor_samples.fill(-1);
     // Values 1 to 5 of a row are missing when the response window held no sample.
-    for (size_t k = 1; k <= 5; ++k)
-        m_no_value_mask.set(k);
+    SetNoValueColumns(1, 5);
 }
 
 bool CERPCalculationDialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,

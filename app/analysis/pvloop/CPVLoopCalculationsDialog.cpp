@@ -69,8 +69,7 @@ void CPVLoopCalculationsDialog::Init()
     m_title_prefix = _("PVLoop Calculations : ");
     // Areas without relations of the current pass, a relaxation fit that fails, or a pressure
     // that never halves, have no value (-1).
-    for (size_t column = CAutoMarkCalculation::PV_ROW_PVA; column <= CAutoMarkCalculation::PV_ROW_TAU_MIRSKY; ++column)
-        m_no_value_mask.set(column);
+    SetNoValueColumns(CAutoMarkCalculation::PV_ROW_PVA, CAutoMarkCalculation::PV_ROW_TAU_MIRSKY);
     m_display_colours = {wxColour(255, 0, 0), wxColour(0, 255, 0),     wxColour(0, 0, 255),
                          wxColour(0, 0, 0),   wxColour(192, 192, 192), wxColour(0, 0, 255)};
 }

@@ -61,8 +61,7 @@ void CCAcalculationsdialog::Init()
     m_data_name = _("CA Data");
     // A decay the fits cannot take has no time constant.
     using Row = CAutoMarkCalculation::CARow;
-    for (size_t column = Row::CA_ROW_TAU_WEISS; column <= Row::CA_ROW_TAU_GLANTZ; ++column)
-        m_no_value_mask.set(column);
+    SetNoValueColumns(Row::CA_ROW_TAU_WEISS, Row::CA_ROW_TAU_GLANTZ);
 }
 
 // ---- The panel.
