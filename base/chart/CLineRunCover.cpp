@@ -9,6 +9,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 void CLineRunCover::Rebuild(int columns, int rows, double w, double h, double line_centre)
 {
     m_columns = columns;
@@ -128,6 +132,8 @@ private:
     static constexpr int HIDDEN_COLUMNS = 8;
     static constexpr int HIDDEN_ROWS = 16;
     static constexpr double HIDDEN_MARGIN = 1.0 / 1024;
+    static constexpr int FIXED_BITS = 10;
+    static constexpr double FIXED = 1 << FIXED_BITS;
 
     // A point's pixel (x, y) and the columns from ... to and rows top ... bottom whose
     // centres lie within the reach and the margin of it (not numbers where it is not).
@@ -155,10 +161,17 @@ private:
             place.to = place.bottom = -1;
             return place;
         }
-        place.from = seriescover::CeilOf(place.x - r - m_centre - HIDDEN_MARGIN);
-        place.to = seriescover::FloorOf(place.x + r - m_centre + HIDDEN_MARGIN);
-        place.top = seriescover::CeilOf(place.y - r - m_centre - HIDDEN_MARGIN);
-        place.bottom = seriescover::FloorOf(place.y + r - m_centre + HIDDEN_MARGIN);
+        // In fixed point, FIXED units a pixel, truncated (less than a unit off), the bounds
+        // taken a few units further out: wider than the reach and the margin.
+        const int64_t x = static_cast<int64_t>(place.x * FIXED);
+        const int64_t y = static_cast<int64_t>(place.y * FIXED);
+        constexpr int64_t out = 3;
+        const int64_t below = static_cast<int64_t>((r + m_centre) * FIXED) + out;
+        const int64_t above = static_cast<int64_t>((r - m_centre) * FIXED) + out;
+        place.from = static_cast<int>(-((below - x) >> FIXED_BITS));
+        place.to = static_cast<int>((x + above) >> FIXED_BITS);
+        place.top = static_cast<int>(-((below - y) >> FIXED_BITS));
+        place.bottom = static_cast<int>((y + above) >> FIXED_BITS);
         return place;
     }
     // Lays the segment a-b in (pixels, all numbers; goes_on where a segment starts at b).
@@ -183,6 +196,19 @@ private:
     // within the reach (and the margin) of the segment a-b is set already.
     bool Hidden(double ax, double ay, double bx, double by, int from, int to, int top, int bottom) const
     {
+        // A segment less than a pixel across: at most two columns, here of at most four rows.
+        if (to - from <= 1 && bottom - top <= 3) {
+            const int count = bottom - top + 1;
+            const uint64_t all = (uint64_t{1} << count) - 1;
+            const uint64_t open_from = ~RowBits(from, top, count) & all;
+            const uint64_t open_to = ~RowBits(to, top, count) & all;
+            if ((open_from | open_to) == 0)
+                return true;
+            const Reach reach(ax, ay, bx, by);
+            const double py = top + m_centre - ay;
+            return ((reach.Four(from + m_centre - ax, py) & open_from) | (reach.Four(to + m_centre - ax, py) & open_to)) ==
+                   0;
+        }
         if (to - from >= HIDDEN_COLUMNS || bottom - top >= HIDDEN_ROWS)
             return false;
         const int count = bottom - top + 1;
@@ -193,31 +219,68 @@ private:
             held &= RowBits(x, top, count);
         if (held == all)
             return true;
-        const double dx = bx - ax;
-        const double dy = by - ay;
-        const double length2 = dx * dx + dy * dy;
-        constexpr double reach = CSeriesCoverMap::LINE_REACH + HIDDEN_MARGIN;
+        const Reach reach(ax, ay, bx, by);
         for (int x = from; x <= to; ++x) {
+            const uint64_t open = ~RowBits(x, top, count) & all;
             const double px = x + m_centre - ax;
-            for (uint64_t open = ~RowBits(x, top, count) & all; open != 0; open &= open - 1) {
-                const double py = top + __builtin_ctzll(open) + m_centre - ay;
-                // The centre's distance to the segment, squared, against the reach's: to a's
-                // disc, b's, or the line between them (times the length squared).
-                const double along = px * dx + py * dy;
-                const double from_a = px * px + py * py;
-                bool within = false;
-                if (along <= 0)
-                    within = from_a <= reach * reach;
-                else if (along >= length2)
-                    within = (px - dx) * (px - dx) + (py - dy) * (py - dy) <= reach * reach;
-                else
-                    within = (from_a - reach * reach) * length2 <= along * along;
-                if (within)
+            for (int group = 0; group < count; group += 4)
+                if (((open >> group) & 0xf) != 0 &&
+                    (reach.Four(px, top + group + m_centre - ay) & (open >> group) & 0xf) != 0)
                     return false;
-            }
         }
         return true;
     }
+    // Which pixel centres lie within the reach (and the margin) of a segment a-b: their
+    // distance to it, squared, against the reach's, to a's disc, b's or the line between
+    // them (times the length squared).
+    struct Reach
+    {
+        Reach(double ax, double ay, double bx, double by) : dx(bx - ax), dy(by - ay), length2(dx * dx + dy * dy) {}
+        // Bit k set where the centre px, py + k (from a) lies within it, for k of 0 ... 3.
+        unsigned Four(double px, double py) const
+        {
+            constexpr double reach = CSeriesCoverMap::LINE_REACH + HIDDEN_MARGIN;
+            constexpr double reach2 = reach * reach;
+#if defined(__SSE2__)
+            const __m128d x = _mm_set1_pd(px);
+            const __m128d ddx = _mm_set1_pd(dx);
+            const __m128d ddy = _mm_set1_pd(dy);
+            const __m128d r2 = _mm_set1_pd(reach2);
+            const __m128d l2 = _mm_set1_pd(length2);
+            const __m128d from_ax = _mm_mul_pd(x, x);
+            const __m128d to_bx = _mm_mul_pd(_mm_sub_pd(x, ddx), _mm_sub_pd(x, ddx));
+            const __m128d along_x = _mm_mul_pd(x, ddx);
+            const auto two = [&](__m128d y) {
+                const __m128d along = _mm_add_pd(along_x, _mm_mul_pd(y, ddy));
+                const __m128d from_a = _mm_add_pd(from_ax, _mm_mul_pd(y, y));
+                const __m128d qy = _mm_sub_pd(y, ddy);
+                const __m128d to_b = _mm_add_pd(to_bx, _mm_mul_pd(qy, qy));
+                const __m128d across = _mm_and_pd(
+                    _mm_and_pd(_mm_cmpgt_pd(along, _mm_setzero_pd()), _mm_cmplt_pd(along, l2)),
+                    _mm_cmple_pd(_mm_mul_pd(_mm_sub_pd(from_a, r2), l2), _mm_mul_pd(along, along)));
+                return _mm_movemask_pd(
+                    _mm_or_pd(_mm_or_pd(_mm_cmple_pd(from_a, r2), _mm_cmple_pd(to_b, r2)), across));
+            };
+            const __m128d y = _mm_set1_pd(py);
+            return static_cast<unsigned>(two(_mm_add_pd(y, _mm_set_pd(1.0, 0.0))) |
+                                         (two(_mm_add_pd(y, _mm_set_pd(3.0, 2.0))) << 2));
+#else
+            unsigned within = 0;
+            for (int k = 0; k < 4; ++k) {
+                const double y = py + k;
+                const double along = px * dx + y * dy;
+                const double from_a = px * px + y * y;
+                const double to_b = (px - dx) * (px - dx) + (y - dy) * (y - dy);
+                const bool across = along > 0 && along < length2 && (from_a - reach2) * length2 <= along * along;
+                within |= (from_a <= reach2 || to_b <= reach2 || across) ? 1u << k : 0u;
+            }
+            return within;
+#endif
+        }
+        double dx;
+        double dy;
+        double length2;
+    };
     // Sets the rows whose centres lie between low and high in column x (as the map fills them).
     void Fill(int x, double low, double high)
     {
