@@ -9,10 +9,6 @@
 #include <cmath>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 void CLineRunCover::Rebuild(int columns, int rows, double w, double h, double line_centre)
 {
     m_columns = columns;
@@ -201,13 +197,17 @@ private:
             const int count = bottom - top + 1;
             const uint64_t all = (uint64_t{1} << count) - 1;
             const uint64_t open_from = ~RowBits(from, top, count) & all;
-            const uint64_t open_to = ~RowBits(to, top, count) & all;
+            const uint64_t open_to = to != from ? ~RowBits(to, top, count) & all : 0;
             if ((open_from | open_to) == 0)
                 return true;
             const Reach reach(ax, ay, bx, by);
-            const double py = top + m_centre - ay;
-            return ((reach.Four(from + m_centre - ax, py) & open_from) | (reach.Four(to + m_centre - ax, py) & open_to)) ==
-                   0;
+            for (uint64_t left = open_from; left != 0; left &= left - 1)
+                if (reach.One(from + m_centre - ax, top + __builtin_ctzll(left) + m_centre - ay))
+                    return false;
+            for (uint64_t left = open_to; left != 0; left &= left - 1)
+                if (reach.One(to + m_centre - ax, top + __builtin_ctzll(left) + m_centre - ay))
+                    return false;
+            return true;
         }
         if (to - from >= HIDDEN_COLUMNS || bottom - top >= HIDDEN_ROWS)
             return false;
@@ -223,9 +223,8 @@ private:
         for (int x = from; x <= to; ++x) {
             const uint64_t open = ~RowBits(x, top, count) & all;
             const double px = x + m_centre - ax;
-            for (int group = 0; group < count; group += 4)
-                if (((open >> group) & 0xf) != 0 &&
-                    (reach.Four(px, top + group + m_centre - ay) & (open >> group) & 0xf) != 0)
+            for (uint64_t left = open; left != 0; left &= left - 1)
+                if (reach.One(px, top + __builtin_ctzll(left) + m_centre - ay))
                     return false;
         }
         return true;
@@ -236,46 +235,17 @@ private:
     struct Reach
     {
         Reach(double ax, double ay, double bx, double by) : dx(bx - ax), dy(by - ay), length2(dx * dx + dy * dy) {}
-        // Bit k set where the centre px, py + k (from a) lies within it, for k of 0 ... 3.
-        unsigned Four(double px, double py) const
+        // Whether the centre px, py (from a) lies within it.
+        bool One(double px, double py) const
         {
             constexpr double reach = CSeriesCoverMap::LINE_REACH + HIDDEN_MARGIN;
-            constexpr double reach2 = reach * reach;
-#if defined(__SSE2__)
-            const __m128d x = _mm_set1_pd(px);
-            const __m128d ddx = _mm_set1_pd(dx);
-            const __m128d ddy = _mm_set1_pd(dy);
-            const __m128d r2 = _mm_set1_pd(reach2);
-            const __m128d l2 = _mm_set1_pd(length2);
-            const __m128d from_ax = _mm_mul_pd(x, x);
-            const __m128d to_bx = _mm_mul_pd(_mm_sub_pd(x, ddx), _mm_sub_pd(x, ddx));
-            const __m128d along_x = _mm_mul_pd(x, ddx);
-            const auto two = [&](__m128d y) {
-                const __m128d along = _mm_add_pd(along_x, _mm_mul_pd(y, ddy));
-                const __m128d from_a = _mm_add_pd(from_ax, _mm_mul_pd(y, y));
-                const __m128d qy = _mm_sub_pd(y, ddy);
-                const __m128d to_b = _mm_add_pd(to_bx, _mm_mul_pd(qy, qy));
-                const __m128d across = _mm_and_pd(
-                    _mm_and_pd(_mm_cmpgt_pd(along, _mm_setzero_pd()), _mm_cmplt_pd(along, l2)),
-                    _mm_cmple_pd(_mm_mul_pd(_mm_sub_pd(from_a, r2), l2), _mm_mul_pd(along, along)));
-                return _mm_movemask_pd(
-                    _mm_or_pd(_mm_or_pd(_mm_cmple_pd(from_a, r2), _mm_cmple_pd(to_b, r2)), across));
-            };
-            const __m128d y = _mm_set1_pd(py);
-            return static_cast<unsigned>(two(_mm_add_pd(y, _mm_set_pd(1.0, 0.0))) |
-                                         (two(_mm_add_pd(y, _mm_set_pd(3.0, 2.0))) << 2));
-#else
-            unsigned within = 0;
-            for (int k = 0; k < 4; ++k) {
-                const double y = py + k;
-                const double along = px * dx + y * dy;
-                const double from_a = px * px + y * y;
-                const double to_b = (px - dx) * (px - dx) + (y - dy) * (y - dy);
-                const bool across = along > 0 && along < length2 && (from_a - reach2) * length2 <= along * along;
-                within |= (from_a <= reach2 || to_b <= reach2 || across) ? 1u << k : 0u;
-            }
-            return within;
-#endif
+            const double along = px * dx + py * dy;
+            const double from_a = px * px + py * py;
+            if (along <= 0)
+                return from_a <= reach * reach;
+            if (along >= length2)
+                return (px - dx) * (px - dx) + (py - dy) * (py - dy) <= reach * reach;
+            return (from_a - reach * reach) * length2 <= along * along;
         }
         double dx;
         double dy;
