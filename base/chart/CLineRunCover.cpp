@@ -68,6 +68,8 @@ class CLineRunCover::RunBits
 public:
     RunBits(int columns, int rows, double line_centre)
         : m_columns(std::max(columns, 0)), m_rows(std::max(rows, 0)), m_centre(line_centre),
+          m_below(static_cast<int64_t>((CSeriesCoverMap::LINE_REACH + line_centre) * FIXED) + FIXED_OUT),
+          m_above(static_cast<int64_t>((CSeriesCoverMap::LINE_REACH - line_centre) * FIXED) + FIXED_OUT),
           m_stride(static_cast<size_t>(m_rows) / WORD_BITS + 2),
           m_words(static_cast<size_t>(m_columns) * m_stride, 0)
     {
@@ -89,7 +91,7 @@ public:
             b = PlaceOf(p[i], w, h);
             print += PrintTerm(b.x_bits, b.y_bits, i);
             // A segment with an end whose place is not a number is left out.
-            if (!(IsNumber(a.x) && IsNumber(a.y) && IsNumber(b.x) && IsNumber(b.y)))
+            if (!(a.placed && b.placed))
                 continue;
             const int from = std::max(std::min(a.from, b.from), 0);
             const int to = std::min(std::max(a.to, b.to), m_columns - 1);
@@ -130,6 +132,7 @@ private:
     static constexpr double HIDDEN_MARGIN = 1.0 / 1024;
     static constexpr int FIXED_BITS = 10;
     static constexpr double FIXED = 1 << FIXED_BITS;
+    static constexpr int64_t FIXED_OUT = 3;
 
     // A point's pixel (x, y) and the columns from ... to and rows top ... bottom whose
     // centres lie within the reach and the margin of it (not numbers where it is not).
@@ -143,6 +146,7 @@ private:
         int bottom;
         uint64_t x_bits;
         uint64_t y_bits;
+        bool placed;
     };
     Place PlaceOf(const wxPoint2DDouble& q, double w, double h) const
     {
@@ -152,7 +156,8 @@ private:
         std::memcpy(&place.y_bits, &q.m_y, sizeof place.y_bits);
         place.x = seriescover::Held(q.m_x * w);
         place.y = seriescover::Held((1.0 - q.m_y) * h);
-        if (!(seriescover::IsNumber(place.x) && seriescover::IsNumber(place.y))) {
+        place.placed = seriescover::IsNumber(place.x) && seriescover::IsNumber(place.y);
+        if (!place.placed) {
             place.from = place.top = 0;
             place.to = place.bottom = -1;
             return place;
@@ -161,9 +166,8 @@ private:
         // taken a few units further out: wider than the reach and the margin.
         const int64_t x = static_cast<int64_t>(place.x * FIXED);
         const int64_t y = static_cast<int64_t>(place.y * FIXED);
-        constexpr int64_t out = 3;
-        const int64_t below = static_cast<int64_t>((r + m_centre) * FIXED) + out;
-        const int64_t above = static_cast<int64_t>((r - m_centre) * FIXED) + out;
+        const int64_t below = m_below;
+        const int64_t above = m_above;
         place.from = static_cast<int>(-((below - x) >> FIXED_BITS));
         place.to = static_cast<int>((x + above) >> FIXED_BITS);
         place.top = static_cast<int>(-((below - y) >> FIXED_BITS));
@@ -190,7 +194,8 @@ private:
     }
     // Whether every pixel of columns from ... to, rows top ... bottom whose centre lies
     // within the reach (and the margin) of the segment a-b is set already.
-    bool Hidden(double ax, double ay, double bx, double by, int from, int to, int top, int bottom) const
+    __attribute__((always_inline)) bool Hidden(double ax, double ay, double bx, double by, int from, int to, int top,
+                                               int bottom) const
     {
         // A segment less than a pixel across: at most two columns, here of at most four rows.
         if (to - from <= 1 && bottom - top <= 3) {
@@ -272,6 +277,10 @@ private:
     int m_columns;
     int m_rows;
     double m_centre;
+    // The bounds of the columns and rows within the reach of a point, from its fixed point
+    // (see PlaceOf).
+    int64_t m_below;
+    int64_t m_above;
     size_t m_stride;
     std::vector<uint64_t> m_words;
     // The columns that may hold set pixels.
