@@ -150,7 +150,6 @@ private:
     };
     Place PlaceOf(const wxPoint2DDouble& q, double w, double h) const
     {
-        constexpr double r = CSeriesCoverMap::LINE_REACH;
         Place place;
         std::memcpy(&place.x_bits, &q.m_x, sizeof place.x_bits);
         std::memcpy(&place.y_bits, &q.m_y, sizeof place.y_bits);
