@@ -93,11 +93,21 @@ public:
             // A segment with an end whose place is not a number is left out.
             if (!(a.placed && b.placed))
                 continue;
-            const int from = std::max(std::min(a.from, b.from), 0);
-            const int to = std::min(std::max(a.to, b.to), m_columns - 1);
-            const int top = std::max(std::min(a.top, b.top), 0);
-            const int bottom = std::min(std::max(a.bottom, b.bottom), m_rows - 1);
-            if (from > to || top > bottom || Hidden(a.x, a.y, b.x, b.y, from, to, top, bottom))
+            // The box of the segment's reach, and that within the plot.
+            const int wide_from = std::min(a.from, b.from);
+            const int wide_to = std::max(a.to, b.to);
+            const int wide_top = std::min(a.top, b.top);
+            const int wide_bottom = std::max(a.bottom, b.bottom);
+            const int from = std::max(wide_from, 0);
+            const int to = std::min(wide_to, m_columns - 1);
+            const int top = std::max(wide_top, 0);
+            const int bottom = std::min(wide_bottom, m_rows - 1);
+            if (from > to || top > bottom)
+                continue;
+            // Only a short segment is tested, its ends near the pixels tested (where the
+            // test's rounding stays within the margin).
+            if (wide_to - wide_from < HIDDEN_COLUMNS && wide_bottom - wide_top < HIDDEN_ROWS &&
+                Hidden(a.x, a.y, b.x, b.y, from, to, top, bottom))
                 continue;
             const bool goes_on = i + 1 < count && IsNumber(p[i + 1].m_x) && IsNumber(p[i + 1].m_y);
             Segment(a.x, a.y, b.x, b.y, goes_on);
@@ -191,8 +201,9 @@ private:
         std::memcpy(&bits, column + top / 8, sizeof bits);
         return (bits >> (top % 8)) & ((uint64_t{1} << count) - 1);
     }
-    // Whether every pixel of columns from ... to, rows top ... bottom whose centre lies
-    // within the reach (and the margin) of the segment a-b is set already.
+    // Whether every pixel of columns from ... to, rows top ... bottom (fewer than
+    // HIDDEN_COLUMNS and HIDDEN_ROWS) whose centre lies within the reach (and the margin) of
+    // the segment a-b is set already.
     __attribute__((always_inline)) bool Hidden(double ax, double ay, double bx, double by, int from, int to, int top,
                                                int bottom) const
     {
@@ -213,8 +224,6 @@ private:
                     return false;
             return true;
         }
-        if (to - from >= HIDDEN_COLUMNS || bottom - top >= HIDDEN_ROWS)
-            return false;
         const int count = bottom - top + 1;
         const uint64_t all = (uint64_t{1} << count) - 1;
         // Most often every pixel of the box is set (a loop over the ones before it).
