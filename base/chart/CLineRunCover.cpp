@@ -5,10 +5,9 @@
 #include "SeriesCoverGeometry.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
-#include <iterator>
-#include <limits>
 
 void CLineRunCover::Rebuild(int columns, int rows, double w, double h, double line_centre)
 {
@@ -21,19 +20,34 @@ void CLineRunCover::Rebuild(int columns, int rows, double w, double h, double li
     m_counts.assign(static_cast<size_t>(std::max(columns, 0)) * static_cast<size_t>(std::max(rows, 0)), 0);
 }
 
+namespace {
+
+// A point's term of a run's fingerprint: its bits and its place in the run mixed on their own
+// (no chain from point to point, so the read of the points is the cost; one point changed
+// changes one term).
+inline uint64_t PrintTerm(uint64_t x, uint64_t y, size_t i)
+{
+    uint64_t a = (x + i * 0x9e3779b97f4a7c15ull) * 0xff51afd7ed558ccdull;
+    a ^= a >> 29;
+    uint64_t b = (y ^ a) * 0xc4ceb9fe1a85ec53ull;
+    b ^= b >> 32;
+    return b;
+}
+
+inline uint64_t PrintStart(size_t count)
+{
+    return 0x243f6a8885a308d3ull ^ count;
+}
+
+} // namespace
+
 uint64_t CLineRunCover::RunPrint(const wxPoint2DDouble* first, size_t count)
 {
-    // Each point's bits and place mixed on their own and summed: no chain from point to
-    // point, so the read of the points is the cost. One point changed changes one term.
-    uint64_t sum = 0x243f6a8885a308d3ull ^ count;
+    uint64_t sum = PrintStart(count);
     for (size_t i = 0; i < count; ++i) {
         uint64_t xy[2];
         std::memcpy(xy, &first[i], sizeof xy);
-        uint64_t a = (xy[0] + i * 0x9e3779b97f4a7c15ull) * 0xff51afd7ed558ccdull;
-        a ^= a >> 29;
-        uint64_t b = (xy[1] ^ a) * 0xc4ceb9fe1a85ec53ull;
-        b ^= b >> 32;
-        sum += b;
+        sum += PrintTerm(xy[0], xy[1], i);
     }
     return sum;
 }
@@ -44,107 +58,261 @@ void CLineRunCover::Count(const std::vector<uint32_t>& covered, int step)
         m_counts[i] = static_cast<uint16_t>(m_counts[i] + step);
 }
 
-void CLineRunCover::CutAtTurns(const wxPoint2DDouble* p, size_t n, double w, double h, RunPieces& pieces)
+// The pixels a run covers, a bit for each, column by column (a column's rows one after the
+// other, a word more at its end so that any of its rows may be read eight bytes at a time).
+// Each segment is laid in as the map lays a line that goes back: its band and its start's
+// disc (its end's too where no segment goes on), each filled on its own; a segment whose
+// reach holds only pixels already set is passed over, as nothing of it could show.
+class CLineRunCover::RunBits
 {
-    // A point whose place on the plot is not a number breaks the line (the segments either
-    // side of it are left out); elsewhere a piece ends where x turns, at the point it turns
-    // on, which the next piece starts from.
-    const auto placed = [p, w, h](size_t i) {
-        return seriescover::IsNumber(p[i].m_x * w) && seriescover::IsNumber((1.0 - p[i].m_y) * h);
-    };
-    pieces.count = 0;
-    double lowest = std::numeric_limits<double>::infinity();
-    double highest = -std::numeric_limits<double>::infinity();
-    size_t i = 0;
-    while (i < n) {
-        while (i < n && !placed(i))
-            ++i;
-        if (i == n)
-            break;
-        const size_t start = i;
-        size_t end = start + 1;
-        // Which way x goes: the first step that moves it tells.
-        while (end < n && placed(end) && p[end].m_x == p[end - 1].m_x)
-            ++end;
-        const bool falls = end < n && placed(end) && p[end].m_x < p[end - 1].m_x;
-        if (falls)
-            while (end < n && placed(end) && p[end].m_x <= p[end - 1].m_x)
-                ++end;
-        else
-            while (end < n && placed(end) && p[end].m_x >= p[end - 1].m_x)
-                ++end;
-        if (end - start >= 2) {
-            if (pieces.count == pieces.lines.size())
-                pieces.lines.emplace_back();
-            std::vector<wxPoint2DDouble>& piece = pieces.lines[pieces.count++];
-            if (falls) {
-                piece.assign(std::make_reverse_iterator(p + end), std::make_reverse_iterator(p + start));
-                lowest = std::min(lowest, p[end - 1].m_x);
-                highest = std::max(highest, p[start].m_x);
-            } else {
-                piece.assign(p + start, p + end);
-                lowest = std::min(lowest, p[start].m_x);
-                highest = std::max(highest, p[end - 1].m_x);
+public:
+    RunBits(int columns, int rows, double line_centre)
+        : m_columns(std::max(columns, 0)), m_rows(std::max(rows, 0)), m_centre(line_centre),
+          m_below(static_cast<int64_t>((CSeriesCoverMap::LINE_REACH + line_centre) * FIXED) + FIXED_OUT),
+          m_above(static_cast<int64_t>((CSeriesCoverMap::LINE_REACH - line_centre) * FIXED) + FIXED_OUT),
+          m_stride(static_cast<size_t>(m_rows) / WORD_BITS + 2),
+          m_words(static_cast<size_t>(m_columns) * m_stride, 0)
+    {
+    }
+    // Lays the line of the count points from p in (fractions of a plot w × h, as the map
+    // turns them into pixels) and returns their fingerprint (as RunPrint).
+    uint64_t Line(const wxPoint2DDouble* p, size_t count, double w, double h)
+    {
+        using seriescover::IsNumber;
+        uint64_t print = PrintStart(count);
+        if (count == 0)
+            return print;
+        // Each point's pixel and the columns and rows within the reach (and the margin) of
+        // it, once: a segment's start is the one before's end.
+        Place b = PlaceOf(p[0], w, h);
+        print += PrintTerm(b.x_bits, b.y_bits, 0);
+        for (size_t i = 1; i < count; ++i) {
+            const Place a = b;
+            b = PlaceOf(p[i], w, h);
+            print += PrintTerm(b.x_bits, b.y_bits, i);
+            // A segment with an end whose place is not a number is left out.
+            if (!(a.placed && b.placed))
+                continue;
+            // The box of the segment's reach, and that within the plot.
+            const int wide_from = std::min(a.from, b.from);
+            const int wide_to = std::max(a.to, b.to);
+            const int wide_top = std::min(a.top, b.top);
+            const int wide_bottom = std::max(a.bottom, b.bottom);
+            const int from = std::max(wide_from, 0);
+            const int to = std::min(wide_to, m_columns - 1);
+            const int top = std::max(wide_top, 0);
+            const int bottom = std::min(wide_bottom, m_rows - 1);
+            if (from > to || top > bottom)
+                continue;
+            // Only a short segment is tested, its ends near the pixels tested (where the
+            // test's rounding stays within the margin).
+            if (wide_to - wide_from < HIDDEN_COLUMNS && wide_bottom - wide_top < HIDDEN_ROWS &&
+                Hidden(a.x, a.y, b.x, b.y, from, to, top, bottom))
+                continue;
+            const bool goes_on = i + 1 < count && IsNumber(p[i + 1].m_x) && IsNumber(p[i + 1].m_y);
+            Segment(a.x, a.y, b.x, b.y, goes_on);
+        }
+        return print;
+    }
+    // The set pixels as places in the map (column by column, in order), all cleared.
+    void Take(std::vector<uint32_t>& covered)
+    {
+        covered.clear();
+        for (int x = m_left; x <= m_right; ++x) {
+            uint64_t* column = m_words.data() + static_cast<size_t>(x) * m_stride;
+            const uint32_t place = static_cast<uint32_t>(static_cast<size_t>(x) * static_cast<size_t>(m_rows));
+            for (size_t word = 0; word + 1 < m_stride; ++word) {
+                for (uint64_t bits = column[word]; bits != 0; bits &= bits - 1)
+                    covered.push_back(place + static_cast<uint32_t>(word * WORD_BITS) +
+                                      static_cast<uint32_t>(__builtin_ctzll(bits)));
+                column[word] = 0;
             }
         }
-        // Turned: the turning point starts the next piece.
-        i = end < n && placed(end) ? end - 1 : end;
+        m_left = m_columns;
+        m_right = -1;
     }
-    // The turn to pixels keeps the order of x (or turns it round).
-    const double a = seriescover::Held(lowest * w);
-    const double b = seriescover::Held(highest * w);
-    pieces.left = std::min(a, b);
-    pieces.right = std::max(a, b);
-}
 
-void CLineRunCover::LayRun(const wxPoint2DDouble* p, size_t length, uint32_t number, int workers,
-                           CSeriesCoverMap& map, RunPieces& pieces, std::vector<uint32_t>& covered) const
-{
-    // The pixels a line covers are the union of its segments' (each with its round ends), so
-    // its pieces under one number cover what it does; laid as lines whose x never goes back,
-    // each band of columns reads only the stretch of each piece that reaches it, and a piece
-    // whose pixels earlier ones hold (a loop much like the ones before it) is passed over. A
-    // run that turns at nearly every point is laid whole.
-    CutAtTurns(p, length, m_w, m_h, pieces);
-    std::vector<CSeriesCoverMap::Series> series;
-    std::vector<wxPoint2DDouble> whole;
-    if (pieces.count * MOST_POINTS_PER_TURN >= length) {
-        whole.assign(p, p + length);
-        series.push_back({&whole, number, false});
-    } else {
-        for (size_t k = 0; k < pieces.count; ++k)
-            series.push_back({&pieces.lines[k], number, false});
+private:
+    static constexpr int WORD_BITS = 64;
+    // The widest box of a segment tested for hidden before it is laid in (the short segments
+    // most of a loop is made of; a longer one mostly shows, and its box holds many pixels off
+    // it), and the margin round its reach that the rounding of the test stays well within.
+    static constexpr int HIDDEN_COLUMNS = 8;
+    static constexpr int HIDDEN_ROWS = 16;
+    static constexpr double HIDDEN_MARGIN = 1.0 / 1024;
+    static constexpr int FIXED_BITS = 10;
+    static constexpr double FIXED = 1 << FIXED_BITS;
+    static constexpr int64_t FIXED_OUT = 3;
+
+    // A point's pixel (x, y) and the columns from ... to and rows top ... bottom whose
+    // centres lie within the reach and the margin of it (not numbers where it is not).
+    struct Place
+    {
+        double x;
+        double y;
+        int from;
+        int to;
+        int top;
+        int bottom;
+        uint64_t x_bits;
+        uint64_t y_bits;
+        bool placed;
+    };
+    Place PlaceOf(const wxPoint2DDouble& q, double w, double h) const
+    {
+        Place place;
+        std::memcpy(&place.x_bits, &q.m_x, sizeof place.x_bits);
+        std::memcpy(&place.y_bits, &q.m_y, sizeof place.y_bits);
+        place.x = seriescover::Held(q.m_x * w);
+        place.y = seriescover::Held((1.0 - q.m_y) * h);
+        place.placed = seriescover::IsNumber(place.x) && seriescover::IsNumber(place.y);
+        if (!place.placed) {
+            place.from = place.top = 0;
+            place.to = place.bottom = -1;
+            return place;
+        }
+        // In fixed point, FIXED units a pixel, truncated (less than a unit off), the bounds
+        // taken a few units further out: wider than the reach and the margin.
+        const int64_t x = static_cast<int64_t>(place.x * FIXED);
+        const int64_t y = static_cast<int64_t>(place.y * FIXED);
+        const int64_t below = m_below;
+        const int64_t above = m_above;
+        place.from = static_cast<int>(-((below - x) >> FIXED_BITS));
+        place.to = static_cast<int>((x + above) >> FIXED_BITS);
+        place.top = static_cast<int>(-((below - y) >> FIXED_BITS));
+        place.bottom = static_cast<int>((y + above) >> FIXED_BITS);
+        return place;
     }
-    if (pieces.count > 0)
-        map.Lay(series, m_w, m_h, m_centre, workers);
-    // The columns the run's points reach, a column more either side.
-    constexpr double r = CSeriesCoverMap::LINE_REACH;
-    const double most = static_cast<double>(m_columns);
-    const double left = std::clamp(std::floor(pieces.left - r - m_centre) - 1.0, -1.0, most);
-    const double right = std::clamp(std::ceil(pieces.right + r - m_centre) + 1.0, -1.0, most);
-    map.TakeCovered(static_cast<int>(left), static_cast<int>(right), covered);
-}
+    // Lays the segment a-b in (pixels, all numbers; goes_on where a segment starts at b).
+    void Segment(double ax, double ay, double bx, double by, bool goes_on)
+    {
+        const auto fill = [this](int x, double low, double high) { Fill(x, low, high); };
+        seriescover::SegmentBand(ax, ay, bx, by, m_centre, 0, m_columns - 1).Each(fill);
+        seriescover::EachDiscColumn(ax, ay, m_centre, 0, m_columns - 1, fill);
+        if (!goes_on)
+            seriescover::EachDiscColumn(bx, by, m_centre, 0, m_columns - 1, fill);
+    }
+    // The bits of rows top ... top + count − 1 (count at most 56) of column x, in the low bits.
+    uint64_t RowBits(int x, int top, int count) const
+    {
+        const unsigned char* column =
+            reinterpret_cast<const unsigned char*>(m_words.data() + static_cast<size_t>(x) * m_stride);
+        uint64_t bits = 0;
+        std::memcpy(&bits, column + top / 8, sizeof bits);
+        return (bits >> (top % 8)) & ((uint64_t{1} << count) - 1);
+    }
+    // Whether every pixel of columns from ... to, rows top ... bottom (fewer than
+    // HIDDEN_COLUMNS and HIDDEN_ROWS) whose centre lies within the reach (and the margin) of
+    // the segment a-b is set already.
+    __attribute__((always_inline)) bool Hidden(double ax, double ay, double bx, double by, int from, int to, int top,
+                                               int bottom) const
+    {
+        // A segment less than a pixel across: at most two columns, here of at most four rows.
+        if (to - from <= 1 && bottom - top <= 3) {
+            const int count = bottom - top + 1;
+            const uint64_t all = (uint64_t{1} << count) - 1;
+            const uint64_t open_from = ~RowBits(from, top, count) & all;
+            const uint64_t open_to = to != from ? ~RowBits(to, top, count) & all : 0;
+            if ((open_from | open_to) == 0)
+                return true;
+            const Reach reach(ax, ay, bx, by);
+            for (uint64_t left = open_from; left != 0; left &= left - 1)
+                if (reach.One(from + m_centre - ax, top + __builtin_ctzll(left) + m_centre - ay))
+                    return false;
+            for (uint64_t left = open_to; left != 0; left &= left - 1)
+                if (reach.One(to + m_centre - ax, top + __builtin_ctzll(left) + m_centre - ay))
+                    return false;
+            return true;
+        }
+        const int count = bottom - top + 1;
+        const uint64_t all = (uint64_t{1} << count) - 1;
+        // Most often every pixel of the box is set (a loop over the ones before it).
+        uint64_t held = all;
+        for (int x = from; x <= to; ++x)
+            held &= RowBits(x, top, count);
+        if (held == all)
+            return true;
+        const Reach reach(ax, ay, bx, by);
+        for (int x = from; x <= to; ++x) {
+            const uint64_t open = ~RowBits(x, top, count) & all;
+            const double px = x + m_centre - ax;
+            for (uint64_t left = open; left != 0; left &= left - 1)
+                if (reach.One(px, top + __builtin_ctzll(left) + m_centre - ay))
+                    return false;
+        }
+        return true;
+    }
+    // Which pixel centres lie within the reach (and the margin) of a segment a-b: their
+    // distance to it, squared, against the reach's, to a's disc, b's or the line between
+    // them (times the length squared).
+    struct Reach
+    {
+        Reach(double ax, double ay, double bx, double by) : dx(bx - ax), dy(by - ay), length2(dx * dx + dy * dy) {}
+        // Whether the centre px, py (from a) lies within it.
+        bool One(double px, double py) const
+        {
+            constexpr double reach = CSeriesCoverMap::LINE_REACH + HIDDEN_MARGIN;
+            const double along = px * dx + py * dy;
+            const double from_a = px * px + py * py;
+            if (along <= 0)
+                return from_a <= reach * reach;
+            if (along >= length2)
+                return (px - dx) * (px - dx) + (py - dy) * (py - dy) <= reach * reach;
+            return (from_a - reach * reach) * length2 <= along * along;
+        }
+        double dx;
+        double dy;
+        double length2;
+    };
+    // Sets the rows whose centres lie between low and high in column x (as the map fills them).
+    void Fill(int x, double low, double high)
+    {
+        int top = 0;
+        int bottom = 0;
+        if (!seriescover::RowsOf(m_rows, low, high, m_centre, top, bottom))
+            return;
+        m_left = std::min(m_left, x);
+        m_right = std::max(m_right, x);
+        uint64_t* column = m_words.data() + static_cast<size_t>(x) * m_stride;
+        for (int word = top / WORD_BITS; word <= bottom / WORD_BITS; ++word) {
+            const int first = std::max(top - word * WORD_BITS, 0);
+            const int last = std::min(bottom - word * WORD_BITS, WORD_BITS - 1);
+            const uint64_t upto = last == WORD_BITS - 1 ? ~uint64_t{0} : (uint64_t{1} << (last + 1)) - 1;
+            column[word] |= upto & ~((uint64_t{1} << first) - 1);
+        }
+    }
+
+    int m_columns;
+    int m_rows;
+    double m_centre;
+    // The bounds of the columns and rows within the reach of a point, from its fixed point
+    // (see PlaceOf).
+    int64_t m_below;
+    int64_t m_above;
+    size_t m_stride;
+    std::vector<uint64_t> m_words;
+    // The columns that may hold set pixels.
+    int m_left = m_columns;
+    int m_right = -1;
+};
 
 void CLineRunCover::LayRuns(const std::vector<wxPoint2DDouble>& points, const std::vector<size_t>& changed,
-                            int workers)
+                            std::vector<uint64_t>& prints, int workers)
 {
     const size_t n = points.size();
     std::vector<std::vector<uint32_t>> laid(changed.size());
-    // A few changed runs (a loop changed) share the threads: each lays in its bands on several.
-    const int threads = std::max(workers, 1);
-    const int per_run = std::max(threads / static_cast<int>(std::max<size_t>(changed.size(), 1)), 1);
-    CToolkitThread::RunOnThreads(changed.size(), static_cast<unsigned>(threads), [&](size_t first, size_t end) {
-        // One map for the thread's runs, emptied after each where the run covered.
-        CSeriesCoverMap map;
-        map.Reset(m_columns, m_rows);
-        RunPieces pieces;
-        for (size_t c = first; c < end; ++c) {
+    prints.assign(changed.size(), 0);
+    // Each thread takes the next run not yet taken, into bits of its own, and reads the
+    // run's fingerprint as it lays it in.
+    const unsigned threads = static_cast<unsigned>(std::clamp<size_t>(changed.size(), 1, std::max(workers, 1)));
+    std::atomic<size_t> next{0};
+    CToolkitThread::RunOnThreads(threads, threads, [&](size_t, size_t) {
+        RunBits bits(m_columns, m_rows, m_centre);
+        for (size_t c = next++; c < changed.size(); c = next++) {
             const size_t from = changed[c] * m_run_points;
             const size_t to = std::min(from + m_run_points, n - 1);
-            // Each run under a number above those of the runs before it, which the map then
-            // needs not look for in its pixels.
-            LayRun(points.data() + from, to - from + 1, static_cast<uint32_t>(c - first + 1), per_run, map, pieces,
-                   laid[c]);
+            prints[c] = bits.Line(points.data() + from, to - from + 1, m_w, m_h);
+            bits.Take(laid[c]);
         }
     });
     for (size_t c = 0; c < changed.size(); ++c) {
@@ -175,25 +343,26 @@ void CLineRunCover::Update(const std::vector<wxPoint2DDouble>& points, int colum
         Count(m_runs[r].covered, -1);
     m_runs.resize(count);
     const std::vector<size_t> read = RunsToRead(n, changed);
-    std::vector<uint64_t> prints(read.size());
-    CToolkitThread::RunOnThreads(read.size(), static_cast<unsigned>(std::max(workers, 1)),
+    // A run never laid in is laid now (its fingerprint read as it is); the others' points
+    // are read for their fingerprints first.
+    std::vector<size_t> relaid;
+    std::vector<size_t> printed;
+    for (const size_t r : read)
+        (m_runs[r].print == 0 ? relaid : printed).push_back(r);
+    std::vector<uint64_t> prints(printed.size());
+    CToolkitThread::RunOnThreads(printed.size(), static_cast<unsigned>(std::max(workers, 1)),
                                  [&](size_t first, size_t end) {
                                      for (size_t c = first; c < end; ++c) {
-                                         const size_t from = read[c] * m_run_points;
+                                         const size_t from = printed[c] * m_run_points;
                                          const size_t length = std::min(from + m_run_points, n - 1) - from + 1;
                                          prints[c] = RunPrint(points.data() + from, length);
                                      }
                                  });
-    std::vector<size_t> relaid;
+    for (size_t c = 0; c < printed.size(); ++c)
+        if (prints[c] != m_runs[printed[c]].print)
+            relaid.push_back(printed[c]);
     std::vector<uint64_t> relaid_prints;
-    for (size_t c = 0; c < read.size(); ++c) {
-        const Run& run = m_runs[read[c]];
-        if (prints[c] != run.print || run.print == 0) {
-            relaid.push_back(read[c]);
-            relaid_prints.push_back(prints[c]);
-        }
-    }
-    LayRuns(points, relaid, workers);
+    LayRuns(points, relaid, relaid_prints, workers);
     for (size_t c = 0; c < relaid.size(); ++c) {
         Run& run = m_runs[relaid[c]];
         run.print = relaid_prints[c];

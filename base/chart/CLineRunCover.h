@@ -9,8 +9,8 @@
 #include <vector>
 
 // A line of millions of points (thousands of pressure-volume loops, one after the other) is
-// cut into runs of consecutive points, each run laid in on its own (CSeriesCoverMap, every
-// segment of the run with its round ends, in pieces whose x never goes back) and kept as the
+// cut into runs of consecutive points, each run laid in on its own (every segment of the run
+// with its round ends, as CSeriesCoverMap lays a line in segment by segment) and kept as the
 // pixels it covers; the line covers the union of its runs. When the points change in one
 // place only the runs whose points changed are laid in again. A run is told by a fingerprint
 // of its points, so a list written anew at the same address, or the same points at another,
@@ -50,27 +50,15 @@ private:
         size_t points = 0;
         std::vector<uint32_t> covered;
     };
-    // A run of points cut into pieces whose x never goes back: lines[0 ... count − 1] (the room
-    // of the rest kept), and the lowest and highest x in pixels of their points.
-    struct RunPieces
-    {
-        std::vector<std::vector<wxPoint2DDouble>> lines;
-        size_t count = 0;
-        double left = 0.0;
-        double right = 0.0;
-    };
-    // Fewer points than this to a piece, and a run is laid in as one line.
-    static constexpr size_t MOST_POINTS_PER_TURN = 8;
-    static void CutAtTurns(const wxPoint2DDouble* p, size_t n, double w, double h, RunPieces& pieces);
+    class RunBits;
     void Rebuild(int columns, int rows, double w, double h, double line_centre);
     static uint64_t RunPrint(const wxPoint2DDouble* first, size_t count);
     // The runs of the line's n points Update reads: all of them, or the ones changed may touch.
     std::vector<size_t> RunsToRead(size_t n, const Changed* changed) const;
-    // Lays the run of length points from p under number into map (empty where the run can
-    // reach) on up to workers threads, and takes the pixels it covers back into covered.
-    void LayRun(const wxPoint2DDouble* p, size_t length, uint32_t number, int workers, CSeriesCoverMap& map,
-                RunPieces& pieces, std::vector<uint32_t>& covered) const;
-    void LayRuns(const std::vector<wxPoint2DDouble>& points, const std::vector<size_t>& changed, int workers);
+    // Lays the runs changed in again on up to workers threads, their fingerprints read into
+    // prints (one for each).
+    void LayRuns(const std::vector<wxPoint2DDouble>& points, const std::vector<size_t>& changed,
+                 std::vector<uint64_t>& prints, int workers);
     void Count(const std::vector<uint32_t>& covered, int step);
 
     int m_columns = 0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -269,6 +270,26 @@ std::vector<std::pair<const char*, Points>> TurningLines()
     far[400].m_x = std::numeric_limits<double>::infinity();
     far[900].m_y = -std::numeric_limits<double>::infinity();
     lines.emplace_back("points far beyond the plot", far);
+    // Steps of less than a pixel, round and round the same few pixels: most segments lie on
+    // pixels the ones before them set.
+    Points small;
+    std::uniform_real_distribution<double> step(-0.0025, 0.0025);
+    double x = 0.5;
+    double y = 0.5;
+    for (int i = 0; i < 20000; ++i) {
+        x = std::clamp(x + step(random) + 0.0012 * std::cos(i * 0.002), 0.05, 0.95);
+        y = std::clamp(y + step(random) + 0.0012 * std::sin(i * 0.002), 0.05, 0.95);
+        small.emplace_back(x, y);
+    }
+    lines.emplace_back("steps of less than a pixel", small);
+    // Long level, upright and steep strokes across the plot and past its edges, between
+    // loops' short steps.
+    Points strokes = Loops(10, 15);
+    for (size_t i = 60; i + 1 < strokes.size(); i += 97) {
+        strokes[i] = {i % 2 ? -0.2 : 0.1 + 0.001 * double(i % 7), 0.3 + 0.0001 * double(i % 11)};
+        strokes[i + 1] = {i % 3 ? 1.2 : strokes[i].m_x + 0.002, i % 5 ? strokes[i].m_y : 1.3};
+    }
+    lines.emplace_back("long strokes", strokes);
     return lines;
 }
 
@@ -290,6 +311,56 @@ TEST(LineRunCover, LinesThatTurnCoverWhatTheWholeLineCovers)
                                                 << " threads");
                 CLineRunCover runs;
                 runs.Update(line.second, columns, rows, columns - 0.5, rows + 0.25, centre, workers);
+                EXPECT_EQ(PixelsApart(FromRuns(runs, columns, rows), whole), 0);
+            }
+        }
+    }
+}
+
+// Points on the half-pixel grid: ends on pixel edges and centres, pixel centres exactly the
+// reach away from segments and from ends, steps of half a pixel and of none, x back and
+// forth; the runs cover what the whole line covers, bit for bit.
+TEST(LineRunCover, LinesOnThePixelGridCoverWhatTheWholeLineCovers)
+{
+    // Fractions of a plot 256 × 128 that are whole halves of a pixel, as the lay-in turns them.
+    constexpr int columns = 256;
+    constexpr int rows = 128;
+    const auto on_grid = [](double x_halves, double y_halves) {
+        return wxPoint2DDouble(x_halves / (2.0 * columns), 1.0 - y_halves / (2.0 * rows));
+    };
+    std::mt19937 random(16);
+    std::uniform_int_distribution<int> step(-2, 2);
+    Points walk;
+    int x = 200;
+    int y = 120;
+    for (int i = 0; i < 30000; ++i) {
+        x = std::clamp(x + step(random), -4, 2 * columns + 4);
+        y = std::clamp(y + step(random), -4, 2 * rows + 4);
+        walk.push_back(on_grid(x, y));
+    }
+    Points level;
+    for (int i = 0; i < 400; ++i) {
+        // Level and upright segments half a pixel and a whole one from the rows' and columns'
+        // centres, and segments of one point.
+        const double at = 20 + (i % 37);
+        level.push_back(on_grid(10 + i % 300, at));
+        level.push_back(on_grid(10 + (i * 7) % 300, at));
+        level.push_back(on_grid(at * 3, 5 + i % 200));
+        level.push_back(on_grid(at * 3, 5 + i % 200));
+    }
+    Points loops;
+    for (const wxPoint2DDouble& p : Loops(30, 17))
+        loops.push_back(on_grid(std::round(p.m_x * 4 * columns) / 2, std::round((1.0 - p.m_y) * 4 * rows) / 2));
+    for (const auto& line : {std::make_pair("a walk on the grid", walk), std::make_pair("level and upright", level),
+                             std::make_pair("loops on the grid", loops)}) {
+        for (const double centre : {CSeriesCoverMap::CENTRE, CSeriesCoverMap::OFFSET_CENTRE}) {
+            const CSeriesCoverMap whole = Whole(line.second, columns, rows, columns, rows, centre);
+            ASSERT_GT(PixelsApart(whole, Whole({}, columns, rows, columns, rows, centre)), 500) << line.first;
+            for (const int workers : {1, 3}) {
+                SCOPED_TRACE(testing::Message() << line.first << ", centre " << centre << ", " << workers
+                                                << " threads");
+                CLineRunCover runs;
+                runs.Update(line.second, columns, rows, columns, rows, centre, workers);
                 EXPECT_EQ(PixelsApart(FromRuns(runs, columns, rows), whole), 0);
             }
         }
