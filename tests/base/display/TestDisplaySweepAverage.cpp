@@ -241,7 +241,8 @@ TEST_F(SweepAverage, SweepsMovedWithinThemselvesGiveTheAverageOfTheSameSweepsAve
 // the buffer: it then holds, bit for bit, what adding the moved windows gives, moved on or
 // back, once or again and again. A move of a window or more, none, a window past its store's
 // end, or a buffer that does not hold the sweeps one window each (one cut short, one left
-// out) leaves the buffer as it was and is refused; the windows are then added as ever.
+// out) leaves the buffer as it was and is refused; the windows are then added as ever. The
+// average after each pass is, bit for bit, that of the same sweeps averaged afresh.
 TEST_F(SweepAverage, SweepsMovedWithinTheirStoresHoldWhatAddingTheirWindowsGives)
 {
     const long points = 100;
@@ -279,13 +280,16 @@ TEST_F(SweepAverage, SweepsMovedWithinTheirStoresHoldWhatAddingTheirWindowsGives
             made.push_back({&stores[s], firsts[s]});
         return made;
     };
-    // What adding the windows leaves, as a pass that moves nothing adds them.
+    // What adding the windows leaves, as a pass that moves nothing adds them; the
+    // separators of sweeps one window each.
     const auto add = [&](CDisplayChannel& channel, const std::vector<int64_t>& firsts, bool cut) {
         channel.KeepSweepsOf(0, static_cast<int>(points), static_cast<int>(firsts.size()));
+        TestDisplayWindow().m_block_separator_vector.clear();
         for (size_t s = 0; s < firsts.size(); ++s) {
             const long length = cut && s + 1 == firsts.size() ? points - 1 : points;
             if (firsts[s] >= 0 && firsts[s] + length <= stored)
                 channel.AddData(stores[s], static_cast<size_t>(firsts[s]), static_cast<size_t>(length));
+            TestDisplayWindow().m_block_separator_vector.push_back(static_cast<long>(s + 1) * points);
         }
         channel.EndSweepsOf();
     };
@@ -295,6 +299,7 @@ TEST_F(SweepAverage, SweepsMovedWithinTheirStoresHoldWhatAddingTheirWindowsGives
         channel.ReserveDataSize(static_cast<int>(points), static_cast<int>(c.firsts.size()));
         std::vector<int64_t> firsts = c.firsts;
         add(channel, firsts, c.cut);
+        channel.AverageHeldSweeps(false, 0);
         for (const Pass& pass : c.passes) {
             SCOPED_TRACE(pass.moved);
             for (int64_t& first : firsts)
@@ -302,17 +307,21 @@ TEST_F(SweepAverage, SweepsMovedWithinTheirStoresHoldWhatAddingTheirWindowsGives
             channel.KeepSweepsOf(0, static_cast<int>(points), static_cast<int>(firsts.size()));
             const std::vector<float> before = Values(channel.GetDisplayData());
             ASSERT_EQ(channel.MoveHeldSweeps(windows(firsts), points, pass.moved), pass.moves);
-            if (!pass.moves) {
+            if (pass.moves) {
+                channel.EndSweepsOf();
+            } else {
                 EXPECT_EQ(Values(channel.GetDisplayData()), before);
                 add(channel, firsts, false);
-                continue;
             }
-            channel.EndSweepsOf();
+            // The average the pass takes on from the move is that of the sweeps averaged afresh.
+            channel.AverageHeldSweeps(false, 0, pass.moved);
             CDisplayChannel fresh(TestDisplayWindow());
             fresh.ReserveDataSize(static_cast<int>(points), static_cast<int>(firsts.size()));
             add(fresh, firsts, false);
+            fresh.AverageHeldSweeps(false, 0);
             EXPECT_EQ(Values(channel.GetDisplayData()), Values(fresh.GetDisplayData()));
             EXPECT_EQ(channel.GetNumPointsInDisplayBuffer(), fresh.GetNumPointsInDisplayBuffer());
+            EXPECT_EQ(Values(channel.m_average_data), Values(fresh.m_average_data));
         }
     }
 }
