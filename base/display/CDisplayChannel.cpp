@@ -224,6 +224,46 @@ void CDisplayChannel::EndSweepsOf()
         StopRefill();
 }
 
+bool CDisplayChannel::MoveHeldSweeps(const std::vector<SweepWindow>& windows, long points, int64_t moved)
+{
+    const size_t sweeps = windows.size();
+    if (m_refilling || m_display_count != 0 || sweeps == 0 || moved == 0 || points <= 0 ||
+        moved <= -static_cast<int64_t>(points) || moved >= static_cast<int64_t>(points) ||
+        m_display_data.size() != sweeps * static_cast<size_t>(points))
+        return false;
+    for (const SweepWindow& window : windows) {
+        if (!window.store || window.first < 0 ||
+            static_cast<uint64_t>(window.first) + static_cast<uint64_t>(points) > window.store->size())
+            return false;
+    }
+    const std::ptrdiff_t span = static_cast<std::ptrdiff_t>(points);
+    const std::ptrdiff_t shift = static_cast<std::ptrdiff_t>(moved > 0 ? moved : -moved);
+    // Where, within each sweep, the values the window brings in lie: at its end for a window
+    // moved on, at its start for one moved back.
+    const std::ptrdiff_t fresh = moved > 0 ? span - shift : 0;
+    const auto brought = [&](size_t s) {
+        return windows[s].store->begin() + static_cast<std::ptrdiff_t>(windows[s].first) + fresh;
+    };
+    // Moving the buffer's start by the shift puts every value both windows hold where its
+    // sweep now has it; the buffer's other end takes the values of the sweep that lies there.
+    const size_t moved_in = moved > 0 ? sweeps - 1 : 0;
+    if (moved > 0) {
+        m_display_data.erase(m_display_data.begin(), m_display_data.begin() + shift);
+        m_display_data.insert(m_display_data.end(), brought(moved_in), brought(moved_in) + shift);
+    } else {
+        m_display_data.insert(m_display_data.begin(), brought(moved_in), brought(moved_in) + shift);
+        m_display_data.erase(m_display_data.end() - shift, m_display_data.end());
+    }
+    // The other sweeps' new values go over those of the next (or the last) sweep.
+    for (size_t s = 0; s < sweeps; ++s) {
+        if (s != moved_in)
+            std::copy(brought(s), brought(s) + shift,
+                      m_display_data.begin() + static_cast<std::ptrdiff_t>(s) * span + fresh);
+    }
+    SyncDisplayCount();
+    return true;
+}
+
 void CDisplayChannel::BeginRefill(int num_points, int num_sweeps)
 {
     AssertGuiThread();

@@ -123,6 +123,21 @@ public:
     // for it to replace.
     void KeepSweepsOf(long points, int num_points, int num_sweeps);
     void EndSweepsOf();
+    // Where a sweep of such a pass reads its window: count values of a store from first on.
+    struct SweepWindow
+    {
+        const std::deque<float>* store;
+        int64_t first;
+    };
+    // In place of adding the pass's sweeps, a pass that KeepSweepsOf started with nothing
+    // kept, over the sweeps the buffer holds (points values each, one after another, as the
+    // last pass left them), each sweep's window now `moved` samples on in its store (back
+    // where negative) and still points long: the values both windows hold are moved with
+    // the buffer's start and only those the windows bring in are read from the stores,
+    // which leaves the values adding the sweeps leaves. False, with nothing changed, where
+    // the buffer does not hold that many such sweeps or the windows have moved by a whole
+    // window or more. On any one thread, as the pass's adding.
+    bool MoveHeldSweeps(const std::vector<SweepWindow>& windows, long points, int64_t moved);
     // Names the sweeps the pass left (one per separator of the window, up to the sweep count):
     // the first `kept` keep the names the last naming gave them, the others get new ones.
     void NameSweeps(size_t kept);

@@ -30,10 +30,32 @@ void CScopePassWriter::WriteChannel(CDisplayChannel& channel, size_t c,
                                     const std::vector<std::vector<CBlock::DisplayShare>>& shares, bool average,
                                     size_t kept, int64_t moved)
 {
-    for (const std::vector<CBlock::DisplayShare>& sweep : shares) {
-        if (c < sweep.size())
-            CBlock::AppendDisplayShare(sweep[c], channel);
+    if (kept != 0 || moved == 0 || !MoveChannel(channel, c, shares, moved)) {
+        for (const std::vector<CBlock::DisplayShare>& sweep : shares) {
+            if (c < sweep.size())
+                CBlock::AppendDisplayShare(sweep[c], channel);
+        }
     }
     channel.EndSweepsOf();
     channel.AverageHeldSweeps(average, kept, moved);
+}
+
+bool CScopePassWriter::MoveChannel(CDisplayChannel& channel, size_t c,
+                                   const std::vector<std::vector<CBlock::DisplayShare>>& shares, int64_t moved)
+{
+    // Only windows of samples taken as they are, one a display point, all of one length.
+    std::vector<CDisplayChannel::SweepWindow> windows;
+    windows.reserve(shares.size());
+    int64_t points = 0;
+    for (const std::vector<CBlock::DisplayShare>& sweep : shares) {
+        if (c >= sweep.size())
+            return false;
+        const CBlock::DisplayShare& share = sweep[c];
+        if (!share.store || share.zeros != 0 || share.r > 1 || share.count <= 0 ||
+            (points != 0 && share.count != points))
+            return false;
+        points = share.count;
+        windows.push_back({share.store, share.a});
+    }
+    return channel.MoveHeldSweeps(windows, static_cast<long>(points), moved);
 }

@@ -645,6 +645,8 @@ TEST_F(ScopeWindowTest, ARedrawShowsWhatARepaintOfTheWholeWindowShows)
         {"the group mode", [&] { ModeButton(); }, true},
         {"another group picked", [&] { ClickSweep(1); }, true},
         {"the sweep mode again", [&] { ModeButton(); }, true},
+        {"the sweeps scrolled on", [&] { ScrollDisplayTo(int(0.23 * units)); }, true},
+        {"the sweeps scrolled back", [&] { ScrollDisplayTo(int(0.21 * units)); }, true},
     };
     for (const Change& change : changes) {
         change.make();

@@ -578,8 +578,8 @@ double RoundingSweepValue(int block, int channel, int64_t i, double)
 
 // Scrolling the window through sweeps of one speed shows in every channel, bit for bit, the
 // sweeps and the average that a pass from nothing kept (its buffers refilled by a one-sweep
-// pass in between) shows, whether the window moves on, back, by more than itself or to the
-// sweeps' end.
+// pass in between) shows, whether the window moves on, back, by a point, by all but a point
+// of itself, by itself or more, or to the sweeps' end.
 TEST_F(Sweeps, AScrolledPassShowsWhatAFreshPassShows)
 {
     Build({{1000, 1000, 0}, {1000, 1000, 2}, {1000, 1000, 4}}, 2, RoundingSweepValue);
@@ -600,7 +600,7 @@ TEST_F(Sweeps, AScrolledPassShowsWhatAFreshPassShows)
         return shown;
     };
     run(0);
-    for (const double start : {0.25, 0.125, 0.126, 0.5, 0.1, 0.0}) {
+    for (const double start : {0.25, 0.125, 0.126, 0.5, 0.1, 0.0, 0.499, 0.0, 0.5, 0.001}) {
         SCOPED_TRACE(start);
         const std::vector<std::vector<float>> scrolled = run(start);
         int one = 0;

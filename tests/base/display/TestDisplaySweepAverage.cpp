@@ -1,5 +1,6 @@
-// The average of the sweeps a scope display holds: sweeps of equal and unequal lengths, the
-// replacing average over every channel of a pass, and the cases that leave it alone.
+// The sweeps a scope display holds and their average: sweeps of equal and unequal lengths,
+// the replacing average over every channel of a pass, the cases that leave it alone, and
+// sweeps moved within the buffer.
 #include "DisplayChannelTestSupport.h"
 
 #include "CDisplayChannel.h"
@@ -232,6 +233,95 @@ TEST_F(SweepAverage, SweepsMovedWithinThemselvesGiveTheAverageOfTheSameSweepsAve
             fresh.AverageHeldSweeps(false, 0);
             ASSERT_EQ(average.size(), static_cast<size_t>(points));
             EXPECT_EQ(average, Values(fresh.m_average_data)) << "window from " << pass.start;
+        }
+    }
+}
+
+// Sweeps whose windows moved within their stores by less than a window are moved within
+// the buffer: it then holds, bit for bit, what adding the moved windows gives, moved on or
+// back, once or again and again. A move of a window or more, none, a window past its store's
+// end, or a buffer that does not hold the sweeps one window each (one cut short, one left
+// out) leaves the buffer as it was and is refused; the windows are then added as ever. The
+// average after each pass is, bit for bit, that of the same sweeps averaged afresh.
+TEST_F(SweepAverage, SweepsMovedWithinTheirStoresHoldWhatAddingTheirWindowsGives)
+{
+    const long points = 100;
+    const long stored = 400;
+    std::vector<std::deque<float>> stores(3);
+    for (size_t s = 0; s < stores.size(); ++s) {
+        for (long t = 0; t < stored; ++t)
+            stores[s].push_back(static_cast<float>(std::sin(0.0137 * static_cast<double>(t) + 5.0 * s) * 1000.3));
+    }
+    struct Pass
+    {
+        int64_t moved;
+        bool moves; // whether the buffer is moved
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<int64_t> firsts; // each sweep's window before the first pass
+        std::vector<Pass> passes;
+        bool cut = false; // the last sweep one value short before the first pass
+    };
+    const Case cases[] = {
+        {"moved on and back", {10, 50, 150}, {{37, true}, {-32, true}, {1, true}, {-1, true}, {99, true}, {-99, true}}},
+        {"one sweep", {100}, {{5, true}, {-60, true}, {94, true}}},
+        {"two sweeps, the last one first", {150, 60}, {{-50, true}, {60, true}}},
+        {"moved by the window or more", {150, 150, 150}, {{100, false}, {-100, false}, {-150, false}, {3, true}}},
+        {"not moved", {20, 30, 40}, {{0, false}}},
+        {"a window past its store's end", {290, 10, 10}, {{11, false}, {-1, false}, {-5, true}}},
+        {"a window before its store's start", {5, 10, 10}, {{-6, false}, {1, false}, {1, true}}},
+        {"a sweep cut short", {10, 20, 30}, {{10, false}, {10, true}}, true},
+    };
+    const auto windows = [&](const std::vector<int64_t>& firsts) {
+        std::vector<CDisplayChannel::SweepWindow> made;
+        for (size_t s = 0; s < firsts.size(); ++s)
+            made.push_back({&stores[s], firsts[s]});
+        return made;
+    };
+    // What adding the windows leaves, as a pass that moves nothing adds them; the
+    // separators of sweeps one window each.
+    const auto add = [&](CDisplayChannel& channel, const std::vector<int64_t>& firsts, bool cut) {
+        channel.KeepSweepsOf(0, static_cast<int>(points), static_cast<int>(firsts.size()));
+        TestDisplayWindow().m_block_separator_vector.clear();
+        for (size_t s = 0; s < firsts.size(); ++s) {
+            const long length = cut && s + 1 == firsts.size() ? points - 1 : points;
+            if (firsts[s] >= 0 && firsts[s] + length <= stored)
+                channel.AddData(stores[s], static_cast<size_t>(firsts[s]), static_cast<size_t>(length));
+            TestDisplayWindow().m_block_separator_vector.push_back(static_cast<long>(s + 1) * points);
+        }
+        channel.EndSweepsOf();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDisplayChannel channel(TestDisplayWindow());
+        channel.ReserveDataSize(static_cast<int>(points), static_cast<int>(c.firsts.size()));
+        std::vector<int64_t> firsts = c.firsts;
+        add(channel, firsts, c.cut);
+        channel.AverageHeldSweeps(false, 0);
+        for (const Pass& pass : c.passes) {
+            SCOPED_TRACE(pass.moved);
+            for (int64_t& first : firsts)
+                first += pass.moved;
+            channel.KeepSweepsOf(0, static_cast<int>(points), static_cast<int>(firsts.size()));
+            const std::vector<float> before = Values(channel.GetDisplayData());
+            ASSERT_EQ(channel.MoveHeldSweeps(windows(firsts), points, pass.moved), pass.moves);
+            if (pass.moves) {
+                channel.EndSweepsOf();
+            } else {
+                EXPECT_EQ(Values(channel.GetDisplayData()), before);
+                add(channel, firsts, false);
+            }
+            // The average the pass takes on from the move is that of the sweeps averaged afresh.
+            channel.AverageHeldSweeps(false, 0, pass.moved);
+            CDisplayChannel fresh(TestDisplayWindow());
+            fresh.ReserveDataSize(static_cast<int>(points), static_cast<int>(firsts.size()));
+            add(fresh, firsts, false);
+            fresh.AverageHeldSweeps(false, 0);
+            EXPECT_EQ(Values(channel.GetDisplayData()), Values(fresh.GetDisplayData()));
+            EXPECT_EQ(channel.GetNumPointsInDisplayBuffer(), fresh.GetNumPointsInDisplayBuffer());
+            EXPECT_EQ(Values(channel.m_average_data), Values(fresh.m_average_data));
         }
     }
 }
