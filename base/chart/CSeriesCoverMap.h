@@ -13,6 +13,7 @@
 
 namespace seriescover {
 class LineOutlines;
+class KeptThreads;
 }
 
 // A picture of series numbers instead of colours: every pixel holds the number of the last
@@ -126,9 +127,12 @@ private:
         KeptOutlines(const KeptOutlines&);
         KeptOutlines& operator=(const KeptOutlines&);
         seriescover::LineOutlines& Lines() { return *m_lines; }
+        // The threads the lay-ins share their work with, kept waiting between them.
+        seriescover::KeptThreads& Threads() { return *m_threads; }
 
     private:
         std::unique_ptr<seriescover::LineOutlines> m_lines;
+        std::unique_ptr<seriescover::KeptThreads> m_threads;
     };
 
     int m_width = 0;

@@ -250,13 +250,14 @@ public:
         double left;
         double right;
     };
-    // Reads the series on up to threads threads, for bands whose lowest and highest x
-    // (pixels, a point's x at its x × w) are band_lows and band_highs (in order); a series
-    // handed with the outline of its points is read only where the bands need it; read(s)
-    // after each series s where given.
+    // Reads the series on up to threads threads (those of kept where given, started for the
+    // read otherwise), each thread taking the next few series left, for bands whose lowest
+    // and highest x (pixels, a point's x at its x × w) are band_lows and band_highs (in
+    // order); a series handed with the outline of its points is read only where the bands
+    // need it; read(s) after each series s where given.
     void Read(const std::vector<CSeriesCoverMap::Series>& series, unsigned threads, double w,
               const std::vector<double>& band_lows, const std::vector<double>& band_highs,
-              const CSeriesCoverMap::SeriesRead& read = {});
+              const CSeriesCoverMap::SeriesRead& read = {}, KeptThreads* kept = nullptr);
     // Whether the lines are read with the processor's AVX2 units (as they are where it has
     // them) or with the baseline set; what is read is the same.
     void UseWideUnits(bool wide) { m_wide = wide; }

@@ -13,6 +13,7 @@
 #include <wx/graphics.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -1328,4 +1329,44 @@ TEST(SeriesCoverMap, LinesSharingTheirSamplesLaidTogetherShowWhatTheGeometrySets
 {
     for (const std::string kind : {"bumps", "at the edges"})
         ExpectTheGeometrysPixels(SharedSamplesBundle(kind), 160, 120, kind);
+}
+
+// One map laid again and again, on another number of threads each time (its threads kept from
+// one lay-in to the next) and with fewer series in between, lays what a new map laid on one
+// thread does, and hands each series to the read once a lay-in; so does a copy of it.
+TEST(SeriesCoverMap, AMapLaidAgainOnOtherThreadsLaysWhatANewMapDoes)
+{
+    const std::vector<Points> lines = LinesOfPlot(ShortNoisyBundle("bumps"), 160, 120);
+    std::vector<CSeriesCoverMap::Series> all;
+    for (size_t k = 0; k < lines.size(); ++k)
+        all.push_back({&lines[k], static_cast<uint32_t>(k + 1), false});
+    const std::vector<CSeriesCoverMap::Series> some(all.begin(), all.begin() + 150);
+    const auto laid_new = [](const std::vector<CSeriesCoverMap::Series>& series) {
+        CSeriesCoverMap map;
+        map.Reset(160, 120);
+        map.Lay(series, 160, 120, CSeriesCoverMap::OFFSET_CENTRE, 1);
+        return map;
+    };
+    const CSeriesCoverMap expected_all = laid_new(all);
+    const CSeriesCoverMap expected_some = laid_new(some);
+    CSeriesCoverMap map;
+    const auto expect_laid_again = [](CSeriesCoverMap& into, const std::vector<CSeriesCoverMap::Series>& series,
+                                      int workers, const CSeriesCoverMap& expected) {
+        SCOPED_TRACE(testing::Message() << series.size() << " series on " << workers << " threads");
+        std::vector<std::atomic<int>> reads(series.size());
+        into.Reset(160, 120);
+        into.Lay(series, 160, 120, CSeriesCoverMap::OFFSET_CENTRE, workers, [&reads](size_t s) { ++reads[s]; });
+        EXPECT_EQ(PixelsApart(into, expected), 0);
+        size_t once = 0;
+        for (const std::atomic<int>& read : reads)
+            once += read == 1 ? 1 : 0;
+        EXPECT_EQ(once, series.size());
+    };
+    for (const int workers : {3, 1, 2, 3, 2})
+        expect_laid_again(map, all, workers, expected_all);
+    expect_laid_again(map, some, 3, expected_some);
+    expect_laid_again(map, all, 3, expected_all);
+    CSeriesCoverMap copy = map;
+    expect_laid_again(copy, all, 3, expected_all);
+    expect_laid_again(map, all, 2, expected_all);
 }
