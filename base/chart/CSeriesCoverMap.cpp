@@ -1487,10 +1487,17 @@ void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsi
     // for the lines whose x never goes back: the room kept from the lay-in before is not
     // cleared. A line handed with its outline keeps its boxes there.
     m_increasing.assign(series.size(), 0);
-    m_first.assign(series.size() + 1, 0);
+    // The boxes of a line handed kept serve again where every line's boxes stay where they
+    // were.
+    std::vector<size_t>& first = m_first_next;
+    first.assign(series.size() + 1, 0);
     for (size_t s = 0; s < series.size(); ++s)
-        m_first[s + 1] =
-            m_first[s] + (series[s].dots || Outlined(series[s]) ? 0 : series[s].points->size() / BLOCK);
+        first[s + 1] = first[s] + (series[s].dots || Outlined(series[s]) ? 0 : series[s].points->size() / BLOCK);
+    if (first != m_first) {
+        m_blocks_of.assign(series.size(), nullptr);
+        m_blocks_count.assign(series.size(), 0);
+    }
+    m_first.swap(first);
     m_boxes.resize(m_first.back());
     m_boxes_of.resize(series.size());
     for (size_t s = 0; s < series.size(); ++s)
@@ -1513,7 +1520,9 @@ void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsi
             for (size_t s = first; s < end; ++s) {
                 if (s + FETCH_AHEAD < end)
                     FetchOutline(series[s + FETCH_AHEAD]);
-                m_increasing[s] = !series[s].dots && ReadLine(series[s], s, w, band_lows, band_highs) ? 1 : 0;
+                const bool kept = series[s].kept && m_blocks_of[s] == series[s].points &&
+                                  m_blocks_count[s] == series[s].points->size();
+                m_increasing[s] = ReadLine(series[s], s, w, band_lows, band_highs, kept) ? 1 : 0;
                 if (read)
                     read(s);
             }
@@ -1522,9 +1531,19 @@ void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsi
 }
 
 bool LineOutlines::ReadLine(const CSeriesCoverMap::Series& series, size_t s, double w,
-                            const std::vector<double>& band_lows, const std::vector<double>& band_highs)
+                            const std::vector<double>& band_lows, const std::vector<double>& band_highs,
+                            bool blocks_kept)
 {
     const std::vector<wxPoint2DDouble>& points = *series.points;
+    if (blocks_kept && !series.dots && !Outlined(series)) {
+        // Its boxes are the ones read before: read as a line handed with its outline is.
+        ReadReachesByBlocks(points, s, w, band_lows, band_highs);
+        return true;
+    }
+    m_blocks_of[s] = nullptr;
+    m_blocks_count[s] = 0;
+    if (series.dots)
+        return false;
     if (Outlined(series)) {
         // Handed over: the bands read the points only round their ends.
         if (!series.outline->Increasing())
@@ -1534,6 +1553,8 @@ bool LineOutlines::ReadLine(const CSeriesCoverMap::Series& series, size_t s, dou
     }
     if (!CLineOutline::ReadBlocks(points.data(), points.size(), m_boxes.data() + m_first[s], m_wide))
         return false;
+    m_blocks_of[s] = &points;
+    m_blocks_count[s] = points.size();
     ReadReaches(points, s, w, band_lows, band_highs);
     return true;
 }

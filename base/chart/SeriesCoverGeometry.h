@@ -277,9 +277,10 @@ public:
 
 private:
     // Whether the line's x never goes back, and then the boxes of its blocks and what each
-    // band reads of it (from its outline where it has one).
+    // band reads of it (from its outline where it has one, from its boxes read before where
+    // blocks_kept).
     bool ReadLine(const CSeriesCoverMap::Series& series, size_t s, double w, const std::vector<double>& band_lows,
-                  const std::vector<double>& band_highs);
+                  const std::vector<double>& band_highs, bool blocks_kept);
     // What each band reads of line s (x never going back): from its points, or from its
     // blocks' boxes (a band then starts at most a block early and spans at least the rows of
     // its points), which it reads only round the bands' starts and past its last whole block.
@@ -314,12 +315,18 @@ private:
     bool m_wide = CLineOutline::HasWideUnits();
     std::vector<char> m_increasing;
     std::vector<size_t> m_first;
+    std::vector<size_t> m_first_next;
     std::vector<Box> m_boxes;
     std::vector<const Box*> m_boxes_of;
     size_t m_lines = 0;
     size_t m_bands = 0;
     // Band by band, each band's lines in the series' order.
     std::vector<BandReach> m_reach;
+    // For each line whose boxes the last read found from its points (x never going back),
+    // those points and their count (none for the others), so that a line handed kept is not
+    // read again.
+    std::vector<const std::vector<wxPoint2DDouble>*> m_blocks_of;
+    std::vector<size_t> m_blocks_count;
 };
 
 } // namespace seriescover
