@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <vector>
 
@@ -66,13 +67,22 @@ public:
             }
             m_start.notify_all();
         }
-        for (size_t t = 0; t < count; t += t == 0 ? helpers + 1 : 1)
-            work(t);
+        // The kept threads are waited for even where this thread's work throws: theirs is
+        // the caller's.
+        std::exception_ptr failed;
+        try {
+            for (size_t t = 0; t < count; t += t == 0 ? helpers + 1 : 1)
+                work(t);
+        } catch (...) {
+            failed = std::current_exception();
+        }
         if (helpers > 0) {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_done.wait(lock, [this] { return m_pending == 0; });
             m_work = nullptr;
         }
+        if (failed)
+            std::rethrow_exception(failed);
     }
 
 private:
