@@ -315,6 +315,7 @@ private:
     bool m_wide = CLineOutline::HasWideUnits();
     std::vector<char> m_increasing;
     std::vector<size_t> m_first;
+    // Room for the next read's m_first, compared with the last read's.
     std::vector<size_t> m_first_next;
     std::vector<Box> m_boxes;
     std::vector<const Box*> m_boxes_of;
