@@ -3,10 +3,14 @@
 
 #include "CToolkitThread.h"
 #include "SeriesCoverGeometry.h"
+#include "ZvoAvailableCores.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
 #include <vector>
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -15,6 +19,105 @@
 #else
 #define ZVO_COVER_WIDE 0
 #endif
+
+// Threads kept waiting from one lay-in to the next: a lay-in that started threads of its own
+// would wait for them to start and end at every pass (about a tenth of a millisecond each).
+class seriescover::KeptThreads
+{
+public:
+    KeptThreads() = default;
+    ~KeptThreads()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_start.notify_all();
+        m_threads.clear();
+    }
+    KeptThreads(const KeptThreads&) = delete;
+    KeptThreads& operator=(const KeptThreads&) = delete;
+
+    // Calls work(t) for each t below count at once, 0 on the calling thread and the others on
+    // kept threads (started where too few are kept; where the system gives no more, the
+    // calling thread does their work after its own). Returns once every call has returned.
+    void Run(size_t count, const std::function<void(size_t)>& work)
+    {
+        while (m_threads.size() + 1 < count) {
+            const size_t k = m_threads.size() + 1;
+            uint64_t seen = 0;
+            {
+                const std::lock_guard<std::mutex> lock(m_mutex);
+                seen = m_round;
+            }
+            try {
+                m_threads.push_back(std::make_unique<CToolkitThread>([this, k, seen] { Serve(k, seen); }));
+            } catch (const std::exception&) {
+                break;
+            }
+        }
+        const size_t helpers = std::min(std::max<size_t>(count, 1) - 1, m_threads.size());
+        if (helpers > 0) {
+            {
+                const std::lock_guard<std::mutex> lock(m_mutex);
+                m_work = &work;
+                m_helpers = helpers;
+                m_pending = helpers;
+                ++m_round;
+            }
+            m_start.notify_all();
+        }
+        // The kept threads are waited for even where this thread's work throws: theirs is
+        // the caller's.
+        std::exception_ptr failed;
+        try {
+            for (size_t t = 0; t < count; t += t == 0 ? helpers + 1 : 1)
+                work(t);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+        if (helpers > 0) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_done.wait(lock, [this] { return m_pending == 0; });
+            m_work = nullptr;
+        }
+        if (failed)
+            std::rethrow_exception(failed);
+    }
+
+private:
+    // Kept thread k (1 upward): the work of every round it takes part in, from the one after
+    // round seen on, until the threads stop.
+    void Serve(size_t k, uint64_t seen)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_start.wait(lock, [&] { return m_stop || m_round != seen; });
+            if (m_stop)
+                return;
+            seen = m_round;
+            if (k > m_helpers)
+                continue;
+            const std::function<void(size_t)>& work = *m_work;
+            lock.unlock();
+            work(k);
+            lock.lock();
+            if (--m_pending == 0)
+                m_done.notify_one();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_start;
+    std::condition_variable m_done;
+    // The round's work, for the kept threads 1 ... m_helpers, m_pending of them not done yet.
+    const std::function<void(size_t)>* m_work = nullptr;
+    size_t m_helpers = 0;
+    size_t m_pending = 0;
+    uint64_t m_round = 0;
+    bool m_stop = false;
+    std::vector<std::unique_ptr<CToolkitThread>> m_threads;
+};
 
 namespace {
 
@@ -1352,6 +1455,22 @@ template <class What> void WithPoints(const CSeriesCoverMap::Series& series, Wha
 // Asks the processor to fetch what the reaches of a line handed with its outline read: its
 // blocks' boxes and the points after its last whole block (each line's lie apart from the
 // others', too few for the processor to fetch ahead by itself).
+// work(t) for each t below count, at once on the kept threads where given, on threads started
+// for it otherwise (at most as many as the cores this process may run on).
+void RunEach(seriescover::KeptThreads* kept, size_t count, const std::function<void(size_t)>& work)
+{
+    count = std::clamp<size_t>(count, 1, ZvoAvailableCores());
+    if (count == 1)
+        work(0);
+    else if (kept)
+        kept->Run(count, work);
+    else
+        CToolkitThread::RunOnThreadCount(count, count, [&work](size_t first, size_t end) {
+            for (size_t t = first; t < end; ++t)
+                work(t);
+        });
+}
+
 inline void FetchOutline(const CSeriesCoverMap::Series& series)
 {
     if (!Outlined(series))
@@ -1372,16 +1491,23 @@ inline void FetchOutline(const CSeriesCoverMap::Series& series)
 
 void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsigned threads, double w,
                         const std::vector<double>& band_lows, const std::vector<double>& band_highs,
-                        const CSeriesCoverMap::SeriesRead& read)
+                        const CSeriesCoverMap::SeriesRead& read, KeptThreads* kept)
 {
     // Each line's boxes and reaches are written by the thread that reads it, and read only
     // for the lines whose x never goes back: the room kept from the lay-in before is not
     // cleared. A line handed with its outline keeps its boxes there.
     m_increasing.assign(series.size(), 0);
-    m_first.assign(series.size() + 1, 0);
+    // The boxes of a line handed kept serve again where every line's boxes stay where they
+    // were.
+    std::vector<size_t>& first = m_first_next;
+    first.assign(series.size() + 1, 0);
     for (size_t s = 0; s < series.size(); ++s)
-        m_first[s + 1] =
-            m_first[s] + (series[s].dots || Outlined(series[s]) ? 0 : series[s].points->size() / BLOCK);
+        first[s + 1] = first[s] + (series[s].dots || Outlined(series[s]) ? 0 : series[s].points->size() / BLOCK);
+    if (first != m_first) {
+        m_blocks_of.assign(series.size(), nullptr);
+        m_blocks_count.assign(series.size(), 0);
+    }
+    m_first.swap(first);
     m_boxes.resize(m_first.back());
     m_boxes_of.resize(series.size());
     for (size_t s = 0; s < series.size(); ++s)
@@ -1389,25 +1515,45 @@ void LineOutlines::Read(const std::vector<CSeriesCoverMap::Series>& series, unsi
     m_lines = series.size();
     m_bands = band_lows.size();
     m_reach.resize(m_lines * m_bands);
-    // The outlines of a few lines on are fetched while one is read.
+    // The outlines of a few lines on are fetched while one is read. The threads take runs of
+    // series in turn, so that one that starts late or reads slower memory reads fewer.
     constexpr size_t FETCH_AHEAD = 4;
-    CToolkitThread::RunOnThreads(series.size(), threads, [&](size_t first, size_t end) {
-        for (size_t s = first; s < std::min(first + FETCH_AHEAD, end); ++s)
-            FetchOutline(series[s]);
-        for (size_t s = first; s < end; ++s) {
-            if (s + FETCH_AHEAD < end)
-                FetchOutline(series[s + FETCH_AHEAD]);
-            m_increasing[s] = !series[s].dots && ReadLine(series[s], s, w, band_lows, band_highs) ? 1 : 0;
-            if (read)
-                read(s);
+    constexpr size_t RUN = 128;
+    const size_t runs = (series.size() + RUN - 1) / RUN;
+    std::atomic<size_t> next_run{0};
+    RunEach(kept, std::min<size_t>(threads, runs), [&](size_t) {
+        for (size_t run = next_run++; run < runs; run = next_run++) {
+            const size_t first = run * RUN;
+            const size_t end = std::min(first + RUN, series.size());
+            for (size_t s = first; s < std::min(first + FETCH_AHEAD, end); ++s)
+                FetchOutline(series[s]);
+            for (size_t s = first; s < end; ++s) {
+                if (s + FETCH_AHEAD < end)
+                    FetchOutline(series[s + FETCH_AHEAD]);
+                const bool kept = series[s].kept && m_blocks_of[s] == series[s].points &&
+                                  m_blocks_count[s] == series[s].points->size();
+                m_increasing[s] = ReadLine(series[s], s, w, band_lows, band_highs, kept) ? 1 : 0;
+                if (read)
+                    read(s);
+            }
         }
     });
 }
 
 bool LineOutlines::ReadLine(const CSeriesCoverMap::Series& series, size_t s, double w,
-                            const std::vector<double>& band_lows, const std::vector<double>& band_highs)
+                            const std::vector<double>& band_lows, const std::vector<double>& band_highs,
+                            bool blocks_kept)
 {
     const std::vector<wxPoint2DDouble>& points = *series.points;
+    if (blocks_kept && !series.dots && !Outlined(series)) {
+        // Its boxes are the ones read before: read as a line handed with its outline is.
+        ReadReachesByBlocks(points, s, w, band_lows, band_highs);
+        return true;
+    }
+    m_blocks_of[s] = nullptr;
+    m_blocks_count[s] = 0;
+    if (series.dots)
+        return false;
     if (Outlined(series)) {
         // Handed over: the bands read the points only round their ends.
         if (!series.outline->Increasing())
@@ -1417,6 +1563,8 @@ bool LineOutlines::ReadLine(const CSeriesCoverMap::Series& series, size_t s, dou
     }
     if (!CLineOutline::ReadBlocks(points.data(), points.size(), m_boxes.data() + m_first[s], m_wide))
         return false;
+    m_blocks_of[s] = &points;
+    m_blocks_count[s] = points.size();
     ReadReaches(points, s, w, band_lows, band_highs);
     return true;
 }
@@ -1559,7 +1707,10 @@ void LineOutlines::FetchAhead(const std::vector<CSeriesCoverMap::Series>& series
         __builtin_prefetch(boxes + (first - 1) / BLOCK);
 }
 
-CSeriesCoverMap::KeptOutlines::KeptOutlines() : m_lines(std::make_unique<LineOutlines>()) {}
+CSeriesCoverMap::KeptOutlines::KeptOutlines()
+    : m_lines(std::make_unique<LineOutlines>()), m_threads(std::make_unique<seriescover::KeptThreads>())
+{
+}
 
 CSeriesCoverMap::KeptOutlines::~KeptOutlines() = default;
 
@@ -1756,9 +1907,9 @@ void CSeriesCoverMap::Lay(const std::vector<Series>& series, double w, double h,
     }
     LineOutlines& lines = m_outlines.Lines();
     lines.UseWideUnits(m_units == Units::kAvx2);
-    lines.Read(series, static_cast<unsigned>(threads), w, band_lows, band_highs, read);
+    lines.Read(series, static_cast<unsigned>(threads), w, band_lows, band_highs, read, &m_outlines.Threads());
     std::atomic<size_t> next_band{0};
-    CToolkitThread::RunOnThreads(static_cast<size_t>(threads), static_cast<unsigned>(threads), [&](size_t, size_t) {
+    RunEach(&m_outlines.Threads(), static_cast<size_t>(threads), [&](size_t) {
         for (size_t b = next_band++; b < band_lows.size(); b = next_band++)
             LayBand(series, lines, w, h, line_centre, static_cast<int>(b) * band,
                     std::min((static_cast<int>(b) + 1) * band, m_width) - 1, b);

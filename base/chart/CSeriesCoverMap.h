@@ -13,6 +13,7 @@
 
 namespace seriescover {
 class LineOutlines;
+class KeptThreads;
 }
 
 // A picture of series numbers instead of colours: every pixel holds the number of the last
@@ -57,6 +58,10 @@ public:
         // A line's outline read from its points as they are, where its owner keeps one (not
         // owned); the map then reads the points only where its bands need them.
         const CLineOutline* outline = nullptr;
+        // The points are the ones this map's last lay-in was handed at the same place in the
+        // list, unchanged since (a lay-in for another size of plot): what it read of them
+        // then serves again, and the bands read the points only where they need them.
+        bool kept = false;
     };
     // Lays the series into the map (over what it holds) for a plot w × h pixels, the lines'
     // pixel centres at line_centre (CENTRE or OFFSET_CENTRE). The map is laid in bands of
@@ -126,9 +131,12 @@ private:
         KeptOutlines(const KeptOutlines&);
         KeptOutlines& operator=(const KeptOutlines&);
         seriescover::LineOutlines& Lines() { return *m_lines; }
+        // The threads the lay-ins share their work with, kept waiting between them.
+        seriescover::KeptThreads& Threads() { return *m_threads; }
 
     private:
         std::unique_ptr<seriescover::LineOutlines> m_lines;
+        std::unique_ptr<seriescover::KeptThreads> m_threads;
     };
 
     int m_width = 0;

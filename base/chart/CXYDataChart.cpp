@@ -432,7 +432,7 @@ size_t CXYDataChart::KnownFingerprints(std::vector<uint64_t>& prints) const
 }
 
 void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, double line_centre,
-                               std::vector<uint64_t>* prints, size_t known)
+                               std::vector<uint64_t>* prints, size_t known, bool kept)
 {
     // A few of the processor's threads, each on a band of columns of its own.
     const int workers = static_cast<int>(std::min(ZvoAvailableCores(), 4u));
@@ -466,7 +466,7 @@ void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, dou
             WriteSampledPoints(k);
         if (style == 0 || points->size() < LINE_RUN_POINTS) {
             laid.push_back({points, static_cast<uint32_t>(k + 1), style == 0,
-                            k < m_series_outlines.size() ? m_series_outlines[k] : nullptr});
+                            k < m_series_outlines.size() ? m_series_outlines[k] : nullptr, kept});
             continue;
         }
         if (unknown(k))
@@ -510,7 +510,9 @@ void CXYDataChart::UpdateCover(double line_centre, bool series_kept)
     // The series whose prints are known before the lay-in; the others' are made as the
     // lay-in reads their points.
     size_t known = 0;
-    if (series_kept && m_cover_valid) {
+    // Only the plot changed: the map reads again only what depends on it.
+    const bool kept = series_kept && m_cover_valid;
+    if (kept) {
         // Only the plot changed (a resize): the series' fingerprints serve unread.
         prints = m_cover_prints;
         prints[0] = PlotFingerprint(line_centre);
@@ -559,7 +561,7 @@ void CXYDataChart::UpdateCover(double line_centre, bool series_kept)
         m_prefix_count = std::max(m_prefix_count, first);
         m_cover = m_prefix;
     }
-    LayInSeries(m_cover, first, m_xy_series.size(), line_centre, &prints, known);
+    LayInSeries(m_cover, first, m_xy_series.size(), line_centre, &prints, known, kept);
     m_cover_prints.swap(prints);
     m_cover_valid = true;
     ++m_cover_builds;

@@ -157,9 +157,10 @@ private:
     // series_kept: no UpdateData since the last lay-in, only the plot changed.
     void UpdateCover(double line_centre, bool series_kept);
     // Series from ... to − 1 laid into the map; where prints is given, the prints of those
-    // from known on are made as the lay-in reads them.
+    // from known on are made as the lay-in reads them. kept: the series are the ones of the
+    // map's last lay-in, unchanged since.
     void LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, double line_centre,
-                     std::vector<uint64_t>* prints = nullptr, size_t known = 0);
+                     std::vector<uint64_t>* prints = nullptr, size_t known = 0, bool kept = false);
     // Lines of at least LINE_RUN_POINTS points are laid in from their kept runs
     // (CLineRunCover), one for each series place.
     // Each keeps the address and version of the series it was last brought up to.

@@ -250,13 +250,14 @@ public:
         double left;
         double right;
     };
-    // Reads the series on up to threads threads, for bands whose lowest and highest x
-    // (pixels, a point's x at its x × w) are band_lows and band_highs (in order); a series
-    // handed with the outline of its points is read only where the bands need it; read(s)
-    // after each series s where given.
+    // Reads the series on up to threads threads (those of kept where given, started for the
+    // read otherwise), each thread taking the next few series left, for bands whose lowest
+    // and highest x (pixels, a point's x at its x × w) are band_lows and band_highs (in
+    // order); a series handed with the outline of its points is read only where the bands
+    // need it; read(s) after each series s where given.
     void Read(const std::vector<CSeriesCoverMap::Series>& series, unsigned threads, double w,
               const std::vector<double>& band_lows, const std::vector<double>& band_highs,
-              const CSeriesCoverMap::SeriesRead& read = {});
+              const CSeriesCoverMap::SeriesRead& read = {}, KeptThreads* kept = nullptr);
     // Whether the lines are read with the processor's AVX2 units (as they are where it has
     // them) or with the baseline set; what is read is the same.
     void UseWideUnits(bool wide) { m_wide = wide; }
@@ -276,9 +277,10 @@ public:
 
 private:
     // Whether the line's x never goes back, and then the boxes of its blocks and what each
-    // band reads of it (from its outline where it has one).
+    // band reads of it (from its outline where it has one, from its boxes read before where
+    // blocks_kept).
     bool ReadLine(const CSeriesCoverMap::Series& series, size_t s, double w, const std::vector<double>& band_lows,
-                  const std::vector<double>& band_highs);
+                  const std::vector<double>& band_highs, bool blocks_kept);
     // What each band reads of line s (x never going back): from its points, or from its
     // blocks' boxes (a band then starts at most a block early and spans at least the rows of
     // its points), which it reads only round the bands' starts and past its last whole block.
@@ -313,12 +315,19 @@ private:
     bool m_wide = CLineOutline::HasWideUnits();
     std::vector<char> m_increasing;
     std::vector<size_t> m_first;
+    // Room for the next read's m_first, compared with the last read's.
+    std::vector<size_t> m_first_next;
     std::vector<Box> m_boxes;
     std::vector<const Box*> m_boxes_of;
     size_t m_lines = 0;
     size_t m_bands = 0;
     // Band by band, each band's lines in the series' order.
     std::vector<BandReach> m_reach;
+    // For each line whose boxes the last read found from its points (x never going back),
+    // those points and their count (none for the others), so that a line handed kept is not
+    // read again.
+    std::vector<const std::vector<wxPoint2DDouble>*> m_blocks_of;
+    std::vector<size_t> m_blocks_count;
 };
 
 } // namespace seriescover

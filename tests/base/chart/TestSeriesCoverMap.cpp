@@ -13,6 +13,7 @@
 #include <wx/graphics.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -1328,4 +1329,117 @@ TEST(SeriesCoverMap, LinesSharingTheirSamplesLaidTogetherShowWhatTheGeometrySets
 {
     for (const std::string kind : {"bumps", "at the edges"})
         ExpectTheGeometrysPixels(SharedSamplesBundle(kind), 160, 120, kind);
+}
+
+// One map laid again and again, on another number of threads each time (its threads kept from
+// one lay-in to the next) and with fewer series in between, lays what a new map laid on one
+// thread does, and hands each series to the read once a lay-in; so does a copy of it.
+TEST(SeriesCoverMap, AMapLaidAgainOnOtherThreadsLaysWhatANewMapDoes)
+{
+    const std::vector<Points> lines = LinesOfPlot(ShortNoisyBundle("bumps"), 160, 120);
+    std::vector<CSeriesCoverMap::Series> all;
+    for (size_t k = 0; k < lines.size(); ++k)
+        all.push_back({&lines[k], static_cast<uint32_t>(k + 1), false});
+    const std::vector<CSeriesCoverMap::Series> some(all.begin(), all.begin() + 150);
+    const auto laid_new = [](const std::vector<CSeriesCoverMap::Series>& series) {
+        CSeriesCoverMap map;
+        map.Reset(160, 120);
+        map.Lay(series, 160, 120, CSeriesCoverMap::OFFSET_CENTRE, 1);
+        return map;
+    };
+    const CSeriesCoverMap expected_all = laid_new(all);
+    const CSeriesCoverMap expected_some = laid_new(some);
+    CSeriesCoverMap map;
+    const auto expect_laid_again = [](CSeriesCoverMap& into, const std::vector<CSeriesCoverMap::Series>& series,
+                                      int workers, const CSeriesCoverMap& expected) {
+        SCOPED_TRACE(testing::Message() << series.size() << " series on " << workers << " threads");
+        std::vector<std::atomic<int>> reads(series.size());
+        into.Reset(160, 120);
+        into.Lay(series, 160, 120, CSeriesCoverMap::OFFSET_CENTRE, workers, [&reads](size_t s) { ++reads[s]; });
+        EXPECT_EQ(PixelsApart(into, expected), 0);
+        size_t once = 0;
+        for (const std::atomic<int>& read : reads)
+            once += read == 1 ? 1 : 0;
+        EXPECT_EQ(once, series.size());
+    };
+    for (const int workers : {3, 1, 2, 3, 2})
+        expect_laid_again(map, all, workers, expected_all);
+    expect_laid_again(map, some, 3, expected_some);
+    expect_laid_again(map, all, 3, expected_all);
+    CSeriesCoverMap copy = map;
+    expect_laid_again(copy, all, 3, expected_all);
+    expect_laid_again(map, all, 2, expected_all);
+}
+
+// Lines handed kept (the points of the map's last lay-in at their places, unchanged) lay, on a
+// plot of another width, what a new map reading them lays, with each of the processor's units,
+// on 1 and 3 threads and for both places of the pixel centres; and so do lines handed kept
+// whose places were swapped, or one of whose points were changed in length, since.
+TEST(SeriesCoverMap, LinesHandedKeptLayWhatANewMapReadingThemDoes)
+{
+    std::vector<Points> lines = LinesOfPlot(SharedSamplesBundle("at the edges"), 160, 120);
+    const auto series_of = [&lines](bool kept) {
+        std::vector<CSeriesCoverMap::Series> series;
+        for (size_t k = 0; k < lines.size(); ++k)
+            series.push_back({&lines[k], static_cast<uint32_t>(k + 1), false, nullptr, kept});
+        return series;
+    };
+    const auto expect_as_new = [](CSeriesCoverMap& map, const std::vector<CSeriesCoverMap::Series>& series,
+                                  int width, double centre, int workers, CSeriesCoverMap::Units units) {
+        CSeriesCoverMap fresh;
+        fresh.UseUnits(units);
+        fresh.Reset(width, 120);
+        std::vector<CSeriesCoverMap::Series> read_anew = series;
+        for (CSeriesCoverMap::Series& one : read_anew)
+            one.kept = false;
+        fresh.Lay(read_anew, width, 120, centre, 1);
+        map.Reset(width, 120);
+        map.Lay(series, width, 120, centre, workers);
+        EXPECT_EQ(PixelsApart(map, fresh), 0);
+    };
+    for (const double centre : {CSeriesCoverMap::CENTRE, CSeriesCoverMap::OFFSET_CENTRE}) {
+        for (const CSeriesCoverMap::Units units : CSeriesCoverMap::UnitsOfThisProcessor()) {
+            for (const int workers : {1, 3}) {
+                SCOPED_TRACE(testing::Message() << workers << " threads, centres at " << centre << ", units "
+                                                << static_cast<int>(units));
+                CSeriesCoverMap map;
+                map.UseUnits(units);
+                map.Reset(160, 120);
+                map.Lay(series_of(false), 160, 120, centre, workers);
+                for (const int width : {150, 171, 160})
+                    expect_as_new(map, series_of(true), width, centre, workers, units);
+                // Lines of as many points (each line's boxes where they were) along the other
+                // edge, and lines of other counts.
+                std::vector<CSeriesCoverMap::Series> swapped = series_of(true);
+                std::swap(swapped[10].points, swapped[17].points);
+                std::swap(swapped[352].points, swapped[359].points);
+                expect_as_new(map, swapped, 160, centre, workers, units);
+                swapped = series_of(true);
+                std::swap(swapped[11].points, swapped[12].points);
+                expect_as_new(map, swapped, 160, centre, workers, units);
+                // A line along the top and one along the bottom under a thick cover, at
+                // each other's places: each shows where it lies.
+                std::vector<Points> edges;
+                for (const double dy : {-90.0, 0.0, -2.0, -1.5, -1.0, -0.5, 0.5, 1.0, 1.5, 2.0}) {
+                    Points line;
+                    for (int j = 0; j < 70; ++j)
+                        line.emplace_back(-3.0 + j * 166.0 / 69, 100.0 + dy + 0.1 * std::sin(j / 3.0));
+                    edges.push_back(line);
+                }
+                const std::vector<Points> edge_lines = LinesOfPlot(edges, 160, 120);
+                std::vector<CSeriesCoverMap::Series> edge_series;
+                for (size_t k = 0; k < edge_lines.size(); ++k)
+                    edge_series.push_back({&edge_lines[k], static_cast<uint32_t>(k + 1), false, nullptr, true});
+                CSeriesCoverMap edge_map;
+                edge_map.UseUnits(units);
+                expect_as_new(edge_map, edge_series, 160, centre, workers, units);
+                std::swap(edge_series[0].points, edge_series[1].points);
+                expect_as_new(edge_map, edge_series, 160, centre, workers, units);
+                const Points held = lines[20];
+                lines[20].resize(lines[20].size() - 12);
+                expect_as_new(map, series_of(true), 165, centre, workers, units);
+                lines[20] = held;
+            }
+        }
+    }
 }

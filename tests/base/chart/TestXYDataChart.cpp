@@ -1092,6 +1092,9 @@ TEST_F(XYDataChartTest, AReducedPictureAfterEachStepEqualsAFullRepaint)
         {"the average moved after the zoom", [&] { average[34].m_y += 0.05; }, true},
         {"a resize", [&] { state.width = w + 37; }, true},
         {"the curves handed over again after the resize", [] {}, false},
+        // A resize with nothing handed over reads no series' points (the map
+        // reads again only what depends on the plot's size).
+        {"a resize alone before versions", [&] { state.width = w + 23; }, true, 0, 0, false},
         // With versions the chart reads no series' points: they are told by their versions
         // from the first hand-over with them on (which lays every series in again), a series
         // whose version moved is laid in anew, and a resize with nothing handed over reads
