@@ -66,9 +66,7 @@ TEST_F(Zvo560Requests, IdentificationReadsEverySecondByte)
 {
     m_sim->SetReply(0, wiredtest::InterleavedReply("AB12N3F6", 4, 'x', 'x'));
     CZvo560Device device(0);
-    EXPECT_EQ(device.m_serial_number, "AB12N3F6");
-    EXPECT_EQ(device.m_hw_variant, 12);
-    EXPECT_EQ(device.m_firmware_level, 6);
+    wiredtest::ExpectSerialBoardFirmware(device, "AB12N3F6", 12, 6);
 }
 
 TEST_F(Zvo560Requests, UnitsThatAreNotIdentified)

@@ -546,14 +546,7 @@ TEST_F(Zvo648Requests, EmulatedChannelTable)
     ASSERT_EQ(device->m_analog_channels.size(), 10u);
     ASSERT_EQ(device->m_dac_channels.size(), 2u);
     EXPECT_EQ(device->m_din_channels.size(), 1u);
-    EXPECT_EQ(device->m_num_din_lines, 8);
-    EXPECT_EQ(device->m_num_dout_lines, 8);
-    EXPECT_EQ(device->m_bytes_per_sample, 2);
-    EXPECT_EQ(device->m_max_speed, 200000.0f);
-    EXPECT_EQ(device->m_single_device_rate, 1000.0f);
-    EXPECT_EQ(device->m_chain_rate, 1000.0f);
-    EXPECT_TRUE(device->m_speed_shared);
-    EXPECT_EQ(device->m_sync_family, 2);
+    wiredtest::ExpectSamplingTable(*device, {2, 2, 8, 8, 200000.0f, 1000.0f, 1000.0f, true});
 
     // The counts run over the whole range.
     const std::vector<wiredtest::MillivoltMode> bio = {
