@@ -288,11 +288,7 @@ TEST_F(Zvo560Requests, StopSequence)
     EXPECT_NE(device->m_raw_buffer, nullptr);
     EXPECT_TRUE(device->m_dac_params_sent);
 
-    ClearLog();
-    EXPECT_EQ(device->StopADConly(), 1);
-    m_sim->Refuse(3, 1);
-    EXPECT_EQ(device->StopADConly(), 0);
-    EXPECT_EQ(Requests(), (std::vector<Req>{{3, 0x8000, 0x8000, 8}, {3, 0x8000, 0x8000, 8}}));
+    ExpectConvertersStop(*device, {3, 0x8000, 0x8000, 8});
 }
 
 TEST_F(Zvo560Requests, PauseAndRestartWhileStreaming)

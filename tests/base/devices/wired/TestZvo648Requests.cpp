@@ -416,13 +416,10 @@ TEST_F(Zvo648Requests, StopADConlyClearsBothCaches)
     const uint8_t block[64] = {1};
     device->m_dac_block_cache.Store(block, 64);
     device->m_hv_block_cache.Store(block, 64);
-    ClearLog();
-    EXPECT_EQ(device->StopADConly(), 1);
-    EXPECT_TRUE(device->m_dac_block_cache.IsEmpty());
-    EXPECT_TRUE(device->m_hv_block_cache.IsEmpty());
-    m_sim->Refuse(3, 1);
-    EXPECT_EQ(device->StopADConly(), 0);
-    EXPECT_EQ(Requests(), (std::vector<Req>{{3, 0x7FFF, 0, 8}, {3, 0x7FFF, 0, 8}}));
+    ExpectConvertersStop(*device, {3, 0x7FFF, 0, 8}, [&] {
+        EXPECT_TRUE(device->m_dac_block_cache.IsEmpty());
+        EXPECT_TRUE(device->m_hv_block_cache.IsEmpty());
+    });
 }
 
 // Pause halts the unit; Restart sends the channel set-up again, after which the halted

@@ -31,6 +31,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -294,6 +295,18 @@ struct Channels
     bool digital = false;
 };
 
+// The first `inputs` analog inputs, the first `outputs` outputs and the digital input as asked.
+inline Channels FirstChannels(int inputs, int outputs, bool digital)
+{
+    Channels use;
+    for (int k = 0; k < inputs; ++k)
+        use.analog.set(static_cast<size_t>(k));
+    for (int k = 0; k < outputs; ++k)
+        use.outputs.set(static_cast<size_t>(k));
+    use.digital = digital;
+    return use;
+}
+
 // The simulated bus (invented ids) as the host, driver sleeps shortened.
 class WiredTest : public usbtest::UsbTest
 {
@@ -476,6 +489,19 @@ protected:
             EXPECT_EQ(device.PreStartSetup(nullptr), 9);
             EXPECT_TRUE(m_sim->GetUsbUnit()->GetLog().empty());
         }
+    }
+
+    // The converters stopped alone: 1, the unit halted with the request halt; then 0 when the
+    // unit refuses it, the halt sent again. after_first checks what the first stop left.
+    void ExpectConvertersStop(
+        Driver& device, const Req& halt, const std::function<void()>& after_first = [] {})
+    {
+        ClearLog();
+        EXPECT_EQ(device.StopADConly(), 1);
+        after_first();
+        m_sim->Refuse(static_cast<uint8_t>(halt.request), 1);
+        EXPECT_EQ(device.StopADConly(), 0);
+        EXPECT_EQ(Requests(), (std::vector<Req>{halt, halt}));
     }
 
     // A started recording of the prepared device paused and restarted: the pause halts the
