@@ -4,6 +4,7 @@
 #include "DeviceReadPass.h"
 #include "CPulseOxPackets.h"
 #include "CSerialSetupHook.h"
+#include "SerialPortList.h"
 #include "CSimPulseOximeter.h"
 #include "CzvoCMS50DPlusPulseOxDevice.h"
 #include "ZvoLogCapture.h"
@@ -176,9 +177,7 @@ TEST(PulseOxDevice, GarbageAt115200AndSilenceAt19200KeepTheCommandProtocol)
 {
     PtyPeer peer;
     ScopedSerialService service({&peer});
-    CSerial lister;
-    std::vector<int> found;
-    lister.DetectComPorts(found);
+    zvotest::ListSerialPorts();
     Ox device;
     device.m_port = 0;
     std::atomic<bool> answers{true};
@@ -209,9 +208,7 @@ TEST(PulseOxDevice, NoPortOrARefusedPortRecordsTheHeldValuesAndSaysSo)
 {
     PtyPeer peer;
     ScopedSerialService service({&peer});
-    CSerial lister;
-    std::vector<int> found;
-    lister.DetectComPorts(found);
+    zvotest::ListSerialPorts();
     CDeviceSleep::SetScale(0);
     for (int port : {-1, 3}) {
         SCOPED_TRACE(port);
@@ -236,9 +233,7 @@ class PulseOxPasses : public ::testing::Test
 protected:
     void Open(int protocol)
     {
-        CSerial lister;
-        std::vector<int> found;
-        lister.DetectComPorts(found);
+        zvotest::ListSerialPorts();
         device.m_port = 0;
         device.m_protocol = protocol;
         ASSERT_TRUE(

@@ -2,6 +2,7 @@
 // pass's pause, the connection and the set-up, and a run on its own thread.
 #include "CDeviceSleep.h"
 #include "CSerialSetupHook.h"
+#include "SerialPortList.h"
 #include "CzvoSerialMonitorDevice.h"
 #include "ZvoFakeSerialPorts.h"
 #include "ZvoIndependentDeviceEvents.h"
@@ -77,9 +78,7 @@ class MonitorPasses : public ::testing::Test
 protected:
     void Connect(long baud = 9600)
     {
-        CSerial lister;
-        std::vector<int> found;
-        lister.DetectComPorts(found);
+        zvotest::ListSerialPorts();
         monitor.m_port = 0;
         monitor.m_baud_rate = baud;
         ASSERT_EQ(monitor.ConnectToDevice(true), 0);
@@ -216,9 +215,7 @@ TEST_F(MonitorPasses, ConnectionWithoutAPortOrWithARefusedOne)
     EXPECT_EQ(monitor.PreStartSetup(nullptr), 0);
     EXPECT_FALSE(monitor.IsConnected());
     EXPECT_TRUE(log.entries.empty());
-    CSerial lister;
-    std::vector<int> found;
-    lister.DetectComPorts(found);
+    zvotest::ListSerialPorts();
     monitor.m_port = 5;
     EXPECT_EQ(monitor.ConnectToDevice(false), 17);
     EXPECT_TRUE(log.entries.empty());
@@ -278,9 +275,7 @@ TEST(SerialMonitorDevice, RecordsMarksFromASerialLineOnItsThread)
 {
     zvotest::PtyPeer peer;
     ScopedSerialService service({&peer});
-    CSerial lister;
-    std::vector<int> found;
-    lister.DetectComPorts(found);
+    zvotest::ListSerialPorts();
     CaughtMonitor monitor;
     monitor.m_port = 0;
     monitor.m_baud_rate = 115200;

@@ -3,6 +3,7 @@
 #include "CDeviceSleep.h"
 #include "DeviceReadPass.h"
 #include "CSerialSetupHook.h"
+#include "SerialPortList.h"
 #include "CSimBalance.h"
 #include "CzvoSerialParserDevice.h"
 #include "ZvoFakeSerialPorts.h"
@@ -116,9 +117,7 @@ class ParserPasses : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CSerial lister;
-        std::vector<int> found;
-        lister.DetectComPorts(found);
+        zvotest::ListSerialPorts();
         device.m_serial_data.m_port = 0;
         device.m_serial_data.m_command = wxT("SI");
         device.m_serial_data.m_stop_command = wxT("SX");

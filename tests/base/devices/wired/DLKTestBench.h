@@ -51,18 +51,11 @@ protected:
     // The first inputs of the unit and its digital word as asked, at speed.
     int Prepare(CDevice& device, int inputs, bool digital, double speed, int frames = 4096)
     {
-        Channels use;
-        for (int k = 0; k < inputs; ++k)
-            use.analog.set(static_cast<size_t>(k));
-        use.digital = digital;
-        return PrepareAlone(device, use, speed, frames);
+        return PrepareAlone(device, FirstChannels(inputs, 0, digital), speed, frames);
     }
 
     // Waits until the transport holds at least bytes.
-    static bool WaitForBytes(CDevice& device, int bytes)
-    {
-        return usbtest::WaitFor([&] { return device.m_usb.GetNumOfBytesAvailable() >= bytes; }, 5000);
-    }
+    static bool WaitForBytes(CDevice& device, int bytes) { return TransportHolds(device, bytes, 5000); }
 
     std::shared_ptr<SimDLKUnit> m_sim;
 };

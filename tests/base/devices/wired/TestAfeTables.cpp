@@ -155,18 +155,12 @@ TEST(AfeTables, SettingsAndImageDefaultsForAnyModelArgument)
             device->m_register_image[4] = 0x13;
             EXPECT_EQ(device->CommonInitialization(argument), 0);
             EXPECT_EQ(ImageOf(*device), c.image);
-            EXPECT_EQ(device->m_sync_family, c.sync_family);
-            EXPECT_EQ(device->m_max_speed, c.max_speed);
-            EXPECT_EQ(device->m_single_device_rate, c.single_rate);
-            EXPECT_EQ(device->m_chain_rate, c.chain_rate);
-            EXPECT_EQ(device->m_bytes_per_sample, 4);
+            wiredtest::ExpectSamplingTable(*device,
+                                           {c.sync_family, 4, 0, 0, c.max_speed, c.single_rate, c.chain_rate, false});
             EXPECT_EQ(device->m_start_value, 1);
             EXPECT_EQ(device->m_bytes_per_sec, 100);
-            EXPECT_FALSE(device->m_speed_shared);
             EXPECT_TRUE(device->m_dac_channels.empty());
             EXPECT_TRUE(device->m_din_channels.empty());
-            EXPECT_EQ(device->m_num_din_lines, 0);
-            EXPECT_EQ(device->m_num_dout_lines, 0);
         }
     }
 }

@@ -122,14 +122,7 @@ TEST(K7VTables, EveryModel)
         SCOPED_TRACE(expected.model);
         CzvoK7VDevice device(-1, expected.model);
         EXPECT_EQ(device.GetDeviceName(), expected.name);
-        EXPECT_EQ(device.m_sync_family, 2);
-        EXPECT_EQ(device.m_bytes_per_sample, 2);
-        EXPECT_EQ(device.m_max_speed, 10000.0f);
-        EXPECT_EQ(device.m_single_device_rate, 1000.0f);
-        EXPECT_EQ(device.m_chain_rate, 1000.0f);
-        EXPECT_FALSE(device.m_speed_shared);
-        EXPECT_EQ(device.m_num_din_lines, 0);
-        EXPECT_EQ(device.m_num_dout_lines, 0);
+        wiredtest::ExpectSamplingTable(device, {2, 2, 0, 0, 10000.0f, 1000.0f, 1000.0f, false});
         EXPECT_TRUE(device.m_din_channels.empty());
         EXPECT_TRUE(device.m_dac_channels.empty());
         EXPECT_EQ(device.m_start_value, 1);
@@ -336,10 +329,7 @@ TEST_F(K7VRequests, EightInputRecordingLosesNoFrame)
     ASSERT_EQ(Prepare(*device, 0xFF, 10000), 0);
     EXPECT_EQ(device->m_oversampling, 1);
     constexpr int FRAMES = 3000;
-    m_sim->SetPaced(false);
-    m_sim->SetSampleLimit(FRAMES);
-    ASSERT_EQ(device->PreStartSetup(nullptr), 0);
-    ASSERT_EQ(device->StartAcquisition(0), 0);
+    ASSERT_NO_FATAL_FAILURE(wiredtest::StartUnpaced(*m_sim, *device, FRAMES));
     std::atomic<int> run{1};
     std::vector<float> values(8 * 500);
     int read = 0;

@@ -77,16 +77,9 @@ TEST(KondelTables, InputsOutputAndLimits)
 {
     CZvoKondelDevice device(-1, 46);
     ExpectTables(device);
-    EXPECT_EQ(device.m_sync_family, 0);
+    wiredtest::ExpectSamplingTable(device, {0, 4, 3, 3, 1000.0f, 1000.0f, 1000.0f, false});
     EXPECT_EQ(device.m_bytes_per_sec, 100);
     EXPECT_EQ(device.m_start_mask_word, 10);
-    EXPECT_EQ(device.m_num_din_lines, 3);
-    EXPECT_EQ(device.m_num_dout_lines, 3);
-    EXPECT_EQ(device.m_bytes_per_sample, 4);
-    EXPECT_EQ(device.m_max_speed, 1000.0f);
-    EXPECT_EQ(device.m_single_device_rate, 1000.0f);
-    EXPECT_EQ(device.m_chain_rate, 1000.0f);
-    EXPECT_FALSE(device.m_speed_shared);
     const uint8_t block[] = {0x03, 0xA0, 0x10, 0x60, 0x60, 0x20, 0x00, 0x00, 0xC2, 0x03, 0x00};
     for (size_t k = 0; k < 64; ++k)
         EXPECT_EQ(device.m_register_image[k], k < 11 ? block[k] : 0) << k;
@@ -433,10 +426,7 @@ TEST_F(KondelRecording, AllChannelsInOutputOrder)
     ASSERT_EQ(Prepare(*device, 0x3F, true, true, 1000), 0);
     ASSERT_EQ(device->m_oversampling, 1);
     constexpr int FRAMES = 2000;
-    m_sim->SetPaced(false);
-    m_sim->SetSampleLimit(FRAMES);
-    ASSERT_EQ(device->PreStartSetup(nullptr), 0);
-    ASSERT_EQ(device->StartAcquisition(0), 0);
+    ASSERT_NO_FATAL_FAILURE(wiredtest::StartUnpaced(*m_sim, *device, FRAMES));
     std::vector<float> values(8 * 250);
     const CAnalogInChannel& counter = device->m_analog_channels[5];
     const float audio = 63 * device->m_dac_channels[0].GetSlope() + device->m_dac_channels[0].GetOffset();
@@ -464,10 +454,7 @@ TEST_F(KondelRecording, ReadRulesAndCutShortWait)
     auto device = Identified();
     device->m_analog_channels[1].SetCurrentChannelMode(6); // ADC: counts one to one
     ASSERT_EQ(Prepare(*device, 0x3, false, false, 1000), 0);
-    m_sim->SetPaced(false);
-    m_sim->SetSampleLimit(0);
-    ASSERT_EQ(device->PreStartSetup(nullptr), 0);
-    ASSERT_EQ(device->StartAcquisition(0), 0);
+    ASSERT_NO_FATAL_FAILURE(wiredtest::StartUnpaced(*m_sim, *device, 0));
     std::vector<float> values(400);
     int frames = 0;
     EXPECT_EQ(Read(*device, values, frames), -3);

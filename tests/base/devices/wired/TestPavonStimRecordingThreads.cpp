@@ -60,11 +60,7 @@ TEST_F(PavonStimRecordingThreads, MonitorValuesInTheirModes)
     device->m_analog_channels[2].SetCurrentChannelMode(2);
     ASSERT_EQ(Prepare(*device, 0x07, 1000, 0x01), 0);
     EXPECT_EQ(device->m_num_channels_used, 4);
-    m_sim->SetPaced(false);
-    m_sim->SetSampleLimit(600);
-    ASSERT_EQ(device->PreStartSetup(nullptr), 0);
-    ASSERT_EQ(device->StartAcquisition(0), 0);
-    ASSERT_TRUE(usbtest::WaitFor([&] { return device->m_usb.GetNumOfBytesAvailable() >= 600 * 3 * 2; }));
+    ASSERT_NO_FATAL_FAILURE(wiredtest::StartUnpaced(*m_sim, *device, 600, 600 * 3 * 2));
 
     std::vector<float> values(4 * 1000);
     int frames = 0;
@@ -97,10 +93,7 @@ TEST_F(PavonStimRecordingThreads, PauseThenRestartResumes)
     auto device = Identified();
     m_sim->SetFrameLength(1);
     ASSERT_EQ(Prepare(*device, 0x01, 1000), 0);
-    m_sim->SetPaced(false);
-    m_sim->SetSampleLimit(200);
-    ASSERT_EQ(device->PreStartSetup(nullptr), 0);
-    ASSERT_EQ(device->StartAcquisition(0), 0);
+    ASSERT_NO_FATAL_FAILURE(wiredtest::StartUnpaced(*m_sim, *device, 200));
     std::vector<float> values(1000);
     ASSERT_EQ(Read(*device, values, 200), 200);
     EXPECT_EQ(values[199], 199.0f);

@@ -26,16 +26,9 @@ TEST_F(PavonStimTables, EmulatedUnitHasItsChannelsAndSendsNothing)
     ASSERT_EQ(device->m_analog_channels.size(), 6u);
     ASSERT_EQ(device->m_dac_channels.size(), 6u);
     EXPECT_TRUE(device->m_din_channels.empty());
-    EXPECT_EQ(device->m_sync_family, 2);
-    EXPECT_EQ(device->m_bytes_per_sample, 2);
-    EXPECT_EQ(device->m_max_speed, 20000.0f);
-    EXPECT_EQ(device->m_single_device_rate, 1000.0f);
-    EXPECT_EQ(device->m_chain_rate, 1000.0f);
-    EXPECT_FALSE(device->m_speed_shared);
+    wiredtest::ExpectSamplingTable(*device, {2, 2, 0, 0, 20000.0f, 1000.0f, 1000.0f, false});
     EXPECT_EQ(device->m_bytes_per_sec, 100);
     EXPECT_EQ(device->m_inter_sample_delay, 1);
-    EXPECT_EQ(device->m_num_din_lines, 0);
-    EXPECT_EQ(device->m_num_dout_lines, 0);
 
     const char* monitor_modes[] = {"IM_ADC", "CV_ADC", "CC_ADC"};
     const char* monitor_units[] = {"#", "V", "mA"};

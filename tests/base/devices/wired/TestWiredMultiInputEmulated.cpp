@@ -83,14 +83,8 @@ TEST_F(WiredMultiInputEmulated, ChannelTablesOfEveryModel)
         EXPECT_EQ(device->m_analog_channels.size(), m.inputs);
         EXPECT_EQ(device->m_dac_channels.size(), m.outputs);
         EXPECT_EQ(device->m_din_channels.size(), m.digital_inputs);
-        EXPECT_EQ(device->m_num_din_lines, m.din_lines);
-        EXPECT_EQ(device->m_num_dout_lines, m.dout_lines);
-        EXPECT_EQ(device->m_bytes_per_sample, m.word_bytes);
-        EXPECT_EQ(device->m_max_speed, m.max_rate);
-        EXPECT_EQ(device->m_single_device_rate, m.single_rate);
-        EXPECT_EQ(device->m_chain_rate, m.chain_rate);
-        EXPECT_EQ(device->m_speed_shared, m.shared);
-        EXPECT_EQ(device->m_sync_family, m.sync_family);
+        wiredtest::ExpectSamplingTable(*device, {m.sync_family, m.word_bytes, m.din_lines, m.dout_lines, m.max_rate,
+                                                 m.single_rate, m.chain_rate, m.shared});
         const auto* wired = dynamic_cast<const CWiredDevice*>(device.get());
         ASSERT_NE(wired, nullptr);
         EXPECT_TRUE(wired->m_option_flag);
@@ -153,16 +147,14 @@ TEST_F(WiredMultiInputEmulated, GainModesOfModel206)
 TEST_F(WiredMultiInputEmulated, ModelsOutsideTheFamilies)
 {
     const CZvo704Device other704(-1, 12);
-    EXPECT_TRUE(other704.m_analog_channels.empty());
+    wiredtest::ExpectNoModelTable(other704);
     EXPECT_TRUE(other704.m_dac_channels.empty());
-    EXPECT_EQ(other704.GetDeviceName(), "None");
     EXPECT_EQ(other704.m_sync_family, 1);
     EXPECT_EQ(other704.m_timer_reload, 2);
     EXPECT_EQ(other704.m_rate_code, 8);
     EXPECT_EQ(other704.m_channel_off_mask, 10);
     const CZvo8xxDevice other8xx(-1, 7);
-    EXPECT_TRUE(other8xx.m_analog_channels.empty());
-    EXPECT_EQ(other8xx.GetDeviceName(), "None");
+    wiredtest::ExpectNoModelTable(other8xx);
     EXPECT_EQ(other8xx.m_channel_setup_index, 10);
     EXPECT_EQ(other8xx.m_inter_sample_delay, 1);
 }

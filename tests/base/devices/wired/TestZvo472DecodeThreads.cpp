@@ -17,17 +17,13 @@ protected:
     // Returns once the transport holds `sub_samples` sub-samples of `words` words.
     void WaitForSubSamples(CDevice& device, int words, int64_t sub_samples)
     {
-        const int64_t bytes = 2 * words * sub_samples;
-        ASSERT_TRUE(usbtest::WaitFor([&] { return device.m_usb.GetNumOfBytesAvailable() >= bytes; }));
+        ASSERT_TRUE(wiredtest::TransportHolds(device, 2 * words * sub_samples));
     }
     std::vector<float> Read(CDevice& device, int& frames, long& event_frame, wxString& event_text)
     {
-        std::vector<float> values(65536);
-        event_frame = -1;
-        event_text.clear();
-        EXPECT_EQ(
-            device.ReadData(values.data(), static_cast<int>(values.size()), frames, event_frame, m_run, event_text), 0);
-        values.resize(static_cast<size_t>(std::max(frames, 0) * device.m_num_channels_used));
+        int code = 0;
+        std::vector<float> values = wiredtest::ReadFrames(device, m_run, 65536, frames, event_frame, event_text, code);
+        EXPECT_EQ(code, 0);
         return values;
     }
 

@@ -120,14 +120,8 @@ TEST_F(Zvo472Emulated, ChannelTablesOfEveryModel)
             EXPECT_EQ(std::memcmp(&output.GetCommonLimits(), c.limits, sizeof(DAC_Common_Limits)), 0);
         }
         EXPECT_EQ(device->m_din_channels.size(), c.digital_inputs);
-        EXPECT_EQ(device->m_num_din_lines, c.din_lines);
-        EXPECT_EQ(device->m_num_dout_lines, c.dout_lines);
-        EXPECT_EQ(device->m_bytes_per_sample, 2);
-        EXPECT_EQ(device->m_max_speed, c.max_rate);
-        EXPECT_EQ(device->m_single_device_rate, c.single_rate);
-        EXPECT_EQ(device->m_chain_rate, 1000.0f);
-        EXPECT_TRUE(device->m_speed_shared);
-        EXPECT_EQ(device->m_sync_family, 0);
+        wiredtest::ExpectSamplingTable(*device,
+                                       {0, 2, c.din_lines, c.dout_lines, c.max_rate, c.single_rate, 1000.0f, true});
     }
     const DAC_Common_Limits limits472 = {0.65f, -5.0f, 5.0f,  0.01f, 15,     0.00001f, 0.65f,
                                          6.5f,  250,   0.65f, 32,    0x21Fu, 6u};
@@ -141,15 +135,13 @@ TEST_F(Zvo472Emulated, ChannelTablesOfEveryModel)
 TEST_F(Zvo472Emulated, ModelsOutsideTheFamilies)
 {
     const CZvo472Device other472(-1, 4);
-    EXPECT_TRUE(other472.m_analog_channels.empty());
+    wiredtest::ExpectNoModelTable(other472);
     EXPECT_TRUE(other472.m_dac_channels.empty());
-    EXPECT_EQ(other472.GetDeviceName(), "None");
     EXPECT_EQ(other472.m_sync_family, 0);
     EXPECT_EQ(other472.m_scan_count_word, 1);
     EXPECT_EQ(other472.m_scan_interval_word, 21);
     const CZvo376Device other376(-1, 3);
-    EXPECT_TRUE(other376.m_analog_channels.empty());
-    EXPECT_EQ(other376.GetDeviceName(), "None");
+    wiredtest::ExpectNoModelTable(other376);
     EXPECT_EQ(other376.m_sync_family, 0);
 }
 

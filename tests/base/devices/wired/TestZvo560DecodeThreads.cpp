@@ -16,27 +16,20 @@ protected:
     void Record(CZvo560Device& device, Use use, double speed, int64_t sub_samples, int frames = 4096)
     {
         ASSERT_EQ(Prepare(device, use, speed, frames), 0);
-        m_sim->SetPaced(false);
-        m_sim->SetSampleLimit(sub_samples);
-        ASSERT_EQ(device.PreStartSetup(nullptr), 0);
-        ASSERT_EQ(device.StartAcquisition(0), 0);
         const int words = (use.analog ? 1 : 0) + (use.output ? 1 : 0) + (use.digital ? 1 : 0);
-        const int64_t bytes = 2 * words * sub_samples;
-        ASSERT_TRUE(usbtest::WaitFor([&] { return device.m_usb.GetNumOfBytesAvailable() >= bytes; }));
+        wiredtest::StartUnpaced(*m_sim, device, sub_samples, 2 * words * sub_samples);
     }
     // Reads as many frames as there are.
     std::vector<float> ReadAll(CZvo560Device& device, int& frames, int* code = nullptr)
     {
-        std::vector<float> values(8192);
         frames = 0;
         long event_frame = -1;
         wxString event_text;
-        const int result = device.ReadData(values.data(), static_cast<int>(values.size()), frames, event_frame, m_run,
-                                           event_text);
+        int result = 0;
+        std::vector<float> values = wiredtest::ReadFrames(device, m_run, 8192, frames, event_frame, event_text, result);
         if (code)
             *code = result;
         EXPECT_EQ(event_frame, -1); // this unit signals no events
-        values.resize(static_cast<size_t>(std::max(frames, 0) * device.m_num_channels_used));
         return values;
     }
 

@@ -21,14 +21,7 @@ TEST_F(Zvo560Emulated, ChannelTable)
     const CZvo560Device device(-1, 17);
     EXPECT_EQ(device.m_model, -1); // the driver sets no model for an emulated unit
     EXPECT_EQ(device.GetDeviceName(), "ZVO560");
-    EXPECT_EQ(device.m_sync_family, 2);
-    EXPECT_EQ(device.m_num_din_lines, 1);
-    EXPECT_EQ(device.m_num_dout_lines, 0);
-    EXPECT_EQ(device.m_bytes_per_sample, 2);
-    EXPECT_FLOAT_EQ(device.m_max_speed, 200000.0f);
-    EXPECT_FLOAT_EQ(device.m_single_device_rate, 10000.0f);
-    EXPECT_FLOAT_EQ(device.m_chain_rate, 100.0f);
-    EXPECT_TRUE(device.m_speed_shared);
+    wiredtest::ExpectSamplingTable(device, {2, 2, 1, 0, 200000.0f, 10000.0f, 100.0f, true});
     EXPECT_TRUE(device.m_option_flag);
     EXPECT_EQ(device.m_din_channels.size(), 1u);
 

@@ -66,9 +66,7 @@ TEST_F(Zvo560Requests, IdentificationReadsEverySecondByte)
 {
     m_sim->SetReply(0, wiredtest::InterleavedReply("AB12N3F6", 4, 'x', 'x'));
     CZvo560Device device(0);
-    EXPECT_EQ(device.m_serial_number, "AB12N3F6");
-    EXPECT_EQ(device.m_hw_variant, 12);
-    EXPECT_EQ(device.m_firmware_level, 6);
+    wiredtest::ExpectSerialBoardFirmware(device, "AB12N3F6", 12, 6);
 }
 
 TEST_F(Zvo560Requests, UnitsThatAreNotIdentified)
@@ -290,11 +288,7 @@ TEST_F(Zvo560Requests, StopSequence)
     EXPECT_NE(device->m_raw_buffer, nullptr);
     EXPECT_TRUE(device->m_dac_params_sent);
 
-    ClearLog();
-    EXPECT_EQ(device->StopADConly(), 1);
-    m_sim->Refuse(3, 1);
-    EXPECT_EQ(device->StopADConly(), 0);
-    EXPECT_EQ(Requests(), (std::vector<Req>{{3, 0x8000, 0x8000, 8}, {3, 0x8000, 0x8000, 8}}));
+    ExpectConvertersStop(*device, {3, 0x8000, 0x8000, 8});
 }
 
 TEST_F(Zvo560Requests, PauseAndRestartWhileStreaming)

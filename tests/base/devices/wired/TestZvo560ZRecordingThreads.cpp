@@ -17,11 +17,7 @@ protected:
     void Record(CZvo560ZDevice& device, int64_t sub_samples)
     {
         ASSERT_EQ(Prepare(device, true, 1000.0), 0);
-        m_sim->SetPaced(false);
-        m_sim->SetSampleLimit(sub_samples);
-        ASSERT_EQ(device.PreStartSetup(nullptr), 0);
-        ASSERT_EQ(device.StartAcquisition(0), 0);
-        ASSERT_TRUE(usbtest::WaitFor([&] { return device.m_usb.GetNumOfBytesAvailable() >= 4 * sub_samples; }));
+        wiredtest::StartUnpaced(*m_sim, device, sub_samples, 4 * sub_samples);
     }
 
     // The unit the list form makes, kept for the test; found and recording at 1000 samples

@@ -159,14 +159,7 @@ TEST_F(Zvo560ZRequests, EmulatedUnit)
     ASSERT_EQ(emulated.m_analog_channels.size(), 1u);
     ASSERT_EQ(emulated.m_dac_channels.size(), 1u);
     EXPECT_EQ(emulated.m_din_channels.size(), 1u);
-    EXPECT_EQ(emulated.m_num_din_lines, 1);
-    EXPECT_EQ(emulated.m_num_dout_lines, 0);
-    EXPECT_EQ(emulated.m_bytes_per_sample, 2);
-    EXPECT_FLOAT_EQ(emulated.m_max_speed, 200000.0f);
-    EXPECT_FLOAT_EQ(emulated.m_single_device_rate, 10000.0f);
-    EXPECT_FLOAT_EQ(emulated.m_chain_rate, 100.0f);
-    EXPECT_TRUE(emulated.m_speed_shared);
-    EXPECT_EQ(emulated.m_sync_family, 2);
+    wiredtest::ExpectSamplingTable(emulated, {2, 2, 1, 0, 200000.0f, 10000.0f, 100.0f, true});
 
     CAnalogInChannel& input = emulated.m_analog_channels[0];
     EXPECT_EQ(input.GetCurrentChannelMode(), 0);

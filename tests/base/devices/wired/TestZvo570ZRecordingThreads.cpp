@@ -57,11 +57,7 @@ TEST_F(Zvo570ZRecordingThreads, SignedWordsThroughTheReader)
         const uint16_t word = c.word;
         m_sim->SetAnalogSource([word](uint64_t) { return word; });
         ASSERT_EQ(Prepare(*device, true, 1000.0), 0);
-        m_sim->SetPaced(false);
-        m_sim->SetSampleLimit(IMPEDANCE_DRAINED_WORDS + 10 * 40);
-        ASSERT_EQ(device->PreStartSetup(nullptr), 0);
-        ASSERT_EQ(device->StartAcquisition(0), 0);
-        ASSERT_TRUE(usbtest::WaitFor([&] { return device->m_usb.GetNumOfBytesAvailable() >= 2 * 400; }));
+        ASSERT_NO_FATAL_FAILURE(wiredtest::StartUnpaced(*m_sim, *device, IMPEDANCE_DRAINED_WORDS + 10 * 40, 2 * 400));
 
         std::vector<float> values(64);
         ExpectEmptyRead(*device, values);

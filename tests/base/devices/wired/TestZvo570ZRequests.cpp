@@ -49,9 +49,7 @@ TEST_F(Zvo570ZRequests, IdentificationByFirmware)
     // The byte at 2 is the first character, the one at 3 is skipped.
     m_sim->SetReply(0, wiredtest::InterleavedReply("AB12N3F6", 2, 0, 'x'));
     CZvo570ZDevice scripted(0);
-    EXPECT_EQ(scripted.m_serial_number, "AB12N3F6");
-    EXPECT_EQ(scripted.m_hw_variant, 12);
-    EXPECT_EQ(scripted.m_firmware_level, 6);
+    wiredtest::ExpectSerialBoardFirmware(scripted, "AB12N3F6", 12, 6);
 }
 
 TEST_F(Zvo570ZRequests, UnitsThatAreNotIdentified)

@@ -31,19 +31,16 @@ protected:
         ASSERT_EQ(m_device->PreStartSetup(nullptr), 0);
         ASSERT_EQ(m_device->StartAcquisition(0), 0);
         const int64_t bytes = 2LL * words * SUBS_648 * frames;
-        ASSERT_TRUE(usbtest::WaitFor([&] { return m_device->m_usb.GetNumOfBytesAvailable() >= bytes; }));
+        ASSERT_TRUE(wiredtest::TransportHolds(*m_device, bytes));
         EXPECT_EQ(m_device->m_usb.GetNumOfBytesAvailable(), bytes);
     }
     std::vector<float> Read(int wanted, int& frames, long& event_frame, wxString& event_text)
     {
-        std::vector<float> values(4096);
         frames = wanted;
-        event_frame = -1;
-        event_text.clear();
-        EXPECT_EQ(
-            m_device->ReadData(values.data(), static_cast<int>(values.size()), frames, event_frame, m_run, event_text),
-            0);
-        values.resize(static_cast<size_t>(std::max(frames, 0) * m_device->m_num_channels_used));
+        int code = 0;
+        std::vector<float> values =
+            wiredtest::ReadFrames(*m_device, m_run, 4096, frames, event_frame, event_text, code);
+        EXPECT_EQ(code, 0);
         return values;
     }
 

@@ -416,13 +416,10 @@ TEST_F(Zvo648Requests, StopADConlyClearsBothCaches)
     const uint8_t block[64] = {1};
     device->m_dac_block_cache.Store(block, 64);
     device->m_hv_block_cache.Store(block, 64);
-    ClearLog();
-    EXPECT_EQ(device->StopADConly(), 1);
-    EXPECT_TRUE(device->m_dac_block_cache.IsEmpty());
-    EXPECT_TRUE(device->m_hv_block_cache.IsEmpty());
-    m_sim->Refuse(3, 1);
-    EXPECT_EQ(device->StopADConly(), 0);
-    EXPECT_EQ(Requests(), (std::vector<Req>{{3, 0x7FFF, 0, 8}, {3, 0x7FFF, 0, 8}}));
+    ExpectConvertersStop(*device, {3, 0x7FFF, 0, 8}, [&] {
+        EXPECT_TRUE(device->m_dac_block_cache.IsEmpty());
+        EXPECT_TRUE(device->m_hv_block_cache.IsEmpty());
+    });
 }
 
 // Pause halts the unit; Restart sends the channel set-up again, after which the halted
@@ -546,14 +543,7 @@ TEST_F(Zvo648Requests, EmulatedChannelTable)
     ASSERT_EQ(device->m_analog_channels.size(), 10u);
     ASSERT_EQ(device->m_dac_channels.size(), 2u);
     EXPECT_EQ(device->m_din_channels.size(), 1u);
-    EXPECT_EQ(device->m_num_din_lines, 8);
-    EXPECT_EQ(device->m_num_dout_lines, 8);
-    EXPECT_EQ(device->m_bytes_per_sample, 2);
-    EXPECT_EQ(device->m_max_speed, 200000.0f);
-    EXPECT_EQ(device->m_single_device_rate, 1000.0f);
-    EXPECT_EQ(device->m_chain_rate, 1000.0f);
-    EXPECT_TRUE(device->m_speed_shared);
-    EXPECT_EQ(device->m_sync_family, 2);
+    wiredtest::ExpectSamplingTable(*device, {2, 2, 8, 8, 200000.0f, 1000.0f, 1000.0f, true});
 
     // The counts run over the whole range.
     const std::vector<wiredtest::MillivoltMode> bio = {

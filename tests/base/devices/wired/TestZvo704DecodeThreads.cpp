@@ -15,25 +15,17 @@ protected:
     void Record(int inputs, int outputs, double speed, int64_t sub_samples, int buffer_frames = 4096)
     {
         ASSERT_EQ(Prepare(*m_device, inputs, outputs, speed, buffer_frames), 0);
-        m_sim->SetPaced(false);
-        m_sim->SetSampleLimit(sub_samples);
-        ASSERT_EQ(m_device->PreStartSetup(nullptr), 0);
-        ASSERT_EQ(m_device->StartAcquisition(0), 0);
-        const int64_t bytes = 4 * (inputs + outputs) * sub_samples;
-        ASSERT_TRUE(usbtest::WaitFor([&] { return m_device->m_usb.GetNumOfBytesAvailable() >= bytes; }));
+        wiredtest::StartUnpaced(*m_sim, *m_device, sub_samples, 4 * (inputs + outputs) * sub_samples);
     }
     // One read of `wanted` frames (0: as many as there are).
     std::vector<float> Read(int wanted, int& frames, long& event_frame, wxString& event_text, int* code = nullptr)
     {
-        std::vector<float> values(16384);
         frames = wanted;
-        event_frame = -1;
-        event_text.clear();
-        const int result =
-            m_device->ReadData(values.data(), static_cast<int>(values.size()), frames, event_frame, m_run, event_text);
+        int result = 0;
+        std::vector<float> values =
+            wiredtest::ReadFrames(*m_device, m_run, 16384, frames, event_frame, event_text, result);
         if (code)
             *code = result;
-        values.resize(static_cast<size_t>(std::max(frames, 0) * m_device->m_num_channels_used));
         return values;
     }
     void SetUp() override

@@ -257,11 +257,7 @@ TEST_F(Zvo704Requests, StopSequence)
         EXPECT_EQ(Requests().size(), refused == 10 ? 2u : 3u);
     }
 
-    ClearLog();
-    EXPECT_EQ(device->StopADConly(), 1);
-    m_sim->Refuse(10, 1);
-    EXPECT_EQ(device->StopADConly(), 0);
-    EXPECT_EQ(Requests(), (std::vector<Req>{{10, 0, 0, 8}, {10, 0, 0, 8}}));
+    ExpectConvertersStop(*device, {10, 0, 0, 8});
 }
 
 TEST_F(Zvo704Requests, PauseAndRestartWhileStreaming)

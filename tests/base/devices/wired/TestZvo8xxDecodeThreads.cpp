@@ -14,23 +14,18 @@ protected:
     void Record(CZvo8xxDevice& device, int inputs, bool output, bool digital, double speed, int64_t sub_samples)
     {
         ASSERT_EQ(Prepare(device, inputs, output, digital, speed), 0);
-        m_sim->SetPaced(false);
-        m_sim->SetSampleLimit(sub_samples);
-        ASSERT_EQ(device.PreStartSetup(nullptr), 0);
-        ASSERT_EQ(device.StartAcquisition(0), 0);
-        const int64_t bytes = 2 * (inputs + (output ? 1 : 0) + (digital ? 1 : 0)) * sub_samples;
-        ASSERT_TRUE(usbtest::WaitFor([&] { return device.m_usb.GetNumOfBytesAvailable() >= bytes; }));
+        wiredtest::StartUnpaced(*m_sim, device, sub_samples,
+                                2 * (inputs + (output ? 1 : 0) + (digital ? 1 : 0)) * sub_samples);
     }
     std::vector<float> ReadAll(CZvo8xxDevice& device, int& frames)
     {
-        std::vector<float> values(65536);
         frames = 0;
         long event_frame = -1;
         wxString event_text;
-        EXPECT_EQ(
-            device.ReadData(values.data(), static_cast<int>(values.size()), frames, event_frame, m_run, event_text), 0);
+        int code = 0;
+        std::vector<float> values = wiredtest::ReadFrames(device, m_run, 65536, frames, event_frame, event_text, code);
+        EXPECT_EQ(code, 0);
         EXPECT_EQ(event_frame, -1); // this family signals no events
-        values.resize(static_cast<size_t>(std::max(frames, 0) * device.m_num_channels_used));
         return values;
     }
 

@@ -147,12 +147,7 @@ TEST_F(Zvo8xxRequests, StopSequence)
     EXPECT_TRUE(device->m_dac_params_sent);
     EXPECT_FALSE(device->m_dac_block_cache.IsEmpty());
 
-    ClearLog();
-    EXPECT_EQ(device->StopADConly(), 1);
-    EXPECT_TRUE(device->m_dac_block_cache.IsEmpty());
-    m_sim->Refuse(3, 1);
-    EXPECT_EQ(device->StopADConly(), 0);
-    EXPECT_EQ(Requests(), (std::vector<Req>{{3, 0x7FFF, 0, 8}, {3, 0x7FFF, 0, 8}}));
+    ExpectConvertersStop(*device, {3, 0x7FFF, 0, 8}, [&] { EXPECT_TRUE(device->m_dac_block_cache.IsEmpty()); });
 }
 
 TEST_F(Zvo8xxRequests, PauseRestartDigitalOutputsAndSynchronisation)

@@ -62,13 +62,9 @@ TEST_F(ZvoKFL560RecordingThreads, DecodeThroughTheReader)
         m_sim->SetReadBackTopBits(c.top_bits);
         ASSERT_EQ(Prepare(*device, 4, true, true, 100.0), 0);
         ASSERT_EQ(device->m_oversampling, 10);
-        m_sim->SetPaced(false);
         const int64_t sub_samples = 10 * 40;
-        m_sim->SetSampleLimit(sub_samples);
-        ASSERT_EQ(device->PreStartSetup(nullptr), 0);
-        ASSERT_EQ(device->StartAcquisition(0), 0);
         const int64_t bytes = 2 * 6 * sub_samples;
-        ASSERT_TRUE(usbtest::WaitFor([&] { return device->m_usb.GetNumOfBytesAvailable() >= bytes; }));
+        ASSERT_NO_FATAL_FAILURE(wiredtest::StartUnpaced(*m_sim, *device, sub_samples, bytes));
 
         std::vector<float> values(1024);
         ExpectEmptyRead(*device, values);

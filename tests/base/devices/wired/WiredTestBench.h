@@ -20,15 +20,18 @@
 #include "SimWiredUnit.h"
 
 #include <wx/event.h>
+#include <wx/string.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bitset>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -129,12 +132,18 @@ inline std::vector<uint8_t> InterleavedReply(const char* text, size_t first, uin
     return reply;
 }
 
+// The serial number, board and firmware a device took from its identification text.
+inline void ExpectSerialBoardFirmware(const CWiredDevice& device, const char* serial, int board, int firmware)
+{
+    EXPECT_EQ(device.m_serial_number, serial);
+    EXPECT_EQ(device.m_hw_variant, board);
+    EXPECT_EQ(device.m_firmware_level, firmware);
+}
+
 // The serial number, board, firmware and reply length a device took from its identification.
 inline void ExpectIdentity(const CWiredDevice& device, const IdentificationCase& c)
 {
-    EXPECT_EQ(device.m_serial_number, c.serial);
-    EXPECT_EQ(device.m_hw_variant, c.board);
-    EXPECT_EQ(device.m_firmware_level, c.firmware);
+    ExpectSerialBoardFirmware(device, c.serial, c.board, c.firmware);
     EXPECT_EQ(device.m_reply_length, c.reply_length);
 }
 
@@ -207,6 +216,71 @@ inline uint32_t BlockField(const std::vector<uint8_t>& block, size_t at, size_t 
     return value;
 }
 
+// What a model's table gives a device for its sampling: the synchronisation family, the bytes
+// of a sample, the digital lines in and out, the top speed, the rate of a unit alone and in a
+// chain, and whether the units of a chain share one speed.
+struct SamplingTable
+{
+    int sync_family;
+    int bytes_per_sample;
+    int din_lines;
+    int dout_lines;
+    float max_speed;
+    float single_rate;
+    float chain_rate;
+    bool speed_shared;
+};
+
+inline void ExpectSamplingTable(const CDevice& device, const SamplingTable& t)
+{
+    EXPECT_EQ(device.m_sync_family, t.sync_family);
+    EXPECT_EQ(device.m_bytes_per_sample, t.bytes_per_sample);
+    EXPECT_EQ(device.m_num_din_lines, t.din_lines);
+    EXPECT_EQ(device.m_num_dout_lines, t.dout_lines);
+    EXPECT_EQ(device.m_max_speed, t.max_speed);
+    EXPECT_EQ(device.m_single_device_rate, t.single_rate);
+    EXPECT_EQ(device.m_chain_rate, t.chain_rate);
+    EXPECT_EQ(device.m_speed_shared, t.speed_shared);
+}
+
+// A device of a model outside its driver's families: no inputs and the name "None".
+inline void ExpectNoModelTable(const CDevice& device)
+{
+    EXPECT_TRUE(device.m_analog_channels.empty());
+    EXPECT_EQ(device.GetDeviceName(), "None");
+}
+
+// Whether the device's transport came to hold at least `bytes` bytes in time.
+inline bool TransportHolds(CDevice& device, int64_t bytes, int timeout_ms = 3000)
+{
+    return usbtest::WaitFor([&] { return device.m_usb.GetNumOfBytesAvailable() >= bytes; }, timeout_ms);
+}
+
+// The prepared device started on its simulated unit, which streams `sub_samples` sub-samples
+// as fast as they are read; returns once the transport holds `bytes` bytes of them.
+inline void StartUnpaced(SimWiredUnit& sim, CDevice& device, int64_t sub_samples, int64_t bytes = 0)
+{
+    sim.SetPaced(false);
+    sim.SetSampleLimit(sub_samples);
+    ASSERT_EQ(device.PreStartSetup(nullptr), 0);
+    ASSERT_EQ(device.StartAcquisition(0), 0);
+    ASSERT_TRUE(TransportHolds(device, bytes));
+}
+
+// One read of a running device, of the frames asked for in `frames` (0: as many as there
+// are) into room for `capacity` values, the event frame and text cleared first: the values
+// of the frames read, ReadData's answer in code.
+inline std::vector<float> ReadFrames(CDevice& device, std::atomic<int>& run, size_t capacity, int& frames,
+                                     long& event_frame, wxString& event_text, int& code)
+{
+    std::vector<float> values(capacity);
+    event_frame = -1;
+    event_text.clear();
+    code = device.ReadData(values.data(), static_cast<int>(values.size()), frames, event_frame, run, event_text);
+    values.resize(static_cast<size_t>(std::max(frames, 0) * device.m_num_channels_used));
+    return values;
+}
+
 // The values a recording saved of a channel, by its mapped index, in the block's folder.
 inline std::vector<double> SavedValues(const wxString& block_folder, int mapped_index)
 {
@@ -220,6 +294,18 @@ struct Channels
     std::bitset<32> outputs;
     bool digital = false;
 };
+
+// The first `inputs` analog inputs, the first `outputs` outputs and the digital input as asked.
+inline Channels FirstChannels(int inputs, int outputs, bool digital)
+{
+    Channels use;
+    for (int k = 0; k < inputs; ++k)
+        use.analog.set(static_cast<size_t>(k));
+    for (int k = 0; k < outputs; ++k)
+        use.outputs.set(static_cast<size_t>(k));
+    use.digital = digital;
+    return use;
+}
 
 // The simulated bus (invented ids) as the host, driver sleeps shortened.
 class WiredTest : public usbtest::UsbTest
@@ -403,6 +489,19 @@ protected:
             EXPECT_EQ(device.PreStartSetup(nullptr), 9);
             EXPECT_TRUE(m_sim->GetUsbUnit()->GetLog().empty());
         }
+    }
+
+    // The converters stopped alone: 1, the unit halted with the request halt; then 0 when the
+    // unit refuses it, the halt sent again. after_first checks what the first stop left.
+    void ExpectConvertersStop(
+        Driver& device, const Req& halt, const std::function<void()>& after_first = [] {})
+    {
+        ClearLog();
+        EXPECT_EQ(device.StopADConly(), 1);
+        after_first();
+        m_sim->Refuse(static_cast<uint8_t>(halt.request), 1);
+        EXPECT_EQ(device.StopADConly(), 0);
+        EXPECT_EQ(Requests(), (std::vector<Req>{halt, halt}));
     }
 
     // A started recording of the prepared device paused and restarted: the pause halts the

@@ -41,12 +41,7 @@ protected:
     // The first inputs and outputs of the unit, at speed.
     int Prepare(CZvo704Device& device, int inputs, int outputs, double speed, int frames = 4096)
     {
-        Channels use;
-        for (int k = 0; k < inputs; ++k)
-            use.analog.set(static_cast<size_t>(k));
-        for (int k = 0; k < outputs; ++k)
-            use.outputs.set(static_cast<size_t>(k));
-        return PrepareAlone(device, use, speed, frames);
+        return PrepareAlone(device, FirstChannels(inputs, outputs, false), speed, frames);
     }
 };
 

@@ -34,12 +34,7 @@ protected:
     // The first inputs of the unit, its output and its digital input as asked, at speed.
     int Prepare(CZvo8xxDevice& device, int inputs, bool output, bool digital, double speed, int frames = 4096)
     {
-        Channels use;
-        for (int k = 0; k < inputs; ++k)
-            use.analog.set(static_cast<size_t>(k));
-        use.outputs.set(0, output);
-        use.digital = digital;
-        return PrepareAlone(device, use, speed, frames);
+        return PrepareAlone(device, FirstChannels(inputs, output ? 1 : 0, digital), speed, frames);
     }
 };
 

@@ -28,12 +28,7 @@ protected:
     // and the digital input as asked, at speed.
     int Prepare(CZvoKFL560Device& device, int inputs, bool output, bool digital, double speed, int frames = 4096)
     {
-        Channels channels;
-        for (int k = 0; k < inputs; ++k)
-            channels.analog.set(static_cast<size_t>(k));
-        channels.outputs.set(0, output);
-        channels.digital = digital;
-        return PrepareAlone(device, channels, speed, frames);
+        return PrepareAlone(device, FirstChannels(inputs, output ? 1 : 0, digital), speed, frames);
     }
 
     // The output's own protocol, as the stimulator panel would leave it.
