@@ -122,12 +122,7 @@ void COnlinePVLoopSetupDlg::SetupDialogParameters(CPlxDocument* document, int on
     m_export_path = record.m_export_file;
 
     OnChChanged();
-    if (record.m_params.size() >= 3) {
-        const bool percent = record.m_params[0] != 0;
-        m_percent_radio->SetValue(percent);
-        m_absolute_radio->SetValue(!percent);
-        m_preview->PlaceCursors(record.m_params, COnlineThresholdCursor::EDGE_CLAMP);
-    }
+    m_preview->ShowStored(record.m_params, COnlineThresholdCursor::EDGE_CLAMP);
 
     m_average_mode->Show();
     m_average_count->Show();

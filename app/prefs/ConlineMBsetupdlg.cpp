@@ -133,12 +133,8 @@ void ConlineMBsetupdlg::SetupDialogParameters(CPlxDocument* document, int online
     ShowMissingChannels();
     FitToSizer();
     OnChChanged();
-    if (IsBreathByBreath() && params.size() >= NUM_MB_PARAMS) {
-        const bool percent = params[0] != 0;
-        m_percent_radio->SetValue(percent);
-        m_absolute_radio->SetValue(!percent);
-        m_preview->PlaceCursors(params, 0);
-    }
+    if (IsBreathByBreath() && params.size() >= NUM_MB_PARAMS)
+        m_preview->ShowStored(params, 0);
 }
 
 void ConlineMBsetupdlg::OnChChanged()
