@@ -1,6 +1,5 @@
 #include "COnlineOSBSetupDlg.h"
 
-#include "CAcquisitionSettings.h"
 #include "CFormGrid.h"
 #include "CFormRow.h"
 #include "COnlineSetupLists.h"
@@ -76,12 +75,12 @@ void COnlineOSBSetupDlg::CreateControls()
 void COnlineOSBSetupDlg::SetupDialogParameters(CPlxDocument* document, int index)
 {
     m_document = document;
-    m_calculations_list->Clear();
-    if (!document)
-        return;
     std::map<int, wxString> titles;
-    document->GetChTitlesMap(titles);
-    const CZvoOnlineCalcData& record = document->DataModule().GetOnlineData(index);
+    const CZvoOnlineCalcData* const opened =
+        COnlineSetupLists::OpenRecord(document, index, *m_calculations_list, titles);
+    if (!opened)
+        return;
+    const CZvoOnlineCalcData& record = *opened;
     const std::vector<wxString> catalog(std::begin(Online_OSB_Long_Labels), std::end(Online_OSB_Long_Labels));
     COnlineSetupLists::FillOutputs(*m_calculations_list, catalog, NUM_OUTPUTS, record.m_values_used, -1);
 
@@ -91,12 +90,9 @@ void COnlineOSBSetupDlg::SetupDialogParameters(CPlxDocument* document, int index
                           stored ? record.m_channels[0] : 3};
     COnlineSetupLists::OfferChannels(boxes, wanted, 3, titles);
     // A channel no longer recorded gives way to the first one.
-    for (wxComboBox* box : boxes) {
-        if (box->GetSelection() == wxNOT_FOUND && box->GetCount() > 0)
-            box->SetSelection(0);
-    }
-    m_redirect_combo->SetSelection(COnlineSetupLists::ExportModePosition(record.m_export_mode));
-    m_export_file_text->ChangeValue(record.m_export_file);
+    for (wxComboBox* box : boxes)
+        COnlineSetupLists::SelectWhenNone(*box, 0);
+    COnlineSetupLists::ShowExport(record, *m_redirect_combo, *m_export_file_text);
     if (record.m_params.size() >= NUM_PARAMS) {
         m_threshold->SetValue(COnlineSetupLists::StoredWhole(record.m_params[1], *m_threshold));
         m_tolerance->SetValue(COnlineSetupLists::StoredWhole(record.m_params[2], *m_tolerance));
@@ -117,14 +113,12 @@ void COnlineOSBSetupDlg::GetDataFromDialog(CZvoOnlineCalcData* record)
     const int co2 = COnlineSetupLists::SelectedChannel(*m_co2_channel);
     record->m_channels = {pulse, co2, COnlineSetupLists::SelectedChannel(*m_spo2_channel)};
     record->m_values_used = COnlineSetupLists::SelectedOutputs(*m_calculations_list);
-    record->m_export_mode = std::max(m_redirect_combo->GetSelection(), 0);
-    record->m_export_file = m_export_file_text->GetValue();
+    COnlineSetupLists::StoreExport(*m_redirect_combo, *m_export_file_text, *record);
     record->m_params.resize(NUM_PARAMS, 0.0);
     record->m_params[1] = m_threshold->GetValue();
     record->m_params[2] = m_tolerance->GetValue();
-    CAcquisitionSettings* settings = m_document ? &m_document->DataModule().GetAcquisitionSettings() : nullptr;
-    record->m_units1 = settings ? settings->GetChannelUnitsSettings(pulse) : nullptr;
-    record->m_units2 = settings ? settings->GetChannelUnitsSettings(co2) : nullptr;
+    record->m_units1 = COnlineSetupLists::ChannelUnits(m_document, pulse);
+    record->m_units2 = COnlineSetupLists::ChannelUnits(m_document, co2);
     record->m_type = m_online_index;
     record->m_average = m_average_minutes->GetValue();
 }
@@ -137,9 +131,7 @@ void COnlineOSBSetupDlg::OnRedirectComboboxSelected(wxCommandEvent& event)
 
 void COnlineOSBSetupDlg::OnExportFileButtonClick(wxCommandEvent&)
 {
-    const wxString chosen = COnlineSetupLists::ChooseExportFile(this, _("Online OSB Data"));
-    if (!chosen.empty())
-        m_export_file_text->ChangeValue(chosen);
+    COnlineSetupLists::BrowseExportFile(this, _("Online OSB Data"), *m_export_file_text);
 }
 
 void COnlineOSBSetupDlg::OnOSBChannelComboboxSelected(wxCommandEvent&)

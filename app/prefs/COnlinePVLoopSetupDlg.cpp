@@ -1,6 +1,5 @@
 #include "COnlinePVLoopSetupDlg.h"
 
-#include "CAcquisitionSettings.h"
 #include "CCompChannelSettings.h"
 #include "CFixedChoice.h"
 #include "CFormGrid.h"
@@ -93,14 +92,13 @@ void COnlinePVLoopSetupDlg::CreateControls()
 void COnlinePVLoopSetupDlg::SetupDialogParameters(CPlxDocument* document, int online_index)
 {
     m_document = document;
-    m_calculations_list->Clear();
-    std::map<int, wxString> titles;
-    if (document)
-        document->GetChTitlesMap(titles);
     m_online_index = online_index;
-    if (!document)
+    std::map<int, wxString> titles;
+    const CZvoOnlineCalcData* const opened =
+        COnlineSetupLists::OpenRecord(document, online_index, *m_calculations_list, titles);
+    if (!opened)
         return;
-    const CZvoOnlineCalcData& record = document->DataModule().GetOnlineData(online_index);
+    const CZvoOnlineCalcData& record = *opened;
     if (!IsBloodPressure()) {
         COnlineSetupLists::FillOutputs(*m_calculations_list, CZvoOnlineCalcData::Online_PVLOOP_Long_Labels,
                                        NUM_PVLOOP_OUTPUTS, record.m_values_used, -1);
@@ -108,8 +106,7 @@ void COnlinePVLoopSetupDlg::SetupDialogParameters(CPlxDocument* document, int on
         wxComboBox* const boxes[] = {m_pressure_channel, m_volume_channel};
         const int wanted[] = {stored ? record.m_channels[0] : 0, stored ? record.m_channels[1] : 0};
         COnlineSetupLists::OfferChannels(boxes, wanted, 2, titles);
-        if (m_volume_channel->GetSelection() == wxNOT_FOUND && m_volume_channel->GetCount() > 0)
-            m_volume_channel->SetSelection(m_volume_channel->GetCount() >= 2 ? 1 : 0);
+        COnlineSetupLists::SelectWhenNone(*m_volume_channel, 1);
     } else {
         m_volume_label->Hide();
         m_volume_channel->Hide();
@@ -119,20 +116,13 @@ void COnlinePVLoopSetupDlg::SetupDialogParameters(CPlxDocument* document, int on
         const int pressure = record.m_channels.empty() ? 0 : record.m_channels[0];
         COnlineSetupLists::OfferChannels(&m_pressure_channel, &pressure, 1, titles);
     }
-    if (m_pressure_channel->GetSelection() == wxNOT_FOUND && m_pressure_channel->GetCount() > 0)
-        m_pressure_channel->SetSelection(0);
+    COnlineSetupLists::SelectWhenNone(*m_pressure_channel, 0);
 
-    m_redirect_combo->SetSelection(COnlineSetupLists::ExportModePosition(record.m_export_mode));
+    COnlineSetupLists::ShowExport(record, *m_redirect_combo, *m_export_file_text);
     m_export_path = record.m_export_file;
-    m_export_file_text->ChangeValue(m_export_path);
 
     OnChChanged();
-    if (record.m_params.size() >= 3) {
-        const bool percent = record.m_params[0] != 0;
-        m_percent_radio->SetValue(percent);
-        m_absolute_radio->SetValue(!percent);
-        m_preview->PlaceCursors(record.m_params, COnlineThresholdCursor::EDGE_CLAMP);
-    }
+    m_preview->ShowStored(record.m_params, COnlineThresholdCursor::EDGE_CLAMP);
 
     m_average_mode->Show();
     m_average_count->Show();
@@ -191,12 +181,10 @@ void COnlinePVLoopSetupDlg::GetDataFromDialog(CZvoOnlineCalcData* record, CCompC
     if (!IsBloodPressure())
         record->m_channels.push_back(volume);
     record->m_values_used = COnlineSetupLists::SelectedOutputs(*m_calculations_list);
-    record->m_export_mode = m_redirect_combo->GetSelection() == wxNOT_FOUND ? 0 : m_redirect_combo->GetSelection();
-    m_export_path = m_export_file_text->GetValue();
-    record->m_export_file = m_export_path;
+    COnlineSetupLists::StoreExport(*m_redirect_combo, *m_export_file_text, *record);
+    m_export_path = record->m_export_file;
     record->m_params.resize(3, 0.0);
-    record->m_units1 =
-        m_document ? m_document->DataModule().GetAcquisitionSettings().GetChannelUnitsSettings(pressure) : nullptr;
+    record->m_units1 = COnlineSetupLists::ChannelUnits(m_document, pressure);
     record->m_type = m_online_index;
     m_preview->ReadThresholds(m_percent_radio->GetValue(), record->m_params);
     COnlineAveraging averaging;
@@ -236,12 +224,9 @@ void COnlinePVLoopSetupDlg::OnRedirectComboboxSelected(wxCommandEvent& event)
 
 void COnlinePVLoopSetupDlg::OnExportFileButtonClick(wxCommandEvent&)
 {
-    const wxString chosen =
-        COnlineSetupLists::ChooseExportFile(this, IsBloodPressure() ? _("Online BP Data") : _("Online PVLoop Data"));
-    if (chosen.empty())
-        return;
-    m_export_path = chosen;
-    m_export_file_text->ChangeValue(m_export_path);
+    if (COnlineSetupLists::BrowseExportFile(this, IsBloodPressure() ? _("Online BP Data") : _("Online PVLoop Data"),
+                                            *m_export_file_text))
+        m_export_path = m_export_file_text->GetValue();
 }
 
 // clang-format off

@@ -1,7 +1,10 @@
 #include "COnlineSetupLists.h"
 
+#include "CAcquisitionSettings.h"
 #include "CFileChooser.h"
+#include "CPlxDocument.h"
 #include "CSourceChannelList.h"
+#include "CZvoOnlineCalcData.h"
 #include "FnSetupChannelData.h"
 
 #include <wx/button.h>
@@ -78,6 +81,42 @@ wxString COnlineSetupLists::ChooseExportFile(wxWindow* parent, const wxString& d
                                                                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
 }
 
+bool COnlineSetupLists::BrowseExportFile(wxWindow* parent, const wxString& default_name, wxTextCtrl& path)
+{
+    const wxString chosen = ChooseExportFile(parent, default_name);
+    if (chosen.empty())
+        return false;
+    path.ChangeValue(chosen);
+    return true;
+}
+
+void COnlineSetupLists::ShowExport(const CZvoOnlineCalcData& record, wxComboBox& mode, wxTextCtrl& path)
+{
+    mode.SetSelection(ExportModePosition(record.m_export_mode));
+    path.ChangeValue(record.m_export_file);
+}
+
+void COnlineSetupLists::StoreExport(const wxComboBox& mode, const wxTextCtrl& path, CZvoOnlineCalcData& record)
+{
+    record.m_export_mode = std::max(mode.GetSelection(), 0);
+    record.m_export_file = path.GetValue();
+}
+
+const CZvoOnlineCalcData* COnlineSetupLists::OpenRecord(CPlxDocument* document, int index, wxListBox& outputs,
+                                                        std::map<int, wxString>& titles)
+{
+    outputs.Clear();
+    if (!document)
+        return nullptr;
+    document->GetChTitlesMap(titles);
+    return &document->DataModule().GetOnlineData(index);
+}
+
+CChannelUnitsSettings* COnlineSetupLists::ChannelUnits(CPlxDocument* document, int channel)
+{
+    return document ? document->DataModule().GetAcquisitionSettings().GetChannelUnitsSettings(channel) : nullptr;
+}
+
 void COnlineSetupLists::FillOutputs(wxListBox& list, const std::vector<wxString>& catalog, int count,
                                     const std::vector<int32_t>& selected, int limit)
 {
@@ -117,6 +156,12 @@ int COnlineSetupLists::SelectedChannel(const wxComboBox& box)
 int COnlineSetupLists::ChosenChannel(const wxComboBox& box)
 {
     return box.GetSelection() == wxNOT_FOUND ? -1 : SelectedChannel(box);
+}
+
+void COnlineSetupLists::SelectWhenNone(wxComboBox& box, unsigned position)
+{
+    if (box.GetSelection() == wxNOT_FOUND && box.GetCount() > 0)
+        box.SetSelection(static_cast<int>(std::min(position, box.GetCount() - 1)));
 }
 
 int COnlineSetupLists::StoredWhole(double stored, const wxSpinCtrl& spin)

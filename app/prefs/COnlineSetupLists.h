@@ -7,6 +7,9 @@
 #include <map>
 #include <vector>
 
+class CChannelUnitsSettings;
+class CPlxDocument;
+class CZvoOnlineCalcData;
 class wxBoxSizer;
 class wxComboBox;
 class wxListBox;
@@ -49,6 +52,22 @@ public:
     static bool ExportFileChosen(const wxComboBox& mode, const wxTextCtrl& path, wxWindow* parent);
     // The save-file chooser of the export file: its path, or empty when cancelled.
     static wxString ChooseExportFile(wxWindow* parent, const wxString& default_name);
+    // ChooseExportFile, the path chosen written into the export row's path field; false,
+    // the field as it was, when cancelled.
+    static bool BrowseExportFile(wxWindow* parent, const wxString& default_name, wxTextCtrl& path);
+    // The record's export mode and file shown in the export row.
+    static void ShowExport(const CZvoOnlineCalcData& record, wxComboBox& mode, wxTextCtrl& path);
+    // The export row into the record: the mode (no export without a selection) and the file.
+    static void StoreExport(const wxComboBox& mode, const wxTextCtrl& path, CZvoOnlineCalcData& record);
+
+    // Where every online set-up's filling starts: the outputs list emptied and, with a
+    // document, its channel titles and its online record `index`; nullptr (the titles left
+    // as they were) without a document.
+    static const CZvoOnlineCalcData* OpenRecord(CPlxDocument* document, int index, wxListBox& outputs,
+                                                std::map<int, wxString>& titles);
+    // The units settings of a mapped channel of the document's acquisition; nullptr without
+    // a document.
+    static CChannelUnitsSettings* ChannelUnits(CPlxDocument* document, int channel);
 
     // The first `count` labels of the catalog, translated, with the stored outputs selected
     // (the first `limit` of them when limit is not negative; outputs outside the list are
@@ -65,6 +84,9 @@ public:
     static int SelectedChannel(const wxComboBox& box);
     // The same, but -1 without a selection: for a box that may stay empty.
     static int ChosenChannel(const wxComboBox& box);
+    // A channel box left without a selection (its stored channel no longer recorded) selects
+    // entry `position`, or its last entry when it has fewer; an empty box stays empty.
+    static void SelectWhenNone(wxComboBox& box, unsigned position);
     // A stored whole number as an integer field shows it: held to the field's range, any
     // fraction dropped; the minimum for a value that is not a number.
     static int StoredWhole(double stored, const wxSpinCtrl& spin);

@@ -76,6 +76,16 @@ void COnlineThresholdPreview::PlaceCursors(const std::vector<double>& params, fl
     m_chart->SetCursors(position(params[1]), position(params[2]));
 }
 
+void COnlineThresholdPreview::ShowStored(const std::vector<double>& params, float clamp)
+{
+    if (params.size() < 3)
+        return;
+    const bool percent = params[0] != 0;
+    m_percent_radio->SetValue(percent);
+    m_absolute_radio->SetValue(!percent);
+    PlaceCursors(params, clamp);
+}
+
 void COnlineThresholdPreview::ReadThresholds(bool percent, std::vector<double>& params) const
 {
     params[0] = percent ? 1.0 : 0.0;

@@ -32,6 +32,9 @@ public:
     // Places the cursors from parameters [1] and [2] in the mode of [0] (anything but 0 is
     // a percentage), each held to +-clamp when clamp is above 0.
     void PlaceCursors(const std::vector<double>& params, float clamp);
+    // A stored threshold set shown: the mode of [0] in the two mode buttons and the cursors
+    // placed from [1] and [2] as PlaceCursors does; nothing for fewer than 3 parameters.
+    void ShowStored(const std::vector<double>& params, float clamp);
     // Parameters [0] to [2] from the cursors: 1.0 and two percentages, or 0.0 and two
     // values of the range. params holds at least 3 entries.
     void ReadThresholds(bool percent, std::vector<double>& params) const;

@@ -1,6 +1,5 @@
 #include "ConlineMBsetupdlg.h"
 
-#include "CAcquisitionSettings.h"
 #include "CCompChannelSettings.h"
 #include "CFormGrid.h"
 #include "CMetabolicChannelRoles.h"
@@ -89,15 +88,15 @@ void ConlineMBsetupdlg::SetupDialogParameters(CPlxDocument* document, int online
 {
     m_online_index = online_index;
     m_document = document;
-    m_calculations_list->Clear();
-    if (!document)
-        return;
     std::map<int, wxString> titles;
-    document->GetChTitlesMap(titles);
+    const CZvoOnlineCalcData* const opened =
+        COnlineSetupLists::OpenRecord(document, IsBreathByBreath() ? 10 : 11, *m_calculations_list, titles);
+    if (!opened)
+        return;
+    const CZvoOnlineCalcData& record = *opened;
     std::map<int, wxString> units;
     document->DataModule().GetChUnitsMap(units);
     CMetabolicChannelRoles roles = CMetabolicChannelRoles::FromTitles(titles, units);
-    const CZvoOnlineCalcData& record = document->DataModule().GetOnlineData(IsBreathByBreath() ? 10 : 11);
     const std::vector<double>& params = record.m_params;
     if (record.m_channels.size() >= 3) {
         roles.m_o2 = record.m_channels[0];
@@ -134,12 +133,8 @@ void ConlineMBsetupdlg::SetupDialogParameters(CPlxDocument* document, int online
     ShowMissingChannels();
     FitToSizer();
     OnChChanged();
-    if (IsBreathByBreath() && params.size() >= NUM_MB_PARAMS) {
-        const bool percent = params[0] != 0;
-        m_percent_radio->SetValue(percent);
-        m_absolute_radio->SetValue(!percent);
-        m_preview->PlaceCursors(params, 0);
-    }
+    if (IsBreathByBreath() && params.size() >= NUM_MB_PARAMS)
+        m_preview->ShowStored(params, 0);
 }
 
 void ConlineMBsetupdlg::OnChChanged()
@@ -168,8 +163,7 @@ void ConlineMBsetupdlg::GetDataFromDialog(CZvoOnlineCalcData* record, CCompChann
     record->m_values_used = COnlineSetupLists::SelectedOutputs(*m_calculations_list);
     record->m_widths.resize(m_calculations_list->GetCount(), NEW_WIDTH);
     record->m_export_mode = 0;
-    record->m_units1 =
-        m_document ? m_document->DataModule().GetAcquisitionSettings().GetChannelUnitsSettings(co2) : nullptr;
+    record->m_units1 = COnlineSetupLists::ChannelUnits(m_document, co2);
     std::vector<double>& params = record->m_params;
     if (IsBreathByBreath()) {
         params.resize(NUM_MB_PARAMS, 0.0);

@@ -452,6 +452,84 @@ TEST(OnlineOSBSetupDlg, ExportToFileWithoutAFileIsRefused)
     EXPECT_TRUE(dialog.Validate());
 }
 
+// ---- The export row of the pressure and vital-signs set-ups.
+
+void StoreDialog(COnlineOSBSetupDlg& dialog, CZvoOnlineCalcData& record)
+{
+    dialog.GetDataFromDialog(&record);
+}
+
+void StoreDialog(COnlinePVLoopSetupDlg& dialog, CZvoOnlineCalcData& record)
+{
+    dialog.GetDataFromDialog(&record, nullptr);
+}
+
+// The stored mode shows held to the three choices and the stored file as it is; a browse
+// the user cancels leaves the file; OK writes the row back, a box without a selection as
+// no export.
+template <typename Dialog> void ExpectExportRowRoundTrip(int online_index, int browse_id)
+{
+    struct Case
+    {
+        int32_t stored_mode;
+        const char* file;
+        int shown;
+    };
+    const Case cases[] = {{5, "/tmp/lab/far.csv", 2}, {-3, "", 0}, {1, "journal.csv", 1}, {2, "/tmp/b.csv", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "online " << online_index << ", stored mode " << c.stored_mode);
+        TitledRecording recording({wxT("LVP"), wxT("Volume")});
+        CZvoOnlineCalcData& record = recording.Record(online_index);
+        record.m_export_mode = c.stored_mode;
+        record.m_export_file = wxString::FromUTF8(c.file);
+        Dialog dialog(nullptr);
+        dialog.SetupDialogParameters(&recording.memory.doc, online_index);
+        EXPECT_EQ(dialog.m_redirect_combo->GetSelection(), c.shown);
+        EXPECT_EQ(dialog.m_export_file_text->GetValue(), c.file);
+        {
+            ScriptedChooser cancel{wxString()};
+            wxCommandEvent browse(wxEVT_BUTTON, browse_id);
+            dialog.GetEventHandler()->ProcessEvent(browse);
+            EXPECT_EQ(cancel.requests.size(), 1u);
+        }
+        EXPECT_EQ(dialog.m_export_file_text->GetValue(), c.file);
+        CZvoOnlineCalcData copy = record;
+        StoreDialog(dialog, copy);
+        EXPECT_EQ(copy.m_export_mode, c.shown);
+        EXPECT_EQ(copy.m_export_file, c.file);
+        dialog.m_redirect_combo->SetSelection(wxNOT_FOUND);
+        StoreDialog(dialog, copy);
+        EXPECT_EQ(copy.m_export_mode, 0);
+    }
+}
+
+TEST(OnlineSetupExportRow, ShowsTheStoredModeAndFileAndWritesThemBack)
+{
+    ExpectExportRowRoundTrip<COnlineOSBSetupDlg>(12, COnlineOSBSetupDlg::ID_EXPORT_FILE_BUTTON);
+    ExpectExportRowRoundTrip<COnlinePVLoopSetupDlg>(1, COnlinePVLoopSetupDlg::ID_EXPORT_FILE_BUTTON);
+    ExpectExportRowRoundTrip<COnlinePVLoopSetupDlg>(3, COnlinePVLoopSetupDlg::ID_EXPORT_FILE_BUTTON);
+}
+
+// A stored volume channel the recording no longer has shows the second channel (the first
+// is the pressure's); the pressure channel falls back to the first.
+TEST(OnlinePVLoopSetupDlg, ChannelsNoLongerRecordedFallBackToTheFirstTwo)
+{
+    TitledRecording recording({wxT("LVP"), wxT("Volume"), wxT("ECG")});
+    CZvoOnlineCalcData& record = recording.Record(1);
+    record.m_channels = {9, 8};
+    COnlinePVLoopSetupDlg dialog(nullptr);
+    dialog.SetupDialogParameters(&recording.memory.doc, 1);
+    EXPECT_EQ(Selected(dialog.m_pressure_channel), 0);
+    EXPECT_EQ(Selected(dialog.m_volume_channel), 1);
+
+    TitledRecording single;
+    single.Record(1).m_channels = {9, 8};
+    COnlinePVLoopSetupDlg alone(nullptr);
+    alone.SetupDialogParameters(&single.memory.doc, 1);
+    ASSERT_EQ(alone.m_volume_channel->GetCount(), 1u);
+    EXPECT_EQ(Selected(alone.m_volume_channel), 0);
+}
+
 // ---- The metabolic set-up.
 
 TEST(ConlineMBsetupdlg, AFreshBreathByBreathRecordGuessesTheChannelsAndStoresTheDefaults)
