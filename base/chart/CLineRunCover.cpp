@@ -153,8 +153,10 @@ private:
     // The points of a block laid in at a time, and where they stand (slot 0 the last of the
     // block before).
     static constexpr size_t BLOCK = 256;
-    // Pixels further out than this are as far for the columns and rows within reach (a plot
-    // is far smaller), so that their fixed point fits 32 bits.
+    // Pixels further out than this are as far for the columns and rows within reach, so that
+    // their fixed point fits 32 bits: a plot is far smaller, so a segment with one end held
+    // here and the other in the plot has a box wider than any tested for hidden, and one
+    // with both ends beyond one edge has no box in the plot.
     static constexpr double FIXED_FAR = 2.0e6;
 
     void Keep(size_t slot, size_t from)
@@ -182,10 +184,10 @@ private:
         // In fixed point, FIXED units a pixel, truncated (less than a unit off), the bounds
         // taken a few units further out: wider than the reach and the margin. Two points at
         // a time, as the one at a time below.
-        const __m128d far = _mm_set1_pd(seriescover::FAR_PIXELS);
-        const __m128d near_far = _mm_set1_pd(-seriescover::FAR_PIXELS);
-        const __m128d fixed_far = _mm_set1_pd(FIXED_FAR);
-        const __m128d fixed_near = _mm_set1_pd(-FIXED_FAR);
+        const __m128d held_high = _mm_set1_pd(seriescover::FAR_PIXELS);
+        const __m128d held_low = _mm_set1_pd(-seriescover::FAR_PIXELS);
+        const __m128d fixed_high = _mm_set1_pd(FIXED_FAR);
+        const __m128d fixed_low = _mm_set1_pd(-FIXED_FAR);
         const __m128d wide = _mm_set1_pd(w);
         const __m128d high = _mm_set1_pd(h);
         const __m128d one = _mm_set1_pd(1.0);
@@ -198,16 +200,16 @@ private:
             const __m128d second = _mm_loadu_pd(&p[k + 1].m_x);
             // Held: a value not a number stays so (min and max give their second operand).
             const __m128d x =
-                _mm_min_pd(far, _mm_max_pd(near_far, _mm_mul_pd(_mm_unpacklo_pd(first, second), wide)));
+                _mm_min_pd(held_high, _mm_max_pd(held_low, _mm_mul_pd(_mm_unpacklo_pd(first, second), wide)));
             const __m128d y = _mm_min_pd(
-                far, _mm_max_pd(near_far, _mm_mul_pd(_mm_sub_pd(one, _mm_unpackhi_pd(first, second)), high)));
+                held_high, _mm_max_pd(held_low, _mm_mul_pd(_mm_sub_pd(one, _mm_unpackhi_pd(first, second)), high)));
             _mm_storeu_pd(&m_x[k + 1], x);
             _mm_storeu_pd(&m_y[k + 1], y);
             const int placed = _mm_movemask_pd(_mm_and_pd(_mm_cmpord_pd(x, x), _mm_cmpord_pd(y, y)));
             m_placed[k + 1] = static_cast<unsigned char>(placed & 1);
             m_placed[k + 2] = static_cast<unsigned char>(placed >> 1);
-            const __m128i fx = _mm_cvttpd_epi32(_mm_mul_pd(_mm_min_pd(fixed_far, _mm_max_pd(fixed_near, x)), fixed));
-            const __m128i fy = _mm_cvttpd_epi32(_mm_mul_pd(_mm_min_pd(fixed_far, _mm_max_pd(fixed_near, y)), fixed));
+            const __m128i fx = _mm_cvttpd_epi32(_mm_mul_pd(_mm_min_pd(fixed_high, _mm_max_pd(fixed_low, x)), fixed));
+            const __m128i fy = _mm_cvttpd_epi32(_mm_mul_pd(_mm_min_pd(fixed_high, _mm_max_pd(fixed_low, y)), fixed));
             const __m128i v = _mm_unpacklo_epi64(fx, fy);
             const __m128i low = _mm_sub_epi32(_mm_setzero_si128(), _mm_srai_epi32(_mm_sub_epi32(below, v), FIXED_BITS));
             const __m128i upper = _mm_srai_epi32(_mm_add_epi32(v, above), FIXED_BITS);
