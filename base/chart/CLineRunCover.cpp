@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <emmintrin.h>
+
 void CLineRunCover::Rebuild(int columns, int rows, double w, double h, double line_centre)
 {
     m_columns = columns;
@@ -80,37 +82,41 @@ public:
     {
         using seriescover::IsNumber;
         uint64_t print = PrintStart(count);
-        if (count == 0)
-            return print;
         // Each point's pixel and the columns and rows within the reach (and the margin) of
-        // it, once: a segment's start is the one before's end.
-        Place b = PlaceOf(p[0], w, h);
-        print += PrintTerm(b.x_bits, b.y_bits, 0);
-        for (size_t i = 1; i < count; ++i) {
-            const Place a = b;
-            b = PlaceOf(p[i], w, h);
-            print += PrintTerm(b.x_bits, b.y_bits, i);
-            // A segment with an end whose place is not a number is left out.
-            if (!(a.placed && b.placed))
-                continue;
-            // The box of the segment's reach, and that within the plot.
-            const int wide_from = std::min(a.from, b.from);
-            const int wide_to = std::max(a.to, b.to);
-            const int wide_top = std::min(a.top, b.top);
-            const int wide_bottom = std::max(a.bottom, b.bottom);
-            const int from = std::max(wide_from, 0);
-            const int to = std::min(wide_to, m_columns - 1);
-            const int top = std::max(wide_top, 0);
-            const int bottom = std::min(wide_bottom, m_rows - 1);
-            if (from > to || top > bottom)
-                continue;
-            // Only a short segment is tested, its ends near the pixels tested (where the
-            // test's rounding stays within the margin).
-            if (wide_to - wide_from < HIDDEN_COLUMNS && wide_bottom - wide_top < HIDDEN_ROWS &&
-                Hidden(a.x, a.y, b.x, b.y, from, to, top, bottom))
-                continue;
-            const bool goes_on = i + 1 < count && IsNumber(p[i + 1].m_x) && IsNumber(p[i + 1].m_y);
-            Segment(a.x, a.y, b.x, b.y, goes_on);
+        // it, once, a block of points at a time: a segment's start is the one before's end
+        // (slot 0 holds the block before's last point).
+        for (size_t start = 0; start < count; start += BLOCK) {
+            const size_t n = std::min(BLOCK, count - start);
+            print += Places(p + start, n, w, h, start);
+            for (size_t k = start == 0 ? 2 : 1; k <= n; ++k) {
+                // A segment with an end whose place is not a number is left out.
+                if (!(m_placed[k - 1] & m_placed[k]))
+                    continue;
+                // The box of the segment's reach, and that within the plot.
+                const int wide_from = std::min(m_from[k - 1], m_from[k]);
+                const int wide_to = std::max(m_to[k - 1], m_to[k]);
+                const int wide_top = std::min(m_top[k - 1], m_top[k]);
+                const int wide_bottom = std::max(m_bottom[k - 1], m_bottom[k]);
+                const int from = std::max(wide_from, 0);
+                const int to = std::min(wide_to, m_columns - 1);
+                const int top = std::max(wide_top, 0);
+                const int bottom = std::min(wide_bottom, m_rows - 1);
+                if (from > to || top > bottom)
+                    continue;
+                const double ax = m_x[k - 1];
+                const double ay = m_y[k - 1];
+                const double bx = m_x[k];
+                const double by = m_y[k];
+                // Only a short segment is tested, its ends near the pixels tested (where the
+                // test's rounding stays within the margin).
+                if (wide_to - wide_from < HIDDEN_COLUMNS && wide_bottom - wide_top < HIDDEN_ROWS &&
+                    Hidden(ax, ay, bx, by, from, to, top, bottom))
+                    continue;
+                const size_t i = start + k - 1;
+                const bool goes_on = i + 1 < count && IsNumber(p[i + 1].m_x) && IsNumber(p[i + 1].m_y);
+                Segment(ax, ay, bx, by, goes_on);
+            }
+            Keep(0, n);
         }
         return print;
     }
@@ -144,44 +150,93 @@ private:
     static constexpr double FIXED = 1 << FIXED_BITS;
     static constexpr int64_t FIXED_OUT = 3;
 
-    // A point's pixel (x, y) and the columns from ... to and rows top ... bottom whose
-    // centres lie within the reach and the margin of it (not numbers where it is not).
-    struct Place
+    // The points of a block laid in at a time, and where they stand (slot 0 the last of the
+    // block before).
+    static constexpr size_t BLOCK = 256;
+    // Pixels further out than this are as far for the columns and rows within reach, so that
+    // their fixed point fits 32 bits: a plot is far smaller, so a segment with one end held
+    // here and the other in the plot has a box wider than any tested for hidden, and one
+    // with both ends beyond one edge has no box in the plot.
+    static constexpr double FIXED_FAR = 2.0e6;
+
+    void Keep(size_t slot, size_t from)
     {
-        double x;
-        double y;
-        int from;
-        int to;
-        int top;
-        int bottom;
-        uint64_t x_bits;
-        uint64_t y_bits;
-        bool placed;
-    };
-    Place PlaceOf(const wxPoint2DDouble& q, double w, double h) const
+        m_x[slot] = m_x[from];
+        m_y[slot] = m_y[from];
+        m_from[slot] = m_from[from];
+        m_to[slot] = m_to[from];
+        m_top[slot] = m_top[from];
+        m_bottom[slot] = m_bottom[from];
+        m_placed[slot] = m_placed[from];
+    }
+    // Places the n points from p (the first the start-th of the line) into slots 1 ... n:
+    // each one's pixel (x, y), whether both are numbers, and the columns from ... to and rows
+    // top ... bottom whose centres lie within the reach and the margin of it. Returns their
+    // terms of the fingerprint.
+    uint64_t Places(const wxPoint2DDouble* p, size_t n, double w, double h, size_t start)
     {
-        Place place;
-        std::memcpy(&place.x_bits, &q.m_x, sizeof place.x_bits);
-        std::memcpy(&place.y_bits, &q.m_y, sizeof place.y_bits);
-        place.x = seriescover::Held(q.m_x * w);
-        place.y = seriescover::Held((1.0 - q.m_y) * h);
-        place.placed = seriescover::IsNumber(place.x) && seriescover::IsNumber(place.y);
-        if (!place.placed) {
-            place.from = place.top = 0;
-            place.to = place.bottom = -1;
-            return place;
+        uint64_t print = 0;
+        for (size_t k = 0; k < n; ++k) {
+            uint64_t xy[2];
+            std::memcpy(xy, &p[k], sizeof xy);
+            print += PrintTerm(xy[0], xy[1], start + k);
         }
         // In fixed point, FIXED units a pixel, truncated (less than a unit off), the bounds
-        // taken a few units further out: wider than the reach and the margin.
-        const int64_t x = static_cast<int64_t>(place.x * FIXED);
-        const int64_t y = static_cast<int64_t>(place.y * FIXED);
-        const int64_t below = m_below;
-        const int64_t above = m_above;
-        place.from = static_cast<int>(-((below - x) >> FIXED_BITS));
-        place.to = static_cast<int>((x + above) >> FIXED_BITS);
-        place.top = static_cast<int>(-((below - y) >> FIXED_BITS));
-        place.bottom = static_cast<int>((y + above) >> FIXED_BITS);
-        return place;
+        // taken a few units further out: wider than the reach and the margin. Two points at
+        // a time, as the one at a time below.
+        const __m128d held_high = _mm_set1_pd(seriescover::FAR_PIXELS);
+        const __m128d held_low = _mm_set1_pd(-seriescover::FAR_PIXELS);
+        const __m128d fixed_high = _mm_set1_pd(FIXED_FAR);
+        const __m128d fixed_low = _mm_set1_pd(-FIXED_FAR);
+        const __m128d wide = _mm_set1_pd(w);
+        const __m128d high = _mm_set1_pd(h);
+        const __m128d one = _mm_set1_pd(1.0);
+        const __m128d fixed = _mm_set1_pd(FIXED);
+        const __m128i below = _mm_set1_epi32(static_cast<int32_t>(m_below));
+        const __m128i above = _mm_set1_epi32(static_cast<int32_t>(m_above));
+        size_t k = 0;
+        for (; k + 2 <= n; k += 2) {
+            const __m128d first = _mm_loadu_pd(&p[k].m_x);
+            const __m128d second = _mm_loadu_pd(&p[k + 1].m_x);
+            // Held: a value not a number stays so (min and max give their second operand).
+            const __m128d x =
+                _mm_min_pd(held_high, _mm_max_pd(held_low, _mm_mul_pd(_mm_unpacklo_pd(first, second), wide)));
+            const __m128d y = _mm_min_pd(
+                held_high, _mm_max_pd(held_low, _mm_mul_pd(_mm_sub_pd(one, _mm_unpackhi_pd(first, second)), high)));
+            _mm_storeu_pd(&m_x[k + 1], x);
+            _mm_storeu_pd(&m_y[k + 1], y);
+            const int placed = _mm_movemask_pd(_mm_and_pd(_mm_cmpord_pd(x, x), _mm_cmpord_pd(y, y)));
+            m_placed[k + 1] = static_cast<unsigned char>(placed & 1);
+            m_placed[k + 2] = static_cast<unsigned char>(placed >> 1);
+            const __m128i fx = _mm_cvttpd_epi32(_mm_mul_pd(_mm_min_pd(fixed_high, _mm_max_pd(fixed_low, x)), fixed));
+            const __m128i fy = _mm_cvttpd_epi32(_mm_mul_pd(_mm_min_pd(fixed_high, _mm_max_pd(fixed_low, y)), fixed));
+            const __m128i v = _mm_unpacklo_epi64(fx, fy);
+            const __m128i low = _mm_sub_epi32(_mm_setzero_si128(), _mm_srai_epi32(_mm_sub_epi32(below, v), FIXED_BITS));
+            const __m128i upper = _mm_srai_epi32(_mm_add_epi32(v, above), FIXED_BITS);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(&m_from[k + 1]), low);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(&m_top[k + 1]), _mm_unpackhi_epi64(low, low));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(&m_to[k + 1]), upper);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(&m_bottom[k + 1]), _mm_unpackhi_epi64(upper, upper));
+        }
+        for (; k < n; ++k) {
+            const size_t slot = k + 1;
+            const double x = seriescover::Held(p[k].m_x * w);
+            const double y = seriescover::Held((1.0 - p[k].m_y) * h);
+            m_x[slot] = x;
+            m_y[slot] = y;
+            m_placed[slot] = seriescover::IsNumber(x) && seriescover::IsNumber(y);
+            if (!m_placed[slot])
+                continue;
+            const int32_t fx = static_cast<int32_t>(std::min(FIXED_FAR, std::max(-FIXED_FAR, x)) * FIXED);
+            const int32_t fy = static_cast<int32_t>(std::min(FIXED_FAR, std::max(-FIXED_FAR, y)) * FIXED);
+            const int32_t low = static_cast<int32_t>(m_below);
+            const int32_t upper = static_cast<int32_t>(m_above);
+            m_from[slot] = -((low - fx) >> FIXED_BITS);
+            m_to[slot] = (fx + upper) >> FIXED_BITS;
+            m_top[slot] = -((low - fy) >> FIXED_BITS);
+            m_bottom[slot] = (fy + upper) >> FIXED_BITS;
+        }
+        return print;
     }
     // Lays the segment a-b in (pixels, all numbers; goes_on where a segment starts at b).
     void Segment(double ax, double ay, double bx, double by, bool goes_on)
@@ -286,11 +341,19 @@ private:
     int m_rows;
     double m_centre;
     // The bounds of the columns and rows within the reach of a point, from its fixed point
-    // (see PlaceOf).
+    // (see Places).
     int64_t m_below;
     int64_t m_above;
     size_t m_stride;
     std::vector<uint64_t> m_words;
+    // The points of the block laid in (see Places).
+    double m_x[BLOCK + 1];
+    double m_y[BLOCK + 1];
+    int32_t m_from[BLOCK + 1];
+    int32_t m_to[BLOCK + 1];
+    int32_t m_top[BLOCK + 1];
+    int32_t m_bottom[BLOCK + 1];
+    unsigned char m_placed[BLOCK + 1];
     // The columns that may hold set pixels.
     int m_left = m_columns;
     int m_right = -1;

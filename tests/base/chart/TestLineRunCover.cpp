@@ -270,6 +270,36 @@ std::vector<std::pair<const char*, Points>> TurningLines()
     far[400].m_x = std::numeric_limits<double>::infinity();
     far[900].m_y = -std::numeric_limits<double>::infinity();
     lines.emplace_back("points far beyond the plot", far);
+    // Points millions of pixels off (beyond where the pixels' range is held, and short of
+    // it): strokes from them into the plot, level and upright ones that cross it, segments
+    // between two of them on one side and across.
+    Points farther = Loops(12, 18);
+    const double off[] = {1e4, -2e4, 3e4, 1e5, -4e5};
+    for (size_t i = 20, s = 0; i + 2 < farther.size(); i += 61, ++s) {
+        const double a = off[s % 5];
+        const double b = off[(s + 2) % 5];
+        switch (s % 6) {
+        case 0: farther[i].m_x = a; break;
+        case 1: farther[i].m_y = a; break;
+        case 2: farther[i] = {a, b}; break;
+        case 3: farther[i] = {a, 0.4}; farther[i + 1] = {b, 0.4}; break;
+        case 4: farther[i] = {0.6, a}; farther[i + 1] = {0.6, a * 1.5}; break;
+        default: farther[i] = {a, a}; farther[i + 1] = {a * 2, a * 2}; break;
+        }
+    }
+    lines.emplace_back("points millions of pixels off", farther);
+    // Points missing at and round every 256th and 64th point, and alone or in pairs between.
+    Points steady = Loops(30, 19);
+    for (size_t i = 64; i + 2 < steady.size(); i += 64) {
+        const size_t at = i + (i / 64) % 3 - 1;
+        if ((i / 64) % 4 == 0)
+            steady[at] = {MISSING_VALUE, MISSING_VALUE};
+        else if ((i / 64) % 4 == 1)
+            steady[at].m_y = MISSING_VALUE;
+        else
+            steady[at].m_x = steady[at + 1].m_x = MISSING_VALUE;
+    }
+    lines.emplace_back("points missing at steps of a power of two", steady);
     // Steps of less than a pixel, round and round the same few pixels: most segments lie on
     // pixels the ones before them set.
     Points small;
