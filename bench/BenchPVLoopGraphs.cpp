@@ -137,6 +137,43 @@ void PVLoopViewNewLoops(benchmark::State& state)
 }
 BENCHMARK(PVLoopViewNewLoops)->Unit(benchmark::kMillisecond);
 
+// The hand-over alone of the change above (no paint): the dialog compares the 3.6 M points
+// with the chart's copy, writes the ones that moved and tells the chart which.
+void PVLoopViewHandOver(benchmark::State& state)
+{
+    CPVLoopCalculationsDialog* d = OpenAnalysed();
+    FirstPicture(d);
+    std::vector<CycleGraphPoint>& loops = d->m_analysis.m_loop_pts;
+    for (auto _ : state) {
+        loops[loops.size() / 2].y += 1e-3;
+        ++d->m_analysis.m_loop_pts_epoch;
+        d->DrawPVLoopGraph();
+    }
+    state.counters["points"] = double(loops.size());
+    Close(d);
+}
+BENCHMARK(PVLoopViewHandOver)->Unit(benchmark::kMillisecond);
+
+// Reference: the loop list compared with a copy of it point by point on one thread, a plain
+// loop (the speed of reading both from memory).
+void PVLoopListCompare(benchmark::State& state)
+{
+    CPVLoopCalculationsDialog* d = OpenAnalysed();
+    const std::vector<CycleGraphPoint>& loops = d->m_analysis.m_loop_pts;
+    std::vector<wxPoint2DDouble> copy;
+    for (const CycleGraphPoint& p : loops)
+        copy.emplace_back(p.x, p.y);
+    for (auto _ : state) {
+        size_t same = 0;
+        for (size_t i = 0; i < loops.size(); ++i)
+            same += loops[i].x == copy[i].m_x && loops[i].y == copy[i].m_y ? 1 : 0;
+        benchmark::DoNotOptimize(same);
+    }
+    state.counters["points"] = double(loops.size());
+    Close(d);
+}
+BENCHMARK(PVLoopListCompare)->Unit(benchmark::kMillisecond);
+
 // A whole analysis pass that gives the same loops (a display item toggled), then the paint.
 void PVLoopViewPassAndPaint(benchmark::State& state)
 {
