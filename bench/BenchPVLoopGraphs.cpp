@@ -119,9 +119,9 @@ void PVLoopViewRedraw(benchmark::State& state)
 BENCHMARK(PVLoopViewRedraw)->Unit(benchmark::kMillisecond);
 
 // A real change of the loop list (one point moved, as after a loop checked or unchecked): the
-// dialog copies the list again and the chart reduces its 3.6 M vertices to the pixels they
-// cover, then paints.
-void PVLoopViewNewLoops(benchmark::State& state)
+// dialog copies the list again and, where painted, the chart reduces its 3.6 M vertices to
+// the pixels they cover and paints.
+void ChangedLoops(benchmark::State& state, bool painted)
 {
     CPVLoopCalculationsDialog* d = OpenAnalysed();
     FirstPicture(d);
@@ -130,27 +130,24 @@ void PVLoopViewNewLoops(benchmark::State& state)
         loops[loops.size() / 2].y += 1e-3;
         ++d->m_analysis.m_loop_pts_epoch;
         d->DrawPVLoopGraph();
-        benchmark::DoNotOptimize(d->m_xy_chart->GetBitmap());
+        if (painted)
+            benchmark::DoNotOptimize(d->m_xy_chart->GetBitmap());
     }
     state.counters["points"] = double(loops.size());
     Close(d);
 }
+
+void PVLoopViewNewLoops(benchmark::State& state)
+{
+    ChangedLoops(state, true);
+}
 BENCHMARK(PVLoopViewNewLoops)->Unit(benchmark::kMillisecond);
 
-// The hand-over alone of the change above (no paint): the dialog compares the 3.6 M points
-// with the chart's copy, writes the ones that moved and tells the chart which.
+// The hand-over alone of that change (no paint): the dialog compares the 3.6 M points with
+// the chart's copy, writes the ones that moved and tells the chart which.
 void PVLoopViewHandOver(benchmark::State& state)
 {
-    CPVLoopCalculationsDialog* d = OpenAnalysed();
-    FirstPicture(d);
-    std::vector<CycleGraphPoint>& loops = d->m_analysis.m_loop_pts;
-    for (auto _ : state) {
-        loops[loops.size() / 2].y += 1e-3;
-        ++d->m_analysis.m_loop_pts_epoch;
-        d->DrawPVLoopGraph();
-    }
-    state.counters["points"] = double(loops.size());
-    Close(d);
+    ChangedLoops(state, false);
 }
 BENCHMARK(PVLoopViewHandOver)->Unit(benchmark::kMillisecond);
 
