@@ -54,9 +54,9 @@ template <class Point> bool Rewrite(std::vector<wxPoint2DDouble>& curve, size_t 
     return resized || span.end != 0;
 }
 
-// The same rewrite on threads threads at once (at least 1, at most n), each over a run of the
-// points of its own: for millions of points, whose read one core's memory bandwidth bounds.
-// point is called on those threads.
+// The same rewrite on up to threads threads at once (no more than there are points), each
+// over a run of the points of its own: for millions of points, whose read one core's memory
+// bandwidth bounds. point is called on those threads.
 template <class Point>
 bool Rewrite(std::vector<wxPoint2DDouble>& curve, size_t n, Point&& point, Span* written, size_t threads)
 {
