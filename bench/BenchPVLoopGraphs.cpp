@@ -119,9 +119,9 @@ void PVLoopViewRedraw(benchmark::State& state)
 BENCHMARK(PVLoopViewRedraw)->Unit(benchmark::kMillisecond);
 
 // A real change of the loop list (one point moved, as after a loop checked or unchecked): the
-// dialog copies the list again and the chart reduces its 3.6 M vertices to the pixels they
-// cover, then paints.
-void PVLoopViewNewLoops(benchmark::State& state)
+// dialog copies the list again and, where painted, the chart reduces its 3.6 M vertices to
+// the pixels they cover and paints.
+void ChangedLoops(benchmark::State& state, bool painted)
 {
     CPVLoopCalculationsDialog* d = OpenAnalysed();
     FirstPicture(d);
@@ -130,12 +130,46 @@ void PVLoopViewNewLoops(benchmark::State& state)
         loops[loops.size() / 2].y += 1e-3;
         ++d->m_analysis.m_loop_pts_epoch;
         d->DrawPVLoopGraph();
-        benchmark::DoNotOptimize(d->m_xy_chart->GetBitmap());
+        if (painted)
+            benchmark::DoNotOptimize(d->m_xy_chart->GetBitmap());
     }
     state.counters["points"] = double(loops.size());
     Close(d);
 }
+
+void PVLoopViewNewLoops(benchmark::State& state)
+{
+    ChangedLoops(state, true);
+}
 BENCHMARK(PVLoopViewNewLoops)->Unit(benchmark::kMillisecond);
+
+// The hand-over alone of that change (no paint): the dialog compares the 3.6 M points with
+// the chart's copy, writes the ones that moved and tells the chart which.
+void PVLoopViewHandOver(benchmark::State& state)
+{
+    ChangedLoops(state, false);
+}
+BENCHMARK(PVLoopViewHandOver)->Unit(benchmark::kMillisecond);
+
+// Reference: the loop list compared with a copy of it point by point on one thread, a plain
+// loop (the speed of reading both from memory).
+void PVLoopListCompare(benchmark::State& state)
+{
+    CPVLoopCalculationsDialog* d = OpenAnalysed();
+    const std::vector<CycleGraphPoint>& loops = d->m_analysis.m_loop_pts;
+    std::vector<wxPoint2DDouble> copy;
+    for (const CycleGraphPoint& p : loops)
+        copy.emplace_back(p.x, p.y);
+    for (auto _ : state) {
+        size_t same = 0;
+        for (size_t i = 0; i < loops.size(); ++i)
+            same += loops[i].x == copy[i].m_x && loops[i].y == copy[i].m_y ? 1 : 0;
+        benchmark::DoNotOptimize(same);
+    }
+    state.counters["points"] = double(loops.size());
+    Close(d);
+}
+BENCHMARK(PVLoopListCompare)->Unit(benchmark::kMillisecond);
 
 // A whole analysis pass that gives the same loops (a display item toggled), then the paint.
 void PVLoopViewPassAndPaint(benchmark::State& state)

@@ -2,11 +2,14 @@
 // which of them changed.
 #pragma once
 
+#include "CToolkitThread.h"
+
 #include <wx/geometry.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 namespace curverewrite {
@@ -18,6 +21,23 @@ struct Span
     size_t end = 0;
 };
 
+// Stores point(i) at held[i] for i from first to end − 1 where it differs from the one held
+// (a point that is not a number always differs); the span of those stored (end at 0 where
+// none was).
+template <class Point> Span RewriteRange(wxPoint2DDouble* held, size_t first, size_t end, Point& point)
+{
+    Span span{end, 0};
+    for (size_t i = first; i < end; ++i) {
+        const wxPoint2DDouble p = point(i);
+        if (!(held[i].m_x == p.m_x && held[i].m_y == p.m_y)) {
+            held[i] = p;
+            span.first = std::min(span.first, i);
+            span.end = i + 1;
+        }
+    }
+    return span;
+}
+
 // Makes the curve the n points point(0) ... point(n − 1), in order, storing only the points
 // that differ from the ones it holds (a point that is not a number always differs); true
 // when any point or the count changed. A rebuild that leaves a curve as it was writes
@@ -26,16 +46,33 @@ template <class Point> bool Rewrite(std::vector<wxPoint2DDouble>& curve, size_t 
 {
     const bool resized = curve.size() != n;
     curve.resize(n);
+    Span span = RewriteRange(curve.data(), 0, n, point);
+    if (span.end == 0)
+        span.first = 0;
+    if (written)
+        *written = span;
+    return resized || span.end != 0;
+}
+
+// The same rewrite on up to threads threads at once (no more than there are points), each
+// over a run of the points of its own: for millions of points, whose read one core's memory
+// bandwidth bounds. point is called on those threads.
+template <class Point>
+bool Rewrite(std::vector<wxPoint2DDouble>& curve, size_t n, Point&& point, Span* written, size_t threads)
+{
+    const bool resized = curve.size() != n;
+    curve.resize(n);
     wxPoint2DDouble* held = curve.data();
     Span span{n, 0};
-    for (size_t i = 0; i < n; ++i) {
-        const wxPoint2DDouble p = point(i);
-        if (!(held[i].m_x == p.m_x && held[i].m_y == p.m_y)) {
-            held[i] = p;
-            span.first = std::min(span.first, i);
-            span.end = i + 1;
-        }
-    }
+    std::mutex joined;
+    CToolkitThread::RunOnThreadCount(n, threads, [&](size_t first, size_t end) {
+        const Span run = RewriteRange(held, first, end, point);
+        if (run.end == 0)
+            return;
+        const std::lock_guard<std::mutex> lock(joined);
+        span.first = std::min(span.first, run.first);
+        span.end = std::max(span.end, run.end);
+    });
     if (span.end == 0)
         span.first = 0;
     if (written)

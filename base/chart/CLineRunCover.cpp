@@ -18,8 +18,12 @@ void CLineRunCover::Rebuild(int columns, int rows, double w, double h, double li
     m_w = w;
     m_h = h;
     m_centre = line_centre;
-    m_runs.clear();
-    m_counts.assign(static_cast<size_t>(std::max(columns, 0)) * static_cast<size_t>(std::max(rows, 0)), 0);
+    // Every run is laid in again; the runs keep the room of their lists.
+    for (Run& run : m_runs) {
+        run.print = 0;
+        run.points = 0;
+        run.covered.clear();
+    }
 }
 
 namespace {
@@ -52,12 +56,6 @@ uint64_t CLineRunCover::RunPrint(const wxPoint2DDouble* first, size_t count)
         sum += PrintTerm(xy[0], xy[1], i);
     }
     return sum;
-}
-
-void CLineRunCover::Count(const std::vector<uint32_t>& covered, int step)
-{
-    for (const uint32_t i : covered)
-        m_counts[i] = static_cast<uint16_t>(m_counts[i] + step);
 }
 
 // The pixels a run covers, a bit for each, column by column (a column's rows one after the
@@ -363,10 +361,10 @@ void CLineRunCover::LayRuns(const std::vector<wxPoint2DDouble>& points, const st
                             std::vector<uint64_t>& prints, int workers)
 {
     const size_t n = points.size();
-    std::vector<std::vector<uint32_t>> laid(changed.size());
     prints.assign(changed.size(), 0);
     // Each thread takes the next run not yet taken, into bits of its own, and reads the
-    // run's fingerprint as it lays it in.
+    // run's fingerprint as it lays it in; the run's list of pixels (its room kept from
+    // update to update) is written by that thread alone.
     const unsigned threads = static_cast<unsigned>(std::clamp<size_t>(changed.size(), 1, std::max(workers, 1)));
     std::atomic<size_t> next{0};
     CToolkitThread::RunOnThreads(threads, threads, [&](size_t, size_t) {
@@ -375,15 +373,9 @@ void CLineRunCover::LayRuns(const std::vector<wxPoint2DDouble>& points, const st
             const size_t from = changed[c] * m_run_points;
             const size_t to = std::min(from + m_run_points, n - 1);
             prints[c] = bits.Line(points.data() + from, to - from + 1, m_w, m_h);
-            bits.Take(laid[c]);
+            bits.Take(m_runs[changed[c]].covered);
         }
     });
-    for (size_t c = 0; c < changed.size(); ++c) {
-        Run& r = m_runs[changed[c]];
-        Count(r.covered, -1);
-        r.covered.swap(laid[c]);
-        Count(r.covered, +1);
-    }
 }
 
 void CLineRunCover::Update(const std::vector<wxPoint2DDouble>& points, int columns, int rows, double w, double h,
@@ -402,8 +394,6 @@ void CLineRunCover::Update(const std::vector<wxPoint2DDouble>& points, int colum
     // Run r joins points r × run_points ... (r + 1) × run_points, its last point the next
     // run's first: every segment lies in a run.
     const size_t count = n > 1 ? (n - 2) / m_run_points + 1 : 0;
-    for (size_t r = count; r < m_runs.size(); ++r)
-        Count(m_runs[r].covered, -1);
     m_runs.resize(count);
     const std::vector<size_t> read = RunsToRead(n, changed);
     // A run never laid in is laid now (its fingerprint read as it is); the others' points
@@ -454,5 +444,6 @@ std::vector<size_t> CLineRunCover::RunsToRead(size_t n, const Changed* changed) 
 void CLineRunCover::LayInto(CSeriesCoverMap& map, uint32_t number) const
 {
     if (map.Width() == m_columns && map.Height() == m_rows)
-        map.LayCovered(m_counts, number);
+        for (const Run& run : m_runs)
+            map.LayCovered(run.covered, number);
 }

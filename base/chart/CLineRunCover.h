@@ -59,7 +59,6 @@ private:
     // prints (one for each).
     void LayRuns(const std::vector<wxPoint2DDouble>& points, const std::vector<size_t>& changed,
                  std::vector<uint64_t>& prints, int workers);
-    void Count(const std::vector<uint32_t>& covered, int step);
 
     int m_columns = 0;
     int m_rows = 0;
@@ -67,9 +66,8 @@ private:
     double m_h = 0.0;
     double m_centre = 0.0;
     size_t m_run_points = 0;
+    // The line covers the union of the runs' pixels.
     std::vector<Run> m_runs;
-    // How many runs cover each pixel, in the map's order.
-    std::vector<uint16_t> m_counts;
     size_t m_runs_laid = 0;
     size_t m_runs_read = 0;
 };

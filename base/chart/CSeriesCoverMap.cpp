@@ -1975,6 +1975,16 @@ void CSeriesCoverMap::LayCovered(const std::vector<uint16_t>& covered, uint32_t 
             m_top[i] = number;
 }
 
+void CSeriesCoverMap::LayCovered(const std::vector<uint32_t>& places, uint32_t number)
+{
+    m_held = std::max(m_held, number);
+    uint32_t* top = m_top.data();
+    const size_t n = m_top.size();
+    for (const uint32_t i : places)
+        if (i < n)
+            top[i] = number;
+}
+
 void CSeriesCoverMap::WriteOnto(const TracePixels& pixels, const std::vector<uint32_t>& colours) const
 {
     if (!pixels.data)

@@ -7,6 +7,7 @@
 #include "CXYDataChart.h"
 #include "CurveRewrite.h"
 #include "PVLoopGraphs.h"
+#include "ZvoAvailableCores.h"
 #include "ZvoSaturatingCast.h"
 #include "CPlxDocument.h"
 
@@ -14,6 +15,7 @@
 #include <wx/combobox.h>
 #include <wx/menu.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -92,9 +94,13 @@ void CPVLoopCalculationsDialog::AddKeptSeries(const std::vector<CycleGraphPoint>
     XYSeriesChange change{m_kept_loop_version, 0, 0};
     if (m_kept_loop_version == 0 || epoch != m_kept_loop_epoch || m_kept_loop_points.size() != points.size()) {
         curverewrite::Span written;
+        // Millions of points are compared on a few threads, each a run of its own.
+        constexpr size_t POINTS_PER_THREAD = 500000;
+        const size_t threads =
+            std::clamp<size_t>(points.size() / POINTS_PER_THREAD, 1, std::min(ZvoAvailableCores(), 4u));
         const bool changed = curverewrite::Rewrite(
             m_kept_loop_points, points.size(),
-            [&points](size_t i) { return wxPoint2DDouble(points[i].x, points[i].y); }, &written);
+            [&points](size_t i) { return wxPoint2DDouble(points[i].x, points[i].y); }, &written, threads);
         m_kept_loop_epoch = epoch;
         change.first = written.first;
         change.end = written.end;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -54,6 +55,64 @@ TEST(CurveRewrite, ANotANumberPointIsStoredAgainAtEveryRewrite)
     EXPECT_TRUE(curverewrite::Rewrite(curve, next.size(), [&next](size_t i) { return next[i]; }, &written));
     EXPECT_EQ(written.first, 1u);
     EXPECT_EQ(written.end, 2u);
+}
+
+// The rewrite shared among threads stores what the one-thread rewrite stores and tells the
+// same span, wherever the changed points fall among the threads' runs (a run's first or
+// last point, points in two runs apart, only the run of another thread).
+TEST(CurveRewrite, ARewriteOnThreadsStoresAndTellsAsTheOneOnOneThread)
+{
+    using Curve = std::vector<wxPoint2DDouble>;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Curve held;
+    for (int i = 0; i < 12; ++i)
+        held.emplace_back(i, i * i);
+    const auto moved = [&held](std::initializer_list<size_t> places) {
+        Curve next = held;
+        for (const size_t i : places)
+            next[i].m_y += 0.5;
+        return next;
+    };
+    Curve longer = held;
+    longer.emplace_back(12, 144);
+    longer.emplace_back(13, 169);
+    Curve broken = held;
+    broken[6].m_x = nan;
+    const struct
+    {
+        const char* name;
+        Curve next;
+    } cases[] = {
+        {"the same points", held},
+        {"the first point", moved({0})},
+        {"the last point", moved({11})},
+        {"where a second run starts", moved({4})},
+        {"where a first run ends", moved({3, 5})},
+        {"in the first and the last run", moved({1, 10})},
+        {"points appended", longer},
+        {"points removed", Curve(held.begin(), held.begin() + 5)},
+        {"a break", broken},
+        {"no points", {}},
+    };
+    for (const auto& c : cases) {
+        Curve one = held;
+        curverewrite::Span one_written{99, 99};
+        const bool one_changed = curverewrite::Rewrite(
+            one, c.next.size(), [&c](size_t i) { return c.next[i]; }, &one_written);
+        for (const size_t threads : {1, 2, 3, 4, 7}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << threads << " threads");
+            Curve curve = held;
+            curverewrite::Span written{99, 99};
+            EXPECT_EQ(curverewrite::Rewrite(
+                          curve, c.next.size(), [&c](size_t i) { return c.next[i]; }, &written,
+                          std::max<size_t>(1, std::min(threads, c.next.size()))),
+                      one_changed);
+            EXPECT_EQ(written.first, one_written.first);
+            EXPECT_EQ(written.end, one_written.end);
+            ASSERT_EQ(curve.size(), one.size());
+            EXPECT_TRUE(curve.empty() || std::memcmp(curve.data(), one.data(), curve.size() * sizeof(curve[0])) == 0);
+        }
+    }
 }
 
 namespace {

@@ -199,6 +199,54 @@ TEST(LineRunCover, WithTheChangedPointsToldOnlyTheRunsReachingThemAreReadAndTheC
     }
 }
 
+// A chart made a pixel wider and narrower in turn, its line changed, shortened and lengthened
+// between: the runs laid in again at each size, over the lists they kept from the size
+// before, cover what the whole line covers at that size, on one thread and on several.
+TEST(LineRunCover, SizesInTurnWithChangesBetweenCoverWhatTheWholeLineCovers)
+{
+    const Points start = Loops(60, 21);
+    using Changed = CLineRunCover::Changed;
+    struct Step
+    {
+        const char* name;
+        std::function<void(Points&)> take;
+    };
+    const Step steps[] = {
+        {"nothing changed", [](Points&) {}},
+        {"a run's points moved far",
+         [](Points& p) {
+             for (size_t i = 2 * CLineRunCover::MIN_RUN_POINTS; i < 3 * CLineRunCover::MIN_RUN_POINTS; ++i)
+                 p[i].m_y = 0.1 + 0.2 * p[i].m_y;
+         }},
+        {"the line shortened by runs", [](Points& p) { p.resize(p.size() - 3 * CLineRunCover::MIN_RUN_POINTS - 17); }},
+        {"the line lengthened",
+         [](Points& p) {
+             const Points more = Loops(25, 22);
+             p.insert(p.end(), more.begin(), more.end());
+         }},
+        {"a point missing", [](Points& p) { p[p.size() / 3].m_x = std::numeric_limits<double>::quiet_NaN(); }},
+    };
+    for (const int workers : {1, 3}) {
+        Points points = start;
+        CLineRunCover runs;
+        int width = 240;
+        for (const Step& step : steps) {
+            step.take(points);
+            for (int size = 0; size < 3; ++size) {
+                width = width == 240 ? 241 : 240;
+                SCOPED_TRACE(testing::Message() << step.name << ", width " << width << ", " << workers << " threads");
+                const Changed nothing{};
+                // The change told only at the first size after it; the sizes after it tell none.
+                runs.Update(points, width, 180, width, 180, CSeriesCoverMap::CENTRE, workers,
+                            size == 0 ? nullptr : &nothing);
+                EXPECT_EQ(PixelsApart(FromRuns(runs, width, 180),
+                                      Whole(points, width, 180, width, 180, CSeriesCoverMap::CENTRE)),
+                          0);
+            }
+        }
+    }
+}
+
 TEST(LineRunCover, ALineLaidOverOthersKeepsTheirPixelsOnlyWhereItDoesNotReach)
 {
     const Points loops = Loops(40, 4);
