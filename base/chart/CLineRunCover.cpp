@@ -2,6 +2,7 @@
 #include "CLineRunCover.h"
 
 #include "CToolkitThread.h"
+#include "LineRunReach.h"
 #include "SeriesCoverGeometry.h"
 
 #include <algorithm>
@@ -145,7 +146,7 @@ private:
     // it), and the margin round its reach that the rounding of the test stays well within.
     static constexpr int HIDDEN_COLUMNS = 8;
     static constexpr int HIDDEN_ROWS = 16;
-    static constexpr double HIDDEN_MARGIN = 1.0 / 1024;
+    static constexpr double HIDDEN_MARGIN = linerun::REACH_MARGIN;
     static constexpr int FIXED_BITS = 10;
     static constexpr double FIXED = 1 << FIXED_BITS;
     static constexpr int64_t FIXED_OUT = 3;
@@ -262,6 +263,16 @@ private:
     __attribute__((always_inline)) bool Hidden(double ax, double ay, double bx, double by, int from, int to, int top,
                                                int bottom) const
     {
+        // With the wide units every centre of a box of up to four columns of eight rows is
+        // tested at once, where any pixel of it is open.
+        if (m_wide && to - from < 4 && bottom - top < 8) {
+            const int count = bottom - top + 1;
+            const uint64_t all = (uint64_t{1} << count) - 1;
+            uint32_t open = 0;
+            for (int x = from; x <= to; ++x)
+                open |= static_cast<uint32_t>(~RowBits(x, top, count) & all) << (8 * (x - from));
+            return open == 0 || (open & linerun::WideReach(ax, ay, bx, by, from, top, m_centre, to - from + 1)) == 0;
+        }
         // A segment less than a pixel across: at most two columns, here of at most four rows.
         if (to - from <= 1 && bottom - top <= 3) {
             const int count = bottom - top + 1;
@@ -354,6 +365,8 @@ private:
     int32_t m_top[BLOCK + 1];
     int32_t m_bottom[BLOCK + 1];
     unsigned char m_placed[BLOCK + 1];
+    // Whether the hidden test runs on the processor's AVX2 units.
+    bool m_wide = linerun::UsesWideUnits();
     // The columns that may hold set pixels.
     int m_left = m_columns;
     int m_right = -1;
