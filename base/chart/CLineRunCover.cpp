@@ -81,6 +81,8 @@ public:
     // turns them into pixels) and returns their fingerprint (as RunPrint).
     uint64_t Line(const wxPoint2DDouble* p, size_t count, double w, double h)
     {
+        if (m_wide)
+            return LineWide(p, count, w, h);
         using seriescover::IsNumber;
         uint64_t print = PrintStart(count);
         // Each point's pixel and the columns and rows within the reach (and the margin) of
@@ -120,6 +122,157 @@ public:
             Keep(0, n);
         }
         return print;
+    }
+    // Line on the processor's AVX2 units: the boxes of a block's segments found eight at a
+    // time, and a segment of a box of up to two columns of four rows tested against every
+    // centre of it at once; the bits are read segment by segment, each after the ones before
+    // were laid in, as Line reads them.
+    __attribute__((target("avx2,fma"))) uint64_t LineWide(const wxPoint2DDouble* p, size_t count, double w, double h)
+    {
+        using seriescover::IsNumber;
+        uint64_t print = PrintStart(count);
+        const unsigned char* bytes = reinterpret_cast<const unsigned char*>(m_words.data());
+        const __m256 columns = _mm256_setr_ps(0, 0, 0, 0, 1, 1, 1, 1);
+        const __m256 rows = _mm256_setr_ps(0, 1, 2, 3, 0, 1, 2, 3);
+        for (size_t start = 0; start < count; start += BLOCK) {
+            const size_t n = std::min(BLOCK, count - start);
+            print += Places(p + start, n, w, h, start);
+            const size_t first = start == 0 ? 2 : 1;
+            Boxes(first, n);
+            for (size_t k = first; k <= n; ++k) {
+                const int kind = m_kind[k];
+                if (kind == SEGMENT_LEFT_OUT)
+                    continue;
+                const double ax = m_x[k - 1];
+                const double ay = m_y[k - 1];
+                const double bx = m_x[k];
+                const double by = m_y[k];
+                if (kind == SEGMENT_SMALL) {
+                    uint64_t first_bits = 0;
+                    uint64_t second_bits = 0;
+                    std::memcpy(&first_bits, bytes + m_first_bits[k], sizeof first_bits);
+                    std::memcpy(&second_bits, bytes + m_second_bits[k], sizeof second_bits);
+                    const int shift = m_shift[k];
+                    const uint32_t set = static_cast<uint32_t>(((first_bits >> shift) & 0xf) |
+                                                               (((second_bits >> shift) & 0xf) << 4));
+                    const __m256 dx = _mm256_broadcast_ss(&m_dx[k]);
+                    const __m256 dy = _mm256_broadcast_ss(&m_dy[k]);
+                    const __m256 least = linerun::WideLeast(_mm256_add_ps(_mm256_broadcast_ss(&m_px[k]), columns),
+                                                            _mm256_add_ps(_mm256_broadcast_ss(&m_py[k]), rows), dx, dy,
+                                                            _mm256_fmadd_ps(dx, dx, _mm256_mul_ps(dy, dy)));
+                    if ((~set & static_cast<uint32_t>(m_open_mask[k]) &
+                         static_cast<uint32_t>(_mm256_movemask_ps(least))) == 0)
+                        continue;
+                } else if (kind == SEGMENT_TESTED &&
+                           HiddenWide(ax, ay, bx, by, m_box_from[k], m_box_to[k], m_box_top[k], m_box_bottom[k])) {
+                    continue;
+                }
+                const size_t i = start + k - 1;
+                const bool goes_on = i + 1 < count && IsNumber(p[i + 1].m_x) && IsNumber(p[i + 1].m_y);
+                Segment(ax, ay, bx, by, goes_on);
+            }
+            Keep(0, n);
+        }
+        return print;
+    }
+    // What LineWide does with each segment k of first ... n (from slot k − 1 to slot k).
+    enum SegmentKind : int32_t
+    {
+        // An end not a number, or its box off the plot.
+        SEGMENT_LEFT_OUT = 0,
+        // Laid in untested (its box too wide).
+        SEGMENT_LAID = 1,
+        // Tested for hidden on its box.
+        SEGMENT_TESTED = 2,
+        // Its box (within the plot) of at most two columns of four rows: the bits it reads
+        // (byte offsets of its first and last column's word at its top, shifted by shift),
+        // the pixels of the box (bit 4 × column + row), the offsets of its first centre from
+        // its start and of its end from its start.
+        SEGMENT_SMALL = 3,
+    };
+    // The eight values of a from k on.
+    __attribute__((target("avx2,fma"))) static __m256i EightFrom(const int32_t* a, size_t k)
+    {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + k));
+    }
+    // Whether the points of slots k ... k + 7 are placed (1 or 0).
+    __attribute__((target("avx2,fma"))) __m256i Placed(size_t k) const
+    {
+        return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(m_placed + k)));
+    }
+    // Each segment's kind, box and, where small, what its test reads, eight at a time.
+    __attribute__((target("avx2,fma"))) void Boxes(size_t first, size_t n)
+    {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i one = _mm256_set1_epi32(1);
+        const __m256i last_column = _mm256_set1_epi32(m_columns - 1);
+        const __m256i last_row = _mm256_set1_epi32(m_rows - 1);
+        const __m256i stride = _mm256_set1_epi32(static_cast<int32_t>(m_stride * sizeof(uint64_t)));
+        const __m256d centre = _mm256_set1_pd(m_centre);
+        for (size_t k = first; k <= n; k += 8) {
+            const __m256i wide_from = _mm256_min_epi32(EightFrom(m_from, k - 1), EightFrom(m_from, k));
+            const __m256i wide_to = _mm256_max_epi32(EightFrom(m_to, k - 1), EightFrom(m_to, k));
+            const __m256i wide_top = _mm256_min_epi32(EightFrom(m_top, k - 1), EightFrom(m_top, k));
+            const __m256i wide_bottom = _mm256_max_epi32(EightFrom(m_bottom, k - 1), EightFrom(m_bottom, k));
+            const __m256i from = _mm256_max_epi32(wide_from, zero);
+            const __m256i to = _mm256_min_epi32(wide_to, last_column);
+            const __m256i top = _mm256_max_epi32(wide_top, zero);
+            const __m256i bottom = _mm256_min_epi32(wide_bottom, last_row);
+            const __m256i live = _mm256_andnot_si256(
+                _mm256_or_si256(_mm256_cmpgt_epi32(from, to), _mm256_cmpgt_epi32(top, bottom)),
+                _mm256_cmpgt_epi32(_mm256_and_si256(Placed(k - 1), Placed(k)), zero));
+            const __m256i tested = _mm256_and_si256(
+                _mm256_cmpgt_epi32(_mm256_set1_epi32(HIDDEN_COLUMNS), _mm256_sub_epi32(wide_to, wide_from)),
+                _mm256_cmpgt_epi32(_mm256_set1_epi32(HIDDEN_ROWS), _mm256_sub_epi32(wide_bottom, wide_top)));
+            const __m256i small =
+                _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(2), _mm256_sub_epi32(to, from)),
+                                 _mm256_cmpgt_epi32(_mm256_set1_epi32(4), _mm256_sub_epi32(bottom, top)));
+            const __m256i tested_kind = _mm256_and_si256(tested, _mm256_add_epi32(one, _mm256_and_si256(small, one)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_kind + k),
+                                _mm256_and_si256(live, _mm256_add_epi32(one, tested_kind)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_box_from + k), from);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_box_to + k), to);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_box_top + k), top);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_box_bottom + k), bottom);
+            const __m256i top_byte = _mm256_srli_epi32(top, 3);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_first_bits + k),
+                                _mm256_add_epi32(_mm256_mullo_epi32(from, stride), top_byte));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_second_bits + k),
+                                _mm256_add_epi32(_mm256_mullo_epi32(to, stride), top_byte));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_shift + k), _mm256_and_si256(top, _mm256_set1_epi32(7)));
+            const __m256i column =
+                _mm256_sub_epi32(_mm256_sllv_epi32(one, _mm256_add_epi32(_mm256_sub_epi32(bottom, top), one)), one);
+            const __m256i two = _mm256_andnot_si256(_mm256_cmpeq_epi32(from, to), _mm256_slli_epi32(column, 4));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_open_mask + k), _mm256_or_si256(column, two));
+            // The offsets, four segments at a time, in double precision before they are rounded.
+            for (size_t half = 0; half < 8; half += 4) {
+                const size_t j = k + half;
+                const __m128i from_half = half == 0 ? _mm256_castsi256_si128(from) : _mm256_extracti128_si256(from, 1);
+                const __m128i top_half = half == 0 ? _mm256_castsi256_si128(top) : _mm256_extracti128_si256(top, 1);
+                const __m256d ax = _mm256_loadu_pd(m_x + j - 1);
+                const __m256d ay = _mm256_loadu_pd(m_y + j - 1);
+                const __m256d px = _mm256_sub_pd(_mm256_add_pd(_mm256_cvtepi32_pd(from_half), centre), ax);
+                const __m256d py = _mm256_sub_pd(_mm256_add_pd(_mm256_cvtepi32_pd(top_half), centre), ay);
+                _mm_storeu_ps(m_px + j, _mm256_cvtpd_ps(px));
+                _mm_storeu_ps(m_py + j, _mm256_cvtpd_ps(py));
+                _mm_storeu_ps(m_dx + j, _mm256_cvtpd_ps(_mm256_sub_pd(_mm256_loadu_pd(m_x + j), ax)));
+                _mm_storeu_ps(m_dy + j, _mm256_cvtpd_ps(_mm256_sub_pd(_mm256_loadu_pd(m_y + j), ay)));
+            }
+        }
+    }
+    // Hidden on the AVX2 units for a box of up to four columns of eight rows: every centre
+    // of it tested at once where any pixel of it is open (the baseline test for a larger one).
+    __attribute__((target("avx2,fma"))) bool HiddenWide(double ax, double ay, double bx, double by, int from, int to,
+                                                         int top, int bottom) const
+    {
+        const int count = bottom - top + 1;
+        if (to - from >= 4 || count > 8)
+            return Hidden(ax, ay, bx, by, from, to, top, bottom);
+        const uint64_t all = (uint64_t{1} << count) - 1;
+        uint32_t open = 0;
+        for (int x = from; x <= to; ++x)
+            open |= static_cast<uint32_t>(~RowBits(x, top, count) & all) << (8 * (x - from));
+        return open == 0 || (open & linerun::WideReach(ax, ay, bx, by, from, top, m_centre, to - from + 1)) == 0;
     }
     // The set pixels as places in the map (column by column, in order), all cleared.
     void Take(std::vector<uint32_t>& covered)
@@ -263,16 +416,6 @@ private:
     __attribute__((always_inline)) bool Hidden(double ax, double ay, double bx, double by, int from, int to, int top,
                                                int bottom) const
     {
-        // With the wide units every centre of a box of up to four columns of eight rows is
-        // tested at once, where any pixel of it is open.
-        if (m_wide && to - from < 4 && bottom - top < 8) {
-            const int count = bottom - top + 1;
-            const uint64_t all = (uint64_t{1} << count) - 1;
-            uint32_t open = 0;
-            for (int x = from; x <= to; ++x)
-                open |= static_cast<uint32_t>(~RowBits(x, top, count) & all) << (8 * (x - from));
-            return open == 0 || (open & linerun::WideReach(ax, ay, bx, by, from, top, m_centre, to - from + 1)) == 0;
-        }
         // A segment less than a pixel across: at most two columns, here of at most four rows.
         if (to - from <= 1 && bottom - top <= 3) {
             const int count = bottom - top + 1;
@@ -357,16 +500,32 @@ private:
     int64_t m_above;
     size_t m_stride;
     std::vector<uint64_t> m_words;
-    // The points of the block laid in (see Places).
-    double m_x[BLOCK + 1];
-    double m_y[BLOCK + 1];
-    int32_t m_from[BLOCK + 1];
-    int32_t m_to[BLOCK + 1];
-    int32_t m_top[BLOCK + 1];
-    int32_t m_bottom[BLOCK + 1];
-    unsigned char m_placed[BLOCK + 1];
+    // The points of the block laid in (see Places), and room for the eight LineWide reads
+    // at a time past the block's end.
+    double m_x[BLOCK + 8];
+    double m_y[BLOCK + 8];
+    int32_t m_from[BLOCK + 8];
+    int32_t m_to[BLOCK + 8];
+    int32_t m_top[BLOCK + 8];
+    int32_t m_bottom[BLOCK + 8];
+    unsigned char m_placed[BLOCK + 8];
     // Whether the hidden test runs on the processor's AVX2 units.
     bool m_wide = linerun::UsesWideUnits();
+    // The segments of the block for LineWide (segment k from slot k − 1 to slot k), and room
+    // for the eight read at a time past the block's end.
+    int32_t m_kind[BLOCK + 8];
+    int32_t m_box_from[BLOCK + 8];
+    int32_t m_box_to[BLOCK + 8];
+    int32_t m_box_top[BLOCK + 8];
+    int32_t m_box_bottom[BLOCK + 8];
+    int32_t m_first_bits[BLOCK + 8];
+    int32_t m_second_bits[BLOCK + 8];
+    int32_t m_shift[BLOCK + 8];
+    int32_t m_open_mask[BLOCK + 8];
+    float m_px[BLOCK + 8];
+    float m_py[BLOCK + 8];
+    float m_dx[BLOCK + 8];
+    float m_dy[BLOCK + 8];
     // The columns that may hold set pixels.
     int m_left = m_columns;
     int m_right = -1;
