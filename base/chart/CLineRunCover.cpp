@@ -83,7 +83,6 @@ public:
     {
         if (m_wide)
             return LineWide(p, count, w, h);
-        using seriescover::IsNumber;
         uint64_t print = PrintStart(count);
         // Each point's pixel and the columns and rows within the reach (and the margin) of
         // it, once, a block of points at a time: a segment's start is the one before's end
@@ -115,9 +114,7 @@ public:
                 if (wide_to - wide_from < HIDDEN_COLUMNS && wide_bottom - wide_top < HIDDEN_ROWS &&
                     Hidden(ax, ay, bx, by, from, to, top, bottom))
                     continue;
-                const size_t i = start + k - 1;
-                const bool goes_on = i + 1 < count && IsNumber(p[i + 1].m_x) && IsNumber(p[i + 1].m_y);
-                Segment(ax, ay, bx, by, goes_on);
+                SegmentOf(p, count, start + k - 1, ax, ay, bx, by);
             }
             Keep(0, n);
         }
@@ -129,7 +126,6 @@ public:
     // were laid in, as Line reads them.
     __attribute__((target("avx2,fma"))) uint64_t LineWide(const wxPoint2DDouble* p, size_t count, double w, double h)
     {
-        using seriescover::IsNumber;
         uint64_t print = PrintStart(count);
         const unsigned char* bytes = reinterpret_cast<const unsigned char*>(m_words.data());
         const __m256 columns = _mm256_setr_ps(0, 0, 0, 0, 1, 1, 1, 1);
@@ -167,9 +163,7 @@ public:
                            HiddenWide(ax, ay, bx, by, m_box_from[k], m_box_to[k], m_box_top[k], m_box_bottom[k])) {
                     continue;
                 }
-                const size_t i = start + k - 1;
-                const bool goes_on = i + 1 < count && IsNumber(p[i + 1].m_x) && IsNumber(p[i + 1].m_y);
-                Segment(ax, ay, bx, by, goes_on);
+                SegmentOf(p, count, start + k - 1, ax, ay, bx, by);
             }
             Keep(0, n);
         }
@@ -391,6 +385,13 @@ private:
             m_bottom[slot] = (fy + upper) >> FIXED_BITS;
         }
         return print;
+    }
+    // Lays the segment a-b (pixels, all numbers) of the line of the count points from p in,
+    // b point i.
+    void SegmentOf(const wxPoint2DDouble* p, size_t count, size_t i, double ax, double ay, double bx, double by)
+    {
+        using seriescover::IsNumber;
+        Segment(ax, ay, bx, by, i + 1 < count && IsNumber(p[i + 1].m_x) && IsNumber(p[i + 1].m_y));
     }
     // Lays the segment a-b in (pixels, all numbers; goes_on where a segment starts at b).
     void Segment(double ax, double ay, double bx, double by, bool goes_on)
