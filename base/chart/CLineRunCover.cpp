@@ -130,9 +130,11 @@ public:
         const unsigned char* bytes = reinterpret_cast<const unsigned char*>(m_words.data());
         const __m256 columns = _mm256_setr_ps(0, 0, 0, 0, 1, 1, 1, 1);
         const __m256 rows = _mm256_setr_ps(0, 1, 2, 3, 0, 1, 2, 3);
+        const __m256 eight_rows = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+        const int column_bytes = static_cast<int>(m_stride * sizeof(uint64_t));
         for (size_t start = 0; start < count; start += BLOCK) {
             const size_t n = std::min(BLOCK, count - start);
-            print += Places(p + start, n, w, h, start);
+            print += PlacesWide(p + start, n, w, h, start);
             const size_t first = start == 0 ? 2 : 1;
             Boxes(first, n);
             for (size_t k = first; k <= n; ++k) {
@@ -159,6 +161,29 @@ public:
                     if ((~set & static_cast<uint32_t>(m_open_mask[k]) &
                          static_cast<uint32_t>(_mm256_movemask_ps(least))) == 0)
                         continue;
+                } else if (kind == SEGMENT_MEDIUM) {
+                    // The columns past the box's last read as its last.
+                    const int last = m_box_to[k] - m_box_from[k];
+                    const int shift = m_shift[k];
+                    uint32_t set = 0;
+                    for (int c = 0; c < 4; ++c) {
+                        uint64_t bits = 0;
+                        std::memcpy(&bits, bytes + m_first_bits[k] + std::min(c, last) * column_bytes, sizeof bits);
+                        set |= static_cast<uint32_t>((bits >> shift) & 0xff) << (8 * c);
+                    }
+                    const __m256 dx = _mm256_broadcast_ss(&m_dx[k]);
+                    const __m256 dy = _mm256_broadcast_ss(&m_dy[k]);
+                    const __m256 length2 = _mm256_fmadd_ps(dx, dx, _mm256_mul_ps(dy, dy));
+                    const __m256 px = _mm256_broadcast_ss(&m_px[k]);
+                    const __m256 py = _mm256_add_ps(_mm256_broadcast_ss(&m_py[k]), eight_rows);
+                    uint32_t reach = 0;
+                    for (int c = 0; c < 4; ++c) {
+                        const __m256 x = _mm256_add_ps(px, _mm256_set1_ps(static_cast<float>(c)));
+                        reach |= static_cast<uint32_t>(_mm256_movemask_ps(linerun::WideLeast(x, py, dx, dy, length2)))
+                                 << (8 * c);
+                    }
+                    if ((~set & static_cast<uint32_t>(m_open_mask[k]) & reach) == 0)
+                        continue;
                 } else if (kind == SEGMENT_TESTED &&
                            HiddenWide(ax, ay, bx, by, m_box_from[k], m_box_to[k], m_box_top[k], m_box_bottom[k])) {
                     continue;
@@ -176,13 +201,16 @@ public:
         SEGMENT_LEFT_OUT = 0,
         // Laid in untested (its box too wide).
         SEGMENT_LAID = 1,
-        // Tested for hidden on its box.
+        // Tested for hidden on its box by HiddenWide.
         SEGMENT_TESTED = 2,
-        // Its box (within the plot) of at most two columns of four rows: the bits it reads
+        // Its box (within the plot) of at most four columns of eight rows: the bits it reads
         // (byte offsets of its first and last column's word at its top, shifted by shift),
-        // the pixels of the box (bit 4 × column + row), the offsets of its first centre from
+        // the pixels of the box (bit 8 × column + row), the offsets of its first centre from
         // its start and of its end from its start.
-        SEGMENT_SMALL = 3,
+        SEGMENT_MEDIUM = 3,
+        // The same for a box of at most two columns of four rows, its pixels bit 4 × column +
+        // row.
+        SEGMENT_SMALL = 4,
     };
     // The eight values of a from k on.
     __attribute__((target("avx2,fma"))) static __m256i EightFrom(const int32_t* a, size_t k)
@@ -221,7 +249,12 @@ public:
             const __m256i small =
                 _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(2), _mm256_sub_epi32(to, from)),
                                  _mm256_cmpgt_epi32(_mm256_set1_epi32(4), _mm256_sub_epi32(bottom, top)));
-            const __m256i tested_kind = _mm256_and_si256(tested, _mm256_add_epi32(one, _mm256_and_si256(small, one)));
+            const __m256i medium =
+                _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(4), _mm256_sub_epi32(to, from)),
+                                 _mm256_cmpgt_epi32(_mm256_set1_epi32(8), _mm256_sub_epi32(bottom, top)));
+            const __m256i medium_kind =
+                _mm256_and_si256(medium, _mm256_add_epi32(one, _mm256_and_si256(small, one)));
+            const __m256i tested_kind = _mm256_and_si256(tested, _mm256_add_epi32(one, medium_kind));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_kind + k),
                                 _mm256_and_si256(live, _mm256_add_epi32(one, tested_kind)));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_box_from + k), from);
@@ -237,7 +270,13 @@ public:
             const __m256i column =
                 _mm256_sub_epi32(_mm256_sllv_epi32(one, _mm256_add_epi32(_mm256_sub_epi32(bottom, top), one)), one);
             const __m256i two = _mm256_andnot_si256(_mm256_cmpeq_epi32(from, to), _mm256_slli_epi32(column, 4));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_open_mask + k), _mm256_or_si256(column, two));
+            // Eight bits a column, as many columns as the box has.
+            const __m256i columns = _mm256_srlv_epi32(
+                _mm256_set1_epi32(-1),
+                _mm256_sub_epi32(_mm256_set1_epi32(24), _mm256_slli_epi32(_mm256_sub_epi32(to, from), 3)));
+            const __m256i four = _mm256_and_si256(_mm256_mullo_epi32(column, _mm256_set1_epi32(0x01010101)), columns);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_open_mask + k),
+                                _mm256_blendv_epi8(four, _mm256_or_si256(column, two), small));
             // The offsets, four segments at a time, in double precision before they are rounded.
             for (size_t half = 0; half < 8; half += 4) {
                 const size_t j = k + half;
@@ -320,8 +359,8 @@ private:
     // Places the n points from p (the first the start-th of the line) into slots 1 ... n:
     // each one's pixel (x, y), whether both are numbers, and the columns from ... to and rows
     // top ... bottom whose centres lie within the reach and the margin of it. Returns their
-    // terms of the fingerprint.
-    uint64_t Places(const wxPoint2DDouble* p, size_t n, double w, double h, size_t start)
+    // terms of the fingerprint. The first placed of them are placed already.
+    uint64_t Places(const wxPoint2DDouble* p, size_t n, double w, double h, size_t start, size_t placed = 0)
     {
         uint64_t print = 0;
         for (size_t k = 0; k < n; ++k) {
@@ -342,7 +381,7 @@ private:
         const __m128d fixed = _mm_set1_pd(FIXED);
         const __m128i below = _mm_set1_epi32(static_cast<int32_t>(m_below));
         const __m128i above = _mm_set1_epi32(static_cast<int32_t>(m_above));
-        size_t k = 0;
+        size_t k = placed;
         for (; k + 2 <= n; k += 2) {
             const __m128d first = _mm_loadu_pd(&p[k].m_x);
             const __m128d second = _mm_loadu_pd(&p[k + 1].m_x);
@@ -385,6 +424,49 @@ private:
             m_bottom[slot] = (fy + upper) >> FIXED_BITS;
         }
         return print;
+    }
+    // Places on the AVX2 units, four points at a time.
+    __attribute__((target("avx2,fma"))) uint64_t PlacesWide(const wxPoint2DDouble* p, size_t n, double w, double h,
+                                                             size_t start)
+    {
+        const __m256d held_high = _mm256_set1_pd(seriescover::FAR_PIXELS);
+        const __m256d held_low = _mm256_set1_pd(-seriescover::FAR_PIXELS);
+        const __m256d fixed_high = _mm256_set1_pd(FIXED_FAR);
+        const __m256d fixed_low = _mm256_set1_pd(-FIXED_FAR);
+        const __m256d wide = _mm256_set1_pd(w);
+        const __m256d high = _mm256_set1_pd(h);
+        const __m256d one = _mm256_set1_pd(1.0);
+        const __m256d fixed = _mm256_set1_pd(FIXED);
+        const __m256i below = _mm256_set1_epi32(static_cast<int32_t>(m_below));
+        const __m256i above = _mm256_set1_epi32(static_cast<int32_t>(m_above));
+        size_t k = 0;
+        for (; k + 4 <= n; k += 4) {
+            const __m256d first = _mm256_loadu_pd(&p[k].m_x);
+            const __m256d second = _mm256_loadu_pd(&p[k + 2].m_x);
+            // Points k, k + 2, k + 1, k + 3 unpacked, put back in order.
+            const __m256d xs = _mm256_permute4x64_pd(_mm256_unpacklo_pd(first, second), 0xd8);
+            const __m256d ys = _mm256_permute4x64_pd(_mm256_unpackhi_pd(first, second), 0xd8);
+            const __m256d x = _mm256_min_pd(held_high, _mm256_max_pd(held_low, _mm256_mul_pd(xs, wide)));
+            const __m256d y = _mm256_min_pd(held_high, _mm256_max_pd(held_low, _mm256_mul_pd(_mm256_sub_pd(one, ys), high)));
+            _mm256_storeu_pd(&m_x[k + 1], x);
+            _mm256_storeu_pd(&m_y[k + 1], y);
+            // A bit each, spread to a byte each.
+            const uint32_t numbers = static_cast<uint32_t>(_mm256_movemask_pd(
+                _mm256_and_pd(_mm256_cmp_pd(x, x, _CMP_ORD_Q), _mm256_cmp_pd(y, y, _CMP_ORD_Q))));
+            const uint32_t bytes = (numbers * 0x00204081u) & 0x01010101u;
+            std::memcpy(&m_placed[k + 1], &bytes, sizeof bytes);
+            const __m128i fx = _mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_min_pd(fixed_high, _mm256_max_pd(fixed_low, x)), fixed));
+            const __m128i fy = _mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_min_pd(fixed_high, _mm256_max_pd(fixed_low, y)), fixed));
+            const __m256i v = _mm256_set_m128i(fy, fx);
+            const __m256i low =
+                _mm256_sub_epi32(_mm256_setzero_si256(), _mm256_srai_epi32(_mm256_sub_epi32(below, v), FIXED_BITS));
+            const __m256i upper = _mm256_srai_epi32(_mm256_add_epi32(v, above), FIXED_BITS);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&m_from[k + 1]), _mm256_castsi256_si128(low));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&m_top[k + 1]), _mm256_extracti128_si256(low, 1));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&m_to[k + 1]), _mm256_castsi256_si128(upper));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&m_bottom[k + 1]), _mm256_extracti128_si256(upper, 1));
+        }
+        return Places(p, n, w, h, start, k);
     }
     // Lays the segment a-b (pixels, all numbers) of the line of the count points from p in,
     // b point i.
