@@ -363,7 +363,7 @@ private:
     uint64_t Places(const wxPoint2DDouble* p, size_t n, double w, double h, size_t start, size_t placed = 0)
     {
         uint64_t print = 0;
-        for (size_t k = 0; k < n; ++k) {
+        for (size_t k = placed; k < n; ++k) {
             uint64_t xy[2];
             std::memcpy(xy, &p[k], sizeof xy);
             print += PrintTerm(xy[0], xy[1], start + k);
@@ -439,10 +439,29 @@ private:
         const __m256d fixed = _mm256_set1_pd(FIXED);
         const __m256i below = _mm256_set1_epi32(static_cast<int32_t>(m_below));
         const __m256i above = _mm256_set1_epi32(static_cast<int32_t>(m_above));
+        // The fingerprint's terms (as PrintTerm) of points k, k + 2, k + 1 and k + 3, their
+        // 64-bit products from 32-bit ones.
+        const __m256i mix = _mm256_set1_epi64x(static_cast<long long>(0xff51afd7ed558ccdull));
+        const __m256i mix_high = _mm256_set1_epi64x(static_cast<long long>(0xff51afd7ed558ccdull >> 32));
+        const __m256i spread = _mm256_set1_epi64x(static_cast<long long>(0xc4ceb9fe1a85ec53ull));
+        const __m256i spread_high = _mm256_set1_epi64x(static_cast<long long>(0xc4ceb9fe1a85ec53ull >> 32));
+        const uint64_t step = 0x9e3779b97f4a7c15ull;
+        const __m256i steps = _mm256_set1_epi64x(static_cast<long long>(4 * step));
+        __m256i placed_at = _mm256_setr_epi64x(static_cast<long long>(start * step), static_cast<long long>((start + 2) * step),
+                                               static_cast<long long>((start + 1) * step),
+                                               static_cast<long long>((start + 3) * step));
+        __m256i prints = _mm256_setzero_si256();
         size_t k = 0;
         for (; k + 4 <= n; k += 4) {
             const __m256d first = _mm256_loadu_pd(&p[k].m_x);
             const __m256d second = _mm256_loadu_pd(&p[k + 2].m_x);
+            const __m256i a = Times(_mm256_add_epi64(_mm256_castpd_si256(_mm256_unpacklo_pd(first, second)), placed_at),
+                                    mix, mix_high);
+            const __m256i mixed = _mm256_xor_si256(a, _mm256_srli_epi64(a, 29));
+            const __m256i b = Times(_mm256_xor_si256(_mm256_castpd_si256(_mm256_unpackhi_pd(first, second)), mixed),
+                                    spread, spread_high);
+            prints = _mm256_add_epi64(prints, _mm256_xor_si256(b, _mm256_srli_epi64(b, 32)));
+            placed_at = _mm256_add_epi64(placed_at, steps);
             // Points k, k + 2, k + 1, k + 3 unpacked, put back in order.
             const __m256d xs = _mm256_permute4x64_pd(_mm256_unpacklo_pd(first, second), 0xd8);
             const __m256d ys = _mm256_permute4x64_pd(_mm256_unpackhi_pd(first, second), 0xd8);
@@ -466,7 +485,16 @@ private:
             _mm_storeu_si128(reinterpret_cast<__m128i*>(&m_to[k + 1]), _mm256_castsi256_si128(upper));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(&m_bottom[k + 1]), _mm256_extracti128_si256(upper, 1));
         }
-        return Places(p, n, w, h, start, k);
+        uint64_t lanes[4];
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes), prints);
+        return lanes[0] + lanes[1] + lanes[2] + lanes[3] + Places(p, n, w, h, start, k);
+    }
+    // The low 64 bits of each lane of a times the multiplier whose halves are low (in each
+    // lane's low half) and high.
+    __attribute__((target("avx2,fma"))) static __m256i Times(__m256i a, __m256i low, __m256i high)
+    {
+        const __m256i cross = _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(a, 32), low), _mm256_mul_epu32(a, high));
+        return _mm256_add_epi64(_mm256_mul_epu32(a, low), _mm256_slli_epi64(cross, 32));
     }
     // Lays the segment a-b (pixels, all numbers) of the line of the count points from p in,
     // b point i.

@@ -470,3 +470,25 @@ TEST(LineRunCover, OnEitherUnitsTheRunsCoverWhatTheWholeLineCovers)
         }
     }
 }
+
+// A run's fingerprint read as it is laid in on the wide units is the one the baseline set
+// reads (and the other way round): a run laid in on one and read on the other is kept.
+TEST(LineRunCover, TheRunsLaidOnEitherUnitsAreKeptOnTheOther)
+{
+    if (!linerun::HasWideUnits())
+        GTEST_SKIP() << "no wide units";
+    Points points = RetracedLoops(12, 22);
+    for (const bool first_wide : {true, false}) {
+        SCOPED_TRACE(first_wide ? "laid on the wide units" : "laid on the baseline set");
+        CLineRunCover runs;
+        {
+            const WideUnits units(first_wide);
+            runs.Update(points, 300, 200, 300, 200, CSeriesCoverMap::CENTRE, 2);
+        }
+        const WideUnits units(!first_wide);
+        points[5 * CLineRunCover::MIN_RUN_POINTS + 333].m_x += 0.01;
+        runs.Update(points, 300, 200, 300, 200, CSeriesCoverMap::CENTRE, 2);
+        EXPECT_EQ(runs.RunsLaid(), 1u);
+        EXPECT_EQ(PixelsApart(FromRuns(runs, 300, 200), Whole(points, 300, 200, 300, 200, CSeriesCoverMap::CENTRE)), 0);
+    }
+}
