@@ -137,58 +137,60 @@ public:
             print += PlacesWide(p + start, n, w, h, start);
             const size_t first = start == 0 ? 2 : 1;
             Boxes(first, n);
-            for (size_t k = first; k <= n; ++k) {
-                const int kind = m_kind[k];
-                if (kind == SEGMENT_LEFT_OUT)
-                    continue;
+            // The small boxes first, then the others: a segment found hidden is so whatever is
+            // laid in after it, and the lay-in sets the same pixels in any order.
+            for (size_t c = 0; c < m_listed[SEGMENT_SMALL]; ++c) {
+                const size_t k = static_cast<size_t>(m_list[SEGMENT_SMALL][c]);
+                uint64_t first_bits = 0;
+                uint64_t second_bits = 0;
+                std::memcpy(&first_bits, bytes + m_first_bits[k], sizeof first_bits);
+                std::memcpy(&second_bits, bytes + m_second_bits[k], sizeof second_bits);
+                const int shift = m_shift[k];
+                const uint32_t set =
+                    static_cast<uint32_t>(((first_bits >> shift) & 0xf) | (((second_bits >> shift) & 0xf) << 4));
+                const __m256 dx = _mm256_broadcast_ss(&m_dx[k]);
+                const __m256 dy = _mm256_broadcast_ss(&m_dy[k]);
+                const __m256 least = linerun::WideLeast(_mm256_add_ps(_mm256_broadcast_ss(&m_px[k]), columns),
+                                                        _mm256_add_ps(_mm256_broadcast_ss(&m_py[k]), rows), dx, dy,
+                                                        _mm256_fmadd_ps(dx, dx, _mm256_mul_ps(dy, dy)));
+                if ((~set & static_cast<uint32_t>(m_open_mask[k]) & static_cast<uint32_t>(_mm256_movemask_ps(least))) !=
+                    0)
+                    SegmentOf(p, count, start + k - 1, m_x[k - 1], m_y[k - 1], m_x[k], m_y[k]);
+            }
+            for (size_t c = 0; c < m_listed[SEGMENT_MEDIUM]; ++c) {
+                const size_t k = static_cast<size_t>(m_list[SEGMENT_MEDIUM][c]);
+                // The columns past the box's last read as its last.
+                const int last = m_box_to[k] - m_box_from[k];
+                const int shift = m_shift[k];
+                uint32_t set = 0;
+                for (int x = 0; x < 4; ++x) {
+                    uint64_t bits = 0;
+                    std::memcpy(&bits, bytes + m_first_bits[k] + std::min(x, last) * column_bytes, sizeof bits);
+                    set |= static_cast<uint32_t>((bits >> shift) & 0xff) << (8 * x);
+                }
+                const __m256 dx = _mm256_broadcast_ss(&m_dx[k]);
+                const __m256 dy = _mm256_broadcast_ss(&m_dy[k]);
+                const __m256 length2 = _mm256_fmadd_ps(dx, dx, _mm256_mul_ps(dy, dy));
+                const __m256 px = _mm256_broadcast_ss(&m_px[k]);
+                const __m256 py = _mm256_add_ps(_mm256_broadcast_ss(&m_py[k]), eight_rows);
+                uint32_t reach = 0;
+                for (int x = 0; x < 4; ++x) {
+                    const __m256 column = _mm256_add_ps(px, _mm256_set1_ps(static_cast<float>(x)));
+                    reach |= static_cast<uint32_t>(_mm256_movemask_ps(linerun::WideLeast(column, py, dx, dy, length2)))
+                             << (8 * x);
+                }
+                if ((~set & static_cast<uint32_t>(m_open_mask[k]) & reach) != 0)
+                    SegmentOf(p, count, start + k - 1, m_x[k - 1], m_y[k - 1], m_x[k], m_y[k]);
+            }
+            for (size_t c = 0; c < m_listed[SEGMENT_TESTED]; ++c) {
+                const size_t k = static_cast<size_t>(m_list[SEGMENT_TESTED][c]);
                 const double ax = m_x[k - 1];
                 const double ay = m_y[k - 1];
                 const double bx = m_x[k];
                 const double by = m_y[k];
-                if (kind == SEGMENT_SMALL) {
-                    uint64_t first_bits = 0;
-                    uint64_t second_bits = 0;
-                    std::memcpy(&first_bits, bytes + m_first_bits[k], sizeof first_bits);
-                    std::memcpy(&second_bits, bytes + m_second_bits[k], sizeof second_bits);
-                    const int shift = m_shift[k];
-                    const uint32_t set = static_cast<uint32_t>(((first_bits >> shift) & 0xf) |
-                                                               (((second_bits >> shift) & 0xf) << 4));
-                    const __m256 dx = _mm256_broadcast_ss(&m_dx[k]);
-                    const __m256 dy = _mm256_broadcast_ss(&m_dy[k]);
-                    const __m256 least = linerun::WideLeast(_mm256_add_ps(_mm256_broadcast_ss(&m_px[k]), columns),
-                                                            _mm256_add_ps(_mm256_broadcast_ss(&m_py[k]), rows), dx, dy,
-                                                            _mm256_fmadd_ps(dx, dx, _mm256_mul_ps(dy, dy)));
-                    if ((~set & static_cast<uint32_t>(m_open_mask[k]) &
-                         static_cast<uint32_t>(_mm256_movemask_ps(least))) == 0)
-                        continue;
-                } else if (kind == SEGMENT_MEDIUM) {
-                    // The columns past the box's last read as its last.
-                    const int last = m_box_to[k] - m_box_from[k];
-                    const int shift = m_shift[k];
-                    uint32_t set = 0;
-                    for (int c = 0; c < 4; ++c) {
-                        uint64_t bits = 0;
-                        std::memcpy(&bits, bytes + m_first_bits[k] + std::min(c, last) * column_bytes, sizeof bits);
-                        set |= static_cast<uint32_t>((bits >> shift) & 0xff) << (8 * c);
-                    }
-                    const __m256 dx = _mm256_broadcast_ss(&m_dx[k]);
-                    const __m256 dy = _mm256_broadcast_ss(&m_dy[k]);
-                    const __m256 length2 = _mm256_fmadd_ps(dx, dx, _mm256_mul_ps(dy, dy));
-                    const __m256 px = _mm256_broadcast_ss(&m_px[k]);
-                    const __m256 py = _mm256_add_ps(_mm256_broadcast_ss(&m_py[k]), eight_rows);
-                    uint32_t reach = 0;
-                    for (int c = 0; c < 4; ++c) {
-                        const __m256 x = _mm256_add_ps(px, _mm256_set1_ps(static_cast<float>(c)));
-                        reach |= static_cast<uint32_t>(_mm256_movemask_ps(linerun::WideLeast(x, py, dx, dy, length2)))
-                                 << (8 * c);
-                    }
-                    if ((~set & static_cast<uint32_t>(m_open_mask[k]) & reach) == 0)
-                        continue;
-                } else if (kind == SEGMENT_TESTED &&
-                           HiddenWide(ax, ay, bx, by, m_box_from[k], m_box_to[k], m_box_top[k], m_box_bottom[k])) {
-                    continue;
-                }
-                SegmentOf(p, count, start + k - 1, ax, ay, bx, by);
+                if (m_kind[k] == SEGMENT_LAID ||
+                    !HiddenWide(ax, ay, bx, by, m_box_from[k], m_box_to[k], m_box_top[k], m_box_bottom[k]))
+                    SegmentOf(p, count, start + k - 1, ax, ay, bx, by);
             }
             Keep(0, n);
         }
@@ -211,7 +213,19 @@ public:
         // The same for a box of at most two columns of four rows, its pixels bit 4 × column +
         // row.
         SEGMENT_SMALL = 4,
+        SEGMENT_KINDS = 5,
     };
+
+    // Appends to list kind the numbers of the lanes of which (within those of within) that
+    // are set.
+    __attribute__((target("avx2,fma"))) void List(int kind, __m256i which, unsigned within, __m256i numbers)
+    {
+        const unsigned lanes = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(which))) & within;
+        const __m256i order = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&linerun::SET_LANES[lanes])));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_list[kind] + m_listed[kind]),
+                            _mm256_permutevar8x32_epi32(numbers, order));
+        m_listed[kind] += static_cast<size_t>(__builtin_popcount(lanes));
+    }
     // The eight values of a from k on.
     __attribute__((target("avx2,fma"))) static __m256i EightFrom(const int32_t* a, size_t k)
     {
@@ -231,6 +245,8 @@ public:
         const __m256i last_row = _mm256_set1_epi32(m_rows - 1);
         const __m256i stride = _mm256_set1_epi32(static_cast<int32_t>(m_stride * sizeof(uint64_t)));
         const __m256d centre = _mm256_set1_pd(m_centre);
+        const __m256i eight = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        m_listed[SEGMENT_SMALL] = m_listed[SEGMENT_MEDIUM] = m_listed[SEGMENT_TESTED] = 0;
         for (size_t k = first; k <= n; k += 8) {
             const __m256i wide_from = _mm256_min_epi32(EightFrom(m_from, k - 1), EightFrom(m_from, k));
             const __m256i wide_to = _mm256_max_epi32(EightFrom(m_to, k - 1), EightFrom(m_to, k));
@@ -255,8 +271,17 @@ public:
             const __m256i medium_kind =
                 _mm256_and_si256(medium, _mm256_add_epi32(one, _mm256_and_si256(small, one)));
             const __m256i tested_kind = _mm256_and_si256(tested, _mm256_add_epi32(one, medium_kind));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_kind + k),
-                                _mm256_and_si256(live, _mm256_add_epi32(one, tested_kind)));
+            const __m256i kind = _mm256_and_si256(live, _mm256_add_epi32(one, tested_kind));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_kind + k), kind);
+            // Each segment k listed by its kind (those laid in untested with the ones tested
+            // by HiddenWide).
+            const unsigned within = n - k + 1 >= 8 ? 0xffu : (1u << (n - k + 1)) - 1;
+            const __m256i numbers = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(k)), eight);
+            List(SEGMENT_SMALL, _mm256_cmpeq_epi32(kind, _mm256_set1_epi32(SEGMENT_SMALL)), within, numbers);
+            List(SEGMENT_MEDIUM, _mm256_cmpeq_epi32(kind, _mm256_set1_epi32(SEGMENT_MEDIUM)), within, numbers);
+            List(SEGMENT_TESTED,
+                 _mm256_and_si256(_mm256_cmpgt_epi32(kind, zero), _mm256_cmpgt_epi32(_mm256_set1_epi32(3), kind)),
+                 within, numbers);
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_box_from + k), from);
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_box_to + k), to);
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_box_top + k), top);
@@ -625,6 +650,10 @@ private:
     // The segments of the block for LineWide (segment k from slot k − 1 to slot k), and room
     // for the eight read at a time past the block's end.
     int32_t m_kind[BLOCK + 8];
+    // The segments of each kind (of SEGMENT_SMALL, SEGMENT_MEDIUM and SEGMENT_TESTED), in
+    // order, and how many.
+    int32_t m_list[SEGMENT_KINDS][BLOCK + 8];
+    size_t m_listed[SEGMENT_KINDS];
     int32_t m_box_from[BLOCK + 8];
     int32_t m_box_to[BLOCK + 8];
     int32_t m_box_top[BLOCK + 8];

@@ -5,6 +5,7 @@
 
 #include "CSeriesCoverMap.h"
 
+#include <array>
 #include <cstdint>
 
 #include <immintrin.h>
@@ -21,6 +22,20 @@ bool UsesWideUnits();
 // The margin round the reach that a pixel centre is taken within: far above the rounding of
 // the tests, so that they err only toward a pixel within reach.
 constexpr double REACH_MARGIN = 1.0 / 1024;
+
+// For each set of eight lanes (a bit each), the lanes that are set, a byte each, in order.
+constexpr std::array<uint64_t, 256> SetLanes()
+{
+    std::array<uint64_t, 256> lanes{};
+    for (unsigned set = 0; set < 256; ++set) {
+        int at = 0;
+        for (unsigned lane = 0; lane < 8; ++lane)
+            if (set & (1u << lane))
+                lanes[set] |= uint64_t{lane} << (8 * at++);
+    }
+    return lanes;
+}
+inline constexpr std::array<uint64_t, 256> SET_LANES = SetLanes();
 
 // In single precision, from a, for eight centres p (offsets px, py from a) and the segment
 // a-b (d = b − a, |d|² length2): below zero (its sign set) where p lies within the reach and
