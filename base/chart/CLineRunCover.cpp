@@ -163,7 +163,7 @@ public:
                 const int last = m_box_to[k] - m_box_from[k];
                 const int shift = m_shift[k];
                 uint32_t set = 0;
-                for (int x = 0; x < 4; ++x) {
+                for (int x = 0; x < MEDIUM_COLUMNS; ++x) {
                     uint64_t bits = 0;
                     std::memcpy(&bits, bytes + m_first_bits[k] + std::min(x, last) * column_bytes, sizeof bits);
                     set |= static_cast<uint32_t>((bits >> shift) & 0xff) << (8 * x);
@@ -174,7 +174,7 @@ public:
                 const __m256 px = _mm256_broadcast_ss(&m_px[k]);
                 const __m256 py = _mm256_add_ps(_mm256_broadcast_ss(&m_py[k]), eight_rows);
                 uint32_t reach = 0;
-                for (int x = 0; x < 4; ++x) {
+                for (int x = 0; x < MEDIUM_COLUMNS; ++x) {
                     const __m256 column = _mm256_add_ps(px, _mm256_set1_ps(static_cast<float>(x)));
                     reach |= static_cast<uint32_t>(_mm256_movemask_ps(linerun::WideLeast(column, py, dx, dy, length2)))
                              << (8 * x);
@@ -196,6 +196,9 @@ public:
         }
         return print;
     }
+    // The most columns of a box LineWide tests in its walk (a wider one, seldom seen, is
+    // tested by HiddenWide).
+    static constexpr int MEDIUM_COLUMNS = 3;
     // What LineWide does with each segment k of first ... n (from slot k − 1 to slot k).
     enum SegmentKind : int32_t
     {
@@ -205,7 +208,7 @@ public:
         SEGMENT_LAID = 1,
         // Tested for hidden on its box by HiddenWide.
         SEGMENT_TESTED = 2,
-        // Its box (within the plot) of at most four columns of eight rows: the bits it reads
+        // Its box (within the plot) of at most MEDIUM_COLUMNS columns of eight rows: the bits it reads
         // (byte offsets of its first and last column's word at its top, shifted by shift),
         // the pixels of the box (bit 8 × column + row), the offsets of its first centre from
         // its start and of its end from its start.
@@ -266,7 +269,7 @@ public:
                 _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(2), _mm256_sub_epi32(to, from)),
                                  _mm256_cmpgt_epi32(_mm256_set1_epi32(4), _mm256_sub_epi32(bottom, top)));
             const __m256i medium =
-                _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(4), _mm256_sub_epi32(to, from)),
+                _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(MEDIUM_COLUMNS), _mm256_sub_epi32(to, from)),
                                  _mm256_cmpgt_epi32(_mm256_set1_epi32(8), _mm256_sub_epi32(bottom, top)));
             const __m256i medium_kind =
                 _mm256_and_si256(medium, _mm256_add_epi32(one, _mm256_and_si256(small, one)));
