@@ -221,13 +221,14 @@ public:
 
     // Appends to list kind the numbers of the lanes of which (within those of within) that
     // are set.
-    __attribute__((target("avx2,fma"))) void List(int kind, __m256i which, unsigned within, __m256i numbers)
+    __attribute__((target("avx2,fma"))) void List(int kind, size_t& listed, __m256i which, unsigned within,
+                                                  __m256i numbers)
     {
         const unsigned lanes = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(which))) & within;
-        const __m256i order = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&linerun::SET_LANES[lanes])));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_list[kind] + m_listed[kind]),
-                            _mm256_permutevar8x32_epi32(numbers, order));
-        m_listed[kind] += static_cast<size_t>(__builtin_popcount(lanes));
+        const __m256i order =
+            _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&linerun::SET_LANES[lanes])));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_list[kind] + listed), _mm256_permutevar8x32_epi32(numbers, order));
+        listed += static_cast<size_t>(__builtin_popcount(lanes));
     }
     // The eight values of a from k on.
     __attribute__((target("avx2,fma"))) static __m256i EightFrom(const int32_t* a, size_t k)
@@ -249,7 +250,9 @@ public:
         const __m256i stride = _mm256_set1_epi32(static_cast<int32_t>(m_stride * sizeof(uint64_t)));
         const __m256d centre = _mm256_set1_pd(m_centre);
         const __m256i eight = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-        m_listed[SEGMENT_SMALL] = m_listed[SEGMENT_MEDIUM] = m_listed[SEGMENT_TESTED] = 0;
+        size_t small_listed = 0;
+        size_t medium_listed = 0;
+        size_t tested_listed = 0;
         for (size_t k = first; k <= n; k += 8) {
             const __m256i wide_from = _mm256_min_epi32(EightFrom(m_from, k - 1), EightFrom(m_from, k));
             const __m256i wide_to = _mm256_max_epi32(EightFrom(m_to, k - 1), EightFrom(m_to, k));
@@ -280,9 +283,11 @@ public:
             // by HiddenWide).
             const unsigned within = n - k + 1 >= 8 ? 0xffu : (1u << (n - k + 1)) - 1;
             const __m256i numbers = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(k)), eight);
-            List(SEGMENT_SMALL, _mm256_cmpeq_epi32(kind, _mm256_set1_epi32(SEGMENT_SMALL)), within, numbers);
-            List(SEGMENT_MEDIUM, _mm256_cmpeq_epi32(kind, _mm256_set1_epi32(SEGMENT_MEDIUM)), within, numbers);
-            List(SEGMENT_TESTED,
+            List(SEGMENT_SMALL, small_listed, _mm256_cmpeq_epi32(kind, _mm256_set1_epi32(SEGMENT_SMALL)), within,
+                 numbers);
+            List(SEGMENT_MEDIUM, medium_listed, _mm256_cmpeq_epi32(kind, _mm256_set1_epi32(SEGMENT_MEDIUM)), within,
+                 numbers);
+            List(SEGMENT_TESTED, tested_listed,
                  _mm256_and_si256(_mm256_cmpgt_epi32(kind, zero), _mm256_cmpgt_epi32(_mm256_set1_epi32(3), kind)),
                  within, numbers);
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_box_from + k), from);
@@ -320,6 +325,9 @@ public:
                 _mm_storeu_ps(m_dy + j, _mm256_cvtpd_ps(_mm256_sub_pd(_mm256_loadu_pd(m_y + j), ay)));
             }
         }
+        m_listed[SEGMENT_SMALL] = small_listed;
+        m_listed[SEGMENT_MEDIUM] = medium_listed;
+        m_listed[SEGMENT_TESTED] = tested_listed;
     }
     // Hidden on the AVX2 units for a box of up to four columns of eight rows: every centre
     // of it tested at once where any pixel of it is open (the baseline test for a larger one).
