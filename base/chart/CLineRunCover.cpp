@@ -465,16 +465,6 @@ private:
     __attribute__((target("avx2,fma"))) uint64_t PlacesWide(const wxPoint2DDouble* p, size_t n, double w, double h,
                                                              size_t start)
     {
-        const __m256d held_high = _mm256_set1_pd(seriescover::FAR_PIXELS);
-        const __m256d held_low = _mm256_set1_pd(-seriescover::FAR_PIXELS);
-        const __m256d fixed_high = _mm256_set1_pd(FIXED_FAR);
-        const __m256d fixed_low = _mm256_set1_pd(-FIXED_FAR);
-        const __m256d wide = _mm256_set1_pd(w);
-        const __m256d high = _mm256_set1_pd(h);
-        const __m256d one = _mm256_set1_pd(1.0);
-        const __m256d fixed = _mm256_set1_pd(FIXED);
-        const __m256i below = _mm256_set1_epi32(static_cast<int32_t>(m_below));
-        const __m256i above = _mm256_set1_epi32(static_cast<int32_t>(m_above));
         // The fingerprint's terms (as PrintTerm) of points k, k + 2, k + 1 and k + 3, their
         // 64-bit products from 32-bit ones.
         const __m256i mix = _mm256_set1_epi64x(static_cast<long long>(0xff51afd7ed558ccdull));
@@ -501,8 +491,9 @@ private:
             // Points k, k + 2, k + 1, k + 3 unpacked, put back in order.
             const __m256d xs = _mm256_permute4x64_pd(_mm256_unpacklo_pd(first, second), 0xd8);
             const __m256d ys = _mm256_permute4x64_pd(_mm256_unpackhi_pd(first, second), 0xd8);
-            const __m256d x = _mm256_min_pd(held_high, _mm256_max_pd(held_low, _mm256_mul_pd(xs, wide)));
-            const __m256d y = _mm256_min_pd(held_high, _mm256_max_pd(held_low, _mm256_mul_pd(_mm256_sub_pd(one, ys), high)));
+            const __m256d x = HeldWide(_mm256_mul_pd(xs, _mm256_set1_pd(w)), seriescover::FAR_PIXELS);
+            const __m256d y =
+                HeldWide(_mm256_mul_pd(_mm256_sub_pd(_mm256_set1_pd(1.0), ys), _mm256_set1_pd(h)), seriescover::FAR_PIXELS);
             _mm256_storeu_pd(&m_x[k + 1], x);
             _mm256_storeu_pd(&m_y[k + 1], y);
             // A bit each, spread to a byte each.
@@ -510,12 +501,14 @@ private:
                 _mm256_and_pd(_mm256_cmp_pd(x, x, _CMP_ORD_Q), _mm256_cmp_pd(y, y, _CMP_ORD_Q))));
             const uint32_t bytes = (numbers * 0x00204081u) & 0x01010101u;
             std::memcpy(&m_placed[k + 1], &bytes, sizeof bytes);
-            const __m128i fx = _mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_min_pd(fixed_high, _mm256_max_pd(fixed_low, x)), fixed));
-            const __m128i fy = _mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_min_pd(fixed_high, _mm256_max_pd(fixed_low, y)), fixed));
+            const __m128i fx = _mm256_cvttpd_epi32(_mm256_mul_pd(HeldWide(x, FIXED_FAR), _mm256_set1_pd(FIXED)));
+            const __m128i fy = _mm256_cvttpd_epi32(_mm256_mul_pd(HeldWide(y, FIXED_FAR), _mm256_set1_pd(FIXED)));
             const __m256i v = _mm256_set_m128i(fy, fx);
-            const __m256i low =
-                _mm256_sub_epi32(_mm256_setzero_si256(), _mm256_srai_epi32(_mm256_sub_epi32(below, v), FIXED_BITS));
-            const __m256i upper = _mm256_srai_epi32(_mm256_add_epi32(v, above), FIXED_BITS);
+            const __m256i low = _mm256_sub_epi32(
+                _mm256_setzero_si256(),
+                _mm256_srai_epi32(_mm256_sub_epi32(_mm256_set1_epi32(static_cast<int32_t>(m_below)), v), FIXED_BITS));
+            const __m256i upper =
+                _mm256_srai_epi32(_mm256_add_epi32(v, _mm256_set1_epi32(static_cast<int32_t>(m_above))), FIXED_BITS);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(&m_from[k + 1]), _mm256_castsi256_si128(low));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(&m_top[k + 1]), _mm256_extracti128_si256(low, 1));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(&m_to[k + 1]), _mm256_castsi256_si128(upper));
@@ -524,6 +517,12 @@ private:
         uint64_t lanes[4];
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes), prints);
         return lanes[0] + lanes[1] + lanes[2] + lanes[3] + Places(p, n, w, h, start, k);
+    }
+    // v held within ± far (a value not a number stays so: min and max give their second
+    // operand).
+    __attribute__((target("avx2,fma"))) static __m256d HeldWide(__m256d v, double far)
+    {
+        return _mm256_min_pd(_mm256_set1_pd(far), _mm256_max_pd(_mm256_set1_pd(-far), v));
     }
     // The low 64 bits of each lane of a times the multiplier whose halves are low (in each
     // lane's low half) and high.
