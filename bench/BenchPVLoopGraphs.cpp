@@ -273,3 +273,55 @@ int main(int argc, char** argv)
 {
     return pvbench::RunWindowBenchmarks(argc, argv, g_pv_graphs_bench);
 }
+
+// The loop list's kept runs on their own, on one thread, as the chart keeps them (a plot of
+// 900 × 700 pixels, the lines' centres on whole pixels): the plot made one pixel wider or
+// narrower in turn, every run laid in again (the work of a resize past the map), beside the
+// same cover reading every point's fingerprint with nothing changed (the points read once).
+#include "CLineRunCover.h"
+
+namespace {
+
+std::vector<wxPoint2DDouble> LoopListPoints()
+{
+    CPVLoopCalculationsDialog* d = OpenAnalysed();
+    std::vector<wxPoint2DDouble> points;
+    for (const CycleGraphPoint& p : d->m_analysis.m_loop_pts)
+        points.emplace_back(p.x, p.y);
+    Close(d);
+    return points;
+}
+
+void PVLoopRunCoverLayIn(benchmark::State& state)
+{
+    const std::vector<wxPoint2DDouble> points = LoopListPoints();
+    CLineRunCover cover;
+    int width = 900;
+    for (auto _ : state) {
+        width = width == 900 ? 901 : 900;
+        cover.Update(points, width, 700, width, 700.0, CSeriesCoverMap::OFFSET_CENTRE, 1);
+        benchmark::DoNotOptimize(cover.RunsLaid());
+    }
+    state.counters["points"] = double(points.size());
+    if (cover.RunsLaid() == 0)
+        state.SkipWithError("no run laid in");
+}
+BENCHMARK(PVLoopRunCoverLayIn)->Unit(benchmark::kMillisecond);
+
+// Anchor: the same cover, nothing changed: every run's points read for its fingerprint.
+void PVLoopRunCoverRead(benchmark::State& state)
+{
+    const std::vector<wxPoint2DDouble> points = LoopListPoints();
+    CLineRunCover cover;
+    cover.Update(points, 900, 700, 900.0, 700.0, CSeriesCoverMap::OFFSET_CENTRE, 1);
+    for (auto _ : state) {
+        cover.Update(points, 900, 700, 900.0, 700.0, CSeriesCoverMap::OFFSET_CENTRE, 1);
+        benchmark::DoNotOptimize(cover.RunsRead());
+    }
+    state.counters["points"] = double(points.size());
+    if (cover.RunsLaid() != 0)
+        state.SkipWithError("a run laid in again with nothing changed");
+}
+BENCHMARK(PVLoopRunCoverRead)->Unit(benchmark::kMillisecond);
+
+} // namespace

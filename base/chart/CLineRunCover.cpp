@@ -2,6 +2,7 @@
 #include "CLineRunCover.h"
 
 #include "CToolkitThread.h"
+#include "LineRunReach.h"
 #include "SeriesCoverGeometry.h"
 
 #include <algorithm>
@@ -78,7 +79,8 @@ public:
     // turns them into pixels) and returns their fingerprint (as RunPrint).
     uint64_t Line(const wxPoint2DDouble* p, size_t count, double w, double h)
     {
-        using seriescover::IsNumber;
+        if (m_wide)
+            return LineWide(p, count, w, h);
         uint64_t print = PrintStart(count);
         // Each point's pixel and the columns and rows within the reach (and the margin) of
         // it, once, a block of points at a time: a segment's start is the one before's end
@@ -110,13 +112,234 @@ public:
                 if (wide_to - wide_from < HIDDEN_COLUMNS && wide_bottom - wide_top < HIDDEN_ROWS &&
                     Hidden(ax, ay, bx, by, from, to, top, bottom))
                     continue;
-                const size_t i = start + k - 1;
-                const bool goes_on = i + 1 < count && IsNumber(p[i + 1].m_x) && IsNumber(p[i + 1].m_y);
-                Segment(ax, ay, bx, by, goes_on);
+                SegmentOf(p, count, start + k - 1, ax, ay, bx, by);
             }
             Keep(0, n);
         }
         return print;
+    }
+    // Line on the processor's AVX2 units: the boxes of a block's segments found eight at a
+    // time, and a segment of a box of up to two columns of four rows tested against every
+    // centre of it at once; the bits are read segment by segment, each after the ones before
+    // were laid in, as Line reads them.
+    __attribute__((target("avx2,fma"))) uint64_t LineWide(const wxPoint2DDouble* p, size_t count, double w, double h)
+    {
+        uint64_t print = PrintStart(count);
+        const unsigned char* bytes = reinterpret_cast<const unsigned char*>(m_words.data());
+        const __m256 columns = _mm256_setr_ps(0, 0, 0, 0, 1, 1, 1, 1);
+        const __m256 rows = _mm256_setr_ps(0, 1, 2, 3, 0, 1, 2, 3);
+        const __m256 eight_rows = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+        const int column_bytes = static_cast<int>(m_stride * sizeof(uint64_t));
+        for (size_t start = 0; start < count; start += BLOCK) {
+            const size_t n = std::min(BLOCK, count - start);
+            print += PlacesWide(p + start, n, w, h, start);
+            const size_t first = start == 0 ? 2 : 1;
+            Boxes(first, n);
+            // The small boxes first, then the others: a segment found hidden is so whatever is
+            // laid in after it, and the lay-in sets the same pixels in any order.
+            for (size_t c = 0; c < m_listed[SEGMENT_SMALL]; ++c) {
+                const size_t k = static_cast<size_t>(m_list[SEGMENT_SMALL][c]);
+                uint64_t first_bits = 0;
+                uint64_t second_bits = 0;
+                std::memcpy(&first_bits, bytes + m_first_bits[k], sizeof first_bits);
+                std::memcpy(&second_bits, bytes + m_second_bits[k], sizeof second_bits);
+                const int shift = m_shift[k];
+                const uint32_t set =
+                    static_cast<uint32_t>(((first_bits >> shift) & 0xf) | (((second_bits >> shift) & 0xf) << 4));
+                const __m256 dx = _mm256_broadcast_ss(&m_dx[k]);
+                const __m256 dy = _mm256_broadcast_ss(&m_dy[k]);
+                const __m256 least = linerun::WideLeast(_mm256_add_ps(_mm256_broadcast_ss(&m_px[k]), columns),
+                                                        _mm256_add_ps(_mm256_broadcast_ss(&m_py[k]), rows), dx, dy,
+                                                        _mm256_fmadd_ps(dx, dx, _mm256_mul_ps(dy, dy)));
+                if ((~set & static_cast<uint32_t>(m_open_mask[k]) & static_cast<uint32_t>(_mm256_movemask_ps(least))) !=
+                    0)
+                    SegmentOf(p, count, start + k - 1, m_x[k - 1], m_y[k - 1], m_x[k], m_y[k]);
+            }
+            for (size_t c = 0; c < m_listed[SEGMENT_MEDIUM]; ++c) {
+                const size_t k = static_cast<size_t>(m_list[SEGMENT_MEDIUM][c]);
+                // The columns past the box's last read as its last.
+                const int last = m_box_to[k] - m_box_from[k];
+                const int shift = m_shift[k];
+                uint32_t set = 0;
+                for (int x = 0; x < MEDIUM_COLUMNS; ++x) {
+                    uint64_t bits = 0;
+                    std::memcpy(&bits, bytes + m_first_bits[k] + std::min(x, last) * column_bytes, sizeof bits);
+                    set |= static_cast<uint32_t>((bits >> shift) & 0xff) << (8 * x);
+                }
+                const __m256 dx = _mm256_broadcast_ss(&m_dx[k]);
+                const __m256 dy = _mm256_broadcast_ss(&m_dy[k]);
+                const __m256 length2 = _mm256_fmadd_ps(dx, dx, _mm256_mul_ps(dy, dy));
+                const __m256 px = _mm256_broadcast_ss(&m_px[k]);
+                const __m256 py = _mm256_add_ps(_mm256_broadcast_ss(&m_py[k]), eight_rows);
+                uint32_t reach = 0;
+                for (int x = 0; x < MEDIUM_COLUMNS; ++x) {
+                    const __m256 column = _mm256_add_ps(px, _mm256_set1_ps(static_cast<float>(x)));
+                    reach |= static_cast<uint32_t>(_mm256_movemask_ps(linerun::WideLeast(column, py, dx, dy, length2)))
+                             << (8 * x);
+                }
+                if ((~set & static_cast<uint32_t>(m_open_mask[k]) & reach) != 0)
+                    SegmentOf(p, count, start + k - 1, m_x[k - 1], m_y[k - 1], m_x[k], m_y[k]);
+            }
+            for (size_t c = 0; c < m_listed[SEGMENT_TESTED]; ++c) {
+                const size_t k = static_cast<size_t>(m_list[SEGMENT_TESTED][c]);
+                const double ax = m_x[k - 1];
+                const double ay = m_y[k - 1];
+                const double bx = m_x[k];
+                const double by = m_y[k];
+                if (m_kind[k] == SEGMENT_LAID ||
+                    !HiddenWide(ax, ay, bx, by, m_box_from[k], m_box_to[k], m_box_top[k], m_box_bottom[k]))
+                    SegmentOf(p, count, start + k - 1, ax, ay, bx, by);
+            }
+            Keep(0, n);
+        }
+        return print;
+    }
+    // The most columns of a box LineWide tests in its walk (a wider one, seldom seen, is
+    // tested by HiddenWide).
+    static constexpr int MEDIUM_COLUMNS = 3;
+    // What LineWide does with each segment k of first ... n (from slot k − 1 to slot k).
+    enum SegmentKind : int32_t
+    {
+        // An end not a number, or its box off the plot.
+        SEGMENT_LEFT_OUT = 0,
+        // Laid in untested (its box too wide).
+        SEGMENT_LAID = 1,
+        // Tested for hidden on its box by HiddenWide.
+        SEGMENT_TESTED = 2,
+        // Its box (within the plot) of at most MEDIUM_COLUMNS columns of eight rows: the bits it reads
+        // (byte offsets of its first and last column's word at its top, shifted by shift),
+        // the pixels of the box (bit 8 × column + row), the offsets of its first centre from
+        // its start and of its end from its start.
+        SEGMENT_MEDIUM = 3,
+        // The same for a box of at most two columns of four rows, its pixels bit 4 × column +
+        // row.
+        SEGMENT_SMALL = 4,
+        SEGMENT_KINDS = 5,
+    };
+
+    // Appends to list kind the numbers of the lanes of which (within those of within) that
+    // are set.
+    __attribute__((target("avx2,fma"))) void List(int kind, size_t& listed, __m256i which, unsigned within,
+                                                  __m256i numbers)
+    {
+        const unsigned lanes = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(which))) & within;
+        const __m256i order =
+            _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&linerun::SET_LANES[lanes])));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_list[kind] + listed), _mm256_permutevar8x32_epi32(numbers, order));
+        listed += static_cast<size_t>(__builtin_popcount(lanes));
+    }
+    // The eight values of a from k on.
+    __attribute__((target("avx2,fma"))) static __m256i EightFrom(const int32_t* a, size_t k)
+    {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + k));
+    }
+    // Whether the points of slots k ... k + 7 are placed (1 or 0).
+    __attribute__((target("avx2,fma"))) __m256i Placed(size_t k) const
+    {
+        return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(m_placed + k)));
+    }
+    // Each segment's kind, box and, where small, what its test reads, eight at a time.
+    __attribute__((target("avx2,fma"))) void Boxes(size_t first, size_t n)
+    {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i one = _mm256_set1_epi32(1);
+        const __m256i last_column = _mm256_set1_epi32(m_columns - 1);
+        const __m256i last_row = _mm256_set1_epi32(m_rows - 1);
+        const __m256i stride = _mm256_set1_epi32(static_cast<int32_t>(m_stride * sizeof(uint64_t)));
+        const __m256d centre = _mm256_set1_pd(m_centre);
+        const __m256i eight = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        size_t small_listed = 0;
+        size_t medium_listed = 0;
+        size_t tested_listed = 0;
+        for (size_t k = first; k <= n; k += 8) {
+            const __m256i wide_from = _mm256_min_epi32(EightFrom(m_from, k - 1), EightFrom(m_from, k));
+            const __m256i wide_to = _mm256_max_epi32(EightFrom(m_to, k - 1), EightFrom(m_to, k));
+            const __m256i wide_top = _mm256_min_epi32(EightFrom(m_top, k - 1), EightFrom(m_top, k));
+            const __m256i wide_bottom = _mm256_max_epi32(EightFrom(m_bottom, k - 1), EightFrom(m_bottom, k));
+            const __m256i from = _mm256_max_epi32(wide_from, zero);
+            const __m256i to = _mm256_min_epi32(wide_to, last_column);
+            const __m256i top = _mm256_max_epi32(wide_top, zero);
+            const __m256i bottom = _mm256_min_epi32(wide_bottom, last_row);
+            const __m256i live = _mm256_andnot_si256(
+                _mm256_or_si256(_mm256_cmpgt_epi32(from, to), _mm256_cmpgt_epi32(top, bottom)),
+                _mm256_cmpgt_epi32(_mm256_and_si256(Placed(k - 1), Placed(k)), zero));
+            const __m256i tested = _mm256_and_si256(
+                _mm256_cmpgt_epi32(_mm256_set1_epi32(HIDDEN_COLUMNS), _mm256_sub_epi32(wide_to, wide_from)),
+                _mm256_cmpgt_epi32(_mm256_set1_epi32(HIDDEN_ROWS), _mm256_sub_epi32(wide_bottom, wide_top)));
+            const __m256i small =
+                _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(2), _mm256_sub_epi32(to, from)),
+                                 _mm256_cmpgt_epi32(_mm256_set1_epi32(4), _mm256_sub_epi32(bottom, top)));
+            const __m256i medium =
+                _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(MEDIUM_COLUMNS), _mm256_sub_epi32(to, from)),
+                                 _mm256_cmpgt_epi32(_mm256_set1_epi32(8), _mm256_sub_epi32(bottom, top)));
+            const __m256i medium_kind =
+                _mm256_and_si256(medium, _mm256_add_epi32(one, _mm256_and_si256(small, one)));
+            const __m256i tested_kind = _mm256_and_si256(tested, _mm256_add_epi32(one, medium_kind));
+            const __m256i kind = _mm256_and_si256(live, _mm256_add_epi32(one, tested_kind));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_kind + k), kind);
+            // Each segment k listed by its kind (those laid in untested with the ones tested
+            // by HiddenWide).
+            const unsigned within = n - k + 1 >= 8 ? 0xffu : (1u << (n - k + 1)) - 1;
+            const __m256i numbers = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(k)), eight);
+            List(SEGMENT_SMALL, small_listed, _mm256_cmpeq_epi32(kind, _mm256_set1_epi32(SEGMENT_SMALL)), within,
+                 numbers);
+            List(SEGMENT_MEDIUM, medium_listed, _mm256_cmpeq_epi32(kind, _mm256_set1_epi32(SEGMENT_MEDIUM)), within,
+                 numbers);
+            List(SEGMENT_TESTED, tested_listed,
+                 _mm256_and_si256(_mm256_cmpgt_epi32(kind, zero), _mm256_cmpgt_epi32(_mm256_set1_epi32(3), kind)),
+                 within, numbers);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_box_from + k), from);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_box_to + k), to);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_box_top + k), top);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_box_bottom + k), bottom);
+            const __m256i top_byte = _mm256_srli_epi32(top, 3);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_first_bits + k),
+                                _mm256_add_epi32(_mm256_mullo_epi32(from, stride), top_byte));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_second_bits + k),
+                                _mm256_add_epi32(_mm256_mullo_epi32(to, stride), top_byte));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_shift + k), _mm256_and_si256(top, _mm256_set1_epi32(7)));
+            const __m256i column =
+                _mm256_sub_epi32(_mm256_sllv_epi32(one, _mm256_add_epi32(_mm256_sub_epi32(bottom, top), one)), one);
+            const __m256i two = _mm256_andnot_si256(_mm256_cmpeq_epi32(from, to), _mm256_slli_epi32(column, 4));
+            // Eight bits a column, as many columns as the box has.
+            const __m256i columns = _mm256_srlv_epi32(
+                _mm256_set1_epi32(-1),
+                _mm256_sub_epi32(_mm256_set1_epi32(24), _mm256_slli_epi32(_mm256_sub_epi32(to, from), 3)));
+            const __m256i four = _mm256_and_si256(_mm256_mullo_epi32(column, _mm256_set1_epi32(0x01010101)), columns);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_open_mask + k),
+                                _mm256_blendv_epi8(four, _mm256_or_si256(column, two), small));
+            // The offsets, four segments at a time, in double precision before they are rounded.
+            for (size_t half = 0; half < 8; half += 4) {
+                const size_t j = k + half;
+                const __m128i from_half = half == 0 ? _mm256_castsi256_si128(from) : _mm256_extracti128_si256(from, 1);
+                const __m128i top_half = half == 0 ? _mm256_castsi256_si128(top) : _mm256_extracti128_si256(top, 1);
+                const __m256d ax = _mm256_loadu_pd(m_x + j - 1);
+                const __m256d ay = _mm256_loadu_pd(m_y + j - 1);
+                const __m256d px = _mm256_sub_pd(_mm256_add_pd(_mm256_cvtepi32_pd(from_half), centre), ax);
+                const __m256d py = _mm256_sub_pd(_mm256_add_pd(_mm256_cvtepi32_pd(top_half), centre), ay);
+                _mm_storeu_ps(m_px + j, _mm256_cvtpd_ps(px));
+                _mm_storeu_ps(m_py + j, _mm256_cvtpd_ps(py));
+                _mm_storeu_ps(m_dx + j, _mm256_cvtpd_ps(_mm256_sub_pd(_mm256_loadu_pd(m_x + j), ax)));
+                _mm_storeu_ps(m_dy + j, _mm256_cvtpd_ps(_mm256_sub_pd(_mm256_loadu_pd(m_y + j), ay)));
+            }
+        }
+        m_listed[SEGMENT_SMALL] = small_listed;
+        m_listed[SEGMENT_MEDIUM] = medium_listed;
+        m_listed[SEGMENT_TESTED] = tested_listed;
+    }
+    // Hidden on the AVX2 units for a box of up to four columns of eight rows: every centre
+    // of it tested at once where any pixel of it is open (the baseline test for a larger one).
+    __attribute__((target("avx2,fma"))) bool HiddenWide(double ax, double ay, double bx, double by, int from, int to,
+                                                         int top, int bottom) const
+    {
+        const int count = bottom - top + 1;
+        if (to - from >= 4 || count > 8)
+            return Hidden(ax, ay, bx, by, from, to, top, bottom);
+        const uint64_t all = (uint64_t{1} << count) - 1;
+        uint32_t open = 0;
+        for (int x = from; x <= to; ++x)
+            open |= static_cast<uint32_t>(~RowBits(x, top, count) & all) << (8 * (x - from));
+        return open == 0 || (open & linerun::WideReach(ax, ay, bx, by, from, top, m_centre, to - from + 1)) == 0;
     }
     // The set pixels as places in the map (column by column, in order), all cleared.
     void Take(std::vector<uint32_t>& covered)
@@ -143,7 +366,7 @@ private:
     // it), and the margin round its reach that the rounding of the test stays well within.
     static constexpr int HIDDEN_COLUMNS = 8;
     static constexpr int HIDDEN_ROWS = 16;
-    static constexpr double HIDDEN_MARGIN = 1.0 / 1024;
+    static constexpr double HIDDEN_MARGIN = linerun::REACH_MARGIN;
     static constexpr int FIXED_BITS = 10;
     static constexpr double FIXED = 1 << FIXED_BITS;
     static constexpr int64_t FIXED_OUT = 3;
@@ -170,11 +393,11 @@ private:
     // Places the n points from p (the first the start-th of the line) into slots 1 ... n:
     // each one's pixel (x, y), whether both are numbers, and the columns from ... to and rows
     // top ... bottom whose centres lie within the reach and the margin of it. Returns their
-    // terms of the fingerprint.
-    uint64_t Places(const wxPoint2DDouble* p, size_t n, double w, double h, size_t start)
+    // terms of the fingerprint. The first placed of them are placed already.
+    uint64_t Places(const wxPoint2DDouble* p, size_t n, double w, double h, size_t start, size_t placed = 0)
     {
         uint64_t print = 0;
-        for (size_t k = 0; k < n; ++k) {
+        for (size_t k = placed; k < n; ++k) {
             uint64_t xy[2];
             std::memcpy(xy, &p[k], sizeof xy);
             print += PrintTerm(xy[0], xy[1], start + k);
@@ -192,7 +415,7 @@ private:
         const __m128d fixed = _mm_set1_pd(FIXED);
         const __m128i below = _mm_set1_epi32(static_cast<int32_t>(m_below));
         const __m128i above = _mm_set1_epi32(static_cast<int32_t>(m_above));
-        size_t k = 0;
+        size_t k = placed;
         for (; k + 2 <= n; k += 2) {
             const __m128d first = _mm_loadu_pd(&p[k].m_x);
             const __m128d second = _mm_loadu_pd(&p[k + 1].m_x);
@@ -235,6 +458,83 @@ private:
             m_bottom[slot] = (fy + upper) >> FIXED_BITS;
         }
         return print;
+    }
+    // Places on the AVX2 units, four points at a time.
+    __attribute__((target("avx2,fma"))) uint64_t PlacesWide(const wxPoint2DDouble* p, size_t n, double w, double h,
+                                                             size_t start)
+    {
+        // The fingerprint's terms (as PrintTerm) of points k, k + 2, k + 1 and k + 3, their
+        // 64-bit products from 32-bit ones.
+        const __m256i mix = _mm256_set1_epi64x(static_cast<long long>(0xff51afd7ed558ccdull));
+        const __m256i mix_high = _mm256_set1_epi64x(static_cast<long long>(0xff51afd7ed558ccdull >> 32));
+        const __m256i spread = _mm256_set1_epi64x(static_cast<long long>(0xc4ceb9fe1a85ec53ull));
+        const __m256i spread_high = _mm256_set1_epi64x(static_cast<long long>(0xc4ceb9fe1a85ec53ull >> 32));
+        const uint64_t step = 0x9e3779b97f4a7c15ull;
+        const __m256i steps = _mm256_set1_epi64x(static_cast<long long>(4 * step));
+        __m256i placed_at = _mm256_setr_epi64x(static_cast<long long>(start * step), static_cast<long long>((start + 2) * step),
+                                               static_cast<long long>((start + 1) * step),
+                                               static_cast<long long>((start + 3) * step));
+        __m256i prints = _mm256_setzero_si256();
+        size_t k = 0;
+        for (; k + 4 <= n; k += 4) {
+            const __m256d first = _mm256_loadu_pd(&p[k].m_x);
+            const __m256d second = _mm256_loadu_pd(&p[k + 2].m_x);
+            const __m256i a = Times(_mm256_add_epi64(_mm256_castpd_si256(_mm256_unpacklo_pd(first, second)), placed_at),
+                                    mix, mix_high);
+            const __m256i mixed = _mm256_xor_si256(a, _mm256_srli_epi64(a, 29));
+            const __m256i b = Times(_mm256_xor_si256(_mm256_castpd_si256(_mm256_unpackhi_pd(first, second)), mixed),
+                                    spread, spread_high);
+            prints = _mm256_add_epi64(prints, _mm256_xor_si256(b, _mm256_srli_epi64(b, 32)));
+            placed_at = _mm256_add_epi64(placed_at, steps);
+            // Points k, k + 2, k + 1, k + 3 unpacked, put back in order.
+            const __m256d xs = _mm256_permute4x64_pd(_mm256_unpacklo_pd(first, second), 0xd8);
+            const __m256d ys = _mm256_permute4x64_pd(_mm256_unpackhi_pd(first, second), 0xd8);
+            const __m256d x = HeldWide(_mm256_mul_pd(xs, _mm256_set1_pd(w)), seriescover::FAR_PIXELS);
+            const __m256d y =
+                HeldWide(_mm256_mul_pd(_mm256_sub_pd(_mm256_set1_pd(1.0), ys), _mm256_set1_pd(h)), seriescover::FAR_PIXELS);
+            _mm256_storeu_pd(&m_x[k + 1], x);
+            _mm256_storeu_pd(&m_y[k + 1], y);
+            // A bit each, spread to a byte each.
+            const uint32_t numbers = static_cast<uint32_t>(_mm256_movemask_pd(
+                _mm256_and_pd(_mm256_cmp_pd(x, x, _CMP_ORD_Q), _mm256_cmp_pd(y, y, _CMP_ORD_Q))));
+            const uint32_t bytes = (numbers * 0x00204081u) & 0x01010101u;
+            std::memcpy(&m_placed[k + 1], &bytes, sizeof bytes);
+            const __m128i fx = _mm256_cvttpd_epi32(_mm256_mul_pd(HeldWide(x, FIXED_FAR), _mm256_set1_pd(FIXED)));
+            const __m128i fy = _mm256_cvttpd_epi32(_mm256_mul_pd(HeldWide(y, FIXED_FAR), _mm256_set1_pd(FIXED)));
+            const __m256i v = _mm256_set_m128i(fy, fx);
+            const __m256i low = _mm256_sub_epi32(
+                _mm256_setzero_si256(),
+                _mm256_srai_epi32(_mm256_sub_epi32(_mm256_set1_epi32(static_cast<int32_t>(m_below)), v), FIXED_BITS));
+            const __m256i upper =
+                _mm256_srai_epi32(_mm256_add_epi32(v, _mm256_set1_epi32(static_cast<int32_t>(m_above))), FIXED_BITS);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&m_from[k + 1]), _mm256_castsi256_si128(low));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&m_top[k + 1]), _mm256_extracti128_si256(low, 1));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&m_to[k + 1]), _mm256_castsi256_si128(upper));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&m_bottom[k + 1]), _mm256_extracti128_si256(upper, 1));
+        }
+        uint64_t lanes[4];
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes), prints);
+        return lanes[0] + lanes[1] + lanes[2] + lanes[3] + Places(p, n, w, h, start, k);
+    }
+    // v held within ± far (a value not a number stays so: min and max give their second
+    // operand).
+    __attribute__((target("avx2,fma"))) static __m256d HeldWide(__m256d v, double far)
+    {
+        return _mm256_min_pd(_mm256_set1_pd(far), _mm256_max_pd(_mm256_set1_pd(-far), v));
+    }
+    // The low 64 bits of each lane of a times the multiplier whose halves are low (in each
+    // lane's low half) and high.
+    __attribute__((target("avx2,fma"))) static __m256i Times(__m256i a, __m256i low, __m256i high)
+    {
+        const __m256i cross = _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(a, 32), low), _mm256_mul_epu32(a, high));
+        return _mm256_add_epi64(_mm256_mul_epu32(a, low), _mm256_slli_epi64(cross, 32));
+    }
+    // Lays the segment a-b (pixels, all numbers) of the line of the count points from p in,
+    // b point i.
+    void SegmentOf(const wxPoint2DDouble* p, size_t count, size_t i, double ax, double ay, double bx, double by)
+    {
+        using seriescover::IsNumber;
+        Segment(ax, ay, bx, by, i + 1 < count && IsNumber(p[i + 1].m_x) && IsNumber(p[i + 1].m_y));
     }
     // Lays the segment a-b in (pixels, all numbers; goes_on where a segment starts at b).
     void Segment(double ax, double ay, double bx, double by, bool goes_on)
@@ -344,14 +644,36 @@ private:
     int64_t m_above;
     size_t m_stride;
     std::vector<uint64_t> m_words;
-    // The points of the block laid in (see Places).
-    double m_x[BLOCK + 1];
-    double m_y[BLOCK + 1];
-    int32_t m_from[BLOCK + 1];
-    int32_t m_to[BLOCK + 1];
-    int32_t m_top[BLOCK + 1];
-    int32_t m_bottom[BLOCK + 1];
-    unsigned char m_placed[BLOCK + 1];
+    // The points of the block laid in (see Places), and room for the eight LineWide reads
+    // at a time past the block's end.
+    double m_x[BLOCK + 8];
+    double m_y[BLOCK + 8];
+    int32_t m_from[BLOCK + 8];
+    int32_t m_to[BLOCK + 8];
+    int32_t m_top[BLOCK + 8];
+    int32_t m_bottom[BLOCK + 8];
+    unsigned char m_placed[BLOCK + 8];
+    // Whether the hidden test runs on the processor's AVX2 units.
+    bool m_wide = linerun::UsesWideUnits();
+    // The segments of the block for LineWide (segment k from slot k − 1 to slot k), and room
+    // for the eight read at a time past the block's end.
+    int32_t m_kind[BLOCK + 8];
+    // The segments of each kind (of SEGMENT_SMALL, SEGMENT_MEDIUM and SEGMENT_TESTED), in
+    // order, and how many.
+    int32_t m_list[SEGMENT_KINDS][BLOCK + 8];
+    size_t m_listed[SEGMENT_KINDS];
+    int32_t m_box_from[BLOCK + 8];
+    int32_t m_box_to[BLOCK + 8];
+    int32_t m_box_top[BLOCK + 8];
+    int32_t m_box_bottom[BLOCK + 8];
+    int32_t m_first_bits[BLOCK + 8];
+    int32_t m_second_bits[BLOCK + 8];
+    int32_t m_shift[BLOCK + 8];
+    int32_t m_open_mask[BLOCK + 8];
+    float m_px[BLOCK + 8];
+    float m_py[BLOCK + 8];
+    float m_dx[BLOCK + 8];
+    float m_dy[BLOCK + 8];
     // The columns that may hold set pixels.
     int m_left = m_columns;
     int m_right = -1;

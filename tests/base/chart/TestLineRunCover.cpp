@@ -2,6 +2,7 @@
 // the whole line laid in at once covers, and only the runs that changed are laid in again.
 #include "CLineRunCover.h"
 #include "CoverMapTestSupport.h"
+#include "LineRunReach.h"
 
 #include <gtest/gtest.h>
 
@@ -442,5 +443,100 @@ TEST(LineRunCover, LinesOnThePixelGridCoverWhatTheWholeLineCovers)
                 EXPECT_EQ(PixelsApart(FromRuns(runs, columns, rows), whole), 0);
             }
         }
+    }
+}
+
+namespace {
+
+// Loops the way the loop view draws an hour of them: 900 points a loop, each loop a little off
+// the one before (within a pixel or two), steps from a tenth of a pixel to several pixels, on
+// a plot of the view's size; most segments lie on pixels the loops before set, many with a
+// pixel centre just within or just beyond their reach.
+Points RetracedLoops(size_t count, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::normal_distribution<double> noise(0.0, 0.0004);
+    Points points;
+    for (size_t l = 0; l < count; ++l) {
+        const double drift = 0.002 * std::sin(0.05 * double(l));
+        for (int i = 0; i < 900; ++i) {
+            const double t = 2 * M_PI * i / 900.0;
+            // Fast on one side of the loop, slow on the other.
+            const double u = t + 0.6 * std::sin(t);
+            points.emplace_back(0.5 + drift + 0.3 * std::cos(u) + noise(random),
+                                0.5 + 0.35 * std::sin(u) * (1.0 + 0.2 * std::cos(2 * u)) + noise(random));
+        }
+    }
+    return points;
+}
+
+// Sets which units the runs' hidden test runs on for the scope, and back after it.
+class WideUnits
+{
+public:
+    explicit WideUnits(bool wide) : m_was(linerun::UsesWideUnits()) { linerun::UseWideUnits(wide); }
+    ~WideUnits() { linerun::UseWideUnits(m_was); }
+    WideUnits(const WideUnits&) = delete;
+    WideUnits& operator=(const WideUnits&) = delete;
+
+private:
+    bool m_was;
+};
+
+} // namespace
+
+// On the processor's wide units and on the baseline set alike, the runs cover bit for bit
+// what the whole line laid in at once covers: lines that turn in every way, and loops laid
+// over each other as the loop view lays them, for either place of the pixel centres.
+TEST(LineRunCover, OnEitherUnitsTheRunsCoverWhatTheWholeLineCovers)
+{
+    std::vector<std::pair<const char*, Points>> lines = TurningLines();
+    lines.emplace_back("retraced loops", RetracedLoops(40, 21));
+    struct Plot
+    {
+        int columns;
+        int rows;
+        double w;
+        double h;
+    };
+    const Plot plots[] = {{317, 211, 316.5, 211.25}, {900, 700, 900, 700}};
+    for (const bool wide : {false, true}) {
+        if (wide && !linerun::HasWideUnits())
+            continue;
+        const WideUnits units(wide);
+        for (const auto& line : lines) {
+            for (const Plot& plot : plots) {
+                for (const double centre : {CSeriesCoverMap::CENTRE, CSeriesCoverMap::OFFSET_CENTRE}) {
+                    SCOPED_TRACE(testing::Message() << line.first << (wide ? ", wide units" : ", baseline set")
+                                                    << ", plot " << plot.columns << ", centre " << centre);
+                    const CSeriesCoverMap whole = Whole(line.second, plot.columns, plot.rows, plot.w, plot.h, centre);
+                    CLineRunCover runs;
+                    runs.Update(line.second, plot.columns, plot.rows, plot.w, plot.h, centre, 2);
+                    EXPECT_EQ(PixelsApart(FromRuns(runs, plot.columns, plot.rows), whole), 0);
+                }
+            }
+        }
+    }
+}
+
+// A run's fingerprint read as it is laid in on the wide units is the one the baseline set
+// reads (and the other way round): a run laid in on one and read on the other is kept.
+TEST(LineRunCover, TheRunsLaidOnEitherUnitsAreKeptOnTheOther)
+{
+    if (!linerun::HasWideUnits())
+        GTEST_SKIP() << "no wide units";
+    Points points = RetracedLoops(12, 22);
+    for (const bool first_wide : {true, false}) {
+        SCOPED_TRACE(first_wide ? "laid on the wide units" : "laid on the baseline set");
+        CLineRunCover runs;
+        {
+            const WideUnits units(first_wide);
+            runs.Update(points, 300, 200, 300, 200, CSeriesCoverMap::CENTRE, 2);
+        }
+        const WideUnits units(!first_wide);
+        points[5 * CLineRunCover::MIN_RUN_POINTS + 333].m_x += 0.01;
+        runs.Update(points, 300, 200, 300, 200, CSeriesCoverMap::CENTRE, 2);
+        EXPECT_EQ(runs.RunsLaid(), 1u);
+        EXPECT_EQ(PixelsApart(FromRuns(runs, 300, 200), Whole(points, 300, 200, 300, 200, CSeriesCoverMap::CENTRE)), 0);
     }
 }

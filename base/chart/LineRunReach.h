@@ -1,0 +1,110 @@
+// Which pixel centres of a small box lie within the reach of a segment, with the processor's
+// AVX2 units: the test by which the runs of a long line pass over a segment that could show
+// nothing.
+#pragma once
+
+#include "CSeriesCoverMap.h"
+
+#include <array>
+#include <cstdint>
+
+#include <immintrin.h>
+
+namespace linerun {
+
+// Whether the processor has the AVX2 and FMA units the wide tests need.
+bool HasWideUnits();
+// Whether the runs of a long line test pixels with those units (as they do where the
+// processor has them) or with the baseline set; the pixels laid in are the same either way.
+void UseWideUnits(bool wide);
+bool UsesWideUnits();
+
+// The margin round the reach that a pixel centre is taken within: far above the rounding of
+// the tests, so that they err only toward a pixel within reach.
+constexpr double REACH_MARGIN = 1.0 / 1024;
+
+// For each set of eight lanes (a bit each), the lanes that are set, a byte each, in order.
+constexpr std::array<uint64_t, 256> SetLanes()
+{
+    std::array<uint64_t, 256> lanes{};
+    for (unsigned set = 0; set < 256; ++set) {
+        int at = 0;
+        for (unsigned lane = 0; lane < 8; ++lane)
+            if (set & (1u << lane))
+                lanes[set] |= uint64_t{lane} << (8 * at++);
+    }
+    return lanes;
+}
+inline constexpr std::array<uint64_t, 256> SET_LANES = SetLanes();
+
+// In single precision, from a, for eight centres p (offsets px, py from a) and the segment
+// a-b (d = b − a, |d|² length2): below zero (its sign set) where p lies within the reach and
+// the margin. That is where |p|² − r² ≤ 0 (a's disc), |p − d|² − r² ≤ 0 (b's), or, its foot
+// on the line between the ends (0 < p·d < |d|²), (|p|² − r²) |d|² − (p·d)² ≤ 0: the least of
+// the three values tells. Offsets of a few pixels round far less than the margin.
+__attribute__((target("avx2,fma"))) inline __m256 WideLeast(__m256 px, __m256 py, __m256 dx, __m256 dy,
+                                                             __m256 length2)
+{
+    constexpr double reach = CSeriesCoverMap::LINE_REACH + REACH_MARGIN;
+    const __m256 rr = _mm256_set1_ps(static_cast<float>(reach * reach));
+    const __m256 along = _mm256_fmadd_ps(px, dx, _mm256_mul_ps(py, dy));
+    const __m256 qx = _mm256_sub_ps(px, dx);
+    const __m256 qy = _mm256_sub_ps(py, dy);
+    const __m256 from_a = _mm256_fmadd_ps(px, px, _mm256_fmsub_ps(py, py, rr));
+    const __m256 from_b = _mm256_fmadd_ps(qx, qx, _mm256_fmsub_ps(qy, qy, rr));
+    const __m256 along2 = _mm256_mul_ps(along, along);
+    // Beside the line, and the foot between the ends.
+    const __m256 beside = _mm256_fmsub_ps(from_a, length2, along2);
+    const __m256 between = _mm256_fnmadd_ps(along, length2, along2);
+    return _mm256_min_ps(_mm256_min_ps(from_a, from_b), _mm256_max_ps(beside, between));
+}
+
+// The segment a-b's offsets for WideLeast.
+struct WideSegment
+{
+    __attribute__((target("avx2,fma"))) WideSegment(double ax, double ay, double bx, double by)
+    {
+        const float x = static_cast<float>(bx - ax);
+        const float y = static_cast<float>(by - ay);
+        dx = _mm256_set1_ps(x);
+        dy = _mm256_set1_ps(y);
+        length2 = _mm256_set1_ps(x * x + y * y);
+    }
+    __m256 dx;
+    __m256 dy;
+    __m256 length2;
+};
+
+// Of the pixels of columns from and from + 1 and rows top ... top + 3, the ones whose centre
+// (column x's at x + centre, row y's at y + centre) lies within the reach and the margin of
+// the segment a-b (pixels, its ends within a few pixels of the box): bit 4 × (x − from) +
+// (y − top).
+__attribute__((target("avx2,fma"))) inline uint32_t WideReachTwo(double ax, double ay, double bx, double by, int from,
+                                                                  int top, double centre)
+{
+    const WideSegment d(ax, ay, bx, by);
+    const __m256 px = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(from + centre - ax)),
+                                    _mm256_setr_ps(0, 0, 0, 0, 1, 1, 1, 1));
+    const __m256 py = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(top + centre - ay)),
+                                    _mm256_setr_ps(0, 1, 2, 3, 0, 1, 2, 3));
+    return static_cast<uint32_t>(_mm256_movemask_ps(WideLeast(px, py, d.dx, d.dy, d.length2)));
+}
+
+// The same for columns from ... from + columns − 1 (columns 1 ... 4) and rows top ... top + 7:
+// bit 8 × (x − from) + (y − top).
+__attribute__((target("avx2,fma"))) inline uint32_t WideReach(double ax, double ay, double bx, double by, int from,
+                                                               int top, double centre, int columns)
+{
+    const WideSegment d(ax, ay, bx, by);
+    const __m256 py = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(top + centre - ay)),
+                                    _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
+    const float px = static_cast<float>(from + centre - ax);
+    uint32_t mask = 0;
+    for (int c = 0; c < columns; ++c) {
+        const __m256 least = WideLeast(_mm256_set1_ps(px + static_cast<float>(c)), py, d.dx, d.dy, d.length2);
+        mask |= static_cast<uint32_t>(_mm256_movemask_ps(least)) << (8 * c);
+    }
+    return mask;
+}
+
+} // namespace linerun
