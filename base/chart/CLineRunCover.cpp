@@ -148,12 +148,19 @@ public:
                     static_cast<uint32_t>(((first_bits >> shift) & 0xf) | (((second_bits >> shift) & 0xf) << 4));
                 const __m256 dx = _mm256_broadcast_ss(&m_dx[k]);
                 const __m256 dy = _mm256_broadcast_ss(&m_dy[k]);
-                const __m256 least = linerun::WideLeast(_mm256_add_ps(_mm256_broadcast_ss(&m_px[k]), columns),
-                                                        _mm256_add_ps(_mm256_broadcast_ss(&m_py[k]), rows), dx, dy,
-                                                        _mm256_fmadd_ps(dx, dx, _mm256_mul_ps(dy, dy)));
-                if ((~set & static_cast<uint32_t>(m_open_mask[k]) & static_cast<uint32_t>(_mm256_movemask_ps(least))) !=
-                    0)
+                const __m256 px = _mm256_add_ps(_mm256_broadcast_ss(&m_px[k]), columns);
+                const __m256 py = _mm256_add_ps(_mm256_broadcast_ss(&m_py[k]), rows);
+                const __m256 length2 = _mm256_fmadd_ps(dx, dx, _mm256_mul_ps(dy, dy));
+                const __m256 least = linerun::WideLeast(px, py, dx, dy, length2);
+                const uint32_t open = ~set & static_cast<uint32_t>(m_open_mask[k]);
+                const uint32_t reach = open & static_cast<uint32_t>(_mm256_movemask_ps(least));
+                if (reach == 0)
+                    continue;
+                const uint32_t within = static_cast<uint32_t>(_mm256_movemask_ps(linerun::WideWithin(px, py, dx, dy, length2)));
+                if ((reach & ~within) != 0)
                     SegmentOf(p, count, start + k - 1, m_x[k - 1], m_y[k - 1], m_x[k], m_y[k]);
+                else
+                    SetSmall(k, reach);
             }
             for (size_t c = 0; c < m_listed[SEGMENT_MEDIUM]; ++c) {
                 const size_t k = static_cast<size_t>(m_list[SEGMENT_MEDIUM][c]);
@@ -177,8 +184,19 @@ public:
                     reach |= static_cast<uint32_t>(_mm256_movemask_ps(linerun::WideLeast(column, py, dx, dy, length2)))
                              << (8 * x);
                 }
-                if ((~set & static_cast<uint32_t>(m_open_mask[k]) & reach) != 0)
+                reach &= ~set & static_cast<uint32_t>(m_open_mask[k]);
+                if (reach == 0)
+                    continue;
+                uint32_t within = 0;
+                for (int x = 0; x <= last; ++x) {
+                    const __m256 column = _mm256_add_ps(px, _mm256_set1_ps(static_cast<float>(x)));
+                    within |= static_cast<uint32_t>(_mm256_movemask_ps(linerun::WideWithin(column, py, dx, dy, length2)))
+                              << (8 * x);
+                }
+                if ((reach & ~within) != 0)
                     SegmentOf(p, count, start + k - 1, m_x[k - 1], m_y[k - 1], m_x[k], m_y[k]);
+                else
+                    SetMedium(k, reach);
             }
             for (size_t c = 0; c < m_listed[SEGMENT_TESTED]; ++c) {
                 const size_t k = static_cast<size_t>(m_list[SEGMENT_TESTED][c]);
@@ -340,6 +358,37 @@ public:
         for (int x = from; x <= to; ++x)
             open |= static_cast<uint32_t>(~RowBits(x, top, count) & all) << (8 * (x - from));
         return open == 0 || (open & linerun::WideReach(ax, ay, bx, by, from, top, m_centre, to - from + 1)) == 0;
+    }
+    // A segment of the small or medium walk found to show, every open pixel of its box within
+    // its reach surely so: those pixels (bits as the walk's, all within the box) set, as its
+    // lay-in would set them (the union of a run's segments holds each one's band and both its
+    // round ends).
+    void SetSmall(size_t k, uint32_t pixels)
+    {
+        SetColumn(m_first_bits[k], m_shift[k], pixels & 0xf);
+        SetColumn(m_second_bits[k], m_shift[k], pixels >> 4);
+        Spans(m_box_from[k], m_box_to[k]);
+    }
+    void SetMedium(size_t k, uint32_t pixels)
+    {
+        const int32_t column_bytes = static_cast<int32_t>(m_stride * sizeof(uint64_t));
+        for (int x = 0; x <= m_box_to[k] - m_box_from[k]; ++x)
+            SetColumn(m_first_bits[k] + x * column_bytes, m_shift[k], (pixels >> (8 * x)) & 0xff);
+        Spans(m_box_from[k], m_box_to[k]);
+    }
+    // Sets the rows of bits (a bit a row) shifted by shift in the eight bytes from byte at.
+    void SetColumn(int32_t at, int shift, uint32_t bits)
+    {
+        unsigned char* word = reinterpret_cast<unsigned char*>(m_words.data()) + at;
+        uint64_t held = 0;
+        std::memcpy(&held, word, sizeof held);
+        held |= static_cast<uint64_t>(bits) << shift;
+        std::memcpy(word, &held, sizeof held);
+    }
+    void Spans(int from, int to)
+    {
+        m_left = std::min(m_left, from);
+        m_right = std::max(m_right, to);
     }
     // The set pixels as places in the map (column by column, in order), all cleared.
     void Take(std::vector<uint32_t>& covered)

@@ -59,6 +59,29 @@ __attribute__((target("avx2,fma"))) inline __m256 WideLeast(__m256 px, __m256 py
     return _mm256_min_ps(_mm256_min_ps(from_a, from_b), _mm256_max_ps(beside, between));
 }
 
+// For the same centres, all bits set where p lies surely within the reach: within the reach
+// less the margin (so that the exact lay-in, whose rounding stays far within the margin, sets
+// it too), the foot on the line strictly between the ends. A centre WideLeast finds within
+// and this does not lies too near the reach's edge for the test to tell.
+__attribute__((target("avx2,fma"))) inline __m256 WideWithin(__m256 px, __m256 py, __m256 dx, __m256 dy,
+                                                              __m256 length2)
+{
+    constexpr double reach = CSeriesCoverMap::LINE_REACH - REACH_MARGIN;
+    const __m256 rr = _mm256_set1_ps(static_cast<float>(reach * reach));
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 along = _mm256_fmadd_ps(px, dx, _mm256_mul_ps(py, dy));
+    const __m256 qx = _mm256_sub_ps(px, dx);
+    const __m256 qy = _mm256_sub_ps(py, dy);
+    const __m256 from_a = _mm256_fmadd_ps(px, px, _mm256_fmsub_ps(py, py, rr));
+    const __m256 from_b = _mm256_fmadd_ps(qx, qx, _mm256_fmsub_ps(qy, qy, rr));
+    const __m256 along2 = _mm256_mul_ps(along, along);
+    const __m256 beside = _mm256_fmsub_ps(from_a, length2, along2);
+    const __m256 between = _mm256_fnmadd_ps(along, length2, along2);
+    const __m256 disc = _mm256_cmp_ps(_mm256_min_ps(from_a, from_b), zero, _CMP_LT_OQ);
+    const __m256 band = _mm256_and_ps(_mm256_cmp_ps(beside, zero, _CMP_LT_OQ), _mm256_cmp_ps(between, zero, _CMP_LT_OQ));
+    return _mm256_or_ps(disc, band);
+}
+
 // The segment a-b's offsets for WideLeast.
 struct WideSegment
 {
