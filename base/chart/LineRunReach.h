@@ -38,25 +38,38 @@ constexpr std::array<uint64_t, 256> SetLanes()
 inline constexpr std::array<uint64_t, 256> SET_LANES = SetLanes();
 
 // In single precision, from a, for eight centres p (offsets px, py from a) and the segment
-// a-b (d = b − a, |d|² length2): below zero (its sign set) where p lies within the reach and
-// the margin. That is where |p|² − r² ≤ 0 (a's disc), |p − d|² − r² ≤ 0 (b's), or, its foot
-// on the line between the ends (0 < p·d < |d|²), (|p|² − r²) |d|² − (p·d)² ≤ 0: the least of
-// the three values tells. Offsets of a few pixels round far less than the margin.
+// a-b (d = b − a, |d|² length2), against the reach r: |p|² − r² (a's disc), |p − d|² − r²
+// (b's), (|p|² − r²) |d|² − (p·d)² (beside the line) and (p·d)² − (p·d) |d|² (below zero where
+// the foot on the line lies between the ends). Offsets of a few pixels round far less than
+// the margin.
+struct WideTerms
+{
+    __attribute__((target("avx2,fma"))) WideTerms(__m256 px, __m256 py, __m256 dx, __m256 dy, __m256 length2,
+                                                  double reach)
+    {
+        const __m256 rr = _mm256_set1_ps(static_cast<float>(reach * reach));
+        const __m256 along = _mm256_fmadd_ps(px, dx, _mm256_mul_ps(py, dy));
+        const __m256 qx = _mm256_sub_ps(px, dx);
+        const __m256 qy = _mm256_sub_ps(py, dy);
+        from_a = _mm256_fmadd_ps(px, px, _mm256_fmsub_ps(py, py, rr));
+        from_b = _mm256_fmadd_ps(qx, qx, _mm256_fmsub_ps(qy, qy, rr));
+        const __m256 along2 = _mm256_mul_ps(along, along);
+        beside = _mm256_fmsub_ps(from_a, length2, along2);
+        between = _mm256_fnmadd_ps(along, length2, along2);
+    }
+    __m256 from_a;
+    __m256 from_b;
+    __m256 beside;
+    __m256 between;
+};
+
+// Below zero (its sign set) where p lies within the reach and the margin: the least of a's
+// disc's, b's and the band's values (the band's the greater of its two) tells.
 __attribute__((target("avx2,fma"))) inline __m256 WideLeast(__m256 px, __m256 py, __m256 dx, __m256 dy,
                                                              __m256 length2)
 {
-    constexpr double reach = CSeriesCoverMap::LINE_REACH + REACH_MARGIN;
-    const __m256 rr = _mm256_set1_ps(static_cast<float>(reach * reach));
-    const __m256 along = _mm256_fmadd_ps(px, dx, _mm256_mul_ps(py, dy));
-    const __m256 qx = _mm256_sub_ps(px, dx);
-    const __m256 qy = _mm256_sub_ps(py, dy);
-    const __m256 from_a = _mm256_fmadd_ps(px, px, _mm256_fmsub_ps(py, py, rr));
-    const __m256 from_b = _mm256_fmadd_ps(qx, qx, _mm256_fmsub_ps(qy, qy, rr));
-    const __m256 along2 = _mm256_mul_ps(along, along);
-    // Beside the line, and the foot between the ends.
-    const __m256 beside = _mm256_fmsub_ps(from_a, length2, along2);
-    const __m256 between = _mm256_fnmadd_ps(along, length2, along2);
-    return _mm256_min_ps(_mm256_min_ps(from_a, from_b), _mm256_max_ps(beside, between));
+    const WideTerms t(px, py, dx, dy, length2, CSeriesCoverMap::LINE_REACH + REACH_MARGIN);
+    return _mm256_min_ps(_mm256_min_ps(t.from_a, t.from_b), _mm256_max_ps(t.beside, t.between));
 }
 
 // For the same centres, all bits set where p lies surely within the reach: within the reach
@@ -66,19 +79,11 @@ __attribute__((target("avx2,fma"))) inline __m256 WideLeast(__m256 px, __m256 py
 __attribute__((target("avx2,fma"))) inline __m256 WideWithin(__m256 px, __m256 py, __m256 dx, __m256 dy,
                                                               __m256 length2)
 {
-    constexpr double reach = CSeriesCoverMap::LINE_REACH - REACH_MARGIN;
-    const __m256 rr = _mm256_set1_ps(static_cast<float>(reach * reach));
+    const WideTerms t(px, py, dx, dy, length2, CSeriesCoverMap::LINE_REACH - REACH_MARGIN);
     const __m256 zero = _mm256_setzero_ps();
-    const __m256 along = _mm256_fmadd_ps(px, dx, _mm256_mul_ps(py, dy));
-    const __m256 qx = _mm256_sub_ps(px, dx);
-    const __m256 qy = _mm256_sub_ps(py, dy);
-    const __m256 from_a = _mm256_fmadd_ps(px, px, _mm256_fmsub_ps(py, py, rr));
-    const __m256 from_b = _mm256_fmadd_ps(qx, qx, _mm256_fmsub_ps(qy, qy, rr));
-    const __m256 along2 = _mm256_mul_ps(along, along);
-    const __m256 beside = _mm256_fmsub_ps(from_a, length2, along2);
-    const __m256 between = _mm256_fnmadd_ps(along, length2, along2);
-    const __m256 disc = _mm256_cmp_ps(_mm256_min_ps(from_a, from_b), zero, _CMP_LT_OQ);
-    const __m256 band = _mm256_and_ps(_mm256_cmp_ps(beside, zero, _CMP_LT_OQ), _mm256_cmp_ps(between, zero, _CMP_LT_OQ));
+    const __m256 disc = _mm256_cmp_ps(_mm256_min_ps(t.from_a, t.from_b), zero, _CMP_LT_OQ);
+    const __m256 band =
+        _mm256_and_ps(_mm256_cmp_ps(t.beside, zero, _CMP_LT_OQ), _mm256_cmp_ps(t.between, zero, _CMP_LT_OQ));
     return _mm256_or_ps(disc, band);
 }
 
