@@ -23,7 +23,7 @@
 #include <cmath>
 #include <map>
 
-wxIMPLEMENT_DYNAMIC_CLASS(ConlineMBsetupdlg, CZvoDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(ConlineMBsetupdlg, COnlineSetupDialog);
 
 namespace {
 
@@ -31,15 +31,14 @@ constexpr int MAX_WHOLE = 10000;
 
 } // namespace
 
-ConlineMBsetupdlg::ConlineMBsetupdlg() = default;
+ConlineMBsetupdlg::ConlineMBsetupdlg() : COnlineSetupDialog(BREATH_BY_BREATH) {}
 
 ConlineMBsetupdlg::ConlineMBsetupdlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                      const wxSize& size, long style)
+    : ConlineMBsetupdlg()
 {
     Create(parent, id, caption, pos, size, style);
 }
-
-ConlineMBsetupdlg::~ConlineMBsetupdlg() = default;
 
 void ConlineMBsetupdlg::CreateControls()
 {
@@ -74,12 +73,8 @@ void ConlineMBsetupdlg::CreateControls()
     numbers.AddField(m_inhaled_co2, flags);
     label(_("%"));
 
-    m_calculations_list = COnlineSetupLists::AddCalculationsBox(this, upper, ID_CALCULATIONS_LIST, 200);
-
-    m_preview = COnlineThresholdPreview::Create(this, top, ID_PERCENT_RADIO, ID_ABSOLUTE_RADIO, ID_PREVIEW_CHART);
-    m_percent_radio = m_preview->m_percent_radio;
-    m_absolute_radio = m_preview->m_absolute_radio;
-    m_chart = m_preview->m_chart;
+    AddCalculationsBox(upper, ID_CALCULATIONS_LIST, 200);
+    AddPreview(top, ID_PERCENT_RADIO, ID_ABSOLUTE_RADIO, ID_PREVIEW_CHART);
     m_hint = m_preview->m_hint;
     AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
 }
@@ -87,10 +82,8 @@ void ConlineMBsetupdlg::CreateControls()
 void ConlineMBsetupdlg::SetupDialogParameters(CPlxDocument* document, int online_index)
 {
     m_online_index = online_index;
-    m_document = document;
     std::map<int, wxString> titles;
-    const CZvoOnlineCalcData* const opened =
-        COnlineSetupLists::OpenRecord(document, IsBreathByBreath() ? 10 : 11, *m_calculations_list, titles);
+    const CZvoOnlineCalcData* const opened = OpenOnlineRecord(document, IsBreathByBreath() ? 10 : 11, titles);
     if (!opened)
         return;
     const CZvoOnlineCalcData& record = *opened;
@@ -160,15 +153,14 @@ void ConlineMBsetupdlg::GetDataFromDialog(CZvoOnlineCalcData* record, CCompChann
     record->m_channels[0] = o2;
     record->m_channels[1] = co2;
     record->m_channels[2] = volume;
-    record->m_values_used = COnlineSetupLists::SelectedOutputs(*m_calculations_list);
+    StoreOutputs(*record);
     record->m_widths.resize(m_calculations_list->GetCount(), NEW_WIDTH);
-    record->m_export_mode = 0;
     record->m_units1 = COnlineSetupLists::ChannelUnits(m_document, co2);
     std::vector<double>& params = record->m_params;
     if (IsBreathByBreath()) {
         params.resize(NUM_MB_PARAMS, 0.0);
         record->m_type = 10;
-        m_preview->ReadThresholds(m_percent_radio->GetValue(), params);
+        StoreThresholds(params);
         params[3] = m_inhaled_o2->ShownValue();
         params[4] = m_inhaled_co2->ShownValue();
         params[5] = m_weight->GetValue();
@@ -217,7 +209,7 @@ void ConlineMBsetupdlg::OnVolComboboxSelected(wxCommandEvent&)
 }
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(ConlineMBsetupdlg, CZvoDialog)
+wxBEGIN_EVENT_TABLE(ConlineMBsetupdlg, COnlineSetupDialog)
     EVT_COMBOBOX(ID_CO2_COMBOBOX, ConlineMBsetupdlg::OnCO2ComboboxSelected)
     EVT_COMBOBOX(ID_O2_COMBOBOX, ConlineMBsetupdlg::OnO2ComboboxSelected)
     EVT_COMBOBOX(ID_VOL_COMBOBOX, ConlineMBsetupdlg::OnVolComboboxSelected)
