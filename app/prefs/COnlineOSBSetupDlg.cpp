@@ -25,11 +25,10 @@ wxIMPLEMENT_DYNAMIC_CLASS(COnlineOSBSetupDlg, COnlineSetupDialog);
 namespace {
 
 constexpr size_t NUM_PARAMS = 4;
-constexpr int OSB_INDEX = 12;
 
 } // namespace
 
-COnlineOSBSetupDlg::COnlineOSBSetupDlg() : COnlineSetupDialog(OSB_INDEX) {}
+COnlineOSBSetupDlg::COnlineOSBSetupDlg() : COnlineSetupDialog(CZvoOnlineCalcData::TYPE_VITAL_SIGNS) {}
 
 COnlineOSBSetupDlg::COnlineOSBSetupDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                        const wxSize& size, long style)

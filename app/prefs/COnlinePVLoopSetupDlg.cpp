@@ -30,11 +30,10 @@ wxIMPLEMENT_DYNAMIC_CLASS(COnlinePVLoopSetupDlg, COnlineSetupDialog);
 namespace {
 
 constexpr int MAX_COUNT = 10000;
-constexpr int PVLOOP_INDEX = 1;
 
 } // namespace
 
-COnlinePVLoopSetupDlg::COnlinePVLoopSetupDlg() : COnlineSetupDialog(PVLOOP_INDEX) {}
+COnlinePVLoopSetupDlg::COnlinePVLoopSetupDlg() : COnlineSetupDialog(CZvoOnlineCalcData::TYPE_PV_LOOP) {}
 
 COnlinePVLoopSetupDlg::COnlinePVLoopSetupDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
                                              const wxPoint& pos, const wxSize& size, long style)
@@ -135,6 +134,15 @@ void COnlinePVLoopSetupDlg::ShowAveraging(bool cycles)
     m_seconds_label->Show(!cycles);
 }
 
+COnlineAveraging COnlinePVLoopSetupDlg::ChosenAveraging() const
+{
+    COnlineAveraging averaging;
+    averaging.cycles = m_average_mode->GetSelection() == 0;
+    averaging.count = m_average_count->GetValue();
+    averaging.seconds = m_average_seconds->GetValue();
+    return averaging;
+}
+
 void COnlinePVLoopSetupDlg::OnChChanged()
 {
     if (m_pressure_channel->GetCount() == 0)
@@ -145,11 +153,7 @@ void COnlinePVLoopSetupDlg::OnChChanged()
 
 bool COnlinePVLoopSetupDlg::Validate()
 {
-    COnlineAveraging averaging;
-    averaging.cycles = m_average_mode->GetSelection() == 0;
-    averaging.count = m_average_count->GetValue();
-    averaging.seconds = m_average_seconds->GetValue();
-    if (!averaging.IsValid()) {
+    if (!ChosenAveraging().IsValid()) {
         wxMessageBox(_("Please set an averaging time of at least one second."), _("Message"), wxOK | wxICON_WARNING,
                      this);
         return false;
@@ -172,11 +176,7 @@ void COnlinePVLoopSetupDlg::GetDataFromDialog(CZvoOnlineCalcData* record, CCompC
     record->m_units1 = COnlineSetupLists::ChannelUnits(m_document, pressure);
     record->m_type = m_online_index;
     StoreThresholds(record->m_params);
-    COnlineAveraging averaging;
-    averaging.cycles = m_average_mode->GetSelection() == 0;
-    averaging.count = m_average_count->GetValue();
-    averaging.seconds = m_average_seconds->GetValue();
-    record->m_average = averaging.ToStored();
+    record->m_average = ChosenAveraging().ToStored();
     if (!settings)
         return;
     settings->m_source_channels[0] = pressure;

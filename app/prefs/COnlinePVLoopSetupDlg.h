@@ -6,6 +6,7 @@
 #include <wx/translation.h>
 
 class CCompChannelSettings;
+struct COnlineAveraging;
 class CPlxDocument;
 class CZvoOnlineCalcData;
 class wxChoice;
@@ -85,4 +86,6 @@ protected:
 
 private:
     void ShowAveraging(bool cycles);
+    // The averaging the mode, count and seconds fields show.
+    COnlineAveraging ChosenAveraging() const;
 };
