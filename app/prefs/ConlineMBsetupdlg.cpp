@@ -29,6 +29,24 @@ namespace {
 
 constexpr int MAX_WHOLE = 10000;
 
+// Where a metabolic calculation keeps the set-up's fields among its parameters, and how
+// many parameters it has.
+struct MetabolicFieldPlaces
+{
+    size_t count;
+    size_t inhaled_o2;
+    size_t inhaled_co2;
+    size_t weight;
+    size_t average;
+};
+
+const MetabolicFieldPlaces& MetabolicFieldsOf(bool breath_by_breath)
+{
+    static constexpr MetabolicFieldPlaces breaths{ConlineMBsetupdlg::NUM_MB_PARAMS, 3, 4, 5, 6};
+    static constexpr MetabolicFieldPlaces chamber{ConlineMBsetupdlg::NUM_MC_PARAMS, 1, 2, 3, 0};
+    return breath_by_breath ? breaths : chamber;
+}
+
 } // namespace
 
 ConlineMBsetupdlg::ConlineMBsetupdlg() : COnlineSetupDialog(BREATH_BY_BREATH) {}
@@ -100,12 +118,6 @@ void ConlineMBsetupdlg::SetupDialogParameters(CPlxDocument* document, int online
         m_average_unit->SetLabel(_("cycles"));
         COnlineSetupLists::FillOutputs(*m_calculations_list, CZvoOnlineCalcData::Online_MB_Long_Labels, NUM_MB_OUTPUTS,
                                        record.m_values_used, -1);
-        if (params.size() >= NUM_MB_PARAMS) {
-            m_inhaled_o2->SetShownValue(params[3]);
-            m_inhaled_co2->SetShownValue(params[4]);
-            m_weight->SetValue(COnlineSetupLists::StoredWhole(params[5], *m_weight));
-            m_average->SetValue(COnlineSetupLists::StoredWhole(params[6], *m_average));
-        }
     } else {
         for (wxWindow* window : {static_cast<wxWindow*>(m_percent_radio), static_cast<wxWindow*>(m_absolute_radio),
                                  static_cast<wxWindow*>(m_hint), static_cast<wxWindow*>(m_chart)})
@@ -113,12 +125,13 @@ void ConlineMBsetupdlg::SetupDialogParameters(CPlxDocument* document, int online
         m_average_unit->SetLabel(_("seconds"));
         COnlineSetupLists::FillOutputs(*m_calculations_list, CZvoOnlineCalcData::Online_MC_Long_Labels, NUM_MC_OUTPUTS,
                                        record.m_values_used, -1);
-        if (params.size() >= NUM_MC_PARAMS) {
-            m_inhaled_o2->SetShownValue(params[1]);
-            m_inhaled_co2->SetShownValue(params[2]);
-            m_weight->SetValue(COnlineSetupLists::StoredWhole(params[3], *m_weight));
-            m_average->SetValue(COnlineSetupLists::StoredWhole(params[0], *m_average));
-        }
+    }
+    const MetabolicFieldPlaces& places = MetabolicFieldsOf(IsBreathByBreath());
+    if (params.size() >= places.count) {
+        m_inhaled_o2->SetShownValue(params[places.inhaled_o2]);
+        m_inhaled_co2->SetShownValue(params[places.inhaled_co2]);
+        m_weight->SetValue(COnlineSetupLists::StoredWhole(params[places.weight], *m_weight));
+        m_average->SetValue(COnlineSetupLists::StoredWhole(params[places.average], *m_average));
     }
     wxComboBox* const boxes[] = {m_co2_channel, m_o2_channel, m_volume_channel};
     const int wanted[] = {roles.m_co2, roles.m_o2, roles.m_volume};
@@ -157,22 +170,15 @@ void ConlineMBsetupdlg::GetDataFromDialog(CZvoOnlineCalcData* record, CCompChann
     record->m_widths.resize(m_calculations_list->GetCount(), NEW_WIDTH);
     record->m_units1 = COnlineSetupLists::ChannelUnits(m_document, co2);
     std::vector<double>& params = record->m_params;
-    if (IsBreathByBreath()) {
-        params.resize(NUM_MB_PARAMS, 0.0);
-        record->m_type = 10;
+    const MetabolicFieldPlaces& places = MetabolicFieldsOf(IsBreathByBreath());
+    params.resize(places.count, 0.0);
+    record->m_type = IsBreathByBreath() ? 10 : 11;
+    if (IsBreathByBreath())
         StoreThresholds(params);
-        params[3] = m_inhaled_o2->ShownValue();
-        params[4] = m_inhaled_co2->ShownValue();
-        params[5] = m_weight->GetValue();
-        params[6] = m_average->GetValue();
-    } else {
-        params.resize(NUM_MC_PARAMS, 0.0);
-        record->m_type = 11;
-        params[1] = m_inhaled_o2->ShownValue();
-        params[2] = m_inhaled_co2->ShownValue();
-        params[3] = m_weight->GetValue();
-        params[0] = m_average->GetValue();
-    }
+    params[places.inhaled_o2] = m_inhaled_o2->ShownValue();
+    params[places.inhaled_co2] = m_inhaled_co2->ShownValue();
+    params[places.weight] = m_weight->GetValue();
+    params[places.average] = m_average->GetValue();
     if (!settings)
         return;
     // The computed channel's sources must name a channel.
