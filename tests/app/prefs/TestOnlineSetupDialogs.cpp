@@ -544,7 +544,7 @@ struct SetUpKind
     void (*store)(COnlineSetupDialog&, CZvoOnlineCalcData&);
 };
 
-template <class Dialog> SetUpKind Kind(const char* name, int index, unsigned outputs, bool exports)
+template <class Dialog> SetUpKind SetUpKindOf(const char* name, int index, unsigned outputs, bool exports)
 {
     return {name, index, outputs, exports, &MakeSetUp<Dialog>, &OpenSetUp<Dialog>, &StoreSetUp<Dialog>};
 }
@@ -553,11 +553,11 @@ template <class Dialog> SetUpKind Kind(const char* name, int index, unsigned out
 // has the export row.
 std::vector<SetUpKind> SetUpKinds()
 {
-    return {Kind<COnlineOSBSetupDlg>("vital signs", 12, 10, true),
-            Kind<COnlinePVLoopSetupDlg>("pressure-volume loop", 1, 20, true),
-            Kind<COnlinePVLoopSetupDlg>("blood pressure", 3, 17, true),
-            Kind<ConlineMBsetupdlg>("breath by breath", 10, 13, false),
-            Kind<ConlineMBsetupdlg>("mixing chamber", 11, 19, false)};
+    return {SetUpKindOf<COnlineOSBSetupDlg>("vital signs", 12, 10, true),
+            SetUpKindOf<COnlinePVLoopSetupDlg>("pressure-volume loop", 1, 20, true),
+            SetUpKindOf<COnlinePVLoopSetupDlg>("blood pressure", 3, 17, true),
+            SetUpKindOf<ConlineMBsetupdlg>("breath by breath", 10, 13, false),
+            SetUpKindOf<ConlineMBsetupdlg>("mixing chamber", 11, 19, false)};
 }
 
 // Opening again shows the outputs once, with the stored ones chosen; OK writes the outputs
