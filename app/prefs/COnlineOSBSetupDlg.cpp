@@ -7,14 +7,12 @@
 #include "CZvoOnlineCalcData.h"
 #include "PlurimondDefines.h"
 
-#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
-#include <wx/textctrl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +20,7 @@
 #include <map>
 #include <vector>
 
-wxIMPLEMENT_DYNAMIC_CLASS(COnlineOSBSetupDlg, CZvoDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(COnlineOSBSetupDlg, COnlineSetupDialog);
 
 namespace {
 
@@ -30,8 +28,11 @@ constexpr size_t NUM_PARAMS = 4;
 
 } // namespace
 
+COnlineOSBSetupDlg::COnlineOSBSetupDlg() : COnlineSetupDialog(CZvoOnlineCalcData::TYPE_VITAL_SIGNS) {}
+
 COnlineOSBSetupDlg::COnlineOSBSetupDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                        const wxSize& size, long style)
+    : COnlineOSBSetupDlg()
 {
     Create(parent, id, caption, pos, size, style);
 }
@@ -48,7 +49,7 @@ void COnlineOSBSetupDlg::CreateControls()
     m_spo2_channel = channels.AddChoiceRow(_("SPO2 Channel"), ID_SPO2_CHANNEL, wxSize(140, -1), cell, &m_spo2_label);
     m_pulse_channel =
         channels.AddChoiceRow(_("Pulse Channel"), ID_PULSE_CHANNEL, wxSize(140, -1), cell, &m_pulse_label);
-    m_calculations_list = COnlineSetupLists::AddCalculationsBox(this, first, ID_CALCULATIONS_LIST, 150);
+    AddCalculationsBox(first, ID_CALCULATIONS_LIST, 150);
 
     CFormRow average(this, top, wxEXPAND | wxALL);
     average.AddLabel(_("Average Every"));
@@ -56,8 +57,7 @@ void COnlineOSBSetupDlg::CreateControls()
                                                    wxSP_ARROW_KEYS, 1, 1000, 1));
     average.AddLabel(_("minutes."));
 
-    COnlineSetupLists::AddExportRow(this, top, ID_REDIRECT_COMBOBOX, ID_EXPORT_FILE_TEXT, ID_EXPORT_FILE_BUTTON,
-                                    m_redirect_combo, m_export_file_text);
+    AddExportRow(top, ID_REDIRECT_COMBOBOX, ID_EXPORT_FILE_TEXT, ID_EXPORT_FILE_BUTTON);
 
     const auto percent_row = [&](const wxString& text, wxSpinCtrl*& spin, int id, int minimum, int maximum, int initial,
                                  int unit_id) {
@@ -74,10 +74,8 @@ void COnlineOSBSetupDlg::CreateControls()
 
 void COnlineOSBSetupDlg::SetupDialogParameters(CPlxDocument* document, int index)
 {
-    m_document = document;
     std::map<int, wxString> titles;
-    const CZvoOnlineCalcData* const opened =
-        COnlineSetupLists::OpenRecord(document, index, *m_calculations_list, titles);
+    const CZvoOnlineCalcData* const opened = OpenOnlineRecord(document, index, titles);
     if (!opened)
         return;
     const CZvoOnlineCalcData& record = *opened;
@@ -92,17 +90,11 @@ void COnlineOSBSetupDlg::SetupDialogParameters(CPlxDocument* document, int index
     // A channel no longer recorded gives way to the first one.
     for (wxComboBox* box : boxes)
         COnlineSetupLists::SelectWhenNone(*box, 0);
-    COnlineSetupLists::ShowExport(record, *m_redirect_combo, *m_export_file_text);
     if (record.m_params.size() >= NUM_PARAMS) {
         m_threshold->SetValue(COnlineSetupLists::StoredWhole(record.m_params[1], *m_threshold));
         m_tolerance->SetValue(COnlineSetupLists::StoredWhole(record.m_params[2], *m_tolerance));
     }
     m_average_minutes->SetValue(std::clamp<int32_t>(record.m_average, 1, 1000));
-}
-
-bool COnlineOSBSetupDlg::Validate()
-{
-    return COnlineSetupLists::ExportFileChosen(*m_redirect_combo, *m_export_file_text, this) && CZvoDialog::Validate();
 }
 
 void COnlineOSBSetupDlg::GetDataFromDialog(CZvoOnlineCalcData* record)
@@ -112,8 +104,7 @@ void COnlineOSBSetupDlg::GetDataFromDialog(CZvoOnlineCalcData* record)
     const int pulse = COnlineSetupLists::SelectedChannel(*m_pulse_channel);
     const int co2 = COnlineSetupLists::SelectedChannel(*m_co2_channel);
     record->m_channels = {pulse, co2, COnlineSetupLists::SelectedChannel(*m_spo2_channel)};
-    record->m_values_used = COnlineSetupLists::SelectedOutputs(*m_calculations_list);
-    COnlineSetupLists::StoreExport(*m_redirect_combo, *m_export_file_text, *record);
+    StoreOutputs(*record);
     record->m_params.resize(NUM_PARAMS, 0.0);
     record->m_params[1] = m_threshold->GetValue();
     record->m_params[2] = m_tolerance->GetValue();
@@ -123,15 +114,9 @@ void COnlineOSBSetupDlg::GetDataFromDialog(CZvoOnlineCalcData* record)
     record->m_average = m_average_minutes->GetValue();
 }
 
-void COnlineOSBSetupDlg::OnRedirectComboboxSelected(wxCommandEvent& event)
+wxString COnlineOSBSetupDlg::ExportFileName() const
 {
-    if (m_redirect_combo->GetSelection() == COnlineSetupLists::EXPORT_TO_FILE)
-        OnExportFileButtonClick(event);
-}
-
-void COnlineOSBSetupDlg::OnExportFileButtonClick(wxCommandEvent&)
-{
-    COnlineSetupLists::BrowseExportFile(this, _("Online OSB Data"), *m_export_file_text);
+    return _("Online OSB Data");
 }
 
 void COnlineOSBSetupDlg::OnOSBChannelComboboxSelected(wxCommandEvent&)
@@ -140,9 +125,7 @@ void COnlineOSBSetupDlg::OnOSBChannelComboboxSelected(wxCommandEvent&)
 }
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(COnlineOSBSetupDlg, CZvoDialog)
-    EVT_COMBOBOX(ID_REDIRECT_COMBOBOX, COnlineOSBSetupDlg::OnRedirectComboboxSelected)
-    EVT_BUTTON(ID_EXPORT_FILE_BUTTON, COnlineOSBSetupDlg::OnExportFileButtonClick)
+wxBEGIN_EVENT_TABLE(COnlineOSBSetupDlg, COnlineSetupDialog)
     EVT_COMBOBOX(ID_CO2_CHANNEL, COnlineOSBSetupDlg::OnOSBChannelComboboxSelected)
     EVT_COMBOBOX(ID_SPO2_CHANNEL, COnlineOSBSetupDlg::OnOSBChannelComboboxSelected)
     EVT_COMBOBOX(ID_PULSE_CHANNEL, COnlineOSBSetupDlg::OnOSBChannelComboboxSelected)

@@ -1,7 +1,7 @@
 // Set-up of the online vital-signs calculation.
 #pragma once
 
-#include "CZvoDialog.h"
+#include "COnlineSetupDialog.h"
 #include "DialogStyles.h"
 
 #include <wx/translation.h>
@@ -9,16 +9,14 @@
 class CPlxDocument;
 class CZvoOnlineCalcData;
 class wxComboBox;
-class wxListBox;
 class wxSpinCtrl;
 class wxStaticText;
-class wxTextCtrl;
 
 // The CO2, SpO2 and pulse channels, the ten outputs, the minutes per value row, where each
 // new row goes, and the detection threshold and tolerance in percent of a channel's
 // display range. Fills from the data module's record 12 and writes the record it is handed
 // (the caller's copy). OK is refused for "Export to File" without a file.
-class COnlineOSBSetupDlg : public CZvoDialog
+class COnlineOSBSetupDlg : public COnlineSetupDialog
 {
     wxDECLARE_DYNAMIC_CLASS(COnlineOSBSetupDlg);
     wxDECLARE_EVENT_TABLE();
@@ -43,7 +41,7 @@ public:
     static constexpr long SYMBOL_STYLE = RESIZABLE_DIALOG_STYLE;
     static constexpr int NUM_OUTPUTS = 10;
 
-    COnlineOSBSetupDlg() = default;
+    COnlineOSBSetupDlg();
     COnlineOSBSetupDlg(wxWindow* parent, wxWindowID id = ID_DIALOG,
                        const wxString& caption = _("Online Calculation Setup"), const wxPoint& pos = wxDefaultPosition,
                        const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
@@ -52,12 +50,9 @@ public:
 
     void SetupDialogParameters(CPlxDocument* document, int index);
     void GetDataFromDialog(CZvoOnlineCalcData* record);
-    bool Validate() override;
     // Nothing depends on the channel choice until OK.
     void OnChChanged() {}
 
-    void OnRedirectComboboxSelected(wxCommandEvent& event);
-    void OnExportFileButtonClick(wxCommandEvent& event);
     void OnOSBChannelComboboxSelected(wxCommandEvent& event);
 
     wxStaticText* m_co2_label = nullptr;
@@ -66,12 +61,10 @@ public:
     wxComboBox* m_spo2_channel = nullptr;
     wxStaticText* m_pulse_label = nullptr;
     wxComboBox* m_pulse_channel = nullptr;
-    wxListBox* m_calculations_list = nullptr;
     wxSpinCtrl* m_average_minutes = nullptr;
-    wxComboBox* m_redirect_combo = nullptr;
-    wxTextCtrl* m_export_file_text = nullptr;
     wxSpinCtrl* m_threshold = nullptr;
     wxSpinCtrl* m_tolerance = nullptr;
-    int32_t m_online_index = 12;
-    CPlxDocument* m_document = nullptr;
+
+protected:
+    wxString ExportFileName() const override;
 };

@@ -22,11 +22,10 @@
 #include <wx/spinctrl.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
-#include <wx/textctrl.h>
 
 #include <map>
 
-wxIMPLEMENT_DYNAMIC_CLASS(COnlinePVLoopSetupDlg, CZvoDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(COnlinePVLoopSetupDlg, COnlineSetupDialog);
 
 namespace {
 
@@ -34,15 +33,14 @@ constexpr int MAX_COUNT = 10000;
 
 } // namespace
 
-COnlinePVLoopSetupDlg::COnlinePVLoopSetupDlg() = default;
+COnlinePVLoopSetupDlg::COnlinePVLoopSetupDlg() : COnlineSetupDialog(CZvoOnlineCalcData::TYPE_PV_LOOP) {}
 
 COnlinePVLoopSetupDlg::COnlinePVLoopSetupDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
                                              const wxPoint& pos, const wxSize& size, long style)
+    : COnlinePVLoopSetupDlg()
 {
     Create(parent, id, caption, pos, size, style);
 }
-
-COnlinePVLoopSetupDlg::~COnlinePVLoopSetupDlg() = default;
 
 bool COnlinePVLoopSetupDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                    const wxSize& size, long style)
@@ -78,24 +76,17 @@ void COnlinePVLoopSetupDlg::CreateControls()
     m_seconds_label = new wxStaticText(this, ID_PV_SECONDS_LABEL, _("sec"));
     average->Add(m_seconds_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    m_calculations_list = COnlineSetupLists::AddCalculationsBox(this, upper, ID_CALCULATIONS_LIST, 200);
-    COnlineSetupLists::AddExportRow(this, top, ID_REDIRECT_COMBOBOX, ID_EXPORT_FILE_TEXT, ID_EXPORT_FILE_BUTTON,
-                                    m_redirect_combo, m_export_file_text);
-
-    m_preview = COnlineThresholdPreview::Create(this, top, ID_PERCENT_RADIO, ID_ABSOLUTE_RADIO, ID_PREVIEW_CHART);
-    m_percent_radio = m_preview->m_percent_radio;
-    m_absolute_radio = m_preview->m_absolute_radio;
-    m_chart = m_preview->m_chart;
+    AddCalculationsBox(upper, ID_CALCULATIONS_LIST, 200);
+    AddExportRow(top, ID_REDIRECT_COMBOBOX, ID_EXPORT_FILE_TEXT, ID_EXPORT_FILE_BUTTON);
+    AddPreview(top, ID_PERCENT_RADIO, ID_ABSOLUTE_RADIO, ID_PREVIEW_CHART);
     AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
 }
 
 void COnlinePVLoopSetupDlg::SetupDialogParameters(CPlxDocument* document, int online_index)
 {
-    m_document = document;
     m_online_index = online_index;
     std::map<int, wxString> titles;
-    const CZvoOnlineCalcData* const opened =
-        COnlineSetupLists::OpenRecord(document, online_index, *m_calculations_list, titles);
+    const CZvoOnlineCalcData* const opened = OpenOnlineRecord(document, online_index, titles);
     if (!opened)
         return;
     const CZvoOnlineCalcData& record = *opened;
@@ -117,9 +108,6 @@ void COnlinePVLoopSetupDlg::SetupDialogParameters(CPlxDocument* document, int on
         COnlineSetupLists::OfferChannels(&m_pressure_channel, &pressure, 1, titles);
     }
     COnlineSetupLists::SelectWhenNone(*m_pressure_channel, 0);
-
-    COnlineSetupLists::ShowExport(record, *m_redirect_combo, *m_export_file_text);
-    m_export_path = record.m_export_file;
 
     OnChChanged();
     m_preview->ShowStored(record.m_params, COnlineThresholdCursor::EDGE_CLAMP);
@@ -146,6 +134,15 @@ void COnlinePVLoopSetupDlg::ShowAveraging(bool cycles)
     m_seconds_label->Show(!cycles);
 }
 
+COnlineAveraging COnlinePVLoopSetupDlg::ChosenAveraging() const
+{
+    COnlineAveraging averaging;
+    averaging.cycles = m_average_mode->GetSelection() == 0;
+    averaging.count = m_average_count->GetValue();
+    averaging.seconds = m_average_seconds->GetValue();
+    return averaging;
+}
+
 void COnlinePVLoopSetupDlg::OnChChanged()
 {
     if (m_pressure_channel->GetCount() == 0)
@@ -156,18 +153,12 @@ void COnlinePVLoopSetupDlg::OnChChanged()
 
 bool COnlinePVLoopSetupDlg::Validate()
 {
-    COnlineAveraging averaging;
-    averaging.cycles = m_average_mode->GetSelection() == 0;
-    averaging.count = m_average_count->GetValue();
-    averaging.seconds = m_average_seconds->GetValue();
-    if (!averaging.IsValid()) {
+    if (!ChosenAveraging().IsValid()) {
         wxMessageBox(_("Please set an averaging time of at least one second."), _("Message"), wxOK | wxICON_WARNING,
                      this);
         return false;
     }
-    if (!COnlineSetupLists::ExportFileChosen(*m_redirect_combo, *m_export_file_text, this))
-        return false;
-    return CZvoDialog::Validate();
+    return COnlineSetupDialog::Validate();
 }
 
 void COnlinePVLoopSetupDlg::GetDataFromDialog(CZvoOnlineCalcData* record, CCompChannelSettings* settings)
@@ -180,18 +171,12 @@ void COnlinePVLoopSetupDlg::GetDataFromDialog(CZvoOnlineCalcData* record, CCompC
     record->m_channels.push_back(pressure);
     if (!IsBloodPressure())
         record->m_channels.push_back(volume);
-    record->m_values_used = COnlineSetupLists::SelectedOutputs(*m_calculations_list);
-    COnlineSetupLists::StoreExport(*m_redirect_combo, *m_export_file_text, *record);
-    m_export_path = record->m_export_file;
+    StoreOutputs(*record);
     record->m_params.resize(3, 0.0);
     record->m_units1 = COnlineSetupLists::ChannelUnits(m_document, pressure);
     record->m_type = m_online_index;
-    m_preview->ReadThresholds(m_percent_radio->GetValue(), record->m_params);
-    COnlineAveraging averaging;
-    averaging.cycles = m_average_mode->GetSelection() == 0;
-    averaging.count = m_average_count->GetValue();
-    averaging.seconds = m_average_seconds->GetValue();
-    record->m_average = averaging.ToStored();
+    StoreThresholds(record->m_params);
+    record->m_average = ChosenAveraging().ToStored();
     if (!settings)
         return;
     settings->m_source_channels[0] = pressure;
@@ -216,25 +201,15 @@ void COnlinePVLoopSetupDlg::OnPvAverageChoice1Selected(wxCommandEvent&)
     Refresh();
 }
 
-void COnlinePVLoopSetupDlg::OnRedirectComboboxSelected(wxCommandEvent& event)
+wxString COnlinePVLoopSetupDlg::ExportFileName() const
 {
-    if (m_redirect_combo->GetSelection() == COnlineSetupLists::EXPORT_TO_FILE)
-        OnExportFileButtonClick(event);
-}
-
-void COnlinePVLoopSetupDlg::OnExportFileButtonClick(wxCommandEvent&)
-{
-    if (COnlineSetupLists::BrowseExportFile(this, IsBloodPressure() ? _("Online BP Data") : _("Online PVLoop Data"),
-                                            *m_export_file_text))
-        m_export_path = m_export_file_text->GetValue();
+    return IsBloodPressure() ? _("Online BP Data") : _("Online PVLoop Data");
 }
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(COnlinePVLoopSetupDlg, CZvoDialog)
+wxBEGIN_EVENT_TABLE(COnlinePVLoopSetupDlg, COnlineSetupDialog)
     EVT_COMBOBOX(ID_PV_P_COMBOBOX, COnlinePVLoopSetupDlg::OnPvPComboboxSelected)
     EVT_COMBOBOX(ID_PV_V_COMBOBOX, COnlinePVLoopSetupDlg::OnPvVComboboxSelected)
     EVT_CHOICE(ID_PV_AVERAGE_CHOICE, COnlinePVLoopSetupDlg::OnPvAverageChoice1Selected)
-    EVT_COMBOBOX(ID_REDIRECT_COMBOBOX, COnlinePVLoopSetupDlg::OnRedirectComboboxSelected)
-    EVT_BUTTON(ID_EXPORT_FILE_BUTTON, COnlinePVLoopSetupDlg::OnExportFileButtonClick)
 wxEND_EVENT_TABLE()
     // clang-format on

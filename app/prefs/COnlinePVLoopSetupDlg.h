@@ -1,24 +1,18 @@
 // Set-up of the online pressure-volume loop and blood-pressure calculations.
 #pragma once
 
-#include "CZvoDialog.h"
+#include "COnlineSetupDialog.h"
 
 #include <wx/translation.h>
 
-#include <memory>
-
 class CCompChannelSettings;
-class COnlineThresholdPreview;
+struct COnlineAveraging;
 class CPlxDocument;
-class CZvoBaseChart;
 class CZvoOnlineCalcData;
 class wxChoice;
 class wxComboBox;
-class wxListBox;
-class wxRadioButton;
 class wxSpinCtrl;
 class wxStaticText;
-class wxTextCtrl;
 
 // The input channels, the two cycle thresholds set with two horizontal cursors over a
 // preview of the pressure channel, the averaging over cycles or a time, the outputs the
@@ -27,7 +21,7 @@ class wxTextCtrl;
 // outputs. The dialog reads the data module's record and writes a record it is handed
 // (the caller's copy), so nothing changes until the caller takes the copy over. OK is
 // refused for an averaging of no cycles or no time and for "Export to File" without a file.
-class COnlinePVLoopSetupDlg : public CZvoDialog
+class COnlinePVLoopSetupDlg : public COnlineSetupDialog
 {
     wxDECLARE_DYNAMIC_CLASS(COnlinePVLoopSetupDlg);
     wxDECLARE_EVENT_TABLE();
@@ -60,7 +54,6 @@ public:
                           const wxString& caption = _("Online Calculation Setup"),
                           const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(600, 600),
                           long style = SYMBOL_STYLE);
-    ~COnlinePVLoopSetupDlg() override;
 
     bool Create(wxWindow* parent, wxWindowID id = ID_DIALOG, const wxString& caption = _("Online Calculation Setup"),
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(600, 600),
@@ -76,14 +69,8 @@ public:
     void OnPvPComboboxSelected(wxCommandEvent& event);
     void OnPvVComboboxSelected(wxCommandEvent& event);
     void OnPvAverageChoice1Selected(wxCommandEvent& event);
-    void OnRedirectComboboxSelected(wxCommandEvent& event);
-    void OnExportFileButtonClick(wxCommandEvent& event);
 
     bool IsBloodPressure() const { return m_online_index >= 2; }
-
-    int m_online_index = 1;
-    CPlxDocument* m_document = nullptr;
-    wxString m_export_path;
 
     wxComboBox* m_pressure_channel = nullptr;
     wxStaticText* m_volume_label = nullptr;
@@ -93,14 +80,12 @@ public:
     wxStaticText* m_minutes_label = nullptr;
     wxSpinCtrl* m_average_seconds = nullptr;
     wxStaticText* m_seconds_label = nullptr;
-    wxListBox* m_calculations_list = nullptr;
-    wxComboBox* m_redirect_combo = nullptr;
-    wxTextCtrl* m_export_file_text = nullptr;
-    wxRadioButton* m_percent_radio = nullptr;
-    wxRadioButton* m_absolute_radio = nullptr;
-    CZvoBaseChart* m_chart = nullptr;
-    std::unique_ptr<COnlineThresholdPreview> m_preview;
+
+protected:
+    wxString ExportFileName() const override;
 
 private:
     void ShowAveraging(bool cycles);
+    // The averaging the mode, count and seconds fields show.
+    COnlineAveraging ChosenAveraging() const;
 };

@@ -23,23 +23,40 @@
 #include <cmath>
 #include <map>
 
-wxIMPLEMENT_DYNAMIC_CLASS(ConlineMBsetupdlg, CZvoDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(ConlineMBsetupdlg, COnlineSetupDialog);
 
 namespace {
 
 constexpr int MAX_WHOLE = 10000;
 
+// Where a metabolic calculation keeps the set-up's fields among its parameters, and how
+// many parameters it has.
+struct MetabolicFieldPlaces
+{
+    size_t count;
+    size_t inhaled_o2;
+    size_t inhaled_co2;
+    size_t weight;
+    size_t average;
+};
+
+const MetabolicFieldPlaces& MetabolicFieldsOf(bool breath_by_breath)
+{
+    static constexpr MetabolicFieldPlaces breaths{ConlineMBsetupdlg::NUM_MB_PARAMS, 3, 4, 5, 6};
+    static constexpr MetabolicFieldPlaces chamber{ConlineMBsetupdlg::NUM_MC_PARAMS, 1, 2, 3, 0};
+    return breath_by_breath ? breaths : chamber;
+}
+
 } // namespace
 
-ConlineMBsetupdlg::ConlineMBsetupdlg() = default;
+ConlineMBsetupdlg::ConlineMBsetupdlg() : COnlineSetupDialog(BREATH_BY_BREATH) {}
 
 ConlineMBsetupdlg::ConlineMBsetupdlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                      const wxSize& size, long style)
+    : ConlineMBsetupdlg()
 {
     Create(parent, id, caption, pos, size, style);
 }
-
-ConlineMBsetupdlg::~ConlineMBsetupdlg() = default;
 
 void ConlineMBsetupdlg::CreateControls()
 {
@@ -74,12 +91,8 @@ void ConlineMBsetupdlg::CreateControls()
     numbers.AddField(m_inhaled_co2, flags);
     label(_("%"));
 
-    m_calculations_list = COnlineSetupLists::AddCalculationsBox(this, upper, ID_CALCULATIONS_LIST, 200);
-
-    m_preview = COnlineThresholdPreview::Create(this, top, ID_PERCENT_RADIO, ID_ABSOLUTE_RADIO, ID_PREVIEW_CHART);
-    m_percent_radio = m_preview->m_percent_radio;
-    m_absolute_radio = m_preview->m_absolute_radio;
-    m_chart = m_preview->m_chart;
+    AddCalculationsBox(upper, ID_CALCULATIONS_LIST, 200);
+    AddPreview(top, ID_PERCENT_RADIO, ID_ABSOLUTE_RADIO, ID_PREVIEW_CHART);
     m_hint = m_preview->m_hint;
     AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
 }
@@ -87,10 +100,8 @@ void ConlineMBsetupdlg::CreateControls()
 void ConlineMBsetupdlg::SetupDialogParameters(CPlxDocument* document, int online_index)
 {
     m_online_index = online_index;
-    m_document = document;
     std::map<int, wxString> titles;
-    const CZvoOnlineCalcData* const opened =
-        COnlineSetupLists::OpenRecord(document, IsBreathByBreath() ? 10 : 11, *m_calculations_list, titles);
+    const CZvoOnlineCalcData* const opened = OpenOnlineRecord(document, IsBreathByBreath() ? 10 : 11, titles);
     if (!opened)
         return;
     const CZvoOnlineCalcData& record = *opened;
@@ -107,12 +118,6 @@ void ConlineMBsetupdlg::SetupDialogParameters(CPlxDocument* document, int online
         m_average_unit->SetLabel(_("cycles"));
         COnlineSetupLists::FillOutputs(*m_calculations_list, CZvoOnlineCalcData::Online_MB_Long_Labels, NUM_MB_OUTPUTS,
                                        record.m_values_used, -1);
-        if (params.size() >= NUM_MB_PARAMS) {
-            m_inhaled_o2->SetShownValue(params[3]);
-            m_inhaled_co2->SetShownValue(params[4]);
-            m_weight->SetValue(COnlineSetupLists::StoredWhole(params[5], *m_weight));
-            m_average->SetValue(COnlineSetupLists::StoredWhole(params[6], *m_average));
-        }
     } else {
         for (wxWindow* window : {static_cast<wxWindow*>(m_percent_radio), static_cast<wxWindow*>(m_absolute_radio),
                                  static_cast<wxWindow*>(m_hint), static_cast<wxWindow*>(m_chart)})
@@ -120,12 +125,13 @@ void ConlineMBsetupdlg::SetupDialogParameters(CPlxDocument* document, int online
         m_average_unit->SetLabel(_("seconds"));
         COnlineSetupLists::FillOutputs(*m_calculations_list, CZvoOnlineCalcData::Online_MC_Long_Labels, NUM_MC_OUTPUTS,
                                        record.m_values_used, -1);
-        if (params.size() >= NUM_MC_PARAMS) {
-            m_inhaled_o2->SetShownValue(params[1]);
-            m_inhaled_co2->SetShownValue(params[2]);
-            m_weight->SetValue(COnlineSetupLists::StoredWhole(params[3], *m_weight));
-            m_average->SetValue(COnlineSetupLists::StoredWhole(params[0], *m_average));
-        }
+    }
+    const MetabolicFieldPlaces& places = MetabolicFieldsOf(IsBreathByBreath());
+    if (params.size() >= places.count) {
+        m_inhaled_o2->SetShownValue(params[places.inhaled_o2]);
+        m_inhaled_co2->SetShownValue(params[places.inhaled_co2]);
+        m_weight->SetValue(COnlineSetupLists::StoredWhole(params[places.weight], *m_weight));
+        m_average->SetValue(COnlineSetupLists::StoredWhole(params[places.average], *m_average));
     }
     wxComboBox* const boxes[] = {m_co2_channel, m_o2_channel, m_volume_channel};
     const int wanted[] = {roles.m_co2, roles.m_o2, roles.m_volume};
@@ -160,27 +166,19 @@ void ConlineMBsetupdlg::GetDataFromDialog(CZvoOnlineCalcData* record, CCompChann
     record->m_channels[0] = o2;
     record->m_channels[1] = co2;
     record->m_channels[2] = volume;
-    record->m_values_used = COnlineSetupLists::SelectedOutputs(*m_calculations_list);
+    StoreOutputs(*record);
     record->m_widths.resize(m_calculations_list->GetCount(), NEW_WIDTH);
-    record->m_export_mode = 0;
     record->m_units1 = COnlineSetupLists::ChannelUnits(m_document, co2);
     std::vector<double>& params = record->m_params;
-    if (IsBreathByBreath()) {
-        params.resize(NUM_MB_PARAMS, 0.0);
-        record->m_type = 10;
-        m_preview->ReadThresholds(m_percent_radio->GetValue(), params);
-        params[3] = m_inhaled_o2->ShownValue();
-        params[4] = m_inhaled_co2->ShownValue();
-        params[5] = m_weight->GetValue();
-        params[6] = m_average->GetValue();
-    } else {
-        params.resize(NUM_MC_PARAMS, 0.0);
-        record->m_type = 11;
-        params[1] = m_inhaled_o2->ShownValue();
-        params[2] = m_inhaled_co2->ShownValue();
-        params[3] = m_weight->GetValue();
-        params[0] = m_average->GetValue();
-    }
+    const MetabolicFieldPlaces& places = MetabolicFieldsOf(IsBreathByBreath());
+    params.resize(places.count, 0.0);
+    record->m_type = IsBreathByBreath() ? 10 : 11;
+    if (IsBreathByBreath())
+        StoreThresholds(params);
+    params[places.inhaled_o2] = m_inhaled_o2->ShownValue();
+    params[places.inhaled_co2] = m_inhaled_co2->ShownValue();
+    params[places.weight] = m_weight->GetValue();
+    params[places.average] = m_average->GetValue();
     if (!settings)
         return;
     // The computed channel's sources must name a channel.
@@ -217,7 +215,7 @@ void ConlineMBsetupdlg::OnVolComboboxSelected(wxCommandEvent&)
 }
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(ConlineMBsetupdlg, CZvoDialog)
+wxBEGIN_EVENT_TABLE(ConlineMBsetupdlg, COnlineSetupDialog)
     EVT_COMBOBOX(ID_CO2_COMBOBOX, ConlineMBsetupdlg::OnCO2ComboboxSelected)
     EVT_COMBOBOX(ID_O2_COMBOBOX, ConlineMBsetupdlg::OnO2ComboboxSelected)
     EVT_COMBOBOX(ID_VOL_COMBOBOX, ConlineMBsetupdlg::OnVolComboboxSelected)

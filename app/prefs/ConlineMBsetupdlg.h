@@ -1,22 +1,16 @@
 // Set-up of the online breath-by-breath and mixing-chamber metabolic calculations.
 #pragma once
 
-#include "CZvoDialog.h"
+#include "COnlineSetupDialog.h"
 #include "DialogStyles.h"
 
 #include <wx/translation.h>
 
-#include <memory>
-
 class CCompChannelSettings;
-class COnlineThresholdPreview;
 class CPlxDocument;
 class CShownSpinCtrlDouble;
-class CZvoBaseChart;
 class CZvoOnlineCalcData;
 class wxComboBox;
-class wxListBox;
-class wxRadioButton;
 class wxSpinCtrl;
 class wxStaticText;
 
@@ -27,7 +21,7 @@ class wxStaticText;
 // in breaths; any other index is the mixing chamber, averaged in seconds, without the
 // preview. Fills from the data module's record and writes the record it is handed (the
 // caller's copy); the calculations are never exported from here.
-class ConlineMBsetupdlg : public CZvoDialog
+class ConlineMBsetupdlg : public COnlineSetupDialog
 {
     wxDECLARE_DYNAMIC_CLASS(ConlineMBsetupdlg);
     wxDECLARE_EVENT_TABLE();
@@ -61,7 +55,6 @@ public:
                       const wxString& caption = _("Online Metabolic Calculations Setup"),
                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(500, 300),
                       long style = SYMBOL_STYLE);
-    ~ConlineMBsetupdlg() override;
 
     void CreateControls() override;
 
@@ -78,9 +71,6 @@ public:
 
     bool IsBreathByBreath() const { return m_online_index == BREATH_BY_BREATH; }
 
-    int m_online_index = BREATH_BY_BREATH;
-    CPlxDocument* m_document = nullptr;
-
     wxComboBox* m_co2_channel = nullptr;
     wxComboBox* m_o2_channel = nullptr;
     wxComboBox* m_volume_channel = nullptr;
@@ -89,12 +79,7 @@ public:
     wxSpinCtrl* m_weight = nullptr;
     CShownSpinCtrlDouble* m_inhaled_o2 = nullptr;
     CShownSpinCtrlDouble* m_inhaled_co2 = nullptr;
-    wxListBox* m_calculations_list = nullptr;
     wxStaticText* m_hint = nullptr;
     // Names the channel boxes left empty, since no channel is of their kind.
     wxStaticText* m_missing_text = nullptr;
-    wxRadioButton* m_percent_radio = nullptr;
-    wxRadioButton* m_absolute_radio = nullptr;
-    CZvoBaseChart* m_chart = nullptr;
-    std::unique_ptr<COnlineThresholdPreview> m_preview;
 };

@@ -10,6 +10,7 @@
 #include "CDisplayChannel.h"
 #include "COnlineOSBSetupDlg.h"
 #include "COnlinePVLoopSetupDlg.h"
+#include "COnlineSetupDialog.h"
 #include "COnlineThresholdPreview.h"
 #include "CPlxDocument.h"
 #include "CShownSpinCtrlDouble.h"
@@ -508,6 +509,124 @@ TEST(OnlineSetupExportRow, ShowsTheStoredModeAndFileAndWritesThemBack)
     ExpectExportRowRoundTrip<COnlineOSBSetupDlg>(12, COnlineOSBSetupDlg::ID_EXPORT_FILE_BUTTON);
     ExpectExportRowRoundTrip<COnlinePVLoopSetupDlg>(1, COnlinePVLoopSetupDlg::ID_EXPORT_FILE_BUTTON);
     ExpectExportRowRoundTrip<COnlinePVLoopSetupDlg>(3, COnlinePVLoopSetupDlg::ID_EXPORT_FILE_BUTTON);
+}
+
+// ---- What every online set-up does alike.
+
+void StoreDialog(ConlineMBsetupdlg& dialog, CZvoOnlineCalcData& record)
+{
+    dialog.GetDataFromDialog(&record, nullptr);
+}
+
+template <class Dialog> std::unique_ptr<COnlineSetupDialog> MakeSetUp()
+{
+    return std::make_unique<Dialog>(nullptr);
+}
+
+template <class Dialog> void OpenSetUp(COnlineSetupDialog& dialog, CPlxDocument* document, int index)
+{
+    static_cast<Dialog&>(dialog).SetupDialogParameters(document, index);
+}
+
+template <class Dialog> void StoreSetUp(COnlineSetupDialog& dialog, CZvoOnlineCalcData& record)
+{
+    StoreDialog(static_cast<Dialog&>(dialog), record);
+}
+
+struct SetUpKind
+{
+    const char* name;
+    int index;
+    unsigned outputs;
+    bool exports;
+    std::unique_ptr<COnlineSetupDialog> (*make)();
+    void (*open)(COnlineSetupDialog&, CPlxDocument*, int);
+    void (*store)(COnlineSetupDialog&, CZvoOnlineCalcData&);
+};
+
+template <class Dialog> SetUpKind SetUpKindOf(const char* name, int index, unsigned outputs, bool exports)
+{
+    return {name, index, outputs, exports, &MakeSetUp<Dialog>, &OpenSetUp<Dialog>, &StoreSetUp<Dialog>};
+}
+
+// Each online set-up with the online index it opens, its number of outputs and whether it
+// has the export row.
+std::vector<SetUpKind> SetUpKinds()
+{
+    return {SetUpKindOf<COnlineOSBSetupDlg>("vital signs", 12, 10, true),
+            SetUpKindOf<COnlinePVLoopSetupDlg>("pressure-volume loop", 1, 20, true),
+            SetUpKindOf<COnlinePVLoopSetupDlg>("blood pressure", 3, 17, true),
+            SetUpKindOf<ConlineMBsetupdlg>("breath by breath", 10, 13, false),
+            SetUpKindOf<ConlineMBsetupdlg>("mixing chamber", 11, 19, false)};
+}
+
+// Opening again shows the outputs once, with the stored ones chosen; OK writes the outputs
+// chosen now, the calculation's type and, for a set-up without the export row, no export.
+// Opened on no document, a set-up forgets the one before and offers no outputs.
+TEST(OnlineSetupDialog, ReopeningOffersTheOutputsOnceAndOKStoresTheChosenOnes)
+{
+    for (const SetUpKind& kind : SetUpKinds()) {
+        SCOPED_TRACE(kind.name);
+        TitledRecording recording({wxT("LVP"), wxT("CO2"), wxT("O2")});
+        CZvoOnlineCalcData& record = recording.Record(kind.index);
+        record.m_values_used = {2, 0};
+        record.m_export_mode = 1;
+        const std::unique_ptr<COnlineSetupDialog> dialog = kind.make();
+        kind.open(*dialog, &recording.memory.doc, kind.index);
+        kind.open(*dialog, &recording.memory.doc, kind.index);
+        EXPECT_EQ(dialog->m_document, &recording.memory.doc);
+        EXPECT_EQ(dialog->m_calculations_list->GetCount(), kind.outputs);
+        EXPECT_EQ(SelectedItems(dialog->m_calculations_list), (std::vector<int32_t>{0, 2}));
+
+        dialog->m_calculations_list->DeselectAll();
+        dialog->m_calculations_list->SetSelection(static_cast<int>(kind.outputs) - 1);
+        dialog->m_calculations_list->SetSelection(1);
+        CZvoOnlineCalcData copy = record;
+        copy.m_type = -1;
+        kind.store(*dialog, copy);
+        EXPECT_EQ(copy.m_values_used, (std::vector<int32_t>{1, static_cast<int32_t>(kind.outputs) - 1}));
+        EXPECT_EQ(copy.m_type, kind.index);
+        EXPECT_EQ(copy.m_export_mode, kind.exports ? 1 : 0);
+        EXPECT_EQ(dialog->m_redirect_combo != nullptr, kind.exports);
+
+        kind.open(*dialog, nullptr, kind.index);
+        EXPECT_EQ(dialog->m_document, nullptr);
+        EXPECT_EQ(dialog->m_calculations_list->GetCount(), 0u);
+    }
+}
+
+// The export file is followed from the record opened, through the file chosen, to the file
+// OK writes, in every set-up with an export row; a chooser the user cancels changes nothing.
+TEST(OnlineSetupDialog, TheExportPathFollowsTheRecordTheChooserAndOK)
+{
+    for (const SetUpKind& kind : SetUpKinds()) {
+        if (!kind.exports)
+            continue;
+        SCOPED_TRACE(kind.name);
+        TitledRecording recording({wxT("LVP"), wxT("Volume")});
+        CZvoOnlineCalcData& record = recording.Record(kind.index);
+        record.m_export_mode = 2;
+        record.m_export_file = wxT("/tmp/lab/stored.csv");
+        const std::unique_ptr<COnlineSetupDialog> dialog = kind.make();
+        kind.open(*dialog, &recording.memory.doc, kind.index);
+        EXPECT_EQ(dialog->m_export_path, "/tmp/lab/stored.csv");
+        {
+            ScriptedChooser cancel{wxString()};
+            SelectExportMode(dialog->m_redirect_combo, 2);
+            EXPECT_EQ(cancel.requests.size(), 1u);
+        }
+        EXPECT_EQ(dialog->m_export_path, "/tmp/lab/stored.csv");
+        {
+            ScriptedChooser chosen(wxT("/tmp/lab/chosen.csv"));
+            SelectExportMode(dialog->m_redirect_combo, 2);
+        }
+        EXPECT_EQ(dialog->m_export_path, "/tmp/lab/chosen.csv");
+        dialog->m_export_file_text->SetValue(wxT("/tmp/lab/typed.csv"));
+        CZvoOnlineCalcData copy = record;
+        kind.store(*dialog, copy);
+        EXPECT_EQ(copy.m_export_file, "/tmp/lab/typed.csv");
+        EXPECT_EQ(dialog->m_export_path, "/tmp/lab/typed.csv");
+    }
 }
 
 // A stored volume channel the recording no longer has shows the second channel (the first
