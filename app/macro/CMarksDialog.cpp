@@ -143,13 +143,12 @@ void CMarksDialog::CreateMarksPage()
     m_marks_grid->SetColMinimalAcceptableWidth(0);
     SetMarkColumns();
     column->Add(m_marks_grid, 1, wxEXPAND | wxALL, 5);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     m_mark_delete_button = new wxButton(page, ID_MARK_DELETE, _("Delete"));
     m_goto_button = new wxButton(page, ID_MARK_GOTO, _("Go To Mark"));
     m_export_button = new wxButton(page, ID_MARK_EXPORT, _("Export"));
     m_marks_print_button = new wxButton(page, ID_PRINT, _("Print"));
-    macro_layout::AddInRow(buttons, {m_mark_delete_button, m_goto_button, m_export_button, m_marks_print_button});
+    macro_layout::AddRow(column, wxALIGN_CENTER_HORIZONTAL | wxALL, 5,
+                         {m_mark_delete_button, m_goto_button, m_export_button, m_marks_print_button});
     m_notebook->AddPage(page, _("Marks"));
 }
 

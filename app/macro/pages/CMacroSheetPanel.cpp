@@ -19,10 +19,7 @@ CMacroSheetPanel::CMacroSheetPanel(wxWindow* parent, wxWindowID id, const wxPoin
 
 void CMacroSheetPanel::CreateControls()
 {
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    SetSizer(column);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(row, 0, wxEXPAND, 0);
+    wxBoxSizer* column = LayOutInColumn();
     m_operation_choice =
         CFixedChoice::Make(this, ID_OPERATION,
                            {_("Choose Sheet"), _("Row Number"), _("Next Row"), _("Next Random Row can Repeat"),
@@ -32,7 +29,7 @@ void CMacroSheetPanel::CreateControls()
     FillSheets();
     m_sheet_choice->SetSelection(0);
     m_number = new wxSpinCtrl(this, ID_NUMBER, wxT("1"), wxDefaultPosition, wxSize(50, -1), wxSP_ARROW_KEYS, 1, 100, 1);
-    macro_layout::AddInRow(row, {m_operation_choice, m_sheet_choice, m_number});
+    macro_layout::AddRow(column, wxEXPAND, 0, {m_operation_choice, m_sheet_choice, m_number});
 }
 
 void CMacroSheetPanel::FillSheets()

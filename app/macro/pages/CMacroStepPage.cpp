@@ -83,6 +83,13 @@ void CMacroStepPage::LayOutInRow(std::initializer_list<wxWindow*> controls)
     macro_layout::AddInRow(row, controls);
 }
 
+wxBoxSizer* CMacroStepPage::LayOutInColumn()
+{
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    SetSizer(column);
+    return column;
+}
+
 void CMacroStepPage::LayOutShownControls()
 {
     InvalidateBestSize();

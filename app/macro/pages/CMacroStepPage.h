@@ -13,6 +13,7 @@
 class CMacroObject;
 struct CMacroFileNames;
 class CStimulatorNames;
+class wxBoxSizer;
 class wxChoice;
 class wxSpinCtrl;
 class wxTextCtrl;
@@ -59,6 +60,8 @@ protected:
     static void SetSpinValue(wxSpinCtrl* spin, int value);
     // Gives the page a row sizer holding `controls` as macro_layout::AddInRow places them.
     void LayOutInRow(std::initializer_list<wxWindow*> controls);
+    // Gives the page a column sizer for its rows; the column.
+    wxBoxSizer* LayOutInColumn();
     // After controls were shown or hidden: the page takes the size its shown controls
     // need, in the editor too, and lays them out.
     void LayOutShownControls();

@@ -30,8 +30,7 @@ CmacroStimulatorPanel::CmacroStimulatorPanel(wxWindow* parent, wxWindowID id, co
 
 void CmacroStimulatorPanel::CreateControls()
 {
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    SetSizer(column);
+    wxBoxSizer* column = LayOutInColumn();
     auto* grid = new wxFlexGridSizer(2);
     column->Add(grid, 0, 0, 0);
     const int centred = wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL;
@@ -40,15 +39,13 @@ void CmacroStimulatorPanel::CreateControls()
     ShowOutputNames();
     grid->Add(m_stimulator_choice, 0, centred, 5);
 
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(row, 0, 0, 0);
     m_stim_parameter_choice = CFixedChoice::Make(this, ID_STIM_PARAMETER, CMacroObject::m_stim_param_choiceStrings);
     m_update_choice = CFixedChoice::Make(this, ID_UPDATE, CMacroObject::m_OP_choiceStrings);
     m_value = new wxSpinCtrlDouble(this, ID_VALUE, wxT("0"), wxDefaultPosition, wxSize(75, -1), wxSP_ARROW_KEYS,
                                    -VALUE_LIMIT, VALUE_LIMIT, 0, 1);
     // The arrows step by whole units; typed values keep their fraction.
     m_value->SetDigits(3);
-    macro_layout::AddInRow(row, {m_stim_parameter_choice, m_update_choice, m_value});
+    macro_layout::AddRow(column, 0, 0, {m_stim_parameter_choice, m_update_choice, m_value});
 
     m_settings_file_choice = new wxChoice(this, ID_SETTINGS_FILE);
     m_settings_file_choice->Append(_("Stimulator Setting File"));
