@@ -34,22 +34,7 @@ void CMacroSheetPanel::CreateControls()
 
 void CMacroSheetPanel::FillSheets()
 {
-    m_sheet_choice->Clear();
-    if (Files().m_sheet_name_vector.empty())
-        m_sheet_choice->Append(_("Sheet1"));
-    else
-        m_sheet_choice->Append(Files().m_sheet_name_vector);
-}
-
-void CMacroSheetPanel::SelectSheet(const wxString& name)
-{
-    for (unsigned entry = 0; entry < m_sheet_choice->GetCount(); ++entry) {
-        if (m_sheet_choice->GetString(entry).IsSameAs(name, false)) {
-            m_sheet_choice->SetSelection(static_cast<int>(entry));
-            return;
-        }
-    }
-    m_sheet_choice->SetSelection(m_sheet_choice->Append(name));
+    ListFiles(m_sheet_choice, Files().m_sheet_name_vector, _("Sheet1"));
 }
 
 void CMacroSheetPanel::OperationChanged()
@@ -80,7 +65,7 @@ void CMacroSheetPanel::LoadMacroObject(CMacroObject* step)
     if (step->m_string_params.empty())
         m_sheet_choice->SetSelection(0);
     else
-        SelectSheet(step->m_string_params[0]);
+        SelectNameOrKeep(m_sheet_choice, step->m_string_params[0]);
     OperationChanged();
 }
 

@@ -114,27 +114,15 @@ int CmacroStimulatorPanel::SelectedOutput() const
 
 void CmacroStimulatorPanel::ShowSettingsFiles(const std::vector<wxString>& strings)
 {
-    const wxArrayString& files = Files().m_stim_filename_vector;
-    m_settings_file_choice->Clear();
+    ListFiles(m_settings_file_choice, Files().m_stim_filename_vector, _("StimFile1"));
     m_kept_file = false;
-    if (files.empty())
-        m_settings_file_choice->Append(_("StimFile1"));
-    else
-        m_settings_file_choice->Append(files);
     if (strings.empty()) {
         m_settings_file_choice->SetSelection(0);
         return;
     }
-    for (unsigned entry = 0; entry < m_settings_file_choice->GetCount(); ++entry) {
-        if (m_settings_file_choice->GetString(entry).IsSameAs(strings[0], false)) {
-            m_settings_file_choice->SetSelection(static_cast<int>(entry));
-            return;
-        }
-    }
     // A file the folder does not list (deleted, or a step from elsewhere) keeps its name
     // until the user picks another.
-    m_kept_file = true;
-    m_settings_file_choice->SetSelection(static_cast<int>(m_settings_file_choice->Append(strings[0])));
+    m_kept_file = SelectNameOrKeep(m_settings_file_choice, strings[0]);
 }
 
 bool CmacroStimulatorPanel::KeepsStoredFile() const
