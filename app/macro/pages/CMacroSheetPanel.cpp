@@ -4,9 +4,9 @@
 #include "CMacroFileNames.h"
 #include "CMacroObject.h"
 #include "MacroControlRow.h"
+#include "MacroNotice.h"
 
 #include <wx/choice.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 
@@ -74,7 +74,7 @@ void CMacroSheetPanel::SaveMacroObject(CMacroObject* step)
     step->m_int_params = {m_operation_choice->GetSelection(), m_number->GetValue()};
     step->m_string_params = {m_sheet_choice->GetStringSelection()};
     if (Files().m_sheet_name_vector.empty())
-        wxMessageBox(_("Warning!!!. No Sheet files imported."), _("Message"), wxOK | wxCENTRE);
+        macro_notice::Tell(_("Warning!!!. No Sheet files imported."));
 }
 
 // clang-format off

@@ -5,9 +5,9 @@
 #include "CMacroObject.h"
 #include "CStimulatorNames.h"
 #include "MacroControlRow.h"
+#include "MacroNotice.h"
 
 #include <wx/choice.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -155,7 +155,7 @@ void CmacroStimulatorPanel::SaveMacroObject(CMacroObject* step)
         step->m_string_params.push_back(m_settings_file_choice->GetStringSelection());
         return;
     }
-    wxMessageBox(_("Warning!!!. No Stimulator files imported."), _("Message"), wxOK | wxCENTRE);
+    macro_notice::Tell(_("Warning!!!. No Stimulator files imported."));
 }
 
 // clang-format off
