@@ -105,12 +105,9 @@ int COnlineXYpanel::ItemIndex(const wxComboBox* choice, int item)
 
 void COnlineXYpanel::SelectIndex(wxComboBox* choice, int mapped_index)
 {
-    for (unsigned i = 0; i < choice->GetCount(); ++i) {
-        if (ItemIndex(choice, int(i)) == mapped_index) {
-            choice->SetSelection(int(i));
-            return;
-        }
-    }
+    const int entry = CListEntryNumber::EntryOf(choice, mapped_index);
+    if (entry != wxNOT_FOUND)
+        choice->SetSelection(entry);
 }
 
 void COnlineXYpanel::ChangeView()

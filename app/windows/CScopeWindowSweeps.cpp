@@ -187,11 +187,7 @@ int CScopeWindow::ChoiceValue(int entry) const
 
 int CScopeWindow::ChoiceEntryOf(int value) const
 {
-    for (unsigned i = 0; i < m_sweep_choice->GetCount(); ++i) {
-        if (ChoiceValue(int(i)) == value)
-            return int(i);
-    }
-    return -1;
+    return CListEntryNumber::EntryOf(m_sweep_choice, value);
 }
 
 void CScopeWindow::CurrentSweepFromFirstEntry()
