@@ -22,7 +22,6 @@ public:
     // The mapped index entry `entry` stands for; `fallback` for no entry (-1) or one
     // outside the channels.
     int MappedIndex(int entry, int fallback) const;
-    bool Empty() const { return m_indices.empty(); }
 
 private:
     std::vector<int> m_indices;

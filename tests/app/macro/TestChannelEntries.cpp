@@ -46,7 +46,6 @@ TEST(ChannelEntries, ListsTheTitlesAndSelectsTheStoredChannel)
             EXPECT_EQ(Entries(*list), (std::vector<wxString>{wxT("Input 1"), wxT("Rate"), wxT("Mean")}));
             EXPECT_EQ(list->GetSelection(), c.selected) << "stored " << c.stored;
         }
-        EXPECT_FALSE(entries.Empty());
         const std::pair<int, int> chosen[] = {{0, 0}, {1, 128}, {2, 129}, {-1, -7}, {3, -7}};
         for (const auto& [entry, mapped] : chosen)
             EXPECT_EQ(entries.MappedIndex(entry, -7), mapped) << "entry " << entry;
@@ -55,7 +54,6 @@ TEST(ChannelEntries, ListsTheTitlesAndSelectsTheStoredChannel)
         entries.FillList(list, 0);
         EXPECT_EQ(list->GetCount(), 0u);
         EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
-        EXPECT_TRUE(entries.Empty());
         EXPECT_EQ(entries.MappedIndex(0, -1), -1);
     }
 }
