@@ -27,6 +27,15 @@ public:
         const int item = list->GetSelection();
         return item == wxNOT_FOUND ? none : At(list, item);
     }
+    // The first entry carrying `number`; wxNOT_FOUND when none does.
+    static int EntryOf(const wxItemContainer* list, int number)
+    {
+        for (unsigned item = 0; item < list->GetCount(); ++item) {
+            if (At(list, static_cast<int>(item)) == number)
+                return static_cast<int>(item);
+        }
+        return wxNOT_FOUND;
+    }
     // `text` appended carrying `number`; the entry's position.
     static int Append(wxItemContainer* list, const wxString& text, int number)
     {

@@ -173,8 +173,6 @@ void CEventPref::CreateControls()
 
 void CEventPref::CreateEventRow(wxBoxSizer* column)
 {
-    m_event_row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(m_event_row, 0, wxALL, 5);
     auto* label = new wxStaticText(this, wxID_STATIC, _("Current Event :"));
     m_event_selector = new wxComboBox(this, ID_EVENT_SELECTOR, wxEmptyString, wxDefaultPosition,
                                       wxSize(SELECTOR_WIDTH, -1), wxArrayString());
@@ -182,8 +180,8 @@ void CEventPref::CreateEventRow(wxBoxSizer* column)
     m_new_button = new wxButton(this, ID_EVENT_NEW, _("New"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     m_delete_button = new wxButton(this, ID_EVENT_DELETE, _("Delete"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     m_save_button = new wxButton(this, ID_EVENT_SAVE, _("Save"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    macro_layout::AddInRow(m_event_row,
-                           {label, m_event_selector, m_rename_button, m_new_button, m_delete_button, m_save_button});
+    m_event_row = macro_layout::AddRow(
+        column, wxALL, 5, {label, m_event_selector, m_rename_button, m_new_button, m_delete_button, m_save_button});
 }
 
 void CEventPref::CreateChannelRow(wxBoxSizer* column)
@@ -348,17 +346,8 @@ void CEventPref::FillChannelList(int channel)
     std::map<int, wxString> titles;
     if (m_acquisition_settings)
         m_acquisition_settings->GetChTitlesMap(titles);
-    m_channel_list->Clear();
-    m_channel_indices.clear();
-    for (const auto& title : titles) {
-        m_channel_indices.push_back(title.first);
-        m_channel_list->Append(title.second);
-    }
-    if (m_channel_indices.empty())
-        return;
-    const auto found = std::find(m_channel_indices.begin(), m_channel_indices.end(), channel);
-    m_channel_list->SetSelection(
-        found == m_channel_indices.end() ? 0 : static_cast<int>(found - m_channel_indices.begin()));
+    m_channel_entries.SetTitles(titles);
+    m_channel_entries.FillList(m_channel_list, channel);
 }
 
 void CEventPref::FillMaskLists(const CEventPageValues& values)
@@ -424,10 +413,7 @@ int CEventPref::ChosenAction() const
 
 int CEventPref::ChosenChannel() const
 {
-    const int entry = m_channel_list->GetSelection();
-    if (entry < 0 || entry >= static_cast<int>(m_channel_indices.size()))
-        return -1;
-    return m_channel_indices[static_cast<size_t>(entry)];
+    return m_channel_entries.MappedIndex(m_channel_list->GetSelection(), -1);
 }
 
 bool CEventPref::HasRange() const

@@ -1,6 +1,7 @@
 // The events page of the preferences.
 #pragma once
 
+#include "CChannelEntries.h"
 #include "CEvent.h"
 #include "CEventStore.h"
 #include "CZvoPanel.h"
@@ -127,8 +128,8 @@ private:
     void RebuildSelector();
     bool HasRange() const;
 
-    // The mapped index of each channel list entry and the entries of the action list.
-    std::vector<int> m_channel_indices;
+    // The channel of each channel list entry and the entries of the action list.
+    CChannelEntries m_channel_entries;
     std::vector<CEventActionEntry> m_action_entries;
 
     wxDECLARE_DYNAMIC_CLASS(CEventPref);

@@ -54,6 +54,8 @@ constexpr int CHART_HEIGHT = 150;
 constexpr int FLOAT_DIGITS = 3;
 constexpr int REDIRECT_JOURNAL = 0;
 constexpr int REDIRECT_FILE = 1;
+// No channel list entry chosen.
+constexpr int NO_CHANNEL = -1;
 
 const wchar_t* const SETTINGS_EXTENSION = L"zvofind";
 
@@ -393,9 +395,7 @@ void CFindDialog::ShowCursorEntry(int k, const CFindCursorEntry& entry)
 
 int CFindDialog::ChosenChannel(int k, int fallback) const
 {
-    const int at = ComboIndex(m_cursor[k].channel);
-    return at >= 0 && at < static_cast<int>(m_channel_indices.size()) ? m_channel_indices[static_cast<size_t>(at)]
-                                                                      : fallback;
+    return m_channel_entries.MappedIndex(ComboIndex(m_cursor[k].channel), fallback);
 }
 
 void CFindDialog::UpdateFindData()
@@ -469,18 +469,9 @@ void CFindDialog::FillChannelLists()
     std::map<int, wxString> titles;
     if (m_document)
         m_document->GetChTitlesMap(titles);
-    m_channel_indices.clear();
-    wxArrayString names;
-    for (const auto& [index, title] : titles) {
-        m_channel_indices.push_back(index);
-        names.Add(title);
-    }
-    for (int k = 0; k < 2; ++k) {
-        wxComboBox* list = m_cursor[k].channel;
-        list->Set(names);
-        const auto at = std::find(m_channel_indices.begin(), m_channel_indices.end(), RecordOf(m_find_calc, k).channel);
-        SelectOrFirst(list, at == m_channel_indices.end() ? -1 : static_cast<int>(at - m_channel_indices.begin()));
-    }
+    m_channel_entries.SetTitles(titles);
+    for (int k = 0; k < 2; ++k)
+        m_channel_entries.FillList(m_cursor[k].channel, RecordOf(m_find_calc, k).channel);
 }
 
 void CFindDialog::FillRepeat()
@@ -574,10 +565,10 @@ void CFindDialog::HandleFirstTime()
 void CFindDialog::LoadChannel(int k)
 {
     Cursor& c = m_cursor[k];
-    const int at = ComboIndex(c.channel);
-    if (!m_document || at < 0 || at >= static_cast<int>(m_channel_indices.size()))
+    const int mapped = m_channel_entries.MappedIndex(ComboIndex(c.channel), NO_CHANNEL);
+    if (!m_document || mapped == NO_CHANNEL)
         return;
-    CDisplayChannel* channel = m_document->FindDsplChannelByMappedIndex(m_channel_indices[static_cast<size_t>(at)]);
+    CDisplayChannel* channel = m_document->FindDsplChannelByMappedIndex(mapped);
     if (!channel)
         return;
     c.ymax = channel->GetYMax();

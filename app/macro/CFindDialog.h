@@ -1,6 +1,7 @@
 // The dialog of Find and AutoFind.
 #pragma once
 
+#include "CChannelEntries.h"
 #include "CFindCalculation.h"
 #include "CFindFormFields.h"
 #include "CZvoDialog.h"
@@ -159,7 +160,7 @@ private:
     void LoadSettingsFile(const wxString& path);
 
     // The mapped channel index of every channel list entry, in list order.
-    std::vector<int> m_channel_indices;
+    CChannelEntries m_channel_entries;
 
     wxDECLARE_DYNAMIC_CLASS(CFindDialog);
     wxDECLARE_EVENT_TABLE();

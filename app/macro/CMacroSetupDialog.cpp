@@ -109,8 +109,6 @@ void CMacroSetupDialog::CreateControls()
 
 void CMacroSetupDialog::CreateTopRow(wxBoxSizer* column)
 {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(row, 0, wxEXPAND | wxALL, 5);
     auto* label = new wxStaticText(this, wxID_STATIC, _("Current Macro:"));
     m_macro_combo = new wxComboBox(this, ID_MACRO_COMBO, wxEmptyString, wxDefaultPosition, wxSize(200, -1), 0, nullptr,
                                    wxCB_DROPDOWN);
@@ -119,22 +117,22 @@ void CMacroSetupDialog::CreateTopRow(wxBoxSizer* column)
     m_delete_button = FitButton(this, ID_DELETE, _("Delete"));
     m_import_button = FitButton(this, ID_IMPORT, _("Import"));
     m_export_button = FitButton(this, ID_EXPORT, _("Export"));
-    macro_layout::AddInRow(
-        row, {label, m_macro_combo, m_new_button, m_rename_button, m_delete_button, m_import_button, m_export_button});
+    wxBoxSizer* row = macro_layout::AddRow(
+        column, wxEXPAND | wxALL, 5,
+        {label, m_macro_combo, m_new_button, m_rename_button, m_delete_button, m_import_button, m_export_button});
     row->Add(5, 5, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 
 void CMacroSetupDialog::CreateFileRow(wxBoxSizer* column)
 {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(row, 0, wxALIGN_LEFT | wxALL, 5);
     m_manage_media_button = new wxButton(this, ID_MANAGE_MEDIA, _("Manage Media"));
     m_import_sheet_button = new wxButton(this, ID_IMPORT_SHEET, _("Import Sheet"));
     m_delete_sheet_button = new wxButton(this, ID_DELETE_SHEET, _("Delete Sheet"));
     m_import_stim_button = new wxButton(this, ID_IMPORT_STIM, _("Import Stim Files"));
     m_delete_stim_button = new wxButton(this, ID_DELETE_STIM, _("Delete Stim Files"));
-    macro_layout::AddInRow(row, {m_manage_media_button, m_import_sheet_button, m_delete_sheet_button,
-                                 m_import_stim_button, m_delete_stim_button});
+    macro_layout::AddRow(column, wxALIGN_LEFT | wxALL, 5,
+                         {m_manage_media_button, m_import_sheet_button, m_delete_sheet_button, m_import_stim_button,
+                          m_delete_stim_button});
 }
 
 void CMacroSetupDialog::CreateLeftPane()
@@ -186,12 +184,10 @@ void CMacroSetupDialog::CreateRightPane()
     m_mark_text = new wxTextCtrl(m_right_panel, ID_MARK_TEXT, wxEmptyString);
     mark_row->Add(m_mark_text, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    auto* button_row = new wxBoxSizer(wxHORIZONTAL);
-    m_page_sizer->Add(button_row, 0, wxEXPAND | wxALL, 5);
     m_update_button = PictureButton(m_right_panel, ID_UPDATE, _("Update"), check_16_xpm);
     m_remove_button = PictureButton(m_right_panel, ID_REMOVE, _("Remove"), delete_16_xpm);
     m_add_button = PictureButton(m_right_panel, ID_ADD, _("Add"), add_16_xpm);
-    macro_layout::AddInRow(button_row, {m_update_button, m_remove_button, m_add_button});
+    macro_layout::AddRow(m_page_sizer, wxEXPAND | wxALL, 5, {m_update_button, m_remove_button, m_add_button});
 
     m_help_window = new wxHtmlWindow(m_right_panel, ID_HELP_WINDOW, wxDefaultPosition, wxSize(200, 150),
                                      wxHW_SCROLLBAR_AUTO | wxSUNKEN_BORDER, wxT("htmlWindow"));

@@ -6,10 +6,9 @@
 #include "CMacroObject.h"
 #include "CFileChooser.h"
 #include "CManageMediaFiles.h"
-#include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CSafeFileSave.h"
-#include "ZvoErrorCodes.h"
+#include "MacroNotice.h"
 
 #include <wx/button.h>
 #include <wx/choicdlg.h>
@@ -17,17 +16,10 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/textdlg.h>
 #include <wx/wfstream.h>
 
 namespace {
-
-// The boxes of the file handlers: "Message", OK, centred, no parent.
-void Tell(const wxString& text)
-{
-    wxMessageBox(text, _("Message"), wxOK | wxCENTRE);
-}
 
 wxString MacroFileFilter()
 {
@@ -67,11 +59,10 @@ void CMacroSetupDialog::OnMacroExportButtonClick(wxCommandEvent&)
         written = save.Commit();
     }
     if (!written) {
-        wxMessageBox(CPlurimondConstants::GetError(ERROR_OPENING_FOR_WRITING) + path, _("Error Dialog"),
-                     wxOK | wxICON_ERROR, this);
+        macro_notice::TellNotWritten(this, path);
         return;
     }
-    Tell(_("Macro File Exported"));
+    macro_notice::Tell(_("Macro File Exported"));
 }
 
 void CMacroSetupDialog::OnMacroImportButtonClick(wxCommandEvent&)
@@ -107,11 +98,11 @@ void CMacroSetupDialog::ImportIntoSheetFolder(const wxString& message, const wxS
     const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
     if (answer.result != wxID_OK)
         return;
-    CMacroFolderFiles folder(m_document->DataModule().GetMacroSheetFolder(), Tell);
+    CMacroFolderFiles folder(m_document->DataModule().GetMacroSheetFolder(), macro_notice::Tell);
     wxArrayString chosen;
     chosen.Add(answer.path);
     if (folder.Import(chosen) > 0 && !closing.empty())
-        Tell(closing);
+        macro_notice::Tell(closing);
     m_document->GetlistofMediaFiles();
 }
 
@@ -145,7 +136,7 @@ void CMacroSetupDialog::OnManageFilesButtonClick(wxCommandEvent&)
     CManageMediaFiles manager(this, m_document);
     manager.ShowModal();
     if (!MacroFiles().m_media_name_vector.empty())
-        Tell(_("Imported Media Files are now available under Image & Media Operation"));
+        macro_notice::Tell(_("Imported Media Files are now available under Image & Media Operation"));
 }
 
 void CMacroSetupDialog::DeleteFromSheetFolder(const wxArrayString& listed)
@@ -160,7 +151,7 @@ void CMacroSetupDialog::DeleteFromSheetFolder(const wxArrayString& listed)
         wxArrayString chosen;
         for (int entry : selections)
             chosen.Add(listed[static_cast<size_t>(entry)]);
-        CMacroFolderFiles(m_document->DataModule().GetMacroSheetFolder(), Tell).Delete(chosen);
+        CMacroFolderFiles(m_document->DataModule().GetMacroSheetFolder(), macro_notice::Tell).Delete(chosen);
     }
     m_document->GetlistofMediaFiles();
 }

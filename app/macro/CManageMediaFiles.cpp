@@ -3,28 +3,16 @@
 #include "CMacroFolderFiles.h"
 #include "CMacroObject.h"
 #include "CFileChooser.h"
-#include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
-#include "ZvoErrorCodes.h"
+#include "MacroNotice.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/listbox.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CManageMediaFiles, CZvoDialog);
-
-namespace {
-
-// The manager's notices: "Message", OK, centred, no parent.
-void TellUser(const wxString& text)
-{
-    wxMessageBox(text, _("Message"), wxOK | wxCENTRE);
-}
-
-} // namespace
 
 CManageMediaFiles::CManageMediaFiles()
 {
@@ -85,7 +73,7 @@ void CManageMediaFiles::OnImportFilesButtonClick(wxCommandEvent&)
     const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
     if (answer.result != wxID_OK)
         return;
-    CMacroFolderFiles(m_document->DataModule().GetMediaFolder(), TellUser).Import(answer.paths);
+    CMacroFolderFiles(m_document->DataModule().GetMediaFolder(), macro_notice::Tell).Import(answer.paths);
     m_document->GetlistofMediaFiles();
     ShowMediaNames();
 }
@@ -100,7 +88,7 @@ void CManageMediaFiles::OnDeleteButtonClick(wxCommandEvent&)
     wxArrayString chosen;
     for (int entry : selections)
         chosen.Add(m_media_list->GetString(static_cast<unsigned>(entry)));
-    CMacroFolderFiles(m_document->DataModule().GetMediaFolder(), TellUser).Delete(chosen);
+    CMacroFolderFiles(m_document->DataModule().GetMediaFolder(), macro_notice::Tell).Delete(chosen);
     m_document->GetlistofMediaFiles();
     ShowMediaNames();
 }
@@ -118,11 +106,10 @@ void CManageMediaFiles::OnSaveFilenamesButtonClick(wxCommandEvent&)
     const wxString& path = answer.path;
     // A names file that cannot be written is reported, and an older one stays as it was.
     if (!CMacroFolderFiles::WriteNames(path, MediaNames())) {
-        wxMessageBox(CPlurimondConstants::GetError(ERROR_OPENING_FOR_WRITING) + path, _("Error Dialog"),
-                     wxOK | wxICON_ERROR, this);
+        macro_notice::TellNotWritten(this, path);
         return;
     }
-    TellUser(_("Filename saved to file."));
+    macro_notice::Tell(_("Filename saved to file."));
 }
 
 // clang-format off

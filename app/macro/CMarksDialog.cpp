@@ -69,6 +69,13 @@ void ShowMarksMessage(wxWindow* parent, const wxString& text)
     wxMessageBox(text, _("Message"), wxOK | wxCENTRE, parent);
 }
 
+// The value of a cell being edited goes into the grid's table; the edit stays open.
+void StoreCellEdit(wxGrid* grid)
+{
+    if (grid->IsCellEditControlEnabled())
+        grid->SaveEditControlValue();
+}
+
 wxGridCellAttr* ReadOnlyAttr()
 {
     auto* attr = new wxGridCellAttr;
@@ -143,13 +150,12 @@ void CMarksDialog::CreateMarksPage()
     m_marks_grid->SetColMinimalAcceptableWidth(0);
     SetMarkColumns();
     column->Add(m_marks_grid, 1, wxEXPAND | wxALL, 5);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     m_mark_delete_button = new wxButton(page, ID_MARK_DELETE, _("Delete"));
     m_goto_button = new wxButton(page, ID_MARK_GOTO, _("Go To Mark"));
     m_export_button = new wxButton(page, ID_MARK_EXPORT, _("Export"));
     m_marks_print_button = new wxButton(page, ID_PRINT, _("Print"));
-    macro_layout::AddInRow(buttons, {m_mark_delete_button, m_goto_button, m_export_button, m_marks_print_button});
+    macro_layout::AddRow(column, wxALIGN_CENTER_HORIZONTAL | wxALL, 5,
+                         {m_mark_delete_button, m_goto_button, m_export_button, m_marks_print_button});
     m_notebook->AddPage(page, _("Marks"));
 }
 
@@ -240,11 +246,9 @@ void CMarksDialog::UpdateDialogWithMarks(const std::vector<MarkValueTime>& marks
 void CMarksDialog::GetMarksFromDialog(std::vector<MarkValueTime>& marks, std::map<int, wxString>&,
                                       wxArrayString& presets)
 {
-    if (m_marks_grid->IsCellEditControlEnabled())
-        m_marks_grid->SaveEditControlValue();
+    StoreCellEdit(m_marks_grid);
     marks = m_model.Result();
-    if (m_preset_grid->IsCellEditControlEnabled())
-        m_preset_grid->SaveEditControlValue();
+    StoreCellEdit(m_preset_grid);
     presets = ReadPresetGrid();
 }
 
@@ -306,8 +310,7 @@ void CMarksDialog::OnSheetLabelClicked(wxGridEvent& event)
         event.Skip();
         return;
     }
-    if (m_marks_grid->IsCellEditControlEnabled())
-        m_marks_grid->SaveEditControlValue();
+    StoreCellEdit(m_marks_grid);
     m_model.SortByLabel(event.GetCol());
     SetMarkGridValues();
 }
@@ -424,8 +427,7 @@ void CMarksDialog::OnMarkGotoButtonClick(wxCommandEvent&)
 
 void CMarksDialog::OnMarkExportButtonClick(wxCommandEvent&)
 {
-    if (m_marks_grid->IsCellEditControlEnabled())
-        m_marks_grid->SaveEditControlValue();
+    StoreCellEdit(m_marks_grid);
     wxArrayString choices;
     choices.Add(_("Selected Marks Only"));
     choices.Add(_("All Marks"));
@@ -495,10 +497,8 @@ wxString CMarksDialog::PrintedPage() const
 
 void CMarksDialog::OnPrintButtonClick(wxCommandEvent&)
 {
-    if (m_marks_grid->IsCellEditControlEnabled())
-        m_marks_grid->SaveEditControlValue();
-    if (m_preset_grid->IsCellEditControlEnabled())
-        m_preset_grid->SaveEditControlValue();
+    StoreCellEdit(m_marks_grid);
+    StoreCellEdit(m_preset_grid);
     PrintHtml(PrintedPage());
 }
 
@@ -515,8 +515,7 @@ void CMarksDialog::PrintHtml(const wxString& html) const
 void CMarksDialog::OnPresetAddButtonClick(wxCommandEvent&)
 {
     // Edits made in the grid stay: the list is read from it before it is refilled.
-    if (m_preset_grid->IsCellEditControlEnabled())
-        m_preset_grid->SaveEditControlValue();
+    StoreCellEdit(m_preset_grid);
     m_preset_marks = ReadPresetGrid();
     m_preset_grid->AppendRows(1);
     wxString preset = m_preset_text->GetValue();
@@ -530,8 +529,7 @@ void CMarksDialog::OnPresetAddButtonClick(wxCommandEvent&)
 
 void CMarksDialog::OnPresetDeleteButtonClick(wxCommandEvent&)
 {
-    if (m_preset_grid->IsCellEditControlEnabled())
-        m_preset_grid->SaveEditControlValue();
+    StoreCellEdit(m_preset_grid);
     m_preset_marks = ReadPresetGrid();
     const std::vector<int> rows = WholeRows(m_preset_grid);
     if (m_preset_grid->GetNumberRows() == 0 || rows.empty()) {

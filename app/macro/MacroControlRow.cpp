@@ -7,3 +7,11 @@ void macro_layout::AddInRow(wxSizer* row, std::initializer_list<wxWindow*> contr
     for (wxWindow* control : controls)
         row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
+
+wxBoxSizer* macro_layout::AddRow(wxSizer* column, int flags, int border, std::initializer_list<wxWindow*> controls)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(row, 0, flags, border);
+    AddInRow(row, controls);
+    return row;
+}

@@ -3,6 +3,7 @@
 #include "CAcquisitionSettings.h"
 #include "CAddLactateDataDialog.h"
 #include "CCompChannelSettings.h"
+#include "CFormRow.h"
 #include "CSheetGrid.h"
 #include "CSourceChannelList.h"
 #include "CSpinControlWidth.h"
@@ -77,52 +78,42 @@ void CEnergyEstimationDialog::CreateControls()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);
-    const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
-
-    auto* equipment_row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(equipment_row, 0, wxALIGN_LEFT | wxALL, 5);
-    equipment_row->Add(new wxStaticText(this, wxID_STATIC, _("Equipment")), 0, centred, 5);
+    CFormRow equipment_row(this, column, wxALIGN_LEFT | wxALL);
+    equipment_row.AddLabel(_("Equipment"));
     const wxString equipment[] = {_("Estimated Power"), _("Ergometer"), _("Threadmill")};
     m_equipment_choice = new wxChoice(this, ID_EQUIPMENT_CHOICE, wxDefaultPosition, wxDefaultSize, 3, equipment);
     m_equipment_choice->SetSelection(0);
-    equipment_row->Add(m_equipment_choice, 0, centred, 5);
+    equipment_row.Add(m_equipment_choice);
 
-    auto* rpm_row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(rpm_row, 0, wxALIGN_LEFT | wxALL, 5);
-    m_rpm_label = new wxStaticText(this, wxID_STATIC, _("Revolution Sensor"));
-    rpm_row->Add(m_rpm_label, 0, centred, 5);
+    CFormRow rpm_row(this, column, wxALIGN_LEFT | wxALL);
+    m_rpm_label = rpm_row.AddLabel(_("Revolution Sensor"));
     const wxString placeholders[] = {_("Channel 1"), _("Channel 2")};
-    m_rpm_choice = new wxChoice(this, ID_RPM_CHANNEL_CHOICE, wxDefaultPosition, wxDefaultSize, 2, placeholders);
-    rpm_row->Add(m_rpm_choice, 0, centred, 5);
-    m_meters_label = new wxStaticText(this, wxID_STATIC, _("meters per revolution"));
-    rpm_row->Add(m_meters_label, 0, centred, 5);
+    m_rpm_choice =
+        rpm_row.Add(new wxChoice(this, ID_RPM_CHANNEL_CHOICE, wxDefaultPosition, wxDefaultSize, 2, placeholders));
+    m_meters_label = rpm_row.AddLabel(_("meters per revolution"));
     m_meters_spin = new wxSpinCtrlDouble(this, ID_METERS_SPIN, wxT("0"), wxDefaultPosition, wxSize(50, -1),
                                          wxSP_ARROW_KEYS, 0, 100, 0, 1);
     CStepSpin::SetRange(m_meters_spin, 0, 100, 1);
     CStepSpin::FitWidth(m_meters_spin, 50);
-    rpm_row->Add(m_meters_spin, 0, centred, 5);
+    rpm_row.Add(m_meters_spin);
 
-    auto* resistance_row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(resistance_row, 0, wxALIGN_LEFT | wxALL, 5);
-    m_resistance_label = new wxStaticText(this, wxID_STATIC, _("Resistance Channel"));
-    resistance_row->Add(m_resistance_label, 0, centred, 5);
+    CFormRow resistance_row(this, column, wxALIGN_LEFT | wxALL);
+    m_resistance_label = resistance_row.AddLabel(_("Resistance Channel"));
     const wxString resistance[] = {_("Manual"), _("Channel 1"), _("Channel 2")};
     m_resistance_choice = new wxChoice(this, ID_RESISTANCE_CH_CHOICE, wxDefaultPosition, wxDefaultSize, 3, resistance);
     m_resistance_choice->SetSelection(0);
-    resistance_row->Add(m_resistance_choice, 0, centred, 5);
+    resistance_row.Add(m_resistance_choice);
     const wxString units[] = {_("kp")};
     m_units_choice = new wxChoice(this, ID_RESISTANCE_UNITS_CHOICE, wxDefaultPosition, wxDefaultSize, 1, units);
     m_units_choice->SetSelection(0);
-    resistance_row->Add(m_units_choice, 0, centred, 5);
+    resistance_row.Add(m_units_choice);
 
-    auto* stages_row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(stages_row, 0, wxALIGN_LEFT | wxALL, 5);
-    m_stages_label = new wxStaticText(this, wxID_STATIC, _("Number of stages"));
-    stages_row->Add(m_stages_label, 0, centred, 5);
+    CFormRow stages_row(this, column, wxALIGN_LEFT | wxALL);
+    m_stages_label = stages_row.AddLabel(_("Number of stages"));
     m_stages_spin = new wxSpinCtrl(this, ID_NUM_STAGES_SPIN, wxT("20"), wxDefaultPosition, wxSize(50, -1),
                                    wxSP_ARROW_KEYS, 1, 100, MIN_STAGES);
     CSpinControlWidth::AtLeast(m_stages_spin, 50);
-    stages_row->Add(m_stages_spin, 0, centred, 5);
+    stages_row.Add(m_stages_spin);
 
     m_grid = new CSheetGrid(this, ID_STAGE_GRID, wxDefaultPosition, wxSize(300, 250), wxSUNKEN_BORDER);
     m_grid->CreateSheet(MIN_STAGES, 2);

@@ -9,6 +9,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CMetabolicBarPanel, wxPanel);
 
 namespace {
 
+constexpr int BREATH_BY_BREATH = 10;
 constexpr int MIXING_CHAMBER = 11;
 
 const std::vector<wxString>& BreathShortLabels()
@@ -21,42 +22,36 @@ const std::vector<wxString>& MixingShortLabels()
     return CZvoOnlineCalcData::Online_MC_Short_Labels;
 }
 
+// The two bars differ only in their record, their column limit, their outputs' labels
+// and the event that takes their rows to the journal.
+COnlineValueBar::Kind MetabolicKind(int online_index, int column_limit, const std::vector<wxString>& (*short_labels)(),
+                                    const wxEventTypeTag<wxThreadEvent>* journal_event)
+{
+    return {wxT("CMetabolicBarPanel"),
+            online_index,
+            wxTRANSLATE("Metabolic:"),
+            10051,
+            10052,
+            10053,
+            10055,
+            false,
+            wxSize(-1, 40),
+            column_limit,
+            5,
+            short_labels,
+            false,
+            true,
+            journal_event,
+            false,
+            false};
+}
+
 } // namespace
 
-const COnlineValueBar::Kind CMetabolicBarPanel::BREATH_KIND = {wxT("CMetabolicBarPanel"),
-                                                               10,
-                                                               wxTRANSLATE("Metabolic:"),
-                                                               10051,
-                                                               10052,
-                                                               10053,
-                                                               10055,
-                                                               false,
-                                                               wxSize(-1, 40),
-                                                               13,
-                                                               5,
-                                                               &BreathShortLabels,
-                                                               false,
-                                                               true,
-                                                               &wxEVT_ZVO_ON_MBDATA_CHANGED,
-                                                               false,
-                                                               false};
-const COnlineValueBar::Kind CMetabolicBarPanel::MIXING_KIND = {wxT("CMetabolicBarPanel"),
-                                                               11,
-                                                               wxTRANSLATE("Metabolic:"),
-                                                               10051,
-                                                               10052,
-                                                               10053,
-                                                               10055,
-                                                               false,
-                                                               wxSize(-1, 40),
-                                                               19,
-                                                               5,
-                                                               &MixingShortLabels,
-                                                               false,
-                                                               true,
-                                                               &wxEVT_ZVO_ON_MCDATA_CHANGED,
-                                                               false,
-                                                               false};
+const COnlineValueBar::Kind CMetabolicBarPanel::BREATH_KIND =
+    MetabolicKind(BREATH_BY_BREATH, 13, &BreathShortLabels, &wxEVT_ZVO_ON_MBDATA_CHANGED);
+const COnlineValueBar::Kind CMetabolicBarPanel::MIXING_KIND =
+    MetabolicKind(MIXING_CHAMBER, 19, &MixingShortLabels, &wxEVT_ZVO_ON_MCDATA_CHANGED);
 
 CMetabolicBarPanel::CMetabolicBarPanel() : COnlineValueBar(BREATH_KIND)
 {

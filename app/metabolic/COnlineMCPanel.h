@@ -265,6 +265,10 @@ private:
     // The Record command for a run: false (after a message titled title) when a recording
     // runs already or the start did not take.
     bool StartRunRecording(const wxString& title);
+    // A wizard's first recording under a progress box of `caption` and `message`: false,
+    // the box gone, when the recording does not start; else the wizard goes on at `state`
+    // of run `kind` on a new timer a second away, with Record disabled until it ends.
+    bool StartWizardRun(const wxString& title, const wxString& caption, const wxString& message, int state, int kind);
     void StopRunRecording();
     // False (the wizard ended with a message) when the wizard's recording was stopped.
     bool WizardRecordingGoesOn(const wxString& title);

@@ -265,6 +265,22 @@ bool COnlineMCPanel::StartRunRecording(const wxString& title)
     return false;
 }
 
+bool COnlineMCPanel::StartWizardRun(const wxString& title, const wxString& caption, const wxString& message, int state,
+                                    int kind)
+{
+    ReplaceProgressDialog(caption, message, 100);
+    if (!StartRunRecording(title)) {
+        DeleteProgressDialog();
+        return false;
+    }
+    m_wizard_state = state;
+    m_run_kind = kind;
+    ReplaceTimer();
+    m_record_button->Disable();
+    ArmTimer(1000);
+    return true;
+}
+
 void COnlineMCPanel::StopRunRecording()
 {
     if (Host().IsRecording())
@@ -294,17 +310,8 @@ void COnlineMCPanel::OnButtonCalFlowClick(wxCommandEvent&)
         return;
     if (!ShowHTMLMessage(FlowAssemblyPage(), title))
         return;
-    ReplaceProgressDialog(title, _(" We will record 10 seconds of Baseline\n"), 100);
-    if (!StartRunRecording(title)) {
-        DeleteProgressDialog();
-        return;
-    }
-    m_stopwatch.Start();
-    m_wizard_state = 1;
-    m_run_kind = 1;
-    ReplaceTimer();
-    m_record_button->Disable();
-    ArmTimer(1000);
+    if (StartWizardRun(title, title, _(" We will record 10 seconds of Baseline\n"), 1, 1))
+        m_stopwatch.Start();
 }
 
 void COnlineMCPanel::FlowWizardStep()
@@ -381,16 +388,7 @@ void COnlineMCPanel::OnButtonCalGasClick(wxCommandEvent&)
     if (!ShowHTMLMessage(RoomAirPage(m_has_gas_analyser), title))
         return;
     Host().SetSamplingPort(GAS_PORT_ROOM_AIR);
-    ReplaceProgressDialog(_("Calibrating Room Air"), _("The Room Air will be sampled for 10 seconds"), 100);
-    if (!StartRunRecording(title)) {
-        DeleteProgressDialog();
-        return;
-    }
-    m_wizard_state = 4;
-    m_run_kind = 2;
-    ReplaceTimer();
-    m_record_button->Disable();
-    ArmTimer(1000);
+    StartWizardRun(title, _("Calibrating Room Air"), _("The Room Air will be sampled for 10 seconds"), 4, 2);
 }
 
 void COnlineMCPanel::GasWizardStep()

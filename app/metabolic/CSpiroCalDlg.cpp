@@ -4,6 +4,7 @@
 #include "CCompChannelSettings.h"
 #include "CDisplayChannel.h"
 #include "CFileChooser.h"
+#include "CFormRow.h"
 #include "CPlurimondConstants.h"
 #include "CSpiroLinearCalibration.h"
 #include "CZvoBaseChart.h"
@@ -78,42 +79,43 @@ void CSpiroCalDlg::CreateControls()
     SetSizer(top);
     auto* grid = new wxFlexGridSizer(3);
     top->Add(grid, 0, wxALL, 5);
-    const int cell = wxALIGN_CENTER_VERTICAL | wxALL;
     const wxSize field_size(FIELD_WIDTH, -1);
+    // The cells of the grid, each centred vertically with a border of 3.
+    const auto place = [grid](wxWindow* control) { grid->Add(control, 0, CFormRow::CELL_FLAGS, 3); };
 
     // 1: the spirometer.
     m_spiro_label = new wxStaticText(this, wxID_STATIC, _("Spirometer"));
-    grid->Add(m_spiro_label, 0, cell, 3);
+    place(m_spiro_label);
     const wxString spirometers[] = {wxT("SP-704"), wxT("ZV-TA"), wxT("SPN-704"), wxT("Ambor")};
     m_spiro_choice = new wxChoice(this, ID_SPIRO_CHOICE, wxDefaultPosition, wxDefaultSize, 4, spirometers);
     m_spiro_choice->SetSelection(0);
-    grid->Add(m_spiro_choice, 0, cell, 3);
-    grid->Add(new wxStaticText(this, wxID_STATIC, wxEmptyString), 0, cell, 3);
+    place(m_spiro_choice);
+    place(new wxStaticText(this, wxID_STATIC, wxEmptyString));
 
     // 2: the flow head.
     m_flowhead_label = new wxStaticText(this, wxID_STATIC, _("Type of Flowhead"));
-    grid->Add(m_flowhead_label, 0, cell, 3);
+    place(m_flowhead_label);
     const wxString heads[] = {wxT("630"), wxT("2600"), wxT("950H"), wxT("Calibrated"), wxT("SP7")};
     m_flowhead_choice = new wxChoice(this, ID_FLOWHEAD_CHOICE, wxDefaultPosition, wxDefaultSize, 5, heads);
     m_flowhead_choice->SetSelection(0);
-    grid->Add(m_flowhead_choice, 0, cell, 3);
-    grid->Add(new wxStaticText(this, wxID_STATIC, wxEmptyString), 0, cell, 3);
+    place(m_flowhead_choice);
+    place(new wxStaticText(this, wxID_STATIC, wxEmptyString));
 
     // 3: the curve of the "Calibrated" flow head.
     m_curve_label = new wxStaticText(this, wxID_STATIC, wxT("Calibration Curve Data:"));
-    grid->Add(m_curve_label, 0, cell, 3);
+    place(m_curve_label);
     m_load_button = new wxButton(this, ID_LOAD_CURVE, _("Load"));
-    grid->Add(m_load_button, 0, cell, 3);
+    place(m_load_button);
     m_curve_name = new wxStaticText(this, wxID_STATIC, wxEmptyString);
-    grid->Add(m_curve_name, 0, cell, 3);
+    place(m_curve_name);
 
     // 4: the linear constant.
     m_litre_label = new wxStaticText(this, wxID_STATIC, _("Spirometer Calibration : 1 Liter = "));
-    grid->Add(m_litre_label, 0, cell, 3);
+    place(m_litre_label);
     m_litre_field = new wxTextCtrl(this, ID_LITRE_FIELD, wxEmptyString, wxDefaultPosition, field_size);
-    grid->Add(m_litre_field, 0, cell, 3);
+    place(m_litre_field);
     m_volts_label = new wxStaticText(this, wxID_STATIC, _("Volts"));
-    grid->Add(m_volts_label, 0, cell, 3);
+    place(m_volts_label);
 
     // 5: the reset.
     wxArrayString resets;
@@ -122,11 +124,11 @@ void CSpiroCalDlg::CreateControls()
     m_reset_combo =
         new wxComboBox(this, ID_RESET_COMBO, resets[0], wxDefaultPosition, wxDefaultSize, resets, wxCB_READONLY);
     m_reset_combo->SetSelection(0);
-    grid->Add(m_reset_combo, 0, cell, 3);
+    place(m_reset_combo);
     m_reset_seconds = new wxTextCtrl(this, ID_RESET_SECONDS, wxEmptyString, wxDefaultPosition, field_size);
-    grid->Add(m_reset_seconds, 0, cell, 3);
+    place(m_reset_seconds);
     m_sec_label = new wxStaticText(this, wxID_STATIC, _("sec"));
-    grid->Add(m_sec_label, 0, cell, 3);
+    place(m_sec_label);
     if (!CSpiroCalRecord::HasResetRow(m_subtype)) {
         m_reset_combo->Hide();
         m_reset_seconds->Hide();
@@ -138,34 +140,34 @@ void CSpiroCalDlg::CreateControls()
         const wxString sources[] = {AtmosphericItem(), SensorItem()};
         m_pressure_source = new wxChoice(this, ID_PRESSURE_SOURCE, wxDefaultPosition, wxDefaultSize, 2, sources);
         m_pressure_source->SetSelection(0);
-        grid->Add(m_pressure_source, 0, cell, 3);
+        place(m_pressure_source);
         m_pressure_field = new wxTextCtrl(this, ID_PRESSURE_FIELD, wxT("760"), wxDefaultPosition, field_size);
-        grid->Add(m_pressure_field, 0, cell, 3);
+        place(m_pressure_field);
         const wxString units[] = {_("mmHg"), _("mBar"), _("kPa"), _("PSI")};
         m_pressure_unit = new wxChoice(this, ID_PRESSURE_UNIT, wxDefaultPosition, wxDefaultSize, 4, units);
         m_pressure_unit->SetSelection(CSpiroCalRecord::UNIT_MMHG);
-        grid->Add(m_pressure_unit, 0, cell, 3);
+        place(m_pressure_unit);
     }
     if (CSpiroCalRecord::HasInhaledRow(m_subtype)) {
-        grid->Add(new wxStaticText(this, wxID_STATIC, _("Temperature of Inhaled Air= ")), 0, cell, 3);
+        place(new wxStaticText(this, wxID_STATIC, _("Temperature of Inhaled Air= ")));
         m_inhaled_field = new wxTextCtrl(this, ID_INHALED_FIELD, wxT("21"), wxDefaultPosition, field_size);
-        grid->Add(m_inhaled_field, 0, cell, 3);
-        grid->Add(new wxStaticText(this, wxID_STATIC, _("deg C")), 0, cell, 3);
+        place(m_inhaled_field);
+        place(new wxStaticText(this, wxID_STATIC, _("deg C")));
     }
     if (CSpiroCalRecord::HasExhaledRow(m_subtype)) {
         m_exhaled_label = new wxStaticText(this, wxID_STATIC,
                                            m_subtype == 8 ? _("Mixing Chamber Temp.(Avg of 37deg and Room Temp)= ")
                                                           : _("Temperature of Exhaled Air (typ. 29 degC)= "));
-        grid->Add(m_exhaled_label, 0, cell, 3);
+        place(m_exhaled_label);
         m_exhaled_field = new wxTextCtrl(this, ID_EXHALED_FIELD, wxT("29"), wxDefaultPosition, field_size);
-        grid->Add(m_exhaled_field, 0, cell, 3);
-        grid->Add(new wxStaticText(this, wxID_STATIC, _("deg C")), 0, cell, 3);
+        place(m_exhaled_field);
+        place(new wxStaticText(this, wxID_STATIC, _("deg C")));
     }
     if (CSpiroCalRecord::HasHumidityRow(m_subtype)) {
-        grid->Add(new wxStaticText(this, wxID_STATIC, _("Atmospheric Relative Humidity = ")), 0, cell, 3);
+        place(new wxStaticText(this, wxID_STATIC, _("Atmospheric Relative Humidity = ")));
         m_humidity_field = new wxTextCtrl(this, ID_HUMIDITY_FIELD, wxT("60"), wxDefaultPosition, field_size);
-        grid->Add(m_humidity_field, 0, cell, 3);
-        grid->Add(new wxStaticText(this, wxID_STATIC, _("%")), 0, cell, 3);
+        place(m_humidity_field);
+        place(new wxStaticText(this, wxID_STATIC, _("%")));
     }
 
     // 10: the preview of the flow signal.
@@ -175,28 +177,26 @@ void CSpiroCalDlg::CreateControls()
     top->Add(m_chart, 1, wxGROW | wxALL, 3);
 
     // 11: the baseline.
-    auto* baseline_row = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(baseline_row, 0, wxALL, 3);
+    CFormRow baseline_row(this, top, wxALL, 3, 3);
     const wxString baselines[] = {_("Baseline: Use first"), _("Baseline = ")};
     m_baseline_choice = new wxChoice(this, ID_BASELINE_CHOICE, wxDefaultPosition, wxDefaultSize, 2, baselines);
     m_baseline_choice->SetSelection(0);
-    baseline_row->Add(m_baseline_choice, 0, cell, 3);
+    baseline_row.Add(m_baseline_choice);
     m_baseline_field = new wxTextCtrl(this, ID_BASELINE_FIELD, wxEmptyString, wxDefaultPosition, field_size);
-    baseline_row->Add(m_baseline_field, 0, cell, 3);
+    baseline_row.Add(m_baseline_field);
     m_baseline_label = new wxStaticText(this, wxID_STATIC, _("seconds as zero"));
-    baseline_row->Add(m_baseline_label, 0, cell, 3);
+    baseline_row.Add(m_baseline_label);
     m_set_baseline = new wxButton(this, ID_SET_BASELINE, _("Set Baseline to mean value between cursors"));
-    baseline_row->Add(m_set_baseline, 0, cell, 3);
+    baseline_row.Add(m_set_baseline);
 
     // 12: the syringe.
-    auto* volume_row = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(volume_row, 0, wxALL, 3);
+    CFormRow volume_row(this, top, wxALL, 3, 3);
     m_calibrate = new wxButton(this, ID_CALIBRATE, _("Calibrate difference between cursors to"));
-    volume_row->Add(m_calibrate, 0, cell, 3);
+    volume_row.Add(m_calibrate);
     m_volume_field = new wxTextCtrl(this, ID_VOLUME_FIELD, wxT("3"), wxDefaultPosition, field_size);
-    volume_row->Add(m_volume_field, 0, cell, 3);
+    volume_row.Add(m_volume_field);
     m_litres_label = new wxStaticText(this, wxID_STATIC, _("Liters"));
-    volume_row->Add(m_litres_label, 0, cell, 3);
+    volume_row.Add(m_litres_label);
 
     // 13.
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);

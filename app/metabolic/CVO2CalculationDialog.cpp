@@ -248,26 +248,26 @@ void CVO2CalculationDialog::OnVolumeComboboxSelected(wxCommandEvent&) {}
 
 void CVO2CalculationDialog::OnFnprefPeriodicPercentRadiobuttonSelected(wxCommandEvent&)
 {
-    double threshold = CStepSpin::Value(m_threshold_spin);
-    double tolerance = CStepSpin::Value(m_tolerance_spin);
-    if (m_range.Usable()) {
-        threshold = m_range.ThresholdPercent(threshold);
-        tolerance = m_range.TolerancePercent(tolerance);
-    }
-    ShowPercentFields();
-    CStepSpin::SetValue(m_threshold_spin, threshold);
-    CStepSpin::SetValue(m_tolerance_spin, tolerance);
+    SwitchUnits(true);
 }
 
 void CVO2CalculationDialog::OnFnprefPeriodicAbsValueRadiobuttonSelected(wxCommandEvent&)
 {
+    SwitchUnits(false);
+}
+
+void CVO2CalculationDialog::SwitchUnits(bool percent)
+{
     double threshold = CStepSpin::Value(m_threshold_spin);
     double tolerance = CStepSpin::Value(m_tolerance_spin);
     if (m_range.Usable()) {
-        threshold = m_range.ThresholdValue(threshold);
-        tolerance = m_range.ToleranceValue(tolerance);
+        threshold = percent ? m_range.ThresholdPercent(threshold) : m_range.ThresholdValue(threshold);
+        tolerance = percent ? m_range.TolerancePercent(tolerance) : m_range.ToleranceValue(tolerance);
     }
-    ShowAbsoluteFields();
+    if (percent)
+        ShowPercentFields();
+    else
+        ShowAbsoluteFields();
     CStepSpin::SetValue(m_threshold_spin, threshold);
     CStepSpin::SetValue(m_tolerance_spin, tolerance);
 }

@@ -85,6 +85,9 @@ public:
 private:
     void ShowPercentFields();
     void ShowAbsoluteFields();
+    // The spins' threshold and tolerance carried over into percent of the channel's range
+    // or into its units, the fields then set for them.
+    void SwitchUnits(bool percent);
     void PlaceCursors(double threshold_percent, double tolerance_percent);
     // The spins' threshold and tolerance in percent; false without a usable range in
     // absolute mode.

@@ -1,6 +1,7 @@
 #include "CIMUSetupDialog.h"
 
 #include "CDataModule.h"
+#include "CListEntryNumber.h"
 
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -11,7 +12,6 @@
 #include <wx/utils.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <map>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CIMUSetupDialog, CZvoDialog);
@@ -50,11 +50,6 @@ wxEND_EVENT_TABLE()
 
     constexpr int IMU_MIN_ACCELERATION = 1;
     constexpr int IMU_MAX_ACCELERATION = 100;
-
-    int ImuItemIndex(const wxChoice& choice, unsigned position)
-    {
-        return static_cast<int>(reinterpret_cast<intptr_t>(choice.GetClientData(position)));
-    }
 
 } // namespace
 
@@ -117,7 +112,7 @@ void CIMUSetupDialog::UpdateDialogWithData()
     }
     for (const auto& [index, title] : titles) {
         for (wxChoice* choice : m_ch_choice)
-            choice->Append(title, reinterpret_cast<void*>(static_cast<intptr_t>(index)));
+            CListEntryNumber::Append(choice, title, index);
     }
     if (m_imu_settings.m_imu_vector.empty())
         m_imu_settings.m_imu_vector.emplace_back();
@@ -155,7 +150,7 @@ void CIMUSetupDialog::LoadIMUUnitValues()
     }
     const wxChoice& items = *m_ch_choice[0];
     for (unsigned position = 1; position < items.GetCount(); ++position) {
-        const int index = ImuItemIndex(items, position);
+        const int index = CListEntryNumber::At(&items, static_cast<int>(position));
         for (int slot = 0; slot < IMU_Setup::NUM_CHANNELS; ++slot) {
             if (imu.m_channel_index[slot] == index)
                 m_ch_choice[slot]->SetSelection(static_cast<int>(position));
@@ -172,8 +167,7 @@ void CIMUSetupDialog::SaveIMUUnitValues()
     IMU_Setup& imu = m_imu_settings.m_imu_vector[static_cast<size_t>(m_cur_imu)];
     for (int slot = 0; slot < IMU_Setup::NUM_CHANNELS; ++slot) {
         const int position = m_ch_choice[slot]->GetSelection();
-        imu.m_channel_index[slot] =
-            position <= 0 ? -1 : ImuItemIndex(*m_ch_choice[slot], static_cast<unsigned>(position));
+        imu.m_channel_index[slot] = position <= 0 ? -1 : CListEntryNumber::At(m_ch_choice[slot], position);
     }
     m_imu_settings.m_max_acceleration = m_max_acc_spin->GetValue();
 }

@@ -4,6 +4,7 @@
 #include "CDisplayChannel.h"
 #include "CDisplayScaling.h"
 #include "CDisplaySettings.h"
+#include "CListEntryNumber.h"
 #include "CMainWinChView.h"
 #include "CPlxDocument.h"
 #include "CzvoOnlineXYChart.h"
@@ -13,7 +14,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include <cstdint>
 #include <map>
 
 wxIMPLEMENT_CLASS(COnlineXYpanel, wxPanel);
@@ -100,17 +100,14 @@ int COnlineXYpanel::ItemIndex(const wxComboBox* choice, int item)
 {
     if (item < 0 || item >= int(choice->GetCount()))
         return -1;
-    return int(reinterpret_cast<intptr_t>(choice->GetClientData(unsigned(item))));
+    return CListEntryNumber::At(choice, item);
 }
 
 void COnlineXYpanel::SelectIndex(wxComboBox* choice, int mapped_index)
 {
-    for (unsigned i = 0; i < choice->GetCount(); ++i) {
-        if (ItemIndex(choice, int(i)) == mapped_index) {
-            choice->SetSelection(int(i));
-            return;
-        }
-    }
+    const int entry = CListEntryNumber::EntryOf(choice, mapped_index);
+    if (entry != wxNOT_FOUND)
+        choice->SetSelection(entry);
 }
 
 void COnlineXYpanel::ChangeView()
@@ -139,11 +136,10 @@ void COnlineXYpanel::RedrawWindow()
     std::map<int, wxString> titles;
     m_document->GetChTitlesMap(titles);
     for (const auto& [index, title] : titles) {
-        void* data = reinterpret_cast<void*>(intptr_t(index));
-        const int y_item = m_y_combo->Append(title, data);
+        const int y_item = CListEntryNumber::Append(m_y_combo, title, index);
         if (index == m_y_ch_index)
             m_y_combo->SetSelection(y_item);
-        const int x_item = m_x_combo->Append(title, data);
+        const int x_item = CListEntryNumber::Append(m_x_combo, title, index);
         if (index == m_x_ch_index)
             m_x_combo->SetSelection(x_item);
     }

@@ -3,6 +3,7 @@
 
 #include "AppResources.h"
 #include "CDisplayScaling.h"
+#include "CListEntryNumber.h"
 #include "CMainChartPanel.h"
 #include "CPlxDocument.h"
 #include "CSweepGrid.h"
@@ -17,7 +18,6 @@
 #include <wx/textdlg.h>
 
 #include <algorithm>
-#include <cstdint>
 
 namespace {
 
@@ -173,7 +173,7 @@ void CScopeWindow::SetChoice(const std::vector<SweepChoiceEntry>& entries, int s
 {
     m_sweep_choice->Clear();
     for (const SweepChoiceEntry& entry : entries)
-        m_sweep_choice->Append(entry.text, reinterpret_cast<void*>(intptr_t(entry.value)));
+        CListEntryNumber::Append(m_sweep_choice, entry.text, entry.value);
     if (shown >= 0 && shown < int(entries.size()))
         m_sweep_choice->SetSelection(shown);
 }
@@ -182,16 +182,12 @@ int CScopeWindow::ChoiceValue(int entry) const
 {
     if (entry < 0 || entry >= int(m_sweep_choice->GetCount()))
         return -1;
-    return int(reinterpret_cast<intptr_t>(m_sweep_choice->GetClientData(unsigned(entry))));
+    return CListEntryNumber::At(m_sweep_choice, entry);
 }
 
 int CScopeWindow::ChoiceEntryOf(int value) const
 {
-    for (unsigned i = 0; i < m_sweep_choice->GetCount(); ++i) {
-        if (ChoiceValue(int(i)) == value)
-            return int(i);
-    }
-    return -1;
+    return CListEntryNumber::EntryOf(m_sweep_choice, value);
 }
 
 void CScopeWindow::CurrentSweepFromFirstEntry()
@@ -220,7 +216,7 @@ void CScopeWindow::UpdateSweepCombo()
     const size_t before = entries.size();
     CScopeSweepRules::AppendAverageEntries(entries, m_show_average);
     for (size_t i = before; i < entries.size(); ++i)
-        m_sweep_choice->Append(entries[i].text, reinterpret_cast<void*>(intptr_t(entries[i].value)));
+        CListEntryNumber::Append(m_sweep_choice, entries[i].text, entries[i].value);
 }
 
 void CScopeWindow::OnCurrentSweepChanged(wxCommandEvent&)

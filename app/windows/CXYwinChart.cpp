@@ -6,6 +6,7 @@
 #include "CDisplayChannel.h"
 #include "CDisplayScaling.h"
 #include "CDisplaySettings.h"
+#include "CListEntryNumber.h"
 #include "CPlxDocument.h"
 #include "CSweepGrid.h"
 #include "CWindowPicture.h"
@@ -115,7 +116,7 @@ void CXYwinChart::SetChTitles(std::map<int, wxString>& titles, int selected)
 {
     m_ch_combo->Clear();
     for (const auto& [index, title] : titles) {
-        const int item = m_ch_combo->Append(title, reinterpret_cast<void*>(static_cast<wxIntPtr>(index)));
+        const int item = CListEntryNumber::Append(m_ch_combo, title, index);
         if (index == selected)
             m_ch_combo->SetSelection(item);
     }
@@ -237,9 +238,7 @@ void CXYwinChart::OnOffsetChange(wxCommandEvent&)
 
 void CXYwinChart::OnXychartChComboboxSelected(wxCommandEvent& event)
 {
-    const int item = m_ch_combo->GetSelection();
-    if (item != wxNOT_FOUND)
-        m_selected_ch = static_cast<int>(reinterpret_cast<wxIntPtr>(m_ch_combo->GetClientData(item)));
+    m_selected_ch = CListEntryNumber::Selected(m_ch_combo, m_selected_ch);
     event.Skip();
 }
 

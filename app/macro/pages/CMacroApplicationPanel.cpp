@@ -15,8 +15,7 @@ CMacroApplicationPanel::CMacroApplicationPanel(wxWindow* parent, wxWindowID id, 
 
 void CMacroApplicationPanel::CreateControls()
 {
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    SetSizer(column);
+    wxBoxSizer* column = LayOutInColumn();
     m_target = new wxTextCtrl(this, ID_TARGET, wxEmptyString);
     column->Add(m_target, 1, wxEXPAND | wxALL, 5);
 }

@@ -34,8 +34,7 @@ CMacroGeneralPanel::CMacroGeneralPanel(wxWindow* parent, wxWindowID id, const wx
 
 void CMacroGeneralPanel::CreateControls()
 {
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    SetSizer(column);
+    wxBoxSizer* column = LayOutInColumn();
     const wxString operations[OPERATION_COUNT] = {_("Start Recording"),
                                                   _("Stop Recording"),
                                                   _("Save File"),

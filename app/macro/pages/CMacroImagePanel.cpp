@@ -48,15 +48,6 @@ void CMacroImagePanel::FillEntries()
     m_unlisted_entry = wxNOT_FOUND;
 }
 
-int CMacroImagePanel::FileEntry(const wxString& name) const
-{
-    for (unsigned entry = FIRST_FILE; entry < m_media_choice->GetCount(); ++entry) {
-        if (m_media_choice->GetString(entry).IsSameAs(name, false))
-            return static_cast<int>(entry);
-    }
-    return wxNOT_FOUND;
-}
-
 void CMacroImagePanel::KeepUnlistedFile(int stored_index, const wxString& name)
 {
     m_unlisted_entry = m_media_choice->Append(name);
@@ -73,7 +64,7 @@ void CMacroImagePanel::LoadMacroObject(CMacroObject* step)
         const wxString& text = step->m_string_params[0];
         if (index >= FIRST_FILE) {
             // The file is followed by its name: the folder's list may have changed order.
-            const int listed = FileEntry(text);
+            const int listed = EntryNamed(m_media_choice, text, FIRST_FILE);
             if (listed != wxNOT_FOUND)
                 m_media_choice->SetSelection(listed);
             else

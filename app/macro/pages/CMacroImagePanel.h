@@ -51,8 +51,6 @@ protected:
 private:
     // The two fixed entries, then the media folder's files as last listed.
     void FillEntries();
-    // The first file entry named `name`, letter case ignored; wxNOT_FOUND when none is.
-    int FileEntry(const wxString& name) const;
     // A stored file that the media folder no longer lists: it gets an entry of its own,
     // and while that entry is selected the step is saved with its stored index and name.
     void KeepUnlistedFile(int stored_index, const wxString& name);

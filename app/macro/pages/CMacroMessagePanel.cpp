@@ -19,13 +19,10 @@ CMacroMessagePanel::CMacroMessagePanel(wxWindow* parent, wxWindowID id, const wx
 
 void CMacroMessagePanel::CreateControls()
 {
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    SetSizer(column);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(row, 0, wxEXPAND, 0);
+    wxBoxSizer* column = LayOutInColumn();
     m_kind_choice = CFixedChoice::Make(this, ID_KIND, {_("Text"), _("HTML")});
     m_wait_check = new wxCheckBox(this, ID_WAIT, _("Wait until message is closed"));
-    macro_layout::AddInRow(row, {m_kind_choice, m_wait_check});
+    macro_layout::AddRow(column, wxEXPAND, 0, {m_kind_choice, m_wait_check});
     // Room for a few lines: the editor gives the page only the height it asks for.
     m_message = new wxTextCtrl(this, ID_MESSAGE, wxEmptyString, wxDefaultPosition, wxSize(-1, 120), wxTE_MULTILINE);
     column->Add(m_message, 1, wxEXPAND | wxALL, 5);

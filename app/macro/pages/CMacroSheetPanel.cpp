@@ -4,9 +4,9 @@
 #include "CMacroFileNames.h"
 #include "CMacroObject.h"
 #include "MacroControlRow.h"
+#include "MacroNotice.h"
 
 #include <wx/choice.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 
@@ -19,10 +19,7 @@ CMacroSheetPanel::CMacroSheetPanel(wxWindow* parent, wxWindowID id, const wxPoin
 
 void CMacroSheetPanel::CreateControls()
 {
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    SetSizer(column);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(row, 0, wxEXPAND, 0);
+    wxBoxSizer* column = LayOutInColumn();
     m_operation_choice =
         CFixedChoice::Make(this, ID_OPERATION,
                            {_("Choose Sheet"), _("Row Number"), _("Next Row"), _("Next Random Row can Repeat"),
@@ -32,27 +29,12 @@ void CMacroSheetPanel::CreateControls()
     FillSheets();
     m_sheet_choice->SetSelection(0);
     m_number = new wxSpinCtrl(this, ID_NUMBER, wxT("1"), wxDefaultPosition, wxSize(50, -1), wxSP_ARROW_KEYS, 1, 100, 1);
-    macro_layout::AddInRow(row, {m_operation_choice, m_sheet_choice, m_number});
+    macro_layout::AddRow(column, wxEXPAND, 0, {m_operation_choice, m_sheet_choice, m_number});
 }
 
 void CMacroSheetPanel::FillSheets()
 {
-    m_sheet_choice->Clear();
-    if (Files().m_sheet_name_vector.empty())
-        m_sheet_choice->Append(_("Sheet1"));
-    else
-        m_sheet_choice->Append(Files().m_sheet_name_vector);
-}
-
-void CMacroSheetPanel::SelectSheet(const wxString& name)
-{
-    for (unsigned entry = 0; entry < m_sheet_choice->GetCount(); ++entry) {
-        if (m_sheet_choice->GetString(entry).IsSameAs(name, false)) {
-            m_sheet_choice->SetSelection(static_cast<int>(entry));
-            return;
-        }
-    }
-    m_sheet_choice->SetSelection(m_sheet_choice->Append(name));
+    ListFiles(m_sheet_choice, Files().m_sheet_name_vector, _("Sheet1"));
 }
 
 void CMacroSheetPanel::OperationChanged()
@@ -83,7 +65,7 @@ void CMacroSheetPanel::LoadMacroObject(CMacroObject* step)
     if (step->m_string_params.empty())
         m_sheet_choice->SetSelection(0);
     else
-        SelectSheet(step->m_string_params[0]);
+        SelectNameOrKeep(m_sheet_choice, step->m_string_params[0]);
     OperationChanged();
 }
 
@@ -92,7 +74,7 @@ void CMacroSheetPanel::SaveMacroObject(CMacroObject* step)
     step->m_int_params = {m_operation_choice->GetSelection(), m_number->GetValue()};
     step->m_string_params = {m_sheet_choice->GetStringSelection()};
     if (Files().m_sheet_name_vector.empty())
-        wxMessageBox(_("Warning!!!. No Sheet files imported."), _("Message"), wxOK | wxCENTRE);
+        macro_notice::Tell(_("Warning!!!. No Sheet files imported."));
 }
 
 // clang-format off

@@ -55,8 +55,4 @@ protected:
 private:
     // The listed sheets, or "Sheet1" while none is imported.
     void FillSheets();
-    // The entry of `name`, letter case ignored; a name no longer listed (its file was
-    // deleted or not yet imported again) gets an entry of its own, so that saving the
-    // step keeps it until the user picks a listed sheet.
-    void SelectSheet(const wxString& name);
 };

@@ -71,6 +71,35 @@ void CMacroStepPage::ShowParameterOperation(const std::vector<int32_t>& ints, si
     SetSpinValue(value, shown_value);
 }
 
+void CMacroStepPage::ListFiles(wxChoice* choice, const wxArrayString& files, const wxString& placeholder)
+{
+    choice->Clear();
+    if (files.empty())
+        choice->Append(placeholder);
+    else
+        choice->Append(files);
+}
+
+int CMacroStepPage::EntryNamed(const wxChoice* choice, const wxString& name, unsigned first)
+{
+    for (unsigned entry = first; entry < choice->GetCount(); ++entry) {
+        if (choice->GetString(entry).IsSameAs(name, false))
+            return static_cast<int>(entry);
+    }
+    return wxNOT_FOUND;
+}
+
+bool CMacroStepPage::SelectNameOrKeep(wxChoice* choice, const wxString& name)
+{
+    const int listed = EntryNamed(choice, name);
+    if (listed != wxNOT_FOUND) {
+        choice->SetSelection(listed);
+        return false;
+    }
+    choice->SetSelection(choice->Append(name));
+    return true;
+}
+
 void CMacroStepPage::SetSpinValue(wxSpinCtrl* spin, int value)
 {
     spin->SetValue(std::clamp(value, spin->GetMin(), spin->GetMax()));
@@ -81,6 +110,13 @@ void CMacroStepPage::LayOutInRow(std::initializer_list<wxWindow*> controls)
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     SetSizer(row);
     macro_layout::AddInRow(row, controls);
+}
+
+wxBoxSizer* CMacroStepPage::LayOutInColumn()
+{
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    SetSizer(column);
+    return column;
 }
 
 void CMacroStepPage::LayOutShownControls()

@@ -13,6 +13,7 @@
 class CMacroObject;
 struct CMacroFileNames;
 class CStimulatorNames;
+class wxBoxSizer;
 class wxChoice;
 class wxSpinCtrl;
 class wxTextCtrl;
@@ -55,10 +56,23 @@ protected:
     // short for all three shows the first parameter and 0, and leaves the operation.
     static void ShowParameterOperation(const std::vector<int32_t>& ints, size_t first, wxChoice* parameter,
                                        wxChoice* operation, wxSpinCtrl* value);
+    // A list of a macro folder's files: `files`, or `placeholder` alone while the folder
+    // holds none.
+    static void ListFiles(wxChoice* choice, const wxArrayString& files, const wxString& placeholder);
+    // The first entry from `first` on named `name`, letter case ignored; wxNOT_FOUND when
+    // none is.
+    static int EntryNamed(const wxChoice* choice, const wxString& name, unsigned first = 0);
+    // Selects the entry named `name`, letter case ignored. A name the list does not hold (its
+    // file deleted, or a step from elsewhere) gets an entry of its own, appended and
+    // selected, so that saving the step keeps it until the user picks a listed one; true
+    // then.
+    static bool SelectNameOrKeep(wxChoice* choice, const wxString& name);
     // Sets a stored value, brought to the nearer bound of the control's range.
     static void SetSpinValue(wxSpinCtrl* spin, int value);
     // Gives the page a row sizer holding `controls` as macro_layout::AddInRow places them.
     void LayOutInRow(std::initializer_list<wxWindow*> controls);
+    // Gives the page a column sizer for its rows; the column.
+    wxBoxSizer* LayOutInColumn();
     // After controls were shown or hidden: the page takes the size its shown controls
     // need, in the editor too, and lays them out.
     void LayOutShownControls();

@@ -21,18 +21,13 @@ CMacroTextPanel::CMacroTextPanel(wxWindow* parent, wxWindowID id, const wxPoint&
 
 void CMacroTextPanel::CreateControls()
 {
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    SetSizer(column);
-    auto* source_row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(source_row, 0, wxEXPAND, 0);
+    wxBoxSizer* column = LayOutInColumn();
     m_source_choice = CFixedChoice::Make(this, ID_SOURCE, {_("Custom"), _("From Sheet")});
-    macro_layout::AddInRow(source_row, {m_source_choice});
+    macro_layout::AddRow(column, wxEXPAND, 0, {m_source_choice});
 
     m_text = new wxTextCtrl(this, ID_TEXT, wxEmptyString, wxDefaultPosition, wxSize(-1, 60), wxTE_MULTILINE);
     column->Add(m_text, 0, wxEXPAND | wxALL, 5);
 
-    m_format_row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(m_format_row, 0, 0, 0);
     m_style_choice = CFixedChoice::Make(this, ID_STYLE, {_("Normal"), _("Bold"), _("Italic"), _("Bold Italic")});
     m_size = new wxSpinCtrl(this, ID_SIZE, wxT("12"), wxDefaultPosition, wxSize(50, -1), wxSP_ARROW_KEYS, 1, 100, 12);
     m_text_colour_button = new wxButton(this, ID_TEXT_COLOUR, wxEmptyString, wxDefaultPosition, wxSize(25, -1));
@@ -42,10 +37,11 @@ void CMacroTextPanel::CreateControls()
     m_background_button = new wxButton(this, ID_BACKGROUND_COLOUR, wxEmptyString, wxDefaultPosition, wxSize(25, -1));
     m_background_colour.button = m_background_button;
     m_background_button->SetBackgroundColour(m_background_colour.fallback);
-    macro_layout::AddInRow(m_format_row,
-                           {m_style_choice, new wxStaticText(this, wxID_STATIC, _("size")), m_size,
-                            m_text_colour_button, new wxStaticText(this, ID_ANGLE_LABEL, _("Angle")), m_angle,
-                            new wxStaticText(this, wxID_STATIC, _("background")), m_background_button});
+    m_format_row =
+        macro_layout::AddRow(column, 0, 0,
+                             {m_style_choice, new wxStaticText(this, wxID_STATIC, _("size")), m_size,
+                              m_text_colour_button, new wxStaticText(this, ID_ANGLE_LABEL, _("Angle")), m_angle,
+                              new wxStaticText(this, wxID_STATIC, _("background")), m_background_button});
 }
 
 void CMacroTextPanel::TextChoiceChanged()

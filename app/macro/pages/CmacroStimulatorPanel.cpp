@@ -5,9 +5,9 @@
 #include "CMacroObject.h"
 #include "CStimulatorNames.h"
 #include "MacroControlRow.h"
+#include "MacroNotice.h"
 
 #include <wx/choice.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -30,8 +30,7 @@ CmacroStimulatorPanel::CmacroStimulatorPanel(wxWindow* parent, wxWindowID id, co
 
 void CmacroStimulatorPanel::CreateControls()
 {
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    SetSizer(column);
+    wxBoxSizer* column = LayOutInColumn();
     auto* grid = new wxFlexGridSizer(2);
     column->Add(grid, 0, 0, 0);
     const int centred = wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL;
@@ -40,15 +39,13 @@ void CmacroStimulatorPanel::CreateControls()
     ShowOutputNames();
     grid->Add(m_stimulator_choice, 0, centred, 5);
 
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(row, 0, 0, 0);
     m_stim_parameter_choice = CFixedChoice::Make(this, ID_STIM_PARAMETER, CMacroObject::m_stim_param_choiceStrings);
     m_update_choice = CFixedChoice::Make(this, ID_UPDATE, CMacroObject::m_OP_choiceStrings);
     m_value = new wxSpinCtrlDouble(this, ID_VALUE, wxT("0"), wxDefaultPosition, wxSize(75, -1), wxSP_ARROW_KEYS,
                                    -VALUE_LIMIT, VALUE_LIMIT, 0, 1);
     // The arrows step by whole units; typed values keep their fraction.
     m_value->SetDigits(3);
-    macro_layout::AddInRow(row, {m_stim_parameter_choice, m_update_choice, m_value});
+    macro_layout::AddRow(column, 0, 0, {m_stim_parameter_choice, m_update_choice, m_value});
 
     m_settings_file_choice = new wxChoice(this, ID_SETTINGS_FILE);
     m_settings_file_choice->Append(_("Stimulator Setting File"));
@@ -117,27 +114,15 @@ int CmacroStimulatorPanel::SelectedOutput() const
 
 void CmacroStimulatorPanel::ShowSettingsFiles(const std::vector<wxString>& strings)
 {
-    const wxArrayString& files = Files().m_stim_filename_vector;
-    m_settings_file_choice->Clear();
+    ListFiles(m_settings_file_choice, Files().m_stim_filename_vector, _("StimFile1"));
     m_kept_file = false;
-    if (files.empty())
-        m_settings_file_choice->Append(_("StimFile1"));
-    else
-        m_settings_file_choice->Append(files);
     if (strings.empty()) {
         m_settings_file_choice->SetSelection(0);
         return;
     }
-    for (unsigned entry = 0; entry < m_settings_file_choice->GetCount(); ++entry) {
-        if (m_settings_file_choice->GetString(entry).IsSameAs(strings[0], false)) {
-            m_settings_file_choice->SetSelection(static_cast<int>(entry));
-            return;
-        }
-    }
     // A file the folder does not list (deleted, or a step from elsewhere) keeps its name
     // until the user picks another.
-    m_kept_file = true;
-    m_settings_file_choice->SetSelection(static_cast<int>(m_settings_file_choice->Append(strings[0])));
+    m_kept_file = SelectNameOrKeep(m_settings_file_choice, strings[0]);
 }
 
 bool CmacroStimulatorPanel::KeepsStoredFile() const
@@ -170,7 +155,7 @@ void CmacroStimulatorPanel::SaveMacroObject(CMacroObject* step)
         step->m_string_params.push_back(m_settings_file_choice->GetStringSelection());
         return;
     }
-    wxMessageBox(_("Warning!!!. No Stimulator files imported."), _("Message"), wxOK | wxCENTRE);
+    macro_notice::Tell(_("Warning!!!. No Stimulator files imported."));
 }
 
 // clang-format off

@@ -4,6 +4,7 @@
 #include "CChannelUnitsSettings.h"
 #include "CDisplayChannel.h"
 #include "CFormRow.h"
+#include "CListEntryNumber.h"
 #include "CPlxDocument.h"
 #include "CStepSpin.h"
 
@@ -158,7 +159,7 @@ void CMontageSetupDialog::FillReferenceChoice()
             m_electrode_choices.Add(label);
             item = label + wxT(":") + title;
         }
-        m_reference_choice->Append(item, reinterpret_cast<void*>(static_cast<intptr_t>(index)));
+        CListEntryNumber::Append(m_reference_choice, item, index);
         ++position;
     }
     m_electrode_choices.Add(wxT("Gnd"));
@@ -179,13 +180,12 @@ void CMontageSetupDialog::GetDataFromDialog(std::vector<CMontageData>& montages,
     const int selected = m_reference_choice->GetSelection();
     // Without a channel to choose from the reference stays what it was.
     if (selected != wxNOT_FOUND) {
-        const int index = static_cast<int>(
-            reinterpret_cast<intptr_t>(m_reference_choice->GetClientData(static_cast<unsigned>(selected))));
+        const int index = CListEntryNumber::At(m_reference_choice, selected);
         if (index != m_cz_index)
             m_reference_index = index;
         if (m_document)
             m_document->DataModule().SetMontageReferenceChannel(index == m_cz_index ? CMontageData::NO_REFERENCE
-                                                                                     : index);
+                                                                                    : index);
     }
     montages = m_montages;
     current = m_current_montage;

@@ -265,7 +265,10 @@ TEST(ListEntryNumber, TheSelectedEntrysOwnNumberInASortedListOrTheFallback)
         SCOPED_TRACE(c.text);
         ASSERT_TRUE(list->SetStringSelection(c.text));
         EXPECT_EQ(CListEntryNumber::Selected(list, 99), c.number);
+        // And back: the entry of the number is the sorted entry of its text.
+        EXPECT_EQ(CListEntryNumber::EntryOf(list, c.number), list->FindString(c.text));
     }
+    EXPECT_EQ(CListEntryNumber::EntryOf(list, 99), wxNOT_FOUND);
     list->SetSelection(wxNOT_FOUND);
     EXPECT_EQ(CListEntryNumber::Selected(list, -1), -1);
 }

@@ -3,7 +3,11 @@
 #include "../frame/FrameTestSupport.h"
 
 #include "../document/MemoryBlocksDocument.h"
+#include "CAcquisitionSettings.h"
 #include "CAxisPanel.h"
+#include "CChannelUnitsSettings.h"
+#include "CCompChannelSettings.h"
+#include "CDataModule.h"
 #include "CDisplayChannel.h"
 #include "CMainWinChView.h"
 #include "COnlineXYpanel.h"
@@ -128,10 +132,36 @@ TEST_F(OnlineXYpanelTest, APairNoChannelHasDrawsNothingAndKeepsTheAxes)
 
 TEST_F(OnlineXYpanelTest, ChosenChannelsGoIntoTheViewAndItsSavedLine)
 {
+    // A computed channel besides the analog one, for the duration of the test.
+    struct ComputedChannel
+    {
+        explicit ComputedChannel(CDataModule& module) : module(module), saved(module.GetAcquisitionSettings())
+        {
+            CAcquisitionSettings& settings = module.GetAcquisitionSettings();
+            settings.m_comp_settings.assign(1, CCompChannelSettings());
+            settings.m_comp_calibration.assign(1, CChannelUnitsSettings());
+            settings.m_comp_calibration[0].SetTitle(wxT("Rate"));
+            module.OnAcquisitionSettingsChanged(false);
+        }
+        ~ComputedChannel()
+        {
+            module.GetAcquisitionSettings() = saved;
+            module.OnAcquisitionSettingsChanged(false);
+        }
+        CDataModule& module;
+        const CAcquisitionSettings saved;
+    } computed(doc->DataModule());
     view->m_xy_channel_x = -1;
     view->m_xy_channel_y = -1;
     panel->RedrawWindow();
+    // Each entry stands for its own channel: the second one chosen on X, then the first.
+    ASSERT_EQ(panel->m_x_combo->GetCount(), 2u);
+    const int second = int(reinterpret_cast<intptr_t>(panel->m_x_combo->GetClientData(1)));
+    Choose(panel->m_x_combo, 1);
+    EXPECT_EQ(view->m_xy_channel_x, second);
+    EXPECT_EQ(panel->m_x_channel, doc->FindDsplChannelByMappedIndex(second));
     const int mapped = int(reinterpret_cast<intptr_t>(panel->m_x_combo->GetClientData(0)));
+    EXPECT_NE(mapped, second);
     Choose(panel->m_x_combo, 0);
     Choose(panel->m_y_combo, 0);
     EXPECT_EQ(view->m_xy_channel_x, mapped);
