@@ -369,6 +369,23 @@ std::vector<std::pair<const char*, Points>> TurningLines()
         strokes[i + 1] = {i % 3 ? 1.2 : strokes[i].m_x + 0.002, i % 5 ? strokes[i].m_y : 1.3};
     }
     lines.emplace_back("long strokes", strokes);
+    // Round the plot's edges lap after lap, a pixel or so within them and beyond them, in steps
+    // of a fraction of a pixel to a few: boxes of one and two columns and rows cut short by
+    // every edge, most on pixels the laps before set.
+    Points edges;
+    std::uniform_real_distribution<double> aside(-0.0015, 0.0015);
+    std::uniform_real_distribution<double> along(0.0, 0.002);
+    double beside = 0.0;
+    for (int lap = 0; lap < 6; ++lap) {
+        for (double t = 0.0; t < 4.0; t += along(random)) {
+            beside = std::clamp(beside + aside(random), -0.006, 0.006);
+            const double u = t - std::floor(t);
+            const wxPoint2DDouble sides[] = {
+                {u, beside}, {1.0 + beside, u}, {1.0 - u, 1.0 + beside}, {beside, 1.0 - u}};
+            edges.push_back(sides[static_cast<int>(t)]);
+        }
+    }
+    lines.emplace_back("round the edges", edges);
     return lines;
 }
 
