@@ -306,6 +306,10 @@ public:
     // receives the column for what goes under the notebook. The notebook.
     static wxNotebook* AddNotebookColumn(wxWindow* panel, wxBoxSizer* columns, int notebook_id, wxBoxSizer*& column,
                                          int border = 3, int notebook_border = 3);
+    // The set-up panel's row of columns, made the panel's sizer, which `columns` receives,
+    // starting with the notebook column of AddNotebookColumn. The notebook.
+    wxNotebook* AddSetupNotebookRow(wxBoxSizer*& columns, int notebook_id, wxBoxSizer*& column, int border = 3,
+                                    int notebook_border = 3);
     // A column at the end of the set-up row `columns`: `label` above a check list holding
     // `items`, laid out as `layout` says; `label_text` receives the label when asked for. The
     // list.

@@ -118,6 +118,14 @@ wxNotebook* CCalculationsDialogBase::AddNotebookColumn(wxWindow* panel, wxBoxSiz
     return notebook;
 }
 
+wxNotebook* CCalculationsDialogBase::AddSetupNotebookRow(wxBoxSizer*& columns, int notebook_id, wxBoxSizer*& column,
+                                                         int border, int notebook_border)
+{
+    columns = new wxBoxSizer(wxHORIZONTAL);
+    m_setup_panel->SetSizer(columns);
+    return AddNotebookColumn(m_setup_panel, columns, notebook_id, column, border, notebook_border);
+}
+
 wxCheckListBox* CCalculationsDialogBase::AddCheckListColumn(wxWindow* panel, wxBoxSizer* columns, const wxString& label,
                                                             int list_id, long style, const wxArrayString& items,
                                                             wxStaticText** label_text,

@@ -17,3 +17,16 @@ void CChannelSetupDialog::TraceGetSettings(const wxString& dialog) const
     const wxString name = dialog.empty() ? wxString(GetClassInfo()->GetClassName()) : dialog;
     CTraceLog::Append(wxString::Format(wxT("%s::GetSettings: m_cur_ch_index = %d \n"), name, m_cur_ch_index));
 }
+
+CCompChannelSettings& CChannelSetupDialog::SetUpChannel(CAcquisitionSettings& settings, int index)
+{
+    m_cur_ch_index = index;
+    return ChannelEntry(settings);
+}
+
+CCompChannelSettings& CChannelSetupDialog::ReadBackChannel(CAcquisitionSettings& settings,
+                                                           const wxString& dialog) const
+{
+    TraceGetSettings(dialog);
+    return ChannelEntry(settings);
+}

@@ -29,4 +29,10 @@ protected:
     // "<dialog>::GetSettings: m_cur_ch_index = <j> \n" into the trace log while it is on;
     // the dialog's registered class name unless `dialog` names another.
     void TraceGetSettings(const wxString& dialog = wxString()) const;
+    // The opening of SetDialogParameters: keeps `index` as the channel being set up and
+    // gives its entry, which ChannelEntry finds.
+    CCompChannelSettings& SetUpChannel(CAcquisitionSettings& settings, int index);
+    // The opening of GetSettings: the trace line of TraceGetSettings, then the entry of the
+    // channel being set up.
+    CCompChannelSettings& ReadBackChannel(CAcquisitionSettings& settings, const wxString& dialog = wxString()) const;
 };

@@ -57,8 +57,7 @@ void CGainTelegraphDialog::CreateControls()
 
 void CGainTelegraphDialog::SetDialogParameters(CAcquisitionSettings* settings, int index)
 {
-    m_cur_ch_index = index;
-    const CCompChannelSettings& channel = settings->m_comp_settings[static_cast<size_t>(index)];
+    const CCompChannelSettings& channel = SetUpChannel(*settings, index);
     std::map<int, wxString> titles;
     settings->GetChTitlesMap(titles);
     m_signal_combo->Clear();
@@ -83,8 +82,7 @@ void CGainTelegraphDialog::SetDialogParameters(CAcquisitionSettings* settings, i
 
 void CGainTelegraphDialog::GetSettings(CAcquisitionSettings* settings)
 {
-    TraceGetSettings();
-    CCompChannelSettings& channel = ChannelEntry(*settings);
+    CCompChannelSettings& channel = ReadBackChannel(*settings);
     channel.m_source_channels[0] = SelectedChannel(m_signal_combo, channel.m_source_channels[0]);
     channel.m_source_channels[1] = SelectedChannel(m_telegraph_combo, channel.m_source_channels[1]);
     if (m_manufacturer_combo->GetSelection() != wxNOT_FOUND)

@@ -129,10 +129,9 @@ void CVO2CalculationDialog::CreateControls()
 void CVO2CalculationDialog::SetDialogParameters(CPlxDocument* document, CAcquisitionSettings* settings, int index)
 {
     m_document = document;
-    m_cur_ch_index = index;
+    m_record = &SetUpChannel(*settings, index);
     std::map<int, wxString> titles;
     settings->GetChTitlesMap(titles);
-    m_record = &settings->m_comp_settings.at(static_cast<size_t>(index));
     const int below = CAcquisitionSettings::FIRST_COMPUTED_INDEX + index;
     CSourceChannelList::Offer(m_gas_choice, m_record->m_source_channels[0], titles, below);
     CSourceChannelList::Offer(m_volume_choice, m_record->m_source_channels[1], titles, below);
@@ -302,8 +301,7 @@ void CVO2CalculationDialog::OnSpinctrlUpdated(wxSpinDoubleEvent&)
 
 void CVO2CalculationDialog::GetSettings(CAcquisitionSettings* settings)
 {
-    TraceGetSettings();
-    CCompChannelSettings& record = ChannelEntry(*settings);
+    CCompChannelSettings& record = ReadBackChannel(*settings);
     CSourceChannelList::ReadSelected(m_gas_choice, record.m_source_channels[0]);
     CSourceChannelList::ReadSelected(m_volume_choice, record.m_source_channels[1]);
     const double threshold = CStepSpin::Value(m_threshold_spin);

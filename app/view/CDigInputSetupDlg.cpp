@@ -94,8 +94,7 @@ void CDigInputSetupDlg::CreateControls()
 
 void CDigInputSetupDlg::SetDialogParameters(CAcquisitionSettings* settings, int index)
 {
-    m_cur_ch_index = index;
-    const CCompChannelSettings& channel = ChannelEntry(*settings);
+    const CCompChannelSettings& channel = SetUpChannel(*settings, index);
     // The evaluation reads 0 as "any" and every other value as "all".
     m_any_all_combo->SetSelection(WholeParameter(channel.m_parameters[3]) == 0 ? 0 : 1);
     m_reset_time_spin->SetValue(

@@ -48,8 +48,7 @@ void CEyeTrackingAOISetupDlg::CreateControls()
 
 void CEyeTrackingAOISetupDlg::SetDialogParameters(CAcquisitionSettings* settings, int index)
 {
-    m_cur_ch_index = index;
-    const CCompChannelSettings& entry = ChannelEntry(*settings);
+    const CCompChannelSettings& entry = SetUpChannel(*settings, index);
     eye_tracking_setup::SelectStored(m_aoi_choice, entry.m_parameters[1]);
     eye_tracking_setup::SelectStored(m_image_choice, entry.m_parameters[2]);
     m_image_text->ChangeValue(entry.m_expression);
@@ -58,8 +57,7 @@ void CEyeTrackingAOISetupDlg::SetDialogParameters(CAcquisitionSettings* settings
 
 void CEyeTrackingAOISetupDlg::GetSettings(CAcquisitionSettings* settings)
 {
-    TraceGetSettings();
-    CCompChannelSettings& entry = ChannelEntry(*settings);
+    CCompChannelSettings& entry = ReadBackChannel(*settings);
     entry.m_parameters[1] = m_aoi_choice->GetSelection();
     entry.m_parameters[2] = m_image_choice->GetSelection();
     entry.m_expression = m_image_text->GetValue();

@@ -33,15 +33,13 @@ void CEyeTrackingPupilDiaSetupDlg::CreateControls()
 
 void CEyeTrackingPupilDiaSetupDlg::SetDialogParameters(CAcquisitionSettings* settings, int index)
 {
-    m_cur_ch_index = index;
-    const CCompChannelSettings& entry = ChannelEntry(*settings);
+    const CCompChannelSettings& entry = SetUpChannel(*settings, index);
     eye_tracking_setup::SelectStored(m_eye_choice, entry.m_parameters[1]);
 }
 
 void CEyeTrackingPupilDiaSetupDlg::GetSettings(CAcquisitionSettings* settings)
 {
-    TraceGetSettings();
-    CCompChannelSettings& entry = ChannelEntry(*settings);
+    CCompChannelSettings& entry = ReadBackChannel(*settings);
     entry.m_parameters[1] = m_eye_choice->GetSelection();
     eye_tracking_setup::FlipConfirmation(entry);
 }

@@ -48,12 +48,9 @@ wxTextValidator DrSetupTextValidator()
 
 void CDRcalculationsdialog::CreateSetupPanelControls()
 {
-    auto* columns = new wxBoxSizer(wxHORIZONTAL);
-    m_setup_panel->SetSizer(columns);
-
+    wxBoxSizer* columns = nullptr;
     wxBoxSizer* main_column = nullptr;
-    wxNotebook* notebook =
-        AddNotebookColumn(m_setup_panel, columns, ID_NOTEBOOK, main_column, DR_SETUP_BORDER, DR_SETUP_BORDER);
+    wxNotebook* notebook = AddSetupNotebookRow(columns, ID_NOTEBOOK, main_column, DR_SETUP_BORDER, DR_SETUP_BORDER);
     CreateChannelsPage(notebook);
     CreateCompoundPage(notebook);
     CreateSettingsPage(notebook);

@@ -49,10 +49,9 @@ int EcgSetupSelection(const wxComboBox* combo)
 
 void CECGcalculationsdialog::CreateSetupPanelControls()
 {
-    auto* outer = new wxBoxSizer(wxHORIZONTAL);
-    m_setup_panel->SetSizer(outer);
+    wxBoxSizer* outer = nullptr;
     wxBoxSizer* column = nullptr;
-    wxNotebook* notebook = AddNotebookColumn(m_setup_panel, outer, ID_NOTEBOOK, column, 0, ECG_SETUP_BORDER);
+    wxNotebook* notebook = AddSetupNotebookRow(outer, ID_NOTEBOOK, column, 0, ECG_SETUP_BORDER);
     CreateChannelsPage(notebook);
     CreateSettingsPage(notebook);
     CreateArtifactPage(notebook);

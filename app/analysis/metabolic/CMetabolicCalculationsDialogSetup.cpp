@@ -83,10 +83,9 @@ wxBitmap LetterPicture(const wxString& letter, wxFontWeight weight, wxFontStyle 
 
 void CMetabolicCalculationsDialog::CreateSetupPanelControls()
 {
-    auto* columns = new wxBoxSizer(wxHORIZONTAL);
-    m_setup_panel->SetSizer(columns);
+    wxBoxSizer* columns = nullptr;
     wxBoxSizer* left = nullptr;
-    m_notebook = AddNotebookColumn(m_setup_panel, columns, ID_NOTEBOOK, left, 2, 5);
+    m_notebook = AddSetupNotebookRow(columns, ID_NOTEBOOK, left, 2, 5);
     m_notebook->AddPage(CreateChannelsPage(m_notebook), _("Channels"), false);
     m_notebook->AddPage(CreateSettingsPage(m_notebook), _("Settings"));
     m_notebook->AddPage(CreateZonesPage(m_notebook), _("Zones"));

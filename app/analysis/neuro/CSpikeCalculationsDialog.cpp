@@ -106,10 +106,9 @@ wxComboBox* SpikeCombo(wxWindow* parent, int id, const wxArrayString& items = wx
 
 void CSpikeCalculationsDialog::CreateSetupPanelControls()
 {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    m_setup_panel->SetSizer(row);
+    wxBoxSizer* row = nullptr;
     wxBoxSizer* left = nullptr;
-    m_notebook = AddNotebookColumn(m_setup_panel, row, ID_NOTEBOOK, left, SPIKE_BORDER, SPIKE_BORDER);
+    m_notebook = AddSetupNotebookRow(row, ID_NOTEBOOK, left, SPIKE_BORDER, SPIKE_BORDER);
     m_notebook->AddPage(CreateFindPage(m_notebook), _("Find Spikes"));
     m_notebook->AddPage(CreateDiscriminatorPage(m_notebook), _("Discriminator"));
     m_notebook->AddPage(CreateMeasurementsPage(m_notebook), _("Measurements"));

@@ -4,10 +4,9 @@
 
 #include "CDisplayChannel.h"
 #include "CFileChooser.h"
-#include "CPlurimondConstants.h"
 #include "CSafeFileSave.h"
+#include "MacroNotice.h"
 #include "PVLoopGraphs.h"
-#include "ZvoErrorCodes.h"
 #include "CPlxDocument.h"
 
 #include <wx/checklst.h>
@@ -73,8 +72,7 @@ void CPVLoopCalculationsDialog::OnSaveOcclusionFile(wxCommandEvent&)
     if (written)
         written = OcclusionFileContents().Write(save.GetStream()) && save.Commit();
     if (!written)
-        wxMessageBox(CPlurimondConstants::GetError(ERROR_OPENING_FOR_WRITING) + path, _("Error Dialog"),
-                     wxOK | wxICON_ERROR, this);
+        macro_notice::TellNotWritten(this, path);
 }
 
 // ---- Loading.

@@ -51,11 +51,9 @@ private:
 
 void CPVLoopCalculationsDialog::CreateSetupPanelControls()
 {
-    auto* columns = new wxBoxSizer(wxHORIZONTAL);
-    m_setup_panel->SetSizer(columns);
+    wxBoxSizer* columns = nullptr;
     wxBoxSizer* left = nullptr;
-    wxNotebook* notebook =
-        AddNotebookColumn(m_setup_panel, columns, ID_NOTEBOOK, left, PV_ROW_BORDER, PV_CONTROL_BORDER);
+    wxNotebook* notebook = AddSetupNotebookRow(columns, ID_NOTEBOOK, left, PV_ROW_BORDER, PV_CONTROL_BORDER);
     notebook->AddPage(CreateChannelsPage(notebook), _("Channels"));
     notebook->AddPage(CreateSettingsPage(notebook), _("Settings"));
     AddResultsPage(notebook, ID_RESULTS, _("Results"), wxTE_MULTILINE | wxTE_READONLY);

@@ -165,10 +165,9 @@ wxNotebook* CCycleAnalysisDialog::CreateNotebookSetupPanel(int notebook_id, int 
                                                            long cycle_list_style, wxStaticText*& status)
 {
     constexpr int border = 3;
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    m_setup_panel->SetSizer(row);
+    wxBoxSizer* row = nullptr;
     wxBoxSizer* left = nullptr;
-    wxNotebook* notebook = AddNotebookColumn(m_setup_panel, row, notebook_id, left, border, border);
+    wxNotebook* notebook = AddSetupNotebookRow(row, notebook_id, left, border, border);
     AddActionRow(m_setup_panel, left, calculate_id, _("Calculate"), status_id, status, border);
     Bind(wxEVT_BUTTON, &CCycleAnalysisDialog::OnCalculateButtonClick, this, calculate_id);
 

@@ -131,17 +131,8 @@ void CAddVoltmeterDialog::SetChInfo(Dspl_Channel_info meter)
     std::map<int, wxString> titles;
     if (m_document)
         m_document->GetChTitlesMap(titles);
-    m_channel_choice->Clear();
-    m_channel_indices.clear();
-    int selected = 0;
-    for (const auto& [index, title] : titles) {
-        if (index == m_meter.m_ch_index)
-            selected = static_cast<int>(m_channel_indices.size());
-        m_channel_choice->Append(title);
-        m_channel_indices.push_back(index);
-    }
-    if (!m_channel_indices.empty())
-        m_channel_choice->SetSelection(selected);
+    m_channels.SetTitles(titles);
+    m_channels.FillList(m_channel_choice, m_meter.m_ch_index);
 
     m_upper_limit_spin->SetValue(ShownLimit(m_meter.m_upper_limit));
     m_lower_limit_spin->SetValue(ShownLimit(m_meter.m_lower_limit));
@@ -153,12 +144,8 @@ Dspl_Channel_info& CAddVoltmeterDialog::GetChInfo(wxString& title)
     m_meter.m_meter_function = std::max(0, m_calculation_choice->GetSelection());
     m_meter.m_meter_seconds = m_seconds_spin->GetValue();
     const int chosen = m_channel_choice->GetSelection();
-    if (chosen >= 0 && chosen < static_cast<int>(m_channel_indices.size())) {
-        m_meter.m_ch_index = m_channel_indices[static_cast<size_t>(chosen)];
-        title = m_channel_choice->GetString(static_cast<unsigned>(chosen));
-    } else {
-        title.clear();
-    }
+    m_meter.m_ch_index = m_channels.MappedIndex(chosen, m_meter.m_ch_index);
+    title = chosen == wxNOT_FOUND ? wxString() : m_channel_choice->GetString(static_cast<unsigned>(chosen));
     m_meter.m_meter_style = std::max(0, m_display_choice->GetSelection());
     m_meter.m_upper_limit = ConfirmedLimit(m_meter.m_upper_limit, m_upper_limit_spin->GetValue());
     m_meter.m_lower_limit = ConfirmedLimit(m_meter.m_lower_limit, m_lower_limit_spin->GetValue());

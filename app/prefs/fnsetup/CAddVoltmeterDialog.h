@@ -1,10 +1,9 @@
 // The dialog that sets up one meter tile of a main-window view.
 #pragma once
 
+#include "CChannelEntries.h"
 #include "CZvoDialog.h"
 #include "Dspl_Channel_info.h"
-
-#include <vector>
 
 class CPlxDocument;
 class wxBoxSizer;
@@ -68,6 +67,6 @@ private:
 
     Dspl_Channel_info m_meter;
     CPlxDocument* m_document = nullptr;
-    // The mapped channel index of each item of the channel list.
-    std::vector<int> m_channel_indices;
+    // The document's channels, one entry of the channel list each.
+    CChannelEntries m_channels;
 };

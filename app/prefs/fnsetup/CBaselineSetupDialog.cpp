@@ -50,8 +50,7 @@ void CBaselineSetupDialog::CreateControls()
 
 void CBaselineSetupDialog::SetDialogParameters(CAcquisitionSettings* settings, int index)
 {
-    m_cur_ch_index = index;
-    const CCompChannelSettings& entry = ChannelEntry(*settings);
+    const CCompChannelSettings& entry = SetUpChannel(*settings, index);
     m_main_combo->Clear();
     m_reference_combo->Clear();
     m_reference_combo->Append(_("None"), FnSetupChannelData(-1));

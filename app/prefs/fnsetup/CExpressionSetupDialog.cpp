@@ -49,10 +49,9 @@ wxTextCtrl* CExpressionSetupDialog::AddFormulaRows(wxSizer* top, const CExpressi
 
 void CExpressionSetupDialog::SetDialogParameters(CAcquisitionSettings* settings, int index)
 {
-    m_cur_ch_index = index;
+    const CCompChannelSettings& entry = SetUpChannel(*settings, index);
     std::map<int, wxString> titles;
     settings->GetChTitlesMap(titles);
-    const CCompChannelSettings& entry = ChannelEntry(*settings);
     CChannelTitleFields::Show(*settings, static_cast<size_t>(index), m_title_text, m_units_text);
     ExpressionField()->ChangeValue(entry.m_expression);
     ExpressionField()->SetInsertionPointEnd();
@@ -61,8 +60,7 @@ void CExpressionSetupDialog::SetDialogParameters(CAcquisitionSettings* settings,
 
 void CExpressionSetupDialog::GetSettings(CAcquisitionSettings* settings)
 {
-    TraceGetSettings();
-    CCompChannelSettings& entry = ChannelEntry(*settings);
+    CCompChannelSettings& entry = ReadBackChannel(*settings);
     entry.m_expression = ExpressionField()->GetValue();
     CChannelTitleFields::Store(*settings, static_cast<size_t>(m_cur_ch_index), m_title_text, m_units_text);
     StoreEntry(entry);

@@ -83,8 +83,7 @@ void CRERDialog::CreateControls()
 
 void CRERDialog::SetDialogParameters(CAcquisitionSettings* settings, int index)
 {
-    m_cur_ch_index = index;
-    const CCompChannelSettings& entry = ChannelEntry(*settings);
+    const CCompChannelSettings& entry = SetUpChannel(*settings, index);
     m_ch1_combo->Clear();
     m_ch2_combo->Clear();
     AppendFnSetupChannels(*settings, index, *m_ch1_combo, entry.m_source_channels[0]);
@@ -120,8 +119,7 @@ void CRERDialog::OnTypeComboboxSelected(wxCommandEvent&)
 
 void CRERDialog::GetSettings(CAcquisitionSettings* settings)
 {
-    TraceGetSettings();
-    CCompChannelSettings& entry = ChannelEntry(*settings);
+    CCompChannelSettings& entry = ReadBackChannel(*settings);
     // A list without a selection keeps the stored channel.
     CSourceChannelList::ReadSelected(m_ch1_combo, entry.m_source_channels[0]);
     CSourceChannelList::ReadSelected(m_ch2_combo, entry.m_source_channels[1]);

@@ -68,8 +68,7 @@ void CRightResponseDialog::CreateControls()
 
 void CRightResponseDialog::SetDialogParameters(CAcquisitionSettings* settings, int index)
 {
-    m_cur_ch_index = index;
-    const CCompChannelSettings& entry = ChannelEntry(*settings);
+    const CCompChannelSettings& entry = SetUpChannel(*settings, index);
     std::map<int, wxString> titles;
     settings->GetChTitlesMap(titles);
     m_channel_choice->Clear();
@@ -143,8 +142,7 @@ void CRightResponseDialog::OnOk(wxCommandEvent& event)
 
 void CRightResponseDialog::GetSettings(CAcquisitionSettings* settings)
 {
-    TraceGetSettings();
-    CCompChannelSettings& entry = ChannelEntry(*settings);
+    CCompChannelSettings& entry = ReadBackChannel(*settings);
     CSourceChannelList::ReadSelected(m_channel_choice, entry.m_source_channels[0]);
     entry.m_parameters[1] = m_time_limit_spin->GetValue();
     entry.m_parameters[2] = m_pulse_width_spin->GetValue();

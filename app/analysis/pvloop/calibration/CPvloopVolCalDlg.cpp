@@ -119,8 +119,7 @@ void CPvloopVolCalDlg::SetDialogParameters(CAcquisitionSettings* settings, CPlxD
 {
     m_alpha = alpha;
     m_document = document;
-    m_cur_ch_index = index;
-    const CCompChannelSettings& record = ChannelEntry(*settings);
+    const CCompChannelSettings& record = SetUpChannel(*settings, index);
     // OK without a calculation keeps the stored parallel value.
     m_parallel_value = record.m_parameters[1];
     std::map<int, wxString> titles;

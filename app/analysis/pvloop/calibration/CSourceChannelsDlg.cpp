@@ -43,10 +43,9 @@ void CSourceChannelsDlg::CreateControls()
 
 void CSourceChannelsDlg::SetDialogParameters(CAcquisitionSettings* settings, int index)
 {
-    m_cur_ch_index = index;
+    const CCompChannelSettings& entry = SetUpChannel(*settings, index);
     std::map<int, wxString> titles;
     settings->GetChTitlesMap(titles);
-    const CCompChannelSettings& entry = settings->m_comp_settings.at(static_cast<size_t>(index));
     const int below = CAcquisitionSettings::FIRST_COMPUTED_INDEX + index;
     for (size_t k = 0; k < m_boxes.size(); ++k)
         CSourceChannelList::Offer(m_boxes[k], entry.m_source_channels[k], titles, below);
@@ -54,8 +53,7 @@ void CSourceChannelsDlg::SetDialogParameters(CAcquisitionSettings* settings, int
 
 void CSourceChannelsDlg::GetSettings(CAcquisitionSettings* settings)
 {
-    TraceGetSettings(m_member.class_name);
-    CCompChannelSettings& entry = ChannelEntry(*settings);
+    CCompChannelSettings& entry = ReadBackChannel(*settings, m_member.class_name);
     for (size_t k = 0; k < m_boxes.size(); ++k) {
         // An editable box's typed text that names no item leaves it without a selection.
         CSourceChannelList::ReadSelected(m_boxes[k], entry.m_source_channels[k]);

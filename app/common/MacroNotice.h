@@ -1,4 +1,5 @@
-// The boxes the macro editor, its pages and the media manager tell the user with.
+// The boxes the macro editor, its pages, the media manager and the pressure-volume dialog tell
+// the user with.
 #pragma once
 
 #include <wx/string.h>

@@ -1,4 +1,4 @@
-// The channel lists of the find and event dialogs: one entry a channel, by title.
+// The channel lists of the find, event and meter dialogs: one entry a channel, by title.
 #pragma once
 
 #include <wx/string.h>
