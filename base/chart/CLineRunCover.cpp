@@ -522,34 +522,37 @@ private:
     __attribute__((target("avx2,fma"))) uint64_t PlacesWide(const wxPoint2DDouble* p, size_t n, double w, double h,
                                                              size_t start)
     {
-        // The fingerprint's terms (as PrintTerm) of points k, k + 2, k + 1 and k + 3, their
-        // 64-bit products from 32-bit ones.
+        // The fingerprint's terms (as PrintTerm) of points k ... k + 3, their 64-bit products
+        // from 32-bit ones.
         const __m256i mix = _mm256_set1_epi64x(static_cast<long long>(0xff51afd7ed558ccdull));
         const __m256i mix_high = _mm256_set1_epi64x(static_cast<long long>(0xff51afd7ed558ccdull >> 32));
         const __m256i spread = _mm256_set1_epi64x(static_cast<long long>(0xc4ceb9fe1a85ec53ull));
         const __m256i spread_high = _mm256_set1_epi64x(static_cast<long long>(0xc4ceb9fe1a85ec53ull >> 32));
         const uint64_t step = 0x9e3779b97f4a7c15ull;
         const __m256i steps = _mm256_set1_epi64x(static_cast<long long>(4 * step));
-        __m256i placed_at = _mm256_setr_epi64x(static_cast<long long>(start * step), static_cast<long long>((start + 2) * step),
-                                               static_cast<long long>((start + 1) * step),
+        __m256i placed_at = _mm256_setr_epi64x(static_cast<long long>(start * step), static_cast<long long>((start + 1) * step),
+                                               static_cast<long long>((start + 2) * step),
                                                static_cast<long long>((start + 3) * step));
         __m256i prints = _mm256_setzero_si256();
+        // The bounds' offsets held here: the stores below may alias the members for the compiler.
+        const __m256i below = _mm256_set1_epi32(static_cast<int32_t>(m_below));
+        const __m256i above = _mm256_set1_epi32(static_cast<int32_t>(m_above));
         size_t k = 0;
         for (; k + 4 <= n; k += 4) {
-            const __m256d first = _mm256_loadu_pd(&p[k].m_x);
-            const __m256d second = _mm256_loadu_pd(&p[k + 2].m_x);
+            // Points k and k + 2, then k + 1 and k + 3, so that their x and their y unpack in order.
+            const __m256d even = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(&p[k].m_x)),
+                                                      _mm_loadu_pd(&p[k + 2].m_x), 1);
+            const __m256d odd = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(&p[k + 1].m_x)),
+                                                     _mm_loadu_pd(&p[k + 3].m_x), 1);
+            const __m256d xs = _mm256_unpacklo_pd(even, odd);
+            const __m256d ys = _mm256_unpackhi_pd(even, odd);
             if (Printing) {
-                const __m256i a = Times(
-                    _mm256_add_epi64(_mm256_castpd_si256(_mm256_unpacklo_pd(first, second)), placed_at), mix, mix_high);
+                const __m256i a = Times(_mm256_add_epi64(_mm256_castpd_si256(xs), placed_at), mix, mix_high);
                 const __m256i mixed = _mm256_xor_si256(a, _mm256_srli_epi64(a, 29));
-                const __m256i b = Times(_mm256_xor_si256(_mm256_castpd_si256(_mm256_unpackhi_pd(first, second)), mixed),
-                                        spread, spread_high);
+                const __m256i b = Times(_mm256_xor_si256(_mm256_castpd_si256(ys), mixed), spread, spread_high);
                 prints = _mm256_add_epi64(prints, _mm256_xor_si256(b, _mm256_srli_epi64(b, 32)));
                 placed_at = _mm256_add_epi64(placed_at, steps);
             }
-            // Points k, k + 2, k + 1, k + 3 unpacked, put back in order.
-            const __m256d xs = _mm256_permute4x64_pd(_mm256_unpacklo_pd(first, second), 0xd8);
-            const __m256d ys = _mm256_permute4x64_pd(_mm256_unpackhi_pd(first, second), 0xd8);
             const __m256d x = HeldWide(_mm256_mul_pd(xs, _mm256_set1_pd(w)), seriescover::FAR_PIXELS);
             const __m256d y =
                 HeldWide(_mm256_mul_pd(_mm256_sub_pd(_mm256_set1_pd(1.0), ys), _mm256_set1_pd(h)), seriescover::FAR_PIXELS);
@@ -563,11 +566,9 @@ private:
             const __m128i fx = _mm256_cvttpd_epi32(_mm256_mul_pd(HeldWide(x, FIXED_FAR), _mm256_set1_pd(FIXED)));
             const __m128i fy = _mm256_cvttpd_epi32(_mm256_mul_pd(HeldWide(y, FIXED_FAR), _mm256_set1_pd(FIXED)));
             const __m256i v = _mm256_set_m128i(fy, fx);
-            const __m256i low = _mm256_sub_epi32(
-                _mm256_setzero_si256(),
-                _mm256_srai_epi32(_mm256_sub_epi32(_mm256_set1_epi32(static_cast<int32_t>(m_below)), v), FIXED_BITS));
-            const __m256i upper =
-                _mm256_srai_epi32(_mm256_add_epi32(v, _mm256_set1_epi32(static_cast<int32_t>(m_above))), FIXED_BITS);
+            const __m256i low =
+                _mm256_sub_epi32(_mm256_setzero_si256(), _mm256_srai_epi32(_mm256_sub_epi32(below, v), FIXED_BITS));
+            const __m256i upper = _mm256_srai_epi32(_mm256_add_epi32(v, above), FIXED_BITS);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(&m_from[k + 1]), _mm256_castsi256_si128(low));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(&m_top[k + 1]), _mm256_extracti128_si256(low, 1));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(&m_to[k + 1]), _mm256_castsi256_si128(upper));
