@@ -12,17 +12,21 @@
 
 #include <emmintrin.h>
 
-void CLineRunCover::Rebuild(int columns, int rows, double w, double h, double line_centre)
+void CLineRunCover::Rebuild(int columns, int rows, double w, double h, double line_centre, bool keep_prints)
 {
     m_columns = columns;
     m_rows = rows;
     m_w = w;
     m_h = h;
     m_centre = line_centre;
-    // Every run is laid in again; the runs keep the room of their lists.
+    // Every run is laid in again; the runs keep the room of their lists, and their
+    // fingerprints where they still hold the same points.
     for (Run& run : m_runs) {
-        run.print = 0;
-        run.points = 0;
+        if (!keep_prints) {
+            run.print = 0;
+            run.points = 0;
+        }
+        run.laid = false;
         run.covered.clear();
     }
 }
@@ -77,17 +81,18 @@ public:
     }
     // Lays the line of the count points from p in (fractions of a plot w × h, as the map
     // turns them into pixels) and returns their fingerprint (as RunPrint).
-    uint64_t Line(const wxPoint2DDouble* p, size_t count, double w, double h)
+    // Without printing the fingerprint is not read (0 is returned).
+    uint64_t Line(const wxPoint2DDouble* p, size_t count, double w, double h, bool printing = true)
     {
         if (m_wide)
-            return LineWide(p, count, w, h);
-        uint64_t print = PrintStart(count);
+            return LineWide(p, count, w, h, printing);
+        uint64_t print = printing ? PrintStart(count) : 0;
         // Each point's pixel and the columns and rows within the reach (and the margin) of
         // it, once, a block of points at a time: a segment's start is the one before's end
         // (slot 0 holds the block before's last point).
         for (size_t start = 0; start < count; start += BLOCK) {
             const size_t n = std::min(BLOCK, count - start);
-            print += Places(p + start, n, w, h, start);
+            print += Places(p + start, n, w, h, start, printing);
             for (size_t k = start == 0 ? 2 : 1; k <= n; ++k) {
                 // A segment with an end whose place is not a number is left out.
                 if (!(m_placed[k - 1] & m_placed[k]))
@@ -122,9 +127,10 @@ public:
     // time, and a segment of a box of up to two columns of four rows tested against every
     // centre of it at once; the bits are read segment by segment, each after the ones before
     // were laid in, as Line reads them.
-    __attribute__((target("avx2,fma"))) uint64_t LineWide(const wxPoint2DDouble* p, size_t count, double w, double h)
+    __attribute__((target("avx2,fma"))) uint64_t LineWide(const wxPoint2DDouble* p, size_t count, double w, double h,
+                                                           bool printing)
     {
-        uint64_t print = PrintStart(count);
+        uint64_t print = printing ? PrintStart(count) : 0;
         const unsigned char* bytes = reinterpret_cast<const unsigned char*>(m_words.data());
         const __m256 columns = _mm256_setr_ps(0, 0, 0, 0, 1, 1, 1, 1);
         const __m256 rows = _mm256_setr_ps(0, 1, 2, 3, 0, 1, 2, 3);
@@ -132,7 +138,7 @@ public:
         const int column_bytes = static_cast<int>(m_stride * sizeof(uint64_t));
         for (size_t start = 0; start < count; start += BLOCK) {
             const size_t n = std::min(BLOCK, count - start);
-            print += PlacesWide(p + start, n, w, h, start);
+            print += printing ? PlacesWide<true>(p + start, n, w, h, start) : PlacesWide<false>(p + start, n, w, h, start);
             const size_t first = start == 0 ? 2 : 1;
             Boxes(first, n);
             // The small boxes first, then the others: a segment found hidden is so whatever is
@@ -442,11 +448,13 @@ private:
     // Places the n points from p (the first the start-th of the line) into slots 1 ... n:
     // each one's pixel (x, y), whether both are numbers, and the columns from ... to and rows
     // top ... bottom whose centres lie within the reach and the margin of it. Returns their
-    // terms of the fingerprint. The first placed of them are placed already.
-    uint64_t Places(const wxPoint2DDouble* p, size_t n, double w, double h, size_t start, size_t placed = 0)
+    // terms of the fingerprint where printing (else 0). The first placed of them are placed
+    // already.
+    uint64_t Places(const wxPoint2DDouble* p, size_t n, double w, double h, size_t start, bool printing,
+                    size_t placed = 0)
     {
         uint64_t print = 0;
-        for (size_t k = placed; k < n; ++k) {
+        for (size_t k = placed; printing && k < n; ++k) {
             uint64_t xy[2];
             std::memcpy(xy, &p[k], sizeof xy);
             print += PrintTerm(xy[0], xy[1], start + k);
@@ -508,36 +516,43 @@ private:
         }
         return print;
     }
-    // Places on the AVX2 units, four points at a time.
+    // Places on the AVX2 units, four points at a time (the fingerprint's terms read only
+    // where Printing).
+    template <bool Printing>
     __attribute__((target("avx2,fma"))) uint64_t PlacesWide(const wxPoint2DDouble* p, size_t n, double w, double h,
                                                              size_t start)
     {
-        // The fingerprint's terms (as PrintTerm) of points k, k + 2, k + 1 and k + 3, their
-        // 64-bit products from 32-bit ones.
+        // The fingerprint's terms (as PrintTerm) of points k ... k + 3, their 64-bit products
+        // from 32-bit ones.
         const __m256i mix = _mm256_set1_epi64x(static_cast<long long>(0xff51afd7ed558ccdull));
         const __m256i mix_high = _mm256_set1_epi64x(static_cast<long long>(0xff51afd7ed558ccdull >> 32));
         const __m256i spread = _mm256_set1_epi64x(static_cast<long long>(0xc4ceb9fe1a85ec53ull));
         const __m256i spread_high = _mm256_set1_epi64x(static_cast<long long>(0xc4ceb9fe1a85ec53ull >> 32));
         const uint64_t step = 0x9e3779b97f4a7c15ull;
         const __m256i steps = _mm256_set1_epi64x(static_cast<long long>(4 * step));
-        __m256i placed_at = _mm256_setr_epi64x(static_cast<long long>(start * step), static_cast<long long>((start + 2) * step),
-                                               static_cast<long long>((start + 1) * step),
+        __m256i placed_at = _mm256_setr_epi64x(static_cast<long long>(start * step), static_cast<long long>((start + 1) * step),
+                                               static_cast<long long>((start + 2) * step),
                                                static_cast<long long>((start + 3) * step));
         __m256i prints = _mm256_setzero_si256();
+        // The bounds' offsets held here: the stores below may alias the members for the compiler.
+        const __m256i below = _mm256_set1_epi32(static_cast<int32_t>(m_below));
+        const __m256i above = _mm256_set1_epi32(static_cast<int32_t>(m_above));
         size_t k = 0;
         for (; k + 4 <= n; k += 4) {
-            const __m256d first = _mm256_loadu_pd(&p[k].m_x);
-            const __m256d second = _mm256_loadu_pd(&p[k + 2].m_x);
-            const __m256i a = Times(_mm256_add_epi64(_mm256_castpd_si256(_mm256_unpacklo_pd(first, second)), placed_at),
-                                    mix, mix_high);
-            const __m256i mixed = _mm256_xor_si256(a, _mm256_srli_epi64(a, 29));
-            const __m256i b = Times(_mm256_xor_si256(_mm256_castpd_si256(_mm256_unpackhi_pd(first, second)), mixed),
-                                    spread, spread_high);
-            prints = _mm256_add_epi64(prints, _mm256_xor_si256(b, _mm256_srli_epi64(b, 32)));
-            placed_at = _mm256_add_epi64(placed_at, steps);
-            // Points k, k + 2, k + 1, k + 3 unpacked, put back in order.
-            const __m256d xs = _mm256_permute4x64_pd(_mm256_unpacklo_pd(first, second), 0xd8);
-            const __m256d ys = _mm256_permute4x64_pd(_mm256_unpackhi_pd(first, second), 0xd8);
+            // Points k and k + 2, then k + 1 and k + 3, so that their x and their y unpack in order.
+            const __m256d even = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(&p[k].m_x)),
+                                                      _mm_loadu_pd(&p[k + 2].m_x), 1);
+            const __m256d odd = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(&p[k + 1].m_x)),
+                                                     _mm_loadu_pd(&p[k + 3].m_x), 1);
+            const __m256d xs = _mm256_unpacklo_pd(even, odd);
+            const __m256d ys = _mm256_unpackhi_pd(even, odd);
+            if (Printing) {
+                const __m256i a = Times(_mm256_add_epi64(_mm256_castpd_si256(xs), placed_at), mix, mix_high);
+                const __m256i mixed = _mm256_xor_si256(a, _mm256_srli_epi64(a, 29));
+                const __m256i b = Times(_mm256_xor_si256(_mm256_castpd_si256(ys), mixed), spread, spread_high);
+                prints = _mm256_add_epi64(prints, _mm256_xor_si256(b, _mm256_srli_epi64(b, 32)));
+                placed_at = _mm256_add_epi64(placed_at, steps);
+            }
             const __m256d x = HeldWide(_mm256_mul_pd(xs, _mm256_set1_pd(w)), seriescover::FAR_PIXELS);
             const __m256d y =
                 HeldWide(_mm256_mul_pd(_mm256_sub_pd(_mm256_set1_pd(1.0), ys), _mm256_set1_pd(h)), seriescover::FAR_PIXELS);
@@ -551,11 +566,9 @@ private:
             const __m128i fx = _mm256_cvttpd_epi32(_mm256_mul_pd(HeldWide(x, FIXED_FAR), _mm256_set1_pd(FIXED)));
             const __m128i fy = _mm256_cvttpd_epi32(_mm256_mul_pd(HeldWide(y, FIXED_FAR), _mm256_set1_pd(FIXED)));
             const __m256i v = _mm256_set_m128i(fy, fx);
-            const __m256i low = _mm256_sub_epi32(
-                _mm256_setzero_si256(),
-                _mm256_srai_epi32(_mm256_sub_epi32(_mm256_set1_epi32(static_cast<int32_t>(m_below)), v), FIXED_BITS));
-            const __m256i upper =
-                _mm256_srai_epi32(_mm256_add_epi32(v, _mm256_set1_epi32(static_cast<int32_t>(m_above))), FIXED_BITS);
+            const __m256i low =
+                _mm256_sub_epi32(_mm256_setzero_si256(), _mm256_srai_epi32(_mm256_sub_epi32(below, v), FIXED_BITS));
+            const __m256i upper = _mm256_srai_epi32(_mm256_add_epi32(v, above), FIXED_BITS);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(&m_from[k + 1]), _mm256_castsi256_si128(low));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(&m_top[k + 1]), _mm256_extracti128_si256(low, 1));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(&m_to[k + 1]), _mm256_castsi256_si128(upper));
@@ -563,7 +576,7 @@ private:
         }
         uint64_t lanes[4];
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes), prints);
-        return lanes[0] + lanes[1] + lanes[2] + lanes[3] + Places(p, n, w, h, start, k);
+        return lanes[0] + lanes[1] + lanes[2] + lanes[3] + Places(p, n, w, h, start, Printing, k);
     }
     // v held within ± far (a value not a number stays so: min and max give their second
     // operand).
@@ -729,13 +742,13 @@ private:
 };
 
 void CLineRunCover::LayRuns(const std::vector<wxPoint2DDouble>& points, const std::vector<size_t>& changed,
-                            std::vector<uint64_t>& prints, int workers)
+                            size_t printed, std::vector<uint64_t>& prints, int workers)
 {
     const size_t n = points.size();
     prints.assign(changed.size(), 0);
     // Each thread takes the next run not yet taken, into bits of its own, and reads the
-    // run's fingerprint as it lays it in; the run's list of pixels (its room kept from
-    // update to update) is written by that thread alone.
+    // run's fingerprint as it lays it in (the first printed runs only); the run's list of
+    // pixels (its room kept from update to update) is written by that thread alone.
     const unsigned threads = static_cast<unsigned>(std::clamp<size_t>(changed.size(), 1, std::max(workers, 1)));
     std::atomic<size_t> next{0};
     CToolkitThread::RunOnThreads(threads, threads, [&](size_t, size_t) {
@@ -743,7 +756,7 @@ void CLineRunCover::LayRuns(const std::vector<wxPoint2DDouble>& points, const st
         for (size_t c = next++; c < changed.size(); c = next++) {
             const size_t from = changed[c] * m_run_points;
             const size_t to = std::min(from + m_run_points, n - 1);
-            prints[c] = bits.Line(points.data() + from, to - from + 1, m_w, m_h);
+            prints[c] = bits.Line(points.data() + from, to - from + 1, m_w, m_h, c < printed);
             bits.Take(m_runs[changed[c]].covered);
         }
     });
@@ -759,7 +772,8 @@ void CLineRunCover::Update(const std::vector<wxPoint2DDouble>& points, int colum
         run_points *= 2;
     if (columns != m_columns || rows != m_rows || w != m_w || h != m_h || line_centre != m_centre ||
         run_points != m_run_points) {
-        Rebuild(columns, rows, w, h, line_centre);
+        // Runs of the same points keep their fingerprints for a new plot.
+        Rebuild(columns, rows, w, h, line_centre, run_points == m_run_points);
         m_run_points = run_points;
     }
     // Run r joins points r × run_points ... (r + 1) × run_points, its last point the next
@@ -767,12 +781,12 @@ void CLineRunCover::Update(const std::vector<wxPoint2DDouble>& points, int colum
     const size_t count = n > 1 ? (n - 2) / m_run_points + 1 : 0;
     m_runs.resize(count);
     const std::vector<size_t> read = RunsToRead(n, changed);
-    // A run never laid in is laid now (its fingerprint read as it is); the others' points
-    // are read for their fingerprints first.
+    // A run read that is not laid in for this plot (or never was) is laid now, its
+    // fingerprint read as it is; the others' points are read for their fingerprints first.
     std::vector<size_t> relaid;
     std::vector<size_t> printed;
     for (const size_t r : read)
-        (m_runs[r].print == 0 ? relaid : printed).push_back(r);
+        (m_runs[r].print == 0 || !m_runs[r].laid ? relaid : printed).push_back(r);
     std::vector<uint64_t> prints(printed.size());
     CToolkitThread::RunOnThreads(printed.size(), static_cast<unsigned>(std::max(workers, 1)),
                                  [&](size_t first, size_t end) {
@@ -785,12 +799,24 @@ void CLineRunCover::Update(const std::vector<wxPoint2DDouble>& points, int colum
     for (size_t c = 0; c < printed.size(); ++c)
         if (prints[c] != m_runs[printed[c]].print)
             relaid.push_back(printed[c]);
+    // The runs kept unread but laid in for another plot are laid in again after them, their
+    // fingerprints kept.
+    const size_t relaid_printed = relaid.size();
+    for (size_t r = 0, c = 0; r < m_runs.size(); ++r) {
+        while (c < read.size() && read[c] < r)
+            ++c;
+        if (!m_runs[r].laid && !(c < read.size() && read[c] == r))
+            relaid.push_back(r);
+    }
     std::vector<uint64_t> relaid_prints;
-    LayRuns(points, relaid, relaid_prints, workers);
+    LayRuns(points, relaid, relaid_printed, relaid_prints, workers);
     for (size_t c = 0; c < relaid.size(); ++c) {
         Run& run = m_runs[relaid[c]];
-        run.print = relaid_prints[c];
-        run.points = std::min((relaid[c] + 1) * m_run_points, n - 1) - relaid[c] * m_run_points + 1;
+        run.laid = true;
+        if (c < relaid_printed) {
+            run.print = relaid_prints[c];
+            run.points = std::min((relaid[c] + 1) * m_run_points, n - 1) - relaid[c] * m_run_points + 1;
+        }
     }
     m_runs_laid = relaid.size();
     m_runs_read = read.size();

@@ -40,7 +40,8 @@ public:
     void LayInto(CSeriesCoverMap& map, uint32_t number) const;
     // How many runs the last Update laid in (for tests and benchmarks).
     size_t RunsLaid() const { return m_runs_laid; }
-    // How many runs' points the last Update read.
+    // How many runs' points the last Update read for their fingerprints (as it laid them in
+    // or before; a run kept across a new plot is laid in again without).
     size_t RunsRead() const { return m_runs_read; }
 
 private:
@@ -48,16 +49,20 @@ private:
     {
         uint64_t print = 0;
         size_t points = 0;
+        // Whether covered holds the run's pixels for the plot Update last saw.
+        bool laid = false;
         std::vector<uint32_t> covered;
     };
     class RunBits;
-    void Rebuild(int columns, int rows, double w, double h, double line_centre);
+    // A new plot: every run to be laid in again, keep_prints where the runs hold the same
+    // points as before.
+    void Rebuild(int columns, int rows, double w, double h, double line_centre, bool keep_prints);
     static uint64_t RunPrint(const wxPoint2DDouble* first, size_t count);
     // The runs of the line's n points Update reads: all of them, or the ones changed may touch.
     std::vector<size_t> RunsToRead(size_t n, const Changed* changed) const;
-    // Lays the runs changed in again on up to workers threads, their fingerprints read into
-    // prints (one for each).
-    void LayRuns(const std::vector<wxPoint2DDouble>& points, const std::vector<size_t>& changed,
+    // Lays the runs changed in again on up to workers threads, the fingerprints of the first
+    // printed of them read into prints (one for each, 0 for the rest).
+    void LayRuns(const std::vector<wxPoint2DDouble>& points, const std::vector<size_t>& changed, size_t printed,
                  std::vector<uint64_t>& prints, int workers);
 
     int m_columns = 0;

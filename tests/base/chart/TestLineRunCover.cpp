@@ -557,3 +557,92 @@ TEST(LineRunCover, TheRunsLaidOnEitherUnitsAreKeptOnTheOther)
         EXPECT_EQ(PixelsApart(FromRuns(runs, 300, 200), Whole(points, 300, 200, 300, 200, CSeriesCoverMap::CENTRE)), 0);
     }
 }
+
+namespace {
+
+// A plot other than 300 × 200 with the lines' centres on pixel centres.
+struct RunCoverPlot
+{
+    const char* name;
+    int columns;
+    int rows;
+    double w;
+    double h;
+    double centre;
+};
+
+const RunCoverPlot kRunCoverPlots[] = {
+    {"a pixel wider", 301, 200, 301, 200, CSeriesCoverMap::CENTRE},
+    {"a new scale", 300, 200, 287.5, 211.25, CSeriesCoverMap::CENTRE},
+    {"the lines' centres on whole pixels", 300, 200, 300, 200, CSeriesCoverMap::OFFSET_CENTRE},
+};
+
+} // namespace
+
+// A new plot with the points told unchanged lays every run in again without reading one
+// fingerprint, and keeps the fingerprints the runs had: a point changed after it (not told)
+// lays in exactly its run again, on either units.
+TEST(LineRunCover, ANewPlotWithNothingChangedToldKeepsEveryRunsFingerprint)
+{
+    for (const bool wide : {false, true}) {
+        if (wide && !linerun::HasWideUnits())
+            continue;
+        const WideUnits units(wide);
+        for (const RunCoverPlot& plot : kRunCoverPlots) {
+            SCOPED_TRACE(testing::Message() << plot.name << (wide ? ", wide units" : ", baseline set"));
+            Points points = RetracedLoops(12, 24);
+            CLineRunCover runs;
+            runs.Update(points, 300, 200, 300, 200, CSeriesCoverMap::CENTRE, 2);
+            const size_t all = runs.RunsLaid();
+            ASSERT_GT(all, 3u);
+            const CLineRunCover::Changed nothing{};
+            runs.Update(points, plot.columns, plot.rows, plot.w, plot.h, plot.centre, 2, &nothing);
+            EXPECT_EQ(runs.RunsRead(), 0u);
+            EXPECT_EQ(runs.RunsLaid(), all);
+            EXPECT_EQ(PixelsApart(FromRuns(runs, plot.columns, plot.rows),
+                                  Whole(points, plot.columns, plot.rows, plot.w, plot.h, plot.centre)),
+                      0);
+            points[7 * CLineRunCover::MIN_RUN_POINTS + 101].m_y -= 0.02;
+            runs.Update(points, plot.columns, plot.rows, plot.w, plot.h, plot.centre, 2);
+            EXPECT_EQ(runs.RunsRead(), all);
+            EXPECT_EQ(runs.RunsLaid(), 1u);
+            EXPECT_EQ(PixelsApart(FromRuns(runs, plot.columns, plot.rows),
+                                  Whole(points, plot.columns, plot.rows, plot.w, plot.h, plot.centre)),
+                      0);
+        }
+    }
+}
+
+// A new plot where the change is not told, or told where it is, finds the run whose points
+// changed since the last update and reads its fingerprint afresh: the picture is the whole
+// line's, and an update after it with nothing changed lays nothing in.
+TEST(LineRunCover, ANewPlotFindsTheRunWhosePointsChangedMeanwhile)
+{
+    using Changed = CLineRunCover::Changed;
+    constexpr size_t moved = 4 * CLineRunCover::MIN_RUN_POINTS + 555;
+    const Changed told{moved, moved + 1};
+    for (const bool wide : {false, true}) {
+        if (wide && !linerun::HasWideUnits())
+            continue;
+        const WideUnits units(wide);
+        for (const RunCoverPlot& plot : kRunCoverPlots) {
+            for (const Changed* changed : {static_cast<const Changed*>(nullptr), &told}) {
+                SCOPED_TRACE(testing::Message() << plot.name << (wide ? ", wide units" : ", baseline set")
+                                                << (changed ? ", the change told" : ", nothing told"));
+                Points points = RetracedLoops(12, 25);
+                CLineRunCover runs;
+                runs.Update(points, 300, 200, 300, 200, CSeriesCoverMap::CENTRE, 2);
+                const size_t all = runs.RunsLaid();
+                points[moved].m_x += 0.05;
+                runs.Update(points, plot.columns, plot.rows, plot.w, plot.h, plot.centre, 2, changed);
+                EXPECT_EQ(runs.RunsLaid(), all);
+                EXPECT_EQ(runs.RunsRead(), changed ? 1u : all);
+                EXPECT_EQ(PixelsApart(FromRuns(runs, plot.columns, plot.rows),
+                                      Whole(points, plot.columns, plot.rows, plot.w, plot.h, plot.centre)),
+                          0);
+                runs.Update(points, plot.columns, plot.rows, plot.w, plot.h, plot.centre, 2);
+                EXPECT_EQ(runs.RunsLaid(), 0u);
+            }
+        }
+    }
+}
