@@ -391,6 +391,7 @@ public:
         held |= static_cast<uint64_t>(bits) << shift;
         std::memcpy(word, &held, sizeof held);
     }
+    // Widens the columns that may hold set pixels by from ... to.
     void Spans(int from, int to)
     {
         m_left = std::min(m_left, from);
@@ -686,8 +687,7 @@ private:
         int bottom = 0;
         if (!seriescover::RowsOf(m_rows, low, high, m_centre, top, bottom))
             return;
-        m_left = std::min(m_left, x);
-        m_right = std::max(m_right, x);
+        Spans(x, x);
         uint64_t* column = m_words.data() + static_cast<size_t>(x) * m_stride;
         for (int word = top / WORD_BITS; word <= bottom / WORD_BITS; ++word) {
             const int first = std::max(top - word * WORD_BITS, 0);
