@@ -36,19 +36,8 @@ void CAPcalculationsdialog::OnChChanged()
 
 void CAPcalculationsdialog::CalculateAPParametersForSelection()
 {
-    if (!m_chart_channel || m_trace_buffer.empty() || !m_document)
-        return;
-    const CycleSelection selection = TakeCursorSelection();
-    CAPSelectionPass pass;
-    pass.Run(m_calc_data, m_series, m_document->GetDisplayWindow().m_current_display_speed, m_upper_threshold,
-             m_lower_threshold, selection.start, selection.end, m_document->GetMarkContainer());
-    // A selection without a whole potential keeps what it had and says so.
-    if (m_status_text)
-        m_status_text->SetLabel(
-            pass.NumCycles() < 1
-                ? NoCyclesText(m_series.m_values, selection, _("No action potentials found in the analysed range"))
-                : wxString());
-    TakePassCycles(pass, pass.m_boundaries);
+    // Potentials are bounded by the lowest values before their upstrokes.
+    RunSelectionPass(m_series, &CAPSelectionPass::m_boundaries, _("No action potentials found in the analysed range"));
 }
 
 void CAPcalculationsdialog::CalculateAPParameters()

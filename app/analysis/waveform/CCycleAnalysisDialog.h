@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CCalculationsDialogBase.h"
+#include "CCycleChannelSeries.h"
 #include "CCycleCurves.h"
 #include "CycleMarkers.h"
 #include "CycleSelection.h"
@@ -145,6 +146,36 @@ protected:
         // The count before the pass's series are moved out.
         const int found = pass.NumCycles();
         TakeCycles(found, std::move(starts), std::move(pass.m_rows), std::move(pass.m_texts), pass.m_window_length);
+    }
+    // The status line after a pass over selection found `found` cycles: empty when it found
+    // one or more, else NoCyclesText. Nothing without a status line.
+    void ShowPassStatus(int found, const std::deque<float>& values, const CycleSelection& selection,
+                        const wxString& none_found);
+    // What a threshold pass reads beside the record and the series: the chart's cursor
+    // selection (taken as TakeCursorSelection does), the display's rate and the main window's
+    // marks. False, with nothing taken, without a chart channel, a chart trace or a document.
+    struct SelectionPassInput
+    {
+        CycleSelection selection;
+        float rate = 0.0f;
+        const std::vector<CMark>* marks = nullptr;
+    };
+    bool TakeSelectionPassInput(SelectionPassInput& input);
+    // A threshold pass of type Pass over the cursor selection of series, with the detection
+    // thresholds and the main window's marks; the cycles start at the pass's `starts`. A
+    // selection without a whole cycle keeps what the dialog had, and the status line says
+    // why (ShowPassStatus with none_found).
+    template <class Pass>
+    void RunSelectionPass(const CCycleChannelSeries& series, std::vector<int> Pass::*starts, const wxString& none_found)
+    {
+        SelectionPassInput input;
+        if (!TakeSelectionPassInput(input))
+            return;
+        Pass pass;
+        pass.Run(m_calc_data, series, input.rate, m_upper_threshold, m_lower_threshold, input.selection.start,
+                 input.selection.end, *input.marks);
+        ShowPassStatus(pass.NumCycles(), series.m_values, input.selection, none_found);
+        TakePassCycles(pass, pass.*starts);
     }
     // Cycles the table has rows for now.
     int TableCycleRows() const;

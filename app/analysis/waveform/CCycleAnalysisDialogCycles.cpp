@@ -12,6 +12,7 @@
 
 #include <wx/checklst.h>
 #include <wx/grid.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 
@@ -39,6 +40,23 @@ wxString CCycleAnalysisDialog::NoCyclesText(const std::deque<float>& values, con
             return _("No cycles to analyse: the channel is flat in the analysed range");
     }
     return none_found;
+}
+
+void CCycleAnalysisDialog::ShowPassStatus(int found, const std::deque<float>& values, const CycleSelection& selection,
+                                          const wxString& none_found)
+{
+    if (m_status_text)
+        m_status_text->SetLabel(found < 1 ? NoCyclesText(values, selection, none_found) : wxString());
+}
+
+bool CCycleAnalysisDialog::TakeSelectionPassInput(SelectionPassInput& input)
+{
+    if (!m_chart_channel || m_trace_buffer.empty() || !m_document)
+        return false;
+    input.selection = TakeCursorSelection();
+    input.rate = m_document->GetDisplayWindow().m_current_display_speed;
+    input.marks = &m_document->GetMarkContainer();
+    return true;
 }
 
 void CCycleAnalysisDialog::ListCycles(int n)

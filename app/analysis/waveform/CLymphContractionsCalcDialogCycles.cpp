@@ -42,18 +42,8 @@ void CLymphContractionsCalcDialog::OnChChanged()
 
 void CLymphContractionsCalcDialog::CalculateLCParametersForSelection()
 {
-    if (!m_chart_channel || m_trace_buffer.empty() || !m_document)
-        return;
-    const CycleSelection selection = TakeCursorSelection();
-    CLCSelectionPass pass;
-    pass.Run(m_calc_data, m_series, m_document->GetDisplayWindow().m_current_display_speed, m_upper_threshold,
-             m_lower_threshold, selection.start, selection.end, m_document->GetMarkContainer());
-    // A selection without a whole contraction keeps what it had and says so.
-    if (m_status_text)
-        m_status_text->SetLabel(pass.NumCycles() < 1 ? NoCyclesText(m_series.m_values, selection,
-                                                                    _("No contractions found in the analysed range"))
-                                                     : wxString());
-    TakePassCycles(pass, pass.m_peaks);
+    // Contractions run from one peak to the next.
+    RunSelectionPass(m_series, &CLCSelectionPass::m_peaks, _("No contractions found in the analysed range"));
 }
 
 // ---- Calculate.

@@ -63,10 +63,7 @@ void CRESPcalculationsdialog::CalculateRESPParametersForSelection()
              m_upper_threshold, m_lower_threshold, selection.start, selection.end);
     // A selection without a whole breath keeps the rows, the list and the table it had, and
     // the count that goes with them, and says so.
-    if (m_status_text)
-        m_status_text->SetLabel(pass.NumCycles() < 1 ? NoCyclesText(m_volume.m_values, selection,
-                                                                    _("No breaths found in the analysed range"))
-                                                     : wxString());
+    ShowPassStatus(pass.NumCycles(), m_volume.m_values, selection, _("No breaths found in the analysed range"));
     if (pass.NumCycles() < 1)
         return;
     // The count before the pass's series are moved out; breaths carry no mark texts.
