@@ -92,16 +92,14 @@ void CAPcalculationsdialog::OnCalculateButtonClick(wxCommandEvent&)
 std::vector<CycleMarkerSpec> CAPcalculationsdialog::ShownMarkers() const
 {
     using Row = CAutoMarkCalculation::APRow;
-    const CycleMarkerSpec landmarks[] = {
-        {wxT("D"), Row::AP_ROW_UPSTROKE, -0.05, true},          {wxT("dAmax"), Row::AP_ROW_MAX_DADT_INDEX, 0.0, false},
-        {wxT("dAmin"), Row::AP_ROW_MIN_DADT_INDEX, 0.0, false}, {wxT("R1"), Row::AP_ROW_REC1_INDEX, -0.05, true},
-        {wxT("R2"), Row::AP_ROW_REC1_INDEX + 1, -0.05, true},   {wxT("R3"), Row::AP_ROW_REC1_INDEX + 2, -0.05, true},
-    };
-    std::vector<CycleMarkerSpec> shown;
-    for (unsigned item = SHOW_ED; item <= SHOW_REC_3; ++item)
-        if (m_display_list->IsChecked(item))
-            shown.push_back(landmarks[item]);
-    return shown;
+    return CheckedLandmarks({
+        {SHOW_ED, {wxT("D"), Row::AP_ROW_UPSTROKE, -0.05, true}},
+        {SHOW_MAX_DADT, {wxT("dAmax"), Row::AP_ROW_MAX_DADT_INDEX, 0.0, false}},
+        {SHOW_MIN_DADT, {wxT("dAmin"), Row::AP_ROW_MIN_DADT_INDEX, 0.0, false}},
+        {SHOW_REC_1, {wxT("R1"), Row::AP_ROW_REC1_INDEX, -0.05, true}},
+        {SHOW_REC_2, {wxT("R2"), Row::AP_ROW_REC1_INDEX + 1, -0.05, true}},
+        {SHOW_REC_3, {wxT("R3"), Row::AP_ROW_REC1_INDEX + 2, -0.05, true}},
+    });
 }
 
 void CAPcalculationsdialog::UpdateGraph()

@@ -193,6 +193,14 @@ protected:
     void DrawCycles(const std::deque<float>& values, size_t reference, const std::vector<CycleMarkerSpec>& shown);
     // The selected cycle's table row selected and scrolled into view.
     void ShowSelectedCycleRow();
+    // A landmark the "Show on Graph" list offers: its item in the list and what it marks.
+    struct ListedLandmark
+    {
+        unsigned item;
+        CycleMarkerSpec spec;
+    };
+    // The landmarks whose items are checked in the "Show on Graph" list, in the order given.
+    std::vector<CycleMarkerSpec> CheckedLandmarks(const std::vector<ListedLandmark>& landmarks) const;
     // The shown landmarks of the selected cycle into the base's markers; none without one.
     void BuildCycleMarkers(const std::vector<CycleMarkerSpec>& shown, const std::deque<float>& values);
     // The results graph: the average in green and the selected cycle in red, both as lines;

@@ -161,6 +161,15 @@ void CCycleAnalysisDialog::ShowSelectedCycleRow()
     m_results_table->MakeCellVisible(row, 0);
 }
 
+std::vector<CycleMarkerSpec> CCycleAnalysisDialog::CheckedLandmarks(const std::vector<ListedLandmark>& landmarks) const
+{
+    std::vector<CycleMarkerSpec> shown;
+    for (const ListedLandmark& landmark : landmarks)
+        if (m_display_list->IsChecked(landmark.item))
+            shown.push_back(landmark.spec);
+    return shown;
+}
+
 void CCycleAnalysisDialog::BuildCycleMarkers(const std::vector<CycleMarkerSpec>& shown, const std::deque<float>& values)
 {
     m_marker_texts.clear();

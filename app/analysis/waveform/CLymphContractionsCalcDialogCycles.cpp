@@ -66,16 +66,11 @@ void CLymphContractionsCalcDialog::OnCalculateButtonClick(wxCommandEvent&)
 std::vector<CycleMarkerSpec> CLymphContractionsCalcDialog::ShownMarkers() const
 {
     using C = CAutoMarkCalculation;
-    const CycleMarkerSpec landmarks[] = {
-        {wxT("D"), C::LC_ROW_START, -0.05, true},
-        {wxT("dAmax"), C::LC_ROW_MAX_DFDT_INDEX, 0.0, false},
-        {wxT("dAmin"), C::LC_ROW_MIN_DFDT_INDEX, 0.0, false},
-    };
-    std::vector<CycleMarkerSpec> shown;
-    for (unsigned item = SHOW_ED; item <= SHOW_MIN_DADT; ++item)
-        if (m_display_list->IsChecked(item))
-            shown.push_back(landmarks[item]);
-    return shown;
+    return CheckedLandmarks({
+        {SHOW_ED, {wxT("D"), C::LC_ROW_START, -0.05, true}},
+        {SHOW_MAX_DADT, {wxT("dAmax"), C::LC_ROW_MAX_DFDT_INDEX, 0.0, false}},
+        {SHOW_MIN_DADT, {wxT("dAmin"), C::LC_ROW_MIN_DFDT_INDEX, 0.0, false}},
+    });
 }
 
 void CLymphContractionsCalcDialog::UpdateGraph()

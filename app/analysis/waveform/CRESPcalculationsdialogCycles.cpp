@@ -96,13 +96,8 @@ void CRESPcalculationsdialog::UpdateGraph()
     const std::deque<float>& values = m_volume.m_values;
     if (values.empty())
         return;
-    const int rows = TableCycleRows();
-    if (rows != m_num_cycles)
-        OnRawDataChanged();
-    if (rows != m_num_cycles || m_num_cycles < 2)
+    if (!CyclesReadyToDraw())
         return;
-    m_graph_x_max = double(m_window_length);
-    m_graph_x_min = 0.0;
     m_average_points.clear();
     m_cycle_points.clear();
     MarkCheckedRows();

@@ -340,6 +340,17 @@ TEST_F(APDialogTest, TheGraphShowsTheAverageTheSelectedPotentialAndItsLandmarks)
     EXPECT_NE(d->m_average, before);
 }
 
+TEST_F(APDialogTest, EachShowOnGraphItemShowsItsOwnLandmark)
+{
+    Record();
+    APDialog* d = Open();
+    Click(d, APDialog::ID_CALCULATE);
+    zvotest::Settle();
+    d->m_cycle_list->SetSelection(2);
+    ExpectEachItemShowsItsLandmark(d, {"D", "dAmax", "dAmin", "R1", "R2", "R3"},
+                                   {"D", "dAmax", "dAmin", "R1", "R2", "R3"});
+}
+
 TEST_F(APDialogTest, OnePotentialDrawsNoGraph)
 {
     Record(1.2);

@@ -322,6 +322,17 @@ TEST_F(BPDialogTest, MarkValuesCarryIntoTheirBeatAndTheBeatsAfter)
     EXPECT_EQ(beat(6)[112], 0.0);
 }
 
+// The list's items stand in another order than the landmarks on the graph.
+TEST_F(BPDialogTest, EachShowOnGraphItemShowsItsOwnLandmark)
+{
+    Record();
+    Dialog* d = Open();
+    zvotest::Settle();
+    d->m_cycle_list->SetSelection(3);
+    ExpectEachItemShowsItsLandmark(d, {"ES", "ED", "S", "D", "MaxDP", "MinDP", "N", "FillEnd"},
+                                   {"D", "ED", "MaxDP", "ES", "S", "N", "MinDP", "FillEnd"});
+}
+
 TEST_F(BPDialogTest, TheGraphShowsTheAverageTheSelectedBeatAndItsLandmarks)
 {
     Record();

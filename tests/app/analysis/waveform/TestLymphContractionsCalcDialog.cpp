@@ -320,6 +320,17 @@ TEST_F(LCDialogTest, TheGraphShowsTheHighlightedContractionItsDerivativeAndLandm
     EXPECT_EQ(d->m_cycle_window_start, start);
 }
 
+// The derivative item shows no landmark of its own.
+TEST_F(LCDialogTest, EachShowOnGraphItemShowsItsOwnLandmark)
+{
+    Record();
+    LCDialog* d = Open();
+    Click(d, LCDialog::ID_CALCULATE);
+    zvotest::Settle();
+    d->m_cycle_list->SetSelection(2);
+    ExpectEachItemShowsItsLandmark(d, {"D", "dAmax", "dAmin", ""}, {"D", "dAmax", "dAmin"});
+}
+
 TEST_F(LCDialogTest, OneContractionDrawsNoGraph)
 {
     Record();

@@ -236,6 +236,32 @@ TEST_F(RESPDialogTest, TheGraphShowsTheHighlightedBreathFromItsStart)
     EXPECT_EQ(d->m_graph_x_max, double(d->m_window_length));
 }
 
+// A table that lost rows is rebuilt from the raw data before the graph is drawn.
+TEST_F(RESPDialogTest, ATableOutOfStepIsRebuiltBeforeTheGraph)
+{
+    Record();
+    RESPDialog* d = Open();
+    zvotest::Settle();
+    ASSERT_GE(d->m_num_cycles, 2);
+    const int rows = d->m_results_table->GetNumberRows();
+    d->m_results_table->DeleteRows(0, 1);
+    d->m_cycle_points.clear();
+    d->ShowCyclesInCurrentGroup();
+    zvotest::Settle();
+    EXPECT_EQ(d->m_results_table->GetNumberRows(), rows);
+    EXPECT_FALSE(d->m_cycle_points.empty());
+}
+
+TEST_F(RESPDialogTest, OneBreathDrawsNoGraph)
+{
+    Record(2.5);
+    RESPDialog* d = Open();
+    zvotest::Settle();
+    ASSERT_EQ(d->m_num_cycles, 1);
+    EXPECT_TRUE(d->m_cycle_points.empty());
+    EXPECT_TRUE(d->m_average_points.empty());
+}
+
 TEST_F(RESPDialogTest, AFlatVolumeDrawsItsFlowAtTheBottomAndFindsNothing)
 {
     const double ranges[2][2] = {{0.6, -0.1}, {30, -20}};
