@@ -171,6 +171,13 @@ protected:
             EXPECT_EQ(d->m_window_length, pass.m_window_length);
         }
     }
+    // Calculate, then cycle `cycle` of the list selected.
+    static void CalculateAndSelect(Dialog* d, int cycle)
+    {
+        CycleDialogFixture<Dialog>::Click(d, Dialog::ID_CALCULATE);
+        zvotest::Settle();
+        d->m_cycle_list->SetSelection(cycle);
+    }
     static void Select(wxComboBox* combo, int item) { CycleDialogFixture<Dialog>::Pick(combo, item, wxEVT_COMBOBOX); }
     // The Y axis set by hand to -20 to 10, then a channel picked in `combo` that the document
     // does not have.

@@ -344,9 +344,7 @@ TEST_F(APDialogTest, EachShowOnGraphItemShowsItsOwnLandmark)
 {
     Record();
     APDialog* d = Open();
-    Click(d, APDialog::ID_CALCULATE);
-    zvotest::Settle();
-    d->m_cycle_list->SetSelection(2);
+    CalculateAndSelect(d, 2);
     ExpectEachItemShowsItsLandmark(d, {"D", "dAmax", "dAmin", "R1", "R2", "R3"},
                                    {"D", "dAmax", "dAmin", "R1", "R2", "R3"});
 }

@@ -325,9 +325,7 @@ TEST_F(LCDialogTest, EachShowOnGraphItemShowsItsOwnLandmark)
 {
     Record();
     LCDialog* d = Open();
-    Click(d, LCDialog::ID_CALCULATE);
-    zvotest::Settle();
-    d->m_cycle_list->SetSelection(2);
+    CalculateAndSelect(d, 2);
     ExpectEachItemShowsItsLandmark(d, {"D", "dAmax", "dAmin", ""}, {"D", "dAmax", "dAmin"});
 }
 
