@@ -54,15 +54,7 @@ void CAPcalculationsdialog::CalculateAPParameters()
     const wxDateTime& start = module.GetFileStartTime();
     if (start.IsValid())
         m_start_date_time = start.GetValue().GetValue();
-    m_num_cycles = int(m_cycle_values.size());
-    if (m_num_cycles < 1) {
-        if (m_status_text)
-            m_status_text->SetLabel(_("No action potentials found in the analysed range"));
-        return;
-    }
-    ListCycles(m_num_cycles);
-    CalculateMeanSd();
-    m_update_graph = true;
+    TakeDocumentCycles(_("No action potentials found in the analysed range"));
 }
 
 // ---- Calculate.

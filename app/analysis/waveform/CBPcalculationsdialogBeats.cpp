@@ -119,14 +119,7 @@ void CBPcalculationsdialog::CalculateBPParameters()
     }
     CStatusLabelProgress status(m_status_text);
     module.CalculateBPParametersDocument(m_calc_data, m_cycle_values, m_cycle_texts, &status);
-    m_num_cycles = int(m_cycle_values.size());
-    if (m_num_cycles < 1) {
-        m_status_text->SetLabel(_("No beats found in the analysed range"));
-        return;
-    }
-    ListCycles(m_num_cycles);
-    CalculateMeanSd();
-    m_update_graph = true;
+    TakeDocumentCycles(_("No beats found in the analysed range"));
 }
 
 // ---- Calculate.

@@ -177,6 +177,10 @@ protected:
         ShowPassStatus(pass.NumCycles(), series.m_values, input.selection, none_found);
         TakePassCycles(pass, pass.*starts);
     }
+    // The rows a whole-document pass left in the base's cycle values become the cycles: the
+    // count, the list and the table, the statistics and a redraw. Without a row the count
+    // is 0, the list and the table stay as they were and the status line says none_found.
+    void TakeDocumentCycles(const wxString& none_found);
     // Cycles the table has rows for now.
     int TableCycleRows() const;
     std::vector<bool> CheckedCycles() const;

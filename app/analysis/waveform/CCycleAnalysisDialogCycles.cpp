@@ -28,6 +28,19 @@ void CCycleAnalysisDialog::TakeCycles(int n, std::vector<int> starts, std::vecto
     m_update_graph = true;
 }
 
+void CCycleAnalysisDialog::TakeDocumentCycles(const wxString& none_found)
+{
+    m_num_cycles = int(m_cycle_values.size());
+    if (m_num_cycles < 1) {
+        if (m_status_text)
+            m_status_text->SetLabel(none_found);
+        return;
+    }
+    ListCycles(m_num_cycles);
+    CalculateMeanSd();
+    m_update_graph = true;
+}
+
 wxString CCycleAnalysisDialog::NoCyclesText(const std::deque<float>& values, const CycleSelection& selection,
                                             const wxString& none_found)
 {
