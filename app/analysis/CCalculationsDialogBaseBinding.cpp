@@ -12,6 +12,7 @@
 #include "CResultsGridTable.h"
 #include "CPlxDocument.h"
 #include "CTraceLog.h"
+#include "ChannelTitles.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -99,9 +100,7 @@ int CCalculationsDialogBase::SelectedChannel(const wxItemContainer& choice)
 
 void CCalculationsDialogBase::LoadFirstChannel(wxItemContainer& choice, const std::vector<wxString>& preferred)
 {
-    std::map<int, wxString> titles;
-    if (m_document)
-        m_document->GetChTitlesMap(titles);
+    const std::map<int, wxString> titles = ChannelTitlesOf(m_document);
     std::vector<int32_t>& channels = m_calc_data.m_channels;
     if (channels.empty())
         channels.push_back(0);

@@ -4,6 +4,7 @@
 #include "CFormGrid.h"
 #include "CFormRow.h"
 #include "CPlxDocument.h"
+#include "ChannelTitles.h"
 #include "MarkValueTime.h"
 
 #include <wx/button.h>
@@ -199,8 +200,7 @@ void CMaxRespAutoMarkDlg::CreatePeakGroup(wxSizer* top)
 void CMaxRespAutoMarkDlg::UpdateDialogWithData(CPlxDocument* document)
 {
     const std::vector<MarkValueTime>& marks = document->GetMarkTimeVector(false);
-    std::map<int, wxString> titles;
-    document->GetChTitlesMap(titles);
+    const std::map<int, wxString> titles = ChannelTitlesOf(document);
     m_channel_combo->Clear();
     m_start_mark_combo->Clear();
     m_stop_mark_combo->Clear();

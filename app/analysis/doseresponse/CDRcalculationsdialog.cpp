@@ -9,6 +9,7 @@
 #include "CStatusLabelProgress.h"
 #include "CXYDataChart.h"
 #include "CZvoOnlineCalcData.h"
+#include "ChannelTitles.h"
 #include "DoseResponseRows.h"
 #include "DoseResponseTable.h"
 #include "ZvoColourConversion.h"
@@ -107,8 +108,7 @@ bool CDRcalculationsdialog::UpdateDialogWithData(CPlxDocument* doc)
     wxArrayString mark_texts;
     for (const MarkValueTime& mark : doc->GetMarkTimeVector(true))
         mark_texts.Add(mark.m_text);
-    std::map<int, wxString> titles;
-    doc->GetChTitlesMap(titles);
+    const std::map<int, wxString> titles = ChannelTitlesOf(doc);
     std::set<wxString> distinct;
     for (const auto& entry : titles)
         distinct.insert(entry.second);
@@ -165,9 +165,7 @@ wxColour DrColourFromText(const wxString& text)
 
 void CDRcalculationsdialog::LoadParameterData()
 {
-    std::map<int, wxString> titles;
-    if (m_document)
-        m_document->GetChTitlesMap(titles);
+    const std::map<int, wxString> titles = ChannelTitlesOf(m_document);
     m_channel_list->Clear();
     const std::vector<int32_t>& stored_channels = m_calc_data.m_channels;
     for (const auto& [index, title] : titles) {

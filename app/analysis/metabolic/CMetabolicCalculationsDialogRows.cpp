@@ -9,6 +9,7 @@
 #include "CPlxDocument.h"
 #include "CRecordingHooks.h"
 #include "CStatusLabelProgress.h"
+#include "ChannelTitles.h"
 
 #include <wx/checklst.h>
 #include <wx/combobox.h>
@@ -82,8 +83,7 @@ void CMetabolicCalculationsDialog::SaveParameterData()
 
 void CMetabolicCalculationsDialog::FillChannelLists(const CMetabolicSetup& setup, bool stored)
 {
-    std::map<int, wxString> titles;
-    m_document->GetChTitlesMap(titles);
+    const std::map<int, wxString> titles = ChannelTitlesOf(m_document);
     wxComboBox* gases[3] = {m_O2ChCombo, m_CO2ChCombo, m_VolChCombo};
     wxComboBox* optional[3] = {m_HRChCombo, m_EnergyChCombo, m_RespRateChCombo};
     for (wxComboBox* combo : gases)

@@ -10,6 +10,7 @@
 #include "CStatusLabelProgress.h"
 #include "CZvoBaseChart.h"
 #include "CZvoOnlineCalcData.h"
+#include "ChannelTitles.h"
 #include "SweepSetupColumns.h"
 #include "ZvoSaturatingCast.h"
 
@@ -249,9 +250,7 @@ bool CERPCalculationDialog::UpdateDialogWithData(CPlxDocument* doc)
 
 void CERPCalculationDialog::FillChannelCombos()
 {
-    std::map<int, wxString> titles;
-    if (m_document)
-        m_document->GetChTitlesMap(titles);
+    const std::map<int, wxString> titles = ChannelTitlesOf(m_document);
     FillChannelChoice(*m_channel_combo, titles, false, m_erp_ch);
     FillChannelChoice(*m_ref_ch_combo, titles, true, m_ref_ch < 0 ? NO_REFERENCE : m_ref_ch);
 }

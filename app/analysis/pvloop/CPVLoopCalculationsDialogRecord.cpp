@@ -6,6 +6,7 @@
 #include "CPlxDocument.h"
 #include "CZvoBaseChart.h"
 #include "CZvoOnlineCalcData.h"
+#include "ChannelTitles.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -66,9 +67,7 @@ void CPVLoopCalculationsDialog::LoadParameterData()
 
 void CPVLoopCalculationsDialog::LoadChannelLists()
 {
-    std::map<int, wxString> titles;
-    if (m_document)
-        m_document->GetChTitlesMap(titles);
+    const std::map<int, wxString> titles = ChannelTitlesOf(m_document);
     const std::vector<int32_t>& channels = m_calc_data.m_channels;
     const int pressure = PVLoopRecord::StoredChannel(channels, PVLoopRecord::PRESSURE_CHANNEL);
     const int volume = PVLoopRecord::StoredChannel(channels, PVLoopRecord::VOLUME_CHANNEL);

@@ -36,19 +36,8 @@ void CAPcalculationsdialog::OnChChanged()
 
 void CAPcalculationsdialog::CalculateAPParametersForSelection()
 {
-    if (!m_chart_channel || m_trace_buffer.empty() || !m_document)
-        return;
-    const CycleSelection selection = TakeCursorSelection();
-    CAPSelectionPass pass;
-    pass.Run(m_calc_data, m_series, m_document->GetDisplayWindow().m_current_display_speed, m_upper_threshold,
-             m_lower_threshold, selection.start, selection.end, m_document->GetMarkContainer());
-    // A selection without a whole potential keeps what it had and says so.
-    if (m_status_text)
-        m_status_text->SetLabel(
-            pass.NumCycles() < 1
-                ? NoCyclesText(m_series.m_values, selection, _("No action potentials found in the analysed range"))
-                : wxString());
-    TakePassCycles(pass, pass.m_boundaries);
+    // Potentials are bounded by the lowest values before their upstrokes.
+    RunSelectionPass(m_series, &CAPSelectionPass::m_boundaries, _("No action potentials found in the analysed range"));
 }
 
 void CAPcalculationsdialog::CalculateAPParameters()
@@ -65,15 +54,7 @@ void CAPcalculationsdialog::CalculateAPParameters()
     const wxDateTime& start = module.GetFileStartTime();
     if (start.IsValid())
         m_start_date_time = start.GetValue().GetValue();
-    m_num_cycles = int(m_cycle_values.size());
-    if (m_num_cycles < 1) {
-        if (m_status_text)
-            m_status_text->SetLabel(_("No action potentials found in the analysed range"));
-        return;
-    }
-    ListCycles(m_num_cycles);
-    CalculateMeanSd();
-    m_update_graph = true;
+    TakeDocumentCycles(_("No action potentials found in the analysed range"));
 }
 
 // ---- Calculate.
@@ -103,16 +84,14 @@ void CAPcalculationsdialog::OnCalculateButtonClick(wxCommandEvent&)
 std::vector<CycleMarkerSpec> CAPcalculationsdialog::ShownMarkers() const
 {
     using Row = CAutoMarkCalculation::APRow;
-    const CycleMarkerSpec landmarks[] = {
-        {wxT("D"), Row::AP_ROW_UPSTROKE, -0.05, true},          {wxT("dAmax"), Row::AP_ROW_MAX_DADT_INDEX, 0.0, false},
-        {wxT("dAmin"), Row::AP_ROW_MIN_DADT_INDEX, 0.0, false}, {wxT("R1"), Row::AP_ROW_REC1_INDEX, -0.05, true},
-        {wxT("R2"), Row::AP_ROW_REC1_INDEX + 1, -0.05, true},   {wxT("R3"), Row::AP_ROW_REC1_INDEX + 2, -0.05, true},
-    };
-    std::vector<CycleMarkerSpec> shown;
-    for (unsigned item = SHOW_ED; item <= SHOW_REC_3; ++item)
-        if (m_display_list->IsChecked(item))
-            shown.push_back(landmarks[item]);
-    return shown;
+    return CheckedLandmarks({
+        {SHOW_ED, {wxT("D"), Row::AP_ROW_UPSTROKE, -0.05, true}},
+        {SHOW_MAX_DADT, {wxT("dAmax"), Row::AP_ROW_MAX_DADT_INDEX, 0.0, false}},
+        {SHOW_MIN_DADT, {wxT("dAmin"), Row::AP_ROW_MIN_DADT_INDEX, 0.0, false}},
+        {SHOW_REC_1, {wxT("R1"), Row::AP_ROW_REC1_INDEX, -0.05, true}},
+        {SHOW_REC_2, {wxT("R2"), Row::AP_ROW_REC1_INDEX + 1, -0.05, true}},
+        {SHOW_REC_3, {wxT("R3"), Row::AP_ROW_REC1_INDEX + 2, -0.05, true}},
+    });
 }
 
 void CAPcalculationsdialog::UpdateGraph()

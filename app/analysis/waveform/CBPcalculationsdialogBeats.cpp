@@ -119,14 +119,7 @@ void CBPcalculationsdialog::CalculateBPParameters()
     }
     CStatusLabelProgress status(m_status_text);
     module.CalculateBPParametersDocument(m_calc_data, m_cycle_values, m_cycle_texts, &status);
-    m_num_cycles = int(m_cycle_values.size());
-    if (m_num_cycles < 1) {
-        m_status_text->SetLabel(_("No beats found in the analysed range"));
-        return;
-    }
-    ListCycles(m_num_cycles);
-    CalculateMeanSd();
-    m_update_graph = true;
+    TakeDocumentCycles(_("No beats found in the analysed range"));
 }
 
 // ---- Calculate.
@@ -187,12 +180,7 @@ void CBPcalculationsdialog::OnCalculateButtonClick(wxCommandEvent&)
 std::vector<CycleMarkerSpec> CBPcalculationsdialog::ShownMarkers() const
 {
     using Row = CAutoMarkCalculation::BPRow;
-    struct Landmark
-    {
-        DisplayItem item;
-        CycleMarkerSpec spec;
-    };
-    const Landmark landmarks[] = {
+    return CheckedLandmarks({
         {SHOW_DIASTOLIC, {wxT("D"), Row::BP_ROW_START, -0.05, true}},
         {SHOW_ED, {wxT("ED"), Row::BP_ROW_ED, -0.05, false}},
         {SHOW_MAX_DPDT, {wxT("MaxDP"), Row::BP_ROW_MAX_DPDT, 0.0, false}},
@@ -201,12 +189,7 @@ std::vector<CycleMarkerSpec> CBPcalculationsdialog::ShownMarkers() const
         {SHOW_NOTCH, {wxT("N"), Row::BP_ROW_NOTCH, 0.0, false}},
         {SHOW_MIN_DPDT, {wxT("MinDP"), Row::BP_ROW_MIN_DPDT, 0.0, false}},
         {SHOW_FILL_END, {wxT("FillEnd"), Row::BP_ROW_FILL_END, 0.0, false}},
-    };
-    std::vector<CycleMarkerSpec> shown;
-    for (const Landmark& landmark : landmarks)
-        if (m_display_list->IsChecked(unsigned(landmark.item)))
-            shown.push_back(landmark.spec);
-    return shown;
+    });
 }
 
 void CBPcalculationsdialog::UpdateGraph()

@@ -6,6 +6,7 @@
 #include "CFormRow.h"
 
 #include "CPlxDocument.h"
+#include "ChannelTitles.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -183,9 +184,7 @@ wxWindow* CBPcalculationsdialog::CreateDisplayPage(wxWindow* notebook)
 
 void CBPcalculationsdialog::LoadParameterData()
 {
-    std::map<int, wxString> titles;
-    if (m_document)
-        m_document->GetChTitlesMap(titles);
+    const std::map<int, wxString> titles = ChannelTitlesOf(m_document);
     std::vector<int32_t>& channels = m_calc_data.m_channels;
     const int p1 = std::max(StoredChannel(channels, 0, 0), 0);
     FillChannelChoice(*m_pressure_choices[0], titles, false, p1);

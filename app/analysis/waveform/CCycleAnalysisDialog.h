@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CCalculationsDialogBase.h"
+#include "CCycleChannelSeries.h"
 #include "CCycleCurves.h"
 #include "CycleMarkers.h"
 #include "CycleSelection.h"
@@ -146,6 +147,40 @@ protected:
         const int found = pass.NumCycles();
         TakeCycles(found, std::move(starts), std::move(pass.m_rows), std::move(pass.m_texts), pass.m_window_length);
     }
+    // The status line after a pass over selection found `found` cycles: empty when it found
+    // one or more, else NoCyclesText. Nothing without a status line.
+    void ShowPassStatus(int found, const std::deque<float>& values, const CycleSelection& selection,
+                        const wxString& none_found);
+    // What a threshold pass reads beside the record and the series: the chart's cursor
+    // selection (taken as TakeCursorSelection does), the display's rate and the main window's
+    // marks. False, with nothing taken, without a chart channel, a chart trace or a document.
+    struct SelectionPassInput
+    {
+        CycleSelection selection;
+        float rate = 0.0f;
+        const std::vector<CMark>* marks = nullptr;
+    };
+    bool TakeSelectionPassInput(SelectionPassInput& input);
+    // A threshold pass of type Pass over the cursor selection of series, with the detection
+    // thresholds and the main window's marks; the cycles start at the pass's `starts`. A
+    // selection without a whole cycle keeps what the dialog had, and the status line says
+    // why (ShowPassStatus with none_found).
+    template <class Pass>
+    void RunSelectionPass(const CCycleChannelSeries& series, std::vector<int> Pass::*starts, const wxString& none_found)
+    {
+        SelectionPassInput input;
+        if (!TakeSelectionPassInput(input))
+            return;
+        Pass pass;
+        pass.Run(m_calc_data, series, input.rate, m_upper_threshold, m_lower_threshold, input.selection.start,
+                 input.selection.end, *input.marks);
+        ShowPassStatus(pass.NumCycles(), series.m_values, input.selection, none_found);
+        TakePassCycles(pass, pass.*starts);
+    }
+    // The rows a whole-document pass left in the base's cycle values become the cycles: the
+    // count, the list and the table, the statistics and a redraw. Without a row the count
+    // is 0, the list and the table stay as they were and the status line says none_found.
+    void TakeDocumentCycles(const wxString& none_found);
     // Cycles the table has rows for now.
     int TableCycleRows() const;
     std::vector<bool> CheckedCycles() const;
@@ -162,6 +197,14 @@ protected:
     void DrawCycles(const std::deque<float>& values, size_t reference, const std::vector<CycleMarkerSpec>& shown);
     // The selected cycle's table row selected and scrolled into view.
     void ShowSelectedCycleRow();
+    // A landmark the "Show on Graph" list offers: its item in the list and what it marks.
+    struct ListedLandmark
+    {
+        unsigned item;
+        CycleMarkerSpec spec;
+    };
+    // The landmarks whose items are checked in the "Show on Graph" list, in the order given.
+    std::vector<CycleMarkerSpec> CheckedLandmarks(const std::vector<ListedLandmark>& landmarks) const;
     // The shown landmarks of the selected cycle into the base's markers; none without one.
     void BuildCycleMarkers(const std::vector<CycleMarkerSpec>& shown, const std::deque<float>& values);
     // The results graph: the average in green and the selected cycle in red, both as lines;

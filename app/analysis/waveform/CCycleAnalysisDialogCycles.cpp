@@ -12,6 +12,7 @@
 
 #include <wx/checklst.h>
 #include <wx/grid.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 
@@ -27,6 +28,19 @@ void CCycleAnalysisDialog::TakeCycles(int n, std::vector<int> starts, std::vecto
     m_update_graph = true;
 }
 
+void CCycleAnalysisDialog::TakeDocumentCycles(const wxString& none_found)
+{
+    m_num_cycles = int(m_cycle_values.size());
+    if (m_num_cycles < 1) {
+        if (m_status_text)
+            m_status_text->SetLabel(none_found);
+        return;
+    }
+    ListCycles(m_num_cycles);
+    CalculateMeanSd();
+    m_update_graph = true;
+}
+
 wxString CCycleAnalysisDialog::NoCyclesText(const std::deque<float>& values, const CycleSelection& selection,
                                             const wxString& none_found)
 {
@@ -39,6 +53,23 @@ wxString CCycleAnalysisDialog::NoCyclesText(const std::deque<float>& values, con
             return _("No cycles to analyse: the channel is flat in the analysed range");
     }
     return none_found;
+}
+
+void CCycleAnalysisDialog::ShowPassStatus(int found, const std::deque<float>& values, const CycleSelection& selection,
+                                          const wxString& none_found)
+{
+    if (m_status_text)
+        m_status_text->SetLabel(found < 1 ? NoCyclesText(values, selection, none_found) : wxString());
+}
+
+bool CCycleAnalysisDialog::TakeSelectionPassInput(SelectionPassInput& input)
+{
+    if (!m_chart_channel || m_trace_buffer.empty() || !m_document)
+        return false;
+    input.selection = TakeCursorSelection();
+    input.rate = m_document->GetDisplayWindow().m_current_display_speed;
+    input.marks = &m_document->GetMarkContainer();
+    return true;
 }
 
 void CCycleAnalysisDialog::ListCycles(int n)
@@ -141,6 +172,15 @@ void CCycleAnalysisDialog::ShowSelectedCycleRow()
     wxEventBlocker quiet(m_results_table);
     m_results_table->SelectRow(row);
     m_results_table->MakeCellVisible(row, 0);
+}
+
+std::vector<CycleMarkerSpec> CCycleAnalysisDialog::CheckedLandmarks(const std::vector<ListedLandmark>& landmarks) const
+{
+    std::vector<CycleMarkerSpec> shown;
+    for (const ListedLandmark& landmark : landmarks)
+        if (m_display_list->IsChecked(landmark.item))
+            shown.push_back(landmark.spec);
+    return shown;
 }
 
 void CCycleAnalysisDialog::BuildCycleMarkers(const std::vector<CycleMarkerSpec>& shown, const std::deque<float>& values)

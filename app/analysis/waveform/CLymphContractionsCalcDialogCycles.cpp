@@ -42,18 +42,8 @@ void CLymphContractionsCalcDialog::OnChChanged()
 
 void CLymphContractionsCalcDialog::CalculateLCParametersForSelection()
 {
-    if (!m_chart_channel || m_trace_buffer.empty() || !m_document)
-        return;
-    const CycleSelection selection = TakeCursorSelection();
-    CLCSelectionPass pass;
-    pass.Run(m_calc_data, m_series, m_document->GetDisplayWindow().m_current_display_speed, m_upper_threshold,
-             m_lower_threshold, selection.start, selection.end, m_document->GetMarkContainer());
-    // A selection without a whole contraction keeps what it had and says so.
-    if (m_status_text)
-        m_status_text->SetLabel(pass.NumCycles() < 1 ? NoCyclesText(m_series.m_values, selection,
-                                                                    _("No contractions found in the analysed range"))
-                                                     : wxString());
-    TakePassCycles(pass, pass.m_peaks);
+    // Contractions run from one peak to the next.
+    RunSelectionPass(m_series, &CLCSelectionPass::m_peaks, _("No contractions found in the analysed range"));
 }
 
 // ---- Calculate.
@@ -76,16 +66,11 @@ void CLymphContractionsCalcDialog::OnCalculateButtonClick(wxCommandEvent&)
 std::vector<CycleMarkerSpec> CLymphContractionsCalcDialog::ShownMarkers() const
 {
     using C = CAutoMarkCalculation;
-    const CycleMarkerSpec landmarks[] = {
-        {wxT("D"), C::LC_ROW_START, -0.05, true},
-        {wxT("dAmax"), C::LC_ROW_MAX_DFDT_INDEX, 0.0, false},
-        {wxT("dAmin"), C::LC_ROW_MIN_DFDT_INDEX, 0.0, false},
-    };
-    std::vector<CycleMarkerSpec> shown;
-    for (unsigned item = SHOW_ED; item <= SHOW_MIN_DADT; ++item)
-        if (m_display_list->IsChecked(item))
-            shown.push_back(landmarks[item]);
-    return shown;
+    return CheckedLandmarks({
+        {SHOW_ED, {wxT("D"), C::LC_ROW_START, -0.05, true}},
+        {SHOW_MAX_DADT, {wxT("dAmax"), C::LC_ROW_MAX_DFDT_INDEX, 0.0, false}},
+        {SHOW_MIN_DADT, {wxT("dAmin"), C::LC_ROW_MIN_DFDT_INDEX, 0.0, false}},
+    });
 }
 
 void CLymphContractionsCalcDialog::UpdateGraph()

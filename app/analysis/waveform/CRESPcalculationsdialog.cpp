@@ -8,6 +8,7 @@
 #include "CPlxDocument.h"
 #include "CRESPSelectionPass.h"
 #include "CZvoOnlineCalcData.h"
+#include "ChannelTitles.h"
 
 #include <wx/button.h>
 #include <wx/checklst.h>
@@ -119,9 +120,7 @@ wxWindow* CRESPcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
 
 void CRESPcalculationsdialog::LoadParameterData()
 {
-    std::map<int, wxString> titles;
-    if (m_document)
-        m_document->GetChTitlesMap(titles);
+    const std::map<int, wxString> titles = ChannelTitlesOf(m_document);
     const std::vector<int32_t>& channels = m_calc_data.m_channels;
     // A record without both entries starts from channel 0 in both lists.
     const bool stored = channels.size() >= NUM_CHANNELS;

@@ -63,10 +63,7 @@ void CRESPcalculationsdialog::CalculateRESPParametersForSelection()
              m_upper_threshold, m_lower_threshold, selection.start, selection.end);
     // A selection without a whole breath keeps the rows, the list and the table it had, and
     // the count that goes with them, and says so.
-    if (m_status_text)
-        m_status_text->SetLabel(pass.NumCycles() < 1 ? NoCyclesText(m_volume.m_values, selection,
-                                                                    _("No breaths found in the analysed range"))
-                                                     : wxString());
+    ShowPassStatus(pass.NumCycles(), m_volume.m_values, selection, _("No breaths found in the analysed range"));
     if (pass.NumCycles() < 1)
         return;
     // The count before the pass's series are moved out; breaths carry no mark texts.
@@ -99,13 +96,8 @@ void CRESPcalculationsdialog::UpdateGraph()
     const std::deque<float>& values = m_volume.m_values;
     if (values.empty())
         return;
-    const int rows = TableCycleRows();
-    if (rows != m_num_cycles)
-        OnRawDataChanged();
-    if (rows != m_num_cycles || m_num_cycles < 2)
+    if (!CyclesReadyToDraw())
         return;
-    m_graph_x_max = double(m_window_length);
-    m_graph_x_min = 0.0;
     m_average_points.clear();
     m_cycle_points.clear();
     MarkCheckedRows();

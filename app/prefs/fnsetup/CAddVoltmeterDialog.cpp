@@ -5,6 +5,7 @@
 #include "CFormRow.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
+#include "ChannelTitles.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -128,9 +129,7 @@ void CAddVoltmeterDialog::SetChInfo(Dspl_Channel_info meter)
     m_seconds_spin->SetValue(std::clamp(m_meter.m_meter_seconds, 0, SECONDS_MAX));
     SelectOrFirst(m_display_choice, m_meter.m_meter_style);
 
-    std::map<int, wxString> titles;
-    if (m_document)
-        m_document->GetChTitlesMap(titles);
+    const std::map<int, wxString> titles = ChannelTitlesOf(m_document);
     m_channels.SetTitles(titles);
     m_channels.FillList(m_channel_choice, m_meter.m_ch_index);
 

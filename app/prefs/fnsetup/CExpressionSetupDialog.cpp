@@ -5,6 +5,7 @@
 #include "CExpressionCheck.h"
 #include "CSourceChannelList.h"
 #include "CTraceLog.h"
+#include "ChannelTitles.h"
 
 #include <wx/event.h>
 #include <wx/textctrl.h>
@@ -50,8 +51,7 @@ wxTextCtrl* CExpressionSetupDialog::AddFormulaRows(wxSizer* top, const CExpressi
 void CExpressionSetupDialog::SetDialogParameters(CAcquisitionSettings* settings, int index)
 {
     const CCompChannelSettings& entry = SetUpChannel(*settings, index);
-    std::map<int, wxString> titles;
-    settings->GetChTitlesMap(titles);
+    const std::map<int, wxString> titles = ChannelTitlesOf(settings);
     CChannelTitleFields::Show(*settings, static_cast<size_t>(index), m_title_text, m_units_text);
     ExpressionField()->ChangeValue(entry.m_expression);
     ExpressionField()->SetInsertionPointEnd();

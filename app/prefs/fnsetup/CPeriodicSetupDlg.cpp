@@ -9,6 +9,7 @@
 #include "CStepSpin.h"
 #include "CFnSetupTrace.h"
 #include "CZvoBaseChart.h"
+#include "ChannelTitles.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -141,8 +142,7 @@ void CPeriodicSetupDlg::SetDialogParameters(CAcquisitionSettings* settings, CPlx
     m_timing_channel = m_record.m_source_channels[1];
     ShowExtraParameters();
 
-    std::map<int, wxString> titles;
-    settings->GetChTitlesMap(titles);
+    const std::map<int, wxString> titles = ChannelTitlesOf(settings);
     CSourceChannelList::Offer(m_timing_combo, m_timing_channel, titles,
                               CAcquisitionSettings::FIRST_COMPUTED_INDEX + index);
     SettingsChanged();

@@ -4,6 +4,7 @@
 #include "CFormRow.h"
 #include "CSourceChannelList.h"
 #include "CTraceLog.h"
+#include "ChannelTitles.h"
 #include "FnSetupChannelData.h"
 #include "ZvoSaturatingCast.h"
 
@@ -69,8 +70,7 @@ void CRightResponseDialog::CreateControls()
 void CRightResponseDialog::SetDialogParameters(CAcquisitionSettings* settings, int index)
 {
     const CCompChannelSettings& entry = SetUpChannel(*settings, index);
-    std::map<int, wxString> titles;
-    settings->GetChTitlesMap(titles);
+    const std::map<int, wxString> titles = ChannelTitlesOf(settings);
     m_channel_choice->Clear();
     for (const auto& [mapped, title] : titles) {
         if (mapped < FIRST_DIGITAL_INPUT || mapped > LAST_OFFERED_INPUT)

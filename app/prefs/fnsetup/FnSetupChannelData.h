@@ -5,6 +5,7 @@
 #include "CAcquisitionSettings.h"
 #include "CListEntryNumber.h"
 #include "CSourceChannelList.h"
+#include "ChannelTitles.h"
 
 #include <wx/ctrlsub.h>
 
@@ -25,7 +26,6 @@ inline int FnSetupChannelOf(const wxItemContainer* list, int item)
 // selects the one whose index is `selected`, if offered.
 inline void AppendFnSetupChannels(CAcquisitionSettings& settings, int j, wxItemContainer& list, int selected)
 {
-    std::map<int, wxString> titles;
-    settings.GetChTitlesMap(titles);
+    const std::map<int, wxString> titles = ChannelTitlesOf(&settings);
     CSourceChannelList::AppendOffered(&list, selected, titles, CAcquisitionSettings::FIRST_COMPUTED_INDEX + j);
 }

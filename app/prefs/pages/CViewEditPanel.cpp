@@ -6,6 +6,7 @@
 #include "CListEntryNumber.h"
 #include "CPlurimondConstants.h"
 #include "CTraceLog.h"
+#include "ChannelTitles.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -171,9 +172,7 @@ void CViewEditPanel::SetSettings(CAcquisitionSettings* settings, std::vector<CMa
     TraceViewEdit(wxT("CViewEditPanel::SetSettings entered\n"));
     m_views = std::move(views);
     m_current_view = current;
-    m_titles.clear();
-    if (settings)
-        settings->GetChTitlesMap(m_titles);
+    m_titles = ChannelTitlesOf(settings);
     m_available_list->Clear();
     for (wxComboBox* axis : {m_x_combo, m_y_combo}) {
         axis->Clear();

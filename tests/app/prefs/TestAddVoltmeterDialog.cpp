@@ -219,6 +219,18 @@ TEST_F(AddVoltmeterDialog, WithoutChannelsTheEntryKeepsItsOwn)
     EXPECT_TRUE(title.empty());
 }
 
+// Made without a document there is no channel to offer: the entry keeps its own.
+TEST_F(AddVoltmeterDialog, WithoutADocumentTheEntryKeepsItsOwn)
+{
+    CAddVoltmeterDialog alone(nullptr, nullptr, ID_ADD_VOLTMETER_DIALOG, wxT("Add Meter Dialog"), wxDefaultPosition,
+                              wxSize(400, 300), wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX);
+    alone.SetChInfo(Dspl_Channel_info(42));
+    EXPECT_TRUE(alone.m_channel_choice->IsEmpty());
+    wxString title = wxT("old");
+    EXPECT_EQ(alone.GetChInfo(title).m_ch_index, 42);
+    EXPECT_TRUE(title.empty());
+}
+
 // The launcher writes a confirmed entry and its title back; Cancel leaves both, whatever
 // the controls were changed to.
 TEST_F(AddVoltmeterDialog, TheLauncherWritesBackOnlyAConfirmedEntry)

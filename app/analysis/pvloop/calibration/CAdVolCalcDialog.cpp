@@ -7,6 +7,7 @@
 #include "CSheetGrid.h"
 #include "CSourceChannelList.h"
 #include "CStepSpin.h"
+#include "ChannelTitles.h"
 
 #include <wx/combobox.h>
 #include <wx/notebook.h>
@@ -170,8 +171,7 @@ bool CAdVolCalcDialog::IsLargeAnimal() const
 void CAdVolCalcDialog::SetDialogParameters(CAcquisitionSettings* settings, int index)
 {
     m_index = index;
-    std::map<int, wxString> titles;
-    settings->GetChTitlesMap(titles);
+    const std::map<int, wxString> titles = ChannelTitlesOf(settings);
     const CCompChannelSettings& entry = settings->m_comp_settings.at(static_cast<size_t>(index));
     const int below = CAcquisitionSettings::FIRST_COMPUTED_INDEX + index;
     if (m_pressure_list)

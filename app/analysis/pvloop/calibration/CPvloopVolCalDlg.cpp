@@ -11,6 +11,7 @@
 #include "CTraceLog.h"
 #include "CXYDataChart.h"
 #include "CZvoBaseChart.h"
+#include "ChannelTitles.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -122,8 +123,7 @@ void CPvloopVolCalDlg::SetDialogParameters(CAcquisitionSettings* settings, CPlxD
     const CCompChannelSettings& record = SetUpChannel(*settings, index);
     // OK without a calculation keeps the stored parallel value.
     m_parallel_value = record.m_parameters[1];
-    std::map<int, wxString> titles;
-    settings->GetChTitlesMap(titles);
+    const std::map<int, wxString> titles = ChannelTitlesOf(settings);
     m_pressure_list->Clear();
     m_volume_list->Clear();
     for (const auto& [mapped, title] : titles) {

@@ -4,6 +4,7 @@
 #include "CCompChannelSettings.h"
 #include "CSourceChannelList.h"
 #include "CTraceLog.h"
+#include "ChannelTitles.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -44,8 +45,7 @@ void CSourceChannelsDlg::CreateControls()
 void CSourceChannelsDlg::SetDialogParameters(CAcquisitionSettings* settings, int index)
 {
     const CCompChannelSettings& entry = SetUpChannel(*settings, index);
-    std::map<int, wxString> titles;
-    settings->GetChTitlesMap(titles);
+    const std::map<int, wxString> titles = ChannelTitlesOf(settings);
     const int below = CAcquisitionSettings::FIRST_COMPUTED_INDEX + index;
     for (size_t k = 0; k < m_boxes.size(); ++k)
         CSourceChannelList::Offer(m_boxes[k], entry.m_source_channels[k], titles, below);

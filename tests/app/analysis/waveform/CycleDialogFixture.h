@@ -132,6 +132,28 @@ protected:
         for (const std::vector<double>& row : d->m_cycle_values)
             EXPECT_EQ(row[0], 0.0);
     }
+    // Each item of the "Show on Graph" list checked alone shows on the selected cycle only
+    // the landmark by_item names for it (none for an empty name); every item checked shows
+    // `all`, in that order. The dialog holds cycles, one of them selected.
+    static void ExpectEachItemShowsItsLandmark(Dialog* d, const std::vector<wxString>& by_item,
+                                               const std::vector<wxString>& all)
+    {
+        wxCheckListBox* list = d->m_display_list;
+        ASSERT_EQ(list->GetCount(), by_item.size());
+        for (size_t alone = 0; alone <= by_item.size(); ++alone) {
+            const bool every = alone == by_item.size();
+            for (unsigned k = 0; k < list->GetCount(); ++k)
+                list->Check(k, every || k == alone);
+            d->ShowCyclesInCurrentGroup();
+            zvotest::Settle();
+            std::vector<wxString> expected;
+            if (every)
+                expected = all;
+            else if (!by_item[alone].empty())
+                expected.push_back(by_item[alone]);
+            EXPECT_EQ(d->m_marker_texts, expected) << (every ? wxString("every item") : list->GetString(alone));
+        }
+    }
     // The picture of the window on cycle `cycle` of the list, saved at path.
     static void SavePictureOnCycle(Dialog* d, int cycle, const wxString& path)
     {

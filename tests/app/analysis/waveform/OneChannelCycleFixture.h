@@ -4,9 +4,14 @@
 
 #include "BPDialogFixture.h"
 
+#include "CycleSelection.h"
+
 #include <wx/combobox.h>
+#include <wx/stattext.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace zvotest {
 
@@ -123,6 +128,55 @@ protected:
         EXPECT_EQ(d->m_num_cycles, 0);
         EXPECT_EQ(d->m_status_text->GetLabel(), "No cycles to analyse: the channel is flat in the analysed range");
         EXPECT_TRUE(d->m_cycle_values.empty());
+    }
+    // A Calculate over each selection of display points in turn, in the order given. One
+    // that holds `cycles` of one or more takes what the engine's pass gives over the same
+    // points (engine(d, start, end)): its rows, its series `starts` as the cycle starts, its
+    // mark texts and window, and the status line is emptied. One that holds none keeps the
+    // cycles taken before, and the status line says none_found.
+    struct SelectionCase
+    {
+        float first;
+        float second;
+        int cycles;
+    };
+    template <class Pass, class Engine>
+    static void ExpectEachSelectionTakesItsPass(Dialog* d, const std::vector<SelectionCase>& cases,
+                                                std::vector<int> Pass::*starts, const wxString& none_found,
+                                                Engine engine)
+    {
+        for (const SelectionCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.first << " to " << c.second);
+            const std::vector<std::vector<double>> rows = d->m_cycle_values;
+            const std::vector<int> cycle_starts = d->m_cycle_starts;
+            const int count = d->m_num_cycles;
+            CycleDialogFixture<Dialog>::MoveCursors(d, c.first, c.second);
+            CycleDialogFixture<Dialog>::Click(d, Dialog::ID_CALCULATE);
+            const CycleSelection selection = CycleSelection::FromCursors(c.first, c.second, d->m_trace_points);
+            const Pass pass = engine(d, selection.start, selection.end);
+            ASSERT_EQ(pass.NumCycles(), c.cycles);
+            if (c.cycles < 1) {
+                EXPECT_EQ(d->m_status_text->GetLabel(), none_found);
+                EXPECT_EQ(d->m_num_cycles, count);
+                EXPECT_EQ(d->m_cycle_values, rows);
+                EXPECT_EQ(d->m_cycle_starts, cycle_starts);
+                continue;
+            }
+            EXPECT_EQ(d->m_status_text->GetLabel(), "");
+            EXPECT_EQ(d->m_num_cycles, c.cycles);
+            EXPECT_EQ(d->m_cycle_list->GetCount(), unsigned(c.cycles));
+            EXPECT_EQ(d->m_cycle_values, pass.m_rows);
+            EXPECT_EQ(d->m_cycle_starts, pass.*starts);
+            EXPECT_EQ(d->m_cycle_texts, pass.m_texts);
+            EXPECT_EQ(d->m_window_length, pass.m_window_length);
+        }
+    }
+    // Calculate, then cycle `cycle` of the list selected.
+    static void CalculateAndSelect(Dialog* d, int cycle)
+    {
+        CycleDialogFixture<Dialog>::Click(d, Dialog::ID_CALCULATE);
+        zvotest::Settle();
+        d->m_cycle_list->SetSelection(cycle);
     }
     static void Select(wxComboBox* combo, int item) { CycleDialogFixture<Dialog>::Pick(combo, item, wxEVT_COMBOBOX); }
     // The Y axis set by hand to -20 to 10, then a channel picked in `combo` that the document

@@ -230,6 +230,29 @@ TEST_F(APDialogTest, ASelectionHoldingOnePotentialKeepsTheResults)
     EXPECT_EQ(d->m_results_table->GetNumberRows(), cycles + d->m_units_row + 6);
 }
 
+// The potentials are bounded at the engine's boundaries and carry the marks inside them;
+// a selection holding one potential in the middle of the run keeps the results and says so.
+TEST_F(APDialogTest, EachSelectionTakesTheEnginePassOverIt)
+{
+    Record();
+    CDataModule& dm = document.doc.DataModule();
+    COnlineBlock* block = CDataModuleTestPeer::m_block_list(dm).front().get();
+    block->m_marks.push_back(CMark(wxT("drug"), 0, 2 * 500 + 300, -1, true, MARK_ORDINARY));
+    block->m_marks.push_back(CMark(wxT("wash"), 0, 5 * 500 + 250, -1, true, MARK_ORDINARY));
+    zvotest::ShowDisplayWindow(document.doc, 0.0, 5.0);
+    APDialog* d = Open();
+    ExpectEachSelectionTakesItsPass(d, {{900.0f, 3800.0f, 5}, {1200.0f, 1900.0f, 0}, {3600.0f, 300.0f, 5}},
+                                    &CAPSelectionPass::m_boundaries,
+                                    "No action potentials found in the analysed range",
+                                    [this](APDialog* dialog, int64_t start, int64_t end) {
+                                        return EnginePass(dialog, start, end);
+                                    });
+    // The last selection holds both marks, each with its own cycle.
+    const std::vector<wxString>& texts = d->m_cycle_texts;
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), wxString(wxT("drug"))), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), wxString(wxT("wash"))), 1);
+}
+
 TEST_F(APDialogTest, BlockAndFileRunTheSameDocumentPass)
 {
     Record();
@@ -315,6 +338,15 @@ TEST_F(APDialogTest, TheGraphShowsTheAverageTheSelectedPotentialAndItsLandmarks)
     EXPECT_EQ(d->m_cycle_values[0][0], 0.0);
     EXPECT_EQ(d->m_cycle_values[1][0], 1.0);
     EXPECT_NE(d->m_average, before);
+}
+
+TEST_F(APDialogTest, EachShowOnGraphItemShowsItsOwnLandmark)
+{
+    Record();
+    APDialog* d = Open();
+    CalculateAndSelect(d, 2);
+    ExpectEachItemShowsItsLandmark(d, {"D", "dAmax", "dAmin", "R1", "R2", "R3"},
+                                   {"D", "dAmax", "dAmin", "R1", "R2", "R3"});
 }
 
 TEST_F(APDialogTest, OnePotentialDrawsNoGraph)

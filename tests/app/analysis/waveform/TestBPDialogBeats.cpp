@@ -291,6 +291,27 @@ TEST_F(BPDialogTest, TheFileRangeSummaryStatesTheAnalysedRange)
     EXPECT_EQ(d->m_status_text->GetLabel(), "No beats analysed: the duration is 0 sec");
 }
 
+// A range of the file past its end holds no beat: no row, and the status line says so; the
+// list keeps the beats it showed.
+TEST_F(BPDialogTest, ARangeWithoutABeatSaysSo)
+{
+    Record();
+    Dialog* d = Open();
+    zvotest::Settle();
+    const unsigned listed = d->m_cycle_list->GetCount();
+    ASSERT_GT(listed, 0u);
+    Select(d->m_range_choice, 1);
+    d->m_start_spin->SetValue(20);
+    ASSERT_EQ(d->m_start_spin->GetValue(), 20);
+    d->m_duration_spin->SetValue(4);
+    Click(d, Dialog::ID_CALCULATE);
+    zvotest::Settle();
+    EXPECT_EQ(d->m_num_cycles, 0);
+    EXPECT_TRUE(d->m_cycle_values.empty());
+    EXPECT_EQ(d->m_status_text->GetLabel(), "No beats found in the analysed range");
+    EXPECT_EQ(d->m_cycle_list->GetCount(), listed);
+}
+
 TEST_F(BPDialogTest, MarkValuesCarryIntoTheirBeatAndTheBeatsAfter)
 {
     Record();
@@ -320,6 +341,17 @@ TEST_F(BPDialogTest, MarkValuesCarryIntoTheirBeatAndTheBeatsAfter)
     EXPECT_EQ(d->m_cycle_texts[5], "");
     EXPECT_EQ(beat(5)[112], 752.5);
     EXPECT_EQ(beat(6)[112], 0.0);
+}
+
+// The list's items stand in another order than the landmarks on the graph.
+TEST_F(BPDialogTest, EachShowOnGraphItemShowsItsOwnLandmark)
+{
+    Record();
+    Dialog* d = Open();
+    zvotest::Settle();
+    d->m_cycle_list->SetSelection(3);
+    ExpectEachItemShowsItsLandmark(d, {"ES", "ED", "S", "D", "MaxDP", "MinDP", "N", "FillEnd"},
+                                   {"D", "ED", "MaxDP", "ES", "S", "N", "MinDP", "FillEnd"});
 }
 
 TEST_F(BPDialogTest, TheGraphShowsTheAverageTheSelectedBeatAndItsLandmarks)

@@ -320,6 +320,15 @@ TEST_F(LCDialogTest, TheGraphShowsTheHighlightedContractionItsDerivativeAndLandm
     EXPECT_EQ(d->m_cycle_window_start, start);
 }
 
+// The derivative item shows no landmark of its own.
+TEST_F(LCDialogTest, EachShowOnGraphItemShowsItsOwnLandmark)
+{
+    Record();
+    LCDialog* d = Open();
+    CalculateAndSelect(d, 2);
+    ExpectEachItemShowsItsLandmark(d, {"D", "dAmax", "dAmin", ""}, {"D", "dAmax", "dAmin"});
+}
+
 TEST_F(LCDialogTest, OneContractionDrawsNoGraph)
 {
     Record();
@@ -373,6 +382,28 @@ TEST_F(LCDialogTest, AStretchWithoutAContractionSaysSo)
     Click(d, LCDialog::ID_CALCULATE);
     EXPECT_EQ(d->m_num_cycles, 5);
     EXPECT_EQ(d->m_status_text->GetLabel(), "");
+}
+
+// The contractions run from the engine's peaks and carry the marks inside them; a stretch
+// between two peaks keeps the results and says so.
+TEST_F(LCDialogTest, EachSelectionTakesTheEnginePassOverIt)
+{
+    Record();
+    CDataModule& dm = document.doc.DataModule();
+    COnlineBlock* block = CDataModuleTestPeer::m_block_list(dm).front().get();
+    block->m_marks.push_back(CMark(wxT("drug"), 0, 1300, -1, true, MARK_ORDINARY));
+    block->m_marks.push_back(CMark(wxT("wash"), 0, 3400, -1, true, MARK_ORDINARY));
+    zvotest::ShowDisplayWindow(document.doc, 0.0, 5.0);
+    LCDialog* d = Open();
+    ExpectEachSelectionTakesItsPass(d, {{900.0f, 3800.0f, 5}, {1300.0f, 1600.0f, 0}, {4600.0f, 100.0f, 8}},
+                                    &CLCSelectionPass::m_peaks, "No contractions found in the analysed range",
+                                    [this](LCDialog* dialog, int64_t start, int64_t end) {
+                                        return EnginePass(dialog, start, end);
+                                    });
+    // The last selection holds both marks, each with its own cycle.
+    const std::vector<wxString>& texts = d->m_cycle_texts;
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), wxString(wxT("drug"))), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), wxString(wxT("wash"))), 1);
 }
 
 TEST_F(LCDialogTest, ClosingStoresTheRecordOfTypeTwelve)

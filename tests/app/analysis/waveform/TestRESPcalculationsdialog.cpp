@@ -16,6 +16,7 @@
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
 #include <wx/splitter.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <cmath>
@@ -235,6 +236,32 @@ TEST_F(RESPDialogTest, TheGraphShowsTheHighlightedBreathFromItsStart)
     EXPECT_EQ(d->m_graph_x_max, double(d->m_window_length));
 }
 
+// A table that lost rows is rebuilt from the raw data before the graph is drawn.
+TEST_F(RESPDialogTest, ATableOutOfStepIsRebuiltBeforeTheGraph)
+{
+    Record();
+    RESPDialog* d = Open();
+    zvotest::Settle();
+    ASSERT_GE(d->m_num_cycles, 2);
+    const int rows = d->m_results_table->GetNumberRows();
+    d->m_results_table->DeleteRows(0, 1);
+    d->m_cycle_points.clear();
+    d->ShowCyclesInCurrentGroup();
+    zvotest::Settle();
+    EXPECT_EQ(d->m_results_table->GetNumberRows(), rows);
+    EXPECT_FALSE(d->m_cycle_points.empty());
+}
+
+TEST_F(RESPDialogTest, OneBreathDrawsNoGraph)
+{
+    Record(2.5);
+    RESPDialog* d = Open();
+    zvotest::Settle();
+    ASSERT_EQ(d->m_num_cycles, 1);
+    EXPECT_TRUE(d->m_cycle_points.empty());
+    EXPECT_TRUE(d->m_average_points.empty());
+}
+
 TEST_F(RESPDialogTest, AFlatVolumeDrawsItsFlowAtTheBottomAndFindsNothing)
 {
     const double ranges[2][2] = {{0.6, -0.1}, {30, -20}};
@@ -246,6 +273,28 @@ TEST_F(RESPDialogTest, AFlatVolumeDrawsItsFlowAtTheBottomAndFindsNothing)
     Click(d, RESPDialog::ID_CALCULATE);
     EXPECT_EQ(d->m_status_text->GetLabel(), "No cycles to analyse: the channel is flat in the analysed range");
     EXPECT_TRUE(d->m_cycle_values.empty());
+}
+
+// Cursors inside one breath hold no whole breath: the rows stay and the status line says
+// so; cursors round three breaths take them and empty it.
+TEST_F(RESPDialogTest, AStretchWithoutABreathSaysSoAndKeepsTheBreaths)
+{
+    Record();
+    RESPDialog* d = Open();
+    zvotest::Settle();
+    const std::vector<std::vector<double>> rows = d->m_cycle_values;
+    ASSERT_GE(d->m_num_cycles, 2);
+    MoveCursors(d, 1100.0f, 1700.0f);
+    Click(d, RESPDialog::ID_CALCULATE);
+    EXPECT_EQ(d->m_status_text->GetLabel(), "No breaths found in the analysed range");
+    EXPECT_EQ(d->m_cycle_values, rows);
+    MoveCursors(d, 900.0f, 4100.0f);
+    Click(d, RESPDialog::ID_CALCULATE);
+    const CRESPSelectionPass pass = EnginePass(d, 900, 4100);
+    ASSERT_GE(pass.NumCycles(), 1);
+    EXPECT_EQ(d->m_status_text->GetLabel(), "");
+    EXPECT_EQ(d->m_cycle_values, pass.m_rows);
+    EXPECT_EQ(d->m_cycle_starts, pass.m_starts);
 }
 
 TEST_F(RESPDialogTest, WithoutAVolumeChannelTheSummarySaysNotSelectedAndAutoScaleChangesNothing)

@@ -126,6 +126,18 @@ TEST_F(ViewEditPage, FillingListsTheChannelsAndShowsTheCurrentView)
     }
 }
 
+// Filled again without settings, the page offers no channel and forgets the titles it had.
+TEST_F(ViewEditPage, FillingWithoutSettingsOffersNoChannel)
+{
+    Fill({View(wxT("Default"), {0, 1})});
+    ASSERT_FALSE(page->m_available_list->IsEmpty());
+    page->SetSettings(nullptr, {View(wxT("Default"), {0, 1})}, 0);
+    EXPECT_TRUE(page->m_available_list->IsEmpty());
+    EXPECT_EQ(page->m_x_combo->GetCount(), 1u);
+    EXPECT_EQ(page->m_x_combo->GetString(0), "None");
+    EXPECT_TRUE(page->m_titles.empty());
+}
+
 struct TimeCase
 {
     double stored;
