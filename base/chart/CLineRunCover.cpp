@@ -33,27 +33,16 @@ void CLineRunCover::Rebuild(int columns, int rows, double w, double h, double li
 
 namespace {
 
-// The keys of a point's term of a run's fingerprint, moved on by a step a place in the run.
-constexpr uint64_t PRINT_X_KEY = 0x452821e638d01377ull;
-constexpr uint64_t PRINT_X_STEP = 0x9e3779b97f4a7c15ull;
-constexpr uint64_t PRINT_Y_KEY = 0xbe5466cf34e90c6cull;
-constexpr uint64_t PRINT_Y_STEP = 0xc2b2ae3d27d4eb4full;
-
-// The product of the two 32-bit halves of bits xored with key.
-inline uint64_t HalvesTimes(uint64_t bits, uint64_t key)
-{
-    const uint64_t keyed = bits ^ key;
-    return (keyed & 0xffffffffull) * (keyed >> 32);
-}
-
-// A point's term of a run's fingerprint: for x and y each, the product of the halves of its
-// bits keyed by the point's place i in the run (no chain from point to point, so the read of
-// the points is the cost; one point changed changes one term). A change to one half of a
-// value moves its product by a multiple of the other keyed half, which is 0 only where that
-// half equals its key; the keys differ from place to place, so points swapped or moved tell.
+// A point's term of a run's fingerprint: its bits and its place in the run mixed on their own
+// (no chain from point to point, so the read of the points is the cost; one point changed
+// changes one term).
 inline uint64_t PrintTerm(uint64_t x, uint64_t y, size_t i)
 {
-    return HalvesTimes(x, PRINT_X_KEY + i * PRINT_X_STEP) + HalvesTimes(y, PRINT_Y_KEY + i * PRINT_Y_STEP);
+    uint64_t a = (x + i * 0x9e3779b97f4a7c15ull) * 0xff51afd7ed558ccdull;
+    a ^= a >> 29;
+    uint64_t b = (y ^ a) * 0xc4ceb9fe1a85ec53ull;
+    b ^= b >> 32;
+    return b;
 }
 
 inline uint64_t PrintStart(size_t count)
@@ -534,11 +523,17 @@ private:
     __attribute__((target("avx2,fma"))) uint64_t PlacesWide(const wxPoint2DDouble* p, size_t n, double w, double h,
                                                              size_t start)
     {
-        // The fingerprint's keys (as PrintTerm) of points k ... k + 3.
-        __m256i x_keys = PrintKeys(PRINT_X_KEY, PRINT_X_STEP, start);
-        __m256i y_keys = PrintKeys(PRINT_Y_KEY, PRINT_Y_STEP, start);
-        const __m256i x_steps = _mm256_set1_epi64x(static_cast<long long>(4 * PRINT_X_STEP));
-        const __m256i y_steps = _mm256_set1_epi64x(static_cast<long long>(4 * PRINT_Y_STEP));
+        // The fingerprint's terms (as PrintTerm) of points k ... k + 3, their 64-bit products
+        // from 32-bit ones.
+        const __m256i mix = _mm256_set1_epi64x(static_cast<long long>(0xff51afd7ed558ccdull));
+        const __m256i mix_high = _mm256_set1_epi64x(static_cast<long long>(0xff51afd7ed558ccdull >> 32));
+        const __m256i spread = _mm256_set1_epi64x(static_cast<long long>(0xc4ceb9fe1a85ec53ull));
+        const __m256i spread_high = _mm256_set1_epi64x(static_cast<long long>(0xc4ceb9fe1a85ec53ull >> 32));
+        const uint64_t step = 0x9e3779b97f4a7c15ull;
+        const __m256i steps = _mm256_set1_epi64x(static_cast<long long>(4 * step));
+        __m256i placed_at = _mm256_setr_epi64x(static_cast<long long>(start * step), static_cast<long long>((start + 1) * step),
+                                               static_cast<long long>((start + 2) * step),
+                                               static_cast<long long>((start + 3) * step));
         __m256i prints = _mm256_setzero_si256();
         // The bounds' offsets held here: the stores below may alias the members for the compiler.
         const __m256i below = _mm256_set1_epi32(static_cast<int32_t>(m_below));
@@ -553,10 +548,11 @@ private:
             const __m256d xs = _mm256_unpacklo_pd(even, odd);
             const __m256d ys = _mm256_unpackhi_pd(even, odd);
             if (Printing) {
-                prints = _mm256_add_epi64(prints, HalvesTimesWide(_mm256_castpd_si256(xs), x_keys));
-                prints = _mm256_add_epi64(prints, HalvesTimesWide(_mm256_castpd_si256(ys), y_keys));
-                x_keys = _mm256_add_epi64(x_keys, x_steps);
-                y_keys = _mm256_add_epi64(y_keys, y_steps);
+                const __m256i a = Times(_mm256_add_epi64(_mm256_castpd_si256(xs), placed_at), mix, mix_high);
+                const __m256i mixed = _mm256_xor_si256(a, _mm256_srli_epi64(a, 29));
+                const __m256i b = Times(_mm256_xor_si256(_mm256_castpd_si256(ys), mixed), spread, spread_high);
+                prints = _mm256_add_epi64(prints, _mm256_xor_si256(b, _mm256_srli_epi64(b, 32)));
+                placed_at = _mm256_add_epi64(placed_at, steps);
             }
             const __m256d x = HeldWide(_mm256_mul_pd(xs, _mm256_set1_pd(w)), seriescover::FAR_PIXELS);
             const __m256d y =
@@ -589,18 +585,12 @@ private:
     {
         return _mm256_min_pd(_mm256_set1_pd(far), _mm256_max_pd(_mm256_set1_pd(-far), v));
     }
-    // The keys key + i × step of places i = start ... start + 3.
-    __attribute__((target("avx2,fma"))) static __m256i PrintKeys(uint64_t key, uint64_t step, size_t start)
+    // The low 64 bits of each lane of a times the multiplier whose halves are low (in each
+    // lane's low half) and high.
+    __attribute__((target("avx2,fma"))) static __m256i Times(__m256i a, __m256i low, __m256i high)
     {
-        return _mm256_setr_epi64x(static_cast<long long>(key + start * step), static_cast<long long>(key + (start + 1) * step),
-                                  static_cast<long long>(key + (start + 2) * step),
-                                  static_cast<long long>(key + (start + 3) * step));
-    }
-    // HalvesTimes of each lane.
-    __attribute__((target("avx2,fma"))) static __m256i HalvesTimesWide(__m256i bits, __m256i keys)
-    {
-        const __m256i keyed = _mm256_xor_si256(bits, keys);
-        return _mm256_mul_epu32(keyed, _mm256_srli_epi64(keyed, 32));
+        const __m256i cross = _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(a, 32), low), _mm256_mul_epu32(a, high));
+        return _mm256_add_epi64(_mm256_mul_epu32(a, low), _mm256_slli_epi64(cross, 32));
     }
     // Lays the segment a-b (pixels, all numbers) of the line of the count points from p in,
     // b point i.
