@@ -1,6 +1,12 @@
 // Curves rewritten in place from runs of samples.
 #include "CurveRewrite.h"
 
+#include <cstdint>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #define ZVO_REWRITE_WIDE 1
 #include <immintrin.h>
@@ -88,6 +94,27 @@ __attribute__((target("avx2"))) bool RewriteSamplesWide(wxPoint2DDouble* held, c
 } // namespace
 
 namespace curverewrite {
+
+void TakeRoom(std::vector<wxPoint2DDouble>& curve, size_t n)
+{
+    if (curve.capacity() >= n)
+        return;
+    std::vector<wxPoint2DDouble> room;
+    room.reserve(n);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // The large pages wholly within the room, where there are a few of them (the system may
+    // decline: then the pages stay small).
+    constexpr uintptr_t LARGE_PAGE = uintptr_t{1} << 21;
+    constexpr uintptr_t FEWEST_LARGE_PAGES = 8;
+    const uintptr_t at = reinterpret_cast<uintptr_t>(room.data());
+    const uintptr_t from = (at + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+    const uintptr_t to = (at + n * sizeof(wxPoint2DDouble)) & ~(LARGE_PAGE - 1);
+    if (to >= from + FEWEST_LARGE_PAGES * LARGE_PAGE)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#endif
+    room.assign(curve.begin(), curve.end());
+    curve.swap(room);
+}
 
 bool HasWideUnits()
 {

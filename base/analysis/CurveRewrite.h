@@ -54,6 +54,11 @@ template <class Point> bool Rewrite(std::vector<wxPoint2DDouble>& curve, size_t 
     return resized || span.end != 0;
 }
 
+// Room for n points in curve (its points kept): for millions of them in the memory's large
+// pages where the system gives them, so that a few pages are faulted in and looked up as they
+// are written and read, not thousands.
+void TakeRoom(std::vector<wxPoint2DDouble>& curve, size_t n);
+
 // The same rewrite on up to threads threads at once (no more than there are points), each
 // over a run of the points of its own: for millions of points, whose read one core's memory
 // bandwidth bounds. point is called on those threads.
@@ -61,6 +66,7 @@ template <class Point>
 bool Rewrite(std::vector<wxPoint2DDouble>& curve, size_t n, Point&& point, Span* written, size_t threads)
 {
     const bool resized = curve.size() != n;
+    TakeRoom(curve, n);
     curve.resize(n);
     wxPoint2DDouble* held = curve.data();
     Span span{n, 0};

@@ -115,6 +115,36 @@ TEST(CurveRewrite, ARewriteOnThreadsStoresAndTellsAsTheOneOnOneThread)
     }
 }
 
+// A curve that grows into new room on threads keeps the points it held: those the same are
+// not stored again, the ones after them are; up to millions of points (room in large pages).
+TEST(CurveRewrite, ACurveThatGrowsOnThreadsKeepsThePointsItHeld)
+{
+    using Curve = std::vector<wxPoint2DDouble>;
+    const auto point = [](size_t i) { return wxPoint2DDouble(0.5 * double(i), 1.0 / (1.0 + double(i))); };
+    const struct
+    {
+        size_t held;
+        size_t next;
+    } cases[] = {{0, 10}, {5, 1000}, {7, size_t{1} << 21}};
+    for (const auto& c : cases) {
+        for (const size_t threads : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << c.held << " points to " << c.next << ", " << threads << " threads");
+            Curve curve;
+            for (size_t i = 0; i < c.held; ++i)
+                curve.push_back(point(i));
+            curverewrite::Span written{99, 99};
+            EXPECT_TRUE(curverewrite::Rewrite(curve, c.next, point, &written, threads));
+            EXPECT_EQ(written.first, c.held);
+            EXPECT_EQ(written.end, c.next);
+            ASSERT_EQ(curve.size(), c.next);
+            size_t wrong = 0;
+            for (size_t i = 0; i < c.next; ++i)
+                wrong += curve[i].m_x == point(i).m_x && curve[i].m_y == point(i).m_y ? 0 : 1;
+            EXPECT_EQ(wrong, 0u);
+        }
+    }
+}
+
 namespace {
 
 // The point a curve of samples holds at i, worked out one point at a time.

@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -643,6 +645,92 @@ TEST(LineRunCover, ANewPlotFindsTheRunWhosePointsChangedMeanwhile)
                 runs.Update(points, plot.columns, plot.rows, plot.w, plot.h, plot.centre, 2);
                 EXPECT_EQ(runs.RunsLaid(), 0u);
             }
+        }
+    }
+}
+
+namespace {
+
+// Flips bit `bit` of the double at value.
+void FlipBit(double& value, int bit)
+{
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    bits ^= uint64_t{1} << bit;
+    std::memcpy(&value, &bits, sizeof bits);
+}
+
+// A change of the points made after they were laid in, and how many runs hold the points it
+// touches (a run's last point is the next run's first).
+struct PointChange
+{
+    std::string name;
+    std::function<void(Points&)> change;
+    size_t runs;
+};
+
+std::vector<PointChange> SmallPointChanges(size_t run_first)
+{
+    // Places in a run: in each lane of the first fours, at the ends of the blocks the runs are
+    // read by, in the middle, its last point of its own and the one it shares.
+    const size_t places[] = {1, 2, 3, 4, 7, 255, 256, 257, 600, 1022, 1023, 1024};
+    // Sign, exponent, high and low mantissa, each half's ends.
+    const int bits[] = {63, 62, 58, 52, 51, 45, 33, 32, 31, 17, 1, 0};
+    std::vector<PointChange> changes;
+    for (const size_t place : places) {
+        const size_t i = run_first + place;
+        const size_t runs = place == CLineRunCover::MIN_RUN_POINTS ? 2 : 1;
+        for (const int bit : bits) {
+            changes.push_back({"bit " + std::to_string(bit) + " of x at " + std::to_string(place),
+                               [i, bit](Points& p) { FlipBit(p[i].m_x, bit); }, runs});
+            changes.push_back({"bit " + std::to_string(bit) + " of y at " + std::to_string(place),
+                               [i, bit](Points& p) { FlipBit(p[i].m_y, bit); }, runs});
+        }
+        if (place + 1 < CLineRunCover::MIN_RUN_POINTS) {
+            changes.push_back({"swapped with the next at " + std::to_string(place),
+                               [i](Points& p) { std::swap(p[i], p[i + 1]); }, 1});
+            changes.push_back({"copied onto the next at " + std::to_string(place),
+                               [i](Points& p) { p[i + 1] = p[i]; }, 1});
+            changes.push_back({"moved on one place at " + std::to_string(place), [i](Points& p) {
+                                   p[i + 1] = p[i];
+                                   p[i] = p[i - 1];
+                               },
+                               1});
+        }
+        if (place + 4 < CLineRunCover::MIN_RUN_POINTS)
+            changes.push_back({"swapped with the fourth on at " + std::to_string(place),
+                               [i](Points& p) { std::swap(p[i], p[i + 4]); }, 1});
+        changes.push_back({"x and y swapped at " + std::to_string(place),
+                           [i](Points& p) { std::swap(p[i].m_x, p[i].m_y); }, runs});
+    }
+    return changes;
+}
+
+} // namespace
+
+// The smallest changes of a run's points after it was laid in, on either units (its
+// fingerprint read as it is laid, then read again from its points): one bit of x or of y at
+// any place of it and any bit position, two points swapped, a value copied or moved onto its
+// neighbour; each lays in again exactly the runs that hold the points touched.
+TEST(LineRunCover, EveryOneBitChangeSwapOrMoveOfAPointLaysItsRunInAgain)
+{
+    const Points points = RetracedLoops(6, 26);
+    constexpr size_t run_first = 2 * CLineRunCover::MIN_RUN_POINTS;
+    ASSERT_GT(points.size(), run_first + 2 * CLineRunCover::MIN_RUN_POINTS);
+    const std::vector<PointChange> changes = SmallPointChanges(run_first);
+    for (const bool wide : {false, true}) {
+        if (wide && !linerun::HasWideUnits())
+            continue;
+        const WideUnits units(wide);
+        CLineRunCover laid;
+        laid.Update(points, 300, 200, 300, 200, CSeriesCoverMap::CENTRE, 2);
+        for (const PointChange& change : changes) {
+            SCOPED_TRACE(testing::Message() << change.name << (wide ? ", wide units" : ", baseline set"));
+            Points changed = points;
+            change.change(changed);
+            CLineRunCover runs = laid;
+            runs.Update(changed, 300, 200, 300, 200, CSeriesCoverMap::CENTRE, 2);
+            EXPECT_EQ(runs.RunsLaid(), change.runs);
         }
     }
 }
