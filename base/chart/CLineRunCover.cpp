@@ -157,8 +157,12 @@ public:
                 const __m256 px = _mm256_add_ps(_mm256_broadcast_ss(&m_px[k]), columns);
                 const __m256 py = _mm256_add_ps(_mm256_broadcast_ss(&m_py[k]), rows);
                 const __m256 length2 = _mm256_fmadd_ps(dx, dx, _mm256_mul_ps(dy, dy));
-                const __m256 least = linerun::WideLeast(px, py, dx, dy, length2);
                 const uint32_t open = ~set & static_cast<uint32_t>(m_open_mask[k]);
+                const linerun::WideStrip strip(length2);
+                const __m256 by_line = strip.Near(_mm256_fmsub_ps(px, dy, _mm256_mul_ps(py, dx)));
+                if ((open & static_cast<uint32_t>(_mm256_movemask_ps(by_line))) == 0)
+                    continue;
+                const __m256 least = linerun::WideLeast(px, py, dx, dy, length2);
                 const uint32_t reach = open & static_cast<uint32_t>(_mm256_movemask_ps(least));
                 if (reach == 0)
                     continue;
@@ -184,6 +188,17 @@ public:
                 const __m256 length2 = _mm256_fmadd_ps(dx, dx, _mm256_mul_ps(dy, dy));
                 const __m256 px = _mm256_broadcast_ss(&m_px[k]);
                 const __m256 py = _mm256_add_ps(_mm256_broadcast_ss(&m_py[k]), eight_rows);
+                // Most boxes hold no open centre even within the reach of the segment's whole
+                // line: those are passed over on that cheaper test alone (as in the small walk).
+                const linerun::WideStrip strip(length2);
+                __m256 cross = _mm256_fmsub_ps(px, dy, _mm256_mul_ps(py, dx));
+                uint32_t by_line = 0;
+                for (int x = 0; x < MEDIUM_COLUMNS; ++x) {
+                    by_line |= static_cast<uint32_t>(_mm256_movemask_ps(strip.Near(cross))) << (8 * x);
+                    cross = _mm256_add_ps(cross, dy);
+                }
+                if ((by_line & ~set & static_cast<uint32_t>(m_open_mask[k])) == 0)
+                    continue;
                 uint32_t reach = 0;
                 for (int x = 0; x < MEDIUM_COLUMNS; ++x) {
                     const __m256 column = _mm256_add_ps(px, _mm256_set1_ps(static_cast<float>(x)));

@@ -72,6 +72,32 @@ __attribute__((target("avx2,fma"))) inline __m256 WideLeast(__m256 px, __m256 py
     return _mm256_min_ps(_mm256_min_ps(t.from_a, t.from_b), _mm256_max_ps(t.beside, t.between));
 }
 
+// For eight centres p (offsets from a) and the segment a-b (d = b − a, |d|² length2): all
+// bits set where p lies within the reach and the margin of the line through a and b,
+// (p × d)² ≤ r² |d|², given p × d (cross). That holds wherever p lies within the segment's
+// reach (its band and its ends' discs), so a centre outside it is outside WideLeast's too:
+// a cheaper first test. Equal counts as within (a segment of no length has p × d = 0 and
+// |d| = 0), and a segment so short that its squares may round to nothing passes everywhere
+// (its ends' discs then tell).
+struct WideStrip
+{
+    __attribute__((target("avx2,fma"))) explicit WideStrip(__m256 length2)
+        : reach_length2(_mm256_mul_ps(length2, _mm256_set1_ps(static_cast<float>(REACH2)))),
+          short_segment(_mm256_cmp_ps(length2, _mm256_set1_ps(SHORTEST2), _CMP_LT_OQ))
+    {
+    }
+    __attribute__((target("avx2,fma"))) __m256 Near(__m256 cross) const
+    {
+        return _mm256_or_ps(_mm256_cmp_ps(_mm256_mul_ps(cross, cross), reach_length2, _CMP_LE_OQ), short_segment);
+    }
+    static constexpr double REACH = CSeriesCoverMap::LINE_REACH + REACH_MARGIN;
+    static constexpr double REACH2 = REACH * REACH;
+    // Far above the squares that single precision holds only in part.
+    static constexpr float SHORTEST2 = 1.0e-20f;
+    __m256 reach_length2;
+    __m256 short_segment;
+};
+
 // For the same centres, all bits set where p lies surely within the reach: within the reach
 // less the margin (so that the exact lay-in, whose rounding stays far within the margin, sets
 // it too), the foot on the line strictly between the ends. A centre WideLeast finds within
