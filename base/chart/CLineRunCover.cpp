@@ -178,6 +178,7 @@ public:
                 const int last = m_box_to[k] - m_box_from[k];
                 const int shift = m_shift[k];
                 uint32_t set = 0;
+#pragma GCC unroll 3
                 for (int x = 0; x < MEDIUM_COLUMNS; ++x) {
                     uint64_t bits = 0;
                     std::memcpy(&bits, bytes + m_first_bits[k] + std::min(x, last) * column_bytes, sizeof bits);
@@ -193,6 +194,7 @@ public:
                 const linerun::WideStrip strip(length2);
                 __m256 cross = _mm256_fmsub_ps(px, dy, _mm256_mul_ps(py, dx));
                 uint32_t by_line = 0;
+#pragma GCC unroll 3
                 for (int x = 0; x < MEDIUM_COLUMNS; ++x) {
                     by_line |= static_cast<uint32_t>(_mm256_movemask_ps(strip.Near(cross))) << (8 * x);
                     cross = _mm256_add_ps(cross, dy);
@@ -200,6 +202,7 @@ public:
                 if ((by_line & ~set & static_cast<uint32_t>(m_open_mask[k])) == 0)
                     continue;
                 uint32_t reach = 0;
+#pragma GCC unroll 3
                 for (int x = 0; x < MEDIUM_COLUMNS; ++x) {
                     const __m256 column = _mm256_add_ps(px, _mm256_set1_ps(static_cast<float>(x)));
                     reach |= static_cast<uint32_t>(_mm256_movemask_ps(linerun::WideLeast(column, py, dx, dy, length2)))
