@@ -1,6 +1,7 @@
 // Curves rewritten in place from runs of samples.
 #include "CurveRewrite.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #if defined(__linux__)
@@ -99,8 +100,10 @@ void TakeRoom(std::vector<wxPoint2DDouble>& curve, size_t n)
 {
     if (curve.capacity() >= n)
         return;
+    // Room grows at least twofold, so that a curve growing a loop at a time moves seldom.
+    const size_t size = std::max(n, 2 * curve.capacity());
     std::vector<wxPoint2DDouble> room;
-    room.reserve(n);
+    room.reserve(size);
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     // The large pages wholly within the room, where there are a few of them (the system may
     // decline: then the pages stay small).
@@ -108,7 +111,7 @@ void TakeRoom(std::vector<wxPoint2DDouble>& curve, size_t n)
     constexpr uintptr_t FEWEST_LARGE_PAGES = 8;
     const uintptr_t at = reinterpret_cast<uintptr_t>(room.data());
     const uintptr_t from = (at + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
-    const uintptr_t to = (at + n * sizeof(wxPoint2DDouble)) & ~(LARGE_PAGE - 1);
+    const uintptr_t to = (at + size * sizeof(wxPoint2DDouble)) & ~(LARGE_PAGE - 1);
     if (to >= from + FEWEST_LARGE_PAGES * LARGE_PAGE)
         madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 #endif

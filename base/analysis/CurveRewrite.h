@@ -54,9 +54,9 @@ template <class Point> bool Rewrite(std::vector<wxPoint2DDouble>& curve, size_t 
     return resized || span.end != 0;
 }
 
-// Room for n points in curve (its points kept): for millions of them in the memory's large
-// pages where the system gives them, so that a few pages are faulted in and looked up as they
-// are written and read, not thousands.
+// Room for n points in curve (its points kept), at least twice what it had where it grows: for
+// millions of them in the memory's large pages where the system gives them, so that a few
+// pages are faulted in and looked up as they are written and read, not thousands.
 void TakeRoom(std::vector<wxPoint2DDouble>& curve, size_t n);
 
 // The same rewrite on up to threads threads at once (no more than there are points), each

@@ -145,6 +145,28 @@ TEST(CurveRewrite, ACurveThatGrowsOnThreadsKeepsThePointsItHeld)
     }
 }
 
+// A curve that grows a point at a time (a loop at a time, as a recording goes on) moves to new
+// room seldom, not at every step: each copy of millions of points is a wait of its own.
+TEST(CurveRewrite, ACurveGrowingAPointAtATimeMovesSeldom)
+{
+    const auto point = [](size_t i) { return wxPoint2DDouble(double(i), 2.0 * double(i)); };
+    for (const size_t threads : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        std::vector<wxPoint2DDouble> curve;
+        const wxPoint2DDouble* held = nullptr;
+        int moves = 0;
+        for (size_t n = 1; n <= 5000; ++n) {
+            curverewrite::Rewrite(curve, n, point, nullptr, threads);
+            if (curve.data() != held)
+                ++moves;
+            held = curve.data();
+        }
+        EXPECT_LE(moves, 16);
+        ASSERT_EQ(curve.size(), 5000u);
+        EXPECT_EQ(curve.back().m_y, 2.0 * 4999.0);
+    }
+}
+
 namespace {
 
 // The point a curve of samples holds at i, worked out one point at a time.
