@@ -781,7 +781,7 @@ void CLineRunCover::LayRuns(const std::vector<wxPoint2DDouble>& points, const st
 }
 
 void CLineRunCover::Update(const std::vector<wxPoint2DDouble>& points, int columns, int rows, double w, double h,
-                           double line_centre, int workers, const Changed* changed)
+                           double line_centre, int workers, const Changed* changed, bool fingerprints)
 {
     const size_t n = points.size();
     // A power of two: points appended move the run length only when the line doubles.
@@ -827,7 +827,7 @@ void CLineRunCover::Update(const std::vector<wxPoint2DDouble>& points, int colum
             relaid.push_back(r);
     }
     std::vector<uint64_t> relaid_prints;
-    LayRuns(points, relaid, relaid_printed, relaid_prints, workers);
+    LayRuns(points, relaid, fingerprints ? relaid_printed : 0, relaid_prints, workers);
     for (size_t c = 0; c < relaid.size(); ++c) {
         Run& run = m_runs[relaid[c]];
         run.laid = true;
@@ -848,7 +848,9 @@ std::vector<size_t> CLineRunCover::RunsToRead(size_t n, const Changed* changed) 
         const size_t from = r * m_run_points;
         const size_t to = std::min(from + m_run_points, n - 1);
         const Run& run = m_runs[r];
-        const bool kept = changed && run.print != 0 && run.points == to - from + 1 &&
+        // A run told unchanged is kept with or without its fingerprint (it is read only where
+        // no change is told).
+        const bool kept = changed && run.points == to - from + 1 &&
                           (changed->end <= from || changed->first > to);
         if (!kept)
             read.push_back(r);

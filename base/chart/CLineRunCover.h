@@ -33,21 +33,25 @@ public:
     // w × h pixels with the lines' centres at line_centre (as CSeriesCoverMap::Lay); the
     // changed runs are laid in on up to workers threads. Without changed every run's points
     // are read to find the ones that changed; with it only the runs that reach into it (or
-    // whose length moved) are.
+    // whose length moved) are. Without fingerprints the runs laid in are laid without reading
+    // theirs (for a first lay-in whose owner tells every later change): a later Update told
+    // what changed keeps them where their points stayed, one not told lays them in again.
     void Update(const std::vector<wxPoint2DDouble>& points, int columns, int rows, double w, double h,
-                double line_centre, int workers, const Changed* changed = nullptr);
+                double line_centre, int workers, const Changed* changed = nullptr, bool fingerprints = true);
     // Lays the line (as Update last saw it) into the map as series number, over what it holds.
     void LayInto(CSeriesCoverMap& map, uint32_t number) const;
     // How many runs the last Update laid in (for tests and benchmarks).
     size_t RunsLaid() const { return m_runs_laid; }
-    // How many runs' points the last Update read for their fingerprints (as it laid them in
-    // or before; a run kept across a new plot is laid in again without).
+    // How many runs' points the last Update read, for their fingerprints or to lay them in (as
+    // it laid them in or before; a run kept across a new plot is laid in again without).
     size_t RunsRead() const { return m_runs_read; }
 
 private:
     struct Run
     {
+        // The fingerprint of the run's points, 0 where it was laid in without reading it.
         uint64_t print = 0;
+        // How many points the run was laid in from (0 where its points are not known).
         size_t points = 0;
         // Whether covered holds the run's pixels for the plot Update last saw.
         bool laid = false;

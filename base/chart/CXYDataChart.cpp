@@ -479,8 +479,11 @@ void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, dou
         LineRuns& runs = m_line_runs[k];
         CLineRunCover::Changed changed;
         const bool known = KnownChange(k, runs, changed);
+        // The first lay-in of a series with a version skips the runs' fingerprints: its owner
+        // tells what changes after it (where it does not, the runs are laid in again then).
+        const bool first_of_version = runs.version == 0 && SeriesVersion(k) != 0;
         runs.cover.Update(*points, map.Width(), map.Height(), m_width, m_height, line_centre, workers,
-                          known ? &changed : nullptr);
+                          known ? &changed : nullptr, !first_of_version);
         runs.source = points;
         runs.version = SeriesVersion(k);
         runs.cover.LayInto(map, static_cast<uint32_t>(k + 1));
