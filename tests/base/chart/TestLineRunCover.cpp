@@ -649,6 +649,80 @@ TEST(LineRunCover, ANewPlotFindsTheRunWhosePointsChangedMeanwhile)
     }
 }
 
+// A cover first laid in without the runs' fingerprints (its owner tells the changes after it):
+// a change told keeps every run it does not reach; a change not told lays every run in
+// again, as none can be told unchanged, reading their fingerprints then, so that the next
+// change not told lays in only the run it touches. After each step the picture is the whole
+// line's.
+TEST(LineRunCover, RunsFirstLaidWithoutFingerprintsAreLaidAgainWhereAChangeIsNotTold)
+{
+    using Changed = CLineRunCover::Changed;
+    constexpr size_t moved = 4 * CLineRunCover::MIN_RUN_POINTS + 555;
+    constexpr size_t shared = 6 * CLineRunCover::MIN_RUN_POINTS;
+    struct Step
+    {
+        const char* name;
+        // The point moved (none where 0), and whether the change is told.
+        size_t point;
+        bool told;
+        // Runs laid in: laid, or all but laid.
+        size_t laid;
+        bool all_but;
+        // Whether the plot is a pixel wider first.
+        bool wider = false;
+    };
+    const std::vector<std::vector<Step>> orders = {
+        {{"a point moved, not told", moved, false, 0, true},
+         {"nothing changed, not told", 0, false, 0, false},
+         {"a point moved again, not told", moved, false, 1, false},
+         {"a point two runs share moved, not told", shared, false, 2, false}},
+        {{"a point moved, told", moved, true, 1, false},
+         {"a point two runs share moved, told", shared, true, 2, false},
+         {"nothing changed, not told", 0, false, 3, true},
+         {"a point moved again, not told", moved, false, 1, false}},
+        {{"a pixel wider, nothing changed, told", 0, true, 0, true, true},
+         {"a point moved, told", moved, true, 1, false},
+         {"a point two runs share moved, not told", shared, false, 1, true},
+         {"a pixel wider, nothing changed, not told", 0, false, 0, true, true}},
+    };
+    for (const bool wide : {false, true}) {
+        if (wide && !linerun::HasWideUnits())
+            continue;
+        const WideUnits units(wide);
+        for (const RunCoverPlot& plot : kRunCoverPlots) {
+            for (const std::vector<Step>& steps : orders) {
+                Points points = RetracedLoops(12, 27);
+                int columns = plot.columns;
+                double w = plot.w;
+                CLineRunCover runs;
+                runs.Update(points, columns, plot.rows, w, plot.h, plot.centre, 2, nullptr, false);
+                const size_t all = runs.RunsLaid();
+                ASSERT_GT(all, 6u);
+                EXPECT_EQ(PixelsApart(FromRuns(runs, columns, plot.rows),
+                                      Whole(points, columns, plot.rows, w, plot.h, plot.centre)),
+                          0);
+                for (const Step& step : steps) {
+                    SCOPED_TRACE(testing::Message() << plot.name << (wide ? ", wide units" : ", baseline set") << ", "
+                                                    << step.name);
+                    const bool changes = step.point != 0;
+                    if (changes)
+                        points[step.point].m_y += 0.03;
+                    if (step.wider) {
+                        ++columns;
+                        w += 1.0;
+                    }
+                    const Changed told{step.point, step.point + (changes ? 1 : 0)};
+                    runs.Update(points, columns, plot.rows, w, plot.h, plot.centre, 2, step.told ? &told : nullptr);
+                    EXPECT_EQ(runs.RunsLaid(), step.all_but ? all - step.laid : step.laid);
+                    EXPECT_EQ(PixelsApart(FromRuns(runs, columns, plot.rows),
+                                          Whole(points, columns, plot.rows, w, plot.h, plot.centre)),
+                              0);
+                }
+            }
+        }
+    }
+}
+
 namespace {
 
 // Flips bit `bit` of the double at value.
