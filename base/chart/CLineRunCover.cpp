@@ -760,16 +760,21 @@ private:
 };
 
 void CLineRunCover::LayRuns(const std::vector<wxPoint2DDouble>& points, const std::vector<size_t>& changed,
-                            size_t printed, std::vector<uint64_t>& prints, int workers)
+                            size_t printed, std::vector<uint64_t>& prints, int workers,
+                            const std::function<void()>& alongside)
 {
     const size_t n = points.size();
     prints.assign(changed.size(), 0);
     // Each thread takes the next run not yet taken, into bits of its own, and reads the
     // run's fingerprint as it lays it in (the first printed runs only); the run's list of
-    // pixels (its room kept from update to update) is written by that thread alone.
+    // pixels (its room kept from update to update) is written by that thread alone. The
+    // calling thread (the one of the first share) does the work alongside first, the others
+    // taking runs meanwhile: the runs are taken in turn, so that it takes fewer.
     const unsigned threads = static_cast<unsigned>(std::clamp<size_t>(changed.size(), 1, std::max(workers, 1)));
     std::atomic<size_t> next{0};
-    CToolkitThread::RunOnThreads(threads, threads, [&](size_t, size_t) {
+    CToolkitThread::RunOnThreads(threads, threads, [&](size_t first, size_t) {
+        if (first == 0 && alongside)
+            alongside();
         RunBits bits(m_columns, m_rows, m_centre);
         for (size_t c = next++; c < changed.size(); c = next++) {
             const size_t from = changed[c] * m_run_points;
@@ -781,7 +786,8 @@ void CLineRunCover::LayRuns(const std::vector<wxPoint2DDouble>& points, const st
 }
 
 void CLineRunCover::Update(const std::vector<wxPoint2DDouble>& points, int columns, int rows, double w, double h,
-                           double line_centre, int workers, const Changed* changed)
+                           double line_centre, int workers, const Changed* changed,
+                           const std::function<void()>& alongside)
 {
     const size_t n = points.size();
     // A power of two: points appended move the run length only when the line doubles.
@@ -827,7 +833,12 @@ void CLineRunCover::Update(const std::vector<wxPoint2DDouble>& points, int colum
             relaid.push_back(r);
     }
     std::vector<uint64_t> relaid_prints;
-    LayRuns(points, relaid, relaid_printed, relaid_prints, workers);
+    if (relaid.empty()) {
+        if (alongside)
+            alongside();
+    } else {
+        LayRuns(points, relaid, relaid_printed, relaid_prints, workers, alongside);
+    }
     for (size_t c = 0; c < relaid.size(); ++c) {
         Run& run = m_runs[relaid[c]];
         run.laid = true;

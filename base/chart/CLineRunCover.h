@@ -6,6 +6,7 @@
 #include <wx/geometry.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // A line of millions of points (thousands of pressure-volume loops, one after the other) is
@@ -33,9 +34,12 @@ public:
     // w × h pixels with the lines' centres at line_centre (as CSeriesCoverMap::Lay); the
     // changed runs are laid in on up to workers threads. Without changed every run's points
     // are read to find the ones that changed; with it only the runs that reach into it (or
-    // whose length moved) are.
+    // whose length moved) are. Where alongside is given it is called once on the calling
+    // thread while the other threads lay in runs, before this thread lays any (work of the
+    // caller's that does not touch this cover, such as making its map ready).
     void Update(const std::vector<wxPoint2DDouble>& points, int columns, int rows, double w, double h,
-                double line_centre, int workers, const Changed* changed = nullptr);
+                double line_centre, int workers, const Changed* changed = nullptr,
+                const std::function<void()>& alongside = {});
     // Lays the line (as Update last saw it) into the map as series number, over what it holds.
     void LayInto(CSeriesCoverMap& map, uint32_t number) const;
     // How many runs the last Update laid in (for tests and benchmarks).
@@ -61,9 +65,9 @@ private:
     // The runs of the line's n points Update reads: all of them, or the ones changed may touch.
     std::vector<size_t> RunsToRead(size_t n, const Changed* changed) const;
     // Lays the runs changed in again on up to workers threads, the fingerprints of the first
-    // printed of them read into prints (one for each, 0 for the rest).
+    // printed of them read into prints (one for each, 0 for the rest); alongside as Update's.
     void LayRuns(const std::vector<wxPoint2DDouble>& points, const std::vector<size_t>& changed, size_t printed,
-                 std::vector<uint64_t>& prints, int workers);
+                 std::vector<uint64_t>& prints, int workers, const std::function<void()>& alongside);
 
     int m_columns = 0;
     int m_rows = 0;
