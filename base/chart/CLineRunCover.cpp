@@ -2,6 +2,8 @@
 #include "CLineRunCover.h"
 
 #include "CToolkitThread.h"
+#include "KeptThreads.h"
+#include "ZvoAvailableCores.h"
 #include "LineRunReach.h"
 #include "SeriesCoverGeometry.h"
 
@@ -759,6 +761,16 @@ private:
     int m_right = -1;
 };
 
+CLineRunCover::KeptRunThreads::KeptRunThreads() = default;
+CLineRunCover::KeptRunThreads::~KeptRunThreads() = default;
+CLineRunCover::KeptRunThreads::KeptRunThreads(const KeptRunThreads&) {}
+CLineRunCover::KeptRunThreads& CLineRunCover::KeptRunThreads::operator=(const KeptRunThreads&)
+{
+    return *this;
+}
+CLineRunCover::KeptRunThreads::KeptRunThreads(KeptRunThreads&&) noexcept = default;
+CLineRunCover::KeptRunThreads& CLineRunCover::KeptRunThreads::operator=(KeptRunThreads&&) noexcept = default;
+
 void CLineRunCover::LayRuns(const std::vector<wxPoint2DDouble>& points, const std::vector<size_t>& changed,
                             size_t printed, std::vector<uint64_t>& prints, int workers,
                             const std::function<void()>& alongside)
@@ -768,12 +780,17 @@ void CLineRunCover::LayRuns(const std::vector<wxPoint2DDouble>& points, const st
     // Each thread takes the next run not yet taken, into bits of its own, and reads the
     // run's fingerprint as it lays it in (the first printed runs only); the run's list of
     // pixels (its room kept from update to update) is written by that thread alone. The
-    // calling thread (the one of the first share) does the work alongside first, the others
-    // taking runs meanwhile: the runs are taken in turn, so that it takes fewer.
-    const unsigned threads = static_cast<unsigned>(std::clamp<size_t>(changed.size(), 1, std::max(workers, 1)));
+    // threads besides the calling one are kept waiting from update to update (a start and
+    // an end of a thread cost about a tenth of a millisecond each). The calling thread
+    // (thread 0) does the work alongside first, the others taking runs meanwhile: the runs
+    // are taken in turn, so that it takes fewer.
+    const size_t threads = std::min<size_t>(std::clamp<size_t>(changed.size(), 1, std::max(workers, 1)),
+                                            ZvoAvailableCores());
+    if (threads > 1 && !m_kept.threads)
+        m_kept.threads = std::make_unique<seriescover::KeptThreads>();
     std::atomic<size_t> next{0};
-    CToolkitThread::RunOnThreads(threads, threads, [&](size_t first, size_t) {
-        if (first == 0 && alongside)
+    const std::function<void(size_t)> lay = [&](size_t t) {
+        if (t == 0 && alongside)
             alongside();
         RunBits bits(m_columns, m_rows, m_centre);
         for (size_t c = next++; c < changed.size(); c = next++) {
@@ -782,7 +799,11 @@ void CLineRunCover::LayRuns(const std::vector<wxPoint2DDouble>& points, const st
             prints[c] = bits.Line(points.data() + from, to - from + 1, m_w, m_h, c < printed);
             bits.Take(m_runs[changed[c]].covered);
         }
-    });
+    };
+    if (threads > 1)
+        m_kept.threads->Run(threads, lay);
+    else
+        lay(0);
 }
 
 void CLineRunCover::Update(const std::vector<wxPoint2DDouble>& points, int columns, int rows, double w, double h,

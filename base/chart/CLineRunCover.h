@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // A line of millions of points (thousands of pressure-volume loops, one after the other) is
@@ -58,6 +59,18 @@ private:
         std::vector<uint32_t> covered;
     };
     class RunBits;
+    // The threads the runs are laid in on besides the calling one, kept waiting from update
+    // to update (started at the first lay-in that shares its runs; a copy starts without).
+    struct KeptRunThreads
+    {
+        KeptRunThreads();
+        ~KeptRunThreads();
+        KeptRunThreads(const KeptRunThreads&);
+        KeptRunThreads& operator=(const KeptRunThreads&);
+        KeptRunThreads(KeptRunThreads&&) noexcept;
+        KeptRunThreads& operator=(KeptRunThreads&&) noexcept;
+        std::unique_ptr<seriescover::KeptThreads> threads;
+    };
     // A new plot: every run to be laid in again, keep_prints where the runs hold the same
     // points as before.
     void Rebuild(int columns, int rows, double w, double h, double line_centre, bool keep_prints);
@@ -79,4 +92,5 @@ private:
     std::vector<Run> m_runs;
     size_t m_runs_laid = 0;
     size_t m_runs_read = 0;
+    KeptRunThreads m_kept;
 };
