@@ -2,6 +2,8 @@
 #include "CLineRunCover.h"
 
 #include "CToolkitThread.h"
+#include "KeptThreads.h"
+#include "ZvoAvailableCores.h"
 #include "LineRunReach.h"
 #include "SeriesCoverGeometry.h"
 
@@ -759,17 +761,37 @@ private:
     int m_right = -1;
 };
 
+CLineRunCover::KeptRunThreads::KeptRunThreads() = default;
+CLineRunCover::KeptRunThreads::~KeptRunThreads() = default;
+CLineRunCover::KeptRunThreads::KeptRunThreads(const KeptRunThreads&) {}
+CLineRunCover::KeptRunThreads& CLineRunCover::KeptRunThreads::operator=(const KeptRunThreads&)
+{
+    return *this;
+}
+CLineRunCover::KeptRunThreads::KeptRunThreads(KeptRunThreads&&) noexcept = default;
+CLineRunCover::KeptRunThreads& CLineRunCover::KeptRunThreads::operator=(KeptRunThreads&&) noexcept = default;
+
 void CLineRunCover::LayRuns(const std::vector<wxPoint2DDouble>& points, const std::vector<size_t>& changed,
-                            size_t printed, std::vector<uint64_t>& prints, int workers)
+                            size_t printed, std::vector<uint64_t>& prints, int workers,
+                            const std::function<void()>& alongside)
 {
     const size_t n = points.size();
     prints.assign(changed.size(), 0);
     // Each thread takes the next run not yet taken, into bits of its own, and reads the
     // run's fingerprint as it lays it in (the first printed runs only); the run's list of
-    // pixels (its room kept from update to update) is written by that thread alone.
-    const unsigned threads = static_cast<unsigned>(std::clamp<size_t>(changed.size(), 1, std::max(workers, 1)));
+    // pixels (its room kept from update to update) is written by that thread alone. The
+    // threads besides the calling one are kept waiting from update to update (a start and
+    // an end of a thread cost about a tenth of a millisecond each). The calling thread
+    // (thread 0) does the work alongside first, the others taking runs meanwhile: the runs
+    // are taken in turn, so that it takes fewer.
+    const size_t threads = std::min<size_t>(std::clamp<size_t>(changed.size(), 1, std::max(workers, 1)),
+                                            ZvoAvailableCores());
+    if (threads > 1 && !m_kept.threads)
+        m_kept.threads = std::make_unique<seriescover::KeptThreads>();
     std::atomic<size_t> next{0};
-    CToolkitThread::RunOnThreads(threads, threads, [&](size_t, size_t) {
+    const std::function<void(size_t)> lay = [&](size_t t) {
+        if (t == 0 && alongside)
+            alongside();
         RunBits bits(m_columns, m_rows, m_centre);
         for (size_t c = next++; c < changed.size(); c = next++) {
             const size_t from = changed[c] * m_run_points;
@@ -777,11 +799,16 @@ void CLineRunCover::LayRuns(const std::vector<wxPoint2DDouble>& points, const st
             prints[c] = bits.Line(points.data() + from, to - from + 1, m_w, m_h, c < printed);
             bits.Take(m_runs[changed[c]].covered);
         }
-    });
+    };
+    if (threads > 1)
+        m_kept.threads->Run(threads, lay);
+    else
+        lay(0);
 }
 
 void CLineRunCover::Update(const std::vector<wxPoint2DDouble>& points, int columns, int rows, double w, double h,
-                           double line_centre, int workers, const Changed* changed, bool fingerprints)
+                           double line_centre, int workers, const Changed* changed, bool fingerprints,
+                           const std::function<void()>& alongside)
 {
     const size_t n = points.size();
     // A power of two: points appended move the run length only when the line doubles.
@@ -827,7 +854,12 @@ void CLineRunCover::Update(const std::vector<wxPoint2DDouble>& points, int colum
             relaid.push_back(r);
     }
     std::vector<uint64_t> relaid_prints;
-    LayRuns(points, relaid, fingerprints ? relaid_printed : 0, relaid_prints, workers);
+    if (relaid.empty()) {
+        if (alongside)
+            alongside();
+    } else {
+        LayRuns(points, relaid, fingerprints ? relaid_printed : 0, relaid_prints, workers, alongside);
+    }
     for (size_t c = 0; c < relaid.size(); ++c) {
         Run& run = m_runs[relaid[c]];
         run.laid = true;

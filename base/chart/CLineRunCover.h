@@ -6,6 +6,8 @@
 #include <wx/geometry.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 // A line of millions of points (thousands of pressure-volume loops, one after the other) is
@@ -36,8 +38,12 @@ public:
     // whose length moved) are. Without fingerprints the runs laid in are laid without reading
     // theirs (for a first lay-in whose owner tells every later change): a later Update told
     // what changed keeps them where their points stayed, one not told lays them in again.
+    // Where alongside is given it is called once on the calling thread while the other
+    // threads lay in runs, before this thread lays any (work of the caller's that does not
+    // touch this cover, such as making its map ready).
     void Update(const std::vector<wxPoint2DDouble>& points, int columns, int rows, double w, double h,
-                double line_centre, int workers, const Changed* changed = nullptr, bool fingerprints = true);
+                double line_centre, int workers, const Changed* changed = nullptr, bool fingerprints = true,
+                const std::function<void()>& alongside = {});
     // Lays the line (as Update last saw it) into the map as series number, over what it holds.
     void LayInto(CSeriesCoverMap& map, uint32_t number) const;
     // How many runs the last Update laid in (for tests and benchmarks).
@@ -58,6 +64,18 @@ private:
         std::vector<uint32_t> covered;
     };
     class RunBits;
+    // The threads the runs are laid in on besides the calling one, kept waiting from update
+    // to update (started at the first lay-in that shares its runs; a copy starts without).
+    struct KeptRunThreads
+    {
+        KeptRunThreads();
+        ~KeptRunThreads();
+        KeptRunThreads(const KeptRunThreads&);
+        KeptRunThreads& operator=(const KeptRunThreads&);
+        KeptRunThreads(KeptRunThreads&&) noexcept;
+        KeptRunThreads& operator=(KeptRunThreads&&) noexcept;
+        std::unique_ptr<seriescover::KeptThreads> threads;
+    };
     // A new plot: every run to be laid in again, keep_prints where the runs hold the same
     // points as before.
     void Rebuild(int columns, int rows, double w, double h, double line_centre, bool keep_prints);
@@ -65,9 +83,9 @@ private:
     // The runs of the line's n points Update reads: all of them, or the ones changed may touch.
     std::vector<size_t> RunsToRead(size_t n, const Changed* changed) const;
     // Lays the runs changed in again on up to workers threads, the fingerprints of the first
-    // printed of them read into prints (one for each, 0 for the rest).
+    // printed of them read into prints (one for each, 0 for the rest); alongside as Update's.
     void LayRuns(const std::vector<wxPoint2DDouble>& points, const std::vector<size_t>& changed, size_t printed,
-                 std::vector<uint64_t>& prints, int workers);
+                 std::vector<uint64_t>& prints, int workers, const std::function<void()>& alongside);
 
     int m_columns = 0;
     int m_rows = 0;
@@ -79,4 +97,5 @@ private:
     std::vector<Run> m_runs;
     size_t m_runs_laid = 0;
     size_t m_runs_read = 0;
+    KeptRunThreads m_kept;
 };

@@ -432,10 +432,13 @@ size_t CXYDataChart::KnownFingerprints(std::vector<uint64_t>& prints) const
 }
 
 void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, double line_centre,
-                               std::vector<uint64_t>* prints, size_t known, bool kept)
+                               std::vector<uint64_t>* prints, size_t known, bool kept,
+                               const std::function<void()>& ready)
 {
     // A few of the processor's threads, each on a band of columns of its own.
     const int workers = static_cast<int>(std::min(ZvoAvailableCores(), 4u));
+    const int columns = static_cast<int>(std::ceil(m_width));
+    const int rows = static_cast<int>(std::ceil(m_height));
     std::vector<CSeriesCoverMap::Series>& laid = m_laid_series;
     laid.clear();
     // The prints still to make, of the series laid in as the map reads their points.
@@ -445,9 +448,17 @@ void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, dou
         if (unknown(k))
             (*prints)[k + 1] = SeriesFingerprint(k);
     };
-    const auto lay = [&] {
+    // The map made ready, and the series listed so far laid into it on up to threads threads:
+    // what lies under a long line is laid while its runs are, on the calling thread alone
+    // (the runs keep the other cores busy).
+    bool made_ready = !ready;
+    const auto lay = [&](int threads) {
+        if (!made_ready) {
+            ready();
+            made_ready = true;
+        }
         if (!laid.empty())
-            map.Lay(laid, m_width, m_height, line_centre, workers,
+            map.Lay(laid, m_width, m_height, line_centre, threads,
                     prints ? CSeriesCoverMap::SeriesRead(print_read) : CSeriesCoverMap::SeriesRead());
         m_series_laid += laid.size();
         laid.clear();
@@ -473,7 +484,6 @@ void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, dou
             (*prints)[k + 1] = SeriesFingerprint(k);
         // A long line (the loop list) lies in the map from its kept runs, laid in again only
         // where its points changed.
-        lay();
         if (m_line_runs.size() <= k)
             m_line_runs.resize(k + 1);
         LineRuns& runs = m_line_runs[k];
@@ -482,14 +492,14 @@ void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, dou
         // The first lay-in of a series with a version skips the runs' fingerprints: its owner
         // tells what changes after it (where it does not, the runs are laid in again then).
         const bool first_of_version = runs.version == 0 && SeriesVersion(k) != 0;
-        runs.cover.Update(*points, map.Width(), map.Height(), m_width, m_height, line_centre, workers,
-                          known ? &changed : nullptr, !first_of_version);
+        runs.cover.Update(*points, columns, rows, m_width, m_height, line_centre, workers, known ? &changed : nullptr,
+                          !first_of_version, [&lay] { lay(1); });
         runs.source = points;
         runs.version = SeriesVersion(k);
         runs.cover.LayInto(map, static_cast<uint32_t>(k + 1));
         ++m_series_laid;
     }
-    lay();
+    lay(workers);
 }
 
 bool CXYDataChart::KnownChange(size_t k, const LineRuns& runs, CLineRunCover::Changed& changed) const
@@ -550,10 +560,12 @@ void CXYDataChart::UpdateCover(double line_centre, bool series_kept)
     const int rows = static_cast<int>(std::ceil(m_height));
     if (first == 0) {
         // Nothing lies before the first series that changed (every series, after a zoom or a
-        // resize): the map starts empty, and no prefix is kept (a later lay-in makes it anew).
+        // resize): the map starts empty (emptied as the first long line's runs are laid in),
+        // and no prefix is kept (a later lay-in makes it anew).
         m_prefix.Reset(0, 0);
         m_prefix_count = 0;
-        m_cover.Reset(columns, rows);
+        LayInSeries(m_cover, first, m_xy_series.size(), line_centre, &prints, known, kept,
+                    [this, columns, rows] { m_cover.Reset(columns, rows); });
     } else {
         if (!m_cover_valid || first < m_prefix_count || m_prefix.Width() != columns || m_prefix.Height() != rows ||
             prints[0] != m_cover_prints[0]) {
@@ -563,8 +575,8 @@ void CXYDataChart::UpdateCover(double line_centre, bool series_kept)
         LayInSeries(m_prefix, m_prefix_count, first, line_centre);
         m_prefix_count = std::max(m_prefix_count, first);
         m_cover = m_prefix;
+        LayInSeries(m_cover, first, m_xy_series.size(), line_centre, &prints, known, kept);
     }
-    LayInSeries(m_cover, first, m_xy_series.size(), line_centre, &prints, known, kept);
     m_cover_prints.swap(prints);
     m_cover_valid = true;
     ++m_cover_builds;

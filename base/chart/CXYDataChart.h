@@ -10,6 +10,7 @@
 #include "DenseLinePixels.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Draws the owner's point series, already mapped to fractions of the plot area (x from the
@@ -158,9 +159,11 @@ private:
     void UpdateCover(double line_centre, bool series_kept);
     // Series from ... to − 1 laid into the map; where prints is given, the prints of those
     // from known on are made as the lay-in reads them. kept: the series are the ones of the
-    // map's last lay-in, unchanged since.
+    // map's last lay-in, unchanged since. Where ready is given it makes the map ready (of the
+    // plot's size) before anything is laid into it, alongside a long line's runs where one is.
     void LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, double line_centre,
-                     std::vector<uint64_t>* prints = nullptr, size_t known = 0, bool kept = false);
+                     std::vector<uint64_t>* prints = nullptr, size_t known = 0, bool kept = false,
+                     const std::function<void()>& ready = {});
     // Lines of at least LINE_RUN_POINTS points are laid in from their kept runs
     // (CLineRunCover), one for each series place.
     // Each keeps the address and version of the series it was last brought up to.

@@ -10,9 +10,11 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -781,6 +783,60 @@ std::vector<PointChange> SmallPointChanges(size_t run_first)
 }
 
 } // namespace
+
+// The runs laid in on the threads kept from update to update while the calling thread makes
+// the map ready and lays the series under the line into it: that work runs once, on the
+// calling thread, with any number of threads and where no run is laid in again; the map is
+// then the one of both series laid in at once, size after size, and for a copy of the cover
+// (on threads of its own) after a point moved.
+TEST(LineRunCover, WorkAlongsideTheRunsRunsOnceOnTheCallingThreadAndTheMapIsWhole)
+{
+    const Points loops = Loops(40, 5);
+    Points moved = loops;
+    moved[moved.size() / 2].m_y += 0.2;
+    const Points under = {{0.0, 0.1}, {1.0, 0.9}};
+    struct Size
+    {
+        int columns;
+        int rows;
+    };
+    // The third size is the second again: no run is laid in again.
+    const Size sizes[] = {{200, 150}, {201, 150}, {201, 150}, {160, 170}};
+    const double centre = CSeriesCoverMap::CENTRE;
+    const CLineRunCover::Changed nothing{};
+    const std::thread::id caller = std::this_thread::get_id();
+    for (const int workers : {1, 2, 3}) {
+        CLineRunCover runs;
+        const auto check = [&](CLineRunCover& cover, const Points& points, const Size& size,
+                               const CLineRunCover::Changed* changed) {
+            CSeriesCoverMap expected;
+            expected.Reset(size.columns, size.rows);
+            expected.Lay({{&under, 1, false}, {&points, 2, false}}, size.columns, size.rows, centre);
+            CSeriesCoverMap map;
+            int calls = 0;
+            bool on_caller = false;
+            cover.Update(points, size.columns, size.rows, size.columns, size.rows, centre, workers, changed, true, [&] {
+                ++calls;
+                on_caller = std::this_thread::get_id() == caller;
+                map.Reset(size.columns, size.rows);
+                map.Lay({{&under, 1, false}}, size.columns, size.rows, centre);
+            });
+            EXPECT_EQ(calls, 1);
+            EXPECT_TRUE(on_caller);
+            cover.LayInto(map, 2);
+            EXPECT_EQ(PixelsApart(map, expected), 0);
+        };
+        for (size_t s = 0; s < std::size(sizes); ++s) {
+            SCOPED_TRACE(testing::Message() << workers << " workers, size " << s);
+            check(runs, loops, sizes[s], s == 0 ? nullptr : &nothing);
+            EXPECT_EQ(runs.RunsLaid() == 0, s == 2);
+        }
+        SCOPED_TRACE(testing::Message() << workers << " workers, a copy");
+        CLineRunCover copy = runs;
+        check(copy, moved, sizes[3], nullptr);
+        EXPECT_GT(copy.RunsLaid(), 0u);
+    }
+}
 
 // The smallest changes of a run's points after it was laid in, on either units (its
 // fingerprint read as it is laid, then read again from its points): one bit of x or of y at

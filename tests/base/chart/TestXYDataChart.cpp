@@ -887,6 +887,16 @@ void AddLoops(XYSeries& points, size_t count)
     }
 }
 
+// The pixels of the picture in the colour.
+int ColourCount(const wxImage& image, unsigned char r, unsigned char g, unsigned char b)
+{
+    int count = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            count += image.GetRed(x, y) == r && image.GetGreen(x, y) == g && image.GetBlue(x, y) == b ? 1 : 0;
+    return count;
+}
+
 } // namespace
 
 // A loop list of tens of thousands of points between a line and a selected loop is kept by
@@ -998,6 +1008,11 @@ TEST_F(XYDataChartTest, ALongLoopListAfterEachChangeEqualsAFullRepaint)
         hand_over(fresh);
         EXPECT_EQ(PixelsApart(after, Picture(fresh)), 0);
         fresh.Destroy();
+        // The line under the loops (laid in beside their runs), the loops and the loop over
+        // them show.
+        EXPECT_GT(ColourCount(after, 0, 0, 255), w / 4);
+        EXPECT_GT(ColourCount(after, 192, 192, 192), 1000);
+        EXPECT_GT(ColourCount(after, 0, 0, 0), 100);
     }
     chart.Destroy();
 }
