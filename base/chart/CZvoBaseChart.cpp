@@ -183,14 +183,23 @@ wxBitmap CZvoBaseChart::GetBitmap()
     wxBitmap& bitmap = m_kept_bitmap;
     wxMemoryDC dc(bitmap);
     dc.SetBackground(wxBrush(GetBackgroundColour()));
-    dc.Clear();
+    m_bitmap_clear_owed = true;
     PaintInto(dc);
+    if (m_bitmap_clear_owed) {
+        // Nothing was painted (no graphics context on the DC): the bitmap is still cleared.
+        dc.Clear();
+        m_bitmap_clear_owed = false;
+    }
     dc.SelectObject(wxNullBitmap);
     return bitmap;
 }
 
 void CZvoBaseChart::PaintInto(wxDC& dc)
 {
+    if (m_bitmap_clear_owed) {
+        dc.Clear();
+        m_bitmap_clear_owed = false;
+    }
     const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
     if (!gc)
         return;

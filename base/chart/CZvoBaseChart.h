@@ -98,6 +98,9 @@ public:
     virtual void PaintInto(wxDC& dc);
     // Draw will cover every pixel of the window: a paint then clears nothing first.
     virtual bool DrawCoversWindow() { return false; }
+    // The paint under way painted every pixel of its DC itself (through a picture of the
+    // chart's size): GetBitmap's bitmap is then not cleared as well.
+    void PaintCoveredAll() { m_bitmap_clear_owed = false; }
 
     // The toolkit's default font and colours, asked of it once: the toolkit makes a widget
     // to answer, and every paint asks (the font of the paint's context, the title's and the
@@ -215,6 +218,10 @@ private:
     mutable std::unique_ptr<CDisplayWindow> m_own_window;
     // The bitmap GetBitmap drew into last.
     wxBitmap m_kept_bitmap;
+    // GetBitmap's bitmap is still to be cleared with the background: the paint through the
+    // chart's own context clears it first, a paint through a picture (which fills every
+    // pixel itself) leaves it.
+    bool m_bitmap_clear_owed = false;
     mutable wxVisualAttributes m_default_attributes;
     mutable bool m_default_attributes_known = false;
 

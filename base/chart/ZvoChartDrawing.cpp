@@ -235,13 +235,18 @@ bool PaintThroughPicture(CZvoBaseChart& chart, CChartPicture& picture, wxDC& dc)
     const uint32_t background = ChartRgb(chart.GetBackgroundColour());
     if (CChartPicture::DrawOnto(target.get(), columns, rows, background, [&chart](wxGraphicsContext* gc) {
             chart.Draw(gc);
-        }))
+        })) {
+        chart.PaintCoveredAll();
         return true;
+    }
     if (!picture.Ensure(columns, rows))
         return false;
     picture.Fill(background);
-    return picture.Draw([&chart](wxGraphicsContext* gc) { chart.Draw(gc); }, target->OffsetEnabled()) &&
-           picture.PaintOnto(target.get());
+    if (!picture.Draw([&chart](wxGraphicsContext* gc) { chart.Draw(gc); }, target->OffsetEnabled()) ||
+        !picture.PaintOnto(target.get()))
+        return false;
+    chart.PaintCoveredAll();
+    return true;
 }
 
 namespace {

@@ -693,6 +693,48 @@ TEST_F(XYDataChartTest, ABitmapHandedOutKeepsItsPictureAndOneLetGoIsDrawnAnew)
     chart.Destroy();
 }
 
+// A bitmap drawn into again takes the picture of the chart as it is then, whether the chart
+// paints through a picture of its own (many thin series, which fill every pixel themselves)
+// or straight through the bitmap's context (a few points, on the background cleared first),
+// in either order and after a new background.
+TEST_F(XYDataChartTest, ABitmapDrawnAgainOnEitherPaintPathHoldsNothingOfTheOneBefore)
+{
+    const int w = 240;
+    const int h = 160;
+    std::vector<XYSeries> curves = Bumps(300, 80);
+    std::vector<XYSeries*> many;
+    std::vector<wxColour> grey;
+    GreyCurves(curves, many, grey);
+    XYSeries corner = {{0.05, 0.9}, {0.2, 0.95}};
+    std::vector<XYSeries*> few = {&corner};
+    std::vector<wxColour> blue = {*wxBLUE};
+    const auto hand_over = [&](CXYDataChart& chart, bool dense, const wxColour& background) {
+        chart.SetBackgroundColour(background);
+        if (dense)
+            chart.UpdateData(many, grey, std::vector<int>(many.size(), 2));
+        else
+            chart.UpdateData(few, blue, {2});
+    };
+    const wxColour light(250, 240, 200);
+    const wxColour dark(20, 30, 60);
+    CXYDataChart& chart = NewXY(w, h);
+    for (const auto& [dense, background] :
+         std::vector<std::pair<bool, wxColour>>{{true, light}, {false, dark}, {true, dark}, {false, light}, {false, dark}}) {
+        SCOPED_TRACE(testing::Message() << (dense ? "many series" : "a few points") << " on "
+                                        << background.GetAsString().ToStdString());
+        hand_over(chart, dense, background);
+        EXPECT_EQ(chart.ReducesSeries(), dense);
+        CXYDataChart& fresh = NewXY(w, h);
+        hand_over(fresh, dense, background);
+        const wxImage expected = Picture(fresh);
+        fresh.Destroy();
+        const wxImage picture = Picture(chart);
+        EXPECT_EQ(PixelsApart(picture, expected), 0);
+        EXPECT_GT(CountOfColour(picture, background), w * h / 2);
+    }
+    chart.Destroy();
+}
+
 TEST_F(XYDataChartTest, ManyThinSeriesAreDrawnWhereEachIsStroked)
 {
     const int w = 300;
