@@ -94,7 +94,9 @@ public:
     virtual void DrawBackground(wxGraphicsContext* gc);
     // The whole picture: grid, data, marks, cursors, in this order.
     virtual void Draw(wxGraphicsContext* gc);
-    // A graphics context on the DC with the chart's settings, and Draw into it.
+    // A graphics context on the DC with the chart's settings, and Draw into it (the DC cleared
+    // first where GetBitmap owes its bitmap the background). An override that paints by a
+    // path of its own ends in this one, or calls PaintCoveredAll once it painted every pixel.
     virtual void PaintInto(wxDC& dc);
     // Draw will cover every pixel of the window: a paint then clears nothing first.
     virtual bool DrawCoversWindow() { return false; }
