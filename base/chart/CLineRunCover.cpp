@@ -242,6 +242,10 @@ public:
                 const double ay = m_y[k - 1];
                 const double bx = m_x[k];
                 const double by = m_y[k];
+                // A segment with an end whose place is not a number is left out.
+                using seriescover::IsNumber;
+                if (!(IsNumber(ax) && IsNumber(ay) && IsNumber(bx) && IsNumber(by)))
+                    continue;
                 const SegmentBox box(*this, k);
                 if (!box.tested || !HiddenWide(ax, ay, bx, by, box.from, box.to, box.top, box.bottom))
                     SegmentOf(p, count, start + k - 1, ax, ay, bx, by);
@@ -277,17 +281,6 @@ public:
     __attribute__((target("avx2,fma"))) static unsigned Lanes(__m256i which)
     {
         return static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(which)));
-    }
-    // Whether both ends of segments k ... k + 7 are placed (a bit each): the bytes of slots
-    // k − 1 ... k + 6 and k ... k + 7 (each 1 or 0), each one's bit gathered to bit 56 + its
-    // byte by the multiply (no two of its terms meet, so none carries).
-    unsigned BothPlaced(size_t k) const
-    {
-        uint64_t starts = 0;
-        uint64_t ends = 0;
-        std::memcpy(&starts, m_placed + k - 1, sizeof starts);
-        std::memcpy(&ends, m_placed + k, sizeof ends);
-        return static_cast<unsigned>(((starts & ends) * 0x0102040810204080ull) >> 56);
     }
     // Appends to list kind the numbers of the lanes set in lanes.
     __attribute__((target("avx2,fma"))) void List(int kind, size_t& listed, unsigned lanes, __m256i numbers)
@@ -336,9 +329,12 @@ public:
                                                       _mm256_cmpgt_epi32(down, _mm256_set1_epi32(3)));
             const unsigned not_medium = Lanes(_mm256_or_si256(_mm256_cmpgt_epi32(across, _mm256_set1_epi32(MEDIUM_COLUMNS - 1)),
                                                               _mm256_cmpgt_epi32(down, _mm256_set1_epi32(7))));
-            // Segments k ... k + 7 (those up to n), both ends placed, their boxes on the plot.
+            // Segments k ... k + 7 (those up to n) whose boxes lie on the plot. One with an end
+            // not a number may be among them (that end's bounds are any): its offsets are not
+            // numbers, every test of the walks is a compare that is false for those (so the
+            // walks pass over it), and the list of the others checks its ends.
             const unsigned within = n - k + 1 >= 8 ? 0xffu : (1u << (n - k + 1)) - 1;
-            const unsigned live = BothPlaced(k) & ~empty & within;
+            const unsigned live = ~empty & within;
             const unsigned tested = live & ~untested;
             const unsigned small = tested & ~Lanes(not_small);
             const unsigned medium = tested & ~not_medium & ~small;
@@ -555,7 +551,8 @@ private:
         return print;
     }
     // Places on the AVX2 units, four points at a time (the fingerprint's terms read only
-    // where Printing).
+    // where Printing). Whether a point is placed is not written: LineWide passes over a
+    // segment with an end not a number by its offsets (see Boxes).
     template <bool Printing>
     __attribute__((target("avx2,fma"))) uint64_t PlacesWide(const wxPoint2DDouble* p, size_t n, double w, double h,
                                                              size_t start)
@@ -596,11 +593,6 @@ private:
                 HeldWide(_mm256_mul_pd(_mm256_sub_pd(_mm256_set1_pd(1.0), ys), _mm256_set1_pd(h)), seriescover::FAR_PIXELS);
             _mm256_storeu_pd(&m_x[k + 1], x);
             _mm256_storeu_pd(&m_y[k + 1], y);
-            // A bit each, spread to a byte each.
-            const uint32_t numbers = static_cast<uint32_t>(_mm256_movemask_pd(
-                _mm256_and_pd(_mm256_cmp_pd(x, x, _CMP_ORD_Q), _mm256_cmp_pd(y, y, _CMP_ORD_Q))));
-            const uint32_t bytes = (numbers * 0x00204081u) & 0x01010101u;
-            std::memcpy(&m_placed[k + 1], &bytes, sizeof bytes);
             const __m128i fx = _mm256_cvttpd_epi32(_mm256_mul_pd(HeldWide(x, FIXED_FAR), _mm256_set1_pd(FIXED)));
             const __m128i fy = _mm256_cvttpd_epi32(_mm256_mul_pd(HeldWide(y, FIXED_FAR), _mm256_set1_pd(FIXED)));
             const __m256i v = _mm256_set_m128i(fy, fx);
