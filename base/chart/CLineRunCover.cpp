@@ -354,14 +354,17 @@ public:
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_second_bits + k),
                                 _mm256_add_epi32(_mm256_mullo_epi32(to, stride), top_byte));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_shift + k), _mm256_and_si256(top, _mm256_set1_epi32(7)));
-            const __m256i column =
-                _mm256_sub_epi32(_mm256_sllv_epi32(one, _mm256_add_epi32(_mm256_sub_epi32(bottom, top), one)), one);
+            const __m256i rows = _mm256_add_epi32(down, one);
+            const __m256i column = _mm256_sub_epi32(_mm256_sllv_epi32(one, rows), one);
             const __m256i two = _mm256_andnot_si256(_mm256_cmpeq_epi32(from, to), _mm256_slli_epi32(column, 4));
             // Eight bits a column, as many columns as the box has.
             const __m256i columns = _mm256_srlv_epi32(
                 _mm256_set1_epi32(-1),
                 _mm256_sub_epi32(_mm256_set1_epi32(24), _mm256_slli_epi32(_mm256_sub_epi32(to, from), 3)));
-            const __m256i four = _mm256_and_si256(_mm256_mullo_epi32(column, _mm256_set1_epi32(0x01010101)), columns);
+            // A byte's rows 2^rows − 1 in each byte at once: at eight rows a byte's 256 takes
+            // the borrow of the byte above, and the top byte's leaves the word.
+            const __m256i bytes = _mm256_set1_epi32(0x01010101);
+            const __m256i four = _mm256_and_si256(_mm256_sub_epi32(_mm256_sllv_epi32(bytes, rows), bytes), columns);
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_open_mask + k),
                                 _mm256_blendv_epi8(_mm256_or_si256(column, two), four, not_small));
             Offsets(k, _mm256_castsi256_si128(from), _mm256_castsi256_si128(top), centre);
