@@ -81,6 +81,29 @@ public:
           m_words(static_cast<size_t>(m_columns) * m_stride, 0)
     {
     }
+    // The box of segment k's reach (from slot k − 1 to slot k) within the plot, and whether
+    // it is tested for hidden: only a short segment is, its ends near the pixels tested
+    // (where the test's rounding stays within the margin).
+    struct SegmentBox
+    {
+        SegmentBox(const RunBits& bits, size_t k)
+        {
+            const int wide_from = std::min(bits.m_from[k - 1], bits.m_from[k]);
+            const int wide_to = std::max(bits.m_to[k - 1], bits.m_to[k]);
+            const int wide_top = std::min(bits.m_top[k - 1], bits.m_top[k]);
+            const int wide_bottom = std::max(bits.m_bottom[k - 1], bits.m_bottom[k]);
+            from = std::max(wide_from, 0);
+            to = std::min(wide_to, bits.m_columns - 1);
+            top = std::max(wide_top, 0);
+            bottom = std::min(wide_bottom, bits.m_rows - 1);
+            tested = wide_to - wide_from < HIDDEN_COLUMNS && wide_bottom - wide_top < HIDDEN_ROWS;
+        }
+        int from;
+        int to;
+        int top;
+        int bottom;
+        bool tested;
+    };
     // Lays the line of the count points from p in (fractions of a plot w × h, as the map
     // turns them into pixels) and returns their fingerprint (as RunPrint).
     // Without printing the fingerprint is not read (0 is returned).
@@ -99,25 +122,14 @@ public:
                 // A segment with an end whose place is not a number is left out.
                 if (!(m_placed[k - 1] & m_placed[k]))
                     continue;
-                // The box of the segment's reach, and that within the plot.
-                const int wide_from = std::min(m_from[k - 1], m_from[k]);
-                const int wide_to = std::max(m_to[k - 1], m_to[k]);
-                const int wide_top = std::min(m_top[k - 1], m_top[k]);
-                const int wide_bottom = std::max(m_bottom[k - 1], m_bottom[k]);
-                const int from = std::max(wide_from, 0);
-                const int to = std::min(wide_to, m_columns - 1);
-                const int top = std::max(wide_top, 0);
-                const int bottom = std::min(wide_bottom, m_rows - 1);
-                if (from > to || top > bottom)
+                const SegmentBox box(*this, k);
+                if (box.from > box.to || box.top > box.bottom)
                     continue;
                 const double ax = m_x[k - 1];
                 const double ay = m_y[k - 1];
                 const double bx = m_x[k];
                 const double by = m_y[k];
-                // Only a short segment is tested, its ends near the pixels tested (where the
-                // test's rounding stays within the margin).
-                if (wide_to - wide_from < HIDDEN_COLUMNS && wide_bottom - wide_top < HIDDEN_ROWS &&
-                    Hidden(ax, ay, bx, by, from, to, top, bottom))
+                if (box.tested && Hidden(ax, ay, bx, by, box.from, box.to, box.top, box.bottom))
                     continue;
                 SegmentOf(p, count, start + k - 1, ax, ay, bx, by);
             }
@@ -230,8 +242,12 @@ public:
                 const double ay = m_y[k - 1];
                 const double bx = m_x[k];
                 const double by = m_y[k];
-                if (m_kind[k] == SEGMENT_LAID ||
-                    !HiddenWide(ax, ay, bx, by, m_box_from[k], m_box_to[k], m_box_top[k], m_box_bottom[k]))
+                // A segment with an end whose place is not a number is left out.
+                using seriescover::IsNumber;
+                if (!(IsNumber(ax) && IsNumber(ay) && IsNumber(bx) && IsNumber(by)))
+                    continue;
+                const SegmentBox box(*this, k);
+                if (!box.tested || !HiddenWide(ax, ay, bx, by, box.from, box.to, box.top, box.bottom))
                     SegmentOf(p, count, start + k - 1, ax, ay, bx, by);
             }
             Keep(0, n);
@@ -261,12 +277,14 @@ public:
         SEGMENT_KINDS = 5,
     };
 
-    // Appends to list kind the numbers of the lanes of which (within those of within) that
-    // are set.
-    __attribute__((target("avx2,fma"))) void List(int kind, size_t& listed, __m256i which, unsigned within,
-                                                  __m256i numbers)
+    // The lanes of which whose values are all set (a bit each).
+    __attribute__((target("avx2,fma"))) static unsigned Lanes(__m256i which)
     {
-        const unsigned lanes = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(which))) & within;
+        return static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(which)));
+    }
+    // Appends to list kind the numbers of the lanes set in lanes.
+    __attribute__((target("avx2,fma"))) void List(int kind, size_t& listed, unsigned lanes, __m256i numbers)
+    {
         const __m256i order =
             _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&linerun::SET_LANES[lanes])));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_list[kind] + listed), _mm256_permutevar8x32_epi32(numbers, order));
@@ -276,11 +294,6 @@ public:
     __attribute__((target("avx2,fma"))) static __m256i EightFrom(const int32_t* a, size_t k)
     {
         return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + k));
-    }
-    // Whether the points of slots k ... k + 7 are placed (1 or 0).
-    __attribute__((target("avx2,fma"))) __m256i Placed(size_t k) const
-    {
-        return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(m_placed + k)));
     }
     // Each segment's kind, box and, where small, what its test reads, eight at a time.
     __attribute__((target("avx2,fma"))) void Boxes(size_t first, size_t n)
@@ -304,72 +317,75 @@ public:
             const __m256i to = _mm256_min_epi32(wide_to, last_column);
             const __m256i top = _mm256_max_epi32(wide_top, zero);
             const __m256i bottom = _mm256_min_epi32(wide_bottom, last_row);
-            const __m256i live = _mm256_andnot_si256(
-                _mm256_or_si256(_mm256_cmpgt_epi32(from, to), _mm256_cmpgt_epi32(top, bottom)),
-                _mm256_cmpgt_epi32(_mm256_and_si256(Placed(k - 1), Placed(k)), zero));
-            const __m256i tested = _mm256_and_si256(
-                _mm256_cmpgt_epi32(_mm256_set1_epi32(HIDDEN_COLUMNS), _mm256_sub_epi32(wide_to, wide_from)),
-                _mm256_cmpgt_epi32(_mm256_set1_epi32(HIDDEN_ROWS), _mm256_sub_epi32(wide_bottom, wide_top)));
-            const __m256i small =
-                _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(2), _mm256_sub_epi32(to, from)),
-                                 _mm256_cmpgt_epi32(_mm256_set1_epi32(4), _mm256_sub_epi32(bottom, top)));
-            const __m256i medium =
-                _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(MEDIUM_COLUMNS), _mm256_sub_epi32(to, from)),
-                                 _mm256_cmpgt_epi32(_mm256_set1_epi32(8), _mm256_sub_epi32(bottom, top)));
-            const __m256i medium_kind =
-                _mm256_and_si256(medium, _mm256_add_epi32(one, _mm256_and_si256(small, one)));
-            const __m256i tested_kind = _mm256_and_si256(tested, _mm256_add_epi32(one, medium_kind));
-            const __m256i kind = _mm256_and_si256(live, _mm256_add_epi32(one, tested_kind));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_kind + k), kind);
-            // Each segment k listed by its kind (those laid in untested with the ones tested
-            // by HiddenWide).
+            // Each test as the lanes that fail it (x > c is one instruction; c > x the compiler
+            // turns into two), the lanes then sorted a bit each.
+            const __m256i across = _mm256_sub_epi32(to, from);
+            const __m256i down = _mm256_sub_epi32(bottom, top);
+            const unsigned empty = Lanes(_mm256_or_si256(_mm256_cmpgt_epi32(from, to), _mm256_cmpgt_epi32(top, bottom)));
+            const unsigned untested = Lanes(_mm256_or_si256(
+                _mm256_cmpgt_epi32(_mm256_sub_epi32(wide_to, wide_from), _mm256_set1_epi32(HIDDEN_COLUMNS - 1)),
+                _mm256_cmpgt_epi32(_mm256_sub_epi32(wide_bottom, wide_top), _mm256_set1_epi32(HIDDEN_ROWS - 1))));
+            const __m256i not_small = _mm256_or_si256(_mm256_cmpgt_epi32(across, one),
+                                                      _mm256_cmpgt_epi32(down, _mm256_set1_epi32(3)));
+            const unsigned not_medium = Lanes(_mm256_or_si256(_mm256_cmpgt_epi32(across, _mm256_set1_epi32(MEDIUM_COLUMNS - 1)),
+                                                              _mm256_cmpgt_epi32(down, _mm256_set1_epi32(7))));
+            // Segments k ... k + 7 (those up to n) whose boxes lie on the plot. One with an end
+            // not a number may be among them (that end's bounds are any): its offsets are not
+            // numbers, every test of the walks is a compare that is false for those (so the
+            // walks pass over it), and the list of the others checks its ends.
             const unsigned within = n - k + 1 >= 8 ? 0xffu : (1u << (n - k + 1)) - 1;
+            const unsigned live = ~empty & within;
+            const unsigned tested = live & ~untested;
+            const unsigned small = tested & ~Lanes(not_small);
+            const unsigned medium = tested & ~not_medium & ~small;
+            // Each segment k listed by its kind (those laid in untested with the ones tested
+            // by HiddenWide, which are few).
             const __m256i numbers = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(k)), eight);
-            List(SEGMENT_SMALL, small_listed, _mm256_cmpeq_epi32(kind, _mm256_set1_epi32(SEGMENT_SMALL)), within,
-                 numbers);
-            List(SEGMENT_MEDIUM, medium_listed, _mm256_cmpeq_epi32(kind, _mm256_set1_epi32(SEGMENT_MEDIUM)), within,
-                 numbers);
-            List(SEGMENT_TESTED, tested_listed,
-                 _mm256_and_si256(_mm256_cmpgt_epi32(kind, zero), _mm256_cmpgt_epi32(_mm256_set1_epi32(3), kind)),
-                 within, numbers);
+            List(SEGMENT_SMALL, small_listed, small, numbers);
+            List(SEGMENT_MEDIUM, medium_listed, medium, numbers);
+            const unsigned others = live & ~small & ~medium;
+            if (others != 0)
+                List(SEGMENT_TESTED, tested_listed, others, numbers);
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_box_from + k), from);
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_box_to + k), to);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_box_top + k), top);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_box_bottom + k), bottom);
             const __m256i top_byte = _mm256_srli_epi32(top, 3);
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_first_bits + k),
                                 _mm256_add_epi32(_mm256_mullo_epi32(from, stride), top_byte));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_second_bits + k),
                                 _mm256_add_epi32(_mm256_mullo_epi32(to, stride), top_byte));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_shift + k), _mm256_and_si256(top, _mm256_set1_epi32(7)));
-            const __m256i column =
-                _mm256_sub_epi32(_mm256_sllv_epi32(one, _mm256_add_epi32(_mm256_sub_epi32(bottom, top), one)), one);
+            const __m256i rows = _mm256_add_epi32(down, one);
+            const __m256i column = _mm256_sub_epi32(_mm256_sllv_epi32(one, rows), one);
             const __m256i two = _mm256_andnot_si256(_mm256_cmpeq_epi32(from, to), _mm256_slli_epi32(column, 4));
             // Eight bits a column, as many columns as the box has.
             const __m256i columns = _mm256_srlv_epi32(
                 _mm256_set1_epi32(-1),
                 _mm256_sub_epi32(_mm256_set1_epi32(24), _mm256_slli_epi32(_mm256_sub_epi32(to, from), 3)));
-            const __m256i four = _mm256_and_si256(_mm256_mullo_epi32(column, _mm256_set1_epi32(0x01010101)), columns);
+            // A byte's rows 2^rows − 1 in each byte at once: at eight rows a byte's 256 takes
+            // the borrow of the byte above, and the top byte's leaves the word.
+            const __m256i bytes = _mm256_set1_epi32(0x01010101);
+            const __m256i four = _mm256_and_si256(_mm256_sub_epi32(_mm256_sllv_epi32(bytes, rows), bytes), columns);
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(m_open_mask + k),
-                                _mm256_blendv_epi8(four, _mm256_or_si256(column, two), small));
-            // The offsets, four segments at a time, in double precision before they are rounded.
-            for (size_t half = 0; half < 8; half += 4) {
-                const size_t j = k + half;
-                const __m128i from_half = half == 0 ? _mm256_castsi256_si128(from) : _mm256_extracti128_si256(from, 1);
-                const __m128i top_half = half == 0 ? _mm256_castsi256_si128(top) : _mm256_extracti128_si256(top, 1);
-                const __m256d ax = _mm256_loadu_pd(m_x + j - 1);
-                const __m256d ay = _mm256_loadu_pd(m_y + j - 1);
-                const __m256d px = _mm256_sub_pd(_mm256_add_pd(_mm256_cvtepi32_pd(from_half), centre), ax);
-                const __m256d py = _mm256_sub_pd(_mm256_add_pd(_mm256_cvtepi32_pd(top_half), centre), ay);
-                _mm_storeu_ps(m_px + j, _mm256_cvtpd_ps(px));
-                _mm_storeu_ps(m_py + j, _mm256_cvtpd_ps(py));
-                _mm_storeu_ps(m_dx + j, _mm256_cvtpd_ps(_mm256_sub_pd(_mm256_loadu_pd(m_x + j), ax)));
-                _mm_storeu_ps(m_dy + j, _mm256_cvtpd_ps(_mm256_sub_pd(_mm256_loadu_pd(m_y + j), ay)));
-            }
+                                _mm256_blendv_epi8(_mm256_or_si256(column, two), four, not_small));
+            Offsets(k, _mm256_castsi256_si128(from), _mm256_castsi256_si128(top), centre);
+            Offsets(k + 4, _mm256_extracti128_si256(from, 1), _mm256_extracti128_si256(top, 1), centre);
         }
         m_listed[SEGMENT_SMALL] = small_listed;
         m_listed[SEGMENT_MEDIUM] = medium_listed;
         m_listed[SEGMENT_TESTED] = tested_listed;
+    }
+    // The offsets of segments j ... j + 3 for the walks, their boxes' first columns and rows
+    // from and top, in double precision before they are rounded.
+    __attribute__((target("avx2,fma"), always_inline)) void Offsets(size_t j, __m128i from, __m128i top, __m256d centre)
+    {
+        const __m256d ax = _mm256_loadu_pd(m_x + j - 1);
+        const __m256d ay = _mm256_loadu_pd(m_y + j - 1);
+        const __m256d px = _mm256_sub_pd(_mm256_add_pd(_mm256_cvtepi32_pd(from), centre), ax);
+        const __m256d py = _mm256_sub_pd(_mm256_add_pd(_mm256_cvtepi32_pd(top), centre), ay);
+        _mm_storeu_ps(m_px + j, _mm256_cvtpd_ps(px));
+        _mm_storeu_ps(m_py + j, _mm256_cvtpd_ps(py));
+        _mm_storeu_ps(m_dx + j, _mm256_cvtpd_ps(_mm256_sub_pd(_mm256_loadu_pd(m_x + j), ax)));
+        _mm_storeu_ps(m_dy + j, _mm256_cvtpd_ps(_mm256_sub_pd(_mm256_loadu_pd(m_y + j), ay)));
     }
     // Hidden on the AVX2 units for a box of up to four columns of eight rows: every centre
     // of it tested at once where any pixel of it is open (the baseline test for a larger one).
@@ -538,7 +554,8 @@ private:
         return print;
     }
     // Places on the AVX2 units, four points at a time (the fingerprint's terms read only
-    // where Printing).
+    // where Printing). Whether a point is placed is not written: LineWide passes over a
+    // segment with an end not a number by its offsets (see Boxes).
     template <bool Printing>
     __attribute__((target("avx2,fma"))) uint64_t PlacesWide(const wxPoint2DDouble* p, size_t n, double w, double h,
                                                              size_t start)
@@ -579,11 +596,6 @@ private:
                 HeldWide(_mm256_mul_pd(_mm256_sub_pd(_mm256_set1_pd(1.0), ys), _mm256_set1_pd(h)), seriescover::FAR_PIXELS);
             _mm256_storeu_pd(&m_x[k + 1], x);
             _mm256_storeu_pd(&m_y[k + 1], y);
-            // A bit each, spread to a byte each.
-            const uint32_t numbers = static_cast<uint32_t>(_mm256_movemask_pd(
-                _mm256_and_pd(_mm256_cmp_pd(x, x, _CMP_ORD_Q), _mm256_cmp_pd(y, y, _CMP_ORD_Q))));
-            const uint32_t bytes = (numbers * 0x00204081u) & 0x01010101u;
-            std::memcpy(&m_placed[k + 1], &bytes, sizeof bytes);
             const __m128i fx = _mm256_cvttpd_epi32(_mm256_mul_pd(HeldWide(x, FIXED_FAR), _mm256_set1_pd(FIXED)));
             const __m128i fy = _mm256_cvttpd_epi32(_mm256_mul_pd(HeldWide(y, FIXED_FAR), _mm256_set1_pd(FIXED)));
             const __m256i v = _mm256_set_m128i(fy, fx);
@@ -738,16 +750,13 @@ private:
     // Whether the hidden test runs on the processor's AVX2 units.
     bool m_wide = linerun::UsesWideUnits();
     // The segments of the block for LineWide (segment k from slot k − 1 to slot k), and room
-    // for the eight read at a time past the block's end.
-    int32_t m_kind[BLOCK + 8];
-    // The segments of each kind (of SEGMENT_SMALL, SEGMENT_MEDIUM and SEGMENT_TESTED), in
-    // order, and how many.
+    // for the eight written at a time past the block's end: those of each kind (of
+    // SEGMENT_SMALL, SEGMENT_MEDIUM and SEGMENT_TESTED), in order, and how many; the boxes of
+    // the small and medium ones, and what their walks read.
     int32_t m_list[SEGMENT_KINDS][BLOCK + 8];
     size_t m_listed[SEGMENT_KINDS];
     int32_t m_box_from[BLOCK + 8];
     int32_t m_box_to[BLOCK + 8];
-    int32_t m_box_top[BLOCK + 8];
-    int32_t m_box_bottom[BLOCK + 8];
     int32_t m_first_bits[BLOCK + 8];
     int32_t m_second_bits[BLOCK + 8];
     int32_t m_shift[BLOCK + 8];

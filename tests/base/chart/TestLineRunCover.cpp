@@ -317,6 +317,21 @@ std::vector<std::pair<const char*, Points>> TurningLines()
         missing[l * 150 + 300 + 42] = {0.5, MISSING_VALUE};
     }
     lines.emplace_back("points missing", missing);
+    // Missing as an invalid operation leaves a value (0 × ∞): its sign set, so that a test
+    // that let it through would find its terms below zero. Alone, in pairs, and round lone
+    // points (which show nothing).
+    Points invalid = Loops(20, 23);
+    const double no_number = -std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(std::isnan(no_number) && std::signbit(no_number));
+    for (size_t i = 5; i + 2 < invalid.size(); i += 83) {
+        switch (i % 4) {
+        case 0: invalid[i].m_x = no_number; break;
+        case 1: invalid[i].m_y = no_number; break;
+        case 2: invalid[i] = invalid[i + 1] = {no_number, no_number}; break;
+        default: invalid[i].m_y = invalid[i + 2].m_x = no_number; break;
+        }
+    }
+    lines.emplace_back("points missing, their values' signs set", invalid);
     Points far = Loops(20, 14);
     for (size_t i = 30; i < far.size(); i += 170)
         far[i] = {i % 3 ? 40.0 : -35.0, i % 2 ? 60.0 : -50.0};
