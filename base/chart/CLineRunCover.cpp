@@ -417,15 +417,10 @@ public:
         m_left = std::min(m_left, from);
         m_right = std::max(m_right, to);
     }
-    // The set pixels as places in the map (column by column, in order), all cleared. A list
-    // with no room yet (a new cover's) takes room for the pixels counted first, rather than
-    // growing from empty (into new memory at every doubling); one kept from an earlier lay-in
-    // is written into its room.
+    // The set pixels as places in the map (column by column, in order), all cleared.
     void Take(std::vector<uint32_t>& covered)
     {
         covered.clear();
-        if (covered.capacity() == 0)
-            covered.reserve(m_wide ? SetCountWide() : SetCount());
         for (int x = m_left; x <= m_right; ++x) {
             uint64_t* column = m_words.data() + static_cast<size_t>(x) * m_stride;
             const uint32_t place = static_cast<uint32_t>(static_cast<size_t>(x) * static_cast<size_t>(m_rows));
@@ -442,29 +437,6 @@ public:
 
 private:
     static constexpr int WORD_BITS = 64;
-    // How many pixels are set: one word at a time, and on the processor's own count of a
-    // word's bits (which every processor with the AVX2 units has).
-    size_t SetCount() const
-    {
-        size_t count = 0;
-        for (int x = m_left; x <= m_right; ++x) {
-            const uint64_t* column = m_words.data() + static_cast<size_t>(x) * m_stride;
-            for (size_t word = 0; word + 1 < m_stride; ++word)
-                for (uint64_t bits = column[word]; bits != 0; bits &= bits - 1)
-                    ++count;
-        }
-        return count;
-    }
-    __attribute__((target("popcnt"))) size_t SetCountWide() const
-    {
-        size_t count = 0;
-        for (int x = m_left; x <= m_right; ++x) {
-            const uint64_t* column = m_words.data() + static_cast<size_t>(x) * m_stride;
-            for (size_t word = 0; word + 1 < m_stride; ++word)
-                count += static_cast<size_t>(__builtin_popcountll(column[word]));
-        }
-        return count;
-    }
     // The widest box of a segment tested for hidden before it is laid in (the short segments
     // most of a loop is made of; a longer one mostly shows, and its box holds many pixels off
     // it), and the margin round its reach that the rounding of the test stays well within.
