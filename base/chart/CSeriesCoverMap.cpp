@@ -1887,7 +1887,11 @@ void CSeriesCoverMap::LayCovered(const std::vector<uint32_t>& places, uint32_t n
             top[i] = number;
 }
 
-void CSeriesCoverMap::WriteOnto(const TracePixels& pixels, const std::vector<uint32_t>& colours) const
+// Its loops run over every pixel at every paint: the function starts on a cache line of its
+// own, so that code added before it elsewhere does not move them across line boundaries (a
+// tenth of the paint's time either way).
+__attribute__((aligned(64))) void CSeriesCoverMap::WriteOnto(const TracePixels& pixels,
+                                                             const std::vector<uint32_t>& colours) const
 {
     if (!pixels.data)
         return;
