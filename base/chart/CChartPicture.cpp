@@ -478,7 +478,7 @@ wxImage CChartPicture::ToImage() const
 }
 
 bool CChartPicture::DrawOnto(wxGraphicsContext* target, int width, int height, uint32_t colour,
-                             const std::function<void(wxGraphicsContext*)>& draw)
+                             const std::function<void(wxGraphicsContext*)>& draw, bool fill)
 {
     if (!target || width <= 0 || height <= 0 || target->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer())
         return false;
@@ -489,8 +489,10 @@ bool CChartPicture::DrawOnto(wxGraphicsContext* target, int width, int height, u
     const TracePixels pixels = DirectPixels(cr, width, height);
     if (!pixels.data || pixels.width != width || pixels.height != height)
         return false;
-    FillPixels(pixels, 0xff000000u | colour);
-    cairo_surface_mark_dirty_rectangle(cairo_get_target(cr), 0, 0, width, height);
+    if (fill) {
+        FillPixels(pixels, 0xff000000u | colour);
+        cairo_surface_mark_dirty_rectangle(cairo_get_target(cr), 0, 0, width, height);
+    }
     target->SetAntialiasMode(wxANTIALIAS_NONE);
     target->SetInterpolationQuality(wxINTERPOLATION_FAST);
     draw(target);

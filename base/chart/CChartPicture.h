@@ -81,9 +81,10 @@ public:
     // Where the target draws unclipped into an image (one unit to a pixel, as a bitmap's
     // memory DC does): fills its width × height at the top left with the colour (0xRRGGBB)
     // and draws there through the target itself, as Draw would on a picture (no picture is
-    // filled and copied then). False, with nothing done, otherwise.
+    // filled and copied then). False, with nothing done, otherwise. Without fill the target's
+    // pixels are drawn over as they are.
     static bool DrawOnto(wxGraphicsContext* target, int width, int height, uint32_t colour,
-                         const std::function<void(wxGraphicsContext*)>& draw);
+                         const std::function<void(wxGraphicsContext*)>& draw, bool fill = true);
 
     // Lays what write puts into pixels (of a picture of the size) over what the target
     // drew so far, at its top left: straight into the target's own pixels where it draws

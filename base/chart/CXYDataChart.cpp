@@ -9,6 +9,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/cursor.h>
+#include <wx/dcmemory.h>
 #include <wx/event.h>
 #include <wx/graphics.h>
 
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -517,7 +519,7 @@ bool CXYDataChart::KnownChange(size_t k, const LineRuns& runs, CLineRunCover::Ch
     return true;
 }
 
-void CXYDataChart::UpdateCover(double line_centre, bool series_kept)
+void CXYDataChart::UpdateCover(double line_centre, bool series_kept, const std::function<void()>& alongside)
 {
     std::vector<uint64_t>& prints = m_next_prints;
     // The series whose prints are known before the lay-in; the others' are made as the
@@ -564,8 +566,14 @@ void CXYDataChart::UpdateCover(double line_centre, bool series_kept)
         // and no prefix is kept (a later lay-in makes it anew).
         m_prefix.Reset(0, 0);
         m_prefix_count = 0;
+        // A lay-in cut short (the work alongside it threw) leaves no map taken for whole.
+        m_cover_valid = false;
         LayInSeries(m_cover, first, m_xy_series.size(), line_centre, &prints, known, kept,
-                    [this, columns, rows] { m_cover.Reset(columns, rows); });
+                    [this, columns, rows, &alongside] {
+                        m_cover.Reset(columns, rows);
+                        if (alongside)
+                            alongside();
+                    });
     } else {
         if (!m_cover_valid || first < m_prefix_count || m_prefix.Width() != columns || m_prefix.Height() != rows ||
             prints[0] != m_cover_prints[0]) {
@@ -574,6 +582,7 @@ void CXYDataChart::UpdateCover(double line_centre, bool series_kept)
         }
         LayInSeries(m_prefix, m_prefix_count, first, line_centre);
         m_prefix_count = std::max(m_prefix_count, first);
+        m_cover_valid = false;
         m_cover = m_prefix;
         LayInSeries(m_cover, first, m_xy_series.size(), line_centre, &prints, known, kept);
     }
@@ -582,19 +591,65 @@ void CXYDataChart::UpdateCover(double line_centre, bool series_kept)
     ++m_cover_builds;
 }
 
+bool CXYDataChart::CoverDue(double line_centre) const
+{
+    return !m_cover_valid || m_cover_generation != m_series_generation ||
+           m_cover.Width() != static_cast<int>(std::ceil(m_width)) ||
+           m_cover.Height() != static_cast<int>(std::ceil(m_height)) || m_cover_centre != line_centre;
+}
+
+void CXYDataChart::LayCover(double line_centre, const std::function<void()>& alongside)
+{
+    UpdateCover(line_centre, m_cover_generation == m_series_generation, alongside);
+    m_cover_generation = m_series_generation;
+    m_cover_centre = line_centre;
+}
+
+namespace {
+
+// Where a context on a bitmap's memory DC puts the lines' pixel centres (its thin-line
+// offset, the same for every such DC: asked once).
+double BitmapLineCentre()
+{
+    static const double centre = [] {
+        wxBitmap bitmap(1, 1, 24);
+        wxMemoryDC dc(bitmap);
+        const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
+        return gc && gc->OffsetEnabled() ? CSeriesCoverMap::OFFSET_CENTRE : CSeriesCoverMap::CENTRE;
+    }();
+    return centre;
+}
+
+} // namespace
+
+bool CXYDataChart::PrepareData(const std::function<void()>& under)
+{
+    // The paint lays the series in at the centre its context gives (DrawReducedSeries); one
+    // laid in here at another is laid in again there.
+    const double line_centre = BitmapLineCentre();
+    if (!(m_width > 0 && m_height > 0) || !ReducesSeries() || !CoverDue(line_centre))
+        return false;
+    bool painted = false;
+    const auto paint_under = [&] {
+        if (!painted) {
+            painted = true;
+            under();
+        }
+    };
+    LayCover(line_centre, paint_under);
+    paint_under();
+    return true;
+}
+
 void CXYDataChart::DrawReducedSeries(wxGraphicsContext* gc)
 {
     const double line_centre = gc->OffsetEnabled() ? CSeriesCoverMap::OFFSET_CENTRE : CSeriesCoverMap::CENTRE;
     // Between two UpdateData calls the owner keeps the series unchanged: only the size and
     // the offset are compared; after one, the fingerprints tell which series changed.
+    if (CoverDue(line_centre))
+        LayCover(line_centre);
     const int columns = static_cast<int>(std::ceil(m_width));
     const int rows = static_cast<int>(std::ceil(m_height));
-    if (!m_cover_valid || m_cover_generation != m_series_generation || m_cover.Width() != columns ||
-        m_cover.Height() != rows || m_cover_centre != line_centre) {
-        UpdateCover(line_centre, m_cover_generation == m_series_generation);
-        m_cover_generation = m_series_generation;
-        m_cover_centre = line_centre;
-    }
     m_cover_colours.assign(m_xy_series.size() + 1, 0u);
     for (size_t k = 0; k < m_xy_series.size() && k < m_series_styles.size(); ++k) {
         if (!m_xy_series[k])

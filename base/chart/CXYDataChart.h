@@ -86,6 +86,10 @@ public:
     // whose pixels the dense lines are written; then it is painted onto the DC. Otherwise
     // as the base chart.
     void PaintInto(wxDC& dc) override;
+    // Where the series are drawn by reduction and are to be laid in again (a new size, new
+    // series), they are laid in before GetBitmap paints, the bitmap made and its grid painted
+    // meanwhile.
+    bool PrepareData(const std::function<void()>& under) override;
 
 private:
     // A line series dense enough to zigzag down every pixel column is not stroked: its
@@ -155,8 +159,14 @@ private:
     // HEAD_SERIES or else among all. Returns how many series' prints it made.
     static constexpr size_t HEAD_SERIES = 64;
     size_t KnownFingerprints(std::vector<uint64_t>& prints) const;
-    // series_kept: no UpdateData since the last lay-in, only the plot changed.
-    void UpdateCover(double line_centre, bool series_kept);
+    // Whether the picture of series numbers is to be laid in again for a paint with the
+    // lines' centres at line_centre; the lay-in, with alongside (where given) called once on
+    // this thread while a long line's runs are laid in, or else before the series are.
+    bool CoverDue(double line_centre) const;
+    void LayCover(double line_centre, const std::function<void()>& alongside = {});
+    // series_kept: no UpdateData since the last lay-in, only the plot changed. alongside as
+    // LayCover's, not called where nothing is laid in anew or a kept prefix is.
+    void UpdateCover(double line_centre, bool series_kept, const std::function<void()>& alongside);
     // Series from ... to − 1 laid into the map; where prints is given, the prints of those
     // from known on are made as the lay-in reads them. kept: the series are the ones of the
     // map's last lay-in, unchanged since. Where ready is given it makes the map ready (of the

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using zvochart::PointFraction;
 
@@ -80,7 +81,10 @@ void CZvoBaseChart::SetDsplChannel(CDisplayChannel* channel, CDisplayChannel* se
 void CZvoBaseChart::Draw(wxGraphicsContext* gc)
 {
     gc->SetFont(GetFont(), *wxBLACK);
-    DrawBackground(gc);
+    if (m_paint_part != PaintPart::kOver)
+        DrawBackground(gc);
+    if (m_paint_part == PaintPart::kUnder)
+        return;
     DrawDataGraph(gc);
     DrawMarks(gc);
     DrawCursors(gc);
@@ -172,26 +176,49 @@ void CZvoBaseChart::SetChBarVisibility(bool show)
 
 wxBitmap CZvoBaseChart::GetBitmap()
 {
-    // The bitmap of the call before serves again where the size stayed and no one holds it
-    // any more (a memory DC copies a bitmap it shares with others before drawing into it): a
-    // new one's memory is faulted in page by page as it is first drawn into.
-    const int width = static_cast<int>(m_width);
-    const int height = static_cast<int>(m_height);
-    if (!m_kept_bitmap.IsOk() || m_kept_bitmap.GetRefData()->GetRefCount() != 1 || m_kept_bitmap.GetWidth() != width ||
-        m_kept_bitmap.GetHeight() != height)
-        m_kept_bitmap = wxBitmap(width, height, 24);
-    wxBitmap& bitmap = m_kept_bitmap;
-    wxMemoryDC dc(bitmap);
-    dc.SetBackground(wxBrush(GetBackgroundColour()));
-    m_bitmap_clear_owed = true;
-    PaintInto(dc);
+    std::optional<wxMemoryDC> dc;
+    const auto paint = [&](PaintPart part) {
+        if (!dc) {
+            // The bitmap of the call before serves again where the size stayed and no one
+            // holds it any more (a memory DC copies a bitmap it shares with others before
+            // drawing into it): a new one's memory is faulted in page by page as it is first
+            // drawn into.
+            const int width = static_cast<int>(m_width);
+            const int height = static_cast<int>(m_height);
+            if (!m_kept_bitmap.IsOk() || m_kept_bitmap.GetRefData()->GetRefCount() != 1 ||
+                m_kept_bitmap.GetWidth() != width || m_kept_bitmap.GetHeight() != height)
+                m_kept_bitmap = wxBitmap(width, height, 24);
+            dc.emplace(m_kept_bitmap);
+            dc->SetBackground(wxBrush(GetBackgroundColour()));
+            m_bitmap_clear_owed = true;
+        }
+        m_paint_part = part;
+        try {
+            PaintInto(*dc);
+        } catch (...) {
+            m_paint_part = PaintPart::kWhole;
+            throw;
+        }
+        m_paint_part = PaintPart::kWhole;
+    };
+    // The grid is painted while the data's work (which needs no pixel) runs, where the chart
+    // has such work due; the data, marks and cursors over it then.
+    if (PrepareData([&paint] { paint(PaintPart::kUnder); }))
+        paint(PaintPart::kOver);
+    else
+        paint(PaintPart::kWhole);
     if (m_bitmap_clear_owed) {
         // Nothing was painted (no graphics context on the DC): the bitmap is still cleared.
-        dc.Clear();
+        dc->Clear();
         m_bitmap_clear_owed = false;
     }
-    dc.SelectObject(wxNullBitmap);
-    return bitmap;
+    dc->SelectObject(wxNullBitmap);
+    return m_kept_bitmap;
+}
+
+bool CZvoBaseChart::PrepareData(const std::function<void()>&)
+{
+    return false;
 }
 
 void CZvoBaseChart::PaintInto(wxDC& dc)

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -92,7 +93,8 @@ public:
     virtual double MarkX(int64_t index, int num_points) const;
     // The grid: the axis panels' ticks, or the default divisions without any panel.
     virtual void DrawBackground(wxGraphicsContext* gc);
-    // The whole picture: grid, data, marks, cursors, in this order.
+    // The whole picture: grid, data, marks, cursors, in this order (within GetBitmap's paint
+    // in two parts, the grid alone, then the rest over it).
     virtual void Draw(wxGraphicsContext* gc);
     // A graphics context on the DC with the chart's settings, and Draw into it (the DC cleared
     // first where GetBitmap owes its bitmap the background). An override that paints by a
@@ -103,6 +105,9 @@ public:
     // The paint under way painted every pixel of its DC itself (through a picture of the
     // chart's size): GetBitmap's bitmap is then not cleared as well.
     void PaintCoveredAll() { m_bitmap_clear_owed = false; }
+    // The paint under way draws over the background GetBitmap's first part painted: the
+    // picture is not filled with the background colour again.
+    bool PaintsOverBackground() const { return m_paint_part == PaintPart::kOver; }
 
     // The toolkit's default font and colours, asked of it once: the toolkit makes a widget
     // to answer, and every paint asks (the font of the paint's context, the title's and the
@@ -131,6 +136,13 @@ public:
     // What Draw paints, in a new 24-bit bitmap of the chart's size (that of the call before
     // where it is the same size and no longer held elsewhere).
     wxBitmap GetBitmap();
+    // Work for the data of GetBitmap's paint that needs none of its pixels (the XY chart's
+    // lay-in of its series), done before the paint; under (the bitmap made, and the paint up
+    // to the data: the background and the grid) is called once on this thread while it runs,
+    // and the rest of the picture is painted over it afterwards. True where under was called;
+    // false, with nothing done, where no such work is due (the default): the paint is then
+    // made whole.
+    virtual bool PrepareData(const std::function<void()>& under);
 
     // ---- Cursors set by the owner.
     // The first two cursors moved in the owner's own controls: values from -1 to 1 in
@@ -224,6 +236,15 @@ private:
     // chart's own context clears it first, a paint through a picture (which fills every
     // pixel itself) leaves it.
     bool m_bitmap_clear_owed = false;
+    // The part of the picture the paint under way draws: all of it, or GetBitmap's two parts
+    // around PrepareData's work, the grid under the data then the rest.
+    enum class PaintPart
+    {
+        kWhole,
+        kUnder,
+        kOver
+    };
+    PaintPart m_paint_part = PaintPart::kWhole;
     mutable wxVisualAttributes m_default_attributes;
     mutable bool m_default_attributes_known = false;
 

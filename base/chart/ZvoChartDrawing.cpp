@@ -233,15 +233,18 @@ bool PaintThroughPicture(CZvoBaseChart& chart, CChartPicture& picture, wxDC& dc)
         target->GetContentScaleFactor() > 1.0)
         return false;
     const uint32_t background = ChartRgb(chart.GetBackgroundColour());
-    if (CChartPicture::DrawOnto(target.get(), columns, rows, background, [&chart](wxGraphicsContext* gc) {
-            chart.Draw(gc);
-        })) {
+    // Over the background a first part of the paint drew (on the same target, so on the same
+    // path), nothing is filled again.
+    const bool fill = !chart.PaintsOverBackground();
+    if (CChartPicture::DrawOnto(
+            target.get(), columns, rows, background, [&chart](wxGraphicsContext* gc) { chart.Draw(gc); }, fill)) {
         chart.PaintCoveredAll();
         return true;
     }
     if (!picture.Ensure(columns, rows))
         return false;
-    picture.Fill(background);
+    if (fill)
+        picture.Fill(background);
     if (!picture.Draw([&chart](wxGraphicsContext* gc) { chart.Draw(gc); }, target->OffsetEnabled()) ||
         !picture.PaintOnto(target.get()))
         return false;

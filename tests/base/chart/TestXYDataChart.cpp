@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dcmemory.h>
 #include <wx/graphics.h>
 
 #include <algorithm>
@@ -1057,6 +1058,99 @@ TEST_F(XYDataChartTest, ALongLoopListAfterEachChangeEqualsAFullRepaint)
         EXPECT_GT(ColourCount(after, 0, 0, 0), 100);
     }
     chart.Destroy();
+}
+
+// A bitmap whose series are laid in while its grid is painted (the grid first, the data,
+// the cursors over it after) holds what a paint made at once draws, whether a long loop list's
+// runs are laid in beside the grid or only short series are, after each kind of step.
+TEST_F(XYDataChartTest, ABitmapPaintedBesideTheLayInEqualsAPaintMadeAtOnce)
+{
+    SetDocumentGrid(5, 4);
+    const int h = 150;
+    int w = 210;
+    XYSeries line = {{0.0, 0.05}, {1.0, 0.95}};
+    XYSeries loops;
+    AddLoops(loops, 160);
+    XYSeries selected(loops.begin() + 1500, loops.begin() + 1650);
+    std::vector<XYSeries> curves = Bumps(300, 80);
+    uint64_t version = 1;
+    // The paint of the chart into a bitmap of its own in one part, as a window's paint is made.
+    const auto at_once = [](CXYDataChart& chart) {
+        wxBitmap bitmap(static_cast<int>(chart.m_width), static_cast<int>(chart.m_height), 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(wxBrush(chart.GetBackgroundColour()));
+            dc.Clear();
+            chart.PaintInto(dc);
+        }
+        return bitmap.ConvertToImage();
+    };
+    struct Case
+    {
+        const char* name;
+        bool loop_list;
+    };
+    for (const Case& c : {Case{"a loop list between a line and a loop", true}, Case{"short curves only", false}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<XYSeries*> series;
+        std::vector<wxColour> colours;
+        const auto hand_over = [&](CXYDataChart& chart) {
+            series.clear();
+            colours.clear();
+            if (c.loop_list) {
+                series = {&line, &loops, &selected};
+                colours = {wxColour(0, 0, 255), wxColour(192, 192, 192), *wxBLACK};
+                chart.UpdateData(series, colours, {3, 3, 3}, {0, version, 0});
+            } else {
+                GreyCurves(curves, series, colours);
+                colours.back() = *wxBLACK;
+                chart.UpdateData(series, colours, std::vector<int>(series.size(), 2));
+            }
+            std::vector<wxString> labels;
+            chart.SetMultipleCursors(1, {0.3f, 0.62f}, 1, labels, false, {}, *wxGREEN);
+        };
+        CXYDataChart& chart = NewXY(w, h);
+        hand_over(chart);
+        ASSERT_TRUE(chart.ReducesSeries());
+        const wxColour grid = ToWxColour(chart.Window().m_display_settings.m_grid_color);
+        const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+            {"the first picture", [] {}},
+            {"a resize", [&] { w += 23; }},
+            {"new points",
+             [&] {
+                 loops[loops.size() / 2].m_y += 0.2;
+                 curves[40][10].m_y += 0.2;
+                 ++version;
+             }},
+            {"the last series alone changed",
+             [&] {
+                 selected[5].m_y -= 0.1;
+                 curves.back()[7].m_y -= 0.1;
+             }},
+            {"a resize narrower", [&] { w -= 31; }},
+        };
+        for (const auto& [name, change] : steps) {
+            SCOPED_TRACE(name);
+            change();
+            if (chart.m_width != w)
+                SizeChart(chart, w, h);
+            hand_over(chart);
+            const uint64_t builds = chart.CoverBuilds();
+            const wxImage two_parts = Picture(chart);
+            EXPECT_EQ(chart.CoverBuilds(), builds + 1);
+            EXPECT_EQ(PixelsApart(two_parts, at_once(chart)), 0);
+            // A new chart lays its series in within a paint made at once.
+            CXYDataChart& fresh = NewXY(w, h);
+            hand_over(fresh);
+            EXPECT_EQ(PixelsApart(two_parts, at_once(fresh)), 0);
+            fresh.Destroy();
+            // The grid shows between the series, the cursors over them.
+            EXPECT_GT(CountOfColour(two_parts, grid), h / 2);
+            EXPECT_GT(CountOfColour(two_parts, *wxGREEN), h);
+            EXPECT_GT(CountOfColour(two_parts, *wxBLACK), 20);
+        }
+        chart.Destroy();
+    }
 }
 
 TEST_F(XYDataChartTest, AReducedPictureAfterEachStepEqualsAFullRepaint)
