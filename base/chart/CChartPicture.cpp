@@ -79,8 +79,16 @@ TracePixels DirectPixels(cairo_t* cr, int width, int height)
 // Every pixel the value.
 void FillPixels(const TracePixels& pixels, uint32_t value)
 {
-    for (int y = 0; y < pixels.height; ++y)
-        std::fill_n(pixels.Row(y), pixels.width, value);
+    // Four pixels a store: a loop of one pixel a store is as slow as its few instructions'
+    // place in the code lets it be (half as fast where they straddle a line of the code cache).
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+    for (int y = 0; y < pixels.height; ++y) {
+        uint32_t* row = pixels.Row(y);
+        int x = 0;
+        for (; x + 4 <= pixels.width; x += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+        std::fill_n(row + x, pixels.width - x, value);
+    }
 }
 
 } // namespace
