@@ -380,7 +380,7 @@ std::vector<std::pair<const char*, Points>> TurningLines()
         small.emplace_back(x, y);
     }
     lines.emplace_back("steps of less than a pixel", small);
-    // Zigzags of a few rows up and down, a fraction of a pixel across, round and round a small
+    // Zigzags of a few rows up and down, up to 0.6 of a pixel across, round and round a small
     // patch: boxes of every height up to eight rows, most of whose pixels the zigzags before
     // set, the open ones in any row, the lowest and highest too (round the zigzags' turns).
     Points steep;
@@ -388,7 +388,6 @@ std::vector<std::pair<const char*, Points>> TurningLines()
     std::uniform_real_distribution<double> rows_down(1.2 / 211, 6.5 / 211);
     std::uniform_real_distribution<double> drift(-0.8 / 211, 0.8 / 211);
     x = 0.5;
-    y = 0.5;
     double level = 0.5;
     for (int i = 0; i < 20000; ++i) {
         x = std::clamp(x + across(random), 0.42, 0.58);
