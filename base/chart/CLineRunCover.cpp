@@ -780,9 +780,63 @@ CLineRunCover::KeptRunThreads& CLineRunCover::KeptRunThreads::operator=(const Ke
 CLineRunCover::KeptRunThreads::KeptRunThreads(KeptRunThreads&&) noexcept = default;
 CLineRunCover::KeptRunThreads& CLineRunCover::KeptRunThreads::operator=(KeptRunThreads&&) noexcept = default;
 
+// The runs laid into a map on the calling thread as they are made, between the runs it lays
+// itself: each one once its thread tells it is made, the runs not laid in again first; those
+// still being made when the calling thread takes no more are laid in once every thread is
+// done. Whether the map fits is seen after the work alongside, which may make it ready.
+class CLineRunCover::RunsInto
+{
+public:
+    RunsInto(const CLineRunCover& cover, const std::vector<size_t>& changed, CSeriesCoverMap* into, uint32_t number)
+        : m_cover(cover), m_changed(changed), m_into(into), m_number(number),
+          m_made(new std::atomic<bool>[changed.size()]()), m_laid(changed.size(), false)
+    {
+    }
+    // On the calling thread, after the work alongside.
+    void Begin()
+    {
+        m_laying = m_into && m_cover.Fits(*m_into);
+        if (!m_laying)
+            return;
+        std::vector<bool> changed(m_cover.m_runs.size(), false);
+        for (const size_t r : m_changed)
+            changed[r] = true;
+        for (size_t r = 0; r < m_cover.m_runs.size(); ++r)
+            if (!changed[r])
+                m_into->LayCoveredUnder(m_cover.m_runs[r].covered, m_number);
+    }
+    // Run c of the changed ones made, its pixels taken (on any thread).
+    void Made(size_t c) { m_made[c].store(true, std::memory_order_release); }
+    // On the calling thread: the runs made and not laid in yet, laid in.
+    void LayMade()
+    {
+        if (!m_laying)
+            return;
+        for (size_t c = m_first_left; c < m_changed.size(); ++c) {
+            if (m_laid[c] || !m_made[c].load(std::memory_order_acquire))
+                continue;
+            m_into->LayCoveredUnder(m_cover.m_runs[m_changed[c]].covered, m_number);
+            m_laid[c] = true;
+            while (m_first_left < m_changed.size() && m_laid[m_first_left])
+                ++m_first_left;
+        }
+    }
+
+private:
+    const CLineRunCover& m_cover;
+    const std::vector<size_t>& m_changed;
+    CSeriesCoverMap* m_into;
+    uint32_t m_number;
+    bool m_laying = false;
+    const std::unique_ptr<std::atomic<bool>[]> m_made;
+    std::vector<bool> m_laid;
+    // No run before it is left to lay in.
+    size_t m_first_left = 0;
+};
+
 void CLineRunCover::LayRuns(const std::vector<wxPoint2DDouble>& points, const std::vector<size_t>& changed,
                             size_t printed, std::vector<uint64_t>& prints, int workers,
-                            const std::function<void()>& alongside)
+                            const std::function<void()>& alongside, CSeriesCoverMap* into, uint32_t number)
 {
     const size_t n = points.size();
     prints.assign(changed.size(), 0);
@@ -798,26 +852,34 @@ void CLineRunCover::LayRuns(const std::vector<wxPoint2DDouble>& points, const st
     if (threads > 1 && !m_kept.threads)
         m_kept.threads = std::make_unique<seriescover::KeptThreads>();
     std::atomic<size_t> next{0};
+    RunsInto runs_into(*this, changed, into, number);
     const std::function<void(size_t)> lay = [&](size_t t) {
-        if (t == 0 && alongside)
-            alongside();
+        if (t == 0) {
+            if (alongside)
+                alongside();
+            runs_into.Begin();
+        }
         RunBits bits(m_columns, m_rows, m_centre);
         for (size_t c = next++; c < changed.size(); c = next++) {
             const size_t from = changed[c] * m_run_points;
             const size_t to = std::min(from + m_run_points, n - 1);
             prints[c] = bits.Line(points.data() + from, to - from + 1, m_w, m_h, c < printed);
             bits.Take(m_runs[changed[c]].covered);
+            runs_into.Made(c);
+            if (t == 0)
+                runs_into.LayMade();
         }
     };
     if (threads > 1)
         m_kept.threads->Run(threads, lay);
     else
         lay(0);
+    runs_into.LayMade();
 }
 
 void CLineRunCover::Update(const std::vector<wxPoint2DDouble>& points, int columns, int rows, double w, double h,
                            double line_centre, int workers, const Changed* changed, bool fingerprints,
-                           const std::function<void()>& alongside)
+                           const std::function<void()>& alongside, CSeriesCoverMap* into, uint32_t number)
 {
     const size_t n = points.size();
     // A power of two: points appended move the run length only when the line doubles.
@@ -866,8 +928,10 @@ void CLineRunCover::Update(const std::vector<wxPoint2DDouble>& points, int colum
     if (relaid.empty()) {
         if (alongside)
             alongside();
+        if (into)
+            LayInto(*into, number);
     } else {
-        LayRuns(points, relaid, fingerprints ? relaid_printed : 0, relaid_prints, workers, alongside);
+        LayRuns(points, relaid, fingerprints ? relaid_printed : 0, relaid_prints, workers, alongside, into, number);
     }
     for (size_t c = 0; c < relaid.size(); ++c) {
         Run& run = m_runs[relaid[c]];
@@ -901,7 +965,7 @@ std::vector<size_t> CLineRunCover::RunsToRead(size_t n, const Changed* changed) 
 
 void CLineRunCover::LayInto(CSeriesCoverMap& map, uint32_t number) const
 {
-    if (map.Width() == m_columns && map.Height() == m_rows)
+    if (Fits(map))
         for (const Run& run : m_runs)
-            map.LayCovered(run.covered, number);
+            map.LayCoveredUnder(run.covered, number);
 }

@@ -40,11 +40,14 @@ public:
     // what changed keeps them where their points stayed, one not told lays them in again.
     // Where alongside is given it is called once on the calling thread while the other
     // threads lay in runs, before this thread lays any (work of the caller's that does not
-    // touch this cover, such as making its map ready).
+    // touch this cover, such as making its map ready). Where into is given, the line is then
+    // laid into it as series number (as LayInto does) on the calling thread, each run as soon
+    // as it is laid in, between the runs this thread lays.
     void Update(const std::vector<wxPoint2DDouble>& points, int columns, int rows, double w, double h,
                 double line_centre, int workers, const Changed* changed = nullptr, bool fingerprints = true,
-                const std::function<void()>& alongside = {});
-    // Lays the line (as Update last saw it) into the map as series number, over what it holds.
+                const std::function<void()>& alongside = {}, CSeriesCoverMap* into = nullptr, uint32_t number = 0);
+    // Lays the line (as Update last saw it) into the map as series number, under the pixels
+    // that hold a higher number and over the others.
     void LayInto(CSeriesCoverMap& map, uint32_t number) const;
     // How many runs the last Update laid in (for tests and benchmarks).
     size_t RunsLaid() const { return m_runs_laid; }
@@ -64,6 +67,7 @@ private:
         std::vector<uint32_t> covered;
     };
     class RunBits;
+    class RunsInto;
     // The threads the runs are laid in on besides the calling one, kept waiting from update
     // to update (started at the first lay-in that shares its runs; a copy starts without).
     struct KeptRunThreads
@@ -84,8 +88,12 @@ private:
     std::vector<size_t> RunsToRead(size_t n, const Changed* changed) const;
     // Lays the runs changed in again on up to workers threads, the fingerprints of the first
     // printed of them read into prints (one for each, 0 for the rest); alongside as Update's.
+    // into and number as Update's (the runs not changed are laid into it after alongside).
     void LayRuns(const std::vector<wxPoint2DDouble>& points, const std::vector<size_t>& changed, size_t printed,
-                 std::vector<uint64_t>& prints, int workers, const std::function<void()>& alongside);
+                 std::vector<uint64_t>& prints, int workers, const std::function<void()>& alongside,
+                 CSeriesCoverMap* into, uint32_t number);
+    // Whether the map has the plot's size, so that the runs' pixels may be laid into it.
+    bool Fits(const CSeriesCoverMap& map) const { return map.Width() == m_columns && map.Height() == m_rows; }
 
     int m_columns = 0;
     int m_rows = 0;

@@ -1877,14 +1877,14 @@ void CSeriesCoverMap::LayCovered(const std::vector<uint16_t>& covered, uint32_t 
             m_top[i] = number;
 }
 
-void CSeriesCoverMap::LayCovered(const std::vector<uint32_t>& places, uint32_t number)
+void CSeriesCoverMap::LayCoveredUnder(const std::vector<uint32_t>& places, uint32_t number)
 {
     m_held = std::max(m_held, number);
     uint32_t* top = m_top.data();
     const size_t n = m_top.size();
     for (const uint32_t i : places)
         if (i < n)
-            top[i] = number;
+            top[i] = std::max(top[i], number);
 }
 
 // Its loops run over every pixel at every paint: the function starts on a cache line of its

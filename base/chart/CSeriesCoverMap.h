@@ -101,8 +101,9 @@ public:
     // not 0 to the series number.
     void LayCovered(const std::vector<uint16_t>& covered, uint32_t number);
     // Sets the pixels at the places (in the map's order; places beyond the map are passed
-    // over) to the series number.
-    void LayCovered(const std::vector<uint32_t>& places, uint32_t number);
+    // over) to the series number, but for those that hold a higher one (they keep it), so
+    // that a series may be laid in after the ones that lie over it.
+    void LayCoveredUnder(const std::vector<uint32_t>& places, uint32_t number);
 
     // Writes every covered pixel in its series' colour (colours[number], 0xRRGGBB, opaque)
     // into the pixels' top left, over what they held; numbers beyond the table write nothing.

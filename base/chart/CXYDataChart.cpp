@@ -443,6 +443,7 @@ void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, dou
     const int rows = static_cast<int>(std::ceil(m_height));
     std::vector<CSeriesCoverMap::Series>& laid = m_laid_series;
     laid.clear();
+    std::vector<size_t> long_lines;
     // The prints still to make, of the series laid in as the map reads their points.
     const auto unknown = [&](size_t k) { return prints && k >= known; };
     const auto print_read = [&](size_t s) {
@@ -450,9 +451,7 @@ void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, dou
         if (unknown(k))
             (*prints)[k + 1] = SeriesFingerprint(k);
     };
-    // The map made ready, and the series listed so far laid into it on up to threads threads:
-    // what lies under a long line is laid while its runs are, on the calling thread alone
-    // (the runs keep the other cores busy).
+    // The map made ready, and the series listed laid into it on up to threads threads.
     bool made_ready = !ready;
     const auto lay = [&](int threads) {
         if (!made_ready) {
@@ -484,8 +483,18 @@ void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, dou
         }
         if (unknown(k))
             (*prints)[k + 1] = SeriesFingerprint(k);
-        // A long line (the loop list) lies in the map from its kept runs, laid in again only
-        // where its points changed.
+        long_lines.push_back(k);
+    }
+    if (long_lines.empty()) {
+        lay(workers);
+        return;
+    }
+    // A long line (the loop list) lies in the map from its kept runs, laid in again only where
+    // its points changed. Its runs lie under every series with a higher number, so the other
+    // series are all laid while the first long line's runs are, on the calling thread alone
+    // (the runs keep the other cores busy), whether they lie under it or over it.
+    for (const size_t k : long_lines) {
+        const std::vector<wxPoint2DDouble>* points = m_xy_series[k];
         if (m_line_runs.size() <= k)
             m_line_runs.resize(k + 1);
         LineRuns& runs = m_line_runs[k];
@@ -495,13 +504,11 @@ void CXYDataChart::LayInSeries(CSeriesCoverMap& map, size_t from, size_t to, dou
         // tells what changes after it (where it does not, the runs are laid in again then).
         const bool first_of_version = runs.version == 0 && SeriesVersion(k) != 0;
         runs.cover.Update(*points, columns, rows, m_width, m_height, line_centre, workers, known ? &changed : nullptr,
-                          !first_of_version, [&lay] { lay(1); });
+                          !first_of_version, [&lay] { lay(1); }, &map, static_cast<uint32_t>(k + 1));
         runs.source = points;
         runs.version = SeriesVersion(k);
-        runs.cover.LayInto(map, static_cast<uint32_t>(k + 1));
         ++m_series_laid;
     }
-    lay(workers);
 }
 
 bool CXYDataChart::KnownChange(size_t k, const LineRuns& runs, CLineRunCover::Changed& changed) const

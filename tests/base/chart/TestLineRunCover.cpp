@@ -816,16 +816,19 @@ std::vector<PointChange> SmallPointChanges(size_t run_first)
 } // namespace
 
 // The runs laid in on the threads kept from update to update while the calling thread makes
-// the map ready and lays the series under the line into it: that work runs once, on the
-// calling thread, with any number of threads and where no run is laid in again; the map is
-// then the one of both series laid in at once, size after size, and for a copy of the cover
-// (on threads of its own) after a point moved.
+// the map ready and lays the other series into it, the one under the line and the one over
+// it: that work runs once, on the calling thread, with any number of threads and where no run
+// is laid in again; the map is then the one of the three series laid in at once, size after
+// size, after a point moved and told, and for a copy of the cover (on threads of its own),
+// whether the runs go into the map during the update or after it.
 TEST(LineRunCover, WorkAlongsideTheRunsRunsOnceOnTheCallingThreadAndTheMapIsWhole)
 {
     const Points loops = Loops(40, 5);
     Points moved = loops;
-    moved[moved.size() / 2].m_y += 0.2;
+    const size_t at = moved.size() / 2;
+    moved[at].m_y += 0.2;
     const Points under = {{0.0, 0.1}, {1.0, 0.9}};
+    const Points over = {{0.0, 0.6}, {1.0, 0.4}};
     struct Size
     {
         int columns;
@@ -835,37 +838,48 @@ TEST(LineRunCover, WorkAlongsideTheRunsRunsOnceOnTheCallingThreadAndTheMapIsWhol
     const Size sizes[] = {{200, 150}, {201, 150}, {201, 150}, {160, 170}};
     const double centre = CSeriesCoverMap::CENTRE;
     const CLineRunCover::Changed nothing{};
+    const CLineRunCover::Changed moved_point{at, at + 1};
     const std::thread::id caller = std::this_thread::get_id();
-    for (const int workers : {1, 2, 3}) {
-        CLineRunCover runs;
-        const auto check = [&](CLineRunCover& cover, const Points& points, const Size& size,
-                               const CLineRunCover::Changed* changed) {
-            CSeriesCoverMap expected;
-            expected.Reset(size.columns, size.rows);
-            expected.Lay({{&under, 1, false}, {&points, 2, false}}, size.columns, size.rows, centre);
-            CSeriesCoverMap map;
-            int calls = 0;
-            bool on_caller = false;
-            cover.Update(points, size.columns, size.rows, size.columns, size.rows, centre, workers, changed, true, [&] {
-                ++calls;
-                on_caller = std::this_thread::get_id() == caller;
-                map.Reset(size.columns, size.rows);
-                map.Lay({{&under, 1, false}}, size.columns, size.rows, centre);
-            });
-            EXPECT_EQ(calls, 1);
-            EXPECT_TRUE(on_caller);
-            cover.LayInto(map, 2);
-            EXPECT_EQ(PixelsApart(map, expected), 0);
-        };
-        for (size_t s = 0; s < std::size(sizes); ++s) {
-            SCOPED_TRACE(testing::Message() << workers << " workers, size " << s);
-            check(runs, loops, sizes[s], s == 0 ? nullptr : &nothing);
-            EXPECT_EQ(runs.RunsLaid() == 0, s == 2);
+    for (const bool into : {false, true}) {
+        for (const int workers : {1, 2, 3}) {
+            CLineRunCover runs;
+            const auto check = [&](CLineRunCover& cover, const Points& points, const Size& size,
+                                   const CLineRunCover::Changed* changed) {
+                CSeriesCoverMap expected;
+                expected.Reset(size.columns, size.rows);
+                expected.Lay({{&under, 1, false}, {&points, 2, false}, {&over, 3, false}}, size.columns, size.rows,
+                             centre);
+                CSeriesCoverMap map;
+                int calls = 0;
+                bool on_caller = false;
+                cover.Update(
+                    points, size.columns, size.rows, size.columns, size.rows, centre, workers, changed, true,
+                    [&] {
+                        ++calls;
+                        on_caller = std::this_thread::get_id() == caller;
+                        map.Reset(size.columns, size.rows);
+                        map.Lay({{&under, 1, false}, {&over, 3, false}}, size.columns, size.rows, centre);
+                    },
+                    into ? &map : nullptr, 2);
+                EXPECT_EQ(calls, 1);
+                EXPECT_TRUE(on_caller);
+                if (!into)
+                    cover.LayInto(map, 2);
+                EXPECT_EQ(PixelsApart(map, expected), 0);
+            };
+            for (size_t s = 0; s < std::size(sizes); ++s) {
+                SCOPED_TRACE(testing::Message() << into << " into, " << workers << " workers, size " << s);
+                check(runs, loops, sizes[s], s == 0 ? nullptr : &nothing);
+                EXPECT_EQ(runs.RunsLaid() == 0, s == 2);
+            }
+            SCOPED_TRACE(testing::Message() << into << " into, " << workers << " workers, a point moved");
+            CLineRunCover copy = runs;
+            check(runs, moved, sizes[3], &moved_point);
+            EXPECT_EQ(runs.RunsLaid(), 1u);
+            SCOPED_TRACE("a copy");
+            check(copy, moved, sizes[3], nullptr);
+            EXPECT_GT(copy.RunsLaid(), 0u);
         }
-        SCOPED_TRACE(testing::Message() << workers << " workers, a copy");
-        CLineRunCover copy = runs;
-        check(copy, moved, sizes[3], nullptr);
-        EXPECT_GT(copy.RunsLaid(), 0u);
     }
 }
 
