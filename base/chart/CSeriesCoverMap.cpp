@@ -144,6 +144,43 @@ __attribute__((target("avx2"))) inline __m256i WideWhole(__m256d v)
 }
 #endif
 
+#if ZVO_COVER_WIDE
+// The rows of columns from ... from + 3 that a dot at cx, cy (held, numbers) of reach r sets
+// in a column of height rows, as its one column at a time lay-in finds them (the same
+// operations on each column, so the same rows): column from + k's rows tops[k] ... bottoms[k],
+// none where the top lies below the bottom, and bit k set where the column lies within reach.
+__attribute__((target("avx2"))) int WideDotRows(double cx, double cy, double r, int from, int height, int tops[4],
+                                                int bottoms[4])
+{
+    const __m256d columns = _mm256_cvtepi32_pd(_mm_add_epi32(_mm_set1_epi32(from), _mm_setr_epi32(0, 1, 2, 3)));
+    const __m256d tx = _mm256_sub_pd(_mm256_add_pd(columns, _mm256_set1_pd(CSeriesCoverMap::CENTRE)), _mm256_set1_pd(cx));
+    __m256d tx2 = _mm256_mul_pd(tx, tx);
+    // The square rounded on its own before it is taken from r², as the scalar lay-in rounds it
+    // (the compiler may not fuse the two into one multiply-add).
+    asm("" : "+x"(tx2));
+    const __m256d rr = _mm256_set1_pd(r * r);
+    const __m256d inside = _mm256_cmp_pd(tx2, rr, _CMP_LE_OQ);
+    const __m256d half = _mm256_sqrt_pd(_mm256_max_pd(_mm256_sub_pd(rr, tx2), _mm256_setzero_pd()));
+    const __m256d centre = _mm256_set1_pd(CSeriesCoverMap::CENTRE);
+    const __m256d low = _mm256_sub_pd(_mm256_sub_pd(_mm256_set1_pd(cy), half), centre);
+    const __m256d high = _mm256_sub_pd(_mm256_add_pd(_mm256_set1_pd(cy), half), centre);
+    // As RowsOf.
+    const double far = height + 2.0;
+    const __m128i top = _mm_max_epi32(
+        _mm_sub_epi32(_mm_set1_epi32(static_cast<int>(far)),
+                      _mm256_cvttpd_epi32(_mm256_sub_pd(_mm256_set1_pd(far), _mm256_max_pd(low, _mm256_set1_pd(-1.0))))),
+        _mm_setzero_si128());
+    const __m128i bottom = _mm_min_epi32(
+        _mm_sub_epi32(_mm256_cvttpd_epi32(_mm256_add_pd(_mm256_min_pd(high, _mm256_set1_pd(static_cast<double>(height))),
+                                                        _mm256_set1_pd(2.0))),
+                      _mm_set1_epi32(2)),
+        _mm_set1_epi32(height - 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(tops), top);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bottoms), bottom);
+    return _mm256_movemask_pd(inside);
+}
+#endif
+
 // The columns first ... last of a map as series are laid into them. In list order each series
 // is written over what the pixels hold. Claiming, the series are laid from the last one back
 // and each sets only the pixels that no later one set, which hold a number from floor up (the
@@ -189,11 +226,15 @@ public:
     // x to number.
     void Fill(int x, double low, double high, double centre, uint32_t number)
     {
-        uint32_t* column = m_map + static_cast<size_t>(x) * m_rows;
         int top = 0;
         int bottom = 0;
-        if (!RowsOf(m_height, low, high, centre, top, bottom))
-            return;
+        if (RowsOf(m_height, low, high, centre, top, bottom))
+            FillRows(x, top, bottom, number);
+    }
+    // Sets rows top ... bottom of column x (within the column) to number.
+    void FillRows(int x, int top, int bottom, uint32_t number)
+    {
+        uint32_t* column = m_map + static_cast<size_t>(x) * m_rows;
         if (m_floor == 0) {
             std::fill(column + top, column + bottom + 1, number);
             return;
@@ -1740,7 +1781,18 @@ void CSeriesCoverMap::LayDots(const std::vector<wxPoint2DDouble>& points, uint32
             continue;
         const int from = std::max(CeilOf(std::max(cx - r - CENTRE, first - 1.0)), first);
         const int to = std::min(FloorOf(std::min(cx + r - CENTRE, last + 1.0)), last);
-        for (int x = from; x <= to; ++x) {
+        int x = from;
+#if ZVO_COVER_WIDE
+        if (m_units == Units::kAvx2 && to >= from) {
+            int tops[4];
+            int bottoms[4];
+            const int inside = WideDotRows(cx, cy, r, from, m_height, tops, bottoms);
+            for (; x <= std::min(to, from + 3); ++x)
+                if ((inside >> (x - from) & 1) != 0 && tops[x - from] <= bottoms[x - from])
+                    pixels.FillRows(x, tops[x - from], bottoms[x - from], number);
+        }
+#endif
+        for (; x <= to; ++x) {
             const double tx = x + CENTRE - cx;
             if (tx * tx <= r * r) {
                 const double half = std::sqrt(r * r - tx * tx);

@@ -369,6 +369,43 @@ TEST(SeriesCoverMap, ManySeriesTogetherShowWhatTheyShowLaidInOneByOne)
     }
 }
 
+// Dots whose circles pass through pixel centres or within a rounding of them (centres on
+// quarter and tenth pixels, at the map's edges and beyond them, one dot a series and all of
+// them in one series) set the same pixels on either units, one column at a time or four.
+TEST(SeriesCoverMap, DotsOnTheEdgesOfPixelCentresSetTheSamePixelsOnEitherUnits)
+{
+    std::vector<Points> each;
+    Points all;
+    for (const double step : {0.25, 0.1}) {
+        for (int i = 0; i * step <= 14.5; ++i) {
+            for (int j = 0; j * step <= 11.5; ++j) {
+                const wxPoint2DDouble dot((i * step - 2.5) / 12.0, 1.0 - (j * step - 2.5) / 9.0);
+                each.push_back({dot});
+                all.push_back(dot);
+            }
+        }
+    }
+    std::vector<CSeriesCoverMap::Series> series;
+    for (size_t k = 0; k < each.size(); ++k)
+        series.push_back({&each[k], static_cast<uint32_t>(k + 1), true});
+    const std::vector<CSeriesCoverMap::Units> units = CSeriesCoverMap::UnitsOfThisProcessor();
+    for (const bool together : {false, true}) {
+        SCOPED_TRACE(together ? "one series" : "a series a dot");
+        std::vector<CSeriesCoverMap> maps;
+        for (const CSeriesCoverMap::Units one : units) {
+            CSeriesCoverMap& map = maps.emplace_back();
+            map.UseUnits(one);
+            map.Reset(12, 9);
+            if (together)
+                map.AddDots(all, 1, 12.0, 9.0);
+            else
+                map.Lay(series, 12.0, 9.0, CSeriesCoverMap::CENTRE);
+        }
+        for (size_t u = 1; u < maps.size(); ++u)
+            EXPECT_EQ(PixelsApart(maps[u], maps[0]), 0);
+    }
+}
+
 // Series laid in over a map that holds higher numbers (a kept picture of other series) still lie
 // over what it holds.
 TEST(SeriesCoverMap, SeriesLaidOverAMapWithHigherNumbersLieOverThem)
