@@ -433,10 +433,14 @@ public:
         m_left = std::min(m_left, from);
         m_right = std::max(m_right, to);
     }
-    // The set pixels as places in the map (column by column, in order), all cleared.
+    // The set pixels as places in the map (column by column, in order), all cleared. A list
+    // new to its run takes the room of the longest these bits gave, so that it is not moved
+    // again and again as it grows (the runs of one line cover about as many pixels).
     void Take(std::vector<uint32_t>& covered)
     {
         covered.clear();
+        if (covered.capacity() < m_longest_taken)
+            covered.reserve(m_longest_taken + m_longest_taken / 8);
         for (int x = m_left; x <= m_right; ++x) {
             uint64_t* column = m_words.data() + static_cast<size_t>(x) * m_stride;
             const uint32_t place = static_cast<uint32_t>(static_cast<size_t>(x) * static_cast<size_t>(m_rows));
@@ -449,6 +453,7 @@ public:
         }
         m_left = m_columns;
         m_right = -1;
+        m_longest_taken = std::max(m_longest_taken, covered.size());
     }
 
 private:
@@ -768,6 +773,8 @@ private:
     // The columns that may hold set pixels.
     int m_left = m_columns;
     int m_right = -1;
+    // The most pixels one Take gave.
+    size_t m_longest_taken = 0;
 };
 
 CLineRunCover::KeptRunThreads::KeptRunThreads() = default;
