@@ -487,6 +487,13 @@ private:
         m_bottom[slot] = m_bottom[from];
         m_placed[slot] = m_placed[from];
     }
+    // Asks for the point a block after at (past the line's end too: a prefetch reads nothing
+    // and never faults), so that it is in the cache when the next block is placed.
+    static void FetchNextBlock(const wxPoint2DDouble* at)
+    {
+        const uintptr_t next = reinterpret_cast<uintptr_t>(at) + BLOCK * sizeof(wxPoint2DDouble);
+        _mm_prefetch(reinterpret_cast<const char*>(next), _MM_HINT_T0);
+    }
     // Places the n points from p (the first the start-th of the line) into slots 1 ... n:
     // each one's pixel (x, y), whether both are numbers, and the columns from ... to and rows
     // top ... bottom whose centres lie within the reach and the margin of it. Returns their
@@ -516,6 +523,7 @@ private:
         const __m128i above = _mm_set1_epi32(static_cast<int32_t>(m_above));
         size_t k = placed;
         for (; k + 2 <= n; k += 2) {
+            FetchNextBlock(p + k);
             const __m128d first = _mm_loadu_pd(&p[k].m_x);
             const __m128d second = _mm_loadu_pd(&p[k + 1].m_x);
             // Held: a value not a number stays so (min and max give their second operand).
@@ -582,6 +590,10 @@ private:
         const __m256i above = _mm256_set1_epi32(static_cast<int32_t>(m_above));
         size_t k = 0;
         for (; k + 4 <= n; k += 4) {
+            // The next block's points are asked for now, so that they come from memory while
+            // this block is walked (left to the processor's own fetching ahead, the lay-in
+            // waited on them).
+            FetchNextBlock(p + k);
             // Points k and k + 2, then k + 1 and k + 3, so that their x and their y unpack in order.
             const __m256d even = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(&p[k].m_x)),
                                                       _mm_loadu_pd(&p[k + 2].m_x), 1);
