@@ -487,8 +487,8 @@ private:
         m_bottom[slot] = m_bottom[from];
         m_placed[slot] = m_placed[from];
     }
-    // Asks for the point a block after at (past the line's end too: a prefetch reads nothing
-    // and never faults), so that it is in the cache when the next block is placed.
+    // Asks for the point a block after at, so that it is in the cache when the next block is
+    // placed (past the line's end too, where a prefetch never faults).
     static void FetchNextBlock(const wxPoint2DDouble* at)
     {
         const uintptr_t next = reinterpret_cast<uintptr_t>(at) + BLOCK * sizeof(wxPoint2DDouble);
