@@ -901,9 +901,11 @@ void CLineRunCover::Update(const std::vector<wxPoint2DDouble>& points, int colum
                            const std::function<void()>& alongside, CSeriesCoverMap* into, uint32_t number)
 {
     const size_t n = points.size();
+    const size_t threads = std::min<size_t>(static_cast<size_t>(std::max(workers, 1)), ZvoAvailableCores());
+    const size_t runs = std::min(RUNS, RUNS_PER_THREAD * threads);
     // A power of two: points appended move the run length only when the line doubles.
     size_t run_points = MIN_RUN_POINTS;
-    while (run_points * RUNS < n)
+    while (run_points * runs < n)
         run_points *= 2;
     if (columns != m_columns || rows != m_rows || w != m_w || h != m_h || line_centre != m_centre ||
         run_points != m_run_points) {

@@ -20,8 +20,14 @@
 class CLineRunCover
 {
 public:
-    // Points per run: MIN_RUN_POINTS doubled until a line has at most about RUNS runs.
+    // Points per run: MIN_RUN_POINTS doubled until a line has at most about RUNS_PER_THREAD
+    // runs for each thread that lays them in, and RUNS in all. Each run starts from no pixels,
+    // so that its first loop is laid in segment by segment where a later one is mostly found
+    // hidden: with few threads fewer runs cost less, with more the finer runs keep them all
+    // busy to the end (an hour of loops makes 55 runs for two threads, 110 for four). An owner
+    // passes the same workers from update to update (another number lays every run in again).
     static constexpr size_t MIN_RUN_POINTS = 1024;
+    static constexpr size_t RUNS_PER_THREAD = 32;
     static constexpr size_t RUNS = 128;
 
     // The points of a line that may differ from the line the last Update saw: first ... end − 1;

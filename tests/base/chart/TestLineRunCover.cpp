@@ -3,6 +3,7 @@
 #include "CLineRunCover.h"
 #include "CoverMapTestSupport.h"
 #include "LineRunReach.h"
+#include "ZvoAvailableCores.h"
 
 #include <gtest/gtest.h>
 
@@ -907,5 +908,29 @@ TEST(LineRunCover, EveryOneBitChangeSwapOrMoveOfAPointLaysItsRunInAgain)
             runs.Update(changed, 300, 200, 300, 200, CSeriesCoverMap::CENTRE, 2);
             EXPECT_EQ(runs.RunsLaid(), change.runs);
         }
+    }
+}
+
+// A line long enough that one thread and several cut it into runs of different lengths: at
+// each cut the runs cover what the whole line covers, a new number of threads lays every run
+// in again for its cut, and the same number again lays none.
+TEST(LineRunCover, ALongLineCutForItsThreadsCoversWhatTheWholeLineCovers)
+{
+    const Points points = Loops(300, 7);
+    ASSERT_GT(points.size(), CLineRunCover::RUNS_PER_THREAD * CLineRunCover::MIN_RUN_POINTS);
+    const CSeriesCoverMap whole = Whole(points, 240, 180, 240, 180, CSeriesCoverMap::CENTRE);
+    CLineRunCover runs;
+    bool first = true;
+    for (const int workers : {1, 4, 1}) {
+        SCOPED_TRACE(testing::Message() << workers << " threads");
+        runs.Update(points, 240, 180, 240, 180, CSeriesCoverMap::CENTRE, workers);
+        // On one processor one thread and four cut the line alike.
+        if (first || ZvoAvailableCores() > 1)
+            EXPECT_GT(runs.RunsLaid(), 0u);
+        first = false;
+        EXPECT_EQ(PixelsApart(FromRuns(runs, 240, 180), whole), 0);
+        runs.Update(points, 240, 180, 240, 180, CSeriesCoverMap::CENTRE, workers);
+        EXPECT_EQ(runs.RunsLaid(), 0u);
+        EXPECT_EQ(PixelsApart(FromRuns(runs, 240, 180), whole), 0);
     }
 }
