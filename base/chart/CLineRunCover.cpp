@@ -866,8 +866,7 @@ void CLineRunCover::LayRuns(const std::vector<wxPoint2DDouble>& points, const st
     // an end of a thread cost about a tenth of a millisecond each). The calling thread
     // (thread 0) does the work alongside first, the others taking runs meanwhile: the runs
     // are taken in turn, so that it takes fewer.
-    const size_t threads = std::min<size_t>(std::clamp<size_t>(changed.size(), 1, std::max(workers, 1)),
-                                            ZvoAvailableCores());
+    const size_t threads = std::min(std::max<size_t>(changed.size(), 1), Threads(workers));
     if (threads > 1 && !m_kept.threads)
         m_kept.threads = std::make_unique<seriescover::KeptThreads>();
     std::atomic<size_t> next{0};
@@ -901,8 +900,7 @@ void CLineRunCover::Update(const std::vector<wxPoint2DDouble>& points, int colum
                            const std::function<void()>& alongside, CSeriesCoverMap* into, uint32_t number)
 {
     const size_t n = points.size();
-    const size_t threads = std::min<size_t>(static_cast<size_t>(std::max(workers, 1)), ZvoAvailableCores());
-    const size_t runs = std::min(RUNS, RUNS_PER_THREAD * threads);
+    const size_t runs = std::min(RUNS, RUNS_PER_THREAD * Threads(workers));
     // A power of two: points appended move the run length only when the line doubles.
     size_t run_points = MIN_RUN_POINTS;
     while (run_points * runs < n)
@@ -964,6 +962,11 @@ void CLineRunCover::Update(const std::vector<wxPoint2DDouble>& points, int colum
     }
     m_runs_laid = relaid.size();
     m_runs_read = read.size();
+}
+
+size_t CLineRunCover::Threads(int workers)
+{
+    return std::min<size_t>(static_cast<size_t>(std::max(workers, 1)), ZvoAvailableCores());
 }
 
 std::vector<size_t> CLineRunCover::RunsToRead(size_t n, const Changed* changed) const

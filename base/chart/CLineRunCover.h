@@ -90,6 +90,8 @@ private:
     // points as before.
     void Rebuild(int columns, int rows, double w, double h, double line_centre, bool keep_prints);
     static uint64_t RunPrint(const wxPoint2DDouble* first, size_t count);
+    // The threads the runs are laid in on, for up to workers: no more than the cores.
+    static size_t Threads(int workers);
     // The runs of the line's n points Update reads: all of them, or the ones changed may touch.
     std::vector<size_t> RunsToRead(size_t n, const Changed* changed) const;
     // Lays the runs changed in again on up to workers threads, the fingerprints of the first
