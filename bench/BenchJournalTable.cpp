@@ -1,7 +1,7 @@
 // The journal table's file: 10,000 rows of 26 columns saved with SaveJournalTable and
 // loaded with LoadJournalTableFile, each beside a plain loop over the same bytes (fwrite
-// of the whole text, also durably through a temporary file, by hand and through the safe
-// save the table takes; getline with a comma split). The table's text alone, without a
+// of the whole text; the same through a temporary file synced to the disk, and through the
+// safe save the table takes; getline with a comma split). The table's text alone, without a
 // file, tells the table's own part of a save.
 // Milliseconds per run. Run under a display (xvfb-run -a).
 #include "CJournalPanel.h"
@@ -105,8 +105,9 @@ void BM_PlainFwrite(benchmark::State& state)
 }
 BENCHMARK(BM_PlainFwrite)->Unit(benchmark::kMillisecond);
 
-// The same bytes written as a save that cannot lose the old file must write them: into a
-// temporary file beside it, flushed to the disk, then renamed over it.
+// The same bytes written as a save that not even a power cut can make lose the old file
+// must write them: into a temporary file beside it, flushed to the disk, then renamed over
+// it. What the table's save would cost if it waited for the disk.
 void BM_PlainDurableWrite(benchmark::State& state)
 {
     const wxString path = SavedTableFile();
@@ -127,14 +128,14 @@ void BM_PlainDurableWrite(benchmark::State& state)
 }
 BENCHMARK(BM_PlainDurableWrite)->Unit(benchmark::kMillisecond);
 
-// The same bytes through the save the table takes (a temporary file, flushed to the disk,
-// renamed over the old one), in one write: the save without the table's own work.
+// The same bytes through the save the table takes (a temporary file renamed over the old
+// one, not waiting for the disk), in one write: the save without the table's own work.
 void BM_SafeFileSaveBytes(benchmark::State& state)
 {
     const wxString path = SavedTableFile();
     const std::string bytes = FileBytes(path);
     for (auto _ : state) {
-        CSafeFileSave save(path);
+        CSafeFileSave save(path, CSafeFileSave::Durability::CACHE);
         if (!save.IsOk() || !save.GetStream().Write(bytes.data(), bytes.size()).IsOk() || !save.Commit())
             state.SkipWithError("the file could not be written");
     }

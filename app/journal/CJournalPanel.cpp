@@ -474,7 +474,10 @@ int CJournalPanel::SaveJournalTable(wxString path)
     if (path.empty())
         return ERROR_INVALID_JOURNAL_FILE;
     m_sheet->SelectAll();
-    CSafeFileSave save(path);
+    // The table file is the working folder's copy of the table; the data file, whose own
+    // save is synced to the disk, stores the table from memory. So a failure leaves the old
+    // file, but the save does not wait for the disk.
+    CSafeFileSave save(path, CSafeFileSave::Durability::CACHE);
     if (!save.IsOk())
         return ERROR_OPENING_FOR_WRITING;
     wxOutputStream& stream = save.GetStream();

@@ -85,7 +85,8 @@ public:
     // a warning and kept beside it with ".bad" added, before a save can replace it.
     void LoadJournalFile(wxString path);
     // Writes the whole table as comma-separated lines, one per row, ending with a line
-    // feed, UTF-8. 0; 52 for an empty name; 15 when the file cannot be written.
+    // feed, UTF-8, replacing the file whole (a failure leaves the old one) without waiting
+    // for the disk. 0; 52 for an empty name; 15 when the file cannot be written.
     int SaveJournalTable(wxString path);
     // The journal as XML rich text and the table as SaveJournalTable writes it, into
     // memory for the data file; the editor then counts as saved. 0, or

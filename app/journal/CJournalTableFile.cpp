@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -128,35 +129,58 @@ char* WritePlainBytes(char* out, std::string_view bytes)
 }
 
 // The text's next bytes, in a buffer that is handed to the writer whenever the next bytes
-// might not fit. A buffer that stays in the processor's cache, used again and again, costs
-// far less than fresh memory for the whole text.
+// might not fit. Each write to a file costs the file system a fixed price (its times and
+// its journal), so the buffer is made as large as the whole text is expected to be, up to
+// a bound; the memory a smaller text leaves untouched costs nothing.
 class PieceBuffer
 {
 public:
-    explicit PieceBuffer(const CJournalTableFile::Writer& write) : m_write(write), m_bytes(PIECE_BYTES) {}
+    PieceBuffer(const CJournalTableFile::Writer& write, size_t expected)
+        : m_write(write), m_size(std::clamp(expected, MIN_PIECE_BYTES, MAX_PIECE_BYTES)), m_bytes(new char[m_size])
+    {
+    }
 
-    char* Start() { return m_bytes.data(); }
+    char* Start() { return m_bytes.get(); }
     // `at`, or the buffer's start once the bytes before `at` are handed on, with room for
     // `size` bytes; null when the writer refused them.
     char* Room(char* at, size_t size)
     {
-        if (size_t(m_bytes.data() + m_bytes.size() - at) >= size)
+        if (size_t(m_bytes.get() + m_size - at) >= size)
             return at;
         if (!Flush(at))
             return nullptr;
-        if (m_bytes.size() < size)
-            m_bytes.resize(size);
-        return m_bytes.data();
+        if (m_size < size) {
+            m_size = size;
+            m_bytes.reset(new char[m_size]);
+        }
+        return m_bytes.get();
     }
     // Hands on the bytes before `at`.
-    bool Flush(const char* at) { return at == m_bytes.data() || m_write(m_bytes.data(), size_t(at - m_bytes.data())); }
+    bool Flush(const char* at) { return at == m_bytes.get() || m_write(m_bytes.get(), size_t(at - m_bytes.get())); }
 
 private:
-    static constexpr size_t PIECE_BYTES = 256 * 1024;
+    static constexpr size_t MIN_PIECE_BYTES = 4 * 1024;
+    static constexpr size_t MAX_PIECE_BYTES = 16 * 1024 * 1024;
 
     const CJournalTableFile::Writer& m_write;
-    std::vector<char> m_bytes;
+    size_t m_size;
+    std::unique_ptr<char[]> m_bytes;
 };
+
+// At most the bytes of the row's line: every cell quoted with its quotes doubled, and the
+// commas and the line end.
+size_t MostLineBytes(const CJournalRow& row, size_t columns)
+{
+    return (row.IsPlain() ? 1 : 2) * row.Text().size() + 3 * columns + 1;
+}
+
+size_t MostLineBytes(const CJournalTableFile::Row& cells, size_t columns)
+{
+    size_t bytes = 3 * std::max(columns, cells.size()) + 1;
+    for (const std::string& cell : cells)
+        bytes += 2 * cell.size();
+    return bytes;
+}
 
 // Writes the row's line at `out`, returning its end; null when the writer refused a piece.
 char* WriteLine(PieceBuffer& pieces, char* out, const CJournalRow& row, size_t columns)
@@ -194,7 +218,10 @@ char* WriteLine(PieceBuffer& pieces, char* out, const CJournalRow& row, size_t c
 template <typename Rows, typename Joined>
 bool WriteRows(const Rows& rows, size_t columns, const CJournalTableFile::Writer& write, Joined joined)
 {
-    PieceBuffer pieces(write);
+    size_t expected = 1;
+    for (const auto& row : rows)
+        expected += MostLineBytes(row, columns);
+    PieceBuffer pieces(write, expected);
     char* out = pieces.Start();
     for (const auto& row : rows) {
         out = WriteLine(pieces, out, joined(row), columns);

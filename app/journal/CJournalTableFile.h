@@ -28,8 +28,9 @@ public:
     static std::string Text(const std::vector<CJournalRow>& rows, size_t columns);
     // Takes the next bytes of the text; false stops the writing.
     using Writer = std::function<bool(const char* bytes, size_t size)>;
-    // Hands Text's bytes to `write` in pieces of a few hundred kilobytes, so that a long
-    // table is written without its whole text being held. False as soon as `write` is.
+    // Hands Text's bytes to `write`: at once, or for a text over 16 MB in pieces of that
+    // size, so that a file gets few writes and a very long table is never held twice.
+    // False as soon as `write` is.
     static bool Write(const Rows& rows, size_t columns, const Writer& write);
     // The same for rows as the table keeps them: a plain row's line is its text copied at
     // once, so that a long table costs little more than its bytes' write.

@@ -4,7 +4,8 @@
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
-CSafeFileSave::CSafeFileSave(const wxString& target) : m_target(target), m_temporary(TemporaryPath(target))
+CSafeFileSave::CSafeFileSave(const wxString& target, Durability durability)
+    : m_target(target), m_temporary(TemporaryPath(target)), m_durability(durability)
 {
     wxLogNull quiet;
     // A temporary file left behind by an earlier failure is overwritten.
@@ -42,7 +43,7 @@ bool CSafeFileSave::Commit()
     wxLogNull quiet;
     // The bytes reach the disk before the rename, so the rename never puts a file in
     // place whose content is still on its way.
-    const bool flushed = m_stream->GetFile()->Flush();
+    const bool flushed = m_durability == Durability::CACHE || m_stream->GetFile()->Flush();
     const bool written = flushed && m_stream->IsOk() && !m_stream->GetFile()->Error();
     const bool closed = m_stream->Close();
     m_stream.reset();

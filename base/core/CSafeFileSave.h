@@ -10,7 +10,8 @@ class wxOutputStream;
 
 // Writes a file so that a failure at any point leaves the old file as it was: the text
 // goes to a temporary file beside the target, which replaces the target, by a rename
-// in the same folder, only once every byte has been written and flushed to the disk.
+// in the same folder, only once every byte has been written and flushed to the disk
+// (or, for a working copy, handed to the system: Durability).
 //
 //     CSafeFileSave save(path);
 //     if (save.IsOk()) { write to save.GetStream(); ok = save.Commit(); }
@@ -21,7 +22,19 @@ class wxOutputStream;
 class CSafeFileSave
 {
 public:
-    explicit CSafeFileSave(const wxString& target);
+    // How far the commit carries the bytes before the rename. DISK waits until they are on
+    // the disk, so that not even a power cut can leave the target half written. CACHE hands
+    // them to the system only: a failed write or a crashed program still leaves the old
+    // file, and the file system writes the bytes out in its own time (ext4 starts at once
+    // when a rename replaces a file). For a working copy that a synced file also holds,
+    // where the wait for the disk would be most of the save.
+    enum class Durability
+    {
+        DISK,
+        CACHE
+    };
+
+    explicit CSafeFileSave(const wxString& target, Durability durability = Durability::DISK);
     ~CSafeFileSave();
     CSafeFileSave(const CSafeFileSave&) = delete;
     CSafeFileSave& operator=(const CSafeFileSave&) = delete;
@@ -43,5 +56,6 @@ private:
 
     wxString m_target;
     wxString m_temporary;
+    Durability m_durability;
     std::unique_ptr<wxFileOutputStream> m_stream;
 };

@@ -41,33 +41,39 @@ TEST(JournalTableFileText, ShortRowsEndInEmptyFieldsAndLongRowsAreCut)
         size_t columns;
         std::string text;
     } cases[] = {
-        {{}, 3, "\n"},
-        {{{}}, 3, ",,\n"},
-        {{{"x"}, {}, {"1", "2", "3", "4"}}, 3, "x,,\n,,\n1,2,3\n"},
-        {{{"x", "y"}}, 0, "\n"},
-        {{{"x", "y"}}, 1, "x\n"},
-        {{{"", "", ""}}, 3, ",,\n"},
+        {{}, 3, "\n"},           {{{}}, 3, ",,\n"},        {{{"x"}, {}, {"1", "2", "3", "4"}}, 3, "x,,\n,,\n1,2,3\n"},
+        {{{"x", "y"}}, 0, "\n"}, {{{"x", "y"}}, 1, "x\n"}, {{{"", "", ""}}, 3, ",,\n"},
     };
     for (const auto& test : cases)
         EXPECT_EQ(CJournalTableFile::Text(test.rows, test.columns), test.text) << test.text;
 }
 
-// A table longer than a piece and a cell longer than a piece: the pieces, joined, are the
-// text; a writer that refuses a piece stops the writing.
-TEST(JournalTableFileText, TheTextIsHandedOnInPiecesUntilTheWriterRefusesOne)
+std::vector<std::string> WrittenPieces(const Rows& rows)
+{
+    std::vector<std::string> pieces;
+    EXPECT_TRUE(CJournalTableFile::Write(rows, 4, [&pieces](const char* bytes, size_t size) {
+        pieces.emplace_back(bytes, size);
+        return true;
+    }));
+    return pieces;
+}
+
+// A table goes to the file in one write, however it is quoted. One whose text is longer
+// than the largest piece (16 MB), here through a cell whose quotes alone fill more than
+// that, goes in pieces that joined are the text; a writer that refuses a piece stops the
+// writing.
+TEST(JournalTableFileText, TheTextIsHandedOnAtOnceOrInPiecesUntilTheWriterRefusesOne)
 {
     Rows rows;
     for (int row = 0; row < 4000; ++row)
         rows.push_back({std::to_string(row), "say \"" + std::to_string(row) + "\"", "1,5", "\xc2\xb5V"});
     rows[1500][1] = std::string(300000, '"');
+    EXPECT_EQ(WrittenPieces(rows), std::vector<std::string>{CJournalTableFile::Text(rows, 4)});
+
+    rows[1500][1] = std::string(9 << 20, '"');
     const std::string text = CJournalTableFile::Text(rows, 4);
     ASSERT_EQ(CJournalTableFile::Parse(text), rows);
-
-    std::vector<std::string> pieces;
-    ASSERT_TRUE(CJournalTableFile::Write(rows, 4, [&pieces](const char* bytes, size_t size) {
-        pieces.emplace_back(bytes, size);
-        return true;
-    }));
+    const std::vector<std::string> pieces = WrittenPieces(rows);
     ASSERT_GT(pieces.size(), 2u);
     std::string joined;
     for (const std::string& piece : pieces) {

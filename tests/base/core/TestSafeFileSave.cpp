@@ -38,7 +38,15 @@ void Put(wxOutputStream& out, const std::string& bytes)
     out.Write(bytes.data(), bytes.size());
 }
 
-TEST(SafeFileSave, ACommittedSaveReplacesTheFileWhole)
+// A save that waits for the disk and one that does not keep the same whole-or-nothing rule.
+class SafeFileSaveDurability : public testing::TestWithParam<CSafeFileSave::Durability>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Durability, SafeFileSaveDurability,
+                         testing::Values(CSafeFileSave::Durability::DISK, CSafeFileSave::Durability::CACHE));
+
+TEST_P(SafeFileSaveDurability, ACommittedSaveReplacesTheFileWhole)
 {
     zvotest::TempDir dir;
     const wxString path = dir.File("prefs.ini");
@@ -62,7 +70,7 @@ TEST(SafeFileSave, ACommittedSaveReplacesTheFileWhole)
             WriteBytes(path, c.before);
         // A temporary file left by an earlier failure is simply overwritten.
         WriteBytes(CSafeFileSave::TemporaryPath(path), "stale");
-        CSafeFileSave save(path);
+        CSafeFileSave save(path, GetParam());
         ASSERT_TRUE(save.IsOk());
         Put(save.GetStream(), c.written);
         EXPECT_TRUE(save.Commit());
@@ -72,7 +80,7 @@ TEST(SafeFileSave, ACommittedSaveReplacesTheFileWhole)
     }
 }
 
-TEST(SafeFileSave, EveryFailureLeavesTheOldFileAsItWas)
+TEST_P(SafeFileSaveDurability, EveryFailureLeavesTheOldFileAsItWas)
 {
     zvotest::TempDir dir;
     const wxString path = dir.File("prefs.ini");
@@ -113,7 +121,7 @@ TEST(SafeFileSave, EveryFailureLeavesTheOldFileAsItWas)
         c.prepare();
         const bool target_is_folder = wxFileName::DirExists(path);
         {
-            CSafeFileSave save(path);
+            CSafeFileSave save(path, GetParam());
             c.save(save);
         }
         if (!target_is_folder) {
