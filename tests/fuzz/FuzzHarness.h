@@ -32,16 +32,18 @@ public:
 // The scratch folder of this process (a new one below the system's temporary folder),
 // removed when the process ends normally. Inputs that are files, and every working
 // folder a reader uses, lie inside it, so anything a reader writes outside it is a fault.
+// Its name is never destroyed, so that the removal at the end still finds it.
 inline const wxString& ScratchFolder()
 {
-    static const wxString folder = [] {
+    static const wxString* const folder = [] {
         std::string pattern = (wxFileName::GetTempDir() + "/zvofuzz-XXXXXX").ToStdString();
         const char* made = mkdtemp(pattern.data());
         if (!made)
             std::abort();
-        return wxString::FromUTF8(made);
+        std::atexit([] { wxFileName::Rmdir(ScratchFolder(), wxPATH_RMDIR_RECURSIVE); });
+        return new wxString(wxString::FromUTF8(made));
     }();
-    return folder;
+    return *folder;
 }
 
 // Starts the toolkit (a console application object, as the document expects) and silences
@@ -58,7 +60,6 @@ inline void StartToolkit()
         std::abort();
     wxAppConsole::SetInstance(&app);
     wxLog::EnableLogging(false);
-    std::atexit([] { wxFileName::Rmdir(ScratchFolder(), wxPATH_RMDIR_RECURSIVE); });
 }
 
 // The data module the list readers read into, made once: making one builds every default
