@@ -119,7 +119,7 @@ TEST_F(DataFileReaderWorkingCopyThreads, OpensInARowEachLeaveAWholeCopyAndTheOld
 // its own working copy is untouched.
 TEST_F(DataFileReaderWorkingCopyThreads, WhatACrashedRunLeftAsideGoesWithTheNextOpen)
 {
-    for (const wxString& left : {wxT("old1/blk0"), wxT("old4/blk3/Media")}) {
+    for (const wxString left : {wxT("old1/blk0"), wxT("old4/blk3/Media")}) {
         ASSERT_TRUE(wxFileName::Mkdir(Aside() + wxT("/") + left, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
         ASSERT_TRUE(zvotest::WriteFileBytes(Aside() + wxT("/") + left + wxT("/CH000.dat"), std::string(5000, 'c')));
     }
