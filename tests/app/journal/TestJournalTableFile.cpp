@@ -41,8 +41,12 @@ TEST(JournalTableFileText, ShortRowsEndInEmptyFieldsAndLongRowsAreCut)
         size_t columns;
         std::string text;
     } cases[] = {
-        {{}, 3, "\n"},           {{{}}, 3, ",,\n"},        {{{"x"}, {}, {"1", "2", "3", "4"}}, 3, "x,,\n,,\n1,2,3\n"},
-        {{{"x", "y"}}, 0, "\n"}, {{{"x", "y"}}, 1, "x\n"}, {{{"", "", ""}}, 3, ",,\n"},
+        {{}, 3, "\n"},
+        {{{}}, 3, ",,\n"},
+        {{{"x"}, {}, {"1", "2", "3", "4"}}, 3, "x,,\n,,\n1,2,3\n"},
+        {{{"x", "y"}}, 0, "\n"},
+        {{{"x", "y"}}, 1, "x\n"},
+        {{{"", "", ""}}, 3, ",,\n"},
     };
     for (const auto& test : cases)
         EXPECT_EQ(CJournalTableFile::Text(test.rows, test.columns), test.text) << test.text;
